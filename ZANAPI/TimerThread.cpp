@@ -22,6 +22,10 @@ void TimerThread::AddTimer(const SmartPtr<AsyncOp> &op, DWORD timeoutMs) {
     AutoCrit lock(timerLock_);
     DWORD now = GetTickCount();
     DWORD room = kMaxTick - now;
+    if (now >= lastTick_) {
+      // The maps' cycle is the one of this tick; a wrap after it is then seen by the next pass.
+      lastTick_ = now;
+    }
     if (now < lastTick_) {
       // The counter wrapped and no pass has seen it yet: the current map still holds
       // the old cycle, which that pass ends wholesale.
@@ -94,11 +98,9 @@ void TimerThread::KillAll() {
     op->Kill(true);
 }
 
+// The first pass takes the current tick, noticing a wrap since timeouts were armed.
 void TimerThread::ThreadFunc() {
-  {
-    AutoCrit lock(timerLock_);
-    lastTick_ = GetTickCount();
-  }
+  ProcessTimers();
   for (;;) {
     WaitForSignal(GetWaitTime());
     if (stop_)

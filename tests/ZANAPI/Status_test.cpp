@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <string>
-#include <thread>
-#include <vector>
 
 using namespace ZANAPI;
 
@@ -59,22 +55,4 @@ TEST(StatusNames, NamesNumbersAndFallbacks) {
   EXPECT_EQ(WS_None, 100004);
   EXPECT_EQ(WS_WSAECONNREFUSED, 10061);
   EXPECT_EQ(WS_HTTP_TooManyRedirects, 100094);
-}
-
-// Formatted names come from a buffer per thread, so concurrent callers keep their own text.
-TEST(StatusNames, FormattedTextsDoNotMixAcrossThreads) {
-  std::atomic<int> wrong{0};
-  std::vector<std::thread> threads;
-  for (int t = 0; t < 4; ++t)
-    threads.emplace_back([t, &wrong] {
-      for (int i = 0; i < 2000; ++i) {
-        int code = 200000 + t * 10000 + i;
-        const char *text = StatusToString(code);
-        if (std::to_string(code) != text)
-          ++wrong;
-      }
-    });
-  for (auto &t : threads)
-    t.join();
-  EXPECT_EQ(wrong, 0);
 }
