@@ -159,8 +159,12 @@ DWORD Wait(DWORD count, const HANDLE *handles, bool waitAll, DWORD milliseconds)
   return index < 0 ? WAIT_TIMEOUT : WAIT_OBJECT_0 + static_cast<DWORD>(index);
 }
 
-EventObject *FindEvent(HANDLE handle) {
-  return dynamic_cast<EventObject *>(KernelObject::FromHandle(handle));
+BOOL SetEventState(HANDLE handle, bool on) {
+  auto *event = dynamic_cast<EventObject *>(KernelObject::FromHandle(handle));
+  if (!event)
+    return FALSE;
+  event->Set(on);
+  return TRUE;
 }
 
 thread_local DWORD currentThreadId = 0;
@@ -185,21 +189,8 @@ HANDLE CreateEventA(LPSECURITY_ATTRIBUTES, BOOL manualReset, BOOL initialState, 
   return handle;
 }
 
-BOOL SetEvent(HANDLE handle) {
-  EventObject *event = FindEvent(handle);
-  if (!event)
-    return FALSE;
-  event->Set(true);
-  return TRUE;
-}
-
-BOOL ResetEvent(HANDLE handle) {
-  EventObject *event = FindEvent(handle);
-  if (!event)
-    return FALSE;
-  event->Set(false);
-  return TRUE;
-}
+BOOL SetEvent(HANDLE handle) { return SetEventState(handle, true); }
+BOOL ResetEvent(HANDLE handle) { return SetEventState(handle, false); }
 
 BOOL CloseHandle(HANDLE handle) {
   KernelObject *object = KernelObject::FromHandle(handle);

@@ -47,9 +47,11 @@ protected:
     else if (delayMs_ > 0)
       (replier_ = std::make_unique<Replier>(this, static_cast<DWORD>(delayMs_), replyStatus_))->Start();
   }
+  // The replier holds this operation: drop it once the operation is over.
   void CleanupHook() override {
     if (replier_)
-      replier_->Stop(false);
+      replier_->Stop(true);
+    replier_.reset();
   }
 
 private:
