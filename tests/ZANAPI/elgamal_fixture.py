@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Key, cipher text and signature fixtures for the public-key cipher tests.
 
-Writes one "name value" line per item, values in hex (empty data as "-").
+Usage: elgamal_fixture.py SEED OUTPUT. Writes one "name value" line per item, values in hex (empty data as "-").
 Keys are DER SEQUENCEs of INTEGERs: p, q, g, y (and x for a private key).
 Cipher text: LE32 block count, then per block a and b, K bytes each, with
 M = zeros | chunk | chunk length in K-1 bytes. Signatures: r | s over q with
@@ -112,8 +112,11 @@ def sign(p, q, g, x, data, rng):
     return r.to_bytes(n, "big") + s.to_bytes(n, "big")
 
 
+LINES = []
+
+
 def emit(name, value):
-    print(name, value.hex() if value else "-")
+    LINES.append(f"{name} {value.hex() if value else '-'}")
 
 
 def write_key_set(prefix, pbits, qbits, rng):
@@ -135,9 +138,11 @@ def write_key_set(prefix, pbits, qbits, rng):
 
 
 def main():
-    rng = random.Random(int(sys.argv[1]) if len(sys.argv) > 1 else 1)
+    rng = random.Random(int(sys.argv[1]))
     write_key_set("k1024", 1024, 160, rng)   # digest used whole (q above 128 bits)
     write_key_set("k512", 512, 100, rng)     # digest cut to q's size
+    with open(sys.argv[2], "w") as out:
+        out.write("\n".join(LINES) + "\n")
 
 
 if __name__ == "__main__":
