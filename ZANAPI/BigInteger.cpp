@@ -412,11 +412,13 @@ void BigInteger::shiftLeft(BigInteger &r, const BigInteger &a, int n) {
   }
   size_t wordShift = size_t(n) / 32, bitShift = size_t(n) % 32;
   BigInteger result;
-  Word *out = Access::Resize(result, a.length_ + wordShift + 1);
+  size_t count = (size_t(a.bitLength()) + size_t(n) + 31) / 32;
+  Word *out = Access::Resize(result, count);
   for (size_t i = 0; i < a.length_; ++i) {
     uint64_t moved = uint64_t(a.words_[i]) << bitShift;
     out[i + wordShift] |= Word(moved);
-    out[i + wordShift + 1] |= Word(moved >> 32);
+    if (i + wordShift + 1 < count)
+      out[i + wordShift + 1] |= Word(moved >> 32);
   }
   result.trim();
   result.negative_ = sign && result.length_;
