@@ -155,11 +155,15 @@ void MulWords(Word *r, const Word *a, size_t la, const Word *b, size_t lb, BigIn
     AddInto(r + h, la + lb - h, high.data(), high.size());
     return;
   }
-  std::vector<Word> padded(b, b + lb), product(2 * la);
-  padded.resize(la, 0);
   size_t need = KaratsubaWorkspace(la);
   if (ws.size() < need)
     ws.resize(need);
+  if (la == lb) {
+    Karatsuba(r, a, b, la, ws.data());
+    return;
+  }
+  std::vector<Word> padded(b, b + lb), product(2 * la);
+  padded.resize(la, 0);
   Karatsuba(product.data(), a, padded.data(), la, ws.data());
   std::copy(product.begin(), product.begin() + long(la + lb), r);
 }
