@@ -47,15 +47,8 @@ void SubWords(Word *r, const Word *a, size_t la, const Word *b, size_t lb) {
   }
 }
 
-// dst[0..room) += w * src[0..len); the sum must fit in room words.
-void AddMulWord(Word *dst, size_t room, const Word *src, size_t len, Word w) {
-  uint64_t carry = 0;
-  size_t i = 0;
-  for (; i < len; ++i) {
-    carry += uint64_t(w) * src[i] + dst[i];
-    dst[i] = Word(carry);
-    carry >>= 32;
-  }
+// Runs a carry up from dst[i] while it lasts, within room words.
+void PropagateCarry(Word *dst, size_t i, size_t room, uint64_t carry) {
   for (; carry && i < room; ++i) {
     carry += dst[i];
     dst[i] = Word(carry);
@@ -63,20 +56,26 @@ void AddMulWord(Word *dst, size_t room, const Word *src, size_t len, Word w) {
   }
 }
 
+// dst[0..room) += w * src[0..len); the sum must fit in room words.
+void AddMulWord(Word *dst, size_t room, const Word *src, size_t len, Word w) {
+  uint64_t carry = 0;
+  for (size_t i = 0; i < len; ++i) {
+    carry += uint64_t(w) * src[i] + dst[i];
+    dst[i] = Word(carry);
+    carry >>= 32;
+  }
+  PropagateCarry(dst, len, room, carry);
+}
+
 // dst[0..room) += src[0..len), len <= room; the sum must fit.
 void AddInto(Word *dst, size_t room, const Word *src, size_t len) {
   uint64_t carry = 0;
-  size_t i = 0;
-  for (; i < len; ++i) {
+  for (size_t i = 0; i < len; ++i) {
     carry += uint64_t(dst[i]) + src[i];
     dst[i] = Word(carry);
     carry >>= 32;
   }
-  for (; carry && i < room; ++i) {
-    carry += dst[i];
-    dst[i] = Word(carry);
-    carry >>= 32;
-  }
+  PropagateCarry(dst, len, room, carry);
 }
 
 // r[0..la+lb) = a * b; r is neither operand.
@@ -617,34 +616,28 @@ void BigInteger::inverseModN(BigInteger &r, const BigInteger &a, const BigIntege
 
 // Member forms: new values, operands untouched.
 
-BigInteger BigInteger::add(const BigInteger &b) const {
-  BigInteger r;
-  add(r, *this, b);
-  return r;
-}
+namespace {
+using StaticForm = void (*)(BigInteger &, const BigInteger &, const BigInteger &);
 
-BigInteger BigInteger::sub(const BigInteger &b) const {
+BigInteger Apply(StaticForm form, const BigInteger &a, const BigInteger &b) {
   BigInteger r;
-  sub(r, *this, b);
+  form(r, a, b);
   return r;
 }
+} // namespace
+
+BigInteger BigInteger::add(const BigInteger &b) const { return Apply(&BigInteger::add, *this, b); }
+
+BigInteger BigInteger::sub(const BigInteger &b) const { return Apply(&BigInteger::sub, *this, b); }
 
 BigInteger BigInteger::mul(const BigInteger &b) const {
-  BigInteger r;
-  mulKaratsuba(r, *this, b);
-  return r;
+  return Apply([](BigInteger &r, const BigInteger &x, const BigInteger &y) { mulKaratsuba(r, x, y); }, *this, b);
 }
 
-BigInteger BigInteger::mod(const BigInteger &n) const {
-  BigInteger r;
-  mod(r, *this, n);
-  return r;
-}
+BigInteger BigInteger::mod(const BigInteger &n) const { return Apply(&BigInteger::mod, *this, n); }
 
 BigInteger BigInteger::div(const BigInteger &d) const {
-  BigInteger q;
-  div(&q, nullptr, *this, d);
-  return q;
+  return Apply([](BigInteger &q, const BigInteger &x, const BigInteger &y) { div(&q, nullptr, x, y); }, *this, d);
 }
 
 BigInteger BigInteger::gcd(const BigInteger &b) const {
@@ -669,10 +662,6 @@ BigInteger BigInteger::modExp(const BigInteger &e, const BigInteger &m) const {
   return r;
 }
 
-BigInteger BigInteger::inverseModN(const BigInteger &n) const {
-  BigInteger r;
-  inverseModN(r, *this, n);
-  return r;
-}
+BigInteger BigInteger::inverseModN(const BigInteger &n) const { return Apply(&BigInteger::inverseModN, *this, n); }
 
 } // namespace ZANAPI

@@ -4,6 +4,7 @@
 #include "CryptoSettings.h"
 #include "RandomGenerator.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace ZANAPI {
@@ -34,14 +35,15 @@ void ResetChain(uint8_t chain[8]) {
 
 } // namespace
 
-// Round by round: two rounds per line keep the halves in place.
+// Round by round: two rounds per line keep the halves in place. Decryption is
+// the same walk over the round keys in reverse order.
 #define BF_ROUNDS(l, r, P0, P1) \
-  l ^= p_[P0];                  \
+  l ^= keys[P0];                \
   r ^= Round(l);                \
-  r ^= p_[P1];                  \
+  r ^= keys[P1];                \
   l ^= Round(r)
 
-void Blowfish::EncryptHalves(uint32_t &left, uint32_t &right) const {
+void Blowfish::Feistel(uint32_t &left, uint32_t &right, const uint32_t keys[18]) const {
   uint32_t l = left, r = right;
   BF_ROUNDS(l, r, 0, 1);
   BF_ROUNDS(l, r, 2, 3);
@@ -51,22 +53,8 @@ void Blowfish::EncryptHalves(uint32_t &left, uint32_t &right) const {
   BF_ROUNDS(l, r, 10, 11);
   BF_ROUNDS(l, r, 12, 13);
   BF_ROUNDS(l, r, 14, 15);
-  left = r ^ p_[17];
-  right = l ^ p_[16];
-}
-
-void Blowfish::DecryptHalves(uint32_t &left, uint32_t &right) const {
-  uint32_t l = left, r = right;
-  BF_ROUNDS(l, r, 17, 16);
-  BF_ROUNDS(l, r, 15, 14);
-  BF_ROUNDS(l, r, 13, 12);
-  BF_ROUNDS(l, r, 11, 10);
-  BF_ROUNDS(l, r, 9, 8);
-  BF_ROUNDS(l, r, 7, 6);
-  BF_ROUNDS(l, r, 5, 4);
-  BF_ROUNDS(l, r, 3, 2);
-  left = r ^ p_[0];
-  right = l ^ p_[1];
+  left = r ^ keys[17];
+  right = l ^ keys[16];
 }
 #undef BF_ROUNDS
 
@@ -86,16 +74,17 @@ bool Blowfish::SetKey(const void *key, int32_t length) {
   }
   uint32_t l = 0, r = 0;
   for (int i = 0; i < 18; i += 2) {
-    EncryptHalves(l, r);
+    Feistel(l, r, p_);
     p_[i] = l;
     p_[i + 1] = r;
   }
   for (auto &box : s_)
     for (int i = 0; i < 256; i += 2) {
-      EncryptHalves(l, r);
+      Feistel(l, r, p_);
       box[i] = l;
       box[i + 1] = r;
     }
+  std::reverse_copy(p_, p_ + 18, pReversed_);
   keySet_ = true;
   return true;
 }
@@ -110,14 +99,14 @@ bool Blowfish::GenerateKey(int32_t length) {
 
 void Blowfish::EncryptBlock(const uint8_t in[8], uint8_t out[8]) const {
   uint32_t l = LoadBE32(in), r = LoadBE32(in + 4);
-  EncryptHalves(l, r);
+  Feistel(l, r, p_);
   StoreBE32(out, l);
   StoreBE32(out + 4, r);
 }
 
 void Blowfish::DecryptBlock(const uint8_t in[8], uint8_t out[8]) const {
   uint32_t l = LoadBE32(in), r = LoadBE32(in + 4);
-  DecryptHalves(l, r);
+  Feistel(l, r, pReversed_);
   StoreBE32(out, l);
   StoreBE32(out + 4, r);
 }

@@ -33,11 +33,11 @@ private:
   uint32_t Round(uint32_t x) const {
     return ((s_[0][x >> 24] + s_[1][(x >> 16) & 0xff]) ^ s_[2][(x >> 8) & 0xff]) + s_[3][x & 0xff];
   }
-  void EncryptHalves(uint32_t &left, uint32_t &right) const;
-  void DecryptHalves(uint32_t &left, uint32_t &right) const;
+  void Feistel(uint32_t &left, uint32_t &right, const uint32_t keys[18]) const;
 
   uint32_t s_[4][256] = {};
   uint32_t p_[18] = {};
+  uint32_t pReversed_[18] = {}; // the round keys for decryption
   uint8_t chain_[8] = {};
   bool keySet_ = false;
 };

@@ -75,9 +75,13 @@ uint64_t PackIV(const CryptoSettings::BlowfishIV &iv) {
 // Read on every buffer operation, so kept lock-free.
 std::atomic<uint64_t> currentIV{PackIV(kDefaultIV)};
 
+std::string DefaultVerifierKey() {
+  return std::string(reinterpret_cast<const char *>(kDefaultVerifierKey), sizeof kDefaultVerifierKey);
+}
+
 std::mutex verifierMutex;
 std::string &VerifierKey() {
-  static std::string key(reinterpret_cast<const char *>(kDefaultVerifierKey), sizeof kDefaultVerifierKey);
+  static std::string key = DefaultVerifierKey();
   return key;
 }
 
@@ -137,7 +141,7 @@ bool CryptoSettings::SetFromText(const std::string &name, const std::string &hex
 
 void CryptoSettings::RestoreDefaults() {
   SetBlowfishIV(kDefaultIV);
-  SetVerifierKey(std::string(reinterpret_cast<const char *>(kDefaultVerifierKey), sizeof kDefaultVerifierKey));
+  SetVerifierKey(DefaultVerifierKey());
 }
 
 } // namespace ZANAPI
