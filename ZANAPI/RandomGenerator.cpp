@@ -1,6 +1,7 @@
 #include "RandomGenerator.h"
 
 #include "win32/crypt.h"
+#include "win32/sysinfo.h"
 #include "win32/time.h"
 
 #include <atomic>

@@ -22,16 +22,6 @@ DWORD Now() {
 
 DWORD GetTickCount() { return Now(); }
 DWORD timeGetTime() { return Now(); }
-void GetSystemTimeAsFileTime(FILETIME *time) {
-  using namespace std::chrono;
-  // Seconds from 1601 to the Unix epoch.
-  constexpr uint64_t kEpochOffset = 11644473600ull * 10000000ull;
-  auto ticks = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() / 100;
-  uint64_t value = kEpochOffset + static_cast<uint64_t>(ticks);
-  time->dwLowDateTime = static_cast<DWORD>(value);
-  time->dwHighDateTime = static_cast<DWORD>(value >> 32);
-}
-
 void Sleep(DWORD milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 namespace compat {

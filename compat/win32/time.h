@@ -4,14 +4,7 @@
 #include "win32/types.h"
 #include <functional>
 
-struct FILETIME {
-  DWORD dwLowDateTime;
-  DWORD dwHighDateTime;
-};
-
 DWORD GetTickCount();
-// Wall-clock time in 100-nanosecond steps since 1 January 1601 (UTC).
-void GetSystemTimeAsFileTime(FILETIME *time);
 DWORD timeGetTime();
 void Sleep(DWORD milliseconds);
 
