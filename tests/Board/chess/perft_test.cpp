@@ -1,0 +1,40 @@
+#include "ChessFen.h"
+#include "ChessPerft.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct PublishedCount {
+  const char *fen;
+  int depth;
+  uint64_t nodes;
+};
+
+// Well-known counts for positions and depths where queen-only promotion and the
+// castling rules cannot make a difference.
+const PublishedCount kPublished[] = {
+    {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 1, 20},
+    {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 2, 400},
+    {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 3, 8902},
+    {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 4, 197281},
+    {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 5, 4865609},
+    {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 1, 48},
+    {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 2, 2039},
+    {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 3, 97862},
+    {"8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", 4, 43238},
+    {"8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", 5, 674624},
+};
+
+class PublishedPerft : public ::testing::TestWithParam<PublishedCount> {};
+
+TEST_P(PublishedPerft, MatchesTheKnownCount) {
+  ChessFenPosition position;
+  std::string error;
+  ASSERT_TRUE(ChessFen::Parse(GetParam().fen, position, error)) << error;
+  ChessFen::Load(position);
+  EXPECT_EQ(ChessPerft::Count(position.side, GetParam().depth), GetParam().nodes);
+  EXPECT_EQ(ChessFen::Format(position.side).substr(0, 20), std::string(GetParam().fen).substr(0, 20));
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, PublishedPerft, ::testing::ValuesIn(kPublished));
+} // namespace
