@@ -1,0 +1,58 @@
+// An engine set up for tests: a zero random part unless a test installs its own,
+// assertion reports collected instead of printed.
+#pragma once
+#include "ChessCore.h"
+#include "ChessEngine.h"
+#include "ChessFen.h"
+#include "ChessHost.h"
+#include "ChessMoveGen.h"
+#include "ChessPosition.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+inline std::vector<std::string> &ReportedAsserts() {
+  static std::vector<std::string> reports;
+  return reports;
+}
+
+class ChessEngineTest : public ::testing::Test {
+protected:
+  ChessEngine engine;
+  ChessCore &core = *engine.GetCore();
+
+  void SetUp() override {
+    ReportedAsserts().clear();
+    ChessHost::SetRandom([](int) { return 0; });
+    ChessHost::SetAssert([](const char *expression, const char *, int) { ReportedAsserts().push_back(expression); });
+    engine.Init();
+  }
+  void TearDown() override {
+    ChessHost::SetRandom(nullptr);
+    ChessHost::SetAssert(nullptr);
+    ChessHost::SetDebug(nullptr);
+    ChessHost::SetPump(nullptr);
+  }
+
+  // Takes a FEN text as a set-up position of the core.
+  void Load(const char *fen) {
+    ChessFenPosition position;
+    std::string error;
+    ASSERT_TRUE(ChessFen::Parse(fen, position, error)) << error;
+    engine.SetBoard(position.board);
+    core.SetUpPositionForSide(position.side);
+    ChessFen::ApplyCastlingAndEp(position);
+  }
+
+  // Plays "e2e4"-style moves for alternating sides through the core.
+  void Play(std::initializer_list<const char *> moves) {
+    for (const char *text : moves) {
+      const std::string t = text;
+      const int side = core.GetWhoseTurn();
+      ASSERT_TRUE(core.PlayMove(side, ChessFen::ParseSquare(t.substr(0, 2)), ChessFen::ParseSquare(t.substr(2, 2)))) << t;
+      core.ToggleTurn();
+    }
+  }
+};
