@@ -128,6 +128,11 @@ int ChessSearch::NoMoveScore(int side, int depth) {
   return -kInfinity - 5 * depth;
 }
 
+// A repetition scores like a stalemate: welcome to a side that wants the draw.
+int ChessSearch::RepetitionScore(int side) {
+  return chessCore && chessCore->WantsDraw(side) ? kInfinity : -kInfinity;
+}
+
 int ChessSearch::Node(int side, int ply, int depth, int lower, int upper) {
   PumpMessages();
   if (ply < 0 || ply >= MAXPLY) {
@@ -186,9 +191,8 @@ int ChessSearch::Leaf(int side, int ply) {
   ChessCore *core = chessCore;
   if (!core)
     return 0;
-  // A repetition scores like a stalemate: welcome to a side that wants the draw.
   if (core->inEndGame && core->IsSearchRepetition())
-    return core->WantsDraw(side) ? kInfinity : -kInfinity;
+    return RepetitionScore(side);
   if (ply > 0 && captureSquare[ply - 1] >= 0) {
     captureTarget = captureSquare[ply - 1];
     return CaptureSearch(1, ply, side, -kInfinity, kInfinity);

@@ -35,13 +35,16 @@ public:
   // Cheap enough for every node: the host's pump runs only every few milliseconds.
   void PumpMessages();
   int CaptureSearch(int step, int ply, int side, int lower, int upper);
+  // End-game scores of a side with no legal move and of a repetition on the search
+  // path; both favour a side that wants a draw.
+  int NoMoveScore(int side, int depth);
+  int RepetitionScore(int side);
 
   static constexpr uint32_t kPumpIntervalMs = 5;
 
 private:
   int Node(int side, int ply, int depth, int lower, int upper);
   int Leaf(int side, int ply);
-  int NoMoveScore(int side, int depth);
 
   int32_t rootPly_ = 0;
   int32_t rootBest_ = -1;      // of the last finished iteration
