@@ -178,7 +178,7 @@ int ChessSearch::Node(int side, int ply, int depth, int lower, int upper) {
     }
     ChessPosition::UnmakeMove(undo[ply]);
     if (endGame)
-      --searchMoves;
+      core->moveHistory[core->moveNumber + --searchMoves] = 0;
     if (aborted_)
       return best;
   }

@@ -10,8 +10,35 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
+
+// Everything a make and unmake must restore; list order may change, membership not.
+struct Digest {
+  std::array<int32_t, 64> board;
+  std::array<std::vector<int32_t>, 14> lists;
+  int32_t material[2], castle[2], ep;
+  bool operator==(const Digest &) const = default;
+};
+
+inline Digest TakeDigest() {
+  Digest d;
+  std::copy(std::begin(chessPos.gameBoard), std::end(chessPos.gameBoard), d.board.begin());
+  for (int side = 0; side < 2; ++side) {
+    const ChessSideState &s = chessPos.side[side];
+    for (int type = 1; type <= 6; ++type) {
+      auto &list = d.lists[side * 7 + type];
+      list.assign(s.pieceList[type], s.pieceList[type] + s.pieceTypeCt[type]);
+      std::sort(list.begin(), list.end());
+    }
+    d.material[side] = s.material;
+    d.castle[side] = s.castle;
+  }
+  d.ep = chessPos.epSquare;
+  return d;
+}
 
 inline std::vector<std::string> &ReportedAsserts() {
   static std::vector<std::string> reports;
