@@ -9,29 +9,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <sstream>
 #include <string>
 
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long> allocations{0};
-} // namespace
-
-void *operator new(std::size_t size) {
-  ++allocations;
-  if (void *p = std::malloc(size ? size : 1))
-    return p;
-  throw std::bad_alloc();
-}
-void operator delete(void *p) noexcept { std::free(p); }
-void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+#include "../tests/Board/chess/CountingNew.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -78,10 +63,12 @@ void RunSearch(benchmark::State &state, const char *fen, bool middleGame, int le
     core.SetLevel(level);
     if (depth > 0)
       core.SetSearchDepth(depth);
-    const long before = allocations;
+    allocationCount = 0;
+    countingAllocations = true;
     state.ResumeTiming();
     benchmark::DoNotOptimize(core.search.SearchWhiteMove());
-    allocated += allocations - before;
+    countingAllocations = false;
+    allocated += allocationCount;
     nodes += core.search.nodes;
   }
   state.counters["nodes_per_second"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);

@@ -83,6 +83,34 @@ int ChessBook::ReadGroup() {
 
 bool ChessBook::SameMove(int a, int b) const { return std::strncmp(entries_[a].move, entries_[b].move, 4) == 0; }
 
+void ChessBook::FixIfSingleLine() {
+  if (!lineFixed_ && matching_.CountActive() == 1) {
+    fixedLine_ = matching_.FirstActive();
+    lineFixed_ = true;
+  }
+}
+
+// Collects the lines of the entries that play the same move as entry `like`, and
+// keeps only those lines in play unless one line is already followed.
+void ChessBook::NarrowTo(ChessLineSet &lines, int count, int like) {
+  lines.Clear();
+  for (int i = 0; i < count; ++i)
+    if (SameMove(i, like))
+      lines.Add(entries_[i].line);
+  if (!lineFixed_)
+    matching_.IntersectWith(lines);
+}
+
+bool ChessBook::Propose(int entry, ChessMove &out) const {
+  int from, to;
+  if (!ParseBookMove(entries_[entry].move, from, to))
+    return false;
+  out = ChessMove{};
+  out.from = static_cast<int8_t>(from);
+  out.to = static_cast<int8_t>(to);
+  return true;
+}
+
 bool ChessBook::FirstMove(ChessMove &out) {
   Reset();
   const int n = ReadGroup();
@@ -92,12 +120,8 @@ bool ChessBook::FirstMove(ChessMove &out) {
   }
   const int pick = ChessHost::Random(n);
   CHESS_ASSERT((0 <= pick) && (pick <= n), kChessBookSource);
-  int from, to;
-  if (!ParseBookMove(entries_[pick].move, from, to))
+  if (!Propose(pick, out))
     return false;
-  out = ChessMove{};
-  out.from = static_cast<int8_t>(from);
-  out.to = static_cast<int8_t>(to);
   for (int i = 0; i < n; ++i)
     if (SameMove(i, pick))
       matching_.Add(entries_[i].line);
@@ -131,16 +155,8 @@ bool ChessBook::NextMove(const ChessMove &last, ChessMove &out) {
     outOfBook_ = true;
     return false;
   }
-  if (!lineFixed_ && matching_.CountActive() == 1) {
-    fixedLine_ = matching_.FirstActive();
-    lineFixed_ = true;
-  }
-  opponent_.Clear();
-  for (int i = 0; i < opponentCount; ++i)
-    if (SameMove(i, matched))
-      opponent_.Add(entries_[i].line);
-  if (!lineFixed_)
-    matching_.IntersectWith(opponent_);
+  FixIfSingleLine();
+  NarrowTo(opponent_, opponentCount, matched);
 
   // The engine's group: only entries of lines still in play are kept.
   const int engineCount = ReadGroup();
@@ -158,10 +174,7 @@ bool ChessBook::NextMove(const ChessMove &last, ChessMove &out) {
     }
   if (!lineFixed_) {
     matching_.IntersectWith(keptLines);
-    if (matching_.CountActive() == 1) {
-      fixedLine_ = matching_.FirstActive();
-      lineFixed_ = true;
-    }
+    FixIfSingleLine();
   }
 
   int pick = -1;
@@ -188,20 +201,10 @@ bool ChessBook::NextMove(const ChessMove &last, ChessMove &out) {
       pick = distinct[r];
     }
   }
-  int from, to;
-  if (pick < 0 || !ParseBookMove(entries_[pick].move, from, to)) {
+  if (pick < 0 || !Propose(pick, out)) {
     outOfBook_ = true;
     return false;
   }
-  out = ChessMove{};
-  out.from = static_cast<int8_t>(from);
-  out.to = static_cast<int8_t>(to);
-
-  chosen_.Clear();
-  for (int i = 0; i < kept; ++i)
-    if (SameMove(i, pick))
-      chosen_.Add(entries_[i].line);
-  if (!lineFixed_)
-    matching_.IntersectWith(chosen_);
+  NarrowTo(chosen_, kept, pick);
   return true;
 }

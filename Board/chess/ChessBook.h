@@ -35,6 +35,9 @@ private:
   };
   int ReadGroup();
   bool SameMove(int a, int b) const;
+  void FixIfSingleLine();
+  void NarrowTo(ChessLineSet &lines, int count, int like);
+  bool Propose(int entry, ChessMove &out) const;
 
   Entry entries_[kMaxEntries] = {};
   bool started_ = false;

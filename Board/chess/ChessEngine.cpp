@@ -47,21 +47,15 @@ const ChessMove *ChessEngine::MakeMove(int side, int from, int to, int) {
   return white ? &core_->whiteMove : &core_->blackMove;
 }
 
-const ChessMove *ChessEngine::GetWhiteMove() {
-  const ChessMove *move = core_->GetWhiteEngineMove();
+const ChessMove *ChessEngine::KeepEngineMove(const ChessMove *move) {
   if (!move)
     return nullptr;
   engineMove_ = *move;
   return &engineMove_;
 }
 
-const ChessMove *ChessEngine::GetBlackMove() {
-  const ChessMove *move = core_->GetBlackEngineMove();
-  if (!move)
-    return nullptr;
-  engineMove_ = *move;
-  return &engineMove_;
-}
+const ChessMove *ChessEngine::GetWhiteMove() { return KeepEngineMove(core_->GetWhiteEngineMove()); }
+const ChessMove *ChessEngine::GetBlackMove() { return KeepEngineMove(core_->GetBlackEngineMove()); }
 
 int ChessEngine::PromotePawn(int square, int32_t piece) {
   core_->PromoteOnSquare(square, piece);

@@ -32,6 +32,8 @@ public:
   ChessCore *GetCore() const { return core_; }
 
 private:
+  const ChessMove *KeepEngineMove(const ChessMove *move);
+
   ChessCore *core_;
   ChessMove engineMove_;
   int32_t *previousTarget_ = nullptr;

@@ -40,6 +40,23 @@ inline Digest TakeDigest() {
   return d;
 }
 
+// Loads a FEN text into the engine position alone (no core).
+inline ChessFenPosition LoadPosition(const char *fen) {
+  ChessFenPosition position;
+  std::string error;
+  EXPECT_TRUE(ChessFen::Parse(fen, position, error)) << error;
+  ChessFen::Load(position);
+  return position;
+}
+
+// A move record with only its squares, from "e2e4".
+inline ChessMove SquaresOf(const std::string &text) {
+  ChessMove move;
+  move.from = static_cast<int8_t>(ChessFen::ParseSquare(text.substr(0, 2)));
+  move.to = static_cast<int8_t>(ChessFen::ParseSquare(text.substr(2, 2)));
+  return move;
+}
+
 inline std::vector<std::string> &ReportedAsserts() {
   static std::vector<std::string> reports;
   return reports;

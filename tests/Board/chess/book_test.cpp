@@ -92,10 +92,8 @@ TEST_F(ChessBookTest, BlackAnswersE4WithE5WhateverTheRandomPart) {
     ChessHost::SetRandom([](int n) { return fixed % n; });
     ChessBook book;
     book.SetSide(0);
-    ChessMove last, answer;
-    last.from = static_cast<int8_t>(ChessFen::ParseSquare("e2"));
-    last.to = static_cast<int8_t>(ChessFen::ParseSquare("e4"));
-    ASSERT_TRUE(book.NextMove(last, answer));
+    ChessMove answer;
+    ASSERT_TRUE(book.NextMove(SquaresOf("e2e4"), answer));
     EXPECT_STREQ(squareName[answer.from], "e7");
     EXPECT_STREQ(squareName[answer.to], "e5");
   }
@@ -104,14 +102,10 @@ TEST_F(ChessBookTest, BlackAnswersE4WithE5WhateverTheRandomPart) {
 TEST_F(ChessBookTest, AMoveOutsideTheBookEndsIt) {
   ChessBook book;
   book.SetSide(0);
-  ChessMove last, answer;
-  last.from = static_cast<int8_t>(ChessFen::ParseSquare("a2"));
-  last.to = static_cast<int8_t>(ChessFen::ParseSquare("a3"));
-  EXPECT_FALSE(book.NextMove(last, answer));
+  ChessMove answer;
+  EXPECT_FALSE(book.NextMove(SquaresOf("a2a3"), answer));
   EXPECT_TRUE(book.IsOutOfBook());
-  last.from = static_cast<int8_t>(ChessFen::ParseSquare("e2"));
-  last.to = static_cast<int8_t>(ChessFen::ParseSquare("e4"));
-  EXPECT_FALSE(book.NextMove(last, answer));
+  EXPECT_FALSE(book.NextMove(SquaresOf("e2e4"), answer));
 }
 
 TEST_F(ChessBookTest, OneLineLeftIsFollowedToItsEnd) {
@@ -121,12 +115,10 @@ TEST_F(ChessBookTest, OneLineLeftIsFollowedToItsEnd) {
   ChessHost::SetRandom([](int) { return zero; });
   ChessBook book;
   book.SetSide(1);
-  ChessMove first, answer, last;
+  ChessMove first, answer;
   ASSERT_TRUE(book.FirstMove(first));
   EXPECT_STREQ(squareName[first.to], "e4");
-  last.from = static_cast<int8_t>(ChessFen::ParseSquare("c7"));
-  last.to = static_cast<int8_t>(ChessFen::ParseSquare("c6"));
-  ASSERT_TRUE(book.NextMove(last, answer));
+  ASSERT_TRUE(book.NextMove(SquaresOf("c7c6"), answer));
   EXPECT_TRUE(book.HasFixedLine());
   EXPECT_EQ(book.FixedLine(), 4);
   EXPECT_EQ(std::string(squareName[answer.from]) + squareName[answer.to], "d2d4");

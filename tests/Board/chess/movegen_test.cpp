@@ -9,22 +9,16 @@ std::vector<std::string> Moves(int side, int ply = 0) {
   return texts;
 }
 
-void LoadFen(const char *fen) {
-  ChessFenPosition p;
-  std::string error;
-  ASSERT_TRUE(ChessFen::Parse(fen, p, error)) << error;
-  ChessFen::Load(p);
-}
 
 TEST(ChessMoveGenTest, StartPositionOrderKnightsThenPawnsWithDoubleSteps) {
-  LoadFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+  LoadPosition("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
   const std::vector<std::string> expected = {"b1c3", "b1a3", "g1h3", "g1f3", "a2a3", "a2a4", "b2b3", "b2b4", "c2c3", "c2c4",
                                              "d2d3", "d2d4", "e2e3", "e2e4", "f2f3", "f2f4", "g2g3", "g2g4", "h2h3", "h2h4"};
   EXPECT_EQ(Moves(CHSWHITE), expected);
 }
 
 TEST(ChessMoveGenTest, PromotionsAreToTheQueenOnly) {
-  LoadFen("4k3/8/8/8/8/8/1p6/R3K3 b - - 0 1");
+  LoadPosition("4k3/8/8/8/8/8/1p6/R3K3 b - - 0 1");
   std::vector<std::string> promotions;
   for (const std::string &m : Moves(CHSBLACK, 1))
     if (m.size() == 5)
@@ -46,36 +40,36 @@ TEST(ChessMoveGenTest, EnPassantNeedsTheSquareAndThePawnBeside) {
       {"4k3/8/8/4P3/8/8/8/4K3 w - d6 0 1", false}, // no pawn beside
   };
   for (const Case &c : cases) {
-    LoadFen(c.fen);
+    LoadPosition(c.fen);
     const std::vector<std::string> moves = Moves(CHSWHITE);
     EXPECT_EQ(std::count(moves.begin(), moves.end(), "e5d6") == 1, c.expected) << c.fen;
   }
 }
 
 TEST(ChessMoveGenTest, CastlingIsGeneratedFromTheBoardAndRefusedInCheck) {
-  LoadFen("4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1");
+  LoadPosition("4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1");
   std::vector<std::string> moves = Moves(CHSWHITE);
   EXPECT_EQ(std::count(moves.begin(), moves.end(), "e1g1") + std::count(moves.begin(), moves.end(), "e1c1"), 2);
   EXPECT_TRUE(ChessMoveGen::CanCastleWhiteKingSide());
   EXPECT_TRUE(ChessMoveGen::CanCastleWhiteQueenSide());
 
-  LoadFen("4k3/8/8/8/8/8/4r3/R3K2R w KQ - 0 1"); // in check from e2
+  LoadPosition("4k3/8/8/8/8/8/4r3/R3K2R w KQ - 0 1"); // in check from e2
   moves = Moves(CHSWHITE);
   EXPECT_EQ(std::count(moves.begin(), moves.end(), "e1g1"), 1);
   EXPECT_FALSE(ChessMoveGen::CanCastleWhiteKingSide());
   EXPECT_FALSE(ChessMoveGen::CanCastleWhiteQueenSide());
 
-  LoadFen("4k3/8/8/8/8/8/8/Rr2K2R w KQ - 0 1"); // b1 may be attacked, but must be empty
+  LoadPosition("4k3/8/8/8/8/8/8/Rr2K2R w KQ - 0 1"); // b1 may be attacked, but must be empty
   moves = Moves(CHSWHITE);
   EXPECT_EQ(std::count(moves.begin(), moves.end(), "e1c1"), 0);
-  LoadFen("4k3/8/8/8/8/8/1r6/R3K2R w KQ - 0 1"); // b1 attacked: still allowed
+  LoadPosition("4k3/8/8/8/8/8/1r6/R3K2R w KQ - 0 1"); // b1 attacked: still allowed
   EXPECT_TRUE(ChessMoveGen::CanCastleWhiteQueenSide());
 }
 
 TEST(ChessMoveGenTest, CapturesOntoASquareRespectBlockersAndSkipKings) {
-  LoadFen("4k3/8/8/3r4/8/3P4/3Q4/3RK3 w - - 0 1");
+  LoadPosition("4k3/8/8/3r4/8/3P4/3Q4/3RK3 w - - 0 1");
   EXPECT_EQ(ChessMoveGen::GenerateWhiteCapturesOn(2, 27), 0); // d5 behind the own pawn
-  LoadFen("4k3/8/8/3r4/4P3/8/3Q4/3RK3 w - - 0 1");
+  LoadPosition("4k3/8/8/3r4/4P3/8/3Q4/3RK3 w - - 0 1");
   EXPECT_EQ(ChessMoveGen::GenerateWhiteCapturesOn(2, 27), 2); // queen and pawn; the rook stands behind the queen
 }
 
@@ -94,14 +88,14 @@ TEST(ChessMoveGenTest, AttackTestsSeeEveryKindOfAttacker) {
       {"8/8/8/8/8/8/3k4/4K3 w - - 0 1", E1, true},    // king next to it
   };
   for (const Case &c : cases) {
-    LoadFen(c.fen);
+    LoadPosition(c.fen);
     EXPECT_EQ(ChessMoveGen::IsAttackedByBlack(c.square), c.byBlack) << c.fen;
   }
 }
 
 TEST(ChessMoveGenTest, TheMoveTableHoldsTheWorstSetUpPosition) {
   // Twelve spread queens: more than 200 moves for one ply.
-  LoadFen("3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/3Q4/1Q4Q1/k3Q2K w - - 0 1");
+  LoadPosition("3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/3Q4/1Q4Q1/k3Q2K w - - 0 1");
   ReportedAsserts().clear();
   ChessHost::SetAssert([](const char *expression, const char *, int) { ReportedAsserts().push_back(expression); });
   const int n = ChessMoveGen::GenerateWhiteMoves(0);

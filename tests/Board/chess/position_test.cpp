@@ -31,13 +31,6 @@ void ExpectConsistent() {
   }
 }
 
-ChessFenPosition LoadFen(const char *fen) {
-  ChessFenPosition p;
-  std::string error;
-  EXPECT_TRUE(ChessFen::Parse(fen, p, error)) << error;
-  ChessFen::Load(p);
-  return p;
-}
 
 const ChessMove *FindByText(int side, const std::string &text) {
   const int n = ChessMoveGen::GenerateMoves(side, 0);
@@ -57,7 +50,7 @@ const char *const kMixedPositions[] = {
 
 TEST(ChessPositionTest, MakeAndUnmakeRestoreEveryField) {
   for (const char *fen : kMixedPositions) {
-    const ChessFenPosition p = LoadFen(fen);
+    const ChessFenPosition p = LoadPosition(fen);
     const Digest before = TakeDigest();
     const int n = ChessMoveGen::GenerateMoves(p.side, 0);
     const std::vector<ChessMove> moves(moveTable[0], moveTable[0] + n);
@@ -75,7 +68,7 @@ TEST(ChessPositionTest, MakeAndUnmakeRestoreEveryField) {
 }
 
 TEST(ChessPositionTest, CastlingThroughAnAttackedSquareIsRefusedUntouched) {
-  LoadFen("4k3/8/8/8/8/8/5r2/4K2R w K - 0 1"); // the rook on f2 holds f1
+  LoadPosition("4k3/8/8/8/8/8/5r2/4K2R w K - 0 1"); // the rook on f2 holds f1
   const Digest before = TakeDigest();
   const ChessMove *castle = FindByText(CHSWHITE, "e1g1");
   ASSERT_NE(castle, nullptr);
@@ -85,7 +78,7 @@ TEST(ChessPositionTest, CastlingThroughAnAttackedSquareIsRefusedUntouched) {
 }
 
 TEST(ChessPositionTest, DoubleStepSetsTheEnPassantSquareForOneMove) {
-  LoadFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+  LoadPosition("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
   ChessUndo undo[2];
   ASSERT_TRUE(ChessPosition::MakeWhiteMove(*FindByText(CHSWHITE, "e2e4"), undo[0]));
   EXPECT_EQ(chessPos.epSquare, 44); // e3, with no Black pawn beside e4
@@ -94,7 +87,7 @@ TEST(ChessPositionTest, DoubleStepSetsTheEnPassantSquareForOneMove) {
 }
 
 TEST(ChessPositionTest, EnPassantEmptiesTheCapturedPawnsSquareAndTakesItBack) {
-  LoadFen("rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 1");
+  LoadPosition("rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 1");
   const Digest before = TakeDigest();
   const ChessMove *ep = FindByText(CHSWHITE, "e5f6");
   ASSERT_NE(ep, nullptr);
@@ -109,7 +102,7 @@ TEST(ChessPositionTest, EnPassantEmptiesTheCapturedPawnsSquareAndTakesItBack) {
 }
 
 TEST(ChessPositionTest, PromotionWithCaptureOnA8AndItsTakeBack) {
-  LoadFen("rn2k3/1P6/8/8/8/8/8/4K3 w - - 0 1");
+  LoadPosition("rn2k3/1P6/8/8/8/8/8/4K3 w - - 0 1");
   const Digest before = TakeDigest();
   const ChessMove *promo = FindByText(CHSWHITE, "b7a8q");
   ASSERT_NE(promo, nullptr);
@@ -123,7 +116,7 @@ TEST(ChessPositionTest, PromotionWithCaptureOnA8AndItsTakeBack) {
 }
 
 TEST(ChessPositionTest, RookTakenOnItsCornerLeavesTheBitButNoCastling) {
-  LoadFen("4k2r/8/8/8/8/8/8/4K2R w Kk - 0 1");
+  LoadPosition("4k2r/8/8/8/8/8/8/4K2R w Kk - 0 1");
   ChessUndo undo;
   ASSERT_TRUE(ChessPosition::MakeWhiteMove(*FindByText(CHSWHITE, "h1h8"), undo));
   EXPECT_EQ(chessPos.side[CHSBLACK].castle & KING_ROOK_MOVED, 0);
@@ -133,7 +126,7 @@ TEST(ChessPositionTest, RookTakenOnItsCornerLeavesTheBitButNoCastling) {
 }
 
 TEST(ChessPositionTest, PromoteOnSquareSwapsThePieceInListsAndMaterial) {
-  LoadFen("Q3k3/8/8/8/8/8/8/4K3 b - - 0 1");
+  LoadPosition("Q3k3/8/8/8/8/8/8/4K3 b - - 0 1");
   ChessPosition::PromoteOnSquare(A8, WKNIGHT);
   EXPECT_EQ(chessPos.gameBoard[A8], WKNIGHT);
   EXPECT_EQ(chessPos.side[CHSWHITE].material, 300);

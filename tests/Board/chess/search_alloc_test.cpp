@@ -1,26 +1,7 @@
 // A search must not allocate: counted through the global allocation functions.
 #include "ChessTestSupport.h"
 
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-} // namespace
-
-void *operator new(std::size_t size) {
-  if (counting)
-    ++allocations;
-  if (void *p = std::malloc(size ? size : 1))
-    return p;
-  throw std::bad_alloc();
-}
-void operator delete(void *p) noexcept { std::free(p); }
-void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+#include "CountingNew.h"
 
 namespace {
 class ChessSearchAllocationTest : public ChessEngineTest {};
@@ -33,11 +14,11 @@ TEST_F(ChessSearchAllocationTest, ASearchAllocatesNothing) {
     core.inOpening = false;
     core.inEndGame = true;
     core.SetSearchDepth(4);
-    allocations = 0;
-    counting = true;
+    allocationCount = 0;
+    countingAllocations = true;
     engine.GetWhiteMove();
-    counting = false;
-    EXPECT_EQ(allocations, 0) << fen;
+    countingAllocations = false;
+    EXPECT_EQ(allocationCount, 0) << fen;
   }
 }
 } // namespace
