@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -46,8 +47,10 @@ struct Query {
 
 // One run of the reference for a batch of positions.
 std::vector<Divide> RunReference(const std::string &program, const std::string &rootFen, const std::vector<Query> &queries) {
-  const fs::path dir = fs::temp_directory_path() / ("chess_perft_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                                                     std::to_string(reinterpret_cast<uintptr_t>(&queries)));
+  // One folder per test case: ctest runs the cases side by side.
+  std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(name.begin(), name.end(), '/', '_');
+  const fs::path dir = fs::temp_directory_path() / ("chess_perft_" + name);
   fs::create_directories(dir);
   const fs::path in = dir / "in.txt", out = dir / "out.txt";
   {
