@@ -9,6 +9,14 @@ namespace {
 void CopyName(char *to, size_t size, const char *from) {
   std::snprintf(to, size, "%s", from ? from : "");
 }
+
+// A numeric getter: asks with the default as text into a buffer of the getter's size.
+int32_t AskNumber(VIniFile &ini, const char *key, long long defaultValue, int bufferSize) {
+  char fallback[32], text[32];
+  std::snprintf(fallback, sizeof fallback, "%lld", defaultValue);
+  ini.GetString(key, fallback, text, bufferSize);
+  return VIniFile::ParseInt(text);
+}
 } // namespace
 
 VIniFile::VIniFile() {
@@ -44,12 +52,7 @@ int32_t VIniFile::ParseInt(const char *text) {
 bool VIniFile::GetBool(const char *key, bool defaultValue) { return GetInt(key, defaultValue ? 1 : 0) != 0; }
 void VIniFile::WriteBool(const char *key, bool value) { WriteInt(key, value ? 1 : 0); }
 
-int32_t VIniFile::GetInt(const char *key, int32_t defaultValue) {
-  char fallback[32], text[31];
-  std::snprintf(fallback, sizeof fallback, "%d", defaultValue);
-  GetString(key, fallback, text, sizeof text);
-  return ParseInt(text);
-}
+int32_t VIniFile::GetInt(const char *key, int32_t defaultValue) { return AskNumber(*this, key, defaultValue, 31); }
 
 void VIniFile::WriteInt(const char *key, int32_t value) {
   char text[32];
@@ -58,12 +61,7 @@ void VIniFile::WriteInt(const char *key, int32_t value) {
 }
 
 // Twelve bytes, where a buffer of eleven cut every ten-digit negative value.
-int32_t VIniFile::GetLong(const char *key, int32_t defaultValue) {
-  char fallback[32], text[12];
-  std::snprintf(fallback, sizeof fallback, "%d", defaultValue);
-  GetString(key, fallback, text, sizeof text);
-  return ParseInt(text);
-}
+int32_t VIniFile::GetLong(const char *key, int32_t defaultValue) { return AskNumber(*this, key, defaultValue, 12); }
 
 void VIniFile::WriteLong(const char *key, int32_t value) { WriteInt(key, value); }
 
@@ -81,10 +79,7 @@ void VIniFile::WriteFloat(const char *key, float value) {
 }
 
 int16_t VIniFile::GetShort(const char *key, int16_t defaultValue) {
-  char fallback[16], text[6];
-  std::snprintf(fallback, sizeof fallback, "%u", static_cast<unsigned>(static_cast<uint16_t>(defaultValue)));
-  GetString(key, fallback, text, sizeof text);
-  return static_cast<int16_t>(ParseInt(text));
+  return static_cast<int16_t>(AskNumber(*this, key, static_cast<uint16_t>(defaultValue), 6));
 }
 
 void VIniFile::WriteShort(const char *key, int16_t value) {
@@ -94,10 +89,7 @@ void VIniFile::WriteShort(const char *key, int16_t value) {
 }
 
 uint8_t VIniFile::GetByte(const char *key, uint8_t defaultValue) {
-  char fallback[16], text[6];
-  std::snprintf(fallback, sizeof fallback, "%u", static_cast<unsigned>(defaultValue));
-  GetString(key, fallback, text, sizeof text);
-  return static_cast<uint8_t>(ParseInt(text));
+  return static_cast<uint8_t>(AskNumber(*this, key, defaultValue, 6));
 }
 
 void VIniFile::WriteByte(const char *key, uint8_t value) {
