@@ -12,7 +12,15 @@
 #include <string>
 
 namespace {
+std::mutex folderMutex;
+std::string folderOverride;
+
 std::string LockFolder() {
+  {
+    std::lock_guard<std::mutex> lock(folderMutex);
+    if (!folderOverride.empty())
+      return folderOverride;
+  }
   for (const char *name : {"VOK_LOCK_DIR", "XDG_RUNTIME_DIR"})
     if (const char *value = std::getenv(name); value && *value)
       return value;
@@ -95,3 +103,10 @@ BOOL ReleaseMutex(HANDLE mutex) {
   }
   return compat::FindHandle(mutex) ? TRUE : FALSE;
 }
+
+namespace compat {
+void SetLockFolder(const std::string &folder) {
+  std::lock_guard<std::mutex> lock(folderMutex);
+  folderOverride = folder;
+}
+} // namespace compat

@@ -1,4 +1,5 @@
 #include "win32/process.h"
+#include "temp_folder.h"
 #include "win32/sync.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,8 @@ TEST(Process, ModuleFileNameIsCutToTheBuffer) {
 }
 
 TEST(Mutex, ASecondHandleToANameSeesItExists) {
+  TempDrives folder;
+  compat::SetLockFolder(folder.root.string());
   std::string name = "VokCompatTest-" + std::to_string(reinterpret_cast<uintptr_t>(&name));
   HANDLE first = CreateMutexA(nullptr, FALSE, name.c_str());
   ASSERT_NE(first, nullptr);
@@ -85,4 +88,5 @@ TEST(Mutex, ASecondHandleToANameSeesItExists) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS)) << "closing the holder frees the name";
   CloseHandle(again);
   EXPECT_FALSE(CloseHandle(again));
+  compat::SetLockFolder("");
 }

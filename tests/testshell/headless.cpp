@@ -7,6 +7,7 @@
 #include "win32/msgbox.h"
 #include "win32/process.h"
 #include "win32/profile.h"
+#include "win32/sync.h"
 #include "win32/window.h"
 
 #include <atomic>
@@ -37,6 +38,8 @@ HeadlessProgram::HeadlessProgram(TestShellOptions options) : root_(NewTemporaryF
                          {'Z', "/", DRIVE_FIXED}});
   compat::SetModuleFileName(kProgramFile);
   compat::ScriptMessageBoxAnswers({});
+  std::filesystem::create_directories(root_ / "locks");
+  compat::SetLockFolder((root_ / "locks").string());
   if (options_.strings.find("SID_BOARD_CDIDENTIFYINGFILE") == options_.strings.end())
     options_.strings["SID_BOARD_CDIDENTIFYINGFILE"] = kMarkerFile;
   if (options_.strings.find("SID_BOARD_APPNAME") == options_.strings.end())
@@ -49,6 +52,7 @@ HeadlessProgram::~HeadlessProgram() {
   Stop();
   compat::ResetWindowing();
   compat::SetModuleFileName("");
+  compat::SetLockFolder("");
   compat::SetDriveTable({});
   std::error_code ignored;
   std::filesystem::remove_all(root_, ignored);

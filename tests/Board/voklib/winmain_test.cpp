@@ -3,6 +3,7 @@
 #include "headless.h"
 #include "win32/debug.h"
 #include "win32/process.h"
+#include "win32/sync.h"
 #include "vokobject.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,7 @@ TEST(SecondCopy, EndsAtTheMutex) {
   HeadlessProgram program;
   program.PutMarkerOnDisc();
   program.options().mutexName = mutexName;
+  compat::SetLockFolder(ArgumentValue("--lock-folder")); // the first copy's
   shellInitRan = false;
   program.options().onInit = [] { shellInitRan = true; };
   int result = program.RunWinMain();
@@ -86,7 +88,8 @@ TEST(WinMain, ASecondCopyEndsWhileTheFirstHoldsTheMutex) {
   std::string resultFile = (program.root() / "second-copy.txt").string();
   static std::string commandLine;
   commandLine = std::string("\"") + self + "\" --gtest_filter=SecondCopy.EndsAtTheMutex --mutex-name=" +
-                program.options().mutexName + " --result-file=" + resultFile;
+                program.options().mutexName + " --result-file=" + resultFile +
+                " --lock-folder=" + (program.root() / "locks").string();
   static DWORD childExit = 99;
   program.options().onInit = [] {
     PROCESS_INFORMATION info;
