@@ -1,5 +1,7 @@
 #include "win32/threads.h"
+#include "backend/kernel_object.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -21,7 +23,8 @@ struct KernelWaits {
     static KernelWaits *waits = new KernelWaits; // outlives threads still running at exit
     return *waits;
   }
-  static bool IsSignalled(const KernelObject *object) { return object->signalled_; }
+  static bool IsSignalled(const KernelObject *object) { return object->IsSignalledLocked(); }
+  static bool Polls(const KernelObject *object) { return object->PollsLocked(); }
   static void Acquire(KernelObject *object) { object->OnAcquired(); }
   static int &References(KernelObject *object) { return object->references_; }
 };
@@ -131,13 +134,24 @@ DWORD Wait(DWORD count, const HANDLE *handles, bool waitAll, DWORD milliseconds)
   for (KernelObject *object : objects)
     ++KernelWaits::References(object);
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  bool polls = false;
+  for (const KernelObject *object : objects)
+    polls = polls || KernelWaits::Polls(object);
+  const auto pollStep = std::chrono::milliseconds(5);
   int index;
   while ((index = Satisfied(objects, waitAll)) < 0) {
     if (milliseconds == INFINITE) {
-      waits.changed.wait(lock);
-    } else if (waits.changed.wait_until(lock, deadline) == std::cv_status::timeout) {
-      index = Satisfied(objects, waitAll);
-      break;
+      if (polls)
+        waits.changed.wait_for(lock, pollStep);
+      else
+        waits.changed.wait(lock);
+    } else {
+      auto until = polls ? std::min(deadline, std::chrono::steady_clock::now() + pollStep) : deadline;
+      if (waits.changed.wait_until(lock, until) == std::cv_status::timeout &&
+          std::chrono::steady_clock::now() >= deadline) {
+        index = Satisfied(objects, waitAll);
+        break;
+      }
     }
   }
   if (index >= 0) {
