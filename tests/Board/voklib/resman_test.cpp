@@ -1,3 +1,4 @@
+#include "StringManager.h"
 #include "VApplication.h"
 #include "globals.h"
 #include "headless.h"
@@ -151,4 +152,20 @@ TEST_F(ResourceTest, NamedManagerLooksInItsOwnSubFolder) {
   ResourceManager faces("faces");
   EXPECT_STREQ(faces.GetPackageName(), "faces");
   EXPECT_EQ(Text(faces.GetResource(kResTXT, 8)), "face");
+}
+
+TEST(StartPhases, StringTablesLoadFromTheLanguagePackage) {
+  HeadlessProgram program;
+  {
+    PRF prf;
+    ASSERT_TRUE(prf.Create("C:\\Program\\l8n-en.prf"));
+    const char text[] = "SID_HELLO Hello from the package\n";
+    ASSERT_TRUE(prf.AddData(text, sizeof text - 1, kResTXT, 3504000, nullptr));
+  }
+  program.Start();
+  EXPECT_STREQ(StringManager::Instance().Find("SID_HELLO"), "Hello from the package");
+  ASSERT_EQ(GetPrfFileNames().size(), 1u);
+  EXPECT_EQ(GetPrfFileNames()[0], "l8n-en.prf");
+  program.Stop();
+  EXPECT_EQ(StringManager::Instance().Find("SID_HELLO"), nullptr);
 }
