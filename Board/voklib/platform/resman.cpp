@@ -138,10 +138,11 @@ Resource *ResourceManager::Enter(Resource *resource) {
   }
   auto it = cache_.insert(cache_.end(), node);
   byResource_[resource] = it;
-  if (resource->GetName()[0])
-    byName_.emplace(std::pair{resource->GetType(), std::string(resource->GetName())}, it);
-  else
-    byNumber_.emplace(std::pair{resource->GetType(), resource->GetNumber()}, it);
+  bool indexed = resource->GetName()[0]
+                     ? byName_.emplace(std::pair{resource->GetType(), std::string(resource->GetName())}, it).second
+                     : byNumber_.emplace(std::pair{resource->GetType(), resource->GetNumber()}, it).second;
+  if (!indexed)
+    ++shadowed_; // an added resource whose key is cached already: found once the first goes
   cachedBytes_ += EntryBytes(resource);
   return resource;
 }
@@ -156,13 +157,14 @@ void ResourceManager::Forget(Cache::iterator node) {
     if (found == index.end() || found->second != node)
       return;
     index.erase(found);
-    for (auto it = cache_.begin(); it != cache_.end(); ++it)
+    for (auto it = cache_.begin(); shadowed_ > 0 && it != cache_.end(); ++it)
       if (it != node && (*it)->resource->GetType() == key.first) {
         auto other = (*it)->resource;
         bool same = other->GetName()[0] ? std::string(other->GetName()) == std::string(resource->GetName())
                                         : !resource->GetName()[0] && other->GetNumber() == resource->GetNumber();
         if (same) {
           index.emplace(key, it);
+          --shadowed_;
           return;
         }
       }

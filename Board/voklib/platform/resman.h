@@ -61,6 +61,7 @@ private:
   std::map<std::pair<uint32_t, std::string>, Cache::iterator> byName_;
   std::string packageName_;
   uint64_t cachedBytes_ = 0;
+  int shadowed_ = 0; // cached resources hidden behind another of the same key
 };
 
 // The framework-wide folder and package-name lists, shared by every manager. Adds ignore

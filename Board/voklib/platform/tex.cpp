@@ -75,6 +75,16 @@ uint8_t *DrawRun(Blit mode, uint8_t op, const uint8_t *payload, int m, uint8_t *
                  int v) {
   if (op == kTexTransparent)
     return dest + 4 * m * n;
+  if (mode == Blit::kOpaque && op == kTexLiteral) { // the common case: palette pixels, no arithmetic
+    for (int i = 0; i < m; ++i, dest += 4)
+      Store(dest, palette[payload[i]]);
+    return dest;
+  }
+  if (mode == Blit::kOpaque && op == kTexRepeat) {
+    for (int i = 0; i < m; ++i, dest += 4)
+      Store(dest, palette[payload[0]]);
+    return dest;
+  }
   const Kind kind = kKinds[op];
   const Marker *marker = nullptr;
   if (mode == Blit::kMarked)
