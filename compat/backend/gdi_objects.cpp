@@ -7,13 +7,14 @@
 
 namespace compat {
 namespace {
+// Never destroyed: objects freed by other static destructors are still looked up.
 std::unordered_set<GdiObject *> &LiveObjects() {
-  static std::unordered_set<GdiObject *> objects;
-  return objects;
+  static auto *objects = new std::unordered_set<GdiObject *>;
+  return *objects;
 }
 std::unordered_set<DeviceContext *> &LiveContexts() {
-  static std::unordered_set<DeviceContext *> contexts;
-  return contexts;
+  static auto *contexts = new std::unordered_set<DeviceContext *>;
+  return *contexts;
 }
 
 template <class T> T *Live(HGDIOBJ handle) {
