@@ -72,6 +72,11 @@ BitmapObject *Target(HDC dc); // the bitmap a context draws into, or null
 HDC CreateFixedDC(BitmapObject *bitmap, HWND window);
 std::unique_ptr<BitmapObject> MakeBitmap(int width, int height);
 FontObject *StockFont();
+// A window's frame buffer, sized to its client area (made or resized on demand).
+BitmapObject *FrameBufferOf(HWND window);
+void DropFrameBuffer(HWND window);
+// Called when a window's context is released, to show its frame buffer.
+void SetPresentHook(void (*hook)(HWND window));
 void LiveObjectsInsert(GdiObject *object);
 // Copies a rectangle between contexts, clipped to both bitmaps; with a key, source
 // pixels of that colour are left out.

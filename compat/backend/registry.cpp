@@ -6,6 +6,7 @@
 // Lines that do not parse are skipped, so a damaged file loses only what is damaged.
 #include "win32/registry.h"
 
+#include "paths.h"
 #include "utf16.h"
 
 #include <cerrno>
@@ -18,7 +19,6 @@
 #include <vector>
 
 namespace {
-const LONG kKeyDeleted = 1018;
 
 struct Value {
   std::string name;
@@ -118,7 +118,7 @@ Key *Opened(HKEY handle, LONG &error) {
   }
   auto key = keys.find(found->second);
   if (key == keys.end()) {
-    error = kKeyDeleted;
+    error = ERROR_KEY_DELETED;
     return nullptr;
   }
   return &key->second;
@@ -324,10 +324,8 @@ LONG OpenOrCreate(HKEY key, const WCHAR *subKey, PHKEY result, bool create, LPDW
 
 namespace compat {
 std::string RegistryFilePath() {
-  // The per-user folder (the C: drive); until the drive table serves it, from the environment.
-  const char *folder = std::getenv("VOK_C_DRIVE");
-  std::string base = folder && *folder ? folder : "/tmp/gamedisc-" + std::to_string(::getuid()) + "/c";
-  return base + "/registry.txt";
+  std::optional<compat::Drive> c = compat::FindDrive('C');
+  return (c ? c->hostPath : std::string("/tmp")) + "/registry.txt";
 }
 
 void ReloadRegistry() {

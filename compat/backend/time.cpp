@@ -1,6 +1,5 @@
 #include "win32/time.h"
 
-#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -8,6 +7,8 @@
 namespace {
 std::mutex clockMutex;
 std::function<DWORD()> clockOverride;
+std::function<void(DWORD)> sleepOverride;
+int openPeriods = 0;
 
 DWORD HostMilliseconds() {
   using namespace std::chrono;
@@ -22,7 +23,42 @@ DWORD Now() {
 
 DWORD GetTickCount() { return Now(); }
 DWORD timeGetTime() { return Now(); }
-void Sleep(DWORD milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+void Sleep(DWORD milliseconds) {
+  std::function<void(DWORD)> sleeper;
+  {
+    std::lock_guard<std::mutex> lock(clockMutex);
+    sleeper = sleepOverride;
+  }
+  if (sleeper)
+    sleeper(milliseconds);
+  else
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+MMRESULT timeGetDevCaps(LPTIMECAPS caps, UINT size) {
+  if (!caps || size < sizeof(TIMECAPS))
+    return TIMERR_NOCANDO;
+  caps->wPeriodMin = 1;
+  caps->wPeriodMax = 1000000;
+  return TIMERR_NOERROR;
+}
+
+MMRESULT timeBeginPeriod(UINT period) {
+  if (period == 0)
+    return TIMERR_NOCANDO;
+  std::lock_guard<std::mutex> lock(clockMutex);
+  ++openPeriods;
+  return TIMERR_NOERROR;
+}
+
+MMRESULT timeEndPeriod(UINT period) {
+  std::lock_guard<std::mutex> lock(clockMutex);
+  if (period == 0 || openPeriods == 0)
+    return TIMERR_NOCANDO;
+  --openPeriods;
+  return TIMERR_NOERROR;
+}
 
 namespace compat {
 void SetClock(std::function<DWORD()> clock) {
@@ -30,9 +66,23 @@ void SetClock(std::function<DWORD()> clock) {
   clockOverride = std::move(clock);
 }
 
-FakeClock::FakeClock(DWORD start) : now_(start) {
-  SetClock([this] { return now_; });
+void SetSleeper(std::function<void(DWORD)> sleeper) {
+  std::lock_guard<std::mutex> lock(clockMutex);
+  sleepOverride = std::move(sleeper);
 }
 
-FakeClock::~FakeClock() { SetClock({}); }
+int OpenTimePeriods() {
+  std::lock_guard<std::mutex> lock(clockMutex);
+  return openPeriods;
+}
+
+FakeClock::FakeClock(DWORD start) : now_(start) {
+  SetClock([this] { return now_; });
+  SetSleeper([this](DWORD ms) { now_ += ms; });
+}
+
+FakeClock::~FakeClock() {
+  SetSleeper({});
+  SetClock({});
+}
 } // namespace compat

@@ -1,6 +1,7 @@
 // The registry, kept in a plain text file ("registry.txt") in the per-user folder.
 // Every change is written through at once (temporary file, then rename).
 #pragma once
+#include "win32/handles.h"
 #include "win32/types.h"
 #include <string>
 
@@ -27,12 +28,8 @@ typedef DWORD REGSAM;
 #define KEY_WRITE 0x20006u
 #define KEY_ALL_ACCESS 0xF003Fu
 
-#define ERROR_SUCCESS 0
-#define ERROR_FILE_NOT_FOUND 2
-#define ERROR_ACCESS_DENIED 5
-#define ERROR_INVALID_HANDLE 6
-#define ERROR_INVALID_PARAMETER 87
 #define ERROR_MORE_DATA 234
+#define ERROR_KEY_DELETED 1018
 
 // A null or empty value name is the key's default value. REG_SZ data is UTF-16 with its zero.
 LONG RegOpenKeyExW(HKEY key, const WCHAR *subKey, DWORD options, REGSAM access, PHKEY result);
@@ -46,7 +43,7 @@ LONG RegDeleteKeyW(HKEY key, const WCHAR *subKey); // with everything below it
 LONG RegCloseKey(HKEY key);
 
 namespace compat {
-// The registry file's full host path.
+// The registry file's full host path: "registry.txt" in the C: drive's folder.
 std::string RegistryFilePath();
 // Forgets what is in memory; the next call reads the file again.
 void ReloadRegistry();

@@ -12,8 +12,11 @@ namespace compat {
 // Replaces the millisecond clock behind GetTickCount and timeGetTime; an empty
 // function restores the host clock.
 void SetClock(std::function<DWORD()> clock);
+// Replaces what Sleep does; an empty function restores real sleeping.
+void SetSleeper(std::function<void(DWORD)> sleeper);
 
-// A manual clock for tests: installs itself on construction, restores the host clock on destruction.
+// A manual clock for tests: installs itself on construction, restores the host clock on
+// destruction. While it is installed Sleep advances it instead of waiting.
 class FakeClock {
 public:
   explicit FakeClock(DWORD start = 0);
@@ -27,4 +30,22 @@ public:
 private:
   DWORD now_;
 };
+} // namespace compat
+
+// The multimedia timer's capabilities and resolution requests.
+struct TIMECAPS {
+  UINT wPeriodMin;
+  UINT wPeriodMax;
+};
+typedef TIMECAPS *LPTIMECAPS;
+#define TIMERR_NOERROR 0
+#define TIMERR_NOCANDO 97
+
+MMRESULT timeGetDevCaps(LPTIMECAPS caps, UINT size);
+MMRESULT timeBeginPeriod(UINT period);
+MMRESULT timeEndPeriod(UINT period);
+
+namespace compat {
+// Resolution requests not yet ended (tests check they are balanced).
+int OpenTimePeriods();
 } // namespace compat

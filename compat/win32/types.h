@@ -28,11 +28,19 @@ typedef const void *LPCVOID;
 typedef char *LPSTR;
 typedef const char *LPCSTR;
 typedef DWORD *LPDWORD;
+typedef size_t SIZE_T;
+typedef UINT MMRESULT;
+typedef LONG HRESULT;
+typedef WORD ATOM;
 
 typedef void *HANDLE;
 typedef struct HWND__ *HWND;
 typedef struct HINSTANCE__ *HINSTANCE;
 typedef HINSTANCE HMODULE;
+typedef struct HMENU__ *HMENU;
+typedef struct HICON__ *HICON;
+typedef struct HBRUSH__ *HBRUSH;
+typedef HICON HCURSOR;
 
 #ifndef TRUE
 #define TRUE 1
@@ -45,6 +53,17 @@ typedef HINSTANCE HMODULE;
 #define LOWORD(l) ((WORD)((uintptr_t)(l) & 0xffff))
 #define HIWORD(l) ((WORD)(((uintptr_t)(l) >> 16) & 0xffff))
 #define MAKELONG(a, b) ((LONG)(((WORD)(a)) | ((DWORD)((WORD)(b))) << 16))
+#define MAKELPARAM(l, h) ((LPARAM)(DWORD)MAKELONG(l, h))
+#define MAKEWPARAM(l, h) ((WPARAM)(DWORD)MAKELONG(l, h))
+#define LOBYTE(w) ((BYTE)((uintptr_t)(w) & 0xff))
+#define GET_X_LPARAM(lp) ((int)(SHORT)LOWORD(lp))
+#define GET_Y_LPARAM(lp) ((int)(SHORT)HIWORD(lp))
+
+#define MMSYSERR_NOERROR 0
+#define MMSYSERR_ERROR 1
+#define MMSYSERR_BADDEVICEID 2
+#define MMSYSERR_NODRIVER 6
+#define MMSYSERR_INVALPARAM 11
 
 struct RECT {
   LONG left, top, right, bottom;

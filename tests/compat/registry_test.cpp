@@ -1,9 +1,9 @@
 #include "win32/registry.h"
 
+#include "temp_folder.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,27 +12,16 @@ namespace {
 std::basic_string<WCHAR> W(const char *s) { return std::basic_string<WCHAR>(s, s + std::char_traits<char>::length(s)); }
 
 class Registry : public ::testing::Test {
+  TempDrives drives_;
 protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("registry-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    setenv("VOK_C_DRIVE", folder_.c_str(), 1);
-    compat::ReloadRegistry();
-  }
-  void TearDown() override {
-    unsetenv("VOK_C_DRIVE");
-    compat::ReloadRegistry();
-    std::filesystem::remove_all(folder_);
-  }
+  void SetUp() override { compat::ReloadRegistry(); }
+  void TearDown() override { compat::ReloadRegistry(); }
   HKEY Create(const char *path) {
     HKEY key = nullptr;
     EXPECT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, W(path).c_str(), 0, nullptr, 0, 0, nullptr, &key, nullptr),
               ERROR_SUCCESS);
     return key;
   }
-  std::filesystem::path folder_;
 };
 } // namespace
 
@@ -100,7 +89,6 @@ TEST_F(Registry, DeletingAKeyTakesItsSubkeysAndLeavesItsHandlesDead) {
 }
 
 TEST_F(Registry, DamagedLinesAreSkipped) {
-  std::filesystem::create_directories(folder_);
   std::ofstream(compat::RegistryFilePath()) << "[HKEY_LOCAL_MACHINE\\Software\\Good]\n"
                                                "\"a\"=dword:0000002a\n"
                                                "\"b\"=hex:zz,01\n"

@@ -1,0 +1,45 @@
+// Leaf scores of the search: material, the positional terms of the tuning table,
+// and a small random part. The table has a plain text form for tuning.
+#pragma once
+#include "ChessTypes.h"
+
+constexpr int MAX_TVAR = 100;
+constexpr int kWeightNameSize = 40;
+
+struct ChessWeightSlot {
+  int32_t value;
+  char name[kWeightNameSize];
+};
+
+// Slots the evaluation reads.
+enum ChessWeightIndex : int {
+  W_PAWNS_DOUBLED = 0, W_PAWNS_TRIPLED, W_BOTH_BISHOPS, W_ROOKS_DOUBLED, W_QUEEN_BATTERY, W_ROOK_ON_7TH,
+  W_PAWN_BLOCKED, W_KING_PAWN_COVER, W_ROOK_OPEN_FILE, W_KNIGHT_RIM, W_KNIGHT_CENTER, W_KING_OPEN_FILE,
+  W_KING_ESCAPE, W_KING_ESCAPE_MIN, W_KNIGHT_FORK, W_BISHOP_MOBILITY, W_BISHOP_X, W_BISHOP_Y,
+  W_QUEEN_MOBILITY, W_QUEEN_X, W_QUEEN_Y, W_ROOK_MOBILITY, W_ROOK_X, W_ROOK_Y, W_KNIGHT_FORKS_ON,
+  W_POS_X, W_POS_Y, W_RANDOM_NUDGE, W_SCHEME_1, W_SCHEME_2, W_SCORE_SCHEME_1, W_SCORE_SCHEME_2,
+  W_DEVELOPMENT = 45
+};
+
+extern const int32_t centreWeight[64];
+
+class ChessWeights {
+public:
+  int32_t whiteScore = 0, blackScore = 0;
+  bool openFile[9] = {};             // index 1 = a-file .. 8 = h-file
+  int32_t pawnsOnFile[2][9] = {};    // per side
+  int32_t firstRookFile = 0;
+  ChessWeightSlot slots[MAX_TVAR] = {};
+
+  int32_t ScoreLeaf(int side);
+  void Evaluate();
+  void RegisterWeights();
+  // Names longer than the field are cut to fit.
+  void SetWeight(int slot, int value, const char *name);
+  bool LoadWeights(const char *fileName);
+  bool SaveWeights(const char *fileName) const;
+  void PrintWeights() const;
+
+private:
+  int32_t EvaluateSide(int side);
+};

@@ -1,0 +1,64 @@
+#include "Shell.h"
+#include "VWindow.h"
+#include "globals.h"
+#include "sysfuncs.h"
+#include "vokplane.h"
+#include "vokroom.h"
+
+#include <cstdio>
+
+namespace {
+const struct {
+  int keyCode;
+  const char *key;
+} kKeyNames[] = {{1, "SID_SHELL_ALTENTER"}, {8, "SID_SHELL_BACKSPACE"}, {13, "SID_SHELL_ENTER"},
+                 {27, "SID_SHELL_ESC"},     {32, "SID_SHELL_SPACEBAR"}};
+
+void CopyText(char *to, size_t size, const char *from) { std::snprintf(to, size, "%s", from ? from : ""); }
+} // namespace
+
+Shell *GetProductShell() { return static_cast<Shell *>(gShell); }
+
+bool Shell::Init() {
+  if (!vokShell::Init())
+    return false;
+  NewRoom(GetFirstRoom());
+  return true;
+}
+
+void Shell::StartRoom(int roomNumber) {
+  if (pMainPlane && pMainPlane->GetWindow())
+    pMainPlane->GetWindow()->ClearDirtyRects();
+  vokShell::StartRoom(roomNumber);
+  if (roomNumber == -1)
+    return;
+  // The loading picture joins here with the game shell's rooms.
+  vokRoom *room = CreateRoom(roomNumber);
+  VOK_ASSERT(room);
+  if (room)
+    room->Init();
+}
+
+void Shell::SetProductStrings() {
+  CopyText(gFramework.productTitle, sizeof gFramework.productTitle, GetString("SID_BOARD_APPNAME"));
+  CopyText(gFramework.windowBaseTitle, sizeof gFramework.windowBaseTitle, GetString("SID_BOARD_TITLEBAR"));
+  CopyText(gFramework.markerFileName, sizeof gFramework.markerFileName, GetString("SID_BOARD_CDIDENTIFYINGFILE"));
+  CopyText(gFramework.helpFileName, sizeof gFramework.helpFileName, GetString("SID_BOARD_HELPFILE"));
+}
+
+bool Shell::WantsMemoryStats() const { return gFramework.showMemoryStats; }
+
+const char *Shell::GetKeyName(int keyCode) {
+  for (const auto &k : kKeyNames)
+    if (k.keyCode == keyCode)
+      return GetString(k.key);
+  return "";
+}
+
+void Shell::GetShadowColor(uint8_t &red, uint8_t &green, uint8_t &blue) {
+  red = 134;
+  green = 147;
+  blue = 162;
+}
+
+void Shell::GetHighlightColor(uint8_t &red, uint8_t &green, uint8_t &blue) { red = green = blue = 255; }

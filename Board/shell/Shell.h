@@ -1,0 +1,44 @@
+// The product layer of the shell, as far as the framework needs it so far: the settings
+// file, the product's texts and packages, the single-instance mutex and room creation.
+// The game shell builds players, rooms, menus and dialogs on it.
+#pragma once
+#include "vokshell.h"
+
+class vokRoom;
+
+class Shell : public vokShell {
+public:
+  Shell(int width, int height) : vokShell(width, height) {}
+
+  bool Init() override; // the main plane, then the first room
+  void StartRoom(int roomNumber) override;
+
+  virtual const char *GetIniFileName() { return "Board.ini"; }
+  virtual void SetProductStrings();
+  virtual bool UsesInstanceMutex() { return true; }
+  virtual const char *GetProductPrfName() { return GetString("SID_BOARD_PRODUCTPRFFILENAME"); }
+  virtual void ShutDown() {}
+  bool WantsMemoryStats() const;
+  virtual int GetFirstRoom() { return 1000; }
+  virtual vokRoom *CreateRoom(int /*roomNumber*/) { return nullptr; }
+
+  // Answers the framework asks of every shell; the string tables join GetString.
+  const char *GetString(const char *key) override { return key; }
+  const char *GetKeyName(int keyCode) override;
+  const char *GetWindowTitleFormat() override { return GetString("SID_SHELL_WINDOW_TITLE_FORMAT"); }
+  const char *GetConfirmQuitFormat() override { return GetString("SID_SHELL_CONFIRMQUIT_FORMAT"); }
+  const char *GetQuittingText() override { return GetString("SID_SHELL_QUITTING"); }
+  bool IsSoundOn() override { return true; }
+  int GetMenuFrameView(int) override { return 0; }
+  int GetDropListFrameView(int) override { return 0; }
+  int GetMenuFont() override { return 2; }
+  int GetMenuPressedFont() override { return 2; }
+  int GetMenuDisabledFont() override { return 2; }
+  int GetSubmenuArrowView() override { return 3300009; }
+  int GetCheckMarkView() override { return 3300010; }
+  void GetShadowColor(uint8_t &red, uint8_t &green, uint8_t &blue) override;
+  void GetHighlightColor(uint8_t &red, uint8_t &green, uint8_t &blue) override;
+};
+
+// The shell global as the product's shell.
+Shell *GetProductShell();

@@ -1,0 +1,91 @@
+#include "shellfuncs.h"
+#include "Random.h"
+#include "Shell.h"
+#include "VApplication.h"
+#include "VIniFile.h"
+#include "sysfuncs.h"
+#include "vokroom.h"
+#include "win32/debug.h"
+#include "win32/files.h"
+#include "win32/msgbox.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+bool DebugToggle = false;
+
+namespace {
+const int kIntroMovieRoom = 1001, kExitScreenRoom = 1100;
+
+// "DebugStringToFile" is read once; the log is created anew at the first line.
+FILE *DebugLog() {
+  static bool asked = false;
+  static FILE *log = nullptr;
+  if (!asked && gApplication && gApplication->GetIniFile()) {
+    asked = true;
+    if (gApplication->GetIniFile()->GetBool("DebugStringToFile", false))
+      log = compat::OpenFile("DEBUGLOG.TXT", "w+");
+  }
+  return log;
+}
+} // namespace
+
+void DebugPrintf(const char *format, ...) {
+  char text[2048];
+  va_list args;
+  va_start(args, format);
+  int needed = std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  if (needed >= static_cast<int>(sizeof text) - 1)
+    ReportAssert("nBuf < 2047", __FILE__, __LINE__);
+  OutputDebugStringA(text);
+  if (FILE *log = DebugLog()) {
+    std::fputs(text, log);
+    std::fflush(log);
+  }
+}
+
+int ShowMessageBox(const char *text, const char *caption, unsigned int style) {
+  // The room's own message dialog joins here with the game shell's dialogs.
+  return MessageBoxA(nullptr, text, caption, style);
+}
+
+int RandomNumber(int n) {
+  if (n <= 0 || !gApplication || !gApplication->GetRandom())
+    return 0;
+  return static_cast<int>(gApplication->GetRandom()->Next(static_cast<uint32_t>(n)));
+}
+
+const char *GetShellString(const char *key) {
+  VOK_ASSERT(gShell);
+  return gShell ? gShell->GetString(key) : key;
+}
+
+const char *GetPlatformShellString(const char *key) {
+  VOK_ASSERT(gShell);
+  static char platformKey[256]; // the text may be the key itself
+  std::snprintf(platformKey, sizeof platformKey, "%s_%s", key, "WIN");
+  return gShell ? gShell->GetString(platformKey) : "";
+}
+
+bool IsModalDialogOpen() { return gShell && gShell->GetModalPlane(); }
+
+void ConfirmQuit() {
+  if (!gShell || IsModalDialogOpen())
+    return;
+  VIniFile *settings = gApplication ? gApplication->GetIniFile() : nullptr;
+  bool confirm = settings ? settings->GetBool("confirmQuit", true) : true;
+  int room = gShell->GetCurrentRoomNum();
+  bool now = !confirm || room == kIntroMovieRoom || room == kExitScreenRoom;
+  gShell->RequestQuit(now);
+}
+
+bool CanToggleFullScreen() {
+  if (!gShell || !gCurrentRoom)
+    return false;
+  int room = gShell->GetCurrentRoomNum();
+  return room != kIntroMovieRoom && room != kExitScreenRoom;
+}
+
+const char *GetDiscEjectedMessage() { return GetShellString("SID_SHELL_CDEJECTEDMESSAGE"); }
+const char *GetDiscEjectedTitle() { return GetShellString("SID_SHELL_CDEJECTED"); }

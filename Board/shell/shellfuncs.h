@@ -1,0 +1,19 @@
+// The shell's free functions that the framework calls.
+#pragma once
+
+// printf-like, into 2048 bytes, to the debugger output and, with "DebugStringToFile",
+// to "DEBUGLOG.TXT". Adds no line break.
+void DebugPrintf(const char *format, ...) __attribute__((format(printf, 1, 2)));
+// The system's message box before a shell room exists; the room's own dialog later.
+int ShowMessageBox(const char *text, const char *caption, unsigned int style);
+int RandomNumber(int n); // 0 to n - 1; 0 when n is 0
+const char *GetShellString(const char *key);
+const char *GetPlatformShellString(const char *key);
+bool IsModalDialogOpen();
+void ConfirmQuit(); // the window's close request
+bool CanToggleFullScreen();
+const char *GetDiscEjectedMessage();
+const char *GetDiscEjectedTitle();
+
+// Switched by the shell's own key combination; read by rollover buttons.
+extern bool DebugToggle;

@@ -1,0 +1,23 @@
+// The framework's random generator: R250 (250 words, taps 103 and 147) filled from a
+// Park-Miller minimal-standard generator. Fully determined by its seed.
+#pragma once
+#include "Object.h"
+
+// One step of 16807 * s mod (2^31 - 1).
+uint32_t ParkMillerStep(uint32_t s);
+
+class Random : public Object {
+public:
+  explicit Random(uint32_t seed);
+  void Seed(uint32_t seed);
+  void Reseed() { Seed(seed_); }
+  uint32_t Draw();
+  uint32_t Next(uint32_t limit); // 0 to limit - 1
+  uint32_t NextParkMiller();
+
+private:
+  uint32_t seed_ = 0;
+  uint32_t words_[250];
+  uint32_t index_ = 0;
+  uint32_t parkMiller_ = 0;
+};

@@ -1,0 +1,197 @@
+#include "startup.h"
+#include "Shell.h"
+#include "VApplication.h"
+#include "VIniFile.h"
+#include "blockalloc.h"
+#include "globals.h"
+#include "shellfuncs.h"
+#include "startphases.h"
+#include "win32/files.h"
+#include "win32/gdi.h"
+#include "win32/msgbox.h"
+#include "win32/process.h"
+#include "win32/sync.h"
+#include "win32/system.h"
+#include "win32/wave.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+const int kSerious = 2;
+const SIZE_T kLowMemoryBytes = 15728640;
+
+bool Opens(const char *path) {
+  FILE *file = compat::OpenFile(path, "r");
+  if (!file)
+    return false;
+  std::fclose(file);
+  return true;
+}
+
+bool DiscInDrive(char letter) {
+  char root[4] = {letter, ':', '\\', 0};
+  if (GetDriveTypeA(root) != DRIVE_CDROM)
+    return false;
+  char marker[MAX_PATH + 4];
+  std::snprintf(marker, sizeof marker, "%s%s", root, gFramework.markerFileName);
+  return Opens(marker);
+}
+
+VIniFile *Settings() { return gApplication ? gApplication->GetIniFile() : nullptr; }
+} // namespace
+
+bool StoreProgramFolder() {
+  char path[MAX_PATH];
+  DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
+  if (length == 0 || length >= sizeof path) {
+    gFramework.programPath[0] = gFramework.programFolder[0] = 0;
+    return false;
+  }
+  std::snprintf(gFramework.programPath, sizeof gFramework.programPath, "%s", path);
+  std::snprintf(gFramework.programFolder, sizeof gFramework.programFolder, "%s", path);
+  if (char *slash = std::strrchr(gFramework.programFolder, '\\'))
+    slash[1] = 0;
+  else
+    gFramework.programFolder[0] = 0;
+  char folder[MAX_PATH];
+  std::snprintf(folder, sizeof folder, "%s", gFramework.programFolder);
+  size_t n = std::strlen(folder);
+  if (n > 0 && folder[n - 1] == '\\')
+    folder[--n] = 0;
+  if (n > 2 && folder[0] != '\\')
+    SetCurrentDirectoryA(folder);
+  return true;
+}
+
+void FindHelpFile() {
+  int length = std::snprintf(gFramework.helpFilePath, sizeof gFramework.helpFilePath, "%s%s",
+                             gFramework.programFolder, gFramework.helpFileName);
+  if (length >= static_cast<int>(sizeof gFramework.helpFilePath) || !Opens(gFramework.helpFilePath))
+    std::snprintf(gFramework.helpFilePath, sizeof gFramework.helpFilePath, "%s", gFramework.helpFileName);
+}
+
+int CheckSoundDevice() {
+  WAVEOUTCAPSA caps;
+  // Only a successful query says anything about the device.
+  bool known = waveOutGetDevCapsA(0, &caps, sizeof caps) == MMSYSERR_NOERROR;
+  gFramework.waveSampleBits = !known                                ? 0
+                              : (caps.dwFormats & WAVE_FORMAT_2M16) ? 16
+                              : (caps.dwFormats & WAVE_FORMAT_2M08) ? 8
+                                                                    : 0;
+  return waveOutGetNumDevs() > 0 && known && (caps.dwSupport & WAVECAPS_SYNC) ? kSerious : 0;
+}
+
+int CheckScreen() {
+  HDC desktop = GetDC(nullptr);
+  gFramework.screenBitsPerPixel = static_cast<uint8_t>(GetDeviceCaps(desktop, BITSPIXEL));
+  ReleaseDC(nullptr, desktop);
+  return GetSystemMetrics(SM_CXSCREEN) < 640 || GetSystemMetrics(SM_CYSCREEN) < 480 ? kSerious : 0;
+}
+
+void CheckMemory() {
+  MEMORYSTATUS status;
+  status.dwLength = sizeof status;
+  GlobalMemoryStatus(&status);
+  gFramework.lowMemory = status.dwTotalPhys < kLowMemoryBytes;
+}
+
+bool FindDataDisc() {
+  VIniFile *settings = Settings();
+  gFramework.dataDiscDrive = static_cast<char>(settings ? settings->GetInt("CDDrive", 0) : 0);
+  if (settings && !settings->GetBool("ForceCDSearch", true))
+    return true;
+  SetErrorMode(SEM_FAILCRITICALERRORS);
+  char found = 0;
+  if (gFramework.dataDiscDrive && DiscInDrive(gFramework.dataDiscDrive))
+    found = gFramework.dataDiscDrive;
+  for (char letter = 'c'; !found && letter <= 'z'; ++letter)
+    if (DiscInDrive(letter))
+      found = letter;
+  if (found) {
+    gFramework.dataDiscDrive = found;
+    return true;
+  }
+  gFramework.dataDiscDrive = 0;
+  char besideProgram[2 * MAX_PATH];
+  std::snprintf(besideProgram, sizeof besideProgram, "%s%s", gFramework.programFolder, gFramework.markerFileName);
+  if (Opens(besideProgram)) {
+    gFramework.fullCopy = true;
+    return true;
+  }
+  char message[256];
+  std::snprintf(message, sizeof message, GetShellString("SID_SHELL_MISSINGFILES_FORMAT"), gFramework.productTitle);
+  ShowMessageBox(message, gFramework.productTitle, MB_TASKMODAL | MB_ICONSTOP);
+  return false;
+}
+
+bool CheckSystem() {
+  char message[256] = {}, caption[256];
+  bool serious = false;
+  FindHelpFile();
+  if (CheckSoundDevice() == kSerious) {
+    std::snprintf(message, sizeof message, "%s", GetShellString("SID_SHELL_BADSOUNDDRIVER"));
+    serious = true;
+  }
+  if (CheckScreen() == kSerious) {
+    std::snprintf(message, sizeof message, GetShellString("SID_SHELL_BADSCREENRESOLUTION_FORMAT"),
+                  gFramework.productTitle);
+    serious = true;
+  }
+  if (gFramework.screenBitsPerPixel < 16) {
+    std::snprintf(message, sizeof message, GetShellString("SID_SHELL_BADBITDEPTH_FORMAT"), gFramework.productTitle);
+    serious = true;
+  }
+  CheckMemory();
+  if (!serious)
+    return true;
+  size_t used = std::strlen(message);
+  std::snprintf(message + used, sizeof message - used, "%s", GetShellString("SID_SHELL_SERIOUSWARNING"));
+  std::snprintf(caption, sizeof caption, GetShellString("SID_SHELL_ERROR_FORMAT"), gFramework.productTitle);
+  return ShowMessageBox(message, caption, MB_TASKMODAL | MB_ICONQUESTION | MB_YESNO) == IDYES;
+}
+
+bool ShutDownProgram() {
+  bool memoryStats = false;
+  if (Shell *shell = GetProductShell()) {
+    shell->ShutDown();
+    memoryStats = shell->WantsMemoryStats();
+    delete shell;
+  }
+  if (gApplication) {
+    if (gApplicationInitialised)
+      gApplication->Shutdown();
+    delete gApplication;
+    gApplication = nullptr; // nothing may reach the deleted application
+    gApplicationInitialised = false;
+  }
+  if (memoryStats)
+    WriteMemoryReport();
+  return true;
+}
+
+// The structured-exception frame and its crash report join here with the crash report.
+int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  InitFrameworkGlobals();
+  gFramework.instance = instance;
+  if (!StoreProgramFolder() || !CreateApplicationAndShell() || !RegisterResourceFolders() || !FindDataDisc() ||
+      !RegisterPackageFiles())
+    return 0;
+  HANDLE mutex = nullptr;
+  Shell *shell = GetProductShell();
+  if (shell && shell->UsesInstanceMutex()) {
+    mutex = CreateMutexA(nullptr, FALSE, shell->GetProductPrfName());
+    if (GetLastError() == ERROR_ALREADY_EXISTS) {
+      CloseHandle(mutex);
+      ShutDownProgram();
+      return 0;
+    }
+  }
+  if (!CheckSystem())
+    return 0;
+  int result = RunShell();
+  if (mutex)
+    CloseHandle(mutex);
+  ShutDownProgram();
+  return result;
+}

@@ -1,0 +1,223 @@
+#include "blockalloc.h"
+#include "VApplication.h"
+#include "globals.h"
+#include "shellfuncs.h"
+#include "sysfuncs.h"
+#include "vokshell.h"
+#include "win32/msgbox.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace {
+const uint32_t kInUse = 0xAAAAAAAAu, kFree = 0xDDDDDDDDu, kPattern = 0xABCDABCDu;
+const size_t kHeader = 32;      // the overhead the pool rules count with
+const size_t kBlockBytes = 65536;
+const int kMaxBlocks = 100;
+
+// Header, 32 bytes before the address handed out, at the slot's (or raw block's) start:
+//   +0 marker  +4 number (16 bits)  +8 requested size  +16 raw address (64 bits)
+struct Header {
+  uint32_t marker;
+  uint16_t number;
+  uint16_t unused;
+  uint32_t size;
+  uint32_t unused2;
+  void *raw;
+  uint64_t unused3;
+};
+static_assert(sizeof(Header) == kHeader);
+static_assert(alignof(std::max_align_t) >= 16, "heap blocks must be 16-byte aligned");
+
+// A free slot: marker, pattern, link to the next free slot of its pool.
+struct FreeSlot {
+  uint32_t marker;
+  uint32_t pattern;
+  FreeSlot *next;
+};
+
+struct Pool {
+  size_t slotSize;
+  FreeSlot *freeList;
+};
+Pool pools[3] = {{64, nullptr}, {128, nullptr}, {256, nullptr}};
+
+struct BlockEntry {
+  size_t slotSize;
+  char *block;
+};
+BlockEntry blocks[kMaxBlocks];
+int blockCount = 0;
+
+MemoryStatistics stats;
+uint16_t nextNumber = 0;
+bool tracingAllocs = false, tracingFrees = false;
+bool inTrace = false; // tracing allocates; those allocations are not traced again
+
+Pool *PoolFor(size_t total) {
+  for (auto &pool : pools)
+    if (total <= pool.slotSize)
+      return &pool;
+  return nullptr;
+}
+
+uint32_t BucketOf(size_t n) {
+  size_t bucket = (n + kHeader) / 10;
+  return static_cast<uint32_t>(bucket > 299 ? 299 : bucket);
+}
+
+bool ShellWantsStats() { return gShell && gFramework.showMemoryStats; }
+
+template <typename... Args> void Trace(const char *format, Args... args) {
+  if (inTrace)
+    return;
+  inTrace = true;
+  DebugPrintf(format, args...);
+  inTrace = false;
+}
+
+bool RefillPool(Pool &pool) {
+  char *block = static_cast<char *>(RawAlloc(kBlockBytes));
+  if (!block)
+    return false;
+  if (blockCount < kMaxBlocks)
+    blocks[blockCount++] = {pool.slotSize, block};
+  else
+    Trace("*****Out of Room in the Block Entries Array!!!\r\n");
+  size_t slots = kBlockBytes / pool.slotSize;
+  FreeSlot *head = pool.freeList;
+  for (size_t i = slots; i-- > 0;) {
+    auto *slot = reinterpret_cast<FreeSlot *>(block + i * pool.slotSize);
+    *slot = {kFree, kPattern, head};
+    head = slot;
+  }
+  pool.freeList = head;
+  Trace("Allocating new Block of %i Objects of size %i (%i). Total Objects = %i\r\n", static_cast<int>(slots),
+        static_cast<int>(pool.slotSize), static_cast<int>(kBlockBytes), static_cast<int>(stats.livePooled));
+  return true;
+}
+
+void Bump(uint32_t &value, uint32_t &peak) {
+  if (++value > peak)
+    peak = value;
+}
+} // namespace
+
+void *RawAlloc(size_t size) {
+  if (void *p = std::malloc(size))
+    return p;
+  if (!gApplication)
+    return nullptr;
+  gApplication->PurgeResources(0);
+  if (void *p = std::malloc(size))
+    return p;
+  ShowMessageBox(GetShellString("SID_SHELL_OUTOFMEMORY"), GetShellString("SID_SHELL_OUTOFMEMORY_TITLE"),
+                 MB_TASKMODAL);
+  return nullptr;
+}
+
+void RawFree(void *pointer) { std::free(pointer); }
+
+void *BlockAlloc(size_t n) {
+  if (!tracingAllocs && ShellWantsStats())
+    tracingAllocs = true;
+  if (n > 0xFFFFFFFFu - kHeader)
+    return nullptr; // the header keeps sizes in 32 bits
+  uint32_t bucket = BucketOf(n);
+  ++stats.requests[bucket];
+  size_t total = n + kHeader;
+  char *raw;
+  if (Pool *pool = PoolFor(total)) {
+    if (!pool->freeList && !RefillPool(*pool))
+      return nullptr; // a pool block the heap could not give
+    FreeSlot *slot = pool->freeList;
+    pool->freeList = slot->next;
+    raw = reinterpret_cast<char *>(slot);
+    Bump(stats.livePooled, stats.peakPooled);
+    Bump(stats.liveInBucket[bucket], stats.peakInBucket[bucket]);
+  } else {
+    raw = static_cast<char *>(RawAlloc(total));
+    if (!raw)
+      return nullptr;
+  }
+  auto *header = reinterpret_cast<Header *>(raw);
+  *header = {kInUse, nextNumber++, 0, static_cast<uint32_t>(n), 0, raw, 0};
+  char *address = raw + kHeader;
+  stats.bytesInUse += static_cast<uint32_t>(n);
+  if (stats.bytesInUse > stats.peakBytesInUse)
+    stats.peakBytesInUse = stats.bytesInUse;
+  ++stats.liveAllocations;
+  if (tracingAllocs)
+    Trace("Block   Allocated:\tAllocNumber %5i\tSize %5i\tPtr 0x%lx\tBase 0x%lx\r\n", header->number,
+          static_cast<int>(n), reinterpret_cast<unsigned long>(address), reinterpret_cast<unsigned long>(raw));
+  return address;
+}
+
+void BlockFree(void *pointer) {
+  if (!tracingFrees && ShellWantsStats())
+    tracingFrees = true;
+  if (!pointer)
+    return;
+  auto *header = reinterpret_cast<Header *>(static_cast<char *>(pointer) - kHeader);
+  size_t n = header->size;
+  char *raw = static_cast<char *>(header->raw);
+  if (tracingFrees)
+    Trace("Block DeAllocated:\tAllocNumber %5i\tSize %5i\tPtr 0x%lx\tBase 0x%lx\r\n", header->number,
+          static_cast<int>(n), reinterpret_cast<unsigned long>(pointer), reinterpret_cast<unsigned long>(raw));
+  stats.bytesInUse -= static_cast<uint32_t>(n);
+  --stats.liveAllocations;
+  if (Pool *pool = PoolFor(n + kHeader)) {
+    --stats.livePooled;
+    --stats.liveInBucket[BucketOf(n)];
+    auto *slot = reinterpret_cast<FreeSlot *>(raw);
+    *slot = {kFree, kPattern, pool->freeList};
+    pool->freeList = slot;
+  } else {
+    RawFree(raw);
+  }
+}
+
+const MemoryStatistics &GetMemoryStatistics() { return stats; }
+
+void ResetMemoryStatistics() { std::memset(&stats, 0, sizeof stats); }
+void ResetPeakBytesInUse() { stats.peakBytesInUse = 0; }
+
+void WriteMemoryReport() {
+  SleepMilliseconds(500);
+  DebugPrintf("Maximum Objects Allocated from Blocks  -- %i\r\n", static_cast<int>(stats.peakPooled));
+  for (int i = 0; i < 26; ++i)
+    DebugPrintf("%3i\t--\tRequests %5i\tMaxObjs %5i\r\n", i, static_cast<int>(stats.requests[i]),
+                static_cast<int>(stats.peakInBucket[i]));
+  for (int i = 26; i < 300; ++i)
+    DebugPrintf("%3i\t--\tRequests %5i\r\n", i, static_cast<int>(stats.requests[i]));
+  SleepMilliseconds(500);
+  DebugPrintf("***MEMORY LEAKS***\r\n");
+  for (int b = 0; b < blockCount; ++b)
+    for (size_t offset = 0; offset + blocks[b].slotSize <= kBlockBytes; offset += blocks[b].slotSize) {
+      auto *header = reinterpret_cast<const Header *>(blocks[b].block + offset);
+      if (header->marker != kInUse)
+        continue;
+      DebugPrintf("Memory Leak:\tAllocNumber %5i\tSize %5i\tPtr 0x%lx\tBase 0x%lx\r\n", header->number,
+                  static_cast<int>(header->size), reinterpret_cast<unsigned long>(header) + kHeader,
+                  reinterpret_cast<unsigned long>(header->raw));
+    }
+  SleepMilliseconds(500);
+}
+
+#ifdef VOK_BLOCK_ALLOCATOR
+bool BlockAllocatorIsGlobal() { return true; }
+
+void *operator new(size_t size) {
+  if (void *p = BlockAlloc(size))
+    return p;
+  throw std::bad_alloc();
+}
+void *operator new[](size_t size) { return operator new(size); }
+void operator delete(void *pointer) noexcept { BlockFree(pointer); }
+void operator delete[](void *pointer) noexcept { BlockFree(pointer); }
+void operator delete(void *pointer, size_t) noexcept { BlockFree(pointer); }
+void operator delete[](void *pointer, size_t) noexcept { BlockFree(pointer); }
+#else
+bool BlockAllocatorIsGlobal() { return false; }
+#endif

@@ -1,0 +1,28 @@
+// The block allocator behind the global new and delete: three pools of 64-, 128- and
+// 256-byte slots carved from 64 KB blocks, and raw heap blocks for larger requests.
+// Every allocation carries a 32-byte header (marker, running number, size, raw address).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+void *BlockAlloc(size_t size);   // null only when the heap is exhausted
+void BlockFree(void *pointer);   // null is ignored
+void *RawAlloc(size_t size);     // purges cached resources and retries once; then a message box and null
+void RawFree(void *pointer);
+
+struct MemoryStatistics {
+  uint32_t bytesInUse;
+  uint32_t peakBytesInUse;
+  uint32_t liveAllocations;
+  uint32_t livePooled, peakPooled;
+  uint32_t requests[300];
+  uint32_t liveInBucket[26], peakInBucket[26];
+};
+const MemoryStatistics &GetMemoryStatistics();
+void ResetMemoryStatistics();
+void ResetPeakBytesInUse(); // rooms do this when they are created
+// The report at the end of a run with "ShowMemoryStats": requests by size and the
+// leaked pool allocations, through DebugPrintf.
+void WriteMemoryReport();
+// Whether the global new and delete use the block allocator in this build.
+bool BlockAllocatorIsGlobal();

@@ -1,0 +1,14 @@
+#include "globals.h"
+#include "VWindow.h"
+#include "blockalloc.h"
+
+FrameworkGlobals gFramework;
+uint32_t PixelsDrawn = 0;
+uint32_t gPixelsRedrawn = 0;
+
+void InitFrameworkGlobals() {
+  gFramework = FrameworkGlobals{};
+  PixelsDrawn = 0;
+  gPixelsRedrawn = 0;
+  ResetMemoryStatistics();
+}

@@ -1,0 +1,43 @@
+// The framework's process-wide state. InitFrameworkGlobals sets every value, so nothing
+// depends on static initial values.
+#pragma once
+#include "win32/types.h"
+#include <cstdint>
+
+struct FrameworkGlobals {
+  HINSTANCE instance = nullptr;
+  char programFolder[MAX_PATH] = {}; // with trailing backslash
+  char programPath[MAX_PATH] = {};
+  char helpFilePath[MAX_PATH] = {};
+  char settingsFileName[MAX_PATH] = {}; // the shell's, e.g. "Board.ini"
+  uint8_t waveSampleBits = 0;           // 16, 8 or 0
+  uint8_t screenBitsPerPixel = 0;
+  bool lowMemory = false;
+  char dataDiscDrive = 0; // 0: none
+  bool fullCopy = false;  // all data beside the program
+  int32_t platformCode = 2;
+
+  bool showMemoryStats = false, runFullSpeed = false, showFrameRate = false, showBuildVersion = false,
+       fullScreenRedraw = false, showMousePosition = false, logSoundNumbers = false;
+  bool lookInPrfsOnly = false, listResources = false, showDirtyRects = false, showColoredAlpha = false;
+  bool listPrfsFound = true;
+  bool fullScreen = true;
+
+  // The shell's options and state.
+  bool introMovieWanted = true, internetOrCDRoom = true, confirmQuit = true;
+  bool specialDebugMode = false, showAllHands = false, forceAllHumans = false, forceAllAIs = false,
+       noThinkTime = false, shellDebugFlag = false;
+  char kelvoPath[MAX_PATH] = {};
+
+  // Product texts, filled by the shell's second start phase.
+  char productTitle[128] = {};
+  char windowBaseTitle[128] = {};
+  char markerFileName[MAX_PATH] = {};
+  char helpFileName[MAX_PATH] = {};
+};
+
+extern FrameworkGlobals gFramework;
+// Pixels drawn by sprites since the frame statistics last reset it.
+extern uint32_t PixelsDrawn;
+
+void InitFrameworkGlobals();

@@ -1,0 +1,131 @@
+// Chess engine speed: perft from the start position, search nodes per second at the
+// playing levels and at fixed depths, allocations during a search, and the perft rate
+// of the outside reference program measured in the same run.
+#include "ChessCore.h"
+#include "ChessEngine.h"
+#include "ChessFen.h"
+#include "ChessHost.h"
+#include "ChessPerft.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "../tests/Board/chess/CountingNew.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr const char *kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+constexpr const char *kMiddleGame = "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP2BPPP/R2QKB1R w KQ - 0 1";
+constexpr const char *kEnding = "8/5pk1/6p1/8/3R4/6P1/5PK1/r7 w - - 0 1";
+
+void LoadInto(ChessEngine &engine, const char *fen, bool middleGame) {
+  ChessFenPosition position;
+  std::string error;
+  ChessFen::Parse(fen, position, error);
+  engine.SetBoard(position.board);
+  ChessCore &core = *engine.GetCore();
+  core.SetUpPositionForSide(position.side);
+  ChessFen::ApplyCastlingAndEp(position);
+  core.inOpening = false;
+  core.inMiddleGame = middleGame;
+  core.inEndGame = !middleGame;
+}
+
+void BM_PerftStart5(benchmark::State &state) {
+  ChessFenPosition position;
+  std::string error;
+  ChessFen::Parse(kStartFen, position, error);
+  uint64_t nodes = 0;
+  for (auto _ : state) {
+    ChessFen::Load(position);
+    nodes += ChessPerft::Count(CHSWHITE, 5);
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(nodes));
+}
+BENCHMARK(BM_PerftStart5)->Unit(benchmark::kMillisecond);
+
+void RunSearch(benchmark::State &state, const char *fen, bool middleGame, int level, int depth) {
+  ChessEngine engine;
+  engine.Init();
+  ChessCore &core = *engine.GetCore();
+  uint64_t nodes = 0;
+  long allocated = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    LoadInto(engine, fen, middleGame);
+    core.SetLevel(level);
+    if (depth > 0)
+      core.SetSearchDepth(depth);
+    allocationCount = 0;
+    countingAllocations = true;
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(core.search.SearchWhiteMove());
+    countingAllocations = false;
+    allocated += allocationCount;
+    nodes += core.search.nodes;
+  }
+  state.counters["nodes_per_second"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+  state.counters["allocations_per_search"] = benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
+}
+
+void BM_SearchLevel(benchmark::State &state) { RunSearch(state, kMiddleGame, true, static_cast<int>(state.range(0)), 0); }
+BENCHMARK(BM_SearchLevel)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void BM_SearchDepth(benchmark::State &state) { RunSearch(state, kEnding, false, 2, static_cast<int>(state.range(0))); }
+BENCHMARK(BM_SearchDepth)->DenseRange(4, 6)->Unit(benchmark::kMillisecond);
+
+std::string FindReference() {
+  std::stringstream path(std::getenv("PATH") ? std::getenv("PATH") : "");
+  std::string dir;
+  while (std::getline(path, dir, ':'))
+    if (fs::is_regular_file(fs::path(dir) / "stockfish"))
+      return (fs::path(dir) / "stockfish").string();
+  return fs::is_regular_file("/usr/games/stockfish") ? "/usr/games/stockfish" : "";
+}
+
+// Seconds the reference takes for perft at a depth from the start, process start included.
+double ReferenceSeconds(const std::string &program, int depth) {
+  const fs::path in = fs::temp_directory_path() / "chess_bench_reference.txt";
+  std::ofstream(in) << "position startpos\ngo perft " << depth << "\nquit\n";
+  const std::string command = "'" + program + "' < '" + in.string() + "' > /dev/null 2>&1";
+  const auto start = std::chrono::steady_clock::now();
+  const int status = std::system(command.c_str());
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  fs::remove(in);
+  return status == 0 ? seconds : -1.0;
+}
+
+// Our perft rate over the reference's, both on perft(5) from the start position.
+void BM_PerftRatioToReference(benchmark::State &state) {
+  const std::string program = FindReference();
+  if (program.empty()) {
+    state.SkipWithError("stockfish is not installed (./run installs it)");
+    return;
+  }
+  ChessFenPosition position;
+  std::string error;
+  ChessFen::Parse(kStartFen, position, error);
+  double ours = 0, reference = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    ChessFen::Load(position);
+    const uint64_t nodes = ChessPerft::Count(CHSWHITE, 5);
+    ours = nodes / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // Depth 1 measures the start-up, which is taken off.
+    const double overhead = ReferenceSeconds(program, 1);
+    const double seconds = ReferenceSeconds(program, 6) - overhead;
+    reference = seconds > 0 ? 119060324.0 / seconds : 0;
+  }
+  state.counters["ours_nodes_per_second"] = ours;
+  state.counters["reference_nodes_per_second"] = reference;
+  state.counters["ratio"] = reference > 0 ? ours / reference : 0;
+}
+BENCHMARK(BM_PerftRatioToReference)->Iterations(1)->Unit(benchmark::kMillisecond);
+} // namespace

@@ -1,0 +1,126 @@
+// Throughput of the online-service library's ciphers, with outside references
+// measured in the same run: `openssl speed` for MD5 and Blowfish, GMP for the
+// modular power. The vs_* counters are our speed over theirs (1.0 = equal).
+#include "BigInteger.h"
+#include "Blowfish.h"
+#include "MD5Digest.h"
+#include "RandomGenerator.h"
+
+#include <benchmark/benchmark.h>
+#include <gmp.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace ZANAPI;
+
+namespace {
+
+constexpr size_t kChunk = 16384;
+
+std::string RandomBytes(size_t n, const char *seed) {
+  std::string bytes(n, '\0');
+  RandomGenerator(std::string(seed)).GetBytes(bytes);
+  return bytes;
+}
+
+// Bytes a second that `openssl speed` reports for one algorithm on 16 KiB
+// blocks; 0 when openssl is not there.
+double OpensslBytesPerSecond(const std::string &arguments, const std::string &label) {
+  auto out = std::filesystem::temp_directory_path() / ("zanapi_bench_openssl_" + label + ".txt");
+  std::string command = "openssl speed -seconds 1 -bytes 16384 " + arguments + " > '" + out.string() + "' 2>/dev/null";
+  double rate = 0;
+  if (std::system(command.c_str()) == 0) {
+    std::ifstream in(out);
+    for (std::string line; std::getline(in, line);) {
+      std::istringstream fields(line);
+      std::string name, value;
+      if (fields >> name >> value && name == label && !value.empty() && value.back() == 'k')
+        rate = std::stod(value) * 1000.0;
+    }
+  }
+  std::filesystem::remove(out);
+  return rate;
+}
+
+void ReportAgainst(benchmark::State &state, const char *name, double theirBytesPerSecond) {
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kChunk));
+  if (theirBytesPerSecond > 0)
+    state.counters[name] = benchmark::Counter(double(kChunk) / theirBytesPerSecond,
+                                              benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_MD5(benchmark::State &state) {
+  static const double openssl = OpensslBytesPerSecond("md5", "md5");
+  std::string data = RandomBytes(kChunk, "md5"), digest;
+  MD5Digest md5;
+  for (auto _ : state) {
+    md5.Update(data);
+    md5.Final(digest);
+    benchmark::DoNotOptimize(digest.data());
+  }
+  ReportAgainst(state, "vs_openssl", openssl);
+}
+BENCHMARK(BM_MD5);
+
+void BM_BlowfishEncryptBuffer(benchmark::State &state) {
+  static const double openssl = OpensslBytesPerSecond("-provider legacy -provider default -evp bf-cbc", "BF-CBC");
+  std::string data = RandomBytes(kChunk - 8, "blowfish"), cipher;
+  Blowfish bf;
+  bf.SetKey("benchmark key 16", 16);
+  for (auto _ : state) {
+    bf.EncryptBytes(data.data(), uint32_t(data.size()), cipher);
+    benchmark::DoNotOptimize(cipher.data());
+  }
+  ReportAgainst(state, "vs_openssl", openssl);
+}
+BENCHMARK(BM_BlowfishEncryptBuffer);
+
+void BM_BlowfishKeySchedule(benchmark::State &state) {
+  Blowfish bf;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(bf.SetKey("benchmark key 16", 16));
+}
+BENCHMARK(BM_BlowfishKeySchedule);
+
+// Seconds per GMP mpz_powm of the same operands.
+double GmpSecondsPerPower(const std::string &base, const std::string &exponent, const std::string &modulus) {
+  mpz_t b, e, m, r;
+  mpz_inits(b, e, m, r, nullptr);
+  mpz_import(b, base.size(), 1, 1, 1, 0, base.data());
+  mpz_import(e, exponent.size(), 1, 1, 1, 0, exponent.data());
+  mpz_import(m, modulus.size(), 1, 1, 1, 0, modulus.data());
+  int rounds = 0;
+  auto start = std::chrono::steady_clock::now();
+  std::chrono::duration<double> spent{};
+  while (spent.count() < 0.2) {
+    mpz_powm(r, b, e, m);
+    ++rounds;
+    spent = std::chrono::steady_clock::now() - start;
+  }
+  mpz_clears(b, e, m, r, nullptr);
+  return spent.count() / rounds;
+}
+
+void BM_ModExp(benchmark::State &state) {
+  int bits = int(state.range(0));
+  std::string modulus = RandomBytes(size_t(bits) / 8, "modulus"), base = RandomBytes(size_t(bits) / 8 - 1, "base"),
+              exponent = RandomBytes(size_t(bits) / 8, "exponent");
+  modulus[0] = char(uint8_t(modulus[0]) | 0x80);
+  modulus.back() = char(uint8_t(modulus.back()) | 1);
+  BigInteger m(modulus), a(base), e(exponent), reciprocal, r;
+  int recipBits = BigInteger::recip(reciprocal, m);
+  double gmp = GmpSecondsPerPower(base, exponent, modulus);
+  for (auto _ : state) {
+    BigInteger::modExp(r, a, e, m, reciprocal, recipBits);
+    benchmark::DoNotOptimize(r);
+  }
+  state.counters["vs_gmp"] = benchmark::Counter(gmp, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_ModExp)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
+
+} // namespace

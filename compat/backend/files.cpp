@@ -1,0 +1,140 @@
+#include "backend/paths.h"
+#include "win32/handles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+UINT errorMode = 0;
+
+void SetErrorFromErrno() {
+  SetLastError(errno == ENOENT ? ERROR_FILE_NOT_FOUND : errno == EACCES ? ERROR_ACCESS_DENIED : ERROR_PATH_NOT_FOUND);
+}
+
+// The drive letter of a root path such as "D:\" or "d:".
+std::optional<compat::Drive> DriveOfRoot(LPCSTR rootPath) {
+  if (!rootPath || !rootPath[0] || rootPath[1] != ':')
+    return std::nullopt;
+  return compat::FindDrive(rootPath[0]);
+}
+} // namespace
+
+UINT GetDriveTypeA(LPCSTR rootPath) {
+  if (!rootPath) {
+    char current[MAX_PATH];
+    GetCurrentDirectoryA(sizeof current, current);
+    return GetDriveTypeA(current);
+  }
+  auto drive = DriveOfRoot(rootPath);
+  return drive ? drive->type : DRIVE_NO_ROOT_DIR;
+}
+
+UINT SetErrorMode(UINT mode) {
+  UINT previous = errorMode;
+  errorMode = mode; // drive errors are returned, never asked about, in any mode
+  return previous;
+}
+
+DWORD GetFileAttributesA(LPCSTR path) {
+  auto resolved = compat::ResolvePath(path);
+  struct stat st;
+  if (!resolved || stat(resolved->hostPath.c_str(), &st) != 0) {
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    return INVALID_FILE_ATTRIBUTES;
+  }
+  DWORD attributes = S_ISDIR(st.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : 0;
+  if (access(resolved->hostPath.c_str(), W_OK) != 0 || resolved->drive.type == DRIVE_CDROM)
+    attributes |= FILE_ATTRIBUTE_READONLY;
+  return attributes ? attributes : FILE_ATTRIBUTE_NORMAL;
+}
+
+BOOL CopyFileA(LPCSTR source, LPCSTR destination, BOOL failIfExists) {
+  std::string from = compat::HostPath(source), to = compat::HostPath(destination);
+  if (from.empty() || to.empty()) {
+    SetLastError(ERROR_PATH_NOT_FOUND);
+    return FALSE;
+  }
+  if (failIfExists && access(to.c_str(), F_OK) == 0) {
+    SetLastError(ERROR_FILE_EXISTS);
+    return FALSE;
+  }
+  FILE *in = std::fopen(from.c_str(), "rb");
+  if (!in) {
+    SetErrorFromErrno();
+    return FALSE;
+  }
+  std::string temporary = to + ".copying";
+  FILE *out = std::fopen(temporary.c_str(), "wb");
+  if (!out) {
+    SetErrorFromErrno();
+    std::fclose(in);
+    return FALSE;
+  }
+  char buffer[65536];
+  bool ok = true;
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+    ok = ok && std::fwrite(buffer, 1, n, out) == n;
+  ok = ok && !std::ferror(in);
+  std::fclose(in);
+  ok = std::fclose(out) == 0 && ok;
+  if (!ok || std::rename(temporary.c_str(), to.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL DeleteFileA(LPCSTR path) {
+  std::string host = compat::HostPath(path);
+  if (host.empty() || unlink(host.c_str()) != 0) {
+    SetErrorFromErrno();
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CreateDirectoryA(LPCSTR path, void *) {
+  std::string host = compat::HostPath(path);
+  if (host.empty() || mkdir(host.c_str(), 0755) != 0) {
+    errno == EEXIST ? SetLastError(ERROR_ALREADY_EXISTS) : SetErrorFromErrno();
+    return FALSE;
+  }
+  return TRUE;
+}
+
+int _fileno(FILE *file) { return file ? fileno(file) : -1; }
+
+long _filelength(int descriptor) {
+  struct stat st;
+  return fstat(descriptor, &st) == 0 ? static_cast<long>(st.st_size) : -1L;
+}
+
+namespace compat {
+FILE *OpenFile(const char *windowsPath, const char *mode) {
+  auto resolved = ResolvePath(windowsPath);
+  if (!resolved) {
+    SetLastError(ERROR_PATH_NOT_FOUND);
+    return nullptr;
+  }
+  bool writes = mode && (std::strchr(mode, 'w') || std::strchr(mode, 'a') || std::strchr(mode, '+'));
+  if (writes && resolved->drive.type == DRIVE_CDROM) {
+    SetLastError(ERROR_ACCESS_DENIED); // the data disc is read-only
+    return nullptr;
+  }
+  if (IsHostDirectory(resolved->hostPath)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return nullptr;
+  }
+  FILE *file = std::fopen(resolved->hostPath.c_str(), mode);
+  if (!file)
+    SetErrorFromErrno();
+  return file;
+}
+} // namespace compat

@@ -1,0 +1,8 @@
+#include "win32/handles.h"
+
+namespace {
+thread_local DWORD lastError = ERROR_SUCCESS;
+} // namespace
+
+DWORD GetLastError() { return lastError; }
+void SetLastError(DWORD error) { lastError = error; }

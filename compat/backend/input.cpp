@@ -1,0 +1,182 @@
+#include "backend/message_queue.h"
+#include "backend/window_store.h"
+#include "backend/cp1252.h"
+#include "win32/input.h"
+
+#include <array>
+#include <atomic>
+
+namespace {
+std::array<std::atomic<bool>, 256> keysDown{};
+std::atomic<UINT> doubleClickTime{0};
+POINT cursor{0, 0}; // screen coordinates
+
+struct ButtonMessages {
+  int virtualKey;
+  UINT down, up;
+};
+const ButtonMessages kButtons[] = {{VK_LBUTTON, WM_LBUTTONDOWN, WM_LBUTTONUP},
+                                   {VK_RBUTTON, WM_RBUTTONDOWN, WM_RBUTTONUP},
+                                   {VK_MBUTTON, WM_MBUTTONDOWN, WM_MBUTTONUP}};
+
+// Sided keys also move their common key, which stays down while either side is.
+const struct {
+  int sided, otherSide, common;
+} kSidedKeys[] = {{VK_LSHIFT, VK_RSHIFT, VK_SHIFT},     {VK_RSHIFT, VK_LSHIFT, VK_SHIFT},
+                  {VK_LCONTROL, VK_RCONTROL, VK_CONTROL}, {VK_RCONTROL, VK_LCONTROL, VK_CONTROL},
+                  {VK_LMENU, VK_RMENU, VK_MENU},        {VK_RMENU, VK_LMENU, VK_MENU}};
+
+bool Down(int vk) { return vk >= 0 && vk < 256 && keysDown[vk]; }
+
+void SetDown(int vk, bool down) {
+  if (vk < 0 || vk >= 256)
+    return;
+  keysDown[vk] = down;
+  for (const auto &k : kSidedKeys)
+    if (k.sided == vk)
+      keysDown[k.common] = down || Down(k.otherSide);
+}
+
+WPARAM MouseKeys() {
+  WPARAM keys = 0;
+  const struct {
+    int vk;
+    WPARAM flag;
+  } flags[] = {{VK_LBUTTON, MK_LBUTTON}, {VK_RBUTTON, MK_RBUTTON}, {VK_MBUTTON, MK_MBUTTON},
+               {VK_SHIFT, MK_SHIFT},     {VK_CONTROL, MK_CONTROL}};
+  for (const auto &f : flags)
+    if (Down(f.vk))
+      keys |= f.flag;
+  return keys;
+}
+
+POINT WindowOrigin(HWND window) {
+  compat::WindowRecord *w = compat::FindWindowRecord(window);
+  return w ? POINT{w->rect.left, w->rect.top} : POINT{0, 0};
+}
+
+void TakeKey(HWND window, const compat::InputEvent &e) {
+  bool wasDown = Down(e.virtualKey);
+  SetDown(e.virtualKey, e.pressed);
+  bool system = Down(VK_MENU) || e.virtualKey == VK_MENU || e.virtualKey == VK_LMENU ||
+                e.virtualKey == VK_RMENU || e.virtualKey == VK_F10;
+  UINT message = e.pressed ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
+  LPARAM lParam = 1 | (static_cast<LPARAM>(e.scanCode & 0xFF) << 16);
+  if (wasDown)
+    lParam |= 1L << 30;
+  if (!e.pressed)
+    lParam |= static_cast<LPARAM>(3u) << 30;
+  compat::QueueMessage(window, message, static_cast<WPARAM>(e.virtualKey), static_cast<LPARAM>(static_cast<DWORD>(lParam)));
+}
+} // namespace
+
+SHORT GetAsyncKeyState(int virtualKey) { return Down(virtualKey) ? static_cast<SHORT>(0x8000) : 0; }
+SHORT GetKeyState(int virtualKey) { return GetAsyncKeyState(virtualKey); }
+UINT GetDoubleClickTime() {
+  UINT t = doubleClickTime;
+  return t ? t : 500;
+}
+
+namespace compat {
+POINT CursorScreenPosition() { return cursor; }
+
+void TakeInput(const InputEvent &e) {
+  HWND window = e.window ? e.window : InputWindow();
+  POINT origin = WindowOrigin(window);
+  switch (e.kind) {
+  case InputEvent::MouseMove:
+    cursor = {origin.x + e.x, origin.y + e.y};
+    QueueMessage(window, WM_MOUSEMOVE, MouseKeys(), MAKELPARAM(e.x, e.y));
+    break;
+  case InputEvent::MouseButton: {
+    const ButtonMessages &b = kButtons[e.button >= 0 && e.button < 3 ? e.button : 0];
+    SetDown(b.virtualKey, e.pressed);
+    cursor = {origin.x + e.x, origin.y + e.y};
+    QueueMessage(window, e.pressed ? b.down : b.up, MouseKeys(), MAKELPARAM(e.x, e.y));
+    break;
+  }
+  case InputEvent::Wheel:
+    cursor = {origin.x + e.x, origin.y + e.y};
+    QueueMessage(window, WM_MOUSEWHEEL, MAKEWPARAM(MouseKeys(), e.notches * WHEEL_DELTA),
+                 MAKELPARAM(cursor.x, cursor.y));
+    break;
+  case InputEvent::Key:
+    TakeKey(window, e);
+    break;
+  case InputEvent::Text:
+    for (unsigned char c : Utf8ToCp1252(e.text))
+      QueueMessage(window, WM_CHAR, c, 1);
+    break;
+  case InputEvent::Close:
+    if (window)
+      QueueMessage(window, WM_CLOSE, 0, 0);
+    break;
+  case InputEvent::Activate:
+    if (e.pressed)
+      SetForeground(window);
+    else
+      ReleaseAllKeys(); // keys released elsewhere never reach us
+    QueueMessage(window, WM_ACTIVATEAPP, e.pressed ? TRUE : FALSE, 0);
+    QueueMessage(window, WM_ACTIVATE, e.pressed ? WA_ACTIVE : WA_INACTIVE, 0);
+    break;
+  case InputEvent::Quit:
+    if (window)
+      QueueMessage(window, WM_CLOSE, 0, 0);
+    else
+      PostQuitMessage(0);
+    break;
+  }
+}
+
+void ResetInput() {
+  ReleaseAllKeys();
+  cursor = {0, 0};
+}
+
+void SetKeyDown(int virtualKey, bool down) { SetDown(virtualKey, down); }
+
+void ReleaseAllKeys() {
+  for (auto &k : keysDown)
+    k = false;
+}
+
+void SetDoubleClickTime(UINT milliseconds) { doubleClickTime = milliseconds; }
+
+void InjectMouseMove(HWND window, int x, int y) {
+  TakeInput({InputEvent::MouseMove, window, x, y});
+}
+
+void InjectMouseButton(HWND window, int x, int y, int button, bool pressed) {
+  InputEvent e{InputEvent::MouseButton, window, x, y};
+  e.button = button;
+  e.pressed = pressed;
+  TakeInput(e);
+}
+
+void InjectMouseWheel(HWND window, int x, int y, int notches) {
+  InputEvent e{InputEvent::Wheel, window, x, y};
+  e.notches = notches;
+  TakeInput(e);
+}
+
+void InjectKey(HWND window, int virtualKey, bool pressed) {
+  InputEvent e{InputEvent::Key, window};
+  e.virtualKey = virtualKey;
+  e.pressed = pressed;
+  TakeInput(e);
+}
+
+void InjectText(HWND window, const std::string &utf8) {
+  InputEvent e{InputEvent::Text, window};
+  e.text = utf8;
+  TakeInput(e);
+}
+
+void InjectClose(HWND window) { TakeInput({InputEvent::Close, window}); }
+
+void InjectActivation(HWND window, bool active) {
+  InputEvent e{InputEvent::Activate, window};
+  e.pressed = active;
+  TakeInput(e);
+}
+} // namespace compat

@@ -1,0 +1,30 @@
+// The thread's message queue and the input that feeds it (internal).
+#pragma once
+#include "win32/window.h"
+
+namespace compat {
+struct InputEvent {
+  enum Kind { MouseMove, MouseButton, Wheel, Key, Text, Close, Activate, Quit } kind;
+  InputEvent(Kind k, HWND w = nullptr, int px = 0, int py = 0) : kind(k), window(w), x(px), y(py) {}
+  HWND window; // null: the input window
+  int x, y;    // client coordinates
+  int button = 0;        // 0 left, 1 right, 2 middle
+  bool pressed = false;  // buttons and keys; Activate: active
+  int notches = 0;
+  int virtualKey = 0;
+  int scanCode = 0;
+  std::string text; // UTF-8
+};
+
+void QueueMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool atFront = false);
+// Updates the key state and queues the messages of one piece of input.
+void TakeInput(const InputEvent &event);
+// Moves SDL's waiting events into the queue (nothing when SDL's video is not running).
+void PumpSdlEvents();
+// Waits up to the given time for SDL events or posted messages.
+void WaitForInput(DWORD milliseconds);
+POINT CursorScreenPosition();
+void DropTimersOf(HWND window);
+void ResetQueue();
+void ResetInput();
+} // namespace compat

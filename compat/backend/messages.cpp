@@ -1,0 +1,203 @@
+#include "backend/message_queue.h"
+#include "backend/window_store.h"
+#include "win32/input.h"
+#include "win32/time.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+
+namespace {
+struct WindowTimer {
+  HWND window;
+  UINT_PTR id;
+  UINT elapse;
+  TIMERPROC proc;
+  DWORD due;
+};
+
+// Posting may come from other threads (finished sounds); the rest runs on the window thread.
+std::mutex queueMutex;
+std::condition_variable queueSignal;
+std::deque<MSG> queue;
+bool quitPosted = false;
+int quitCode = 0;
+std::vector<WindowTimer> timers;
+UINT_PTR nextThreadTimer = 0x7000;
+DWORD lastMessageTime = 0;
+const HWND kThreadOnly = reinterpret_cast<HWND>(static_cast<intptr_t>(-1));
+
+bool Accepts(const MSG &m, HWND window, UINT low, UINT high) {
+  bool windowOk = !window || (window == kThreadOnly ? m.hwnd == nullptr : m.hwnd == window);
+  bool rangeOk = (low == 0 && high == 0) || (m.message >= low && m.message <= high);
+  return windowOk && rangeOk;
+}
+
+MSG Make(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return {window, message, wParam, lParam, GetTickCount(), compat::CursorScreenPosition()};
+}
+
+bool TakeQueued(LPMSG out, HWND window, UINT low, UINT high, bool remove) {
+  std::lock_guard<std::mutex> lock(queueMutex);
+  for (auto it = queue.begin(); it != queue.end(); ++it)
+    if (Accepts(*it, window, low, high)) {
+      *out = *it;
+      if (remove)
+        queue.erase(it);
+      return true;
+    }
+  if (quitPosted && Accepts(Make(nullptr, WM_QUIT, 0, 0), window, low, high)) {
+    *out = Make(nullptr, WM_QUIT, static_cast<WPARAM>(quitCode), 0);
+    if (remove)
+      quitPosted = false;
+    return true;
+  }
+  return false;
+}
+
+bool TakeTimer(LPMSG out, HWND window, UINT low, UINT high, bool remove) {
+  DWORD now = GetTickCount();
+  for (auto &t : timers) {
+    MSG m = Make(t.window, WM_TIMER, t.id, reinterpret_cast<LPARAM>(t.proc));
+    if (static_cast<int32_t>(now - t.due) < 0 || !Accepts(m, window, low, high))
+      continue;
+    *out = m;
+    if (remove)
+      t.due = now + t.elapse; // one message however many periods have passed
+    return true;
+  }
+  return false;
+}
+
+const struct {
+  UINT virtualKey;
+  char character;
+} kTranslatedKeys[] = {{VK_BACK, 8}, {VK_TAB, 9}, {VK_RETURN, 13}, {VK_ESCAPE, 27}};
+} // namespace
+
+namespace compat {
+void QueueMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool atFront) {
+  {
+    std::lock_guard<std::mutex> lock(queueMutex);
+    MSG m = Make(window, message, wParam, lParam);
+    if (atFront)
+      queue.push_front(m);
+    else
+      queue.push_back(m);
+  }
+  queueSignal.notify_all();
+}
+
+void WaitForInput(DWORD milliseconds) {
+  std::unique_lock<std::mutex> lock(queueMutex);
+  queueSignal.wait_for(lock, std::chrono::milliseconds(milliseconds), [] { return !queue.empty() || quitPosted; });
+}
+
+void DropTimersOf(HWND window) {
+  std::erase_if(timers, [&](const WindowTimer &t) { return t.window == window; });
+}
+
+void ResetQueue() {
+  std::lock_guard<std::mutex> lock(queueMutex);
+  queue.clear();
+  quitPosted = false;
+  timers.clear();
+}
+
+void ResetWindowing() {
+  ResetQueue();
+  ResetInput();
+  DestroyAllWindows();
+}
+} // namespace compat
+
+BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  compat::QueueMessage(window, message, wParam, lParam);
+  return TRUE;
+}
+
+BOOL PostThreadMessageA(DWORD, UINT message, WPARAM wParam, LPARAM lParam) {
+  compat::QueueMessage(nullptr, message, wParam, lParam);
+  return TRUE;
+}
+
+void PostQuitMessage(int exitCode) {
+  {
+    std::lock_guard<std::mutex> lock(queueMutex);
+    quitPosted = true;
+    quitCode = exitCode;
+  }
+  queueSignal.notify_all();
+}
+
+BOOL PeekMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT removeFlags) {
+  if (!msg)
+    return FALSE;
+  compat::PumpSdlEvents();
+  bool remove = (removeFlags & PM_REMOVE) != 0;
+  if (TakeQueued(msg, window, filterMin, filterMax, remove) || TakeTimer(msg, window, filterMin, filterMax, remove)) {
+    if (remove)
+      lastMessageTime = msg->time;
+    return TRUE;
+  }
+  return FALSE;
+}
+
+BOOL GetMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax) {
+  while (!PeekMessageA(msg, window, filterMin, filterMax, PM_REMOVE))
+    compat::WaitForInput(10);
+  return msg->message == WM_QUIT ? FALSE : TRUE;
+}
+
+BOOL TranslateMessage(const MSG *msg) {
+  if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN))
+    return FALSE;
+  UINT vk = static_cast<UINT>(msg->wParam);
+  int character = 0;
+  for (const auto &k : kTranslatedKeys)
+    if (k.virtualKey == vk)
+      character = k.character;
+  bool control = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+  if (!character && control && vk >= 'A' && vk <= 'Z')
+    character = static_cast<int>(vk - 'A' + 1);
+  if (!character)
+    return FALSE; // printable characters arrive as typed text
+  UINT charMessage = msg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
+  compat::QueueMessage(msg->hwnd, charMessage, static_cast<WPARAM>(character), msg->lParam, true);
+  return TRUE;
+}
+
+LRESULT DispatchMessageA(const MSG *msg) {
+  if (!msg)
+    return 0;
+  if (msg->message == WM_TIMER && msg->lParam) {
+    reinterpret_cast<TIMERPROC>(msg->lParam)(msg->hwnd, WM_TIMER, msg->wParam, GetTickCount());
+    return 0;
+  }
+  if (!msg->hwnd)
+    return 0;
+  return SendMessageA(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+}
+
+DWORD GetMessageTime() { return lastMessageTime; }
+
+UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC proc) {
+  if (window && !IsWindow(window))
+    return 0;
+  if (!window)
+    id = nextThreadTimer++;
+  elapse = elapse < 10 ? 10 : elapse; // the system's shortest period
+  for (auto &t : timers)
+    if (t.window == window && t.id == id) {
+      t = {window, id, elapse, proc, GetTickCount() + elapse};
+      return id ? id : 1;
+    }
+  timers.push_back({window, id, elapse, proc, GetTickCount() + elapse});
+  return id ? id : 1;
+}
+
+BOOL KillTimer(HWND window, UINT_PTR id) {
+  auto before = timers.size();
+  std::erase_if(timers, [&](const WindowTimer &t) { return t.window == window && t.id == id; });
+  return timers.size() != before ? TRUE : FALSE;
+}

@@ -1,0 +1,16 @@
+// Windows paths over the drive table (internal to the stand-in).
+#pragma once
+#include "win32/files.h"
+#include <optional>
+
+namespace compat {
+struct ResolvedPath {
+  Drive drive;
+  std::string windowsPath; // full, cleaned: "D:\dir\name"
+  std::string hostPath;
+};
+// Resolves a Windows path (absolute or relative to the current directory).
+std::optional<ResolvedPath> ResolvePath(const char *windowsPath);
+std::optional<Drive> FindDrive(char letter);
+bool IsHostDirectory(const std::string &hostPath);
+} // namespace compat

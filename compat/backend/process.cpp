@@ -1,0 +1,253 @@
+#include "win32/process.h"
+#include "backend/kernel_object.h"
+#include "backend/paths.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+extern char **environ;
+
+namespace {
+std::mutex processMutex;
+std::string moduleFileOverride;
+std::function<intptr_t(const std::string &, const std::string &)> shellOpener;
+
+// A started program: signalled once it has ended, which waits find out by polling.
+class Process : public compat::KernelObject {
+public:
+  explicit Process(pid_t pid) : pid_(pid) {}
+  ~Process() override { Reap(); } // never leave a zombie we could collect
+
+  bool IsSignalledLocked() const override { return Reap(); }
+  bool PollsLocked() const override { return true; }
+
+  DWORD ExitCode() const { return Reap() ? exitCode_ : STILL_ACTIVE; }
+
+private:
+  bool Reap() const {
+    std::lock_guard<std::mutex> lock(reapMutex_);
+    if (done_)
+      return true;
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) != pid_)
+      return false;
+    done_ = true;
+    exitCode_ = WIFEXITED(status) ? static_cast<DWORD>(WEXITSTATUS(status)) : 0xC0000005u;
+    return true;
+  }
+
+  pid_t pid_;
+  mutable std::mutex reapMutex_;
+  mutable bool done_ = false;
+  mutable DWORD exitCode_ = 0;
+};
+
+// The started program's main thread: only ever closed.
+class ProcessThread : public compat::KernelObject {};
+
+std::string DefaultModuleFile() {
+  if (const char *host = std::getenv("VOK_MODULE_FILE"); host && *host)
+    return compat::WindowsPath(host);
+  char buffer[4096];
+  ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n <= 0)
+    return "";
+  buffer[n] = 0;
+  return compat::WindowsPath(buffer);
+}
+
+// The host program for a Windows program path: "name.exe" may be a host program "name".
+std::string HostProgram(const std::string &windowsProgram) {
+  std::string host = compat::HostPath(windowsProgram.c_str());
+  if (host.empty() || access(host.c_str(), X_OK) == 0)
+    return host;
+  if (host.size() > 4 && strcasecmp(host.c_str() + host.size() - 4, ".exe") == 0) {
+    std::string bare = host.substr(0, host.size() - 4);
+    if (access(bare.c_str(), X_OK) == 0)
+      return bare;
+  }
+  return host;
+}
+
+bool Spawn(const std::string &program, const std::vector<std::string> &args, const std::string &directory,
+           bool searchPath, pid_t *pid) {
+  std::vector<char *> argv;
+  for (const auto &a : args)
+    argv.push_back(const_cast<char *>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!directory.empty())
+    posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+  int rc = searchPath ? posix_spawnp(pid, program.c_str(), &actions, nullptr, argv.data(), environ)
+                      : posix_spawn(pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return rc == 0;
+}
+
+intptr_t DesktopOpen(const std::string &operation, const std::string &target) {
+  if (!operation.empty() && operation != "open")
+    return SE_ERR_NOASSOC;
+  bool address = target.find("://") != std::string::npos || target.rfind("mailto:", 0) == 0;
+  std::string what = address ? target : compat::HostPath(target.c_str());
+  if (what.empty())
+    return ERROR_FILE_NOT_FOUND;
+  pid_t pid;
+  if (!Spawn("xdg-open", {"xdg-open", what}, "", true, &pid))
+    return SE_ERR_NOASSOC;
+  (new Process(pid))->Publish(); // reaped when the program ends
+  return 42;
+}
+} // namespace
+
+DWORD GetModuleFileNameA(HMODULE, LPSTR buffer, DWORD size) {
+  std::string path;
+  {
+    std::lock_guard<std::mutex> lock(processMutex);
+    path = moduleFileOverride;
+  }
+  if (path.empty())
+    path = DefaultModuleFile();
+  if (path.empty() || !buffer || size == 0) {
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    return 0;
+  }
+  if (path.size() >= size) { // cut to fit, as the system does
+    std::memcpy(buffer, path.c_str(), size - 1);
+    buffer[size - 1] = 0;
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return size;
+  }
+  std::memcpy(buffer, path.c_str(), path.size() + 1);
+  return static_cast<DWORD>(path.size());
+}
+
+void GetStartupInfoA(LPSTARTUPINFOA info) {
+  if (!info)
+    return;
+  std::memset(info, 0, sizeof *info);
+  info->cb = sizeof *info;
+  info->wShowWindow = SW_SHOWNORMAL;
+}
+
+BOOL CreateProcessA(LPCSTR applicationName, LPSTR commandLine, void *, void *, BOOL, DWORD, LPVOID,
+                    LPCSTR currentDirectory, LPSTARTUPINFOA, LPPROCESS_INFORMATION info) {
+  std::vector<std::string> args = compat::SplitCommandLine(commandLine ? commandLine : "");
+  std::string program = applicationName ? applicationName : (args.empty() ? "" : args[0]);
+  if (program.empty()) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  if (args.empty())
+    args.push_back(program);
+  std::string host = HostProgram(program);
+  if (host.empty() || access(host.c_str(), X_OK) != 0) {
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    return FALSE;
+  }
+  std::string directory = currentDirectory ? compat::HostPath(currentDirectory) : "";
+  pid_t pid;
+  if (!Spawn(host, args, directory, false, &pid)) {
+    SetLastError(ERROR_BAD_FORMAT);
+    return FALSE;
+  }
+  HANDLE process = (new Process(pid))->Publish();
+  HANDLE thread = (new ProcessThread)->Publish();
+  if (info)
+    *info = {process, thread, static_cast<DWORD>(pid), static_cast<DWORD>(pid)};
+  else {
+    CloseHandle(thread);
+    CloseHandle(process);
+  }
+  return TRUE;
+}
+
+BOOL GetExitCodeProcess(HANDLE process, LPDWORD exitCode) {
+  auto *p = dynamic_cast<Process *>(compat::KernelObject::FromHandle(process));
+  if (!p || !exitCode) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  *exitCode = p->ExitCode();
+  return TRUE;
+}
+
+HINSTANCE ShellExecuteA(HWND, LPCSTR operation, LPCSTR file, LPCSTR, LPCSTR, INT) {
+  std::function<intptr_t(const std::string &, const std::string &)> opener;
+  {
+    std::lock_guard<std::mutex> lock(processMutex);
+    opener = shellOpener;
+  }
+  std::string op = operation ? operation : "open";
+  std::string target = file ? file : "";
+  intptr_t result = opener ? opener(op, target) : DesktopOpen(op, target);
+  return reinterpret_cast<HINSTANCE>(result);
+}
+
+namespace compat {
+void SetModuleFileName(const std::string &windowsPath) {
+  std::lock_guard<std::mutex> lock(processMutex);
+  moduleFileOverride = windowsPath;
+}
+
+void SetShellOpener(std::function<intptr_t(const std::string &, const std::string &)> opener) {
+  std::lock_guard<std::mutex> lock(processMutex);
+  shellOpener = std::move(opener);
+}
+
+// The system's rules: blanks separate words; double quotes group; 2n backslashes before a
+// quote give n backslashes and the quote toggles, 2n+1 give n and a literal quote; other
+// backslashes are literal; "" inside quotes gives a quote.
+std::vector<std::string> SplitCommandLine(const std::string &line) {
+  std::vector<std::string> words;
+  size_t i = 0, n = line.size();
+  while (i < n) {
+    while (i < n && (line[i] == ' ' || line[i] == '\t'))
+      ++i;
+    if (i >= n)
+      break;
+    std::string word;
+    bool quoted = false;
+    for (; i < n; ++i) {
+      char c = line[i];
+      if (c == '\\') {
+        size_t slashes = 0;
+        while (i < n && line[i] == '\\')
+          ++slashes, ++i;
+        if (i < n && line[i] == '"') {
+          word.append(slashes / 2, '\\');
+          if (slashes % 2) {
+            word += '"';
+            continue;
+          }
+          --i; // the quote is handled by the next turn
+          continue;
+        }
+        word.append(slashes, '\\');
+        --i;
+        continue;
+      }
+      if (c == '"') {
+        if (quoted && i + 1 < n && line[i + 1] == '"') {
+          word += '"';
+          ++i;
+          continue;
+        }
+        quoted = !quoted;
+        continue;
+      }
+      if (!quoted && (c == ' ' || c == '\t'))
+        break;
+      word += c;
+    }
+    words.push_back(word);
+  }
+  return words;
+}
+} // namespace compat

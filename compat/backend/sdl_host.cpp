@@ -1,0 +1,43 @@
+#include "backend/sdl_host.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+bool Matches(const char *variable, std::initializer_list<const char *> values) {
+  const char *value = std::getenv(variable);
+  if (!value)
+    return false;
+  for (const char *v : values)
+    if (std::strcmp(value, v) == 0)
+      return true;
+  return false;
+}
+
+bool StartSubsystem(Uint32 flag) {
+  if (SDL_WasInit(flag))
+    return true;
+  // Closing the last window must not end the program by itself: the window's owner
+  // decides, through WM_CLOSE.
+  SDL_SetHint("SDL_QUIT_ON_LAST_WINDOW_CLOSE", "0");
+  return SDL_InitSubSystem(flag) == 0;
+}
+} // namespace
+
+namespace compat {
+bool IsHeadless() {
+  if (Matches("SDL_VIDEODRIVER", {"dummy", "offscreen"}))
+    return true;
+  return !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
+}
+
+bool EnsureSdlVideo() { return StartSubsystem(SDL_INIT_VIDEO); }
+
+bool EnsureSdlAudio() {
+  if (Matches("SDL_AUDIODRIVER", {"dummy", "disk"}))
+    return false;
+  return StartSubsystem(SDL_INIT_AUDIO);
+}
+} // namespace compat

@@ -1,0 +1,168 @@
+#include "ChessTestSupport.h"
+
+#include <set>
+
+namespace {
+class ChessRulesTest : public ChessEngineTest {};
+
+TEST_F(ChessRulesTest, InsufficientMaterial) {
+  struct Case {
+    const char *fen;
+    bool draw;
+  } cases[] = {
+      {"4k3/8/8/8/8/8/8/4K3 w - - 0 1", true},
+      {"4k3/8/8/8/8/8/8/3BK3 w - - 0 1", true},
+      {"4k3/8/8/8/8/8/8/3NK3 b - - 0 1", true},
+      {"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", false},
+      {"4k3/8/8/8/8/8/8/2NNK3 w - - 0 1", false},
+      {"4k3/4p3/8/8/8/8/8/3BK3 w - - 0 1", false},
+  };
+  for (const Case &c : cases) {
+    Load(c.fen);
+    EXPECT_EQ(core.HasInsufficientMaterial(), c.draw) << c.fen;
+    EXPECT_EQ(core.GetGameState() == CHESS_DRAW_MATERIAL, c.draw) << c.fen;
+  }
+}
+
+TEST_F(ChessRulesTest, RepetitionCountsFromTheSecondRecordEntry) {
+  for (int round = 0; round < 3; ++round)
+    Play({"g1f3", "g8f6", "f3g1", "f6g8"});
+  EXPECT_FALSE(core.IsGameOver());
+  EXPECT_EQ(core.repetitionCount, 2);
+  Play({"g1f3", "g8f6", "f3g1", "f6g8"});
+  EXPECT_EQ(core.GetGameState(), CHESS_DRAW_REPETITION);
+  EXPECT_EQ(core.repetitionCount, 3);
+}
+
+TEST_F(ChessRulesTest, RepeatedChecksMakeItPerpetual) {
+  for (int round = 0; round < 4; ++round)
+    Play({"g1f3", "g8f6", "f3g1", "f6g8"});
+  core.checkHistory[core.moveNumber - 1] = core.checkHistory[core.moveNumber - 3] = 1;
+  EXPECT_EQ(core.GetGameState(), CHESS_DRAW_PERPETUAL);
+}
+
+TEST_F(ChessRulesTest, APawnMoveEndsTheRepetitionWalk) {
+  for (int round = 0; round < 3; ++round)
+    Play({"g1f3", "g8f6", "f3g1", "f6g8"});
+  Play({"e2e4", "e7e5"});
+  for (int round = 0; round < 2; ++round)
+    Play({"g1f3", "g8f6", "f3g1", "f6g8"});
+  EXPECT_FALSE(core.IsGameOver());
+  EXPECT_EQ(core.GetGameState(), CHESS_IN_PROGRESS);
+}
+
+// Plays quiet piece moves that never return to an earlier placement.
+void PlayWithoutRepeating(ChessCore &core, int plies) {
+  std::set<std::string> seen;
+  for (int i = 0; i < plies; ++i) {
+    const int side = core.GetWhoseTurn();
+    const int n = ChessMoveGen::GenerateMoves(side, 2);
+    const std::vector<ChessMove> moves(moveTable[2], moveTable[2] + n);
+    bool played = false;
+    for (const ChessMove &m : moves) {
+      if (m.cap != EMPTY || PieceType(chessPos.gameBoard[m.from]) == CHESS_PAWN || (m.flags & (MOVE_CASTLE_KING | MOVE_CASTLE_QUEEN)))
+        continue;
+      ChessUndo undo;
+      if (!ChessPosition::MakeMove(side, m, undo))
+        continue;
+      const std::string placement = ChessFen::Format(1 - side).substr(0, ChessFen::Format(1 - side).find(' ') + 2);
+      ChessPosition::UnmakeMove(undo);
+      if (seen.count(placement))
+        continue;
+      seen.insert(placement);
+      ASSERT_TRUE(core.PlayMove(side, m.from, m.to));
+      core.ToggleTurn();
+      played = true;
+      break;
+    }
+    ASSERT_TRUE(played) << "no fresh move at ply " << i;
+  }
+}
+
+TEST_F(ChessRulesTest, FiftyMoveRuleAtOneHundredHalfMoves) {
+  Load("r3k3/8/8/8/8/8/8/R3K3 w - - 0 1");
+  PlayWithoutRepeating(core, 99);
+  EXPECT_FALSE(core.IsGameOver());
+  PlayWithoutRepeating(core, 1);
+  EXPECT_EQ(core.moveNumber - core.fiftyBase, 100);
+  EXPECT_EQ(core.GetGameState(), CHESS_DRAW_FIFTY);
+}
+
+TEST_F(ChessRulesTest, MatesAndStalemateThroughPlayedMoves) {
+  Play({"f2f3", "e7e5", "g2g4", "d8h4"});
+  EXPECT_EQ(core.lastMove.flags & (MOVE_MATE | MOVE_CHECK), MOVE_MATE);
+  EXPECT_EQ(core.GetGameState(), CHESS_WHITE_MATED);
+
+  engine.NewGame();
+  Play({"e2e4", "e7e5", "f1c4", "b8c6", "d1h5", "g8f6", "h5f7"});
+  EXPECT_EQ(core.GetGameState(), CHESS_BLACK_MATED);
+
+  Load("k7/8/1Q6/8/8/8/8/7K w - - 0 1");
+  Play({"b6c7"});
+  EXPECT_EQ(core.GetGameState(), CHESS_STALEMATE);
+}
+
+TEST_F(ChessRulesTest, ASetUpPositionCanStartStalemated) {
+  Load("k7/2Q5/8/8/8/8/8/7K b - - 0 1");
+  EXPECT_EQ(core.GetGameState(), CHESS_STALEMATE);
+  EXPECT_EQ(engine.GetBlackMove(), nullptr);
+}
+
+TEST_F(ChessRulesTest, BothKingsInCheckIsReported) {
+  Load("4k3/8/8/8/8/8/4R3/4K2r w - - 0 1");
+  EXPECT_EQ(core.GetGameState(), CHESS_BOTH_IN_CHECK);
+}
+
+TEST_F(ChessRulesTest, DrawsResignationAndTheOpening) {
+  Load("4k3/8/8/8/8/8/8/QQQQK3 w - - 0 1");
+  core.inOpening = true;
+  EXPECT_FALSE(core.WantsDraw(CHSWHITE));
+  EXPECT_FALSE(core.WantsDraw(CHSBLACK));
+  core.inOpening = false;
+  EXPECT_TRUE(core.WantsDraw(CHSBLACK));
+  EXPECT_FALSE(core.WantsDraw(CHSWHITE));
+  EXPECT_TRUE(core.AnswerDrawOffer(CHSWHITE));
+  EXPECT_EQ(core.gameState, CHESS_DRAW_AGREED);
+  core.Resign(1);
+  EXPECT_EQ(core.gameState, CHESS_BLACK_RESIGNED);
+  core.Resign(0);
+  EXPECT_EQ(core.gameState, CHESS_WHITE_RESIGNED);
+}
+
+TEST_F(ChessRulesTest, MovePredicates) {
+  Load("r3k3/8/8/1N6/8/8/8/4K3 w - - 0 1");
+  Play({"b5c7"});
+  EXPECT_TRUE(core.KnightFork());
+
+  Load("4k3/8/8/8/8/8/8/R3K3 w - - 0 1");
+  Play({"a1a8"});
+  EXPECT_TRUE(core.LastMoveGaveCheck());
+  EXPECT_FALSE(core.LastMoveSkewersKingQueen());
+}
+
+TEST_F(ChessRulesTest, SkewerWinsTheQueenBehindTheKing) {
+  Load("8/4q3/8/4k3/8/8/8/R5K1 w - - 0 1");
+  Play({"a1e1"});
+  EXPECT_TRUE(core.LastMoveSkewersKingQueen());
+  EXPECT_TRUE(core.LastMoveWinsOnLine());
+}
+
+TEST_F(ChessRulesTest, OpeningRemarks) {
+  Play({"a2a3"});
+  EXPECT_TRUE(core.FlankOpeningMove());
+  Play({"h7h5"});
+  EXPECT_TRUE(core.FlankOpeningMove());
+  Play({"e2e4"});
+  EXPECT_FALSE(core.FlankOpeningMove());
+
+  Load("4k3/8/8/8/8/1P1P4/2P5/4K3 w - - 0 1");
+  core.inOpening = false;
+  EXPECT_FALSE(core.LastMoveTripledPawns());
+  Load("4k3/8/8/8/8/1P6/1Pp5/1B2K3 w - - 0 1");
+  Play({"b1c2"});
+  EXPECT_FALSE(core.LastMoveTripledPawns());
+  Load("4k3/8/8/8/2p5/1P6/2P5/2P1K3 w - - 0 1");
+  Play({"b3c4"});
+  EXPECT_TRUE(core.LastMoveTripledPawns());
+}
+} // namespace

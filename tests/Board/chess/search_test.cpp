@@ -1,0 +1,102 @@
+#include "ChessTestSupport.h"
+
+#include "win32/time.h"
+
+#include <cstring>
+
+namespace {
+class ChessSearchTest : public ChessEngineTest {
+protected:
+  void TearDown() override {
+    compat::SetClock({});
+    ChessEngineTest::TearDown();
+  }
+};
+
+TEST_F(ChessSearchTest, IterationsFollowTheMaximalDepth) {
+  Load("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 0 1");
+  struct Case {
+    int depth, iterations;
+  } cases[] = {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {4, 3}};
+  for (const Case &c : cases) {
+    core.SetSearchDepth(c.depth);
+    core.search.SearchWhiteMove();
+    EXPECT_EQ(core.search.iterations, c.iterations) << c.depth;
+  }
+}
+
+TEST_F(ChessSearchTest, FindsTheMateInOneAtEveryLevel) {
+  for (int level = 0; level < 3; ++level) {
+    Load("6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1");
+    core.SetLevel(level);
+    const ChessMove *move = engine.GetWhiteMove();
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(ChessFen::MoveText(*move), "a1a8") << level;
+    Load("r5k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 1");
+    core.SetLevel(level);
+    move = engine.GetBlackMove();
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(ChessFen::MoveText(*move), "a8a1") << level;
+  }
+}
+
+TEST_F(ChessSearchTest, LeavesThePositionAndTheRecordAsItFoundThem) {
+  Load("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+  core.inOpening = false;
+  core.inEndGame = true; // the end game appends the search path to the record
+  Play({"e1f1", "e8f8"});
+  const Digest before = TakeDigest();
+  const std::vector<int32_t> history = core.moveHistory;
+  core.SetSearchDepth(4);
+  core.search.SearchWhiteMove();
+  EXPECT_EQ(TakeDigest(), before);
+  EXPECT_EQ(core.moveHistory, history);
+  EXPECT_EQ(core.search.searchMoves, 0);
+  EXPECT_EQ(core.moveNumber, 2);
+}
+
+TEST_F(ChessSearchTest, RepetitionAndStalemateAgreeOnWhoWantsTheDraw) {
+  Load("4k3/8/8/8/8/8/8/QQQQK3 w - - 0 1");
+  core.inOpening = false;
+  core.inEndGame = true;
+  EXPECT_EQ(core.search.RepetitionScore(CHSBLACK), 8000);
+  EXPECT_EQ(core.search.NoMoveScore(CHSBLACK, 1), 8000);
+  EXPECT_EQ(core.search.RepetitionScore(CHSWHITE), -8000);
+  EXPECT_EQ(core.search.NoMoveScore(CHSWHITE, 1), -8000);
+  core.inEndGame = false;
+  core.inMiddleGame = true;
+  EXPECT_EQ(core.search.NoMoveScore(CHSBLACK, 3), -8015);
+}
+
+int pumps = 0;
+DWORD fakeNow = 0;
+
+TEST_F(ChessSearchTest, PumpsOnlyEveryFewMilliseconds) {
+  Load("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 0 1");
+  pumps = 0;
+  ChessHost::SetPump([] { ++pumps; });
+  {
+    compat::FakeClock frozen(1000);
+    core.SetSearchDepth(4);
+    core.search.SearchWhiteMove();
+    EXPECT_EQ(pumps, 0);
+  }
+  fakeNow = 0;
+  compat::SetClock([] { return fakeNow += 1; }); // one millisecond per look
+  core.search.SearchWhiteMove();
+  EXPECT_GT(pumps, 0);
+  EXPECT_LT(static_cast<uint64_t>(pumps) * 100, core.search.nodes);
+}
+
+TEST_F(ChessSearchTest, TheTimeLimitStopsDeepening) {
+  Load("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 0 1");
+  fakeNow = 0;
+  compat::SetClock([] { return fakeNow += 40000; }); // forty seconds per look
+  core.SetSearchDepth(6);
+  const ChessMove *move = core.search.SearchWhiteMove();
+  EXPECT_EQ(core.search.iterations, 1);
+  ChessUndo undo;
+  EXPECT_TRUE(ChessPosition::MakeWhiteMove(*move, undo));
+  ChessPosition::UnmakeMove(undo);
+}
+} // namespace

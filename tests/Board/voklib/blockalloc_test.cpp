@@ -1,0 +1,102 @@
+#include "blockalloc.h"
+#include "win32/debug.h"
+#include "win32/time.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+// The raw address that the header keeps, 16 bytes before the address handed out.
+void *RawOf(void *p) {
+  void *raw;
+  std::memcpy(&raw, static_cast<char *>(p) - 16, sizeof raw);
+  return raw;
+}
+size_t SizeOf(void *p) {
+  uint32_t size;
+  std::memcpy(&size, static_cast<char *>(p) - 24, sizeof size);
+  return size;
+}
+uint16_t NumberOf(void *p) {
+  uint16_t n;
+  std::memcpy(&n, static_cast<char *>(p) - 28, sizeof n);
+  return n;
+}
+} // namespace
+
+TEST(BlockAlloc, RequestsFallIntoTheirPoolsAndKeepFullAddresses) {
+  struct Case {
+    size_t n, slot;
+  } cases[] = {{32, 64}, {33, 128}, {96, 128}, {97, 256}, {224, 256}};
+  for (const auto &c : cases) {
+    void *a = BlockAlloc(c.n);
+    void *b = BlockAlloc(c.n);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(a) % 16, 0u);
+    EXPECT_EQ(SizeOf(a), c.n);
+    EXPECT_EQ(static_cast<char *>(RawOf(a)) + 32, a) << "the header keeps the whole 64-bit raw address";
+    uintptr_t distance = reinterpret_cast<uintptr_t>(a) > reinterpret_cast<uintptr_t>(b)
+                             ? reinterpret_cast<uintptr_t>(a) - reinterpret_cast<uintptr_t>(b)
+                             : reinterpret_cast<uintptr_t>(b) - reinterpret_cast<uintptr_t>(a);
+    EXPECT_EQ(distance % c.slot, 0u) << c.n;
+    std::memset(a, 0x5A, c.n); // the whole request is usable
+    BlockFree(b);
+    BlockFree(a);
+  }
+  void *raw = BlockAlloc(225);
+  EXPECT_EQ(SizeOf(raw), 225u);
+  BlockFree(raw);
+}
+
+TEST(BlockAlloc, LastFreedIsFirstUsedAndStatisticsFollow) {
+  uint32_t before = GetMemoryStatistics().bytesInUse;
+  uint32_t live = GetMemoryStatistics().liveAllocations;
+  uint32_t requests = GetMemoryStatistics().requests[(40 + 32) / 10];
+  void *p = BlockAlloc(40);
+  EXPECT_EQ(GetMemoryStatistics().bytesInUse, before + 40);
+  EXPECT_EQ(GetMemoryStatistics().liveAllocations, live + 1);
+  EXPECT_EQ(GetMemoryStatistics().requests[7], requests + 1);
+  BlockFree(p);
+  EXPECT_EQ(BlockAlloc(40), p);
+  BlockFree(p);
+  EXPECT_EQ(GetMemoryStatistics().bytesInUse, before);
+  BlockFree(nullptr);
+  EXPECT_EQ(GetMemoryStatistics().liveAllocations, live);
+}
+
+TEST(BlockAlloc, AllocationNumbersWrapAfter65536) {
+  void *first = BlockAlloc(8);
+  uint16_t n = NumberOf(first);
+  BlockFree(first);
+  for (int i = 1; i < 65536; ++i)
+    BlockFree(BlockAlloc(8));
+  void *again = BlockAlloc(8);
+  EXPECT_EQ(NumberOf(again), n);
+  BlockFree(again);
+}
+
+TEST(BlockAlloc, TheReportListsALeakOnce) {
+  compat::FakeClock clock; // the report's pauses pass on the fake clock
+  void *leak = BlockAlloc(77);
+  std::string report;
+  compat::SetDebugOutput([&](const char *text) { report += text; });
+  WriteMemoryReport();
+  compat::SetDebugOutput({});
+  char line[160];
+  std::snprintf(line, sizeof line, "Memory Leak:\tAllocNumber %5i\tSize    77\tPtr 0x%lx\tBase 0x%lx\r\n",
+                NumberOf(leak), reinterpret_cast<unsigned long>(leak), reinterpret_cast<unsigned long>(RawOf(leak)));
+  size_t at = report.find(line);
+  EXPECT_NE(at, std::string::npos) << report.substr(report.find("***MEMORY LEAKS***"));
+  EXPECT_EQ(report.find(line, at + 1), std::string::npos);
+  EXPECT_NE(report.find("Maximum Objects Allocated from Blocks  -- "), std::string::npos);
+  EXPECT_EQ(clock.Now(), 1500u);
+  BlockFree(leak);
+}
+
+TEST(BlockAlloc, OperatorNewReportsExhaustionWithBadAlloc) {
+  if (!BlockAllocatorIsGlobal())
+    GTEST_SKIP() << "the global new is the C library's in this build";
+  EXPECT_THROW((void)::operator new(static_cast<size_t>(1) << 62), std::bad_alloc);
+  EXPECT_EQ(BlockAlloc(static_cast<size_t>(1) << 62), nullptr);
+}

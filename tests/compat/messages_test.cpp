@@ -1,0 +1,165 @@
+#include "win32/input.h"
+#include "win32/msgbox.h"
+#include "win32/time.h"
+#include "win32/window.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+struct Seen {
+  HWND window;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+std::vector<Seen> seen;
+LPVOID createParam = nullptr;
+
+LRESULT Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CREATE)
+    createParam = reinterpret_cast<CREATESTRUCTA *>(lParam)->lpCreateParams;
+  seen.push_back({window, message, wParam, lParam});
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+class Messages : public ::testing::Test {
+protected:
+  void SetUp() override {
+    seen.clear();
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = Proc;
+    wc.lpszClassName = "TestWindow";
+    ASSERT_NE(RegisterClassA(&wc), 0);
+    window = CreateWindowA("testwindow", "Title", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr,
+                           nullptr, &window);
+    ASSERT_NE(window, nullptr);
+    seen.clear();
+  }
+  void TearDown() override { compat::ResetWindowing(); }
+
+  // Pumps like the application does and gives the messages the window saw.
+  std::vector<UINT> Pump() {
+    seen.clear();
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+    std::vector<UINT> out;
+    for (const auto &s : seen)
+      out.push_back(s.message);
+    return out;
+  }
+
+  HWND window = nullptr;
+  compat::FakeClock clock{1000};
+};
+} // namespace
+
+TEST_F(Messages, CreationPassesItsParameterAndDestroyNotifiesTheWindow) {
+  EXPECT_EQ(createParam, &window);
+  EXPECT_TRUE(IsWindowVisible(window));
+  EXPECT_EQ(GetForegroundWindow(), window);
+  SendMessageA(window, WM_CLOSE, 0, 0); // DefWindowProc destroys it
+  EXPECT_FALSE(IsWindow(window));
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_EQ(seen[0].message, static_cast<UINT>(WM_CLOSE));
+  EXPECT_EQ(seen[1].message, static_cast<UINT>(WM_DESTROY));
+  EXPECT_EQ(seen.back().message, static_cast<UINT>(WM_NCDESTROY));
+}
+
+TEST_F(Messages, PostedMessagesComeInOrderAndQuitComesLast) {
+  PostQuitMessage(3);
+  PostMessageA(window, WM_USER + 1, 1, 2);
+  PostMessageA(window, WM_USER + 2, 0, 0);
+  MSG msg;
+  ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_USER + 2, WM_USER + 2, PM_NOREMOVE));
+  EXPECT_EQ(msg.message, static_cast<UINT>(WM_USER + 2)) << "a range filter picks its message";
+  ASSERT_TRUE(GetMessageA(&msg, nullptr, 0, 0));
+  EXPECT_EQ(msg.message, static_cast<UINT>(WM_USER + 1));
+  EXPECT_EQ(msg.wParam, 1u);
+  ASSERT_TRUE(GetMessageA(&msg, nullptr, 0, 0));
+  EXPECT_EQ(msg.message, static_cast<UINT>(WM_USER + 2));
+  EXPECT_FALSE(GetMessageA(&msg, nullptr, 0, 0));
+  EXPECT_EQ(msg.message, static_cast<UINT>(WM_QUIT));
+  EXPECT_EQ(msg.wParam, 3u);
+  EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+}
+
+TEST_F(Messages, TimersFireFromTheInjectableClockOncePerRetrieval) {
+  ASSERT_NE(SetTimer(window, 7, 100, nullptr), 0u);
+  EXPECT_TRUE(Pump().empty());
+  clock.Advance(99);
+  EXPECT_TRUE(Pump().empty());
+  clock.Advance(1000); // ten periods late: still one message
+  EXPECT_EQ(Pump(), std::vector<UINT>{WM_TIMER});
+  EXPECT_EQ(seen[0].wParam, 7u);
+  EXPECT_TRUE(Pump().empty());
+  clock.Advance(100);
+  EXPECT_TRUE(KillTimer(window, 7));
+  EXPECT_TRUE(Pump().empty());
+  EXPECT_FALSE(KillTimer(window, 7));
+}
+
+TEST_F(Messages, KeysBecomeKeyMessagesAndTranslatedCharacters) {
+  compat::InjectKey(nullptr, VK_RETURN, true);
+  compat::InjectKey(nullptr, VK_RETURN, false);
+  EXPECT_EQ(Pump(), (std::vector<UINT>{WM_KEYDOWN, WM_CHAR, WM_KEYUP}));
+  EXPECT_EQ(seen[1].wParam, 13u);
+  EXPECT_FALSE(GetAsyncKeyState(VK_RETURN) & 0x8000);
+
+  compat::InjectKey(window, VK_LCONTROL, true);
+  EXPECT_TRUE(GetAsyncKeyState(VK_CONTROL) & 0x8000) << "a sided key moves its common key";
+  compat::InjectKey(window, 'C', true);
+  std::vector<UINT> messages = Pump();
+  ASSERT_EQ(messages, (std::vector<UINT>{WM_KEYDOWN, WM_KEYDOWN, WM_CHAR}));
+  EXPECT_EQ(seen[2].wParam, 3u) << "Ctrl+C is the control character 3";
+  compat::InjectKey(window, VK_LMENU, true);
+  compat::InjectKey(window, VK_F1 + 3, true);
+  EXPECT_EQ(Pump(), (std::vector<UINT>{WM_SYSKEYDOWN, WM_SYSKEYDOWN}));
+}
+
+TEST_F(Messages, TypedTextBecomesWindows1252Characters) {
+  compat::InjectText(nullptr, "a\xC3\xA9\xE2\x82\xAC\xE4\xB8\xAD"); // a, e acute, euro sign, a CJK character
+  EXPECT_EQ(Pump(), (std::vector<UINT>{WM_CHAR, WM_CHAR, WM_CHAR}));
+  EXPECT_EQ(seen[0].wParam, static_cast<WPARAM>('a'));
+  EXPECT_EQ(seen[1].wParam, 0xE9u);
+  EXPECT_EQ(seen[2].wParam, 0x80u);
+}
+
+TEST_F(Messages, MouseInputCarriesButtonsPositionsAndWheelNotches) {
+  compat::InjectMouseMove(window, 10, 20);
+  compat::InjectMouseButton(window, 10, 20, 0, true);
+  compat::InjectMouseButton(window, 10, 20, 0, false);
+  compat::InjectMouseButton(window, 11, 21, 1, true);
+  compat::InjectMouseWheel(window, 5, 6, -2);
+  EXPECT_EQ(Pump(), (std::vector<UINT>{WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN, WM_MOUSEWHEEL}));
+  EXPECT_EQ(GET_X_LPARAM(seen[1].lParam), 10);
+  EXPECT_EQ(GET_Y_LPARAM(seen[1].lParam), 20);
+  EXPECT_EQ(seen[1].wParam & MK_LBUTTON, MK_LBUTTON);
+  EXPECT_EQ(seen[3].wParam & MK_RBUTTON, MK_RBUTTON);
+  EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(seen[4].wParam), -240);
+  EXPECT_TRUE(GetAsyncKeyState(VK_RBUTTON) & 0x8000);
+}
+
+TEST_F(Messages, CloseAndActivationReachTheWindow) {
+  compat::InjectActivation(window, false);
+  compat::InjectClose(window);
+  EXPECT_EQ(Pump(), (std::vector<UINT>{WM_ACTIVATEAPP, WM_ACTIVATE, WM_CLOSE, WM_DESTROY, WM_NCDESTROY}));
+  EXPECT_EQ(seen[0].wParam, static_cast<WPARAM>(FALSE));
+  EXPECT_FALSE(IsWindow(window));
+}
+
+TEST(MessageBox, HeadlessBoxesAnswerFromTheScriptThenTheDefaultButton) {
+  compat::ScriptMessageBoxAnswers({IDNO});
+  EXPECT_EQ(MessageBoxA(nullptr, "Go on?", "Question", MB_YESNO), IDNO);
+  EXPECT_EQ(MessageBoxA(nullptr, "Go on?", "Question", MB_YESNO), IDYES);
+  EXPECT_EQ(MessageBoxA(nullptr, "Go on?", "Question", MB_YESNO | MB_DEFBUTTON2), IDNO);
+  EXPECT_EQ(MessageBoxA(nullptr, "Stop", "Stop", MB_OK | MB_ICONSTOP), IDOK);
+  auto shown = compat::ShownMessageBoxes();
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_EQ(shown[0].text, "Go on?");
+  EXPECT_EQ(shown[0].caption, "Question");
+}

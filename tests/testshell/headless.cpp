@@ -1,0 +1,104 @@
+#include "headless.h"
+#include "VApplication.h"
+#include "globals.h"
+#include "startphases.h"
+#include "startup.h"
+#include "win32/files.h"
+#include "win32/msgbox.h"
+#include "win32/process.h"
+#include "win32/profile.h"
+#include "win32/sync.h"
+#include "win32/window.h"
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+
+const char *HeadlessProgram::kMarkerFile = "TEST.ID";
+const char *HeadlessProgram::kProgramFile = "C:\\Program\\Test.exe";
+
+namespace {
+std::filesystem::path NewTemporaryFolder() {
+  static std::atomic<int> counter{0};
+  auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+  auto path = std::filesystem::temp_directory_path() /
+              ("vok-test-" + std::to_string(stamp) + "-" + std::to_string(counter++));
+  std::filesystem::create_directories(path);
+  return path;
+}
+
+void Touch(const std::filesystem::path &path) { std::ofstream(path) << "marker\n"; }
+} // namespace
+
+HeadlessProgram::HeadlessProgram(TestShellOptions options) : root_(NewTemporaryFolder()), options_(std::move(options)) {
+  std::filesystem::create_directories(root_ / "c" / "Program");
+  std::filesystem::create_directories(root_ / "disc");
+  compat::SetDriveTable({{'C', (root_ / "c").string(), DRIVE_FIXED},
+                         {'D', (root_ / "disc").string(), DRIVE_CDROM},
+                         {'Z', "/", DRIVE_FIXED}});
+  compat::SetModuleFileName(kProgramFile);
+  compat::ScriptMessageBoxAnswers({});
+  std::filesystem::create_directories(root_ / "locks");
+  compat::SetLockFolder((root_ / "locks").string());
+  if (options_.strings.find("SID_BOARD_CDIDENTIFYINGFILE") == options_.strings.end())
+    options_.strings["SID_BOARD_CDIDENTIFYINGFILE"] = kMarkerFile;
+  if (options_.strings.find("SID_BOARD_APPNAME") == options_.strings.end())
+    options_.strings["SID_BOARD_APPNAME"] = "Test Product";
+  // Unique per program, so parallel test processes never share the single-instance mutex.
+  options_.mutexName = "VokTest-" + root_.filename().string();
+}
+
+HeadlessProgram::~HeadlessProgram() {
+  Stop();
+  compat::ResetWindowing();
+  compat::SetModuleFileName("");
+  compat::SetLockFolder("");
+  compat::SetDriveTable({});
+  std::error_code ignored;
+  std::filesystem::remove_all(root_, ignored);
+}
+
+std::string HeadlessProgram::HostPathOf(const char *windowsPath) const { return compat::HostPath(windowsPath); }
+
+void HeadlessProgram::WriteSetting(const char *key, const char *value) {
+  WritePrivateProfileStringA("Settings", key, value, "C:\\Program\\Board.ini");
+}
+
+void HeadlessProgram::PutMarkerOnDisc() { Touch(root_ / "disc" / kMarkerFile); }
+void HeadlessProgram::PutMarkerBesideProgram() { Touch(root_ / "c" / "Program" / kMarkerFile); }
+
+void HeadlessProgram::PrepareShell() {
+  options_.clock = &clock_;
+  TestShell::nextOptions = options_;
+  SetShellFactory(&TestShell::Create);
+}
+
+void HeadlessProgram::Start() {
+  PrepareShell();
+  InitFrameworkGlobals();
+  StoreProgramFolder();
+  CreateApplicationAndShell();
+  RegisterResourceFolders();
+  started_ = true;
+  shell()->Init();
+}
+
+void HeadlessProgram::RunFrames(int frames, DWORD msPerFrame) {
+  for (int i = 0; i < frames && shell() && !shell()->IsQuitFlagSet(); ++i) {
+    clock_.Advance(msPerFrame);
+    static_cast<vokShell *>(shell())->vokShell::Doit();
+  }
+}
+
+void HeadlessProgram::Stop() {
+  if (started_ || gShell || gApplication)
+    ShutDownProgram();
+  started_ = false;
+}
+
+int HeadlessProgram::RunWinMain() {
+  PrepareShell();
+  int result = WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL);
+  started_ = gShell || gApplication; // a stop before the mutex leaves them to us
+  return result;
+}

@@ -1,0 +1,49 @@
+// A headless program for tests: its own drive table in a temporary folder (C: the
+// user's folder with the program folder C:\Program, D: a CD-ROM drive that holds the
+// data disc, Z: the host root), a fake clock, Board.ini, and the start phases of WinMain.
+//
+//   HeadlessProgram program;
+//   program.WriteSetting("RunFullSpeed", "0");
+//   program.Start();          // application, test shell, Init, first room
+//   program.RunFrames(10);    // 10 frames of 17 ms each on the fake clock
+//   program.Stop();           // ShutDownProgram (also done by the destructor)
+#pragma once
+#include "testshell.h"
+#include "win32/time.h"
+
+#include <filesystem>
+#include <string>
+
+class HeadlessProgram {
+public:
+  explicit HeadlessProgram(TestShellOptions options = {});
+  ~HeadlessProgram();
+  HeadlessProgram(const HeadlessProgram &) = delete;
+  HeadlessProgram &operator=(const HeadlessProgram &) = delete;
+
+  // Board.ini in the program folder, section "Settings".
+  void WriteSetting(const char *key, const char *value);
+  // The marker file on the data disc (D:) or beside the program.
+  void PutMarkerOnDisc();
+  void PutMarkerBesideProgram();
+
+  void Start(); // the steps of WinMain up to the main loop, then Shell::Init
+  void RunFrames(int frames, DWORD msPerFrame = 17);
+  void Stop();
+  int RunWinMain(); // the whole of WinMain, with the shell's loop advancing the clock
+
+  TestShell *shell() const { return TestShell::Current(); }
+  compat::FakeClock &clock() { return clock_; }
+  TestShellOptions &options() { return options_; }
+  const std::filesystem::path &root() const { return root_; }
+  std::string HostPathOf(const char *windowsPath) const;
+  static const char *kMarkerFile;       // "TEST.ID"
+  static const char *kProgramFile;      // "C:\Program\Test.exe"
+
+private:
+  void PrepareShell();
+  std::filesystem::path root_;
+  compat::FakeClock clock_;
+  TestShellOptions options_;
+  bool started_ = false;
+};

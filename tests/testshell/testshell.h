@@ -1,0 +1,57 @@
+// A shell and room for tests: texts from a table, a room that records its ticks, and a
+// loop that advances a fake clock each frame and quits after a number of ticks.
+#pragma once
+#include "Shell.h"
+#include "vokroom.h"
+#include "win32/time.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+struct TestShellOptions {
+  std::map<std::string, std::string> strings; // texts by key; missing keys give the key
+  std::string mutexName = "TestProduct.prf";
+  bool usesMutex = true;
+  int firstRoom = 1;
+  compat::FakeClock *clock = nullptr; // advanced by msPerFrame before each frame
+  DWORD msPerFrame = 17;
+  int quitAfterTicks = -1; // the room asks to quit at that tick count (-1: never)
+  std::function<void()> onInit; // runs after the shell's Init
+};
+
+class TestRoom : public vokRoom {
+public:
+  void Doit() override;
+  void DoitWhileModal() override { ++modalDoits; }
+  void HandleEvent(vokEvent *event) override;
+  std::vector<int> ticksSeen; // the shell's tick count at each Doit
+  int modalDoits = 0;
+  std::vector<int> eventTypes;
+};
+
+class TestShell : public Shell {
+public:
+  explicit TestShell(TestShellOptions options);
+  static TestShellOptions nextOptions; // what the factory builds the next shell with
+  static Shell *Create() { return new TestShell(nextOptions); }
+  static TestShell *Current() { return static_cast<TestShell *>(GetProductShell()); }
+
+  bool Init() override;
+  void Doit() override;
+  const char *GetString(const char *key) override;
+  const char *GetProductPrfName() override { return options_.mutexName.c_str(); }
+  bool UsesInstanceMutex() override { return options_.usesMutex; }
+  int GetFirstRoom() override { return options_.firstRoom; }
+  vokRoom *CreateRoom(int roomNumber) override;
+
+  TestRoom *Room() const { return room_; }
+  std::vector<int> roomsStarted;
+  int frames = 0;
+  bool initRan = false;
+
+private:
+  TestShellOptions options_;
+  TestRoom *room_ = nullptr;
+};
