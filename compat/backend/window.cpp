@@ -366,6 +366,10 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL) {
 HWND GetForegroundWindow() { return compat::FindWindowRecord(foreground) ? foreground : nullptr; }
 
 BOOL SetForegroundWindow(HWND window) {
+  // Windows CE programs set the lowest bit to bring a window's owned windows forward too.
+  window = reinterpret_cast<HWND>(reinterpret_cast<uintptr_t>(window) & ~uintptr_t(1));
+  if (compat::BringOtherCopyForward(window))
+    return TRUE;
   if (!IsWindow(window))
     return FALSE;
   compat::SetForeground(window);

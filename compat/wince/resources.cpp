@@ -34,6 +34,14 @@ uint32_t ReadLe32(const BYTE *p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 |
 
 namespace compat {
 void RegisterResources(const ResourceEntry *entries, size_t count) { Tables().push_back({entries, count}); }
+
+DWORD ResourceSizeOf(const void *data) {
+  for (const Table &t : Tables())
+    for (size_t i = 0; i < t.count; ++i)
+      if (t.entries[i].data == data)
+        return t.entries[i].size;
+  return 0;
+}
 } // namespace compat
 
 HRSRC FindResourceW(HMODULE, const WCHAR *name, const WCHAR *type) {

@@ -37,4 +37,6 @@ struct ResourceEntry {
 };
 // Adds a program's table (kept by pointer; tables are static data).
 void RegisterResources(const ResourceEntry *entries, size_t count);
+// The size of the resource whose data starts at the pointer; 0 when it is none.
+DWORD ResourceSizeOf(const void *data);
 } // namespace compat

@@ -1,6 +1,7 @@
 #include "kit_system.h"
 
 #include "win32/time.h"
+#include "wince/window.h"
 
 #include <cstdio>
 #include <cstring>
@@ -66,33 +67,8 @@ uint16_t StrLen(const WCHAR *text) {
   return n;
 }
 
-namespace {
-// Windows-1252's characters 0x80-0x9F; the rest match Unicode.
-const uint16_t kHighControls[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
-                                    0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
-} // namespace
-
-WideText::WideText(const char *text) {
-  for (; text && *text; ++text) {
-    uint8_t c = uint8_t(*text);
-    text_ += WCHAR(c >= 0x80 && c < 0xA0 ? kHighControls[c - 0x80] : c);
-  }
-}
-
-NarrowText::NarrowText(const WCHAR *text) {
-  for (; text && *text; ++text) {
-    WCHAR c = *text;
-    char out = '?';
-    if (c < 0x80 || (c >= 0xA0 && c < 0x100))
-      out = char(c);
-    for (int i = 0; i < 32; ++i)
-      if (kHighControls[i] == c)
-        out = char(0x80 + i);
-    text_ += out;
-  }
-}
+WideText::WideText(const char *text) : text_(compat::WideOf(text)) {}
+NarrowText::NarrowText(const WCHAR *text) : text_(compat::NarrowOf(text)) {}
 
 namespace {
 std::string lastFatal;
