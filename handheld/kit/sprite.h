@@ -56,7 +56,7 @@ public:
   int8_t step = 0; // 0: still
   uint8_t framesPerStep = 0;
   uint32_t lastStep = 0;
-  uint8_t transparent = 1;
+  uint8_t transparent = 0; // set: drawn keyed on the frame's top-left pixel
 
 protected:
   void FrameOffset(int frame, int8_t *dx, int8_t *dy) const;
