@@ -333,22 +333,22 @@ HPALETTE SelectPalette(HDC handle, HPALETTE paletteHandle, BOOL) {
 UINT RealizePalette(HDC) { return 0; }
 UINT GetSystemPaletteEntries(HDC, UINT, UINT, PALETTEENTRY *) { return 0; }
 
-COLORREF SetTextColor(HDC handle, COLORREF colour) {
+namespace {
+// A colour of the context's state: set (answering the previous one) or read.
+COLORREF SetColour(HDC handle, COLORREF DcState::*field, COLORREF colour) {
   DeviceContext *dc = Dc(handle);
-  return dc ? std::exchange(dc->state.textColour, colour & 0xFFFFFF) : CLR_INVALID;
+  return dc ? std::exchange(dc->state.*field, colour & 0xFFFFFF) : CLR_INVALID;
 }
-COLORREF GetTextColor(HDC handle) {
+COLORREF GetColour(HDC handle, COLORREF DcState::*field) {
   DeviceContext *dc = Dc(handle);
-  return dc ? dc->state.textColour : CLR_INVALID;
+  return dc ? dc->state.*field : CLR_INVALID;
 }
-COLORREF SetBkColor(HDC handle, COLORREF colour) {
-  DeviceContext *dc = Dc(handle);
-  return dc ? std::exchange(dc->state.backColour, colour & 0xFFFFFF) : CLR_INVALID;
-}
-COLORREF GetBkColor(HDC handle) {
-  DeviceContext *dc = Dc(handle);
-  return dc ? dc->state.backColour : CLR_INVALID;
-}
+} // namespace
+
+COLORREF SetTextColor(HDC handle, COLORREF colour) { return SetColour(handle, &DcState::textColour, colour); }
+COLORREF GetTextColor(HDC handle) { return GetColour(handle, &DcState::textColour); }
+COLORREF SetBkColor(HDC handle, COLORREF colour) { return SetColour(handle, &DcState::backColour, colour); }
+COLORREF GetBkColor(HDC handle) { return GetColour(handle, &DcState::backColour); }
 int SetBkMode(HDC handle, int mode) {
   DeviceContext *dc = Dc(handle);
   if (!dc || (mode != TRANSPARENT && mode != OPAQUE))

@@ -296,29 +296,34 @@ void Save() {
     std::remove(temporary.c_str());
 }
 
+// Runs an operation on an open key, under the lock and with the file read.
+template <class Operation> LONG WithKey(HKEY key, Operation operation) {
+  std::lock_guard<std::mutex> lock(registryMutex);
+  Load();
+  LONG error = ERROR_SUCCESS;
+  Key *k = Opened(key, error);
+  return k ? operation(*k) : error;
+}
+
 LONG OpenOrCreate(HKEY key, const WCHAR *subKey, PHKEY result, bool create, LPDWORD disposition) {
   if (!result)
     return ERROR_INVALID_PARAMETER;
   *result = nullptr;
-  std::lock_guard<std::mutex> lock(registryMutex);
-  Load();
-  LONG error = ERROR_SUCCESS;
-  Key *base = Opened(key, error);
-  if (!base)
-    return error;
-  std::string sub = CleanSubPath(ValueName(subKey));
-  std::string full = sub.empty() ? base->path : base->path + "\\" + sub;
-  bool exists = keys.count(Lower(full)) != 0;
-  if (!exists && !create)
-    return ERROR_FILE_NOT_FOUND;
-  if (!exists) {
-    Create(full);
-    Save();
-  }
-  if (disposition)
-    *disposition = exists ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
-  *result = NewHandle(full);
-  return ERROR_SUCCESS;
+  return WithKey(key, [&](Key &base) -> LONG {
+    std::string sub = CleanSubPath(ValueName(subKey));
+    std::string full = sub.empty() ? base.path : base.path + "\\" + sub;
+    bool exists = keys.count(Lower(full)) != 0;
+    if (!exists && !create)
+      return ERROR_FILE_NOT_FOUND;
+    if (!exists) {
+      Create(full);
+      Save();
+    }
+    if (disposition)
+      *disposition = exists ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
+    *result = NewHandle(full);
+    return ERROR_SUCCESS;
+  });
 }
 } // namespace
 
@@ -345,30 +350,26 @@ LONG RegCreateKeyExW(HKEY key, const WCHAR *subKey, DWORD, WCHAR *, DWORD, REGSA
 }
 
 LONG RegQueryValueExW(HKEY key, const WCHAR *name, LPDWORD, LPDWORD type, BYTE *data, LPDWORD size) {
-  std::lock_guard<std::mutex> lock(registryMutex);
-  Load();
-  LONG error = ERROR_SUCCESS;
-  Key *k = Opened(key, error);
-  if (!k)
-    return error;
-  auto found = k->values.find(Lower(ValueName(name)));
-  if (found == k->values.end())
-    return ERROR_FILE_NOT_FOUND;
-  const Value &v = found->second;
-  if (type)
-    *type = v.type;
-  if (data && !size)
-    return ERROR_INVALID_PARAMETER;
-  if (!size)
+  return WithKey(key, [&](Key &k) -> LONG {
+    auto found = k.values.find(Lower(ValueName(name)));
+    if (found == k.values.end())
+      return ERROR_FILE_NOT_FOUND;
+    const Value &v = found->second;
+    if (type)
+      *type = v.type;
+    if (data && !size)
+      return ERROR_INVALID_PARAMETER;
+    if (!size)
+      return ERROR_SUCCESS;
+    DWORD capacity = *size;
+    *size = DWORD(v.data.size());
+    if (!data)
+      return ERROR_SUCCESS;
+    if (capacity < v.data.size())
+      return ERROR_MORE_DATA;
+    std::copy(v.data.begin(), v.data.end(), data);
     return ERROR_SUCCESS;
-  DWORD capacity = *size;
-  *size = DWORD(v.data.size());
-  if (!data)
-    return ERROR_SUCCESS;
-  if (capacity < v.data.size())
-    return ERROR_MORE_DATA;
-  std::copy(v.data.begin(), v.data.end(), data);
-  return ERROR_SUCCESS;
+  });
 }
 
 LONG RegSetValueExW(HKEY key, const WCHAR *name, DWORD, DWORD type, const BYTE *data, DWORD size) {
@@ -376,32 +377,24 @@ LONG RegSetValueExW(HKEY key, const WCHAR *name, DWORD, DWORD type, const BYTE *
     return ERROR_INVALID_PARAMETER;
   if (type == REG_DWORD && size != 4)
     return ERROR_INVALID_PARAMETER;
-  std::lock_guard<std::mutex> lock(registryMutex);
-  Load();
-  LONG error = ERROR_SUCCESS;
-  Key *k = Opened(key, error);
-  if (!k)
-    return error;
-  Value v;
-  v.name = ValueName(name);
-  v.type = type;
-  v.data.assign(data, data + size);
-  k->values[Lower(v.name)] = v;
-  Save();
-  return ERROR_SUCCESS;
+  return WithKey(key, [&](Key &k) -> LONG {
+    Value v;
+    v.name = ValueName(name);
+    v.type = type;
+    v.data.assign(data, data + size);
+    k.values[Lower(v.name)] = v;
+    Save();
+    return ERROR_SUCCESS;
+  });
 }
 
 LONG RegDeleteValueW(HKEY key, const WCHAR *name) {
-  std::lock_guard<std::mutex> lock(registryMutex);
-  Load();
-  LONG error = ERROR_SUCCESS;
-  Key *k = Opened(key, error);
-  if (!k)
-    return error;
-  if (!k->values.erase(Lower(ValueName(name))))
-    return ERROR_FILE_NOT_FOUND;
-  Save();
-  return ERROR_SUCCESS;
+  return WithKey(key, [&](Key &k) -> LONG {
+    if (!k.values.erase(Lower(ValueName(name))))
+      return ERROR_FILE_NOT_FOUND;
+    Save();
+    return ERROR_SUCCESS;
+  });
 }
 
 LONG RegDeleteKeyW(HKEY key, const WCHAR *subKey) {
