@@ -199,13 +199,10 @@ LRESULT DialogWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
 INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const DLGTEMPLATE *t, HWND owner, DLGPROC proc, LPARAM param) {
   if (!t || !proc)
     return -1;
-  static ATOM dialogClass = [] {
-    WNDCLASSA c{};
-    c.lpfnWndProc = DialogWindowProc;
-    c.lpszClassName = "Dialog";
-    return RegisterClassA(&c);
-  }();
-  (void)dialogClass;
+  WNDCLASSA dialogClass{};
+  dialogClass.lpfnWndProc = DialogWindowProc;
+  dialogClass.lpszClassName = "Dialog";
+  RegisterClassA(&dialogClass); // fails harmlessly when it exists
   Dialog d{nullptr, proc, {}};
   RECT bounds{};
   std::basic_string<WCHAR> title;

@@ -82,6 +82,13 @@ LRESULT BarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
+// Bars whose window went away without its destroy message (the windowing was reset).
+void ForgetDeadBars() {
+  std::erase_if(bars, [](const Bar &b) { return !IsWindow(b.window); });
+  if (bars.empty())
+    openButton = -1;
+}
+
 void Redraw() {
   if (!bars.empty())
     compat::PresentHandheldScreen();
@@ -107,13 +114,11 @@ BOOL SHCreateMenuBar(SHMENUBARINFO *info) {
       button.items = popups[submenu];
     bar.buttons.push_back(button);
   }
-  static ATOM barClass = [] {
-    WNDCLASSA c{};
-    c.lpfnWndProc = BarProc;
-    c.lpszClassName = "menu_worker";
-    return RegisterClassA(&c);
-  }();
-  (void)barClass;
+  WNDCLASSA barClass{};
+  barClass.lpfnWndProc = BarProc;
+  barClass.lpszClassName = "menu_worker";
+  RegisterClassA(&barClass); // fails harmlessly when it exists
+  ForgetDeadBars();
   bar.window = CreateWindowExA(0, "menu_worker", "", 0, 0, kHandheldScreenHeight - kHandheldBarHeight,
                                kHandheldScreenWidth, kHandheldBarHeight, info->hwndParent, nullptr, nullptr, nullptr);
   if (!bar.window)
@@ -128,10 +133,14 @@ BOOL SHCreateMenuBar(SHMENUBARINFO *info) {
 BOOL SHHandleWMSettingChange(HWND, WPARAM, LPARAM, SHACTIVATEINFO *) { return TRUE; }
 
 namespace compat {
-std::vector<MenuBarButton> CurrentMenuBar() { return bars.empty() ? std::vector<MenuBarButton>{} : bars.back().buttons; }
+std::vector<MenuBarButton> CurrentMenuBar() {
+  ForgetDeadBars();
+  return bars.empty() ? std::vector<MenuBarButton>{} : bars.back().buttons;
+}
 int OpenDropDown() { return openButton; }
 
 bool TapMenuBar(int x, int y) {
+  ForgetDeadBars();
   if (bars.empty())
     return false;
   const Bar &bar = bars.back();

@@ -87,6 +87,7 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
   switch (message) {
   case WM_CREATE:
     mainWindow = window;
+    lastPenTick = 0; // the program's lifetime starts with its window
     InitDisplay(programInstance, window);
     StartApplication();
     SetTimer(window, kIdleTimer, kIdleMilliseconds, nullptr);
