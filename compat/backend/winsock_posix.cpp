@@ -26,6 +26,7 @@ namespace {
 struct ConnectState {
   bool connecting = false;
   int error = 0;
+  bool connected = false; // once connected, EPIPE means a broken connection
 };
 std::mutex stateLock;
 std::unordered_map<int, ConnectState> states;
@@ -33,6 +34,11 @@ std::unordered_map<int, ConnectState> states;
 void ForgetState(int fd) {
   std::lock_guard<std::mutex> lock(stateLock);
   states.erase(fd);
+}
+
+void MarkConnected(int fd) {
+  std::lock_guard<std::mutex> lock(stateLock);
+  states[fd].connected = true;
 }
 
 sockaddr_in MakeAddress(uint32_t address, uint16_t port) {
@@ -100,6 +106,7 @@ int Accept(int fd, uint32_t &address, uint16_t &port) {
                          SOCK_CLOEXEC | (flags >= 0 && (flags & O_NONBLOCK) ? SOCK_NONBLOCK : 0));
   if (client >= 0) {
     ForgetState(client);
+    MarkConnected(client);
     address = a.sin_addr.s_addr;
     port = a.sin_port;
   }
@@ -109,6 +116,8 @@ int Accept(int fd, uint32_t &address, uint16_t &port) {
 int Connect(int fd, uint32_t address, uint16_t port) {
   sockaddr_in a = MakeAddress(address, port);
   int result = ::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a);
+  if (result == 0)
+    MarkConnected(fd);
   if (result != 0 && errno == EINPROGRESS) {
     std::lock_guard<std::mutex> lock(stateLock);
     states[fd] = ConnectState{true, 0};
@@ -117,7 +126,16 @@ int Connect(int fd, uint32_t address, uint16_t port) {
   return result;
 }
 
-long Send(int fd, const void *data, size_t length) { return ::send(fd, data, length, MSG_NOSIGNAL); }
+// The host says EPIPE both for a socket never connected and for a broken connection.
+long Send(int fd, const void *data, size_t length) {
+  long n = ::send(fd, data, length, MSG_NOSIGNAL);
+  if (n < 0 && errno == EPIPE) {
+    std::lock_guard<std::mutex> lock(stateLock);
+    auto found = states.find(fd);
+    errno = found != states.end() && found->second.connected ? ECONNRESET : ENOTCONN;
+  }
+  return n;
+}
 
 long Recv(int fd, void *buffer, size_t length) { return ::recv(fd, buffer, length, 0); }
 
@@ -215,6 +233,7 @@ int Select(std::vector<Watch> &watches, int timeoutMs) {
         if (found->second.error != 0) {
           w.exceptional = w.except;
         } else {
+          found->second.connected = true;
           w.writable = w.write;
           w.readable = w.read && (r & POLLIN);
         }
