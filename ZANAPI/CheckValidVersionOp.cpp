@@ -19,7 +19,7 @@ SmartPtr<PatchData> ReadRecord(ReadBuffer &record) {
 }
 } // namespace
 
-CheckValidVersionOp::CheckValidVersionOp(const std::string &productName, ServerContext *context)
+CheckValidVersionOp::CheckValidVersionOp(const std::string &productName, const SmartPtr<ServerContext> &context)
     : DBProxyOp(context), product(productName) {
   Reset();
 }

@@ -30,7 +30,7 @@ class CheckValidVersionOp : public DBProxyOp {
 public:
   static constexpr uint16_t kMessageType = 1004;
 
-  CheckValidVersionOp(const std::string &product, ServerContext *context);
+  CheckValidVersionOp(const std::string &product, const SmartPtr<ServerContext> &context);
   void Reset();
 
   // Answers that carry parsed data: 0 and the three out-of-date statuses.

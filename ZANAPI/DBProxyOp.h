@@ -11,7 +11,7 @@ class DBProxyOp : public ServerRequestOp {
 public:
   static constexpr uint16_t kService = 14;
 
-  explicit DBProxyOp(ServerContext *context) : ServerRequestOp(context) {}
+  explicit DBProxyOp(const SmartPtr<ServerContext> &context) : ServerRequestOp(context) {}
 
   uint16_t messageType = 0;
   uint16_t subType = 0;

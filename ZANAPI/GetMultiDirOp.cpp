@@ -126,7 +126,7 @@ int GetEntityRequest::ParseReply(const ByteBuffer &reply) {
   return status = (more & 0x80) ? WS_Success : WS_ServerReq_Recv;
 }
 
-GetMultiDirOp::GetMultiDirOp(ServerContext *context) : ServerRequestOp(context) { SetLengthFieldSize(4); }
+GetMultiDirOp::GetMultiDirOp(const SmartPtr<ServerContext> &context) : ServerRequestOp(context) { SetLengthFieldSize(4); }
 
 void GetMultiDirOp::AddPath(const std::u16string &path) {
   SmartPtr<GetEntityRequest> request = new GetEntityRequest;

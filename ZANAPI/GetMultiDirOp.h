@@ -54,7 +54,7 @@ public:
 
 class GetMultiDirOp : public ServerRequestOp {
 public:
-  explicit GetMultiDirOp(ServerContext *context);
+  explicit GetMultiDirOp(const SmartPtr<ServerContext> &context);
 
   void AddPath(const std::u16string &path);
   const std::vector<SmartPtr<GetEntityRequest>> &GetRequests() const { return requests_; }

@@ -19,7 +19,7 @@ void ServerOp::SetTimeouts(DWORD connectMs, DWORD sendMs, DWORD receiveMs) {
 
 DWORD ServerOp::StepTimeout(DWORD step) const { return IsAsync() ? step : std::min(step, TimeLeft()); }
 
-ServerRequestOp::ServerRequestOp(ServerContext *context) {
+ServerRequestOp::ServerRequestOp(const SmartPtr<ServerContext> &context) {
   SetDefaults();
   SetServerContext(context);
 }
@@ -178,12 +178,14 @@ int ServerRequestOp::ReceiveReplies() {
   return r;
 }
 
-// A reply too short for what it promises ends the request as an unpack failure.
+// A reply too short for what it promises is an unpack failure; like any answer that makes
+// no sense it leaves the server for the next, and ends the request when all fail so.
 int ServerRequestOp::HandleReplySafely() {
   try {
     return HandleReply();
   } catch (const ReadBufferException &) {
-    return WS_ServerReq_UnpackFailure;
+    RecordStatus(WS_ServerReq_UnpackFailure);
+    return WS_ServerReq_TryNextServer;
   }
 }
 

@@ -27,9 +27,9 @@ class ServerRequestOp : public ServerOp {
 public:
   enum AuthType { AuthNone = 0, AuthSession = 1, AuthEncrypted = 2, AuthOnly = 3 };
 
-  explicit ServerRequestOp(ServerContext *context);
+  explicit ServerRequestOp(const SmartPtr<ServerContext> &context);
 
-  void SetServerContext(ServerContext *context) { context_ = context; }
+  void SetServerContext(const SmartPtr<ServerContext> &context) { context_ = context; }
   void SetLengthFieldSize(uint8_t width) { lengthFieldSize_ = width; }
   uint8_t GetLengthFieldSize() const { return lengthFieldSize_; }
   void SetAuthType(int type) { authType_ = type; }

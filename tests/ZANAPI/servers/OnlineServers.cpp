@@ -13,11 +13,12 @@ std::string Header(uint16_t service, uint16_t type, uint16_t subType) {
 }
 
 // Reads a request, or false when the connection is to be dropped as the behaviour says.
-bool Begin(Connection &c, Behaviour behaviour, std::string &request) {
+bool Begin(Connection &c, Behaviour behaviour, std::string &request, std::atomic<int> &requests) {
   if (behaviour == Behaviour::CloseAtOnce)
     return false;
   if (!c.ReadMessage(request))
     return false;
+  ++requests;
   if (behaviour == Behaviour::Stall) {
     c.WaitForClose();
     return false;
@@ -109,9 +110,8 @@ std::string DirectoryServer::Reply(uint32_t flags, const DirAnswer &answer, size
 
 void DirectoryServer::Serve(Connection &c) {
   std::string request;
-  if (!Begin(c, behaviour, request))
+  if (!Begin(c, behaviour, request, requests_))
     return;
-  ++requests_;
   try {
     size_t at = 7; // header type, service, message type, sub type
     uint8_t count = static_cast<uint8_t>(request.at(at++));
@@ -160,9 +160,8 @@ std::vector<VersionRequest> DBProxyServer::Seen() {
 
 void DBProxyServer::Serve(Connection &c) {
   std::string request;
-  if (!Begin(c, behaviour, request))
+  if (!Begin(c, behaviour, request, requests_))
     return;
-  ++requests_;
   VersionRequest seen;
   try {
     size_t at = 3;
