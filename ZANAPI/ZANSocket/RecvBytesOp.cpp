@@ -6,7 +6,7 @@
 
 namespace ZANAPI {
 namespace {
-constexpr uint32_t kBlock = 16384; // bytes per receive
+constexpr uint32_t kBlock = 1024; // bytes per receive: progress notices come no coarser
 
 void SetFileTime(const std::string &path, time_t when) {
   using namespace std::chrono;
@@ -45,7 +45,7 @@ int RecvBytesOp::Start() {
   if (lengthWanted_ != 0 && !file_) {
     if (lengthWanted_ > kMaxMemoryBytes)
       return WS_InvalidMessage;
-    buffer_.Reserve(lengthWanted_);
+    buffer_.Resize(lengthWanted_);
   }
   return RecvBytesOp::Continue(); // not a subclass's: the message framing steps on from its own Start
 }
@@ -55,19 +55,23 @@ int RecvBytesOp::Start() {
 int RecvBytesOp::Continue() {
   for (;;) {
     socket_->WaitForReadable(TimeLeft());
-    uint8_t block[kBlock];
-    uint32_t want = lengthWanted_ == 0 ? kBlock : std::min(kBlock, lengthWanted_ - received_);
     uint32_t n = 0;
-    int status = socket_->Recv(block, want, n);
-    if (n > 0) {
-      if (file_) {
-        if (std::fwrite(block, 1, n, file_) != n)
-          return End(WS_FailedToWriteToFile);
-      } else {
+    int status;
+    if (lengthWanted_ == 0 || file_) {
+      uint8_t block[kBlock];
+      uint32_t want = lengthWanted_ == 0 ? kBlock : std::min(kBlock, lengthWanted_ - received_);
+      status = socket_->Recv(block, want, n);
+      if (n > 0 && file_ && std::fwrite(block, 1, n, file_) != n)
+        return End(WS_FailedToWriteToFile);
+      if (n > 0 && !file_) {
         if (buffer_.length() + n > kMaxMemoryBytes)
           return End(WS_InvalidMessage);
         buffer_.AppendBytes(block, n);
       }
+    } else {
+      // Straight into the buffer's free room, which Start sized to the length wanted.
+      auto *room = const_cast<uint8_t *>(buffer_.data()) + received_;
+      status = socket_->Recv(room, lengthWanted_ - received_, n);
     }
     received_ += n;
     Progress(n);

@@ -51,7 +51,7 @@ std::string Text(const SmartPtr<ByteBuffer> &b) {
   return b ? std::string(reinterpret_cast<const char *>(b->data()), b->length()) : std::string("<null>");
 }
 
-class CoreTest : public ::testing::Test {
+class SocketCoreTest : public ::testing::Test {
 protected:
   ZANAPICore core{false, true, false};
 };
@@ -213,7 +213,7 @@ TEST(MsgFramingTest, CrLfLines) {
   }
 }
 
-TEST_F(CoreTest, ReceivingUntilCloseInPiecesAndIntoAFile) {
+TEST_F(SocketCoreTest, ReceivingUntilCloseInPiecesAndIntoAFile) {
   std::string payload(50000, 'p');
   for (size_t i = 0; i < payload.size(); ++i)
     payload[i] = static_cast<char>('a' + i % 26);
@@ -296,7 +296,7 @@ private:
 };
 } // namespace
 
-TEST_F(CoreTest, QueueSocketRunsInOrderAndAFailureOnAStreamKillsTheRest) {
+TEST_F(SocketCoreTest, QueueSocketRunsInOrderAndAFailureOnAStreamKillsTheRest) {
   IPAddr nowhere;
   nowhere.SetAddress(INADDR_LOOPBACK, LoopbackServer::FreePort());
   SmartPtr<QueueSocket> s = new QueueSocket;
