@@ -133,18 +133,12 @@ int AsyncSocket::WaitForConnect(DWORD ms) {
   return error != 0 ? error : WS_AsyncSocket_ConnectFailed;
 }
 
-void AsyncSocket::WaitForWritable(DWORD ms) {
-  SOCKET s = handle_;
-  if (ms == 0 || s == INVALID_SOCKET)
-    return;
-  fd_set set;
-  FD_ZERO(&set);
-  FD_SET(s, &set);
-  timeval t = Timeout(ms);
-  select(0, nullptr, &set, nullptr, &t);
-}
+void AsyncSocket::WaitForWritable(DWORD ms) { WaitForOne(ms, false); }
 
-void AsyncSocket::WaitForReadable(DWORD ms) {
+void AsyncSocket::WaitForReadable(DWORD ms) { WaitForOne(ms, true); }
+
+// The result is not looked at: the attempt that follows tells.
+void AsyncSocket::WaitForOne(DWORD ms, bool read) {
   SOCKET s = handle_;
   if (ms == 0 || s == INVALID_SOCKET)
     return;
@@ -152,7 +146,7 @@ void AsyncSocket::WaitForReadable(DWORD ms) {
   FD_ZERO(&set);
   FD_SET(s, &set);
   timeval t = Timeout(ms);
-  select(0, &set, nullptr, nullptr, &t);
+  select(0, read ? &set : nullptr, read ? nullptr : &set, nullptr, &t);
 }
 
 int AsyncSocket::Send(const void *data, int length, int &sent) {

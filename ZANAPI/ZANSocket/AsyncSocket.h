@@ -67,7 +67,7 @@ protected:
 
 private:
   void CloseHandle();
-  int Wait(DWORD ms, bool write, bool except, bool &failed);
+  void WaitForOne(DWORD ms, bool read);
 
   CriticalSection lock_;
   std::atomic<SOCKET> handle_{INVALID_SOCKET};
