@@ -1,4 +1,5 @@
 #include "win32/gdi.h"
+#include "win32/dib.h"
 #include "win32/input.h"
 #include "win32/system.h"
 #include "backend/sdl_host.h"
@@ -63,8 +64,8 @@ int GetSystemMetrics(int index) {
   }
 }
 
-HDC GetDC(HWND window) { return window ? nullptr : DesktopDC(); }
-int ReleaseDC(HWND, HDC dc) { return dc == DesktopDC() ? 1 : 0; }
+HDC GetDC(HWND window) { return window ? compat::WindowDC(window) : DesktopDC(); }
+int ReleaseDC(HWND window, HDC dc) { return dc == DesktopDC() || (window && dc == compat::WindowDC(window)) ? 1 : 0; }
 
 int GetDeviceCaps(HDC dc, int index) {
   if (dc != DesktopDC())

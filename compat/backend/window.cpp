@@ -4,6 +4,7 @@
 #include "backend/sdl_host.h"
 #include "win32/handles.h"
 #include "win32/process.h"
+#include "win32/dib.h"
 
 #include <SDL.h>
 
@@ -44,13 +45,14 @@ void CreateSdlWindow(compat::WindowRecord &w) {
     return;
   int width = std::max(1L, static_cast<long>(w.rect.right - w.rect.left));
   int height = std::max(1L, static_cast<long>(w.rect.bottom - w.rect.top));
-  w.sdl = SDL_CreateWindow(compat::Cp1252ToUtf8(w.title).c_str(), w.rect.left, w.rect.top, width, height,
-                           SDL_WINDOW_SHOWN);
+  Uint32 flags = SDL_WINDOW_SHOWN | ((w.style & WS_CAPTION) == WS_CAPTION ? 0 : SDL_WINDOW_BORDERLESS);
+  w.sdl = SDL_CreateWindow(compat::Cp1252ToUtf8(w.title).c_str(), w.rect.left, w.rect.top, width, height, flags);
   if (w.sdl)
     SDL_StartTextInput();
 }
 
 void ReleaseSdlWindow(compat::WindowRecord &w) {
+  compat::DropScreenOf(w.handle);
   if (w.sdl)
     SDL_DestroyWindow(w.sdl);
   w.sdl = nullptr;
@@ -113,6 +115,7 @@ void SetForeground(HWND window) { foreground = focus = window; }
 void DestroyAllWindows() {
   for (auto &[handle, w] : windows)
     ReleaseSdlWindow(*w);
+  DropAllScreens();
   windows.clear();
   creationOrder.clear();
   foreground = focus = nullptr;
@@ -220,21 +223,28 @@ BOOL ShowWindow(HWND window, int command) {
   if (!w)
     return FALSE;
   bool was = w->visible;
-  bool show = command != SW_HIDE;
-  if (show == was)
-    return was ? TRUE : FALSE;
-  w->visible = show;
-  if (show) {
+  if (command == SW_HIDE) {
+    if (!was)
+      return FALSE;
+    w->visible = false;
+    if (w->sdl)
+      SDL_HideWindow(w->sdl);
+    SendMessageA(window, WM_SHOWWINDOW, FALSE, 0);
+    return TRUE;
+  }
+  if (!was) {
+    w->visible = true;
+    InvalidateRect(window, nullptr, TRUE);
     if (w->sdl)
       SDL_ShowWindow(w->sdl);
     else
       CreateSdlWindow(*w);
     if (!w->parent && !compat::FindWindowRecord(foreground))
       compat::SetForeground(window);
-  } else if (w->sdl) {
-    SDL_HideWindow(w->sdl);
+    SendMessageA(window, WM_SHOWWINDOW, TRUE, 0);
   }
-  SendMessageA(window, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
+  if ((w = compat::FindWindowRecord(window)))
+    compat::ApplyShowCommand(*w, command);
   return was ? TRUE : FALSE;
 }
 
@@ -251,6 +261,16 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     if ((wParam & 0xFFF0) == SC_CLOSE)
       SendMessageA(window, WM_CLOSE, 0, 0);
     return 0;
+  case WM_NCHITTEST:
+    return HTCLIENT;
+  case WM_ERASEBKGND:
+    return 1;
+  case WM_PAINT: {
+    PAINTSTRUCT paint;
+    BeginPaint(window, &paint);
+    EndPaint(window, &paint);
+    return 0;
+  }
   case WM_SETTEXT:
     return SetWindowTextA(window, reinterpret_cast<LPCSTR>(lParam));
   default:

@@ -19,6 +19,10 @@ struct WindowRecord {
   HINSTANCE instance = nullptr;
   bool visible = false;
   bool destroying = false;
+  bool maximized = false, minimized = false;
+  RECT restoreRect{};   // the rectangle before maximising
+  bool updatePending = false, updateErase = false;
+  RECT update{};        // client coordinates, the bounding box of what was invalidated
   SDL_Window *sdl = nullptr; // only while visible (or once shown, while hidden)
 };
 
@@ -31,5 +35,15 @@ HWND WindowOfSdl(uint32_t sdlWindowId);
 // first visible top-level window, else null.
 HWND InputWindow();
 void SetForeground(HWND window);
+// Maximise, minimise or restore as ShowWindow's command says (placement.cpp).
+void ApplyShowCommand(WindowRecord &w, int command);
+// The client area of a window changed size on the host: rectangle and WM_SIZE follow.
+void TakeHostResize(HWND window, int width, int height);
 void DestroyAllWindows(); // without messages
+// The screen behind a window's device context (dib.cpp).
+void DropScreenOf(HWND window);
+void DropAllScreens();
+void PresentPendingScreens();
+// The first window with a pending update area, or null.
+HWND WindowNeedingPaint();
 } // namespace compat
