@@ -239,9 +239,9 @@ BOOL ShowWindow(HWND window, int command) {
       SDL_ShowWindow(w->sdl);
     else
       CreateSdlWindow(*w);
-    if (!w->parent && !compat::FindWindowRecord(foreground))
-      compat::SetForeground(window);
     SendMessageA(window, WM_SHOWWINDOW, TRUE, 0);
+    if (IsWindow(window) && !w->parent && !compat::FindWindowRecord(foreground))
+      SetForegroundWindow(window);
   }
   if ((w = compat::FindWindowRecord(window)))
     compat::ApplyShowCommand(*w, command);
@@ -383,10 +383,20 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL) {
 
 HWND GetForegroundWindow() { return compat::FindWindowRecord(foreground) ? foreground : nullptr; }
 
+// Activation is announced as the system does: the program becomes active, then the window.
 BOOL SetForegroundWindow(HWND window) {
   if (!IsWindow(window))
     return FALSE;
+  HWND previous = GetForegroundWindow();
   compat::SetForeground(window);
+  if (previous == window)
+    return TRUE;
+  if (previous)
+    SendMessageA(previous, WM_ACTIVATE, WA_INACTIVE, 0);
+  else
+    SendMessageA(window, WM_ACTIVATEAPP, TRUE, 0);
+  if (IsWindow(window))
+    SendMessageA(window, WM_ACTIVATE, WA_ACTIVE, 0);
   return TRUE;
 }
 
