@@ -1,6 +1,7 @@
 // A headless program with its first room running, driven tick by tick on the fake clock.
 #pragma once
 #include "headless.h"
+#include "vokevent.h"
 #include "vokshell.h"
 
 #include <gtest/gtest.h>
@@ -21,3 +22,13 @@ protected:
   TestRoom *room() { return program.shell()->Room(); }
   HeadlessProgram program;
 };
+
+// A mouse event in plane coordinates, the left button by default.
+inline vokEvent MouseEvent(int type, int x, int y, int modifiers = kModLeftButton) {
+  vokEvent e;
+  e.type = type;
+  e.x = x;
+  e.y = y;
+  e.modifiers = modifiers;
+  return e;
+}

@@ -28,14 +28,6 @@ struct Spy : vokFeature {
   bool claims = false;
 };
 
-vokEvent Event(int type, int x, int y, int modifiers = kModLeftButton) {
-  vokEvent e;
-  e.type = type;
-  e.x = x;
-  e.y = y;
-  e.modifiers = modifiers;
-  return e;
-}
 
 class Features : public Scene {
 protected:
@@ -53,7 +45,7 @@ TEST_F(Features, ANewFeatureIsHiddenAndTakesNothing) {
   Spy f;
   f.SetSize(10, 10);
   EXPECT_FALSE(f.Contains(0, 0));
-  vokEvent press = Event(kEventMousePressed, 5, 5);
+  vokEvent press = MouseEvent(kEventMousePressed, 5, 5);
   f.HandleEvent(&press);
   EXPECT_TRUE(f.calls.empty());
 }
@@ -62,13 +54,13 @@ TEST_F(Features, EdgesAreInsideAndReleasesFollowThePress) {
   Spy *f = NewSpy(10, 10, 10, 10);
   EXPECT_TRUE(f->Contains(20, 20));
   EXPECT_FALSE(f->Contains(21, 20));
-  vokEvent press = Event(kEventMousePressed, 15, 15), again = press, away = Event(kEventMouseReleased, 200, 200);
+  vokEvent press = MouseEvent(kEventMousePressed, 15, 15), again = press, away = MouseEvent(kEventMouseReleased, 200, 200);
   f->HandleEvent(&press);
   f->HandleEvent(&again); // already down: refused
   f->HandleEvent(&away);  // outside, but the press began here
   EXPECT_EQ(f->calls, (std::vector<std::string>{"left down", "left up"}));
   EXPECT_FALSE(f->IsPressed());
-  vokEvent both = Event(kEventMousePressed, 15, 15, kModLeftButton | kModRightButton);
+  vokEvent both = MouseEvent(kEventMousePressed, 15, 15, kModLeftButton | kModRightButton);
   f->HandleEvent(&both);
   EXPECT_EQ(f->calls.back(), "right down");
   EXPECT_EQ(f->calls[f->calls.size() - 2], "left down") << "left first";
@@ -79,7 +71,7 @@ TEST_F(Features, ClaimedPressesStopButMovesAndWheelsGoOn) {
   Spy *front = NewSpy(0, 0, 50, 50, 10), *back = NewSpy(0, 0, 50, 50, 5);
   front->claims = true;
   for (int type : {kEventMousePressed, kEventMouseMoved, kEventWheel}) {
-    vokEvent e = Event(type, 5, 5);
+    vokEvent e = MouseEvent(type, 5, 5);
     main->HandleEvent(&e);
   }
   EXPECT_EQ(front->calls, (std::vector<std::string>{"left down", "move", "wheel"}));
@@ -101,7 +93,7 @@ TEST_F(Features, ScaleEnlargesTheDirtyRectangle) {
 TEST_F(Features, DraggingMovesByTheGrabPoint) {
   Spy *f = NewSpy(10, 5, 20, 20);
   f->MakeDraggable();
-  vokEvent press = Event(kEventMousePressed, 12, 8), release = Event(kEventMouseReleased, 100, 50);
+  vokEvent press = MouseEvent(kEventMousePressed, 12, 8), release = MouseEvent(kEventMouseReleased, 100, 50);
   f->HandleEvent(&press);
   f->HandleEvent(&release);
   EXPECT_EQ(f->GetLeft(), 98);

@@ -28,14 +28,6 @@ struct Member : vokFeature {
   int presses = 0, releases = 0;
 };
 
-vokEvent Mouse(int type, int x, int y) {
-  vokEvent e;
-  e.type = type;
-  e.x = x;
-  e.y = y;
-  e.modifiers = kModLeftButton;
-  return e;
-}
 
 class Planes : public Scene {
 protected:
@@ -76,7 +68,7 @@ TEST_F(Planes, EventsReachUnpausedMembersFromASnapshot) {
   Member *top = Add(p, 10), *paused = Add(p, 5), *doomed = Add(p, 1);
   paused->SetPaused(true);
   top->victim = doomed;
-  vokEvent press = Mouse(kEventMousePressed, 50, 50);
+  vokEvent press = MouseEvent(kEventMousePressed, 50, 50);
   p->HandleEvent(&press);
   EXPECT_EQ(top->presses, 1);
   EXPECT_EQ(paused->presses, 0);
@@ -90,12 +82,12 @@ TEST_F(Planes, TheTitleBarDragStartsInTheTopBand) {
   } cases[] = {{10, 28, true}, {10, 29, false}, {197, 5, false}, {196, 5, true}, {0, 0, true}};
   for (const auto &c : cases) {
     vokPlane *p = Dialog(100, 100, 200, 100);
-    vokEvent press = Mouse(kEventMousePressed, c.x, c.y);
+    vokEvent press = MouseEvent(kEventMousePressed, c.x, c.y);
     p->HandleEvent(&press);
     EXPECT_EQ(p->IsDragging(), c.drags) << c.x << "," << c.y;
     EXPECT_EQ(gShell->GetDragPlane() == p, c.drags);
     EXPECT_EQ(press.claimed, c.drags);
-    vokEvent release = Mouse(kEventMouseReleased, c.x, c.y);
+    vokEvent release = MouseEvent(kEventMouseReleased, c.x, c.y);
     p->HandleEvent(&release);
     EXPECT_FALSE(p->IsDragging());
     delete p;
@@ -105,18 +97,18 @@ TEST_F(Planes, TheTitleBarDragStartsInTheTopBand) {
 TEST_F(Planes, ADragStopsAtTheEdgesOfTheMainPlane) {
   vokPlane *p = Dialog(100, 100, 200, 100);
   Member *button = Add(p, 1);
-  vokEvent press = Mouse(kEventMousePressed, 10, 10);
+  vokEvent press = MouseEvent(kEventMousePressed, 10, 10);
   p->HandleEvent(&press);
   EXPECT_EQ(button->presses, 1) << "a press in the band reaches the button and starts the drag";
-  vokEvent left = Mouse(kEventMouseMoved, -500, -500);
+  vokEvent left = MouseEvent(kEventMouseMoved, -500, -500);
   p->HandleEvent(&left);
   EXPECT_EQ(p->GetLeft(), 0);
   EXPECT_EQ(p->GetTop(), 0);
-  vokEvent right = Mouse(kEventMouseMoved, 2000, 2000);
+  vokEvent right = MouseEvent(kEventMouseMoved, 2000, 2000);
   p->HandleEvent(&right);
   EXPECT_EQ(p->GetLeft(), 640 - 200);
   EXPECT_EQ(p->GetTop(), 480 - 100);
-  vokEvent release = Mouse(kEventMouseReleased, 10, 10);
+  vokEvent release = MouseEvent(kEventMouseReleased, 10, 10);
   p->HandleEvent(&release);
   EXPECT_EQ(button->releases, 1);
   EXPECT_FALSE(p->IsDragging());
@@ -147,7 +139,7 @@ TEST_F(Planes, RedrawsQueuedByMovesAndSizes) {
   EXPECT_EQ(program.window()->GetDirtyRectCount(), 0) << "a hidden plane's move queues nothing";
   p->SetSize(60, 60);
   EXPECT_EQ(program.window()->GetDirtyRectCount(), 1) << "a size change does";
-  vokEvent move = Mouse(kEventMouseMoved, 3, 4);
+  vokEvent move = MouseEvent(kEventMouseMoved, 3, 4);
   p->HandleEvent(&move);
   EXPECT_EQ(p->GetMouseX(), 3) << "moves are recorded even while hidden";
 }
@@ -158,10 +150,10 @@ TEST_F(Planes, ACapturedFeatureGetsEventsFirstWherever) {
   m->SetSize(10, 10);
   p->SetDragging(m);
   EXPECT_EQ(gShell->GetDragPlane(), p);
-  vokEvent press = Mouse(kEventMousePressed, 90, 90); // off the feature
+  vokEvent press = MouseEvent(kEventMousePressed, 90, 90); // off the feature
   p->HandleEvent(&press);
   EXPECT_EQ(m->presses, 0) << "the feature's own filter still decides";
-  vokEvent inside = Mouse(kEventMousePressed, 5, 5);
+  vokEvent inside = MouseEvent(kEventMousePressed, 5, 5);
   p->HandleEvent(&inside);
   EXPECT_EQ(m->presses, 1) << "offered first, then refused from the cast as already pressed";
   p->SetDragging(nullptr);
