@@ -18,6 +18,9 @@
 #include <functional>
 #include <string>
 
+// The X11 driver under SDL keeps a D-Bus buffer until the process ends.
+extern "C" const char *__lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace {
 struct Seen {
   int type, x, y, key, modifiers, wheel;
