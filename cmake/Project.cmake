@@ -37,7 +37,7 @@ function(vok_tests name)
   target_compile_definitions(${name} PRIVATE
     VOK_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VOK_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    PROPERTIES ENVIRONMENT SDL_VIDEODRIVER=dummy ENVIRONMENT_MODIFICATION SDL_AUDIODRIVER=set:dummy)
 endfunction()
 
 # vok_benchmark(NAME SOURCES src... DEPS lib...)

@@ -7,6 +7,7 @@
 #include "vokshell.h"
 #include "win32/input.h"
 #include "win32/time.h"
+#include "cliprect.h"
 
 #include <cstdlib>
 
@@ -35,8 +36,8 @@ int HeldKeys() {
   return (IsShiftKeyDown() ? kModShift : 0) | (IsControlKeyDown() ? kModCtrl : 0) | (IsAltKeyDown() ? kModAlt : 0);
 }
 
-// Character mapping of typed keys joins here with the rectangle clipping and character mapping work.
-uint8_t TranslateKeyChar(int character) { return static_cast<uint8_t>(character); }
+
+
 
 void Send(vokEvent &event) {
   if (gShell)
@@ -143,7 +144,7 @@ void PostKey(VWindow *window, int character, int extraModifiers, bool down, bool
     return;
   vokEvent e;
   e.type = down ? kEventKeyDown : up ? kEventKeyUp : kEventKeyTyped;
-  e.key = TranslateKeyChar(character);
+  e.key = TranslateKeyChar(static_cast<uint8_t>(character));
   e.modifiers = (character >= 0 && character <= 26 ? kModCtrl : 0) | extraModifiers | HeldKeys();
   e.plane = plane;
   Send(e);

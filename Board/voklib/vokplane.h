@@ -1,47 +1,131 @@
-// A layer of the window. So far only what the shell's loop, the redraw functions and
-// the event posting call; cast, controls and drawing come with the planes work.
+// One layer of the screen: a rectangle in window coordinates, a background (colour or
+// picture), a cast of features in priority order, props ticked every frame, fifteen
+// typed control lists, modality and the title-bar drag. Features, their events and
+// their dirty rectangles are in the plane's own coordinates.
 #pragma once
-#include "vokobject.h"
+#include "voklist.h"
 #include "win32/types.h"
+#include <cstdint>
 
 class VWindow;
 class vokEvent;
+class vokFeature;
+class vokProp;
+class vokView;
+
+// The typed control lists; the plane owns the controls made through them.
+enum vokControlKind {
+  kControlButtons, kControlCheckBoxes, kControlRadioButtons, kControlTabs, kControlTexts, kControlEditBoxes,
+  kControlRects, kControlLines, kControlViews, kControlListBoxes, kControlScrollBoxes, kControlGroupBoxes,
+  kControlSpinBoxes, kControlSliders, kControlDropLists, kControlKindCount
+};
 
 class vokPlane : public vokObject {
 public:
-  // Joins the shell's planes on top; a plane without a parent draws into the main plane's window.
-  vokPlane(int left, int top, int width, int height, vokPlane *parent = nullptr);
-  ~vokPlane() override; // leaves the shell's planes; deletes the window it owns
+  // Joins the shell's planes on top. Without a parent it makes its own window (which
+  // becomes the application's); with one it draws into the parent's window.
+  vokPlane(bool modal, vokPlane *parent, int width, int height);
+  ~vokPlane() override;
 
-  virtual void Doit() {}
-  virtual void HandleEvent(vokEvent *) {}
-  virtual bool RedrawRect(const RECT &, vokPlane * /*startPlane*/) { return false; }
-  virtual void DrawFeatures(const RECT &, bool /*background*/) {}
-  virtual void Clear() {}
+  virtual void HandleEvent(vokEvent *event); // event in plane coordinates
+  virtual void Doit();
+  virtual bool OnMe(const vokEvent *event) const; // event in window coordinates
+  virtual void FillBackground(RECT rect);         // rect in plane coordinates
+  virtual void ButtonPressed(int id);
+  virtual void ButtonRightPressed(int id);
+  virtual void CheckBoxChanged(int id);
+  virtual void ListSelectionChanged(int id);
+  virtual void SpinBoxChanged(int) {}
+  virtual void SliderTracking(int) {}
+  virtual void SliderChanged(int) {}
+  virtual void EditTextChanged(int) {}
+  virtual void DropListChanged(int /*entry*/, int /*id*/) {}
 
-  void Show() { shown_ = true; }
-  void Hide() { shown_ = false; }
-  bool IsShown() const { return shown_; }
-  bool IsHidden() const { return !shown_; }
-  void Dispose(); // hidden and marked; the shell deletes it at the end of the tick
-  bool IsDisposed() const { return disposed_; }
-  void InvalidateAll();
-
+  void Show();
+  void Hide();
+  void Dispose();
+  bool IsDisposed() const { return dispose_; }
+  void MoveTo(int x, int y);
+  void SetSize(int width, int height);
   int GetLeft() const { return left_; }
   int GetTop() const { return top_; }
-  int GetWidth() const { return width_; }
-  int GetHeight() const { return height_; }
+  int GetWidth() const { return right_ - left_; }
+  int GetHeight() const { return bottom_ - top_; }
+  RECT GetRect() const { return {left_, top_, right_, bottom_}; }
+  bool IsShown() const { return shown_; }
+  bool IsHidden() const { return !shown_; }
+  bool IsModal() const { return modal_; }
+  int GetMouseX() const { return mouseX_; }
+  int GetMouseY() const { return mouseY_; }
+  void SetDragBarHeight(int height) { dragBarHeight_ = height; }
+  int GetDragBarHeight() const { return dragBarHeight_; }
+  bool IsDragging() const { return dragging_; }
+  void SetDragging(vokFeature *feature);
+  vokFeature *GetCapturedFeature() const { return captured_; }
+  vokFeature *SetFocusFeature(vokFeature *feature);
+  vokFeature *GetFocusFeature() const { return focus_; }
+
+  void AddToCast(vokFeature *feature);
+  void RemoveFromCast(vokFeature *feature);
+  void ResortFeature(vokFeature *feature);
+  bool IsInCast(const vokFeature *feature) const;
+  int GetCastSize() const { return cast_.Size(); }
+  vokFeature *GetCastMember(int index) const;
+  void AddProp(vokProp *prop);
+  void RemoveProp(vokProp *prop);
+  int GetPropCount() const { return props_.Size(); }
+
+  void SetPicture(int picture, int cel);
+  int GetPicture() const { return picture_; }
+  void SetBackgroundColor(uint8_t red, uint8_t green, uint8_t blue);
+  uint32_t GetBackgroundColor() const { return color_; }
+  bool UsesBackgroundColor() const { return useBackgroundColor_; }
+  RECT GetBackgroundRect() const { return backgroundRect_; } // plane coordinates
+
+  void InvalidateAll();
+  void AddDirtyRect(const RECT &rect); // plane coordinates
+  bool RedrawRect(const RECT &rect, vokPlane *stopPlane);
+  bool DrawFeatures(const RECT &rect, bool background);
+  void Clear();
+
+  // Controls: a list takes the control, puts it on this plane and initialises it.
+  vokList &GetControls(vokControlKind kind) { return controls_[kind]; }
+  void AddControl(vokControlKind kind, vokFeature *control, int x, int y, int priority, int id);
+  void RemoveButton(vokFeature *button); // hides and deletes it
+  void DeleteAllControls();
+
+  VWindow *GetWindow() const { return window_; }
   vokPlane *GetParentPlane() const { return parent_; }
-  VWindow *GetWindow() const;
-  void AdoptWindow(VWindow *window); // the main plane owns its window
   vokPlane *GetPreviousModal() const { return previousModal_; }
   void SetPreviousModal(vokPlane *plane) { previousModal_ = plane; }
 
 private:
-  int left_, top_, width_, height_;
-  vokPlane *parent_;
-  VWindow *ownWindow_ = nullptr;
+  void DrawBackground(const RECT &rect);
+  void HandleOwnBehaviour(vokEvent *event);
+  void DeleteCastAndProps(bool report);
+
+  vokList controls_[kControlKindCount];
+  int32_t top_ = 0, left_ = 0, bottom_, right_;
+  int32_t picture_ = -1, pictureCel_ = 0;
+  bool modal_;
+  int32_t dragBarHeight_ = 28;
+  bool dragging_ = false;
+  int32_t mouseX_ = 0, mouseY_ = 0;
+  int32_t grabX_ = 0, grabY_ = 0;
+  bool shown_ = false;
+  vokList cast_;
+  vokFeature **snapshot_ = nullptr;
+  int snapshotCapacity_ = 0, snapshotCount_ = 0;
+  vokList props_;
+  bool ownsWindow_ = false;
+  vokFeature *captured_ = nullptr;
   vokPlane *previousModal_ = nullptr;
-  bool shown_ = true;
-  bool disposed_ = false;
+  uint32_t color_ = 0; // red in the low byte, then green, blue, alpha
+  bool useBackgroundColor_ = false;
+  vokView *m_poBackground = nullptr;
+  RECT backgroundRect_{};
+  bool dispose_ = false;
+  vokPlane *parent_;
+  VWindow *window_ = nullptr;
+  vokFeature *focus_ = nullptr;
 };

@@ -1,18 +1,87 @@
-// One screen. So far only what the shell's loop and event routing call; the room's
-// script, menus and event routing to planes come with the rooms work.
+// One screen: its script, its menus and menu bar, the main plane's picture, the planes
+// run every tick and the choice of the plane that receives each event.
 #pragma once
-#include "vokobject.h"
+#include "voklist.h"
+#include <cstdint>
 
 class vokEvent;
+class vokMenu;
+class vokMenuButton;
+class vokScript;
+
+// One record of a room's menu-bar table; menu id -1 ends it.
+struct vokMenuBarRecord {
+  int32_t menuId;
+  int32_t view;    // of the bar button
+  int32_t advance; // from this button's left edge to the next one's
+};
 
 class vokRoom : public vokObject {
 public:
-  vokRoom();  // becomes the current room
-  ~vokRoom() override; // deletes every plane but the main one; clears the current room
-  virtual bool Init() { return true; }
+  vokRoom(); // becomes the current room
+  ~vokRoom() override;
+
+  virtual bool Init();
+  virtual void HandleEvent(vokEvent *event);
   virtual void Doit();
   virtual void DoitWhileModal() {}
-  virtual void HandleEvent(vokEvent *event);
+  virtual void ButtonPressed(int) {}
+  virtual void ButtonRightPressed(int) {}
+  virtual void CheckBoxChanged(int) {}
+  virtual void ListSelectionChanged(int) {}
+  virtual bool SetUpMenuBar();
+  virtual bool HasMenuBar() { return false; }
+  virtual bool BuildMenus() { return true; }
+  virtual bool UpdateMenu(vokMenu *, int /*menuId*/) { return true; }
+  virtual bool GetMenuBarInfo(int * /*x*/, int * /*y*/, const vokMenuBarRecord ** /*records*/) { return false; }
+  virtual bool GetMenuInfo(int /*menuId*/, vokMenuBarRecord * /*record*/) { return false; }
+  virtual bool HandleMenuBarEvent(vokEvent *event);
+  virtual bool GetMenuItems(int /*menuId*/, int32_t * /*items*/) { return false; }
+  virtual bool GetMenuItemRecord(int /*itemId*/, void * /*record*/) { return false; }
+  virtual void HandleMenuCommand(int /*itemId*/, int /*menuId*/) {}
+  virtual bool AdjustMenuItemEnabled(int /*itemId*/, bool enabled) { return enabled; }
+
+  void SetScript(vokScript *script);
+  vokScript *GetScript() const { return script_; }
+  void SetPicture(int number);
+  int GetPicture() const { return picture_; }
+  void SetBackgroundColor(uint8_t red, uint8_t green, uint8_t blue);
+
+  vokMenu *FindMenu(int menuId) const;
+  vokMenu *PrepareMenu(int menuId, bool dropList, bool modal);
+  vokMenu *OpenMenu(int menuId, int x, int y, int direction, vokMenu *parent, bool dropList);
+  void CloseMenu(int menuId);
+  void CloseAllMenus();
+  void CloseSubmenus(int menuId);
+  bool IsMenuOpen(int menuId) const;
+  void DeleteMenu(int menuId);
+  void DeleteAllMenus();
+  vokMenuButton *FindMenuButton(int menuId) const;
+  bool AddMenuButton(int menuId, int advance, int position);
+  bool RemoveMenuButton(int menuId);
+  int GetMenuBarSize() const { return menuBar_.Size(); }
+  vokMenuButton *GetMenuBarButton(int index) const;
+  int GetMenuCount() const { return menus_.Size(); }
+  vokObject *FindMenuItem(int itemId) const;
+  void UpdateMenuItem(int newItemId, int itemId);
+  void EnableMenuItem(int itemId, bool enabled);
+  void DisableMenuItem(int itemId) { EnableMenuItem(itemId, false); }
+  bool IsMenuItemEnabled(int itemId) const;
+  void CheckMenuItem(int itemId);
+  void UncheckMenuItem(int itemId);
+  void UncheckMenuItems(int menuId);
+  void HideMenuBar();
+  void ShowMenuBar();
+  static void SendMenuCommand(int itemId);
+
+private:
+  vokMenuButton *NewBarButton(int menuId, int view, int x, int y);
+  vokMenu *MenuWithItem(int itemId) const;
+
+  vokScript *script_ = nullptr;
+  vokList menus_;
+  vokList menuBar_;
+  int32_t picture_ = 0;
 };
 
 extern vokRoom *gCurrentRoom;

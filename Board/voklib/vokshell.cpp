@@ -62,11 +62,8 @@ vokShell::~vokShell() {
 bool vokShell::Init() {
   tickCount_ = GetSystemTicks();
   statsStart_ = tickCount_;
-  pMainPlane = new vokPlane(0, 0, width_, height_);
+  pMainPlane = new vokPlane(false, nullptr, width_, height_);
   if (gApplication) {
-    VWindow *window = gApplication->NewWindow();
-    pMainPlane->AdoptWindow(window);
-    gApplication->SetWindow(window);
     if (VIniFile *settings = gApplication->GetIniFile())
       for (const auto &s : kDebugSwitches)
         gFramework.*s.flag = settings->GetBool(s.key, false);
@@ -94,8 +91,10 @@ void vokShell::Doit() {
       previousReading_ = currentReading_ - 1;
   }
   if (currentReading_ == previousReading_ && !gFramework.runFullSpeed) {
-    if (gApplication)
+    if (gApplication) {
       gApplication->PumpMessages();
+      gApplication->Idle();
+    }
     return;
   }
   int32_t n = currentReading_ - previousReading_;

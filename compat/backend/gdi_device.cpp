@@ -3,6 +3,7 @@
 // shown when the context is released.
 #include "gdi_objects.h"
 
+#include "backend/window_store.h"
 #include "win32/system.h"
 #include "win32/window.h"
 
@@ -28,15 +29,27 @@ BitmapObject *FrameBufferOf(HWND window) {
     return nullptr;
   int width = std::max<int>(1, client.right - client.left), height = std::max<int>(1, client.bottom - client.top);
   auto &buffer = FrameBuffers()[window];
-  if (!buffer || buffer->width != width || buffer->height != height) {
+  if (!buffer) {
+    buffer = MakeBitmap(width, height);
+  } else if (buffer->width != width || buffer->height != height) {
+    // Resized in place: contexts held over the frame buffer stay valid.
     auto resized = MakeBitmap(width, height);
-    for (int y = 0; buffer && y < std::min(height, buffer->height); ++y)
+    for (int y = 0; y < std::min(height, buffer->height); ++y)
       for (int x = 0; x < std::min(width, buffer->width); ++x)
         resized->Put(x, y, buffer->Get(x, y));
-    resized->selections = buffer ? buffer->selections : 0;
-    buffer = std::move(resized);
+    buffer->width = width;
+    buffer->height = height;
+    buffer->stride = resized->stride;
+    buffer->storage.swap(resized->storage);
   }
   return buffer.get();
+}
+
+void ShowWindowDrawing(HWND window) {
+  if (presentHook)
+    presentHook(window);
+  else
+    MarkScreenPending(window);
 }
 
 void DropFrameBuffer(HWND window) { FrameBuffers().erase(window); }
@@ -57,8 +70,7 @@ int ReleaseDC(HWND window, HDC dc) {
   if (!context || !context->fixedBitmap || context->window != window)
     return 0;
   DeleteDC(dc);
-  if (presentHook)
-    presentHook(window);
+  compat::ShowWindowDrawing(window);
   return 1;
 }
 

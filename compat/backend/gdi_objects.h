@@ -75,8 +75,10 @@ FontObject *StockFont();
 // A window's frame buffer, sized to its client area (made or resized on demand).
 BitmapObject *FrameBufferOf(HWND window);
 void DropFrameBuffer(HWND window);
-// Called when a window's context is released, to show its frame buffer.
+// Called when a window's context is released, to show its frame buffer; without a hook
+// the frame buffer is shown at the next pump of the queue.
 void SetPresentHook(void (*hook)(HWND window));
+void ShowWindowDrawing(HWND window);
 void LiveObjectsInsert(GdiObject *object);
 // Copies a rectangle between contexts, clipped to both bitmaps; with a key, source
 // pixels of that colour are left out.

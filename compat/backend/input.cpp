@@ -55,6 +55,12 @@ POINT WindowOrigin(HWND window) {
   return w ? POINT{w->rect.left, w->rect.top} : POINT{0, 0};
 }
 
+// Keys of the extended block carry bit 24 in their messages.
+bool IsExtendedKey(int vk) {
+  return (vk >= VK_PRIOR && vk <= VK_DOWN) || vk == VK_INSERT || vk == VK_DELETE || vk == VK_RCONTROL ||
+         vk == VK_RMENU || vk == VK_DIVIDE;
+}
+
 void TakeKey(HWND window, const compat::InputEvent &e) {
   bool wasDown = Down(e.virtualKey);
   SetDown(e.virtualKey, e.pressed);
@@ -62,6 +68,8 @@ void TakeKey(HWND window, const compat::InputEvent &e) {
                 e.virtualKey == VK_RMENU || e.virtualKey == VK_F10;
   UINT message = e.pressed ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
   LPARAM lParam = 1 | (static_cast<LPARAM>(e.scanCode & 0xFF) << 16);
+  if (IsExtendedKey(e.virtualKey))
+    lParam |= 1L << 24;
   if (wasDown)
     lParam |= 1L << 30;
   if (!e.pressed)

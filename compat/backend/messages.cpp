@@ -2,6 +2,9 @@
 #include "backend/window_store.h"
 #include "win32/input.h"
 #include "win32/time.h"
+#include "win32/dib.h"
+
+#include <SDL.h>
 
 #include <condition_variable>
 #include <deque>
@@ -69,6 +72,23 @@ bool TakeTimer(LPMSG out, HWND window, UINT low, UINT high, bool remove) {
   return false;
 }
 
+// WM_PAINT comes only when nothing else waits, as long as a window has an update area.
+bool TakePaint(LPMSG out, HWND window, UINT low, UINT high) {
+  HWND needing = compat::WindowNeedingPaint();
+  if (!needing)
+    return false;
+  MSG m = Make(needing, WM_PAINT, 0, 0);
+  if (!Accepts(m, window, low, high))
+    return false;
+  *out = m;
+  return true;
+}
+
+bool AnythingWaiting() {
+  std::lock_guard<std::mutex> lock(queueMutex);
+  return !queue.empty() || quitPosted;
+}
+
 const struct {
   UINT virtualKey;
   char character;
@@ -133,9 +153,11 @@ void PostQuitMessage(int exitCode) {
 BOOL PeekMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT removeFlags) {
   if (!msg)
     return FALSE;
+  compat::PresentPendingScreens();
   compat::PumpSdlEvents();
   bool remove = (removeFlags & PM_REMOVE) != 0;
-  if (TakeQueued(msg, window, filterMin, filterMax, remove) || TakeTimer(msg, window, filterMin, filterMax, remove)) {
+  if (TakeQueued(msg, window, filterMin, filterMax, remove) || TakeTimer(msg, window, filterMin, filterMax, remove) ||
+      TakePaint(msg, window, filterMin, filterMax)) {
     if (remove)
       lastMessageTime = msg->time;
     return TRUE;
@@ -176,7 +198,30 @@ LRESULT DispatchMessageA(const MSG *msg) {
   }
   if (!msg->hwnd)
     return 0;
-  return SendMessageA(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+  LRESULT result = SendMessageA(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+  // A window that does not validate its update area is not painted again and again.
+  if (msg->message == WM_PAINT)
+    if (compat::WindowRecord *w = compat::FindWindowRecord(msg->hwnd))
+      w->updatePending = w->updateErase = false;
+  return result;
+}
+
+DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE *, BOOL, DWORD milliseconds, DWORD) {
+  compat::PresentPendingScreens();
+  compat::PumpSdlEvents();
+  if (AnythingWaiting() || compat::WindowNeedingPaint())
+    return WAIT_OBJECT_0 + count;
+  if (compat::IsSleepReplaced()) {
+    Sleep(milliseconds); // a test's clock: time passes without waiting
+    return WAIT_TIMEOUT;
+  }
+  if (SDL_WasInit(SDL_INIT_VIDEO)) {
+    if (SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds)))
+      return WAIT_OBJECT_0 + count;
+  } else {
+    compat::WaitForInput(milliseconds);
+  }
+  return AnythingWaiting() ? WAIT_OBJECT_0 + count : WAIT_TIMEOUT;
 }
 
 DWORD GetMessageTime() { return lastMessageTime; }

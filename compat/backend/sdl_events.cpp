@@ -1,6 +1,7 @@
 #include "backend/message_queue.h"
 #include "backend/window_store.h"
 #include "win32/input.h"
+#include "win32/dib.h"
 
 #include <SDL.h>
 
@@ -57,6 +58,12 @@ void TakeWindowEvent(const SDL_WindowEvent &w) {
   switch (w.event) {
   case SDL_WINDOWEVENT_CLOSE:
     break;
+  case SDL_WINDOWEVENT_EXPOSED:
+    InvalidateRect(window, nullptr, FALSE);
+    return;
+  case SDL_WINDOWEVENT_SIZE_CHANGED:
+    compat::TakeHostResize(window, w.data1, w.data2);
+    return;
   case SDL_WINDOWEVENT_FOCUS_GAINED:
   case SDL_WINDOWEVENT_FOCUS_LOST:
     e.kind = InputEvent::Activate;

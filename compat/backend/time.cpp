@@ -36,6 +36,13 @@ void Sleep(DWORD milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
+namespace compat {
+bool IsSleepReplaced() {
+  std::lock_guard<std::mutex> lock(clockMutex);
+  return static_cast<bool>(sleepOverride);
+}
+} // namespace compat
+
 MMRESULT timeGetDevCaps(LPTIMECAPS caps, UINT size) {
   if (!caps || size < sizeof(TIMECAPS))
     return TIMERR_NOCANDO;

@@ -5,6 +5,7 @@
 #include "backend/sdl_host.h"
 #include "win32/handles.h"
 #include "win32/process.h"
+#include "win32/dib.h"
 
 #include <SDL.h>
 
@@ -45,13 +46,14 @@ void CreateSdlWindow(compat::WindowRecord &w) {
     return;
   int width = std::max(1L, static_cast<long>(w.rect.right - w.rect.left));
   int height = std::max(1L, static_cast<long>(w.rect.bottom - w.rect.top));
-  w.sdl = SDL_CreateWindow(compat::Cp1252ToUtf8(w.title).c_str(), w.rect.left, w.rect.top, width, height,
-                           SDL_WINDOW_SHOWN);
+  Uint32 flags = SDL_WINDOW_SHOWN | ((w.style & WS_CAPTION) == WS_CAPTION ? 0 : SDL_WINDOW_BORDERLESS);
+  w.sdl = SDL_CreateWindow(compat::Cp1252ToUtf8(w.title).c_str(), w.rect.left, w.rect.top, width, height, flags);
   if (w.sdl)
     SDL_StartTextInput();
 }
 
 void ReleaseSdlWindow(compat::WindowRecord &w) {
+  compat::DropScreenOf(w.handle);
   if (w.sdl)
     SDL_DestroyWindow(w.sdl);
   w.sdl = nullptr;
@@ -115,6 +117,7 @@ void SetForeground(HWND window) { foreground = focus = window; }
 void DestroyAllWindows() {
   for (auto &[handle, w] : windows)
     ReleaseSdlWindow(*w);
+  DropAllScreens();
   windows.clear();
   creationOrder.clear();
   foreground = focus = nullptr;
@@ -222,21 +225,28 @@ BOOL ShowWindow(HWND window, int command) {
   if (!w)
     return FALSE;
   bool was = w->visible;
-  bool show = command != SW_HIDE;
-  if (show == was)
-    return was ? TRUE : FALSE;
-  w->visible = show;
-  if (show) {
+  if (command == SW_HIDE) {
+    if (!was)
+      return FALSE;
+    w->visible = false;
+    if (w->sdl)
+      SDL_HideWindow(w->sdl);
+    SendMessageA(window, WM_SHOWWINDOW, FALSE, 0);
+    return TRUE;
+  }
+  if (!was) {
+    w->visible = true;
+    InvalidateRect(window, nullptr, TRUE);
     if (w->sdl)
       SDL_ShowWindow(w->sdl);
     else
       CreateSdlWindow(*w);
-    if (!w->parent && !compat::FindWindowRecord(foreground))
-      compat::SetForeground(window);
-  } else if (w->sdl) {
-    SDL_HideWindow(w->sdl);
+    SendMessageA(window, WM_SHOWWINDOW, TRUE, 0);
+    if (IsWindow(window) && !w->parent && !compat::FindWindowRecord(foreground))
+      SetForegroundWindow(window);
   }
-  SendMessageA(window, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
+  if ((w = compat::FindWindowRecord(window)))
+    compat::ApplyShowCommand(*w, command);
   return was ? TRUE : FALSE;
 }
 
@@ -253,6 +263,16 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     if ((wParam & 0xFFF0) == SC_CLOSE)
       SendMessageA(window, WM_CLOSE, 0, 0);
     return 0;
+  case WM_NCHITTEST:
+    return HTCLIENT;
+  case WM_ERASEBKGND:
+    return 1;
+  case WM_PAINT: {
+    PAINTSTRUCT paint;
+    BeginPaint(window, &paint);
+    EndPaint(window, &paint);
+    return 0;
+  }
   case WM_SETTEXT:
     return SetWindowTextA(window, reinterpret_cast<LPCSTR>(lParam));
   default:
@@ -365,6 +385,7 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL) {
 
 HWND GetForegroundWindow() { return compat::FindWindowRecord(foreground) ? foreground : nullptr; }
 
+// Activation is announced as the system does: the program becomes active, then the window.
 BOOL SetForegroundWindow(HWND window) {
   // Windows CE programs set the lowest bit to bring a window's owned windows forward too.
   window = reinterpret_cast<HWND>(reinterpret_cast<uintptr_t>(window) & ~uintptr_t(1));
@@ -372,7 +393,16 @@ BOOL SetForegroundWindow(HWND window) {
     return TRUE;
   if (!IsWindow(window))
     return FALSE;
+  HWND previous = GetForegroundWindow();
   compat::SetForeground(window);
+  if (previous == window)
+    return TRUE;
+  if (previous)
+    SendMessageA(previous, WM_ACTIVATE, WA_INACTIVE, 0);
+  else
+    SendMessageA(window, WM_ACTIVATEAPP, TRUE, 0);
+  if (IsWindow(window))
+    SendMessageA(window, WM_ACTIVATE, WA_ACTIVE, 0);
   return TRUE;
 }
 

@@ -19,6 +19,10 @@ struct WindowRecord {
   HINSTANCE instance = nullptr;
   bool visible = false;
   bool destroying = false;
+  bool maximized = false, minimized = false;
+  RECT restoreRect{};   // the rectangle before maximising
+  bool updatePending = false, updateErase = false;
+  RECT update{};        // client coordinates, the bounding box of what was invalidated
   SDL_Window *sdl = nullptr; // only while visible (or once shown, while hidden)
 };
 
@@ -31,8 +35,20 @@ HWND WindowOfSdl(uint32_t sdlWindowId);
 // first visible top-level window, else null.
 HWND InputWindow();
 void SetForeground(HWND window);
+// Maximise, minimise or restore as ShowWindow's command says (placement.cpp).
+void ApplyShowCommand(WindowRecord &w, int command);
+// The client area of a window changed size on the host: rectangle and WM_SIZE follow.
+void TakeHostResize(HWND window, int width, int height);
 void DestroyAllWindows(); // without messages
 // True when the handle stands for a window of another running copy (the handheld's
 // single-instance rule), after asking that copy to come to the front.
 bool BringOtherCopyForward(HWND window);
+// The screen behind a window's device context (dib.cpp).
+void DropScreenOf(HWND window);
+void DropAllScreens();
+void PresentPendingScreens();
+// A window's drawing is done: shown at the next pump of the queue (dib.cpp).
+void MarkScreenPending(HWND window);
+// The first window with a pending update area, or null.
+HWND WindowNeedingPaint();
 } // namespace compat

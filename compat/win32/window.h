@@ -198,3 +198,52 @@ void InjectActivation(HWND window, bool active);
 // Drops every queued message, timer, window and class; for tests between cases.
 void ResetWindowing();
 } // namespace compat
+
+// Window placement, metrics, capture, cursor and the idle wait.
+#define SW_RESTORE 9
+#define SW_MAXIMIZE 3
+#define SIZE_RESTORED 0
+#define SIZE_MINIMIZED 1
+#define SIZE_MAXIMIZED 2
+
+// The host's window manager draws the frame and caption, so their metrics are 0 and the
+// client area is the whole window.
+#define SM_CYCAPTION 4
+#define SM_CXDLGFRAME 7
+#define SM_CYDLGFRAME 8
+#define SPI_GETWORKAREA 0x0030u
+BOOL SystemParametersInfoA(UINT action, UINT param, LPVOID out, UINT winIni);
+
+BOOL IsIconic(HWND window);
+BOOL IsZoomed(HWND window);
+BOOL ScreenToClient(HWND window, POINT *point);
+BOOL ClientToScreen(HWND window, POINT *point);
+
+HWND SetCapture(HWND window);
+BOOL ReleaseCapture();
+HWND GetCapture();
+
+#define MAKEINTRESOURCEA(i) ((LPSTR)(ULONG_PTR)((WORD)(i)))
+#define IDC_ARROW MAKEINTRESOURCEA(32512)
+HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name);
+HICON LoadIconA(HINSTANCE instance, LPCSTR name);
+HCURSOR SetCursor(HCURSOR cursor);
+int ShowCursor(BOOL show);
+
+// Hit tests
+#define WM_NCHITTEST 0x0084
+#define WM_DISPLAYCHANGE 0x007E
+#define WM_PALETTECHANGED 0x0311
+#define WM_DEVICECHANGE 0x0219
+#define WM_ENTERMENULOOP 0x0211
+#define WM_EXITMENULOOP 0x0212
+#define HTERROR (-2)
+#define HTNOWHERE 0
+#define HTCLIENT 1
+#define HTCAPTION 2
+#define SC_KEYMENU 0xF100
+
+// Waits until input arrives or the time is up (handles are not supported: count 0).
+#define QS_ALLINPUT 0x04FFu
+DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE *handles, BOOL waitAll, DWORD milliseconds,
+                                DWORD wakeMask);

@@ -35,6 +35,9 @@ protected:
     window = CreateWindowA("testwindow", "Title", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr,
                            nullptr, &window);
     ASSERT_NE(window, nullptr);
+    MSG first; // the first paint of the new window
+    while (PeekMessageA(&first, nullptr, 0, 0, PM_REMOVE))
+      DispatchMessageA(&first);
     seen.clear();
   }
   void TearDown() override { compat::ResetWindowing(); }

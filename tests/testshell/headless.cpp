@@ -1,5 +1,8 @@
 #include "headless.h"
 #include "VApplication.h"
+#include "FrameBuffer.h"
+#include "VWindow.h"
+#include "png.h"
 #include "globals.h"
 #include "startphases.h"
 #include "startup.h"
@@ -101,4 +104,15 @@ int HeadlessProgram::RunWinMain() {
   int result = WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL);
   started_ = gShell || gApplication; // a stop before the mutex leaves them to us
   return result;
+}
+
+VWindow *HeadlessProgram::window() const { return gApplication ? gApplication->GetWindow() : nullptr; }
+
+FrameBuffer *HeadlessProgram::frameBuffer() const { return window() ? window()->GetFrameBuffer() : nullptr; }
+
+std::string HeadlessProgram::SavePicture(const std::string &name) const {
+  std::string path = TestPicturePath(name);
+  if (FrameBuffer *fb = frameBuffer())
+    SaveFrameBufferPng(*fb, path);
+  return path;
 }

@@ -11,6 +11,9 @@
 #include "testshell.h"
 #include "win32/time.h"
 
+class FrameBuffer;
+class VWindow;
+
 #include <filesystem>
 #include <string>
 
@@ -33,6 +36,11 @@ public:
   int RunWinMain(); // the whole of WinMain, with the shell's loop advancing the clock
 
   TestShell *shell() const { return TestShell::Current(); }
+  // The application's window and its frame buffer (null before Start).
+  VWindow *window() const;
+  FrameBuffer *frameBuffer() const;
+  // Saves the frame buffer as build/test-pictures/<name>.png; gives the path.
+  std::string SavePicture(const std::string &name) const;
   compat::FakeClock &clock() { return clock_; }
   TestShellOptions &options() { return options_; }
   const std::filesystem::path &root() const { return root_; }

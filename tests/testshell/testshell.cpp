@@ -10,6 +10,7 @@ void TestRoom::Doit() {
 
 void TestRoom::HandleEvent(vokEvent *event) {
   eventTypes.push_back(event->type);
+  eventPlanes.push_back(event->plane);
   vokRoom::HandleEvent(event);
 }
 

@@ -29,6 +29,7 @@ public:
   std::vector<int> ticksSeen; // the shell's tick count at each Doit
   int modalDoits = 0;
   std::vector<int> eventTypes;
+  std::vector<vokPlane *> eventPlanes; // the plane each event was posted for
 };
 
 class TestShell : public Shell {

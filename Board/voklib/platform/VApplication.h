@@ -21,6 +21,7 @@ public:
   virtual bool LoadSettings();
   virtual void Shutdown();
   virtual void PumpMessages() {}
+  virtual void Idle() {} // waits a little when no tick has passed
   virtual bool FindPrfs();
   virtual VWindow *NewWindow() = 0;
   virtual VPrintJob *NewPrintJob() = 0;

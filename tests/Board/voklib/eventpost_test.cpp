@@ -8,7 +8,10 @@
 
 namespace {
 struct EventPlane : vokPlane {
-  EventPlane() : vokPlane(100, 50, 200, 100) {}
+  EventPlane() : vokPlane(false, gShell->GetMainPlane(), 200, 100) {
+    MoveTo(100, 50);
+    Show();
+  }
   void HandleEvent(vokEvent *e) override { events.push_back(*e); }
   std::vector<vokEvent> events;
 };
@@ -30,7 +33,10 @@ protected:
 TEST_F(EventPosting, BackspaceTypedArrivesAsANavigationKey) {
   PostSpecialKeyEvent(nullptr, VK_BACK, false, false);
   PostSpecialKeyEvent(nullptr, VK_F1, false, false); // not a navigation key: nothing
-  ASSERT_EQ(plane->events.size(), 0u) << "keys go to the plane at (0, 0): the main plane";
+  TestRoom *room = program.shell()->Room();
+  ASSERT_EQ(room->eventPlanes.size(), 1u);
+  EXPECT_EQ(room->eventPlanes[0], gShell->GetMainPlane()) << "keys are posted for the plane at (0, 0)";
+  plane->events.clear();
   gShell->SetModalPlane(plane);
   PostSpecialKeyEvent(nullptr, VK_BACK, false, false);
   gShell->SetModalPlane(nullptr);

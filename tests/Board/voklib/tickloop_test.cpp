@@ -27,6 +27,14 @@ protected:
   HeadlessProgram program;
 };
 
+// A shown plane over the main plane.
+vokPlane *NewPlane(int left, int top, int width, int height) {
+  auto *plane = new vokPlane(false, gShell->GetMainPlane(), width, height);
+  plane->MoveTo(left, top);
+  plane->Show();
+  return plane;
+}
+
 struct FeatureSpy : vokFeature {
   void HandleEvent(vokEvent *e) override { types.push_back(e->type); }
   std::vector<int> types;
@@ -76,7 +84,7 @@ TEST_F(TickLoop, RoomChangesHappenAtTheNextTickTakingTheLastRequest) {
 }
 
 TEST_F(TickLoop, ADisposedPlaneIsDeletedAtTheEndOfItsTick) {
-  auto *plane = new vokPlane(10, 10, 100, 100);
+  auto *plane = NewPlane(10, 10, 100, 100);
   EXPECT_EQ(gShell->GetPlanes().Size(), 2);
   gShell->DisposePlane(plane);
   EXPECT_TRUE(plane->IsHidden());
@@ -85,7 +93,7 @@ TEST_F(TickLoop, ADisposedPlaneIsDeletedAtTheEndOfItsTick) {
 }
 
 TEST_F(TickLoop, ModalPlanesRunInsteadOfTheRoom) {
-  auto *dialog = new vokPlane(100, 100, 200, 100);
+  auto *dialog = NewPlane(100, 100, 200, 100);
   gShell->SetModalPlane(dialog);
   Frame(102);
   EXPECT_TRUE(room()->ticksSeen.empty());
@@ -117,7 +125,7 @@ TEST_F(TickLoop, QuitDuringTheDemonstrationEndsTheDemonstration) {
 
 TEST_F(TickLoop, KeyCaptureTakesKeysEvenWhileModal) {
   FeatureSpy spy;
-  auto *dialog = new vokPlane(0, 0, 10, 10);
+  auto *dialog = NewPlane(0, 0, 10, 10);
   gShell->SetModalPlane(dialog);
   gShell->SetCaptureFeature(&spy);
   vokEvent key, press;
@@ -132,7 +140,7 @@ TEST_F(TickLoop, KeyCaptureTakesKeysEvenWhileModal) {
 }
 
 TEST_F(TickLoop, FindPlaneAtIncludesEdgesAndFallsBackToTheMainPlane) {
-  auto *top = new vokPlane(100, 100, 50, 50);
+  auto *top = NewPlane(100, 100, 50, 50);
   EXPECT_EQ(gShell->FindPlaneAt(150, 150), top);
   EXPECT_EQ(gShell->FindPlaneAt(100, 100), top);
   EXPECT_EQ(gShell->FindPlaneAt(151, 100), gShell->GetMainPlane());

@@ -3,7 +3,16 @@
 
 #include <algorithm>
 
-class Shell : public ShellTest {};
+class Shell : public ShellTest {
+protected:
+  // The newest event of a kind: paints come whenever the queue runs dry, so other
+  // events can follow the one a test looks at.
+  KitEvent Last(uint16_t form, uint32_t kind) {
+    const std::vector<KitEvent> &events = FormEvents()[form];
+    auto it = std::find_if(events.rbegin(), events.rend(), [&](const KitEvent &e) { return e.kind == kind; });
+    return it == events.rend() ? KitEvent{} : *it;
+  }
+};
 
 TEST_F(Shell, StartsTheProgramInTheApplicationAreaAndRefusesASecondCopy) {
   Start();
@@ -24,7 +33,7 @@ TEST_F(Shell, TapsReachTheActiveFormAndASecondTapInTheSameMillisecondIsDropped) 
   Pump();
   ASSERT_EQ(Count(1000, EVENT_PEN_DOWN), 1);
   EXPECT_EQ(Count(1000, EVENT_PEN_UP), 0);
-  const KitEvent &pen = FormEvents()[1000].back();
+  const KitEvent pen = Last(1000, EVENT_PEN_DOWN);
   EXPECT_EQ(pen.x, 30);
   EXPECT_EQ(pen.y, 40);
 
@@ -46,10 +55,11 @@ TEST_F(Shell, TimerGivesIdleEventsAndPaintGivesUpdates) {
   clock_.Advance(100);
   Pump();
   EXPECT_GE(Count(1000, EVENT_IDLE), 2);
+  const int updates = Count(1000, EVENT_FORM_UPDATE);
   InvalidateRect(window_, nullptr, TRUE);
   InvalidateRect(window_, nullptr, TRUE);
   Pump();
-  EXPECT_EQ(Count(1000, EVENT_FORM_UPDATE), 1);
+  EXPECT_EQ(Count(1000, EVENT_FORM_UPDATE), updates + 1) << "two invalidations, one paint";
 }
 
 TEST_F(Shell, MenuBarDropDownSendsCommandsAndUnhandledOnesFallThrough) {
@@ -68,7 +78,7 @@ TEST_F(Shell, MenuBarDropDownSendsCommandsAndUnhandledOnesFallThrough) {
   EXPECT_EQ(compat::OpenDropDown(), -1);
   Pump();
   ASSERT_EQ(Count(1000, EVENT_MENU), 1);
-  EXPECT_EQ(FormEvents()[1000].back().MenuCommand(), 40013);
+  EXPECT_EQ(Last(1000, EVENT_MENU).MenuCommand(), 40013);
   EXPECT_EQ(SendMessageW(window_, WM_COMMAND, 40099, 0), 0) << "not handled: DefWindowProc answers";
   SetMenuBar(GetActiveForm(), 103);
   EXPECT_FALSE(compat::CurrentMenuBar()[0].enabled);

@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "IniFile.h"
 #include "Timer.h"
+#include "Window.h"
 #include "globals.h"
 #include "win32/window.h"
 
@@ -30,6 +31,16 @@ void Application::Shutdown() {
   VApplication::Shutdown();
 }
 
+// Until the timer's next tick or the next input, so an idle program does not spin.
+void Application::Idle() {
+  if (!timer_)
+    return;
+  uint32_t now = timer_->GetMilliseconds();
+  uint32_t next = (MillisecondsToTicks(now) + 1) * 50u / 3u + 1;
+  uint32_t wait = next > now ? next - now : 1;
+  MsgWaitForMultipleObjects(0, nullptr, FALSE, wait < 17 ? wait : 17, QS_ALLINPUT);
+}
+
 void Application::PumpMessages() {
   MSG msg;
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -38,8 +49,8 @@ void Application::PumpMessages() {
   }
 }
 
-// The Win32 Window and PrintJob join with the window and printing work.
-VWindow *Application::NewWindow() { return nullptr; }
+VWindow *Application::NewWindow() { return new Window; }
+// The PrintJob joins with the printing work.
 VPrintJob *Application::NewPrintJob() { return nullptr; }
 
 VIniFile *Application::NewIniFile(const char *path, const char *section) { return new IniFile(path, section); }

@@ -10,6 +10,7 @@ public:
   bool LoadSettings() override;
   void Shutdown() override;
   void PumpMessages() override;
+  void Idle() override;
   VWindow *NewWindow() override;
   VPrintJob *NewPrintJob() override;
   VIniFile *NewIniFile(const char *path, const char *section) override;

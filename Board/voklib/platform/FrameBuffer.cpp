@@ -1,0 +1,124 @@
+#include "FrameBuffer.h"
+#include "Bitmap.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+inline uint32_t Channel(uint32_t pixel, int shift) { return (pixel >> shift) & 0xFF; }
+
+template <typename Rule> void Apply(uint32_t *p, int count, uint32_t source, Rule rule) {
+  for (int i = 0; i < count; ++i) {
+    uint32_t d = p[i];
+    uint32_t out = d & 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8)
+      out |= rule(Channel(source, shift), Channel(d, shift)) << shift;
+    p[i] = out;
+  }
+}
+} // namespace
+
+void BlendPixels(uint32_t *p, int count, uint32_t color, int mode) {
+  const uint32_t s = PixelFromColorRef(color);
+  const int a = ColorAlpha(color);
+  switch (mode) {
+  case kPixelCopy:
+    std::fill(p, p + count, s);
+    break;
+  case kPixelBlend:
+    if (a == 255)
+      std::fill(p, p + count, s);
+    else if (a != 0)
+      Apply(p, count, s, [a](uint32_t sc, uint32_t dc) {
+        int d = static_cast<int>(dc);
+        return static_cast<uint32_t>(d - (((d - static_cast<int>(sc)) * a) >> 8));
+      });
+    break;
+  case kPixelAdd:
+    Apply(p, count, s, [a](uint32_t sc, uint32_t dc) {
+      return std::min<uint32_t>(255, dc + (a == 255 ? sc : (sc * a) >> 8));
+    });
+    break;
+  case kPixelMultiply:
+    Apply(p, count, s, [a](uint32_t sc, uint32_t dc) {
+      return a == 255 ? (sc * dc) >> 8 : (dc * (255 - ((a * (255 - sc)) >> 8))) >> 8;
+    });
+    break;
+  default:
+    break;
+  }
+}
+
+FrameBuffer::FrameBuffer(int width, int height, int bytesPerPixel, bool topDown)
+    : width_(std::max(0, width)), height_(std::max(0, height)), bytesPerPixel_(bytesPerPixel) {
+  stride_ = (width_ * bytesPerPixel_ + 3) & ~3;
+  size_t size = static_cast<size_t>(stride_) * height_;
+  memory_ = static_cast<uint8_t *>(std::calloc(size ? size : 1, 1));
+  pitch_ = topDown ? stride_ : -stride_;
+  row0_ = topDown || height_ == 0 ? memory_ : memory_ + static_cast<size_t>(stride_) * (height_ - 1);
+}
+
+FrameBuffer::~FrameBuffer() { std::free(memory_); }
+
+void FrameBuffer::SetPixel(int x, int y, uint32_t color, int mode) {
+  if (x >= 0 && x < width_ && y >= 0 && y < height_)
+    BlendPixels(reinterpret_cast<uint32_t *>(GetRow(y)) + x, 1, color, mode);
+}
+
+void FrameBuffer::DrawHorizontalLine(int x1, int x2, int y, uint32_t color, int mode) {
+  x1 = std::max(x1, 0);
+  x2 = std::min(x2, width_ - 1);
+  if (x1 <= x2 && y >= 0 && y < height_)
+    BlendPixels(reinterpret_cast<uint32_t *>(GetRow(y)) + x1, x2 - x1 + 1, color, mode);
+}
+
+void FrameBuffer::DrawVerticalLine(int x, int y1, int y2, uint32_t color, int mode) {
+  y1 = std::max(y1, 0);
+  y2 = std::min(y2, height_ - 1);
+  if (y1 > y2 || x < 0 || x >= width_)
+    return;
+  uint8_t *p = GetRow(y1) + x * 4;
+  for (int y = y1; y <= y2; ++y, p += pitch_)
+    BlendPixels(reinterpret_cast<uint32_t *>(p), 1, color, mode);
+}
+
+// Slanted lines keep the pixels an unclipped line would have and skip those outside.
+void FrameBuffer::DrawLine(int x1, int y1, int x2, int y2, uint32_t color, int mode) {
+  if (x1 == x2 && y1 == y2)
+    return SetPixel(x1, y1, color, mode);
+  if (x1 == x2)
+    return DrawVerticalLine(x1, std::min(y1, y2), std::max(y1, y2), color, mode);
+  if (y1 == y2)
+    return DrawHorizontalLine(std::min(x1, x2), std::max(x1, x2), y1, color, mode);
+  const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+  const int stepX = x2 > x1 ? 1 : -1, stepY = y2 > y1 ? 1 : -1;
+  const bool alongX = dy < dx;
+  const int major = alongX ? dx : dy, minor = alongX ? dy : dx;
+  int x = x1, y = y1, e = 0;
+  for (int i = 0; i <= major; ++i) {
+    SetPixel(x, y, color, mode);
+    e += minor;
+    if (e > major) {
+      e -= major;
+      (alongX ? y : x) += alongX ? stepY : stepX;
+    }
+    (alongX ? x : y) += alongX ? stepX : stepY;
+  }
+}
+
+void FrameBuffer::FillRect(int left, int top, int right, int bottom, uint32_t color, int mode) {
+  for (int y = std::max(top, 0); y <= std::min(bottom, height_ - 1); ++y)
+    DrawHorizontalLine(left, right, y, color, mode);
+}
+
+void FrameBuffer::CopyToBitmap(Bitmap *bitmap, double xScale, double yScale) const {
+  if (!bitmap || !bitmap->GetBits())
+    return;
+  for (int y = 0; y < bitmap->GetHeight() * yScale; ++y) {
+    auto *out = reinterpret_cast<uint32_t *>(bitmap->GetBits() + static_cast<size_t>(y) * bitmap->GetPitch());
+    const auto *in = reinterpret_cast<const uint32_t *>(GetRow(static_cast<int>(y / yScale)));
+    for (int x = 0; x < bitmap->GetWidth() * xScale; ++x)
+      out[x] = in[static_cast<int>(x / xScale)];
+  }
+}

@@ -1,0 +1,7 @@
+#include "vokprop.h"
+#include "vokplane.h"
+
+vokProp::~vokProp() {
+  if (plane_)
+    plane_->RemoveProp(this);
+}

@@ -1,0 +1,81 @@
+// Flushing the window's dirty rectangles into its frame buffer and onto the screen
+// texture, against a plain copy of the same pixels. The ratio is the figure.
+#include "FrameBuffer.h"
+#include "VApplication.h"
+#include "VWindow.h"
+#include "headless.h"
+#include "vokplane.h"
+#include "vokroom.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace {
+struct Program {
+  Program() {
+    program.WriteSetting("FullScreen", "0");
+    program.Start();
+    program.RunFrames(1);
+    gCurrentRoom->SetBackgroundColor(40, 90, 140);
+  }
+  HeadlessProgram program;
+};
+
+std::vector<RECT> RandomRects(int count, unsigned seed) {
+  std::mt19937 random(seed);
+  std::vector<RECT> rects;
+  for (int i = 0; i < count; ++i) {
+    int w = 8 + static_cast<int>(random() % 120), h = 8 + static_cast<int>(random() % 90);
+    int x = static_cast<int>(random() % (640 - w)), y = static_cast<int>(random() % (480 - h));
+    rects.push_back({x, y, x + w, y + h});
+  }
+  return rects;
+}
+
+void Flush(benchmark::State &state, int count) {
+  Program p;
+  VWindow *window = p.program.window();
+  auto rects = RandomRects(count, 7);
+  uint64_t pixels = 0;
+  for (auto _ : state) {
+    if (count == 0) {
+      window->InvalidateAll();
+    } else {
+      for (const RECT &r : rects)
+        window->AddDirtyRect(r);
+    }
+    window->FlushDirtyRects();
+    gApplication->PumpMessages(); // the present
+    pixels += gPixelsRedrawn;
+    gPixelsRedrawn = 0;
+  }
+  state.counters["pixels/frame"] = static_cast<double>(pixels) / static_cast<double>(state.iterations());
+  state.SetBytesProcessed(static_cast<int64_t>(pixels) * 4);
+}
+
+// The same pixels copied with memcpy, row by row, as the floor to compare against.
+void Copy(benchmark::State &state, int count) {
+  std::vector<uint32_t> from(640 * 480, 0x123456), to(640 * 480);
+  auto rects = count == 0 ? std::vector<RECT>{{0, 0, 640, 480}} : RandomRects(count, 7);
+  uint64_t pixels = 0;
+  for (auto _ : state) {
+    for (const RECT &r : rects)
+      for (int y = r.top; y < r.bottom; ++y) {
+        std::memcpy(&to[y * 640 + r.left], &from[y * 640 + r.left], (r.right - r.left) * 4u);
+        pixels += static_cast<uint64_t>(r.right - r.left);
+      }
+    benchmark::DoNotOptimize(to.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(pixels) * 4);
+}
+} // namespace
+
+BENCHMARK_CAPTURE(Flush, full_640x480, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Copy, full_640x480, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Flush, rects_30, 30)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Copy, rects_30, 30)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Flush, rects_200, 200)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Copy, rects_200, 200)->Unit(benchmark::kMicrosecond);

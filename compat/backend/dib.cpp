@@ -1,0 +1,213 @@
+// Copies of device-independent bitmaps into a window's screen, and window painting. Each
+// window's screen is its GDI frame buffer behind an SDL streaming texture; copies change
+// the pixels and mark the screen, and the marked screens are presented once at the next
+// pump of the message queue.
+#include "backend/gdi_objects.h"
+#include "backend/window_store.h"
+#include "win32/dib.h"
+#include "win32/handles.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+namespace {
+struct Screen {
+  HDC dc = nullptr; // the window's own context over its frame buffer
+  bool pending = false;
+  int presents = 0;
+  SDL_Renderer *renderer = nullptr;
+  SDL_Texture *texture = nullptr;
+  int textureWidth = 0, textureHeight = 0;
+};
+
+std::map<HWND, Screen> screens;
+
+HWND WindowOfDC(HDC dc) {
+  compat::DeviceContext *context = compat::Dc(dc);
+  if (!context || !context->fixedBitmap || !IsWindow(context->window))
+    return nullptr;
+  return context->window;
+}
+
+void ReleaseTexture(Screen &s) {
+  if (s.texture)
+    SDL_DestroyTexture(s.texture);
+  if (s.renderer)
+    SDL_DestroyRenderer(s.renderer);
+  s.texture = nullptr;
+  s.renderer = nullptr;
+}
+
+// The window's frame buffer at its current client size (contents kept where they still fit).
+compat::BitmapObject &PixelsOf(HWND window) { return *compat::FrameBufferOf(window); }
+
+void Present(HWND window, Screen &s) {
+  s.pending = false;
+  ++s.presents;
+  SDL_Window *sdl = compat::SdlWindowOf(window);
+  compat::BitmapObject *pixels = compat::FrameBufferOf(window);
+  if (!sdl || !pixels)
+    return;
+  const int width = pixels->width, height = pixels->height;
+  if (!s.renderer)
+    s.renderer = SDL_CreateRenderer(sdl, -1, 0);
+  if (!s.renderer)
+    return;
+  if (!s.texture || s.textureWidth != width || s.textureHeight != height) {
+    if (s.texture)
+      SDL_DestroyTexture(s.texture);
+    s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    s.textureWidth = width;
+    s.textureHeight = height;
+    SDL_RenderSetLogicalSize(s.renderer, width, height);
+  }
+  if (!s.texture)
+    return;
+  SDL_UpdateTexture(s.texture, nullptr, pixels->Row(0), pixels->stride);
+  SDL_RenderClear(s.renderer);
+  SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
+  SDL_RenderPresent(s.renderer);
+}
+
+RECT Bounding(const RECT &a, const RECT &b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+} // namespace
+
+namespace compat {
+HDC WindowDC(HWND window) {
+  if (!IsWindow(window))
+    return nullptr;
+  Screen &s = screens[window];
+  if (!s.dc)
+    s.dc = CreateFixedDC(FrameBufferOf(window), window);
+  return s.dc;
+}
+
+void MarkScreenPending(HWND window) {
+  if (IsWindow(window))
+    screens[window].pending = true;
+}
+
+void DropScreenOf(HWND window) {
+  auto it = screens.find(window);
+  if (it != screens.end()) {
+    ReleaseTexture(it->second);
+    if (it->second.dc)
+      DeleteDC(it->second.dc);
+    screens.erase(it);
+  }
+}
+
+void DropAllScreens() {
+  while (!screens.empty())
+    DropScreenOf(screens.begin()->first);
+}
+
+void PresentPendingScreens() {
+  for (auto &[window, s] : screens)
+    if (s.pending && IsWindow(window))
+      Present(window, s);
+}
+
+HWND WindowNeedingPaint() {
+  for (HWND h : TopLevelWindows())
+    if (WindowRecord *w = FindWindowRecord(h); w && w->visible && w->updatePending)
+      return h;
+  return nullptr;
+}
+
+ScreenPixels ReadWindowPixels(HWND window) {
+  ScreenPixels out;
+  if (!IsWindow(window))
+    return out;
+  BitmapObject &p = PixelsOf(window);
+  out.width = p.width;
+  out.height = p.height;
+  out.pixels.resize(static_cast<size_t>(p.width) * p.height);
+  for (int y = 0; y < p.height; ++y)
+    std::memcpy(&out.pixels[static_cast<size_t>(y) * p.width], p.Row(y), sizeof(uint32_t) * p.width);
+  return out;
+}
+
+int PresentCount(HWND window) {
+  auto it = screens.find(window);
+  return it == screens.end() ? 0 : it->second.presents;
+}
+} // namespace compat
+
+int SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD height, int xSrc, int ySrc, UINT startScan,
+                      UINT lines, const void *bits, const BITMAPINFO *info, UINT) {
+  HWND window = WindowOfDC(dc);
+  if (!window) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return 0;
+  }
+  if (!bits || !info || info->bmiHeader.biBitCount != 32 || info->bmiHeader.biCompression != BI_RGB ||
+      info->bmiHeader.biWidth <= 0 || info->bmiHeader.biHeight == 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  const BITMAPINFOHEADER &h = info->bmiHeader;
+  const bool bottomUp = h.biHeight > 0;
+  const long dibHeight = bottomUp ? h.biHeight : -static_cast<long>(h.biHeight);
+  const size_t stride = static_cast<size_t>(h.biWidth) * 4;
+  compat::BitmapObject &p = PixelsOf(window);
+  const auto *source = static_cast<const uint8_t *>(bits);
+  int rowsSet = 0;
+  for (long i = 0; i < static_cast<long>(height); ++i) {
+    long destY = yDest + i;
+    // Rows counted from the bitmap's bottom for bottom-up bitmaps, from its top otherwise.
+    long scan = bottomUp ? ySrc + static_cast<long>(height) - 1 - i : ySrc + i;
+    if (destY < 0 || destY >= p.height || scan < 0 || scan >= dibHeight || scan < static_cast<long>(startScan) ||
+        scan >= static_cast<long>(startScan + lines))
+      continue;
+    const auto *row = reinterpret_cast<const uint32_t *>(source + static_cast<size_t>(scan - startScan) * stride);
+    // The part of the row inside both the bitmap and the screen, copied in one go.
+    long first = std::max({0L, -static_cast<long>(xSrc), -static_cast<long>(xDest)});
+    long last = std::min({static_cast<long>(width), static_cast<long>(h.biWidth) - xSrc, static_cast<long>(p.width) - xDest});
+    if (last > first)
+      std::memcpy(reinterpret_cast<uint32_t *>(p.Row(static_cast<int>(destY))) + xDest + first, row + xSrc + first,
+                  sizeof(uint32_t) * static_cast<size_t>(last - first));
+    ++rowsSet;
+  }
+  screens[window].pending = true;
+  return rowsSet > 0 ? rowsSet : static_cast<int>(height);
+}
+
+BOOL GdiFlush() {
+  compat::PresentPendingScreens();
+  return TRUE;
+}
+
+BOOL InvalidateRect(HWND window, const RECT *rect, BOOL erase) {
+  compat::WindowRecord *w = compat::FindWindowRecord(window);
+  if (!w)
+    return FALSE;
+  RECT client{};
+  GetClientRect(window, &client);
+  RECT r = rect ? *rect : client;
+  w->update = w->updatePending ? Bounding(w->update, r) : r;
+  w->updatePending = true;
+  w->updateErase = w->updateErase || erase;
+  return TRUE;
+}
+
+HDC BeginPaint(HWND window, PAINTSTRUCT *paint) {
+  compat::WindowRecord *w = compat::FindWindowRecord(window);
+  if (!w || !paint)
+    return nullptr;
+  std::memset(paint, 0, sizeof *paint);
+  paint->hdc = compat::WindowDC(window);
+  paint->rcPaint = w->updatePending ? w->update : RECT{0, 0, 0, 0};
+  bool erase = w->updateErase;
+  w->updatePending = w->updateErase = false;
+  if (erase)
+    paint->fErase = SendMessageA(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(paint->hdc), 0) ? FALSE : TRUE;
+  return paint->hdc;
+}
+
+BOOL EndPaint(HWND, const PAINTSTRUCT *) { return TRUE; }

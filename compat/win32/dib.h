@@ -1,0 +1,42 @@
+// Device-independent bitmaps copied to a window, window painting and the window's
+// device context. A window's client area is its GDI frame buffer (32-bit B, G, R, x pixels)
+// behind an SDL streaming texture; copies land in it and it is presented once per pump of the message queue
+// (or at GdiFlush), not once per copy.
+#pragma once
+#include "win32/gdi.h"
+#include <cstdint>
+#include <vector>
+
+
+// The source rectangle's (xSrc, ySrc) is its lower-left corner for a bottom-up bitmap;
+// `bits` holds `lines` rows from row `startScan` on. Only 32 bits a pixel, BI_RGB.
+// Gives the number of rows set, 0 on failure (GetLastError tells why).
+int SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD height, int xSrc, int ySrc,
+                      UINT startScan, UINT lines, const void *bits, const BITMAPINFO *info, UINT colorUse);
+BOOL GdiFlush(); // presents what was copied to windows
+
+struct PAINTSTRUCT {
+  HDC hdc;
+  BOOL fErase;
+  RECT rcPaint;
+  BOOL fRestore;
+  BOOL fIncUpdate;
+  BYTE rgbReserved[32];
+};
+// The update area collects until the queue is empty; then WM_PAINT is taken.
+BOOL InvalidateRect(HWND window, const RECT *rect, BOOL erase);
+HDC BeginPaint(HWND window, PAINTSTRUCT *paint); // sends WM_ERASEBKGND when asked
+BOOL EndPaint(HWND window, const PAINTSTRUCT *paint);
+
+namespace compat {
+// A window's own device context, over its frame buffer (GetDC gives contexts over the same pixels).
+HDC WindowDC(HWND window);
+// What a window's client area shows: rows top-down, pixels B, G, R, x.
+struct ScreenPixels {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+ScreenPixels ReadWindowPixels(HWND window);
+int PresentCount(HWND window); // presents since the window was opened
+} // namespace compat

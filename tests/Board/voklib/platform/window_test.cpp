@@ -1,0 +1,183 @@
+#include "../scene.h"
+#include "FrameBuffer.h"
+#include "VApplication.h"
+#include "VWindow.h"
+#include "Window.h"
+#include "globals.h"
+#include "vokevent.h"
+#include "vokfeature.h"
+#include "vokplane.h"
+#include "vokroom.h"
+#include "win32/debug.h"
+#include "win32/dib.h"
+#include "win32/help.h"
+#include "win32/input.h"
+#include "win32/profile.h"
+#include "win32/sysinfo.h"
+#include "win32/system.h"
+
+namespace {
+struct DrawLog : vokFeature {
+  void Draw(const RECT &r) override { rects.push_back(r); }
+  std::vector<RECT> rects;
+};
+
+class WindowTest : public Scene {
+protected:
+  void SetUp() override {
+    Scene::SetUp();
+    room()->SetBackgroundColor(0, 128, 0);
+    window()->ClearDirtyRects();
+  }
+  Window *window() { return dynamic_cast<Window *>(program.window()); }
+  HWND handle() { return window()->GetHandle(); }
+  std::vector<RECT> Queue() {
+    std::vector<RECT> q;
+    for (int i = 0; i < window()->GetDirtyRectCount(); ++i)
+      q.push_back(window()->GetDirtyRect(i));
+    return q;
+  }
+  void Pump() { gApplication->PumpMessages(); }
+};
+
+bool Same(const RECT &a, const RECT &b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+} // namespace
+
+TEST_F(WindowTest, DirtyRectanglesMergeWhenTheBoxGrowsLessThanAnEighth) {
+  struct Case {
+    std::vector<RECT> added;
+    std::vector<RECT> queued;
+  } cases[] = {
+      {{{0, 0, 10, 10}, {10, 0, 20, 10}}, {{0, 0, 20, 10}}},                // 200 < 225
+      {{{0, 0, 10, 10}, {20, 0, 30, 10}}, {{0, 0, 10, 10}, {20, 0, 30, 10}}}, // 300 >= 225
+      {{{0, 0, 100, 100}, {10, 10, 20, 20}}, {{0, 0, 100, 100}}},           // inside
+      {{{5, 5, 5, 9}}, {}},                                                 // empty
+      {{{0, 0, 10, 10}, {30, 0, 40, 10}, {10, 0, 30, 10}}, {{0, 0, 40, 10}}}, // a bridge merges all, restarting
+  };
+  for (const auto &c : cases) {
+    window()->ClearDirtyRects();
+    for (const RECT &r : c.added)
+      window()->AddDirtyRect(r);
+    auto q = Queue();
+    ASSERT_EQ(q.size(), c.queued.size());
+    for (size_t i = 0; i < q.size(); ++i)
+      EXPECT_TRUE(Same(q[i], c.queued[i])) << q[i].left << "," << q[i].top << "," << q[i].right << "," << q[i].bottom;
+  }
+}
+
+TEST_F(WindowTest, TheThirtyFirstRectangleQueuesTheWholeClientArea) {
+  for (int i = 0; i < 30; ++i)
+    window()->AddDirtyRect({i * 20, 0, i * 20 + 5, 5});
+  EXPECT_EQ(window()->GetDirtyRectCount(), 30);
+  window()->AddDirtyRect({0, 100, 5, 105});
+  auto q = Queue();
+  ASSERT_EQ(q.size(), 1u);
+  EXPECT_TRUE(Same(q[0], {0, 0, 640, 480}));
+}
+
+TEST_F(WindowTest, FlushPaintsOldestFirstAndPresentsOncePerPump) {
+  auto *log = new DrawLog;
+  log->SetSize(640, 480);
+  log->Init(0, 0, 1, 1);
+  log->Show();
+  window()->ClearDirtyRects();
+  Pump();
+  const int presents = compat::PresentCount(handle());
+  window()->AddDirtyRect({0, 0, 10, 10});
+  window()->AddDirtyRect({100, 100, 110, 110});
+  window()->AddDirtyRect({50, 50, 60, 60});
+  window()->FlushDirtyRects();
+  ASSERT_EQ(log->rects.size(), 3u);
+  EXPECT_EQ(log->rects[0].left, 0);
+  EXPECT_EQ(log->rects[1].left, 100);
+  EXPECT_EQ(log->rects[2].left, 50);
+  EXPECT_EQ(compat::PresentCount(handle()), presents) << "nothing presented inside the flush";
+  Pump();
+  EXPECT_EQ(compat::PresentCount(handle()), presents + 1);
+  compat::ScreenPixels screen = compat::ReadWindowPixels(handle());
+  EXPECT_EQ(screen.At(105, 105) & 0xFFFFFF, 0x008000u) << "the room's green reached the screen";
+  EXPECT_EQ(screen.At(200, 200) & 0xFFFFFF, 0u) << "not repainted";
+}
+
+TEST_F(WindowTest, ACopyOutsideTheFrameBufferDrawsAndReportsNothing) {
+  std::string output;
+  compat::SetDebugOutput([&](const char *text) { output += text; });
+  window()->BlitRect({700, 500, 800, 600});
+  window()->BlitRect({-100, -100, -1, -1});
+  compat::SetDebugOutput({});
+  EXPECT_EQ(output, "");
+  Pump();
+}
+
+TEST_F(WindowTest, PaintingCopiesTheFrameBufferAsItIs) {
+  gShell->GetMainPlane()->InvalidateAll();
+  window()->FlushDirtyRects();
+  program.frameBuffer()->FillRect(0, 0, 639, 479, MakeColor(255, 0, 0), kPixelCopy); // behind the planes' back
+  InvalidateRect(handle(), nullptr, FALSE);
+  Pump();
+  EXPECT_EQ(compat::ReadWindowPixels(handle()).At(320, 240) & 0xFFFFFF, 0xFF0000u);
+}
+
+TEST_F(WindowTest, AClickThatActivatesBecomesAMove) {
+  SendMessageA(handle(), WM_ACTIVATE, WA_CLICKACTIVE, 0);
+  room()->eventTypes.clear();
+  compat::InjectMouseButton(handle(), 30, 40, 0, true);
+  Pump();
+  EXPECT_EQ(room()->eventTypes, std::vector<int>{kEventMouseMoved});
+  compat::InjectMouseButton(handle(), 30, 40, 0, false);
+  compat::InjectMouseButton(handle(), 31, 40, 0, true);
+  Pump();
+  EXPECT_EQ(room()->eventTypes.back(), kEventMousePressed);
+  EXPECT_EQ(GetCapture(), handle()) << "a press captures the mouse";
+}
+
+TEST_F(WindowTest, AWindowedStartIsCentredWithACaptionAndHelpIsLogged) {
+  EXPECT_FALSE(window()->IsFullScreen());
+  EXPECT_EQ(GetWindowLongPtrA(handle(), GWL_STYLE) & WS_CAPTION, static_cast<LONG_PTR>(WS_CAPTION));
+  RECT r;
+  GetWindowRect(handle(), &r);
+  compat::Desktop d = compat::GetDesktop();
+  EXPECT_EQ(r.left, (d.width - 640) / 2);
+  EXPECT_EQ(window()->GetOuterWidth(), 640);
+  compat::TakeHelpRequests(); // windows of earlier tests said goodbye to the help viewer
+  ShowHelpTopic(42);
+  auto help = compat::TakeHelpRequests();
+  ASSERT_EQ(help.size(), 1u);
+  EXPECT_EQ(help[0].command, static_cast<UINT>(HELP_CONTEXT));
+  EXPECT_EQ(help[0].data, 42u);
+  window()->SetTitle("Board Games");
+  char title[64];
+  GetWindowTextA(handle(), title, sizeof title);
+  EXPECT_STREQ(title, "Board Games");
+}
+
+TEST(WindowStart, FullScreenWithoutDirectDrawFallsBackToAWindow) {
+  HeadlessProgram program;
+  program.Start(); // "FullScreen" defaults to on; headless there is no exclusive mode
+  auto *window = dynamic_cast<Window *>(program.window());
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->IsFullScreen());
+  EXPECT_TRUE(IsWindow(window->GetHandle()));
+  char value[16];
+  GetPrivateProfileStringA("Settings", "FullScreen", "", value, sizeof value, "C:\\Program\\Board.ini");
+  EXPECT_STREQ(value, "0");
+  EXPECT_FALSE(window->ToggleFullScreen());
+}
+
+TEST(WindowStart, AScreenNoTallerThanTheGameShowsACaptionlessMaximisedWindow) {
+  compat::SetDesktop(compat::Desktop{640, 480, 32});
+  {
+    HeadlessProgram program;
+    program.WriteSetting("FullScreen", "0");
+    program.Start();
+    auto *window = dynamic_cast<Window *>(program.window());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(GetWindowLongPtrA(window->GetHandle(), GWL_STYLE) & WS_CAPTION, 0);
+    EXPECT_TRUE(IsZoomed(window->GetHandle()));
+    EXPECT_EQ(window->GetGameRect().left, 0);
+    SendMessageA(window->GetHandle(), WM_ACTIVATE, WA_ACTIVE, 0);
+  }
+  compat::SetDesktop(std::nullopt);
+}

@@ -1,0 +1,34 @@
+// A headless program with its first room running, driven tick by tick on the fake clock.
+#pragma once
+#include "headless.h"
+#include "vokevent.h"
+#include "vokshell.h"
+
+#include <gtest/gtest.h>
+
+class Scene : public ::testing::Test {
+protected:
+  void SetUp() override {
+    program.WriteSetting("FullScreen", "0");
+    program.Start();
+    Tick(1); // the first room starts
+  }
+  // Runs frames until the shell's tick count reaches the tick.
+  void Tick(int tick) {
+    program.clock().Set(static_cast<DWORD>((tick * 50 + 2) / 3));
+    gShell->vokShell::Doit();
+  }
+  void Ticks(int count) { Tick(gShell->GetTicks() + count); }
+  TestRoom *room() { return program.shell()->Room(); }
+  HeadlessProgram program;
+};
+
+// A mouse event in plane coordinates, the left button by default.
+inline vokEvent MouseEvent(int type, int x, int y, int modifiers = kModLeftButton) {
+  vokEvent e;
+  e.type = type;
+  e.x = x;
+  e.y = y;
+  e.modifiers = modifiers;
+  return e;
+}
