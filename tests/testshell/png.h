@@ -1,5 +1,5 @@
-// A small PNG writer for tests: pictures of B, G, R, x pixels become RGB PNG files
-// (stored deflate blocks, CRC-32 and Adler-32), so scenes can be looked at.
+// Frame buffers and other B, G, R, x pictures as PNG files (the stand-in's encoder), so
+// scenes can be looked at.
 #pragma once
 #include <cstdint>
 #include <string>
