@@ -45,10 +45,6 @@ Header MatchHeader(const std::string &name) {
   return Unknown;
 }
 
-std::string LineText(const ByteBuffer &line) {
-  return std::string(reinterpret_cast<const char *>(line.data()), line.length() ? line.length() - 1 : 0);
-}
-
 // "bytes START-END/TOTAL": the start, or -1.
 int64_t RangeStart(const std::string &value) {
   long long start = -1;
@@ -224,14 +220,14 @@ void HTTPGetOp::RunBlocking() {
 
 int HTTPGetOp::ParseStatusLine(const ByteBuffer &line) {
   int code = 0;
-  if (std::sscanf(LineText(line).c_str(), "%*s %d", &code) != 1)
+  if (std::sscanf(RecvCRMsgOp::LineText(line).c_str(), "%*s %d", &code) != 1)
     return WS_HTTP_InvalidHeader;
   httpStatus_ = code;
   return code < 200 || code > 302 ? WS_HTTP_StatusError : 0;
 }
 
 int HTTPGetOp::ParseHeader(const ByteBuffer &line) {
-  std::string text = LineText(line);
+  std::string text = RecvCRMsgOp::LineText(line);
   size_t colon = text.find(':');
   if (colon == std::string::npos)
     return 0;

@@ -4,6 +4,8 @@
 #pragma once
 #include "RecvBytesOp.h"
 
+#include <string>
+
 namespace ZANAPI {
 class SendMsgOp : public SendBytesOp {
 public:
@@ -43,6 +45,10 @@ public:
   SocketOp *Clone() override { return new RecvCRMsgOp(socket_.Get()); }
   // The line without CR LF, followed by one zero byte.
   SmartPtr<ByteBuffer> GetLine() const { return result_; }
+  // Such a line as text, without its zero byte.
+  static std::string LineText(const ByteBuffer &line) {
+    return std::string(reinterpret_cast<const char *>(line.data()), line.length() ? line.length() - 1 : 0);
+  }
 
 private:
   WriteBuffer line_;

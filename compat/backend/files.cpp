@@ -53,6 +53,16 @@ DWORD GetFileAttributesA(LPCSTR path) {
   return attributes ? attributes : FILE_ATTRIBUTE_NORMAL;
 }
 
+DWORD GetShortPathNameA(LPCSTR longPath, LPSTR shortPath, DWORD size) {
+  if (!longPath || GetFileAttributesA(longPath) == INVALID_FILE_ATTRIBUTES)
+    return 0;
+  DWORD length = static_cast<DWORD>(std::strlen(longPath));
+  if (!shortPath || length >= size)
+    return length + 1;
+  std::memmove(shortPath, longPath, length + 1);
+  return length;
+}
+
 BOOL CopyFileA(LPCSTR source, LPCSTR destination, BOOL failIfExists) {
   std::string from = compat::HostPath(source), to = compat::HostPath(destination);
   if (from.empty() || to.empty()) {

@@ -30,6 +30,9 @@ UINT SetErrorMode(UINT mode);
 DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer);
 BOOL SetCurrentDirectoryA(LPCSTR path);
 DWORD GetFileAttributesA(LPCSTR path);
+// The host keeps no short names, so the short form of an existing path is the path
+// itself; 0 when it does not exist, the size needed (with its zero) when it does not fit.
+DWORD GetShortPathNameA(LPCSTR longPath, LPSTR shortPath, DWORD size);
 BOOL CopyFileA(LPCSTR source, LPCSTR destination, BOOL failIfExists);
 BOOL DeleteFileA(LPCSTR path);
 BOOL CreateDirectoryA(LPCSTR path, void *securityAttributes);

@@ -18,16 +18,6 @@ using namespace zanapi_test;
 namespace {
 constexpr int64_t kServedTime = 1700000000; // the served files' modification time
 
-std::string Pattern(size_t n) {
-  std::string s(n, '\0');
-  uint32_t x = 12345;
-  for (char &c : s) {
-    x = x * 1103515245 + 12345;
-    c = static_cast<char>(x >> 24);
-  }
-  return s;
-}
-
 class HTTPTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {

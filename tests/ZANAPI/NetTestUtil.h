@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 
 namespace zanapi_test {
 // Pumps until done() holds; false when that takes longer than the limit (a hung op).
@@ -18,6 +19,17 @@ inline bool PumpUntil(ZANAPI::ZANAPICore &core, const std::function<bool()> &don
     core.Pump(10);
   }
   return true;
+}
+
+// Bytes of a fixed pseudo-random pattern, as the download tests serve them.
+inline std::string Pattern(size_t n) {
+  std::string s(n, '\0');
+  uint32_t x = 12345;
+  for (char &c : s) {
+    x = x * 1103515245 + 12345;
+    c = static_cast<char>(x >> 24);
+  }
+  return s;
 }
 
 // Runs an operation asynchronously and pumps until its completion ran.

@@ -61,6 +61,7 @@ std::string Nginx::Command(const std::string &tail) const {
 
 void Nginx::Serve(const std::string &name, const std::string &bytes, int64_t modified) {
   fs::path path = dir_ / "html" / name;
+  fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                             fs::perms::others_read);

@@ -18,7 +18,7 @@ public:
   uint16_t Port() const { return port_; }
   std::string HostPort() const { return "127.0.0.1:" + std::to_string(port_); }
   std::string Url(const std::string &path) const { return "http://" + HostPort() + path; }
-  // Writes a served file and gives it the modification time.
+  // Writes a served file (folders made as needed) and gives it the modification time.
   void Serve(const std::string &name, const std::string &bytes, int64_t modified);
   std::string Log() const;
 
