@@ -60,7 +60,22 @@ void BM_GenerateMoves(benchmark::State &state) {
   for (auto _ : state) benchmark::DoNotOptimize(GenerateMoves(positions[i++ % positions.size()], list));
 }
 
+// A hard case for the full-play check: every stone on its own point and a double of ones.
+void BM_GenerateMovesSpreadDouble(benchmark::State &state) {
+  Board b;
+  for (int p = 1; p <= 15; ++p) b.entries[p] = {kHuman, 1};
+  b.entries[24] = {kComputer, 15};
+  b.turnState = kMoving;
+  b.sideToMove = kHuman;
+  b.firstTurnMark = 2;
+  b.dice = {1, 1};
+  b.uses = {2, 2};
+  MoveList list;
+  for (auto _ : state) benchmark::DoNotOptimize(GenerateMoves(b, list));
+}
+
 BENCHMARK(BM_GenerateMoves);
+BENCHMARK(BM_GenerateMovesSpreadDouble);
 BENCHMARK_CAPTURE(ComputerDecision, Beginner, kBeginner);
 BENCHMARK_CAPTURE(ComputerDecision, Intermediate, kIntermediate);
 BENCHMARK_CAPTURE(ComputerDecision, Expert, kExpert);

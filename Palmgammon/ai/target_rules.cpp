@@ -26,36 +26,34 @@ std::span<const int> RulesOf(int ruleSet) {
   }
 }
 
+struct MovePair {
+  const Move *first = nullptr;
+  const Move *second = nullptr;
+};
+
 // The first two consecutive matches that use different dice.
-template <typename Match> const Move *PairConsecutive(const MoveList &list, int t, Match match, const Move *&second) {
+template <typename Match> MovePair PairConsecutive(const MoveList &list, int t, Match match) {
   const Move *previous = nullptr;
   for (const Move &m : list) {
     if (m.to != t || !match(m)) continue;
-    if (previous && DifferentDice(*previous, m)) {
-      second = &m;
-      return previous;
-    }
+    if (previous && DifferentDice(*previous, m)) return {previous, &m};
     previous = &m;
   }
-  return nullptr;
+  return {};
 }
 
 // A pair of a first-kind and a second-kind move, each kept as the latest or the first seen.
 template <typename MatchA, typename MatchB>
-const Move *PairKinds(const MoveList &list, int t, MatchA isA, bool keepFirstA, MatchB isB, bool keepFirstB,
-                      const Move *&second) {
+MovePair PairKinds(const MoveList &list, int t, MatchA isA, bool keepFirstA, MatchB isB, bool keepFirstB) {
   const Move *a = nullptr;
   const Move *b = nullptr;
   for (const Move &m : list) {
     if (m.to != t) continue;
     if (isA(m) && !(keepFirstA && a)) a = &m;
     else if (isB(m) && !(keepFirstB && b)) b = &m;
-    if (a && b && DifferentDice(*a, *b)) {
-      second = b;
-      return a;
-    }
+    if (a && b && DifferentDice(*a, *b)) return {a, b};
   }
-  return nullptr;
+  return {};
 }
 
 } // namespace
@@ -68,9 +66,9 @@ bool OpponentContext::TryRule(int t, int rule, int threshold) {
   auto fromSpare = [&](const Move &m) { return OwnStones(m.from) >= 3; };
   auto fromSpareReaching = [&](const Move &m) { return OwnStones(m.from) >= 3 && AtOrBehind(m, thr); };
   auto fromPairBehind = [&](const Move &m) { return OwnStones(m.from) == 2 && AtOrBehind(m, thr); };
-  auto queuePair = [&](const Move *first, const Move *second) {
-    if (!first) return false;
-    Move a = *first, b = *second;
+  auto queuePair = [&](MovePair pair) {
+    if (!pair.first) return false;
+    Move a = *pair.first, b = *pair.second;
     QueueMove(a.from, a.to);
     QueueMove(b.from, b.to);
     return true;
@@ -81,12 +79,11 @@ bool OpponentContext::TryRule(int t, int rule, int threshold) {
     PlayMoveNow(*it);
     return true;
   };
-  const Move *second = nullptr;
   switch (rule) {
   case 0:
-    return pairRoll && queuePair(PairConsecutive(list_, t, fromBlot, second), second);
+    return pairRoll && queuePair(PairConsecutive(list_, t, fromBlot));
   case 1:
-    return pairRoll && queuePair(PairKinds(list_, t, fromSpareReaching, false, fromBlot, false, second), second);
+    return pairRoll && queuePair(PairKinds(list_, t, fromSpareReaching, false, fromBlot, false));
   case 2: {
     if (!IsDouble() || UsesLeft() < 2) return false;
     auto it = std::find_if(list_.begin(), list_.end(), [&](const Move &m) {
@@ -101,16 +98,16 @@ bool OpponentContext::TryRule(int t, int rule, int threshold) {
     return true;
   }
   case 3:
-    return pairRoll && queuePair(PairConsecutive(list_, t, fromSpare, second), second);
+    return pairRoll && queuePair(PairConsecutive(list_, t, fromSpare));
   case 4:
     if (UsesLeft() < 1) return false;
     return playFirst([&](const Move &m) { return fromBlot(m) && CountShots(m.from) > 0; }) || playFirst(fromBlot);
   case 5:
     return UsesLeft() >= 1 && playFirst(fromSpare);
   case 6:
-    return pairRoll && queuePair(PairKinds(list_, t, fromPairBehind, true, fromBlot, false, second), second);
+    return pairRoll && queuePair(PairKinds(list_, t, fromPairBehind, true, fromBlot, false));
   case 7:
-    return pairRoll && queuePair(PairKinds(list_, t, fromSpare, false, fromPairBehind, true, second), second);
+    return pairRoll && queuePair(PairKinds(list_, t, fromSpare, false, fromPairBehind, true));
   case 8:
     return UsesLeft() >= 1 && playFirst([&](const Move &m) { return AtOrBehind(m, thr); });
   }
