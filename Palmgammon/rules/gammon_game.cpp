@@ -16,10 +16,6 @@ constexpr uint32_t kComputerStepFrames = 12;
 
 enum RollButtonFrame : int { kButtonHidden = 0, kButtonReady = 1, kButtonPressed = 2 };
 
-bool TrayFull(const Board &b) {
-  return b.Count(kTray1) == kStonesPerSide || b.Count(kTray2) == kStonesPerSide;
-}
-
 bool HasStoneInHome(const Board &b, int side, int homeOf) {
   int first = homeOf == kHuman ? 19 : 1;
   for (int p = first; p < first + 6; ++p)
@@ -53,6 +49,14 @@ void GammonGame::RollFrame() {
   host_->DiceChanged();
 }
 
+bool GammonGame::RollingFrame(uint32_t next) {
+  Board &b = board();
+  if (b.countdown == 0) return false;
+  RollFrame();
+  if (--b.countdown == 0) SetState(next);
+  return true;
+}
+
 void GammonGame::StartRoll() { board().countdown = kRollFrames; }
 
 void GammonGame::RunTurnStateMachine() {
@@ -66,10 +70,7 @@ void GammonGame::RunTurnStateMachine() {
     SetState(kOpeningRoll);
     break;
   case kOpeningRoll:
-    if (b.countdown > 0) {
-      RollFrame();
-      if (--b.countdown == 0) SetState(kOpeningRolled);
-    } else {
+    if (!RollingFrame(kOpeningRolled)) {
       b.uses = {0, 0};
       host_->DiceChanged();
       host_->RollButtonChanged(kButtonReady);
@@ -96,16 +97,13 @@ void GammonGame::RunTurnStateMachine() {
       SetState(kOpeningRoll);
     break;
   case kTurnStart:
-    if (b.countdown > 0) {
-      RollFrame();
-      if (--b.countdown == 0) SetState(kRolled);
-    } else if (b.sideToMove == kHuman) {
+    if (RollingFrame(kRolled)) break;
+    if (b.sideToMove == kHuman)
       host_->RollButtonChanged(kButtonReady);
-    } else if (OffersDouble(*this)) {
+    else if (OffersDouble(*this))
       RequestDouble(kComputer);
-    } else {
+    else
       StartRoll();
-    }
     break;
   case kRolled:
     SetUsesFromDice();
@@ -155,7 +153,7 @@ void GammonGame::SettleMove() {
   b.UpdatePips();
   host_->PipsChanged();
   if (b.firstTurnMark == 0) b.firstTurnMark = 1;
-  if (TrayFull(b)) {
+  if (IsGameOver(b)) {
     SetState(kGameOver);
     return;
   }
@@ -379,7 +377,7 @@ void GammonGame::ScoreGame(bool humanWins, int reason) {
   const Board &b = board();
   int winner = humanWins ? kHuman : kComputer;
   int loser = Opponent(winner);
-  bool over = TrayFull(b);
+  bool over = IsGameOver(b);
   bool gammon = over && b.Count(TrayOf(loser)) == 0;
   bool backgammon = over && (b.StonesOf(loser, BarOf(loser)) > 0 || HasStoneInHome(b, loser, winner));
   uint32_t cube = 1u << b.cubeExponent;

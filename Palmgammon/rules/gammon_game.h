@@ -73,6 +73,8 @@ private:
   void SetState(uint32_t state);
   void SetUsesFromDice();
   void RollFrame();
+  // One frame of a roll under way, then the next state; false when no roll is under way.
+  bool RollingFrame(uint32_t next);
   void StartRoll();
   void SettleMove();
   void ExecuteMove(const Move &m);

@@ -5,10 +5,6 @@
 namespace gammon {
 namespace {
 
-bool TrayFull(const Board &b) {
-  return b.Count(kTray1) == kStonesPerSide || b.Count(kTray2) == kStonesPerSide;
-}
-
 int HomeCount(const Board &b, int side) {
   int first = side == kHuman ? 19 : 1;
   int n = b.StonesOf(side, TrayOf(side));
@@ -179,6 +175,10 @@ const Move *MoveList::Find(int from, int to) const {
   return nullptr;
 }
 
+bool IsGameOver(const Board &b) {
+  return b.Count(kTray1) == kStonesPerSide || b.Count(kTray2) == kStonesPerSide;
+}
+
 bool HasContact(const Board &b) {
   if (b.Count(kBar1) > 0 || b.Count(kBar2) > 0) return true;
   int lowest1 = kEntries, highest2 = -1;
@@ -191,7 +191,7 @@ bool HasContact(const Board &b) {
 
 int GetPhase(const Board &b, int side) {
   if (b.firstTurnMark == 0) return kPhaseOpening;
-  if (TrayFull(b)) return kPhaseGameOver;
+  if (IsGameOver(b)) return kPhaseGameOver;
   if (b.StonesOf(side, BarOf(side)) > 0) return EntryClosed(b, side) ? kPhaseClosedOut : kPhaseOnBar;
   if (HomeCount(b, side) == kStonesPerSide) return kPhaseBearOff;
   return HasContact(b) ? kPhaseContact : kPhaseRace;

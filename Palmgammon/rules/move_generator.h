@@ -29,6 +29,7 @@ struct MoveList {
   const Move *Find(int from, int to) const;
 };
 
+bool IsGameOver(const Board &b);  // a side has borne off every stone
 bool HasContact(const Board &b);
 int GetPhase(const Board &b, int side);
 bool IsBlockedFor(const Board &b, int side, int point);
