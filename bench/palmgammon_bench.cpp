@@ -1,7 +1,7 @@
 // The computer's move choice on mid-game positions; one decision must fit well inside a 50 ms tick.
 #include "gammon_game.h"
 #include "opponent.h"
-#include "random.h"
+#include "Random.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "gammon_game.h"
 
 #include "opponent.h"
-#include "random.h"
+#include "Random.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // and an independent enumeration of full plays under the standard rules.
 #pragma once
 #include "gammon_game.h"
-#include "random.h"
+#include "Random.h"
 
 #include <deque>
 #include <set>
