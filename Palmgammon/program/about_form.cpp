@@ -18,7 +18,7 @@ struct TitleLine {
 };
 const TitleLine kTitleLines[] = {
     {"Palmgammon Backgammon", 30, 228},
-    {"A Lundar game for handheld computers", 12, 240},
+    {"A Lundar game for handhelds", 12, 240},
     {"Version 1.0", 90, 252},
 };
 

@@ -248,6 +248,8 @@ TEST_F(ProgramTest, AboutShowsThePictureWithTheTitleLinesAndATapReturnsToTheGame
       (y >= 225 ? changed : changedAbove) += ScreenAt(splash, x, y) != ScreenAt(about, x, y);
   EXPECT_GT(changed, 50) << "the three lines";
   EXPECT_EQ(changedAbove, 0) << "the same picture";
+  std::string path = std::string(VOK_BINARY_DIR) + "/palmgammon_about.png";
+  EXPECT_TRUE(compat::WritePng(path, kHandheldScreenWidth, kHandheldScreenHeight, about.data()));
   Tap(120, 130);
   EXPECT_EQ(GetActiveFormId(), kGameFormId);
 }
