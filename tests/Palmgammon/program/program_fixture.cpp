@@ -3,9 +3,6 @@
 #include "board_geometry.h"
 #include "draw_engine.h"
 #include "kit_prefs.h"
-#include "kit_resources.h"
-
-#include <chrono>
 
 namespace {
 std::deque<ProgramTest::Answer> answers;
@@ -36,14 +33,6 @@ void AnswerOpenDialog(HWND, UINT, UINT_PTR, DWORD) {
 } // namespace
 
 ProgramTest::ProgramTest() {
-  root_ = std::filesystem::temp_directory_path() /
-          ("vok-palmgammon-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-  std::filesystem::create_directories(root_ / "c");
-  std::filesystem::create_directories(root_ / "locks");
-  compat::SetDriveTable({{'C', (root_ / "c").string(), DRIVE_FIXED}, {'Z', "/", DRIVE_FIXED}});
-  compat::SetLockFolder((root_ / "locks").string());
-  compat::ReloadRegistry();
-  GetDrawEngine().Clear();
   gammon::RestartProgramState();
   testClock = &clock_;
 }
@@ -55,20 +44,8 @@ ProgramTest::~ProgramTest() {
   if (answerTimer)
     KillTimer(nullptr, answerTimer);
   answerTimer = 0;
-  GetDrawEngine().Clear();
-  ReleaseBitmapCache();
-  compat::ResetHandheldWindowing();
-  compat::ResetWindowing();
-  DeleteWindow(Kit().displayWindow);
-  delete Kit().activeForm;
-  Kit() = KitState{};
-  gammon::RestartProgramState();
   testClock = nullptr;
-  compat::SetLockFolder("");
-  compat::SetDriveTable({});
-  compat::ReloadRegistry();
-  std::error_code ignored;
-  std::filesystem::remove_all(root_, ignored);
+  gammon::RestartProgramState();
 }
 
 void ProgramTest::Start() {
@@ -86,12 +63,7 @@ void ProgramTest::Stop() {
     if (m.message != WM_QUIT)
       DispatchMessageW(&m);
   // The next start is a new process: fresh windows, forms and program-wide objects.
-  GetDrawEngine().Clear();
-  ReleaseBitmapCache();
-  compat::ResetHandheldWindowing();
-  compat::ResetWindowing();
-  DeleteWindow(Kit().displayWindow);
-  Kit() = KitState{};
+  KitSandbox::ResetKit();
   gammon::RestartProgramState();
 }
 
@@ -139,6 +111,15 @@ void ProgramTest::PlayUntilHumanMoves() {
     Ticks(1);
   }
   FAIL() << "the human never got to move";
+}
+
+const gammon::Move *ProgramTest::OpenGameAtAHumanMove() {
+  Tap(120, 130);
+  PlayUntilHumanMoves();
+  for (const gammon::Move &m : game().moves())
+    if (!m.UsesBothDice() && m.to >= 1 && m.to <= 24)
+      return &m;
+  return nullptr;
 }
 
 gammon::PreferencesRecord ProgramTest::StoredRecord() {

@@ -2,23 +2,18 @@
 // (the registry with the preference record), a fake clock, taps on the screen and
 // scripted answers for the dialogs it opens.
 #pragma once
-#include "kit_state.h"
+#include "kit_sandbox.h"
 #include "palmgammon_program.h"
 #include "program_shell.h"
-#include "win32/files.h"
 #include "win32/msgbox.h"
 #include "win32/process.h"
-#include "win32/registry.h"
-#include "win32/sync.h"
 #include "win32/time.h"
 #include "wince/dialog.h"
 #include "wince/screen.h"
-#include "wince/window.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -46,13 +41,16 @@ protected:
 
   // Taps roll until the human may move (the computer moves when it wins the opening roll).
   void PlayUntilHumanMoves();
+  // Opens the game form and plays until the human may make a move on one die; null when
+  // none was reached.
+  const gammon::Move *OpenGameAtAHumanMove();
   gammon::PreferencesRecord StoredRecord();
   void StoreRecord(const std::array<uint8_t, gammon::kPreferencesBytes> &bytes, uint16_t size);
 
   gammon::ProgramState &program() { return gammon::Program(); }
   gammon::GammonGame &game() { return gammon::Program().game; }
 
+  KitSandbox sandbox_{"vok-palmgammon-"};
   compat::FakeClock clock_{1000};
-  std::filesystem::path root_;
   HWND window_ = nullptr;
 };

@@ -15,12 +15,6 @@ namespace {
 uint32_t ScreenAt(const std::vector<uint32_t> &screen, int x, int y) {
   return screen[size_t((y + kHandheldBarHeight) * kHandheldScreenWidth + x)];
 }
-const Move *FirstPlainMove(const MoveList &moves) {
-  for (const Move &m : moves)
-    if (!m.UsesBothDice() && m.to >= 1 && m.to <= 24)
-      return &m;
-  return nullptr;
-}
 } // namespace
 
 TEST_F(ProgramTest, FirstStartShowsTheSplashThenATapOpensTheGameWithANewGameSaved) {
@@ -43,10 +37,7 @@ TEST_F(ProgramTest, FirstStartShowsTheSplashThenATapOpensTheGameWithANewGameSave
 
 TEST_F(ProgramTest, RollAndMoveAreSavedAndTheNextStartResumesThem) {
   Start();
-  Tap(120, 130);
-  PlayUntilHumanMoves();
-  ASSERT_FALSE(HasFatalFailure());
-  const Move *move = FirstPlainMove(game().moves());
+  const Move *move = OpenGameAtAHumanMove();
   ASSERT_NE(move, nullptr);
   int from = move->from, to = move->to;
   int fromCount = game().board().Count(from), toCount = game().board().StonesOf(kHuman, to);
@@ -256,10 +247,7 @@ TEST_F(ProgramTest, AboutShowsThePictureWithTheTitleLinesAndATapReturnsToTheGame
 
 TEST_F(ProgramTest, GameFormScreenshot) {
   Start();
-  Tap(120, 130);
-  PlayUntilHumanMoves();
-  ASSERT_FALSE(HasFatalFailure());
-  const Move *move = FirstPlainMove(game().moves());
+  const Move *move = OpenGameAtAHumanMove();
   ASSERT_NE(move, nullptr);
   StonePlace top = StackPlace(move->from, game().board().Count(move->from) - 1);
   Tap(top.x + 7, top.y + 7); // a stone picked up, its destinations marked
