@@ -51,14 +51,16 @@ function(vok_benchmark name)
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 
-# vok_resources(TARGET SCRIPT): embeds the resources a script describes (tools/rescompile)
-# into a handheld program or test executable.
+# vok_resources(TARGET SCRIPT [DEPENDS file...]): embeds the resources a script describes
+# (tools/rescompile) into a handheld program or test executable; DEPENDS names the files
+# that the script's lines read.
 function(vok_resources target script)
+  cmake_parse_arguments(A "" "" "DEPENDS" ${ARGN})
   get_filename_component(name ${script} NAME_WE)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_${name}_resources.cpp)
   add_custom_command(OUTPUT ${out}
     COMMAND rescompile ${script} ${out}
-    DEPENDS rescompile ${script}
+    DEPENDS rescompile ${script} ${A_DEPENDS}
     COMMENT "Embedding the resources of ${script}")
   target_sources(${target} PRIVATE ${out})
 endfunction()

@@ -19,14 +19,6 @@ KitEvent FormEvent(uint32_t kind, uint16_t formId) {
   return e;
 }
 
-INT_PTR RunDialog(uint16_t dialogId, DLGPROC proc) {
-  HRSRC resource = FindResourceW(Kit().instance, MAKEINTRESOURCEW(dialogId), RT_DIALOG);
-  auto *dialog = static_cast<const DLGTEMPLATE *>(LockResource(LoadResource(Kit().instance, resource)));
-  if (!dialog)
-    return -1;
-  return DialogBoxIndirectParamW(Kit().instance, dialog, Kit().mainWindow, proc, 0);
-}
-
 struct PenSound {
   int kind;
   UINT beep;
@@ -85,8 +77,16 @@ void SetMenuBar(KitForm *form, uint16_t menuBarId) {
     form->menuBarId = menuBarId;
 }
 
-uint16_t ShowAlert(uint16_t dialogId) { return uint16_t(RunDialog(dialogId, AlertDialogProc)); }
-int32_t ShowDialog(uint16_t dialogId) { return int32_t(RunDialog(dialogId, AlertDialogProc)); }
+INT_PTR RunDialog(uint16_t dialogId, DLGPROC proc, LPARAM parameter) {
+  HRSRC resource = FindResourceW(Kit().instance, MAKEINTRESOURCEW(dialogId), RT_DIALOG);
+  auto *dialog = static_cast<const DLGTEMPLATE *>(LockResource(LoadResource(Kit().instance, resource)));
+  if (!dialog)
+    return -1;
+  return DialogBoxIndirectParamW(Kit().instance, dialog, Kit().mainWindow, proc, parameter);
+}
+
+uint16_t ShowAlert(uint16_t dialogId) { return uint16_t(RunDialog(dialogId, AlertDialogProc, 0)); }
+int32_t ShowDialog(uint16_t dialogId) { return int32_t(RunDialog(dialogId, AlertDialogProc, 0)); }
 
 INT_PTR AlertDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   if (message == WM_INITDIALOG) {

@@ -24,6 +24,9 @@ uint16_t GetMenuBarId();
 
 uint16_t ShowAlert(uint16_t dialogId); // 0xFFFF when the dialog is missing
 int32_t ShowDialog(uint16_t dialogId);
+// A dialog resource run modally over the main window with the program's own procedure,
+// which receives the parameter with WM_INITDIALOG; -1 when the dialog is missing.
+INT_PTR RunDialog(uint16_t dialogId, DLGPROC proc, LPARAM parameter);
 INT_PTR AlertDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR FormDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 void PlayAlertSound(int kind);

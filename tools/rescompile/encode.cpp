@@ -26,39 +26,64 @@ void InfoHeader(Bytes &b, int width, int height, int bits, uint32_t colours) {
   Put32(b, 40), Put32(b, uint32_t(width)), Put32(b, uint32_t(height)), Put16(b, 1), Put16(b, uint32_t(bits));
   Put32(b, 0), Put32(b, 0), Put32(b, 2835), Put32(b, 2835), Put32(b, colours), Put32(b, 0);
 }
+
+void Fill(HDC dc, RECT r, uint32_t rgb) {
+  HBRUSH brush = CreateSolidBrush(Ref(rgb));
+  FillRect(dc, &r, brush);
+  DeleteObject(brush);
+}
+
+// Whether a pixel centre lies inside the shape drawn in a w x h box.
+bool Inside(const std::string &shape, double x, double y, int w, int h) {
+  if (shape == "disc") {
+    double rx = w / 2.0, ry = h / 2.0, dx = (x - rx) / rx, dy = (y - ry) / ry;
+    return dx * dx + dy * dy <= 1.0;
+  }
+  double half = w / 2.0 * (shape == "up" ? y / h : 1.0 - y / h);
+  return std::abs(x - w / 2.0) <= half;
+}
+
+void DrawLayer(HDC dc, const Layer &l) {
+  RECT box{l.x, l.y, l.x + l.width, l.y + l.height};
+  if (l.shape == "rect") {
+    Fill(dc, box, l.colour);
+  } else if (l.shape == "frame") {
+    Fill(dc, {box.left, box.top, box.right, box.top + 2}, l.colour);
+    Fill(dc, {box.left, box.bottom - 2, box.right, box.bottom}, l.colour);
+    Fill(dc, {box.left, box.top, box.left + 2, box.bottom}, l.colour);
+    Fill(dc, {box.right - 2, box.top, box.right, box.bottom}, l.colour);
+  } else if (l.shape != "text") {
+    for (int y = 0; y < l.height; ++y)
+      for (int x = 0; x < l.width; ++x)
+        if (Inside(l.shape, x + 0.5, y + 0.5, l.width, l.height))
+          SetPixel(dc, l.x + x, l.y + y, Ref(l.colour));
+  }
+  if (l.label.empty())
+    return;
+  auto text = compat::Utf8ToUtf16(l.label);
+  int luminance = int(l.colour >> 16) * 3 + int(l.colour >> 8 & 0xFF) * 6 + int(l.colour & 0xFF);
+  // A text layer is drawn in its own colour; a label picks what reads on its shape.
+  COLORREF ink = l.shape == "text" ? Ref(l.colour) : luminance > 1280 ? RGB(16, 16, 16) : RGB(250, 250, 250);
+  SetTextColor(dc, ink);
+  SetBkMode(dc, TRANSPARENT);
+  DrawTextW(dc, text.c_str(), int(text.size()), &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
 } // namespace
 
 std::vector<uint32_t> DrawPicture(const Picture &p) {
   HDC dc = CreateCompatibleDC(nullptr);
   HBITMAP bitmap = CreateCompatibleBitmap(dc, p.width, p.height);
   HGDIOBJ old = SelectObject(dc, bitmap);
-  auto fill = [&](RECT r, uint32_t rgb) {
-    HBRUSH brush = CreateSolidBrush(Ref(rgb));
-    FillRect(dc, &r, brush);
-    DeleteObject(brush);
-  };
-  bool cutOut = p.shape == "disc" || p.shape == "frame";
-  fill({0, 0, p.width, p.height}, cutOut ? p.key : p.colour);
-  if (p.shape == "frame") {
-    fill({0, 0, p.width, 2}, p.colour), fill({0, p.height - 2, p.width, p.height}, p.colour);
-    fill({0, 0, 2, p.height}, p.colour), fill({p.width - 2, 0, p.width, p.height}, p.colour);
-  } else if (p.shape == "disc") {
-    double rx = p.width / 2.0, ry = p.height / 2.0;
-    for (int y = 0; y < p.height; ++y)
-      for (int x = 0; x < p.width; ++x) {
-        double dx = (x + 0.5 - rx) / rx, dy = (y + 0.5 - ry) / ry;
-        if (dx * dx + dy * dy <= 1.0)
-          SetPixel(dc, x, y, Ref(p.colour));
-      }
+  std::vector<Layer> layers = p.layers;
+  uint32_t ground = p.key;
+  if (layers.empty()) {
+    bool cutOut = p.shape == "disc" || p.shape == "frame";
+    ground = cutOut ? p.key : p.colour;
+    layers.push_back({p.shape, 0, 0, p.width, p.height, p.colour, p.label});
   }
-  if (!p.label.empty()) {
-    auto text = compat::Utf8ToUtf16(p.label);
-    int luminance = int(p.colour >> 16) * 3 + int(p.colour >> 8 & 0xFF) * 6 + int(p.colour & 0xFF);
-    SetTextColor(dc, luminance > 1280 ? RGB(16, 16, 16) : RGB(250, 250, 250));
-    SetBkMode(dc, TRANSPARENT);
-    RECT r{0, 0, p.width, p.height};
-    DrawTextW(dc, text.c_str(), int(text.size()), &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  }
+  Fill(dc, {0, 0, p.width, p.height}, ground);
+  for (const Layer &l : layers)
+    DrawLayer(dc, l);
   std::vector<uint32_t> pixels;
   for (int y = 0; y < p.height; ++y)
     for (int x = 0; x < p.width; ++x) {

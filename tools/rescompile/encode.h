@@ -7,12 +7,21 @@
 namespace rescompile {
 using Bytes = std::vector<uint8_t>;
 
+// One shape of a picture: rect, disc, frame, up or down (triangles by where the apex
+// points) or text (the label alone); the label is centred on the shape.
+struct Layer {
+  std::string shape;
+  int x = 0, y = 0, width = 0, height = 0;
+  uint32_t colour = 0;
+  std::string label;
+};
 struct Picture {
   int width = 0, height = 0;
   std::string shape; // rect, disc, frame
   uint32_t colour = 0, key = 0x00FF00; // 0xRRGGBB
   bool keyed = false;
   std::string label;
+  std::vector<Layer> layers; // when given: drawn in order over the key colour
 };
 // Pixels 0xRRGGBB, rows top first.
 std::vector<uint32_t> DrawPicture(const Picture &p);

@@ -53,7 +53,10 @@ int main(int argc, char **argv) {
   }
   std::vector<rescompile::Resource> resources;
   std::string error;
-  if (!rescompile::Compile(in, resources, error)) {
+  std::string script = argv[1];
+  size_t slash = script.find_last_of('/');
+  std::string folder = slash == std::string::npos ? "." : script.substr(0, slash);
+  if (!rescompile::Compile(in, resources, error, folder)) {
     std::cerr << argv[1] << ": " << error << "\n";
     return 1;
   }

@@ -2,6 +2,8 @@
 
 #include "encode.h"
 
+#include <algorithm>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -53,6 +55,21 @@ bool Colour(const std::string &word, uint32_t &value) {
   }
 }
 
+// The file's bytes with every line break as CR LF.
+bool TextFile(const std::string &path, Bytes &out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    return false;
+  for (char c; in.get(c);) {
+    if (c == '\r')
+      continue;
+    if (c == '\n')
+      out.push_back('\r');
+    out.push_back(uint8_t(c));
+  }
+  return true;
+}
+
 bool IsText(const std::string &word) { return !word.empty() && word[0] == '"'; }
 std::string Text(const std::string &word) { return IsText(word) ? word.substr(1) : word; }
 
@@ -60,8 +77,10 @@ struct Parser {
   std::vector<Resource> &out;
   std::string &error;
   std::vector<std::pair<uint16_t, std::string>> strings;
+  std::string folder;
   std::vector<Popup> popups;
   DialogDesc dialog;
+  Picture picture;
   int blockId = -1;
   std::string block; // "menu" or "dialog" while one is open
 
@@ -99,6 +118,8 @@ struct Parser {
       return MenuLine(w);
     if (block == "dialog")
       return DialogLine(w);
+    if (block == "picture")
+      return PictureLayerLine(w);
     int id = 0;
     if (w.size() < 2 || !Number(w[1], id) || id <= 0 || id > 0xFFFF)
       return Fail("expected a resource id after " + what);
@@ -134,6 +155,20 @@ struct Parser {
         buttons.push_back({uint16_t(command), uint16_t(label)});
       }
       Add("", kRcData, id, MenuBar(uint16_t(menu), w[3] == "enabled", buttons));
+    } else if (what == "picture") {
+      picture = {};
+      if (w.size() != 5 || !Number(w[2], picture.width) || !Number(w[3], picture.height) ||
+          !Colour(w[4], picture.key) || picture.width <= 0 || picture.height <= 0 || picture.width > 2048 ||
+          picture.height > 2048)
+        return Fail("expected: picture ID W H #key");
+      block = what, blockId = id;
+    } else if (what == "text") {
+      if (w.size() != 3 || !IsText(w[2]))
+        return Fail("expected: text ID \"file\"");
+      Bytes bytes;
+      if (!TextFile(folder + "/" + Text(w[2]), bytes))
+        return Fail(Text(w[2]) + " cannot be read");
+      Add("TEXT", 0, id, bytes);
     } else if (what == "menu" || what == "dialog") {
       block = what, blockId = id;
       popups.clear();
@@ -168,6 +203,28 @@ struct Parser {
     return true;
   }
 
+  bool PictureLayerLine(const std::vector<std::string> &w) {
+    if (w[0] == "end") {
+      if (picture.layers.empty())
+        return Fail("picture " + std::to_string(blockId) + " has no shapes");
+      Add("", kBitmap, blockId, PackedBitmap(picture));
+      block.clear();
+      return true;
+    }
+    static const char *const kShapes[] = {"rect", "disc", "frame", "up", "down", "text"};
+    Layer l;
+    l.shape = w[0];
+    bool known = std::find(std::begin(kShapes), std::end(kShapes), w[0]) != std::end(kShapes);
+    if (!known || w.size() < 6 || w.size() > 7 || !Number(w[1], l.x) || !Number(w[2], l.y) ||
+        !Number(w[3], l.width) || !Number(w[4], l.height) || !Colour(w[5], l.colour) ||
+        (w.size() == 7 && !IsText(w[6])) || l.width < 0 || l.height < 0 || l.width > 2048 || l.height > 2048)
+      return Fail("expected: SHAPE X Y W H #colour [\"label\"]");
+    if (w.size() == 7)
+      l.label = Text(w[6]);
+    picture.layers.push_back(l);
+    return true;
+  }
+
   bool DialogLine(const std::vector<std::string> &w) {
     if (w[0] == "end") {
       Bytes bytes;
@@ -190,8 +247,8 @@ struct Parser {
 };
 } // namespace
 
-bool Compile(std::istream &script, std::vector<Resource> &out, std::string &error) {
-  Parser parser{out, error, {}, {}, {}, -1, {}};
+bool Compile(std::istream &script, std::vector<Resource> &out, std::string &error, const std::string &folder) {
+  Parser parser{out, error, {}, folder, {}, {}, {}, -1, {}};
   std::string line;
   for (int number = 1; std::getline(script, line); ++number) {
     std::vector<std::string> words;

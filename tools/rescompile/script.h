@@ -9,6 +9,10 @@
 //   menu ID / popup "text" / item COMMAND "text" [grayed] / separator / end
 //   dialog ID X Y CX CY "title" / CONTROL ID X Y CX CY "text" [default|center|right|group] / end
 //     with CONTROL one of static, button, check, radio, group, edit (read-only, scrolling)
+//   picture ID W H #key / SHAPE X Y W H #colour ["label"] / end  layered bitmap (RT_BITMAP): the key
+//     colour fills what the shapes leave out; SHAPE also up, down (triangles, apex up or down) or text
+//   text ID "file"                                             a text file beside the script, its line
+//     breaks made CR LF (type "TEXT")
 // SHAPE is rect, disc or frame; a key colour fills what the shape leaves out.
 #pragma once
 #include <cstdint>
@@ -23,5 +27,6 @@ struct Resource {
   uint16_t id = 0;
   std::vector<uint8_t> bytes;
 };
-bool Compile(std::istream &script, std::vector<Resource> &out, std::string &error);
+// Files that lines name are read from `folder`.
+bool Compile(std::istream &script, std::vector<Resource> &out, std::string &error, const std::string &folder = ".");
 } // namespace rescompile

@@ -1,0 +1,59 @@
+#include "about_form.h"
+
+#include "draw_engine.h"
+#include "kit_system.h"
+#include "palmgammon_program.h"
+
+namespace gammon {
+namespace {
+
+constexpr uint16_t kSplashBitmap = 1000;
+constexpr uint16_t kAboutMenuBar = 104;
+constexpr uint32_t kPenDownOther = 4; // no sender on this handheld; taken as a pen-down
+constexpr uint8_t kShadowedWhite = 2;
+
+struct TitleLine {
+  const char *text;
+  int16_t x, y;
+};
+const TitleLine kTitleLines[] = {
+    {"Palmgammon Backgammon", 30, 228},
+    {"A Lundar game for handhelds", 12, 240},
+    {"Version 1.0", 90, 252},
+};
+
+} // namespace
+
+void AboutForm::Draw() {
+  KitWindow *previous = SetDrawWindow(GetDisplayWindow());
+  DrawBitmapResource(kSplashBitmap, 0, 0, false);
+  SelectFont(0);
+  if (closedBefore_)
+    for (const TitleLine &line : kTitleLines)
+      DrawTextImage(WideText(line.text).c_str(), line.x, line.y, kShadowedWhite, 0);
+  SetDrawWindow(previous);
+}
+
+bool AboutForm::HandleEvent(KitEvent *event) {
+  switch (event->kind) {
+  case EVENT_PEN_DOWN:
+  case kPenDownOther:
+    SetMenuBar(form_, kGameMenuBar);
+    Program().gameForm.Open();
+    return true;
+  case EVENT_FORM_OPEN:
+    SetMenuBar(form_, kAboutMenuBar);
+    Draw();
+    return true;
+  case EVENT_FORM_UPDATE:
+    Draw();
+    return true;
+  case EVENT_FORM_CLOSE:
+    closedBefore_ = true;
+    return true;
+  default:
+    return AppForm::HandleEvent(event);
+  }
+}
+
+} // namespace gammon

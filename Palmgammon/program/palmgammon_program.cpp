@@ -1,0 +1,128 @@
+#include "palmgammon_program.h"
+
+#include "draw_engine.h"
+#include "gammon_dialogs.h"
+#include "kit_prefs.h"
+#include "kit_system.h"
+#include "program_shell.h"
+
+#include <memory>
+
+namespace gammon {
+namespace {
+
+std::unique_ptr<ProgramState> &State() {
+  static std::unique_ptr<ProgramState> state;
+  return state;
+}
+
+bool ProgramFormHandler(KitEvent *event) {
+  AppForm *current = Program().forms.current;
+  return current && current->HandleEvent(event);
+}
+
+bool RecordInRange(std::span<const uint8_t> bytes) {
+  PreferencesRecord probe;
+  return probe.Read(bytes);
+}
+
+// The model's hooks that Windows CE has no counterpart for.
+bool SystemEventHook(KitEvent *) { return false; }
+bool MenuEventHook(KitEvent *) { return false; }
+
+} // namespace
+
+ProgramState::ProgramState()
+    : random(uint32_t(SysRandom(0))), game(prefs, random, [] { return int(SysRandom(0)); }),
+      display(game, [this] { SavePreferences(prefs); }) {
+  forms.handler = ProgramFormHandler;
+  game.SetHost(&display);
+}
+
+ProgramState &Program() {
+  if (!State()) State() = std::make_unique<ProgramState>();
+  return *State();
+}
+
+void RestartProgramState() {
+  State().reset();
+  kit::srand(1); // the handheld's generator as a new process finds it
+  Program();
+}
+
+bool LoadPreferences(PreferencesRecord &record) {
+  std::array<uint8_t, kPreferencesBytes> bytes{};
+  if (LoadCheckedPreferences(kPreferencesCreator, kPreferencesVersion, bytes, RecordInRange) && record.Read(bytes))
+    return true;
+  record = PreferencesRecord{};
+  return false;
+}
+
+void SavePreferences(PreferencesRecord &record) {
+  record.marker = kPreferencesMarker;
+  std::array<uint8_t, kPreferencesBytes> bytes = record.Bytes();
+  SetAppPreferences(kPreferencesCreator, 0, int16_t(kPreferencesVersion), bytes.data(), uint16_t(bytes.size()), true);
+}
+
+void ResetGame(ProgramState &program, bool silent) {
+  if (!silent && ShowGameAlert(kDialogNewGame) != 0) return;
+  program.prefs.ResetGame();
+  SavePreferences(program.prefs);
+}
+
+bool AppHandleEvent(FormManager &forms, KitEvent *event) {
+  AppForm *current = forms.current;
+  switch (event->kind) {
+  case EVENT_IDLE:
+    Program().random.Draw(); // the dice depend on how many idle events have passed
+    if (!current) return false;
+    current->Idle();
+    return current->HandleEvent(event);
+  case EVENT_FORM_CLOSE:
+    if (current && event->FormId() == current->formId()) {
+      forms.current = nullptr;
+      current->HandleEvent(event);
+      current->Close();
+      forms.current = forms.pending;
+      forms.pending = nullptr;
+    }
+    return true;
+  default:
+    return current && current->HandleEvent(event);
+  }
+}
+
+} // namespace gammon
+
+using namespace gammon;
+
+uint16_t StartApplication() {
+  ProgramState &program = Program();
+  PreloadBitmaps(BoardDisplay::WhiteStoneFrames());
+  PreloadBitmaps(BoardDisplay::BlackStoneFrames());
+  if (LoadPreferences(program.prefs)) {
+    program.aboutForm.Open();
+    program.game.ResumeGame();
+  } else {
+    ResetGame(program, true);
+    program.aboutForm.Open();
+  }
+  return 0;
+}
+
+uint16_t StopApplication() {
+  ProgramState &program = Program();
+  SavePreferences(program.prefs);
+  ReleaseBitmaps(BoardDisplay::WhiteStoneFrames());
+  ReleaseBitmaps(BoardDisplay::BlackStoneFrames());
+  if (AppForm *current = program.forms.current) {
+    program.forms.current = nullptr;
+    current->Close();
+  }
+  return 0;
+}
+
+bool DispatchEvent(KitEvent *event) {
+  return SystemEventHook(event) || MenuEventHook(event) || AppHandleEvent(Program().forms, event) ||
+         DispatchFormEvent(event);
+}

@@ -1,0 +1,53 @@
+// A handheld program's surroundings for one test: its own C: and lock folders (so the
+// registry with the preference records is its own), and on leaving, the kit, its windows
+// and the drive table put back as a new process finds them.
+#pragma once
+#include "draw_engine.h"
+#include "kit_resources.h"
+#include "kit_state.h"
+#include "kit_forms.h"
+#include "win32/files.h"
+#include "win32/registry.h"
+#include "win32/sync.h"
+#include "wince/window.h"
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+class KitSandbox {
+public:
+  explicit KitSandbox(const std::string &prefix) {
+    root = std::filesystem::temp_directory_path() /
+           (prefix + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::create_directories(root / "c");
+    std::filesystem::create_directories(root / "locks");
+    compat::SetDriveTable({{'C', (root / "c").string(), DRIVE_FIXED}, {'Z', "/", DRIVE_FIXED}});
+    compat::SetLockFolder((root / "locks").string());
+    compat::ReloadRegistry();
+    GetDrawEngine().Clear();
+  }
+  ~KitSandbox() {
+    ResetKit();
+    compat::SetLockFolder("");
+    compat::SetDriveTable({});
+    compat::ReloadRegistry();
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
+  }
+  KitSandbox(const KitSandbox &) = delete;
+  KitSandbox &operator=(const KitSandbox &) = delete;
+
+  // The engine, the bitmap cache, the windows and the kit's state as at a first start.
+  static void ResetKit() {
+    GetDrawEngine().Clear();
+    ReleaseBitmapCache();
+    compat::ResetHandheldWindowing();
+    compat::ResetWindowing();
+    DeleteWindow(Kit().displayWindow);
+    delete Kit().activeForm;
+    Kit() = KitState{};
+  }
+
+  std::filesystem::path root;
+};
