@@ -2,14 +2,18 @@
 
 set(VOK_WARNINGS -Wall -Wextra)
 
-# vok_library(NAME DIRS dir... [DEPS lib...] [PRIVATE_DEPS lib...])
-# A static library of every .cpp in the given folders (relative to the caller).
+# vok_library(NAME DIRS dir... [DEPS lib...] [PRIVATE_DEPS lib...] [EXCLUDE file...])
+# A static library of every .cpp in the given folders (relative to the caller), but the
+# excluded files (relative to the caller too).
 function(vok_library name)
-  cmake_parse_arguments(A "" "" "DIRS;DEPS;PRIVATE_DEPS;INCLUDES" ${ARGN})
+  cmake_parse_arguments(A "" "" "DIRS;DEPS;PRIVATE_DEPS;INCLUDES;EXCLUDE" ${ARGN})
   set(srcs)
   foreach(d IN LISTS A_DIRS)
     file(GLOB s CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp)
     list(APPEND srcs ${s})
+  endforeach()
+  foreach(f IN LISTS A_EXCLUDE)
+    list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${f})
   endforeach()
   add_library(${name} STATIC ${srcs})
   target_compile_options(${name} PRIVATE ${VOK_WARNINGS})

@@ -1,5 +1,12 @@
 #include "Random.h"
-#include "sysfuncs.h"
+
+namespace {
+void (*assertHandler)(const char *expression, const char *sourceFile, int line) = nullptr;
+} // namespace
+
+void Random::SetAssertHandler(void (*handler)(const char *expression, const char *sourceFile, int line)) {
+  assertHandler = handler;
+}
 
 Random::Random(uint32_t seed) { Seed(seed); }
 
@@ -35,7 +42,8 @@ uint32_t Random::Draw() {
 
 uint32_t Random::Next(uint32_t limit) {
   if (limit == 0) {
-    VOK_ASSERT(limit);
+    if (assertHandler)
+      assertHandler("limit", __FILE__, __LINE__);
     return 0;
   }
   uint32_t mask = 1;

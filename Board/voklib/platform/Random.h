@@ -14,6 +14,9 @@ public:
   uint32_t Draw();
   uint32_t Next(uint32_t limit); // 0 to limit - 1
   uint32_t NextParkMiller();
+  // Where a limit of 0 is reported; the framework sets its assertion report, the handheld
+  // programs set nothing.
+  static void SetAssertHandler(void (*handler)(const char *expression, const char *sourceFile, int line));
 
 private:
   uint32_t seed_ = 0;

@@ -1,4 +1,6 @@
 #include "globals.h"
+#include "Random.h"
+#include "sysfuncs.h"
 #include "VWindow.h"
 #include "blockalloc.h"
 #include "resman.h"
@@ -9,6 +11,9 @@ uint32_t gPixelsRedrawn = 0;
 
 void InitFrameworkGlobals() {
   gFramework = FrameworkGlobals{};
+  Random::SetAssertHandler([](const char *expression, const char *sourceFile, int line) {
+    ReportAssert(expression, sourceFile, line);
+  });
   PixelsDrawn = 0;
   gPixelsRedrawn = 0;
   ResetMemoryStatistics();

@@ -1,4 +1,5 @@
 #include "Random.h"
+#include "globals.h"
 #include "win32/debug.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@ TEST(Random, BoundedDrawsRejectOutOfRangeValues) {
 }
 
 TEST(Random, ZeroLimitIsReportedAndGivesZero) {
+  InitFrameworkGlobals(); // the framework's start hands the generator its assertion report
   std::string log;
   compat::SetDebugOutput([&](const char *text) { log += text; });
   Random r(5);
