@@ -129,3 +129,30 @@ TEST_F(Views, PixelHitTestAndMissingViews) {
   missing->GetInnerRect(inner);
   EXPECT_TRUE(IsRectEmpty(inner));
 }
+
+TEST_F(Views, APlanePictureIsDrawnAsItsBackgroundAndPlacesThePlane) {
+  AddSprite(505, {{{440, 360, 60, 100, 60}}});
+  AddSprite(506, {{{200, 100, 80}}});
+  auto *picture = new vokPlane(false, gShell->GetMainPlane(), 10, 10);
+  picture->SetPicture(505, 0);
+  picture->Show();
+  EXPECT_EQ(picture->GetLeft(), 100);
+  EXPECT_EQ(picture->GetTop(), 60);
+  EXPECT_EQ(picture->GetWidth(), 440);
+  EXPECT_EQ(picture->GetHeight(), 360);
+  EXPECT_EQ(picture->GetCastSize(), 0) << "the picture is no member of the cast";
+  Ticks(1);
+  EXPECT_EQ(At(100, 60), Colour(60));
+  EXPECT_EQ(At(539, 419), Colour(60));
+  EXPECT_EQ(At(99, 60), 0u);
+  picture->SetPicture(506, 0); // no offsets: the plane keeps its corner
+  EXPECT_EQ(picture->GetLeft(), 100);
+  EXPECT_EQ(picture->GetWidth(), 200);
+  Ticks(1);
+  EXPECT_EQ(At(150, 100), Colour(80));
+  EXPECT_EQ(At(400, 300), 0u);
+  picture->Clear();
+  Ticks(1);
+  EXPECT_EQ(At(150, 100), Colour(80)) << "clearing the cast keeps the picture";
+  delete picture;
+}
