@@ -274,9 +274,9 @@ void vokView::GetInnerRect(RECT &rect) const {
   for (; y < h / 2 && !rowOpaque(y); ++y)
     ++left, --right;
   if (y >= h / 2) {
-      VOK_ASSERT_AS(false, "y < iHeight / 2");
-      return;
-    }
+    VOK_ASSERT_AS(false, "y < iHeight / 2");
+    return;
+  }
   top = y;
   for (y = bottom - 1; y >= h / 2 && !rowOpaque(y); --y) {
     if (h - y >= left)
@@ -284,9 +284,9 @@ void vokView::GetInnerRect(RECT &rect) const {
     bottom = y;
   }
   if (y < h / 2) {
-      VOK_ASSERT_AS(false, "y >= iHeight / 2");
-      return;
-    }
+    VOK_ASSERT_AS(false, "y >= iHeight / 2");
+    return;
+  }
   bottom = y + 1;
   if (left < right) {
     for (const int start = left;; left = start, ++top, --bottom) {
@@ -295,8 +295,7 @@ void vokView::GetInnerRect(RECT &rect) const {
       if (left < w / 2 || bottom <= top)
         break;
     }
-    if (left >= w / 2)
-      {
+    if (left >= w / 2) {
       VOK_ASSERT_AS(false, "iLeft < iWidth / 2");
       return;
     }
@@ -308,8 +307,8 @@ void vokView::GetInnerRect(RECT &rect) const {
       break;
   }
   if (right < w / 2) {
-      VOK_ASSERT_AS(false, "iRight >= iWidth / 2");
-      return;
-    }
+    VOK_ASSERT_AS(false, "iRight >= iWidth / 2");
+    return;
+  }
   rect = {left, top, right, bottom};
 }

@@ -31,12 +31,6 @@ protected:
     return static_cast<uint32_t>(index << 16 | (255 - index) << 8 | ((2 * index) & 0xFF));
   }
   static void AddSprite(uint32_t number, const std::vector<std::vector<FlatCel>> &loops) {
-    uint8_t palette[768];
-    for (int i = 0; i < 256; ++i) {
-      palette[3 * i] = static_cast<uint8_t>(i);
-      palette[3 * i + 1] = static_cast<uint8_t>(255 - i);
-      palette[3 * i + 2] = static_cast<uint8_t>(2 * i);
-    }
     std::vector<std::vector<TexCel>> cels;
     for (const auto &loop : loops) {
       cels.emplace_back();
@@ -49,6 +43,15 @@ protected:
         c.pixels.assign(static_cast<size_t>(f.width * f.height), static_cast<uint8_t>(f.index));
         cels.back().push_back(std::move(c));
       }
+    }
+    AddTexSprite(number, cels);
+  }
+  static void AddTexSprite(uint32_t number, const std::vector<std::vector<TexCel>> &cels) {
+    uint8_t palette[768];
+    for (int i = 0; i < 256; ++i) {
+      palette[3 * i] = static_cast<uint8_t>(i);
+      palette[3 * i + 1] = static_cast<uint8_t>(255 - i);
+      palette[3 * i + 2] = static_cast<uint8_t>(2 * i);
     }
     std::vector<uint8_t> data = WriteTexLayout(palette, cels);
     ResourceManager *manager = gApplication->GetResourceManager();

@@ -156,3 +156,34 @@ TEST_F(Views, APlanePictureIsDrawnAsItsBackgroundAndPlacesThePlane) {
   EXPECT_EQ(At(150, 100), Colour(80)) << "clearing the cast keeps the picture";
   delete picture;
 }
+
+TEST_F(Views, CelGeometryOfAFrameWithCutCorners) {
+  TexCel frame; // 10 x 10, opaque but for the four corners and a clear first column
+  frame.width = frame.height = 10;
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) {
+      bool corner = (x == 0 || x == 9) && (y == 0 || y == 9);
+      frame.pixels.push_back(static_cast<uint8_t>(corner || x == 0 ? 0 : 5));
+    }
+  AddTexSprite(507, {{frame}});
+  auto *view = new vokView;
+  view->Init(507, 0, 0, 1, 1);
+  int left = 0, top = 0, right = 0, bottom = 0;
+  view->GetTransparentMargins(left, top, right, bottom);
+  EXPECT_EQ(left, 1);
+  EXPECT_EQ(top, 0);
+  EXPECT_EQ(right, 0);
+  EXPECT_EQ(bottom, 0);
+  RECT opaque;
+  view->GetOpaqueRect(opaque);
+  EXPECT_EQ(opaque.left, 1);
+  EXPECT_EQ(opaque.right, 10);
+  RECT inner;
+  view->GetInnerRect(inner);
+  // Row 0 misses its corners (the sides shrink to 1..8), row 1 is whole; the right
+  // search ends on the last fully opaque column, the bottom one past the last row.
+  EXPECT_EQ(inner.left, 1);
+  EXPECT_EQ(inner.top, 1);
+  EXPECT_EQ(inner.right, 8);
+  EXPECT_EQ(inner.bottom, 10);
+}
