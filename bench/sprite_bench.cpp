@@ -1,5 +1,7 @@
-// Sprite blits in megapixels per second: opaque, blended and scaled, against a memcpy of
-// the same bytes. Cel 256 x 256 of literal, repeat and alpha runs.
+// Sprite blits into the window's kind of frame buffer in megapixels per second: opaque,
+// blended and scaled, each against a memcpy of the bytes it writes. Cel 256 x 256 of
+// literal, repeat and alpha runs.
+#include "FrameBuffer.h"
 #include "texlayout.h"
 #include "tsprite.h"
 
@@ -28,10 +30,9 @@ std::vector<uint8_t> MakeSprite() {
 void Blit(benchmark::State &state, int alpha, int scale) {
   std::vector<uint8_t> data = MakeSprite();
   TSprite sprite(kResTEX, 1, data.data(), static_cast<uint32_t>(data.size()));
-  std::vector<uint32_t> frame(static_cast<size_t>(kSize * kSize * scale * scale));
-  PixelSurface surface{reinterpret_cast<uint8_t *>(frame.data()), kSize * scale, kSize * scale, 4 * kSize * scale};
+  FrameBuffer frame(kSize * scale, kSize * scale, 4, false);
   for (auto _ : state) {
-    sprite.Draw(0, 0, surface, {0, 0, kSize, kSize}, {0, 0, kSize, kSize}, alpha, scale);
+    sprite.Draw(0, 0, &frame, {0, 0, kSize, kSize}, {0, 0, kSize, kSize}, alpha, scale);
     benchmark::ClobberMemory();
   }
   state.counters["MP/s"] = benchmark::Counter(double(kSize) * kSize * scale * scale / 1e6 *
@@ -43,17 +44,23 @@ void BM_BlitOpaque(benchmark::State &state) { Blit(state, 255, 1); }
 void BM_BlitBlended(benchmark::State &state) { Blit(state, 128, 1); }
 void BM_BlitScaled(benchmark::State &state) { Blit(state, 255, 2); }
 
-void BM_Memcpy(benchmark::State &state) {
-  std::vector<uint32_t> from(kSize * kSize, 7), to(kSize * kSize);
+// The bytes a blit at this scale writes.
+void Memcpy(benchmark::State &state, int scale) {
+  const size_t pixels = static_cast<size_t>(kSize * kSize * scale * scale);
+  std::vector<uint32_t> from(pixels, 7), to(pixels);
   for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), to.size() * 4);
+    std::memcpy(to.data(), from.data(), pixels * 4);
     benchmark::ClobberMemory();
   }
   state.counters["MP/s"] =
-      benchmark::Counter(double(kSize) * kSize / 1e6 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+      benchmark::Counter(double(pixels) / 1e6 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+void BM_Memcpy(benchmark::State &state) { Memcpy(state, 1); }
+void BM_MemcpyScaled(benchmark::State &state) { Memcpy(state, 2); }
 BENCHMARK(BM_BlitOpaque);
 BENCHMARK(BM_BlitBlended);
 BENCHMARK(BM_BlitScaled);
 BENCHMARK(BM_Memcpy);
+BENCHMARK(BM_MemcpyScaled);
 } // namespace

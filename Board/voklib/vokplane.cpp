@@ -10,6 +10,7 @@
 #include "vokprop.h"
 #include "vokroom.h"
 #include "vokshell.h"
+#include "vokview.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -46,6 +47,7 @@ vokPlane::~vokPlane() {
     gShell->RemovePlane(this);
   }
   DeleteCastAndProps(true);
+  DeleteBackgroundView();
   if (ownsWindow_) {
     if (gApplication && gApplication->GetWindow() == window_)
       gApplication->SetWindow(nullptr);
@@ -53,8 +55,9 @@ vokPlane::~vokPlane() {
   }
 }
 
-// The background picture view comes with views; until then it is never made.
 void vokPlane::DeleteCastAndProps(bool report) {
+  if (m_poBackground)
+    cast_.Remove(m_poBackground);
   if (report)
     VOK_ASSERT_AS(cast_.Size() == 0, "cast.Size() == 0");
   while (vokObject *member = cast_.At(0)) {
@@ -71,6 +74,16 @@ void vokPlane::DeleteCastAndProps(bool report) {
   while (vokObject *prop = props_.At(0)) {
     props_.Remove(prop);
     delete prop;
+  }
+}
+
+void vokPlane::DeleteBackgroundView() {
+  vokView *view = m_poBackground;
+  m_poBackground = nullptr;
+  if (view) {
+    cast_.Remove(view);
+    view->SetPlane(nullptr);
+    delete view;
   }
 }
 
@@ -225,14 +238,41 @@ void vokPlane::AddProp(vokProp *prop) {
 
 void vokPlane::RemoveProp(vokProp *prop) { props_.Remove(prop); }
 
-// The picture's view and its placement come with views; so far the numbers are kept and
-// the plane is repainted.
+// The picture is drawn as the background, not as a member of the cast. A cel with
+// placement offsets places and sizes the plane; otherwise the plane keeps its corner.
 void vokPlane::SetPicture(int picture, int cel) {
   if (picture == picture_ && cel == pictureCel_)
     return;
   picture_ = picture;
   pictureCel_ = cel;
   InvalidateAll();
+  if (picture == 0)
+    return DeleteBackgroundView();
+  if (!m_poBackground) {
+    m_poBackground = new vokView;
+    m_poBackground->Show();
+    m_poBackground->SetPlane(this);
+    m_poBackground->Attach();
+  }
+  vokView *view = m_poBackground;
+  view->SetView(picture);
+  view->SetLoop(0);
+  view->SetCel(cel);
+  const int dx = view->GetCelXOffset(), dy = view->GetCelYOffset();
+  if (dx != 0 || dy != 0) {
+    view->SetPosition(-dx, -dy);
+    left_ = dx;
+    top_ = dy;
+  } else {
+    view->SetPosition(0, 0);
+  }
+  vokPlane *main = gShell ? gShell->GetMainPlane() : nullptr;
+  right_ = left_ + (view->GetWidth() || !main ? view->GetWidth() : main->GetWidth());
+  bottom_ = top_ + (view->GetHeight() || !main ? view->GetHeight() : main->GetHeight());
+  useBackgroundColor_ = false;
+  backgroundRect_ = view->GetRect();
+  InvalidateAll();
+  cast_.Remove(view);
 }
 
 // The background covers the plane's own rectangle, kept in plane coordinates so a plane
@@ -256,6 +296,8 @@ void vokPlane::AddDirtyRect(const RECT &rect) {
 void vokPlane::DrawBackground(const RECT &r) {
   if (useBackgroundColor_)
     FillBackground(r);
+  else if (m_poBackground)
+    m_poBackground->Draw(r);
 }
 
 bool vokPlane::RedrawRect(const RECT &r, vokPlane *stopPlane) {

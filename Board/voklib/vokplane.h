@@ -103,6 +103,7 @@ private:
   void DrawBackground(const RECT &rect);
   void HandleOwnBehaviour(vokEvent *event);
   void DeleteCastAndProps(bool report);
+  void DeleteBackgroundView();
 
   vokList controls_[kControlKindCount];
   int32_t top_ = 0, left_ = 0, bottom_, right_;

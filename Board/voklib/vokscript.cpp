@@ -1,10 +1,6 @@
 #include "vokscript.h"
 #include "vokshell.h"
 
-namespace {
-int32_t ShellTicks() { return gShell ? gShell->GetTicks() : 0; }
-} // namespace
-
 vokScript::vokScript(vokScript *caller) : caller_(caller) {
   if (caller_)
     caller_->cuer_ = this;

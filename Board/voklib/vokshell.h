@@ -125,5 +125,7 @@ private:
 };
 
 extern vokShell *gShell;
+// The shell's tick count, 0 before there is a shell.
+inline int32_t ShellTicks() { return gShell ? gShell->GetTicks() : 0; }
 // Features created but not yet placed on a plane; a room change deletes them.
 vokList &UnplacedFeatures();

@@ -1,4 +1,6 @@
 #include "tsprite.h"
+#include "FrameBuffer.h"
+#include "cliprect.h"
 #include "globals.h"
 #include "shellfuncs.h"
 #include "sysfuncs.h"
@@ -12,17 +14,39 @@ const uint32_t kLoopsOffset = 776;
 
 int16_t S16(const uint8_t *p) { return static_cast<int16_t>(p[0] | p[1] << 8); }
 uint16_t U16(const uint8_t *p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-int CeilDiv(int a, int b) { return (a + b - 1) / b; }
 
-// Cuts `a` to `limitA` and `b` to `limitB`; every cut moves the other rect by as much.
-bool ClipInStep(RECT &a, const RECT &limitA, RECT &b, const RECT &limitB) {
-  LONG left = std::max({0, limitA.left - a.left, limitB.left - b.left});
-  LONG top = std::max({0, limitA.top - a.top, limitB.top - b.top});
-  LONG right = std::max({0, a.right - limitA.right, b.right - limitB.right});
-  LONG bottom = std::max({0, a.bottom - limitA.bottom, b.bottom - limitB.bottom});
-  a = {a.left + left, a.top + top, a.right - right, a.bottom - bottom};
-  b = {b.left + left, b.top + top, b.right - right, b.bottom - bottom};
-  return a.right > a.left && a.bottom > a.top;
+using RowBlitter = void (*)(uint8_t *dest, const uint8_t *row, int firstColumn, int count, const uint32_t *palette,
+                            int alpha, int scale);
+
+void Opaque(uint8_t *dest, const uint8_t *row, int first, int count, const uint32_t *palette, int alpha, int) {
+  BlitRowOpaque(dest, row, first, count, palette, alpha);
+}
+
+// One frame-buffer row of a scaled cel row: `left` scaled pixels into the cel's scaled
+// row, `width` frame-buffer pixels. A source pixel cut by the clip at either end is drawn
+// whole into a scratch run and only its visible part is copied, so nothing shifts.
+void BlitScaledSpan(RowBlitter blit, uint8_t *dest, const uint8_t *row, int left, int width, const uint32_t *palette,
+                    int alpha, int s, std::vector<uint32_t> &scratch) {
+  auto *out = reinterpret_cast<uint32_t *>(dest);
+  auto partial = [&](int column, int skip, int take) {
+    scratch.resize(static_cast<size_t>(s));
+    std::copy(out, out + take, scratch.begin() + skip);
+    blit(reinterpret_cast<uint8_t *>(scratch.data()), row, column, 1, palette, alpha, s);
+    std::copy(scratch.begin() + skip, scratch.begin() + skip + take, out);
+    out += take;
+    width -= take;
+  };
+  int column = left / s;
+  if (int lead = left % s; lead != 0)
+    partial(column++, lead, std::min(s - lead, width));
+  if (int whole = width / s; whole > 0) {
+    blit(reinterpret_cast<uint8_t *>(out), row, column, whole, palette, alpha, s);
+    out += whole * s;
+    width -= whole * s;
+    column += whole;
+  }
+  if (width > 0)
+    partial(column, 0, width);
 }
 } // namespace
 
@@ -113,49 +137,54 @@ const uint8_t *TSprite::GetPaletteRGB() const {
   return loops_.empty() ? nullptr : const_cast<TSprite *>(this)->GetData() + kPaletteOffset;
 }
 
-void TSprite::Draw(int loop, int cel, const PixelSurface &surface, RECT dest, RECT source, int alpha, int scale) {
+void TSprite::Draw(int loop, int cel, FrameBuffer *frameBuffer, RECT dest, RECT source, int alpha, int scale,
+                   const RECT *clip) {
+  if (!frameBuffer || !frameBuffer->GetMemory())
+    return;
+  if (frameBuffer->GetBytesPerPixel() != 4) {
+    VOK_ASSERT_AS(false, "frameBuffer->GetBytesPerPixel() == 4");
+    return;
+  }
+  const PixelSurface surface{frameBuffer->GetRow(0), frameBuffer->GetWidth(), frameBuffer->GetHeight(),
+                             frameBuffer->GetPitch()};
+  Draw(loop, cel, surface, dest, source, alpha, scale, clip);
+}
+
+// Clipping runs in scaled pixels, with the source as it lies in the scaled cel, so a
+// clip edge may fall inside a source pixel.
+void TSprite::Draw(int loop, int cel, const PixelSurface &surface, RECT dest, RECT source, int alpha, int scale,
+                   const RECT *clip) {
   const Cel *c = CelAt(loop, cel);
   if (!c || !surface.pixels)
     return;
   const int s = std::max(1, scale);
-  const RECT celRect{0, 0, c->width * s, c->height * s};
-  const RECT frame{0, 0, surface.width, surface.height};
   const LONG width = std::min(dest.right - dest.left, source.right - source.left);
   const LONG height = std::min(dest.bottom - dest.top, source.bottom - source.top);
-  dest.right = dest.left + width;
-  dest.bottom = dest.top + height;
-  source.right = source.left + width;
-  source.bottom = source.top + height;
-  // Clipping runs in scaled pixels: the source as it lies in the scaled cel.
-  dest.right = dest.left + (dest.right - dest.left) * s;
-  dest.bottom = dest.top + (dest.bottom - dest.top) * s;
-  source = {source.left * s, source.top * s, source.left * s + (source.right - source.left) * s,
-            source.top * s + (source.bottom - source.top) * s};
-  if (!ClipInStep(source, celRect, dest, frame))
+  RECT scaledDest{dest.left, dest.top, dest.left + width * s, dest.top + height * s};
+  RECT scaledSource{source.left * s, source.top * s, (source.left + width) * s, (source.top + height) * s};
+  RECT bounds{0, 0, surface.width, surface.height};
+  if (clip)
+    bounds = IntersectRects(bounds, *clip);
+  if (IsRectEmpty(bounds) ||
+      !ClipBlitRects(scaledDest, bounds, scaledSource, RECT{0, 0, c->width * s, c->height * s}))
     return;
-  const int firstColumn = source.left / s, firstRow = source.top / s;
-  int columns = CeilDiv(source.right - source.left, s), rows = CeilDiv(source.bottom - source.top, s);
-  if (dest.left + columns * s > surface.width)
-    --columns; // a last source column that would only partly fit is left out
-  if (columns <= 0 || rows <= 0)
-    return;
-  PixelsDrawn += static_cast<uint32_t>(columns * rows);
+  const int firstColumn = scaledSource.left / s, lastColumn = (scaledSource.right - 1) / s;
+  const int firstRow = scaledSource.top / s, lastRow = (scaledSource.bottom - 1) / s;
+  PixelsDrawn += static_cast<uint32_t>((lastColumn - firstColumn + 1) * (lastRow - firstRow + 1));
   const bool marked = gFramework.showColoredAlpha;
   const bool opaque = !marked && alpha >= 255 && s == 1;
   if (!opaque)
     SelectAlphaTable(alpha);
-  uint8_t *line = surface.pixels + static_cast<ptrdiff_t>(dest.top) * surface.pitch + 4 * dest.left;
-  int fbRow = dest.top;
-  for (int r = 0; r < rows; ++r) {
-    const uint8_t *row = c->rows[static_cast<size_t>(firstRow + r)];
-    for (int repeat = 0; repeat < s && fbRow < surface.height; ++repeat, ++fbRow, line += surface.pitch) {
-      if (opaque)
-        BlitRowOpaque(line, row, firstColumn, columns, palette_, alpha);
-      else if (marked)
-        BlitRowMarked(line, row, firstColumn, columns, palette_, alpha, s);
-      else
-        BlitRowBlended(line, row, firstColumn, columns, palette_, alpha, s);
-    }
+  const RowBlitter blit = opaque ? Opaque : marked ? BlitRowMarked : BlitRowBlended;
+  const int spanWidth = scaledDest.right - scaledDest.left;
+  std::vector<uint32_t> scratch;
+  uint8_t *line = surface.pixels + static_cast<ptrdiff_t>(scaledDest.top) * surface.pitch + 4 * scaledDest.left;
+  for (int y = scaledSource.top; y < scaledSource.bottom; ++y, line += surface.pitch) {
+    const uint8_t *row = c->rows[static_cast<size_t>(y / s)];
+    if (s == 1)
+      blit(line, row, scaledSource.left, spanWidth, palette_, alpha, 1);
+    else
+      BlitScaledSpan(blit, line, row, scaledSource.left, spanWidth, palette_, alpha, s, scratch);
   }
 }
 

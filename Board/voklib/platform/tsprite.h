@@ -8,6 +8,8 @@
 #include "win32/types.h"
 #include <vector>
 
+class FrameBuffer;
+
 // 32-bit pixels, bytes B, G, R, x; rows `pitch` bytes apart.
 struct PixelSurface {
   uint8_t *pixels;
@@ -31,8 +33,15 @@ public:
   uint32_t GetPaletteColor(int index) const { return palette_[index & 0xFF]; }
   const uint8_t *GetPaletteRGB() const; // 768 bytes, null without data
 
-  // dest in surface pixels, source in cel pixels of the same size.
-  void Draw(int loop, int cel, const PixelSurface &surface, RECT dest, RECT source, int alpha, int scale);
+  // dest in frame-buffer pixels (its top left is where the source's top left lands),
+  // source in cel pixels of the same size. With a scale s each source pixel covers s x s
+  // frame-buffer pixels. Drawing is clipped to the frame buffer and, when given, to
+  // `clip` (frame-buffer pixels), exactly even where that cuts through a scaled pixel.
+  // Every call that draws adds the source pixels it touched to PixelsDrawn.
+  void Draw(int loop, int cel, FrameBuffer *frameBuffer, RECT dest, RECT source, int alpha, int scale,
+            const RECT *clip = nullptr);
+  void Draw(int loop, int cel, const PixelSurface &surface, RECT dest, RECT source, int alpha, int scale,
+            const RECT *clip = nullptr);
   bool HitTest(int loop, int cel, int x, int y, int threshold) const;
   // The pixel's palette colour as red, green, blue, alpha (alpha by kind) and its opcode.
   void GetPixel(int loop, int cel, int x, int y, uint8_t *rgba, int &kind) const;

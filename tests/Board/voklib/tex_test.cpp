@@ -1,3 +1,5 @@
+#include "FrameBuffer.h"
+#include "globals.h"
 #include "tex.h"
 #include "texlayout.h"
 #include "tsprite.h"
@@ -5,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -50,12 +53,14 @@ Bytes RawTex(int width, const std::vector<Bytes> &rows, int loops = 1, int cels 
   return t;
 }
 
+// A frame buffer laid out like the window's (bottom-up), filled with one pixel.
 struct Surface {
-  Surface(int w, int h, uint32_t fill) : width(w), height(h), pixels(static_cast<size_t>(w * h), fill) {}
-  PixelSurface View() { return {reinterpret_cast<uint8_t *>(pixels.data()), width, height, 4 * width}; }
-  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)] & 0xFFFFFF; }
-  int width, height;
-  std::vector<uint32_t> pixels;
+  Surface(int w, int h, uint32_t fill) : fb(w, h, 4, false) {
+    for (int y = 0; y < h; ++y)
+      std::fill_n(reinterpret_cast<uint32_t *>(fb.GetRow(y)), w, fill);
+  }
+  uint32_t At(int x, int y) const { return fb.GetPixel(x, y) & 0xFFFFFF; }
+  FrameBuffer fb;
 };
 
 uint32_t Rgb(int r, int g, int b) { return MakePixel(uint8_t(r), uint8_t(g), uint8_t(b)) & 0xFFFFFF; }
@@ -128,7 +133,7 @@ TEST(TexCodec, EveryPacketKindDrawsItsRule) {
     TSprite sprite(kResTEX, 1, RawTex(1, {c.row}).data(), static_cast<uint32_t>(RawTex(1, {c.row}).size()));
     ASSERT_EQ(sprite.GetNumLoops(), 1) << c.what;
     Surface surface(1, 1, Grey(100));
-    sprite.Draw(0, 0, surface.View(), {0, 0, 1, 1}, {0, 0, 1, 1}, 255, 1);
+    sprite.Draw(0, 0, &surface.fb, {0, 0, 1, 1}, {0, 0, 1, 1}, 255, 1);
     EXPECT_EQ(surface.At(0, 0), c.expected) << c.what;
   }
 }
@@ -138,7 +143,7 @@ TEST(TexCodec, BlendEdgeCasesAndViewAlpha) {
     Bytes tex = RawTex(1, {row});
     TSprite sprite(kResTEX, 1, tex.data(), static_cast<uint32_t>(tex.size()));
     Surface surface(2, 2, background);
-    sprite.Draw(0, 0, surface.View(), {0, 0, 1, 1}, {0, 0, 1, 1}, alpha, scale);
+    sprite.Draw(0, 0, &surface.fb, {0, 0, 1, 1}, {0, 0, 1, 1}, alpha, scale);
     return surface.At(0, 0);
   };
   EXPECT_EQ(draw(Packet(kTexOverlay, 1, {128}), Grey(77), 255, 1) >> 16, 77u); // red is 128: unchanged
@@ -160,18 +165,19 @@ TEST(TexCodec, DrawingStartsInsidePacketsAndClips) {
   ASSERT_EQ(sprite.GetWidth(0, 0), 6);
   for (int first = 0; first < 6; ++first) {
     Surface surface(6, 1, 0);
-    sprite.Draw(0, 0, surface.View(), {0, 0, 6 - first, 1}, {first, 0, 6, 1}, 255, 1);
+    sprite.Draw(0, 0, &surface.fb, {0, 0, 6 - first, 1}, {first, 0, 6, 1}, 255, 1);
     const uint32_t full[6] = {Rgb(10, 20, 30), Rgb(11, 22, 33), Grey(1), Grey(2), Rgb(20, 40, 60), Rgb(21, 42, 63)};
     for (int x = 0; x < 6 - first; ++x)
       EXPECT_EQ(surface.At(x, 0), full[first + x]) << "from column " << first;
   }
   Surface left(4, 2, 0);
-  sprite.Draw(0, 0, left.View(), {-5, 0, 1, 2}, {0, 0, 6, 2}, 255, 1); // starts at source column 5
+  sprite.Draw(0, 0, &left.fb, {-5, 0, 1, 2}, {0, 0, 6, 2}, 255, 1); // starts at source column 5
   EXPECT_EQ(left.At(0, 0), Rgb(21, 42, 63));
   EXPECT_EQ(left.At(1, 0), 0u);
 }
 
-TEST(TexCodec, ScaleTwoMakesTwoByTwoBlocks) {
+// A 10 x 10 cel of indices 1 to 100 over a grey palette (entry i is (i, i, i)).
+Bytes NumberedCel() {
   TexCel cel;
   cel.width = cel.height = 10;
   for (int i = 0; i < 100; ++i)
@@ -179,22 +185,77 @@ TEST(TexCodec, ScaleTwoMakesTwoByTwoBlocks) {
   uint8_t palette[768];
   for (int i = 0; i < 768; ++i)
     palette[i] = static_cast<uint8_t>(i / 3);
-  Bytes tex = WriteTexLayout(palette, {{cel}});
+  return WriteTexLayout(palette, {{cel}});
+}
+
+// What the numbered cel drawn at (left, top) with scale 2 over black shows at (x, y): a
+// view alpha of 255 at scale 2 blends with weight 255, d - ((d - s) * 255 >> 8).
+uint32_t ScaledNumbered(int left, int top, int x, int y) {
+  if (x < left || x >= left + 20 || y < top || y >= top + 20)
+    return 0;
+  int index = 1 + ((y - top) / 2) * 10 + (x - left) / 2;
+  return Grey(0 - (((0 - index) * 255) >> 8));
+}
+
+TEST(TexCodec, ScaleTwoMakesTwoByTwoBlocks) {
+  Bytes tex = NumberedCel();
   TSprite sprite(kResTEX, 1, tex.data(), static_cast<uint32_t>(tex.size()));
   Surface surface(24, 24, 0);
-  sprite.Draw(0, 0, surface.View(), {2, 2, 12, 12}, {0, 0, 10, 10}, 255, 2);
+  PixelsDrawn = 0;
+  sprite.Draw(0, 0, &surface.fb, {2, 2, 12, 12}, {0, 0, 10, 10}, 255, 2);
+  EXPECT_EQ(PixelsDrawn, 100u) << "counted in source pixels";
   for (int y = 0; y < 24; ++y)
-    for (int x = 0; x < 24; ++x) {
-      bool inside = x >= 2 && x < 22 && y >= 2 && y < 22;
-      int index = inside ? 1 + ((y - 2) / 2) * 10 + (x - 2) / 2 : 0;
-      // A view alpha of 255 at scale 2 blends with weight 255: d - ((d - s) * 255 >> 8) over black.
-      uint32_t expected = inside ? Grey(0 - (((0 - index) * 255) >> 8)) : 0;
-      ASSERT_EQ(surface.At(x, y), expected) << x << "," << y;
+    for (int x = 0; x < 24; ++x)
+      ASSERT_EQ(surface.At(x, y), ScaledNumbered(2, 2, x, y)) << x << "," << y;
+  Surface edge(6, 6, 0); // cut at the right and the bottom inside a source pixel
+  sprite.Draw(0, 0, &edge.fb, {1, 1, 11, 11}, {0, 0, 10, 10}, 255, 2);
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 6; ++x)
+      ASSERT_EQ(edge.At(x, y), ScaledNumbered(1, 1, x, y)) << "the half-covered last column and row are drawn";
+  Surface before(6, 6, 0); // cut at the left and the top inside a source pixel
+  sprite.Draw(0, 0, &before.fb, {-3, -1, 7, 9}, {0, 0, 10, 10}, 255, 2);
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 6; ++x)
+      ASSERT_EQ(before.At(x, y), ScaledNumbered(-3, -1, x, y)) << x << "," << y << ": nothing shifts";
+}
+
+// A dirty rectangle may cut a scaled pixel: only the clipped part is drawn, in place.
+TEST(TexCodec, AClipCutsScaledPixelsExactly) {
+  Bytes tex = NumberedCel();
+  TSprite sprite(kResTEX, 1, tex.data(), static_cast<uint32_t>(tex.size()));
+  const RECT clips[] = {{5, 5, 9, 9}, {3, 2, 4, 30}, {0, 0, 24, 3}, {21, 21, 30, 30}, {30, 0, 40, 10}};
+  for (const RECT &clip : clips) {
+    Surface surface(24, 24, 0);
+    PixelsDrawn = 0;
+    sprite.Draw(0, 0, &surface.fb, {2, 2, 12, 12}, {0, 0, 10, 10}, 255, 2, &clip);
+    for (int y = 0; y < 24; ++y)
+      for (int x = 0; x < 24; ++x) {
+        bool inside = x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
+        ASSERT_EQ(surface.At(x, y), inside ? ScaledNumbered(2, 2, x, y) : 0u)
+            << x << "," << y << " clip " << clip.left << "," << clip.top;
+      }
+    if (clip.left == 5) {
+      EXPECT_EQ(PixelsDrawn, 9u) << "source columns and rows 1 to 3";
+    } else if (clip.left == 30) {
+      EXPECT_EQ(PixelsDrawn, 0u);
     }
-  Surface edge(6, 6, 0); // cut at the right and the bottom
-  sprite.Draw(0, 0, edge.View(), {1, 1, 11, 11}, {0, 0, 10, 10}, 255, 2);
-  EXPECT_EQ(edge.At(5, 1), 0u); // the half-covered last column is left out
-  EXPECT_NE(edge.At(4, 5), 0u); // the half-covered last row is drawn once
+  }
+}
+
+TEST(TexCodec, MarkedModeShowsAlphaAndBlendPacketsInFlatColours) {
+  Bytes row = Packet(kTexLiteral, 1, {50});
+  for (const Bytes &p : {Packet(kTexAlpha, 1, {50, 255}), Packet(kTexAdd, 1, {50})})
+    row.insert(row.end(), p.begin(), p.end());
+  Bytes tex = RawTex(3, {row});
+  TSprite sprite(kResTEX, 1, tex.data(), static_cast<uint32_t>(tex.size()));
+  Surface surface(3, 1, 0);
+  gFramework.showColoredAlpha = true;
+  sprite.Draw(0, 0, &surface.fb, {0, 0, 3, 1}, {0, 0, 3, 1}, 255, 1);
+  gFramework.showColoredAlpha = false;
+  // Over black a blend of weight 255 keeps the source colour.
+  EXPECT_EQ(surface.At(0, 0), Rgb(50, 100, 150)) << "literal pixels keep their colour";
+  EXPECT_EQ(surface.At(1, 0), Rgb(248, 39, 242));
+  EXPECT_EQ(surface.At(2, 0), Rgb(247, 66, 40));
 }
 
 TEST(TexCodec, PixelsAndHitTests) {
@@ -244,7 +305,7 @@ TEST(TexCodec, DamagedSpritesHaveNoLoops) {
     EXPECT_EQ(sprite.GetNumLoops(), 0) << c.what;
     EXPECT_NE(log.find("Assert: TEX data holds together"), std::string::npos) << c.what;
     Surface surface(4, 4, 0);
-    sprite.Draw(0, 0, surface.View(), {0, 0, 4, 4}, {0, 0, 4, 4}, 255, 1);
+    sprite.Draw(0, 0, &surface.fb, {0, 0, 4, 4}, {0, 0, 4, 4}, 255, 1);
   }
   TSprite sprite(kResTEX, 3, good.data(), static_cast<uint32_t>(good.size()));
   EXPECT_EQ(sprite.GetNumLoops(), 1);

@@ -1,0 +1,67 @@
+// A headless scene with sprites for views: made in memory and put into the application's
+// resource cache, or taken from the data set's product package.
+#pragma once
+#include "FrameBuffer.h"
+#include "VApplication.h"
+#include "resman.h"
+#include "scene.h"
+#include "texlayout.h"
+#include "tsprite.h"
+#include "vokplane.h"
+#include "vokroom.h"
+#include "win32/files.h"
+
+#include <vector>
+
+// One cel of a single palette index, with its placement offsets.
+struct FlatCel {
+  int width, height, index, xOffset = 0, yOffset = 0;
+};
+
+class ViewScene : public Scene {
+protected:
+  void SetUp() override {
+    Scene::SetUp();
+    room()->SetBackgroundColor(0, 0, 0);
+    gShell->GetMainPlane()->InvalidateAll();
+    Ticks(1);
+  }
+  // Palette entry i is (i, 255 - i, 2i) so every index shows as its own colour.
+  static uint32_t Colour(int index) {
+    return static_cast<uint32_t>(index << 16 | (255 - index) << 8 | ((2 * index) & 0xFF));
+  }
+  static void AddSprite(uint32_t number, const std::vector<std::vector<FlatCel>> &loops) {
+    std::vector<std::vector<TexCel>> cels;
+    for (const auto &loop : loops) {
+      cels.emplace_back();
+      for (const FlatCel &f : loop) {
+        TexCel c;
+        c.width = f.width;
+        c.height = f.height;
+        c.xOffset = f.xOffset;
+        c.yOffset = f.yOffset;
+        c.pixels.assign(static_cast<size_t>(f.width * f.height), static_cast<uint8_t>(f.index));
+        cels.back().push_back(std::move(c));
+      }
+    }
+    AddTexSprite(number, cels);
+  }
+  static void AddTexSprite(uint32_t number, const std::vector<std::vector<TexCel>> &cels) {
+    uint8_t palette[768];
+    for (int i = 0; i < 256; ++i) {
+      palette[3 * i] = static_cast<uint8_t>(i);
+      palette[3 * i + 1] = static_cast<uint8_t>(255 - i);
+      palette[3 * i + 2] = static_cast<uint8_t>(2 * i);
+    }
+    std::vector<uint8_t> data = WriteTexLayout(palette, cels);
+    ResourceManager *manager = gApplication->GetResourceManager();
+    manager->AddResource(new TSprite(kResTEX, number, data.data(), static_cast<uint32_t>(data.size()), manager));
+  }
+  // The product package of the data set (build/disc/cd/board.prf).
+  static void UseDataSetPackage() {
+    AddPrfSearchDirectory(compat::WindowsPath(std::string(VOK_BINARY_DIR) + "/disc/cd").c_str());
+    AddPrfFileName("board.prf");
+    gApplication->GetResourceManager()->FindPrfs();
+  }
+  uint32_t At(int x, int y) { return program.frameBuffer()->GetPixel(x, y) & 0xFFFFFF; }
+};
