@@ -79,11 +79,15 @@ private:
     std::list<SmartPtr<AuthSession>> sessions;
   };
   using SessionCache = std::map<IPAddr, SessionEntry>;
+  struct ByAddress {
+    bool operator()(const SmartPtr<AsyncOp> &a, const SmartPtr<AsyncOp> &b) const { return a.Get() < b.Get(); }
+  };
+  using WaitingOps = std::set<SmartPtr<AsyncOp>, ByAddress>;
 
   void SweepSessions(int32_t now);
 
   CriticalSection lock_;
-  std::set<SmartPtr<AsyncOp>> waitingOps_;
+  WaitingOps waitingOps_;
   SmartPtr<GetCertOp> certRequest_;
   SmartPtr<AsyncOp> refreshTimer_;
   int lastCertStatus_ = WS_None;
@@ -99,7 +103,4 @@ private:
   std::deque<Token> tokens_;
   SmartPtr<ServerContext> authServers_;
 };
-
-// Sets of counted references are ordered by the objects' addresses.
-inline bool operator<(const SmartPtr<AsyncOp> &a, const SmartPtr<AsyncOp> &b) { return a.Get() < b.Get(); }
 } // namespace ZANAPI

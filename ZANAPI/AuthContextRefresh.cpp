@@ -40,7 +40,7 @@ void AuthContext::OnCertificateReply(SmartPtr<AsyncOp> op, SmartPtr<RefCount> pa
   if (!self->certRequest_ || op.Get() != self->certRequest_.Get())
     return;
   SmartPtr<GetCertOp> request = self->certRequest_;
-  std::set<SmartPtr<AsyncOp>> waiting;
+  WaitingOps waiting;
   waiting.swap(self->waitingOps_);
   for (const SmartPtr<AsyncOp> &waiter : waiting) {
     if (auto *light = dynamic_cast<LightGetCertOp *>(waiter.Get()))

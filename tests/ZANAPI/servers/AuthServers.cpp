@@ -54,14 +54,6 @@ std::string Random(size_t n) {
   return bytes;
 }
 
-std::u16string ReadWide(const std::string &in, size_t &at) {
-  uint16_t n = GetShort(in, at);
-  std::u16string text;
-  for (uint16_t i = 0; i < n; ++i)
-    text.push_back(static_cast<char16_t>(GetShort(in, at)));
-  return text;
-}
-
 std::string AuthHeader(uint16_t type) {
   std::string out(1, '\x05');
   PutShort(out, 12);
@@ -128,9 +120,9 @@ void AuthServer::Login(Connection &c, const std::string &request, size_t at) {
   LoginSeen seen;
   size_t in = 4; // key check, block id
   seen.kind = GetLong(login, in);
-  seen.user = ReadWide(login, in);
-  seen.password = ReadWide(login, in);
-  seen.newPassword = ReadWide(login, in);
+  seen.user = GetWide(login, in);
+  seen.password = GetWide(login, in);
+  seen.newPassword = GetWide(login, in);
   seen.loginData = login.substr(in);
   if (challenge) {
     std::string challengeBytes = Random(16);
