@@ -79,6 +79,9 @@ std::string DefaultVerifierKey() {
   return std::string(reinterpret_cast<const char *>(kDefaultVerifierKey), sizeof kDefaultVerifierKey);
 }
 
+constexpr uint16_t kDefaultServerTrustLevel = 100;
+std::atomic<uint16_t> serverTrustLevel{kDefaultServerTrustLevel};
+
 std::mutex verifierMutex;
 std::string &VerifierKey() {
   static std::string key = DefaultVerifierKey();
@@ -119,6 +122,10 @@ void CryptoSettings::SetVerifierKey(const std::string &derKey) {
   VerifierKey() = derKey;
 }
 
+uint16_t CryptoSettings::GetServerTrustLevel() { return serverTrustLevel.load(std::memory_order_relaxed); }
+
+void CryptoSettings::SetServerTrustLevel(uint16_t level) { serverTrustLevel.store(level, std::memory_order_relaxed); }
+
 bool CryptoSettings::SetFromText(const std::string &name, const std::string &hex) {
   std::string bytes;
   if (!DecodeHex(hex, bytes))
@@ -142,6 +149,7 @@ bool CryptoSettings::SetFromText(const std::string &name, const std::string &hex
 void CryptoSettings::RestoreDefaults() {
   SetBlowfishIV(kDefaultIV);
   SetVerifierKey(DefaultVerifierKey());
+  SetServerTrustLevel(kDefaultServerTrustLevel);
 }
 
 } // namespace ZANAPI

@@ -20,6 +20,11 @@ public:
   static std::string GetVerifierKey();
   static void SetVerifierKey(const std::string &derKey);
 
+  // The lowest trust level a server's certificate must carry (in some community) for
+  // peer authentication to accept it; users' certificates carry less.
+  static uint16_t GetServerTrustLevel();
+  static void SetServerTrustLevel(uint16_t level);
+
   // A setting by name ("BlowfishIV", "VerifierKey") from hexadecimal text, as a
   // configuration file gives it. False, with nothing changed, for an unknown
   // name, bad hex or an IV that is not 8 bytes.

@@ -1,13 +1,16 @@
 #include "ServerRequestOp.h"
 #include "BufferExceptions.h"
 #include "LittleEndian.h"
+#include "CryptTransform.h"
 #include "MsgOps.h"
+#include "PeerAuthOp.h"
 
 #include <algorithm>
 
 namespace ZANAPI {
 namespace {
 constexpr int kSocketStep = 1; // tracker param of the ops queued on the connection
+constexpr int kPeerAuthStep = 2;
 constexpr DWORD kDefaultStepMs = 20000;
 } // namespace
 
@@ -43,10 +46,8 @@ int ServerRequestOp::InvalidReplyHeader() {
   return WS_ServerReq_TryNextServer;
 }
 
-// Peer authentication and sessions come with the authentication context; until a request
-// has one, any auth type but none ends it here, before a connection is made.
 void ServerRequestOp::RunHook() {
-  lastStatus_ = WS_None;
+  lastStatus_ = certStatus_ = WS_None;
   sameStatus_ = false;
   servers_.clear();
   if (context_)
@@ -57,7 +58,7 @@ void ServerRequestOp::RunHook() {
   }
   nextServer_ = 0;
   encrypted_ = retrySameServer_ = false;
-  if (authType_ != AuthNone) {
+  if (authType_ != AuthNone && !authContext_) {
     Finish(WS_ServerReq_NeedAuthContext);
     return;
   }
@@ -113,9 +114,18 @@ bool ServerRequestOp::TryNextServer() {
     socket_ = new BlockingSocket(AsyncSocket::Stream);
     socket_->SetLengthFieldSize(lengthFieldSize_);
     currentAddress_ = servers_[nextServer_++];
+    bool wasEncrypted = encrypted_;
     encrypted_ = retrySameServer_ = false;
-    if (DoConnect())
+    // A session is reused unless the server just said it expired.
+    session_ = !wasEncrypted && authType_ == AuthSession ? authContext_->TakeSession(currentAddress_) : nullptr;
+    if (!session_ && authType_ != AuthNone) {
+      if (DoPeerAuth())
+        return true;
+      if (!IsPending())
+        return false;
+    } else if (DoConnect()) {
       return true;
+    }
     if (TimeLeft() == 0) {
       Finish(WS_TimedOut);
       return false;
@@ -125,6 +135,10 @@ bool ServerRequestOp::TryNextServer() {
 }
 
 bool ServerRequestOp::DoConnect() {
+  if (session_) {
+    socket_->AddTransform(new CryptTransform(session_));
+    encrypted_ = true;
+  }
   if (!IsAsync()) {
     int status = socket_->ConnectBlock(currentAddress_, GetConnectTimeout());
     if (status == 0)
@@ -137,6 +151,33 @@ bool ServerRequestOp::DoConnect() {
   if (r != WS_ServerReq_Recv)
     FinishRequest(r);
   return true;
+}
+
+// The op connects the socket itself and adds the transform when it enciphers.
+bool ServerRequestOp::DoPeerAuth() {
+  SmartPtr<PeerAuthOp> auth = new PeerAuthOp(currentAddress_, authContext_, authType_, socket_, useSecondCertificate_);
+  auth->SetTimeouts(connectTimeout_, sendTimeout_, receiveTimeout_);
+  if (IsAsync()) {
+    Track(auth, kPeerAuthStep);
+    auth->RunAsync(-1);
+    return true;
+  }
+  if (!auth->RunBlock(static_cast<int>(TimeLeft())))
+    return PeerAuthFailed(auth->GetStatus(), auth->GetCertStatus());
+  session_ = auth->GetSession();
+  encrypted_ = session_ != nullptr;
+  return true;
+}
+
+// False: this server is given up on, or the whole request ended for want of a certificate.
+bool ServerRequestOp::PeerAuthFailed(int status, int certStatus) {
+  if (status == WS_PeerAuth_GetCertFailure) {
+    certStatus_ = certStatus;
+    Finish(WS_ServerReq_GetCertFailure);
+  } else {
+    RecordStatus(status);
+  }
+  return false;
 }
 
 void ServerRequestOp::QueueSocketOp(SocketOp *op, DWORD timeoutMs) {
@@ -199,7 +240,12 @@ bool ServerRequestOp::IsSessionExpired() {
   return true;
 }
 
-void ServerRequestOp::FinishRequest(int status) { Finish(status); }
+void ServerRequestOp::FinishRequest(int status) {
+  Finish(status);
+  if (authType_ == AuthSession && authContext_)
+    authContext_->PutSession(currentAddress_, session_);
+  session_ = nullptr;
+}
 
 void ServerRequestOp::CallbackHook(const SmartPtr<AsyncOp> &op, int param) {
   if (op->GetStatus() == WS_Killed || op->IsKilled()) {
@@ -207,8 +253,19 @@ void ServerRequestOp::CallbackHook(const SmartPtr<AsyncOp> &op, int param) {
     return;
   }
   if (op->GetStatus() != WS_Success) {
-    RecordStatus(op->GetStatus());
-    TryNextServer();
+    auto *auth = param == kPeerAuthStep ? dynamic_cast<PeerAuthOp *>(op.Get()) : nullptr;
+    if (!PeerAuthFailed(op->GetStatus(), auth ? auth->GetCertStatus() : WS_None) && IsPending())
+      TryNextServer();
+    return;
+  }
+  if (param == kPeerAuthStep) {
+    if (auto *auth = dynamic_cast<PeerAuthOp *>(op.Get())) {
+      session_ = auth->GetSession();
+      encrypted_ = session_ != nullptr;
+    }
+    int r = SendRequests();
+    if (r != WS_ServerReq_Recv)
+      FinishRequest(r);
     return;
   }
   if (param != kSocketStep)
@@ -243,5 +300,6 @@ void ServerRequestOp::CleanupHook() {
     socket_->Close();
     socket_ = nullptr;
   }
+  session_ = nullptr;
 }
 } // namespace ZANAPI

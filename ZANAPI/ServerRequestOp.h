@@ -2,6 +2,7 @@
 // usable answer; on each, connect, send what the subclass builds, hand it each reply.
 #pragma once
 #include "AsyncOpWithTracker.h"
+#include "AuthContext.h"
 #include "QueueSocket.h"
 #include "ServerContext.h"
 
@@ -15,11 +16,13 @@ public:
   DWORD GetConnectTimeout() const { return StepTimeout(connectTimeout_); }
   DWORD GetSendTimeout() const { return StepTimeout(sendTimeout_); }
   DWORD GetReceiveTimeout() const { return StepTimeout(receiveTimeout_); }
+  void SetAuthContext(const SmartPtr<AuthContext> &context) { authContext_ = context; }
 
 protected:
   DWORD StepTimeout(DWORD step) const;
 
   SmartPtr<AsyncSocket> socket_;
+  SmartPtr<AuthContext> authContext_;
   DWORD connectTimeout_ = 60000, sendTimeout_ = 60000, receiveTimeout_ = 60000;
 };
 
@@ -33,7 +36,10 @@ public:
   void SetLengthFieldSize(uint8_t width) { lengthFieldSize_ = width; }
   uint8_t GetLengthFieldSize() const { return lengthFieldSize_; }
   void SetAuthType(int type) { authType_ = type; }
+  void SetUseSecondCertificate(bool on) { useSecondCertificate_ = on; }
   const IPAddr &GetCurrentAddress() const { return currentAddress_; }
+  // The certificate request's status when the request ended with WS_ServerReq_GetCertFailure.
+  int GetCertStatus() const { return certStatus_; }
 
 protected:
   void RunHook() override;
@@ -57,6 +63,8 @@ protected:
 private:
   bool TryNextServer();
   bool DoConnect();
+  bool DoPeerAuth();
+  bool PeerAuthFailed(int status, int certStatus);
   int SendRequests();
   int ReceiveReplies();
   bool IsSessionExpired();
@@ -67,13 +75,16 @@ private:
 
   uint8_t lengthFieldSize_ = 4;
   int authType_ = AuthNone;
+  bool useSecondCertificate_ = true;
   SmartPtr<ServerContext> context_;
   std::vector<IPAddr> servers_;
   size_t nextServer_ = 0;
   IPAddr currentAddress_;
+  SmartPtr<ZANAPI::AuthSession> session_; // the class, not the auth type of that name
   bool encrypted_ = false;
   bool retrySameServer_ = false;
   int lastStatus_ = WS_None;
   bool sameStatus_ = false;
+  int certStatus_ = WS_None;
 };
 } // namespace ZANAPI

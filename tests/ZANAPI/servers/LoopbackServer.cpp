@@ -204,4 +204,12 @@ std::string GetText16(const std::string &in, size_t &at) {
   at += n;
   return text;
 }
+
+std::u16string GetWide(const std::string &in, size_t &at) {
+  uint16_t n = GetShort(in, at);
+  std::u16string text;
+  for (uint16_t i = 0; i < n; ++i)
+    text.push_back(static_cast<char16_t>(GetShort(in, at)));
+  return text;
+}
 } // namespace zanapi_test

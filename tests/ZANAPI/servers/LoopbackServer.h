@@ -74,4 +74,5 @@ void PutWide(std::string &out, const std::u16string &text); // u16 unit count, U
 uint16_t GetShort(const std::string &in, size_t &at);
 uint32_t GetLong(const std::string &in, size_t &at);
 std::string GetText16(const std::string &in, size_t &at);
+std::u16string GetWide(const std::string &in, size_t &at); // u16 unit count, UTF-16LE
 } // namespace zanapi_test

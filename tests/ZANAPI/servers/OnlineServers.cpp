@@ -31,14 +31,6 @@ bool Begin(Connection &c, Behaviour behaviour, std::string &request, std::atomic
   return true;
 }
 
-std::u16string ReadWide(const std::string &in, size_t &at) {
-  uint16_t n = GetShort(in, at);
-  std::u16string text;
-  for (uint16_t i = 0; i < n; ++i)
-    text.push_back(static_cast<char16_t>(GetShort(in, at)));
-  return text;
-}
-
 bool Has(uint32_t flags, uint32_t bit) { return (flags & bit) != 0; }
 
 void PutEntity(std::string &out, uint32_t flags, const DirEntry &e) {
@@ -118,7 +110,7 @@ void DirectoryServer::Serve(Connection &c) {
     for (uint8_t i = 0; i < count; ++i) {
       uint32_t flags = GetLong(request, at);
       ++at; // entity kind
-      std::u16string path = ReadWide(request, at);
+      std::u16string path = GetWide(request, at);
       uint16_t types = GetShort(request, at);
       for (uint16_t t = 0; t < types; ++t)
         at += 1 + static_cast<uint8_t>(request.at(at));

@@ -1,0 +1,16 @@
+// The transform that enciphers a connection's messages with its authentication session.
+#pragma once
+#include "AuthSession.h"
+#include "MsgTransform.h"
+
+namespace ZANAPI {
+class CryptTransform : public MsgTransform {
+public:
+  explicit CryptTransform(const SmartPtr<AuthSession> &session) : session_(session) {}
+  int Encrypt(SmartPtr<ByteBuffer> &message) override { return session_->Encrypt(message); }
+  int Decrypt(SmartPtr<ByteBuffer> &message) override { return session_->Decrypt(message); }
+
+private:
+  SmartPtr<AuthSession> session_;
+};
+} // namespace ZANAPI
