@@ -106,6 +106,7 @@ void ResetQueue() {
 
 void ResetWindowing() {
   ResetQueue();
+  ResetPainting();
   ResetInput();
   DestroyAllWindows();
 }
@@ -135,7 +136,9 @@ BOOL PeekMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT r
     return FALSE;
   compat::PumpSdlEvents();
   bool remove = (removeFlags & PM_REMOVE) != 0;
-  if (TakeQueued(msg, window, filterMin, filterMax, remove) || TakeTimer(msg, window, filterMin, filterMax, remove)) {
+  if (TakeQueued(msg, window, filterMin, filterMax, remove) ||
+      compat::TakePaintMessage(msg, window, filterMin, filterMax, remove) ||
+      TakeTimer(msg, window, filterMin, filterMax, remove)) {
     if (remove)
       lastMessageTime = msg->time;
     return TRUE;

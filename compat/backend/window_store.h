@@ -10,6 +10,7 @@ namespace compat {
 struct WindowRecord {
   HWND handle = nullptr;
   std::string className;
+  UINT classStyle = 0; // CS_ flags of its class
   WNDPROC proc = nullptr;
   DWORD style = 0, exStyle = 0;
   RECT rect{}; // screen coordinates; the client area is the whole window
@@ -35,4 +36,10 @@ void DestroyAllWindows(); // without messages
 // True when the handle stands for a window of another running copy (the handheld's
 // single-instance rule), after asking that copy to come to the front.
 bool BringOtherCopyForward(HWND window);
+// The message of a button press: the double-click message when the window's class takes
+// double clicks and the press completes one (user_input.cpp).
+UINT PressMessage(HWND window, int button, POINT screen, UINT downMessage);
+// The paint cycle (user_paint.cpp): a WM_PAINT for a window whose update area is waiting.
+bool TakePaintMessage(MSG *out, HWND filter, UINT low, UINT high, bool remove);
+void ResetPainting();
 } // namespace compat

@@ -11,7 +11,6 @@
 
 #include <cstdio>
 #include <map>
-#include <set>
 
 namespace {
 struct InstanceLock {
@@ -21,7 +20,6 @@ struct InstanceLock {
 };
 std::vector<InstanceLock> locks;
 std::map<std::string, WNDCLASSW> wideClasses; // by upper-case name
-std::set<HWND> paintPending;
 std::vector<UINT> beeps;
 // Stands for a window of another process.
 HWND const kOtherCopy = reinterpret_cast<HWND>(static_cast<uintptr_t>(0x7FFF0000));
@@ -65,7 +63,7 @@ void ResetHandheldWindowing() {
     CloseHandle(lock.mutex);
   locks.clear();
   wideClasses.clear();
-  paintPending.clear();
+  ResetPainting();
   beeps.clear();
 }
 } // namespace compat
@@ -168,33 +166,9 @@ BOOL PeekMessageW(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT r
   return PeekMessageA(msg, window, filterMin, filterMax, removeFlags);
 }
 
-LRESULT DispatchMessageW(const MSG *msg) {
-  if (msg && msg->message == WM_PAINT)
-    paintPending.erase(msg->hwnd);
-  return DispatchMessageA(msg);
-}
+LRESULT DispatchMessageW(const MSG *msg) { return DispatchMessageA(msg); }
 
 BOOL IsDialogMessageW(HWND, LPMSG) { return FALSE; }
-
-BOOL InvalidateRect(HWND window, const RECT *, BOOL) {
-  if (!IsWindow(window))
-    return FALSE;
-  if (paintPending.insert(window).second)
-    PostMessageA(window, WM_PAINT, 0, 0);
-  return TRUE;
-}
-
-HDC BeginPaint(HWND window, PAINTSTRUCT *paint) {
-  if (!paint)
-    return nullptr;
-  *paint = PAINTSTRUCT{};
-  paint->hdc = GetDC(window);
-  GetClientRect(window, &paint->rcPaint);
-  paintPending.erase(window);
-  return paint->hdc;
-}
-
-BOOL EndPaint(HWND window, const PAINTSTRUCT *paint) { return paint && ReleaseDC(window, paint->hdc) ? TRUE : FALSE; }
 
 BOOL MessageBeep(UINT type) {
   beeps.push_back(type);

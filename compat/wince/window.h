@@ -4,6 +4,7 @@
 // 26-pixel title bar above and the 26-pixel menu bar below.
 #pragma once
 #include "win32/gdi.h"
+#include "win32/user.h" // the paint cycle
 #include "win32/window.h"
 
 #include <vector>
@@ -25,15 +26,6 @@ struct WNDCLASSW {
   const WCHAR *lpszClassName;
 };
 
-struct PAINTSTRUCT {
-  HDC hdc;
-  BOOL fErase;
-  RECT rcPaint;
-  BOOL fRestore;
-  BOOL fIncUpdate;
-  BYTE rgbReserved[32];
-};
-
 constexpr int kHandheldScreenWidth = 240, kHandheldScreenHeight = 320, kHandheldBarHeight = 26;
 
 ATOM RegisterClassW(const WNDCLASSW *windowClass);
@@ -52,9 +44,6 @@ BOOL GetMessageW(LPMSG msg, HWND window, UINT filterMin, UINT filterMax);
 BOOL PeekMessageW(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT removeFlags);
 LRESULT DispatchMessageW(const MSG *msg);
 BOOL IsDialogMessageW(HWND dialog, LPMSG msg); // false: dialogs run their own loops here
-BOOL InvalidateRect(HWND window, const RECT *rect, BOOL erase); // queues one WM_PAINT
-HDC BeginPaint(HWND window, PAINTSTRUCT *paint);
-BOOL EndPaint(HWND window, const PAINTSTRUCT *paint);
 BOOL MessageBeep(UINT type);
 int MessageBoxW(HWND owner, const WCHAR *text, const WCHAR *caption, UINT type);
 
