@@ -1,5 +1,9 @@
 // The system colours and the program's module handle.
+#include "backend/window_store.h"
 #include "win32/user.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 // A plain grey desktop scheme.
@@ -30,4 +34,14 @@ DWORD GetSysColor(int index) {
 HMODULE GetModuleHandleA(LPCSTR name) {
   // Only the program's own module is known; its handle is the traditional image base.
   return name ? nullptr : reinterpret_cast<HMODULE>(static_cast<uintptr_t>(0x400000));
+}
+
+int GetClassNameA(HWND window, LPSTR buffer, int size) {
+  compat::WindowRecord *w = compat::FindWindowRecord(window);
+  if (!w || !buffer || size <= 0)
+    return 0;
+  size_t n = std::min(w->className.size(), size_t(size - 1));
+  std::memcpy(buffer, w->className.data(), n);
+  buffer[n] = 0;
+  return int(n);
 }

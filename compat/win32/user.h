@@ -114,3 +114,6 @@ BOOL SetWindowPos(HWND window, HWND after, int x, int y, int width, int height, 
 #define SC_MAXIMIZE 0xF030
 #define SC_RESTORE 0xF120
 #define GWL_USERDATA GWLP_USERDATA
+
+// ---- Classes ----
+int GetClassNameA(HWND window, LPSTR buffer, int size);
