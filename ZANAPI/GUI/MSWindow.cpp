@@ -325,9 +325,13 @@ LRESULT MSWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     else
       result = DefWindowProcA(window, message, wParam, lParam);
     break;
-  case WM_MOUSEWHEEL:
-    PostMouseEvent(WindowEventBase::MouseWheel, GET_WHEEL_DELTA_WPARAM(wParam), lParam);
+  case WM_MOUSEWHEEL: {
+    // The platform gives the wheel's position on the screen; the toolkit wants the client's.
+    POINT p{Signed16(uintptr_t(lParam)), Signed16(uintptr_t(lParam) >> 16)};
+    ScreenToClient(window, &p);
+    PostMouseEvent(WindowEventBase::MouseWheel, GET_WHEEL_DELTA_WPARAM(wParam), MAKELPARAM(p.x, p.y));
     break;
+  }
   case WM_SIZING:
     if (auto *r = reinterpret_cast<RECT *>(lParam)) {
       r->right = r->left + std::clamp<LONG>(r->right - r->left, GetMinWidth(), GetMaxWidth());
