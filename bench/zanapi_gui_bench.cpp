@@ -1,5 +1,6 @@
 // Milliseconds per invalidate-and-paint of a 640 by 480 window with 100 components, on the
 // stand-in's rasteriser (headless): the whole tree invalidated, or one component of it.
+// The time column, in milliseconds, is the time of one invalidate-and-paint.
 #include "GUI/Container.h"
 #include "GUI/Graphics.h"
 #include "GUI/MSWindow.h"
@@ -56,11 +57,6 @@ struct Scene {
   }
 };
 
-void Report(benchmark::State &state) {
-  state.counters["ms_per_paint"] =
-      benchmark::Counter(double(state.iterations()) / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 void BM_InvalidateAllAndPaint(benchmark::State &state) {
   Scene scene;
   for (auto _ : state) {
@@ -68,7 +64,6 @@ void BM_InvalidateAllAndPaint(benchmark::State &state) {
       t->Invalidate();
     scene.Paint();
   }
-  Report(state);
 }
 BENCHMARK(BM_InvalidateAllAndPaint)->Unit(benchmark::kMillisecond);
 
@@ -79,7 +74,6 @@ void BM_InvalidateOneAndPaint(benchmark::State &state) {
     scene.tiles[next++ % scene.tiles.size()]->Invalidate();
     scene.Paint();
   }
-  Report(state);
 }
 BENCHMARK(BM_InvalidateOneAndPaint)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -118,7 +118,8 @@ TEST(GuiGdi, PointSizesBecomeCharacterHeightsAt96PixelsAnInch) {
   for (int points : {8, 10, 12, 24}) {
     MSFont font(screen.Get(), FontDescriptor("Tahoma", 0, points));
     HDC dc = CreateCompatibleDC(nullptr);
-    font.Select(new DisplayContext(dc));
+    SmartPtr<DisplayContext> context = new DisplayContext(dc);
+    font.Select(context.Get());
     TEXTMETRICW m{};
     GetTextMetricsW(dc, &m);
     EXPECT_EQ(m.tmHeight - m.tmInternalLeading, MSFont::PixelHeight(points)) << points << " points";

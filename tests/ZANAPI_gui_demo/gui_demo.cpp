@@ -91,7 +91,7 @@ void Build(Window &window) {
   Panel *outer = Place(*backdrop, new Panel(0xD0D0D0, 0x404040), 20, 40, 240, 200);
   Panel *inner = Place(*outer, new Panel(0x8FBC8F, 0x204020), 30, 30, 150, 110);
   Place(*inner, new Panel(0xF0E68C, 0x806000), 20, 20, 60, 40);
-  const int32_t star[] = {300, 60, 315, 110, 360, 110, 322, 135, 337, 185, 300, 155, 263, 185, 278, 135, 240, 110, 285, 110};
+  static const int32_t star[] = {300, 60, 315, 110, 360, 110, 322, 135, 337, 185, 300, 155, 263, 185, 278, 135, 240, 110, 285, 110};
   struct Star : Component {
     const int32_t *points;
     void Paint(Graphics &g) override {

@@ -20,7 +20,9 @@ xvfb_pid=$!
 read -r -t 10 number <"$work/display"
 export DISPLAY=:$number
 
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout 30 "$demo" --script --png "$out/back_buffer.png" --ready \
+# (Under the sanitizers, leaks of the desktop's own libraries are not ours.)
+LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout 30 "$demo" --script --png "$out/back_buffer.png" --ready \
   <"$work/to_demo" >"$work/from_demo" &
 demo_pid=$!
 exec 4>"$work/to_demo"
