@@ -28,51 +28,44 @@ template <class T> T *Stock(T *object) {
   return object;
 }
 
-BrushObject *StockBrush(int index) {
-  static const struct {
-    int index;
-    COLORREF colour;
-    bool hollow;
-  } table[] = {{WHITE_BRUSH, RGB(255, 255, 255), false}, {LTGRAY_BRUSH, RGB(192, 192, 192), false},
-               {GRAY_BRUSH, RGB(128, 128, 128), false},  {DKGRAY_BRUSH, RGB(64, 64, 64), false},
-               {BLACK_BRUSH, RGB(0, 0, 0), false},       {NULL_BRUSH, 0, true}};
-  static BrushObject *brushes[std::size(table)] = {};
-  for (size_t i = 0; i < std::size(table); ++i) {
+// Stock brushes and pens: a colour, or nothing (hollow).
+struct StockEntry {
+  int index;
+  COLORREF colour;
+  bool hollow;
+};
+
+template <class T, size_t N> T *StockFrom(const StockEntry (&table)[N], T *(&made)[N], int index) {
+  for (size_t i = 0; i < N; ++i) {
     if (table[i].index != index)
       continue;
-    if (!brushes[i]) {
-      brushes[i] = Stock(new BrushObject);
-      brushes[i]->colour = table[i].colour;
-      brushes[i]->hollow = table[i].hollow;
+    if (!made[i]) {
+      made[i] = Stock(new T);
+      made[i]->colour = table[i].colour;
+      made[i]->hollow = table[i].hollow;
     }
-    return brushes[i];
+    return made[i];
   }
   return nullptr;
+}
+
+BrushObject *StockBrush(int index) {
+  static const StockEntry table[] = {{WHITE_BRUSH, RGB(255, 255, 255), false}, {LTGRAY_BRUSH, RGB(192, 192, 192), false},
+                                     {GRAY_BRUSH, RGB(128, 128, 128), false},  {DKGRAY_BRUSH, RGB(64, 64, 64), false},
+                                     {BLACK_BRUSH, RGB(0, 0, 0), false},       {NULL_BRUSH, 0, true}};
+  static BrushObject *brushes[std::size(table)] = {};
+  return StockFrom(table, brushes, index);
+}
+
+PenObject *StockPen(int index) {
+  static const StockEntry table[] = {{WHITE_PEN, RGB(255, 255, 255), false}, {BLACK_PEN, 0, false}, {NULL_PEN, 0, true}};
+  static PenObject *pens[std::size(table)] = {};
+  return StockFrom(table, pens, index);
 }
 
 BitmapObject *StockBitmap() {
   static BitmapObject *bitmap = Stock(MakeBitmap(1, 1).release());
   return bitmap;
-}
-
-PenObject *StockPen(int index) {
-  static const struct {
-    int index;
-    COLORREF colour;
-    bool hollow;
-  } table[] = {{WHITE_PEN, RGB(255, 255, 255), false}, {BLACK_PEN, 0, false}, {NULL_PEN, 0, true}};
-  static PenObject *pens[std::size(table)] = {};
-  for (size_t i = 0; i < std::size(table); ++i) {
-    if (table[i].index != index)
-      continue;
-    if (!pens[i]) {
-      pens[i] = Stock(new PenObject);
-      pens[i]->colour = table[i].colour;
-      pens[i]->hollow = table[i].hollow;
-    }
-    return pens[i];
-  }
-  return nullptr;
 }
 
 PaletteObject *StockPalette() {

@@ -143,6 +143,16 @@ bool InSweep(double sx, double sy, double ex, double ey, double px, double py) {
   return std::fmod(angle(px, py) - start + turn, turn) <= sweep;
 }
 
+// The context's canvas for a shape in a box; corners given in any order become left,
+// top, right and bottom.
+bool BoxCanvas(HDC dc, Canvas &c, int &left, int &top, int &right, int &bottom) {
+  if (right < left)
+    std::swap(left, right);
+  if (bottom < top)
+    std::swap(top, bottom);
+  return CanvasOf(dc, c);
+}
+
 void DrawEllipse(const Canvas &c, int left, int top, int right, int bottom, bool fill) {
   if (right <= left || bottom <= top)
     return;
@@ -175,12 +185,8 @@ BOOL Polyline(HDC dc, const POINT *points, int count) {
 
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
   Canvas c;
-  if (!CanvasOf(dc, c))
+  if (!BoxCanvas(dc, c, left, top, right, bottom))
     return FALSE;
-  if (right < left)
-    std::swap(left, right);
-  if (bottom < top)
-    std::swap(top, bottom);
   if (c.HasBrush()) {
     int inset = c.HasPen() ? 1 : 0;
     for (int y = top + inset; y < bottom - inset; ++y)
@@ -217,20 +223,16 @@ BOOL Polygon(HDC dc, const POINT *points, int count) {
 
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom) {
   Canvas c;
-  if (!CanvasOf(dc, c))
+  if (!BoxCanvas(dc, c, left, top, right, bottom))
     return FALSE;
-  DrawEllipse(c, std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom), true);
+  DrawEllipse(c, left, top, right, bottom, true);
   return TRUE;
 }
 
 BOOL Arc(HDC dc, int left, int top, int right, int bottom, int startX, int startY, int endX, int endY) {
   Canvas c;
-  if (!CanvasOf(dc, c))
+  if (!BoxCanvas(dc, c, left, top, right, bottom))
     return FALSE;
-  if (right < left)
-    std::swap(left, right);
-  if (bottom < top)
-    std::swap(top, bottom);
   if (!c.HasPen() || right <= left || bottom <= top)
     return TRUE;
   double cx = (left + right) / 2.0, cy = (top + bottom) / 2.0;

@@ -61,6 +61,13 @@ struct Win32Fixture : ::testing::Test {
   }
 };
 
+void ExpectRect(const Rect &r, int x, int y, int width, int height) {
+  EXPECT_EQ(r.x, x);
+  EXPECT_EQ(r.y, y);
+  EXPECT_EQ(r.width, width);
+  EXPECT_EQ(r.height, height);
+}
+
 // The window's frame buffer and its back buffer agree everywhere.
 void ExpectScreenShowsBackBuffer(MSWindow &w) {
   SmartPtr<RawImage32> back = w.GetBackBuffer()->GetRawImage();
@@ -103,10 +110,7 @@ TEST_F(Win32Fixture, AClientSizedCentredWindowHasExactlyThatClientArea) {
   SmartPtr<MSWindow> w = Open(Rect(0, 0, 600, 400), Window::ClientSize | Window::CenterOnScreenStyle);
   Rect client;
   w->GetNativeRect(client, true);
-  EXPECT_EQ(client.width, 600);
-  EXPECT_EQ(client.height, 400);
-  EXPECT_EQ(client.x, (1024 - 600) / 2);
-  EXPECT_EQ(client.y, (768 - 400) / 2);
+  ExpectRect(client, (1024 - 600) / 2, (768 - 400) / 2, 600, 400);
   Pump();
   EXPECT_EQ(w->GetRootContainer()->GetWidth(), 600);
   EXPECT_EQ(w->GetBackBuffer()->GetWidth(), 600);
@@ -199,10 +203,7 @@ TEST_F(Win32Fixture, AWindowSmallerThanTheScreenMaximisesToItsLargestSizeCentred
   SendMessageA(w->GetHandle(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
   Rect outer;
   w->GetNativeRect(outer, false);
-  EXPECT_EQ(outer.width, 500);
-  EXPECT_EQ(outer.height, 400);
-  EXPECT_EQ(outer.x, (1024 - 500) / 2);
-  EXPECT_EQ(outer.y, (768 - 400) / 2);
+  ExpectRect(outer, (1024 - 500) / 2, (768 - 400) / 2, 500, 400);
 }
 
 // A see-through box is captured over a background, moved, and only its new place is
@@ -247,8 +248,7 @@ TEST_F(Win32Fixture, TheManagerBringsCursorsColoursAndTheScreen) {
   EXPECT_TRUE(Cursor::Hand->IsNative());
   Rect screen;
   manager->GetScreenRect(screen);
-  EXPECT_EQ(screen.width, 1024);
-  EXPECT_EQ(screen.height, 768);
+  ExpectRect(screen, 0, 0, 1024, 768);
   manager->GetColorScheme()->Set(ColorScheme::Back, 0x123456);
   manager->LoadSystemColors();
   EXPECT_EQ(manager->GetColorScheme()->Get(ColorScheme::Back), 0xFFFFFFu);
