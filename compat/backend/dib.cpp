@@ -1,13 +1,10 @@
-// Copies of device-independent bitmaps into a window's screen, and window painting. Each
-// window's screen is its GDI frame buffer behind an SDL streaming texture; copies change
-// the pixels and mark the screen, and the marked screens are presented once at the next
-// pump of the message queue.
+// Copies of device-independent bitmaps into a window's screen. Each window's screen is
+// its GDI frame buffer; copies change the pixels and mark the screen, and the marked
+// screens are presented once at the next pump of the message queue.
 #include "backend/gdi_objects.h"
 #include "backend/window_store.h"
 #include "win32/dib.h"
 #include "win32/handles.h"
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <cstring>
@@ -18,9 +15,6 @@ struct Screen {
   HDC dc = nullptr; // the window's own context over its frame buffer
   bool pending = false;
   int presents = 0;
-  SDL_Renderer *renderer = nullptr;
-  SDL_Texture *texture = nullptr;
-  int textureWidth = 0, textureHeight = 0;
 };
 
 std::map<HWND, Screen> screens;
@@ -32,55 +26,23 @@ HWND WindowOfDC(HDC dc) {
   return context->window;
 }
 
-void ReleaseTexture(Screen &s) {
-  if (s.texture)
-    SDL_DestroyTexture(s.texture);
-  if (s.renderer)
-    SDL_DestroyRenderer(s.renderer);
-  s.texture = nullptr;
-  s.renderer = nullptr;
-}
-
 // The window's frame buffer at its current client size (contents kept where they still fit).
 compat::BitmapObject &PixelsOf(HWND window) { return *compat::FrameBufferOf(window); }
 
 void Present(HWND window, Screen &s) {
   s.pending = false;
   ++s.presents;
-  SDL_Window *sdl = compat::SdlWindowOf(window);
-  compat::BitmapObject *pixels = compat::FrameBufferOf(window);
-  if (!sdl || !pixels)
-    return;
-  const int width = pixels->width, height = pixels->height;
-  if (!s.renderer)
-    s.renderer = SDL_CreateRenderer(sdl, -1, 0);
-  if (!s.renderer)
-    return;
-  if (!s.texture || s.textureWidth != width || s.textureHeight != height) {
-    if (s.texture)
-      SDL_DestroyTexture(s.texture);
-    s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    s.textureWidth = width;
-    s.textureHeight = height;
-    SDL_RenderSetLogicalSize(s.renderer, width, height);
-  }
-  if (!s.texture)
-    return;
-  SDL_UpdateTexture(s.texture, nullptr, pixels->Row(0), pixels->stride);
-  SDL_RenderClear(s.renderer);
-  SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
-  SDL_RenderPresent(s.renderer);
+  compat::PresentDesktopWindow(window);
 }
 
-RECT Bounding(const RECT &a, const RECT &b) {
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
 } // namespace
 
 namespace compat {
 HDC WindowDC(HWND window) {
   if (!IsWindow(window))
     return nullptr;
+  if (HDC own = OwnDcOf(window))
+    return own;
   Screen &s = screens[window];
   if (!s.dc)
     s.dc = CreateFixedDC(FrameBufferOf(window), window);
@@ -95,7 +57,6 @@ void MarkScreenPending(HWND window) {
 void DropScreenOf(HWND window) {
   auto it = screens.find(window);
   if (it != screens.end()) {
-    ReleaseTexture(it->second);
     if (it->second.dc)
       DeleteDC(it->second.dc);
     screens.erase(it);
@@ -111,13 +72,6 @@ void PresentPendingScreens() {
   for (auto &[window, s] : screens)
     if (s.pending && IsWindow(window))
       Present(window, s);
-}
-
-HWND WindowNeedingPaint() {
-  for (HWND h : TopLevelWindows())
-    if (WindowRecord *w = FindWindowRecord(h); w && w->visible && w->updatePending)
-      return h;
-  return nullptr;
 }
 
 ScreenPixels ReadWindowPixels(HWND window) {
@@ -182,32 +136,3 @@ BOOL GdiFlush() {
   compat::PresentPendingScreens();
   return TRUE;
 }
-
-BOOL InvalidateRect(HWND window, const RECT *rect, BOOL erase) {
-  compat::WindowRecord *w = compat::FindWindowRecord(window);
-  if (!w)
-    return FALSE;
-  RECT client{};
-  GetClientRect(window, &client);
-  RECT r = rect ? *rect : client;
-  w->update = w->updatePending ? Bounding(w->update, r) : r;
-  w->updatePending = true;
-  w->updateErase = w->updateErase || erase;
-  return TRUE;
-}
-
-HDC BeginPaint(HWND window, PAINTSTRUCT *paint) {
-  compat::WindowRecord *w = compat::FindWindowRecord(window);
-  if (!w || !paint)
-    return nullptr;
-  std::memset(paint, 0, sizeof *paint);
-  paint->hdc = compat::WindowDC(window);
-  paint->rcPaint = w->updatePending ? w->update : RECT{0, 0, 0, 0};
-  bool erase = w->updateErase;
-  w->updatePending = w->updateErase = false;
-  if (erase)
-    paint->fErase = SendMessageA(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(paint->hdc), 0) ? FALSE : TRUE;
-  return paint->hdc;
-}
-
-BOOL EndPaint(HWND, const PAINTSTRUCT *) { return TRUE; }

@@ -15,6 +15,11 @@ std::map<HWND, std::unique_ptr<compat::BitmapObject>> &FrameBuffers() {
   return *buffers;
 }
 void (*presentHook)(HWND) = nullptr;
+// The contexts of windows whose class has CS_OWNDC, kept while the window lives.
+std::map<HWND, HDC> &OwnContexts() {
+  static auto *contexts = new std::map<HWND, HDC>;
+  return *contexts;
+}
 
 HDC DesktopDC() {
   static HDC dc = compat::CreateFixedDC(compat::MakeBitmap(1, 1).release(), nullptr);
@@ -29,38 +34,57 @@ BitmapObject *FrameBufferOf(HWND window) {
     return nullptr;
   int width = std::max<int>(1, client.right - client.left), height = std::max<int>(1, client.bottom - client.top);
   auto &buffer = FrameBuffers()[window];
-  if (!buffer) {
+  if (!buffer)
     buffer = MakeBitmap(width, height);
-  } else if (buffer->width != width || buffer->height != height) {
-    // Resized in place: contexts held over the frame buffer stay valid.
+  if (buffer->width != width || buffer->height != height) {
+    // Resized in place: contexts that hold the buffer stay valid.
     auto resized = MakeBitmap(width, height);
     for (int y = 0; y < std::min(height, buffer->height); ++y)
       for (int x = 0; x < std::min(width, buffer->width); ++x)
         resized->Put(x, y, buffer->Get(x, y));
-    buffer->width = width;
-    buffer->height = height;
-    buffer->stride = resized->stride;
-    buffer->storage.swap(resized->storage);
+    buffer->width = width, buffer->height = height, buffer->stride = resized->stride;
+    buffer->storage = std::move(resized->storage);
   }
   return buffer.get();
 }
 
-void ShowWindowDrawing(HWND window) {
+void DropFrameBuffer(HWND window) {
+  auto own = OwnContexts().find(window);
+  if (own != OwnContexts().end()) {
+    DeleteDC(own->second);
+    OwnContexts().erase(own);
+  }
+  FrameBuffers().erase(window);
+}
+
+void SetPresentHook(void (*hook)(HWND)) { presentHook = hook; }
+
+void PresentFrameBuffer(HWND window) {
   if (presentHook)
     presentHook(window);
   else
-    MarkScreenPending(window);
+    PresentDesktopWindow(window);
 }
 
-void DropFrameBuffer(HWND window) { FrameBuffers().erase(window); }
-void SetPresentHook(void (*hook)(HWND)) { presentHook = hook; }
+HDC OwnDcOf(HWND window) {
+  auto found = OwnContexts().find(window);
+  return found == OwnContexts().end() ? nullptr : found->second;
+}
 } // namespace compat
 
 HDC GetDC(HWND window) {
   if (!window)
     return DesktopDC();
   compat::BitmapObject *buffer = compat::FrameBufferOf(window);
-  return buffer ? compat::CreateFixedDC(buffer, window) : nullptr;
+  if (!buffer)
+    return nullptr;
+  if (HDC own = compat::OwnDcOf(window))
+    return own;
+  HDC dc = compat::CreateFixedDC(buffer, window);
+  compat::WindowRecord *record = compat::FindWindowRecord(window);
+  if (record && (record->classStyle & CS_OWNDC))
+    OwnContexts()[window] = dc;
+  return dc;
 }
 
 int ReleaseDC(HWND window, HDC dc) {
@@ -69,8 +93,9 @@ int ReleaseDC(HWND window, HDC dc) {
   compat::DeviceContext *context = compat::Dc(dc);
   if (!context || !context->fixedBitmap || context->window != window)
     return 0;
-  DeleteDC(dc);
-  compat::ShowWindowDrawing(window);
+  if (dc != compat::OwnDcOf(window)) // an own context stays with its window
+    DeleteDC(dc);
+  compat::PresentFrameBuffer(window);
   return 1;
 }
 

@@ -28,26 +28,39 @@ template <class T> T *Stock(T *object) {
   return object;
 }
 
-BrushObject *StockBrush(int index) {
-  static const struct {
-    int index;
-    COLORREF colour;
-    bool hollow;
-  } table[] = {{WHITE_BRUSH, RGB(255, 255, 255), false}, {LTGRAY_BRUSH, RGB(192, 192, 192), false},
-               {GRAY_BRUSH, RGB(128, 128, 128), false},  {DKGRAY_BRUSH, RGB(64, 64, 64), false},
-               {BLACK_BRUSH, RGB(0, 0, 0), false},       {NULL_BRUSH, 0, true}};
-  static BrushObject *brushes[std::size(table)] = {};
-  for (size_t i = 0; i < std::size(table); ++i) {
+// Stock brushes and pens: a colour, or nothing (hollow).
+struct StockEntry {
+  int index;
+  COLORREF colour;
+  bool hollow;
+};
+
+template <class T, size_t N> T *StockFrom(const StockEntry (&table)[N], T *(&made)[N], int index) {
+  for (size_t i = 0; i < N; ++i) {
     if (table[i].index != index)
       continue;
-    if (!brushes[i]) {
-      brushes[i] = Stock(new BrushObject);
-      brushes[i]->colour = table[i].colour;
-      brushes[i]->hollow = table[i].hollow;
+    if (!made[i]) {
+      made[i] = Stock(new T);
+      made[i]->colour = table[i].colour;
+      made[i]->hollow = table[i].hollow;
     }
-    return brushes[i];
+    return made[i];
   }
   return nullptr;
+}
+
+BrushObject *StockBrush(int index) {
+  static const StockEntry table[] = {{WHITE_BRUSH, RGB(255, 255, 255), false}, {LTGRAY_BRUSH, RGB(192, 192, 192), false},
+                                     {GRAY_BRUSH, RGB(128, 128, 128), false},  {DKGRAY_BRUSH, RGB(64, 64, 64), false},
+                                     {BLACK_BRUSH, RGB(0, 0, 0), false},       {NULL_BRUSH, 0, true}};
+  static BrushObject *brushes[std::size(table)] = {};
+  return StockFrom(table, brushes, index);
+}
+
+PenObject *StockPen(int index) {
+  static const StockEntry table[] = {{WHITE_PEN, RGB(255, 255, 255), false}, {BLACK_PEN, 0, false}, {NULL_PEN, 0, true}};
+  static PenObject *pens[std::size(table)] = {};
+  return StockFrom(table, pens, index);
 }
 
 BitmapObject *StockBitmap() {
@@ -69,10 +82,10 @@ void Drop(GdiObject *object) {
     --object->selections;
 }
 void HoldState(const DcState &s) {
-  Hold(s.bitmap), Hold(s.brush), Hold(s.font), Hold(s.palette);
+  Hold(s.bitmap), Hold(s.brush), Hold(s.font), Hold(s.palette), Hold(s.pen);
 }
 void DropState(const DcState &s) {
-  Drop(s.bitmap), Drop(s.brush), Drop(s.font), Drop(s.palette);
+  Drop(s.bitmap), Drop(s.brush), Drop(s.font), Drop(s.palette), Drop(s.pen);
 }
 
 DeviceContext *NewContext() {
@@ -81,6 +94,7 @@ DeviceContext *NewContext() {
   dc->state.brush = StockBrush(WHITE_BRUSH);
   dc->state.font = StockFont();
   dc->state.palette = StockPalette();
+  dc->state.pen = StockPen(BLACK_PEN);
   HoldState(dc->state);
   LiveContexts().insert(dc);
   return dc;
@@ -95,11 +109,17 @@ template <class T> T *Swap(T *&slot, T *replacement) {
 }
 } // namespace
 
+void BitmapObject::SetBit(int x, int y, bool on) {
+  uint8_t &byte = Row(y)[x >> 3];
+  uint8_t bit = uint8_t(0x80 >> (x & 7));
+  byte = on ? byte | bit : byte & ~bit;
+}
+
 uint32_t BitmapObject::Get(int x, int y) {
   uint8_t *row = Row(y);
   if (bitsPerPixel == 32)
     return reinterpret_cast<uint32_t *>(row)[x] & 0xFFFFFF;
-  uint8_t index = row[x];
+  uint8_t index = bitsPerPixel == 1 ? uint8_t(Bit(x, y)) : row[x];
   return index < colours.size() ? colours[index] : 0;
 }
 
@@ -110,7 +130,7 @@ void BitmapObject::Put(int x, int y, uint32_t pixel) {
     return;
   }
   // The nearest entry of the colour table.
-  int best = 0;
+  size_t best = 0;
   long bestDistance = -1;
   for (size_t i = 0; i < colours.size(); ++i) {
     long dr = long(colours[i] >> 16 & 0xFF) - long(pixel >> 16 & 0xFF);
@@ -118,9 +138,12 @@ void BitmapObject::Put(int x, int y, uint32_t pixel) {
     long db = long(colours[i] & 0xFF) - long(pixel & 0xFF);
     long d = dr * dr + dg * dg + db * db;
     if (bestDistance < 0 || d < bestDistance)
-      best = int(i), bestDistance = d;
+      best = i, bestDistance = d;
   }
-  row[x] = uint8_t(best);
+  if (bitsPerPixel == 1)
+    SetBit(x, y, best != 0);
+  else
+    row[x] = uint8_t(best);
 }
 
 void BitmapObject::Fill(const RECT &r, uint32_t pixel) {
@@ -137,13 +160,36 @@ void BitmapObject::Fill(const RECT &r, uint32_t pixel) {
   }
 }
 
-std::unique_ptr<BitmapObject> MakeBitmap(int width, int height) {
+std::unique_ptr<BitmapObject> MakeBitmap(int width, int height) { return MakeBitmap(width, height, 32); }
+
+std::unique_ptr<BitmapObject> MakeBitmap(int width, int height, int bitsPerPixel) {
   auto bitmap = std::make_unique<BitmapObject>();
   bitmap->width = width;
   bitmap->height = height;
-  bitmap->stride = width * 4;
-  bitmap->storage.assign(size_t(width) * size_t(height) * 4, 0);
+  bitmap->bitsPerPixel = bitsPerPixel;
+  bitmap->stride = bitsPerPixel == 1 ? ((width + 31) / 32) * 4 : width * 4;
+  bitmap->storage.assign(size_t(bitmap->stride) * size_t(height), 0);
+  if (bitsPerPixel == 1)
+    bitmap->colours = {0x000000, 0xFFFFFF};
   return bitmap;
+}
+
+RECT DrawBounds(DeviceContext *dc) {
+  BitmapObject *target = dc ? dc->state.bitmap : nullptr;
+  RECT r{0, 0, target ? target->width : 0, target ? target->height : 0};
+  auto limit = [&r](const RECT &by) {
+    r = {std::max(r.left, by.left), std::max(r.top, by.top), std::min(r.right, by.right),
+         std::min(r.bottom, by.bottom)};
+  };
+  if (dc && dc->state.clipped)
+    limit(dc->state.clip);
+  if (dc && dc->painting)
+    limit(dc->paintArea);
+  if (r.right < r.left)
+    r.right = r.left;
+  if (r.bottom < r.top)
+    r.bottom = r.top;
+  return r;
 }
 
 GdiObject *LiveObject(HGDIOBJ handle) { return Live<GdiObject>(handle); }
@@ -223,7 +269,7 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO *info, UINT, void **bits, HANDLE,
     return nullptr;
   const BITMAPINFOHEADER &h = info->bmiHeader;
   int height = h.biHeight < 0 ? -h.biHeight : h.biHeight;
-  bool formatKnown = (h.biBitCount == 8 || h.biBitCount == 32) && h.biCompression == BI_RGB;
+  bool formatKnown = (h.biBitCount == 1 || h.biBitCount == 8 || h.biBitCount == 32) && h.biCompression == BI_RGB;
   if (!formatKnown || h.biWidth <= 0 || h.biWidth > 0x8000 || height <= 0 || height > 0x8000)
     return nullptr;
   auto bitmap = std::make_unique<BitmapObject>();
@@ -232,10 +278,11 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO *info, UINT, void **bits, HANDLE,
   bitmap->bitsPerPixel = h.biBitCount;
   bitmap->bottomUp = h.biHeight > 0;
   bitmap->dibSection = true;
-  bitmap->stride = (h.biWidth * h.biBitCount / 8 + 3) & ~3;
+  bitmap->stride = ((h.biWidth * h.biBitCount + 31) / 32) * 4;
   bitmap->storage.assign(size_t(bitmap->stride) * size_t(height), 0);
-  if (h.biBitCount == 8) {
-    DWORD count = h.biClrUsed ? std::min<DWORD>(h.biClrUsed, 256) : 256;
+  if (h.biBitCount < 32) {
+    DWORD most = 1u << h.biBitCount;
+    DWORD count = h.biClrUsed ? std::min<DWORD>(h.biClrUsed, most) : most;
     for (DWORD i = 0; i < count; ++i) {
       const RGBQUAD &q = info->bmiColors[i];
       bitmap->colours.push_back(uint32_t(q.rgbRed) << 16 | uint32_t(q.rgbGreen) << 8 | q.rgbBlue);
@@ -252,6 +299,8 @@ HGDIOBJ GetStockObject(int object) {
     return reinterpret_cast<HGDIOBJ>(StockFont());
   if (object == DEFAULT_PALETTE)
     return reinterpret_cast<HGDIOBJ>(StockPalette());
+  if (PenObject *pen = StockPen(object))
+    return reinterpret_cast<HGDIOBJ>(pen);
   return reinterpret_cast<HGDIOBJ>(StockBrush(object));
 }
 
@@ -273,6 +322,8 @@ HGDIOBJ SelectObject(HDC handle, HGDIOBJ objectHandle) {
     return reinterpret_cast<HGDIOBJ>(Swap(s.brush, static_cast<BrushObject *>(object)));
   case GdiObject::Font:
     return reinterpret_cast<HGDIOBJ>(Swap(s.font, static_cast<FontObject *>(object)));
+  case GdiObject::Pen:
+    return reinterpret_cast<HGDIOBJ>(Swap(s.pen, static_cast<PenObject *>(object)));
   case GdiObject::Palette:
     break; // palettes go through SelectPalette
   }
@@ -310,6 +361,17 @@ HBRUSH CreateSolidBrush(COLORREF colour) {
   brush->colour = colour & 0xFFFFFF;
   LiveObjects().insert(brush);
   return reinterpret_cast<HBRUSH>(brush);
+}
+
+HPEN CreatePen(int style, int width, COLORREF colour) {
+  if (style != PS_SOLID && style != PS_NULL)
+    return nullptr;
+  auto *pen = new PenObject;
+  pen->hollow = style == PS_NULL;
+  pen->width = std::max(1, width);
+  pen->colour = colour & 0xFFFFFF;
+  LiveObjects().insert(pen);
+  return reinterpret_cast<HPEN>(pen);
 }
 
 HPALETTE CreatePalette(const LOGPALETTE *log) {

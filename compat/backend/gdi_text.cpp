@@ -147,8 +147,10 @@ struct Clip {
   int left, top, right, bottom;
 };
 
-Clip Bounds(BitmapObject *target, const RECT *rect) {
-  Clip c{0, 0, target->width, target->height};
+// The context's drawing bounds, narrowed to rect when one is given.
+Clip Bounds(DeviceContext *dc, const RECT *rect) {
+  RECT b = DrawBounds(dc);
+  Clip c{int(b.left), int(b.top), int(b.right), int(b.bottom)};
   if (rect)
     c = {std::max<int>(c.left, rect->left), std::max<int>(c.top, rect->top),
          std::min<int>(c.right, rect->right), std::min<int>(c.bottom, rect->bottom)};
@@ -343,7 +345,7 @@ int DrawTextW(HDC handle, const WCHAR *text, int count, RECT *rect, UINT format)
     return height;
   }
   BitmapObject *target = dc->state.bitmap;
-  Clip clip = Bounds(target, (format & DT_NOCLIP) ? nullptr : rect);
+  Clip clip = Bounds(dc, (format & DT_NOCLIP) ? nullptr : rect);
   int y = rect->top;
   if (format & DT_SINGLELINE) {
     if (format & DT_VCENTER)
@@ -369,10 +371,20 @@ BOOL ExtTextOutW(HDC handle, int x, int y, UINT options, const RECT *rect, const
     return FALSE;
   BitmapObject *target = dc->state.bitmap;
   if ((options & ETO_OPAQUE) && rect)
-    FillClipped(target, *rect, Bounds(target, nullptr), PixelOf(dc->state.backColour));
-  Clip clip = Bounds(target, (options & ETO_CLIPPED) ? rect : nullptr);
+    FillClipped(target, *rect, Bounds(dc, nullptr), PixelOf(dc->state.backColour));
+  Clip clip = Bounds(dc, (options & ETO_CLIPPED) ? rect : nullptr);
   std::u32string decoded = Decode(text, int(count));
   bool opaque = !(options & ETO_OPAQUE) && dc->state.backMode == OPAQUE;
   DrawLine(dc, target, x, y, decoded, clip, opaque, decoded.size() == count ? dx : nullptr);
+  return TRUE;
+}
+
+BOOL GetCharWidth32W(HDC handle, UINT first, UINT last, int *widths) {
+  DeviceContext *dc = Dc(handle);
+  if (!dc || !widths || last < first)
+    return FALSE;
+  FontFace &font = FaceOf(dc);
+  for (UINT unit = first; unit <= last; ++unit)
+    widths[unit - first] = font.Get(unit).advance;
   return TRUE;
 }

@@ -100,7 +100,8 @@ void TakeInput(const InputEvent &e) {
     const ButtonMessages &b = kButtons[e.button >= 0 && e.button < 3 ? e.button : 0];
     SetDown(b.virtualKey, e.pressed);
     cursor = {origin.x + e.x, origin.y + e.y};
-    QueueMessage(window, e.pressed ? b.down : b.up, MouseKeys(), MAKELPARAM(e.x, e.y));
+    UINT message = e.pressed ? PressMessage(window, e.button, cursor, b.down) : b.up;
+    QueueMessage(window, message, MouseKeys(), MAKELPARAM(e.x, e.y));
     break;
   }
   case InputEvent::Wheel:

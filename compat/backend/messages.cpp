@@ -72,18 +72,6 @@ bool TakeTimer(LPMSG out, HWND window, UINT low, UINT high, bool remove) {
   return false;
 }
 
-// WM_PAINT comes only when nothing else waits, as long as a window has an update area.
-bool TakePaint(LPMSG out, HWND window, UINT low, UINT high) {
-  HWND needing = compat::WindowNeedingPaint();
-  if (!needing)
-    return false;
-  MSG m = Make(needing, WM_PAINT, 0, 0);
-  if (!Accepts(m, window, low, high))
-    return false;
-  *out = m;
-  return true;
-}
-
 bool AnythingWaiting() {
   std::lock_guard<std::mutex> lock(queueMutex);
   return !queue.empty() || quitPosted;
@@ -126,6 +114,7 @@ void ResetQueue() {
 
 void ResetWindowing() {
   ResetQueue();
+  ResetPainting();
   ResetInput();
   DestroyAllWindows();
 }
@@ -156,8 +145,9 @@ BOOL PeekMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT r
   compat::PresentPendingScreens();
   compat::PumpSdlEvents();
   bool remove = (removeFlags & PM_REMOVE) != 0;
-  if (TakeQueued(msg, window, filterMin, filterMax, remove) || TakeTimer(msg, window, filterMin, filterMax, remove) ||
-      TakePaint(msg, window, filterMin, filterMax)) {
+  if (TakeQueued(msg, window, filterMin, filterMax, remove) ||
+      compat::TakePaintMessage(msg, window, filterMin, filterMax, remove) ||
+      TakeTimer(msg, window, filterMin, filterMax, remove)) {
     if (remove)
       lastMessageTime = msg->time;
     return TRUE;
@@ -198,18 +188,14 @@ LRESULT DispatchMessageA(const MSG *msg) {
   }
   if (!msg->hwnd)
     return 0;
-  LRESULT result = SendMessageA(msg->hwnd, msg->message, msg->wParam, msg->lParam);
-  // A window that does not validate its update area is not painted again and again.
-  if (msg->message == WM_PAINT)
-    if (compat::WindowRecord *w = compat::FindWindowRecord(msg->hwnd))
-      w->updatePending = w->updateErase = false;
-  return result;
+  return SendMessageA(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 
 DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE *, BOOL, DWORD milliseconds, DWORD) {
   compat::PresentPendingScreens();
   compat::PumpSdlEvents();
-  if (AnythingWaiting() || compat::WindowNeedingPaint())
+  MSG paint;
+  if (AnythingWaiting() || compat::TakePaintMessage(&paint, nullptr, 0, 0, false))
     return WAIT_OBJECT_0 + count;
   if (compat::IsSleepReplaced()) {
     Sleep(milliseconds); // a test's clock: time passes without waiting

@@ -1,4 +1,4 @@
-// Window placement, the work area, coordinate conversion, mouse capture and the cursor.
+// Window placement, the work area and showing the cursor (capture, conversion and cursors: user_*.cpp).
 #include "backend/window_store.h"
 #include "backend/sdl_host.h"
 #include "win32/dib.h"
@@ -8,9 +8,7 @@
 #include <SDL.h>
 
 namespace {
-HWND capture = nullptr;
 int cursorCount = 0; // ShowCursor's display counter
-const uintptr_t kArrowCursor = 0xC500;
 
 void SendSize(compat::WindowRecord &w, WPARAM kind) {
   HWND h = w.handle;
@@ -99,57 +97,6 @@ BOOL IsIconic(HWND window) {
 BOOL IsZoomed(HWND window) {
   compat::WindowRecord *w = compat::FindWindowRecord(window);
   return w && w->maximized ? TRUE : FALSE;
-}
-
-BOOL ScreenToClient(HWND window, POINT *point) {
-  compat::WindowRecord *w = compat::FindWindowRecord(window);
-  if (!w || !point)
-    return FALSE;
-  point->x -= w->rect.left;
-  point->y -= w->rect.top;
-  return TRUE;
-}
-
-BOOL ClientToScreen(HWND window, POINT *point) {
-  compat::WindowRecord *w = compat::FindWindowRecord(window);
-  if (!w || !point)
-    return FALSE;
-  point->x += w->rect.left;
-  point->y += w->rect.top;
-  return TRUE;
-}
-
-HWND SetCapture(HWND window) {
-  HWND previous = GetCapture();
-  capture = IsWindow(window) ? window : nullptr;
-  if (compat::SdlWindowOf(capture))
-    SDL_CaptureMouse(SDL_TRUE);
-  return previous;
-}
-
-BOOL ReleaseCapture() {
-  if (compat::SdlWindowOf(capture))
-    SDL_CaptureMouse(SDL_FALSE);
-  capture = nullptr;
-  return TRUE;
-}
-
-HWND GetCapture() { return IsWindow(capture) ? capture : nullptr; }
-
-HCURSOR LoadCursorA(HINSTANCE, LPCSTR name) {
-  return name == IDC_ARROW ? reinterpret_cast<HCURSOR>(kArrowCursor) : nullptr;
-}
-
-// The program's icons are not loaded: the host shows its own.
-HICON LoadIconA(HINSTANCE, LPCSTR) { return nullptr; }
-
-HCURSOR SetCursor(HCURSOR cursor) {
-  static HCURSOR current = nullptr;
-  HCURSOR previous = current;
-  current = cursor;
-  if (SDL_WasInit(SDL_INIT_VIDEO))
-    SDL_ShowCursor(cursor && cursorCount >= 0 ? SDL_ENABLE : SDL_DISABLE);
-  return previous;
 }
 
 int ShowCursor(BOOL show) {

@@ -48,8 +48,10 @@ void GlobalMemoryStatus(LPMEMORYSTATUS status) {
 int GetSystemMetrics(int index) {
   switch (index) {
   case SM_CXSCREEN:
+  case SM_CXMAXIMIZED:
     return compat::GetDesktop().width;
   case SM_CYSCREEN:
+  case SM_CYMAXIMIZED:
     return compat::GetDesktop().height;
   case SM_CXDOUBLECLK:
   case SM_CYDOUBLECLK:

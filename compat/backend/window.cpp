@@ -162,6 +162,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   nextWindow += 0x10;
   record->handle = handle;
   record->className = cls->second.name;
+  record->classStyle = cls->second.info.style;
   record->proc = cls->second.info.lpfnWndProc;
   record->style = style & ~WS_VISIBLE;
   record->exStyle = exStyle;

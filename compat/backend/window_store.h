@@ -10,6 +10,7 @@ namespace compat {
 struct WindowRecord {
   HWND handle = nullptr;
   std::string className;
+  UINT classStyle = 0; // CS_ flags of its class
   WNDPROC proc = nullptr;
   DWORD style = 0, exStyle = 0;
   RECT rect{}; // screen coordinates; the client area is the whole window
@@ -21,8 +22,6 @@ struct WindowRecord {
   bool destroying = false;
   bool maximized = false, minimized = false;
   RECT restoreRect{};   // the rectangle before maximising
-  bool updatePending = false, updateErase = false;
-  RECT update{};        // client coordinates, the bounding box of what was invalidated
   SDL_Window *sdl = nullptr; // only while visible (or once shown, while hidden)
 };
 
@@ -49,6 +48,10 @@ void DropAllScreens();
 void PresentPendingScreens();
 // A window's drawing is done: shown at the next pump of the queue (dib.cpp).
 void MarkScreenPending(HWND window);
-// The first window with a pending update area, or null.
-HWND WindowNeedingPaint();
+// The message of a button press: the double-click message when the window's class takes
+// double clicks and the press completes one (user_input.cpp).
+UINT PressMessage(HWND window, int button, POINT screen, UINT downMessage);
+// The paint cycle (user_paint.cpp): a WM_PAINT for a window whose update area is waiting.
+bool TakePaintMessage(MSG *out, HWND filter, UINT low, UINT high, bool remove);
+void ResetPainting();
 } // namespace compat

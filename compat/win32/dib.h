@@ -1,12 +1,11 @@
-// Device-independent bitmaps copied to a window, window painting and the window's
-// device context. A window's client area is its GDI frame buffer (32-bit B, G, R, x pixels)
-// behind an SDL streaming texture; copies land in it and it is presented once per pump of the message queue
-// (or at GdiFlush), not once per copy.
+// Device-independent bitmaps copied to a window, and the window's device context. A
+// window's client area is its GDI frame buffer (32-bit B, G, R, x pixels); copies land in
+// it and it is shown once per pump of the message queue (or at GdiFlush), not once per copy.
 #pragma once
 #include "win32/gdi.h"
+#include "win32/user.h" // window painting
 #include <cstdint>
 #include <vector>
-
 
 // The source rectangle's (xSrc, ySrc) is its lower-left corner for a bottom-up bitmap;
 // `bits` holds `lines` rows from row `startScan` on. Only 32 bits a pixel, BI_RGB.
@@ -14,19 +13,6 @@
 int SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD height, int xSrc, int ySrc,
                       UINT startScan, UINT lines, const void *bits, const BITMAPINFO *info, UINT colorUse);
 BOOL GdiFlush(); // presents what was copied to windows
-
-struct PAINTSTRUCT {
-  HDC hdc;
-  BOOL fErase;
-  RECT rcPaint;
-  BOOL fRestore;
-  BOOL fIncUpdate;
-  BYTE rgbReserved[32];
-};
-// The update area collects until the queue is empty; then WM_PAINT is taken.
-BOOL InvalidateRect(HWND window, const RECT *rect, BOOL erase);
-HDC BeginPaint(HWND window, PAINTSTRUCT *paint); // sends WM_ERASEBKGND when asked
-BOOL EndPaint(HWND window, const PAINTSTRUCT *paint);
 
 namespace compat {
 // A window's own device context, over its frame buffer (GetDC gives contexts over the same pixels).

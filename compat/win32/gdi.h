@@ -177,3 +177,72 @@ BOOL GetTextExtentPoint32W(HDC dc, const WCHAR *text, int count, SIZE *size);
 int DrawTextW(HDC dc, const WCHAR *text, int count, RECT *rect, UINT format);
 BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT *rect, const WCHAR *text, UINT count,
                  const int *dx);
+
+// ---- Pens, shapes and clipping ----
+// Shapes take the bounding rectangle with its right and bottom edges excluded; outlines
+// are drawn with the selected pen, interiors filled with the selected brush.
+typedef struct HPEN__ *HPEN;
+typedef struct HRGN__ *HRGN;
+
+#define WHITE_PEN 6
+#define BLACK_PEN 7
+#define NULL_PEN 8
+#define PS_SOLID 0
+#define PS_NULL 5
+
+#define SRCPAINT 0x00EE0086u
+#define SRCAND 0x008800C6u
+
+#define NULLREGION 1
+#define SIMPLEREGION 2
+#define ERROR 0
+
+HPEN CreatePen(int style, int width, COLORREF colour); // width 0 is one pixel
+// A line through the points; the last point itself is not drawn.
+BOOL Polyline(HDC dc, const POINT *points, int count);
+BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
+// Filled by the alternate (even-odd) rule: the pixels whose centres lie inside.
+BOOL Polygon(HDC dc, const POINT *points, int count);
+BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);
+// The part of the ellipse's outline counter-clockwise from the direction of the start
+// point to that of the end point (both seen from the centre); the same two give it whole.
+BOOL Arc(HDC dc, int left, int top, int right, int bottom, int startX, int startY, int endX, int endY);
+int IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
+int SelectClipRgn(HDC dc, HRGN region); // only null, which removes the clip
+
+// ---- Fonts by their parts, text output and widths ----
+#define DEFAULT_CHARSET 1
+// The LOGFONTW fields in their order; the face may be null.
+HFONT CreateFontW(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+                  DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
+                  DWORD quality, DWORD pitchAndFamily, const WCHAR *face);
+BOOL TextOutW(HDC dc, int x, int y, const WCHAR *text, int count);
+// Advance widths of the units first .. last.
+BOOL GetCharWidth32W(HDC dc, UINT first, UINT last, int *widths);
+// a * b / c rounded half away from zero; -1 when c is 0.
+int MulDiv(int a, int b, int c);
+
+// ---- Device-independent bits of device bitmaps, 1-bit bitmaps ----
+#define CBM_INIT 0x04u
+// 1 or 32 bits a pixel; rows of 1-bit bits are padded to 16 bits.
+HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void *bits);
+// A device bitmap of the header's size: 1-bit for a 1-bit header, 32-bit otherwise, filled
+// from the bits (CBM_INIT) laid out as info says.
+HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER *header, DWORD init, const void *bits,
+                       const BITMAPINFO *info, UINT usage);
+// Reads rows start .. start+lines-1 as 1- or 32-bit rows (32-bit alpha bytes 0); without
+// bits only fills the header's image size. Returns the rows read.
+int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, void *bits, BITMAPINFO *info, UINT usage);
+
+// ---- Icons ----
+struct ICONINFO {
+  BOOL fIcon;
+  DWORD xHotspot, yHotspot;
+  HBITMAP hbmMask;
+  HBITMAP hbmColor;
+};
+// Keeps copies of both bitmaps; refuses an icon without a mask.
+HICON CreateIconIndirect(const ICONINFO *info);
+// Gives new copies of the bitmaps, which the caller deletes.
+BOOL GetIconInfo(HICON icon, ICONINFO *info);
+BOOL DestroyIcon(HICON icon);

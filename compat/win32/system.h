@@ -14,6 +14,8 @@ typedef MEMORYSTATUS *LPMEMORYSTATUS;
 #define SM_CYSCREEN 1
 #define SM_CXDOUBLECLK 36
 #define SM_CYDOUBLECLK 37
+#define SM_CXMAXIMIZED 61 // a maximised window: the whole desktop here (no frames)
+#define SM_CYMAXIMIZED 62
 
 void GlobalMemoryStatus(LPMEMORYSTATUS status);
 int GetSystemMetrics(int index);

@@ -3,6 +3,7 @@
 // While a dialog runs its own message loop, other messages (timers) are dispatched as
 // usual; stylus taps on the dialog press its controls.
 #pragma once
+#include "win32/user.h" // SetWindowPos
 #include "win32/window.h"
 
 typedef intptr_t INT_PTR;
@@ -35,9 +36,6 @@ struct DLGTEMPLATE {
 #define BN_CLICKED 0
 #define BST_UNCHECKED 0
 #define BST_CHECKED 1
-#define SWP_NOSIZE 0x0001u
-#define SWP_NOMOVE 0x0002u
-#define SWP_NOZORDER 0x0004u
 
 INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const DLGTEMPLATE *dialog, HWND owner, DLGPROC proc, LPARAM param);
 BOOL EndDialog(HWND dialog, INT_PTR result);
@@ -45,7 +43,6 @@ BOOL SetDlgItemTextW(HWND dialog, int id, const WCHAR *text);
 UINT IsDlgButtonChecked(HWND dialog, int id);
 BOOL CheckDlgButton(HWND dialog, int id, UINT check);
 BOOL CheckRadioButton(HWND dialog, int first, int last, int check);
-BOOL SetWindowPos(HWND window, HWND after, int x, int y, int width, int height, UINT flags);
 
 namespace compat {
 HWND OpenDialog(); // the dialog that runs now (the innermost), or null

@@ -11,7 +11,6 @@
 
 #include <cstdio>
 #include <map>
-#include <set>
 
 namespace {
 struct InstanceLock {
@@ -64,6 +63,7 @@ void ResetHandheldWindowing() {
     CloseHandle(lock.mutex);
   locks.clear();
   wideClasses.clear();
+  ResetPainting();
   beeps.clear();
 }
 } // namespace compat

@@ -5,6 +5,7 @@
 #pragma once
 #include "win32/dib.h" // window painting
 #include "win32/gdi.h"
+#include "win32/user.h" // the paint cycle
 #include "win32/window.h"
 
 #include <vector>
