@@ -135,24 +135,29 @@ RefCount *ResourceCollection::LoadEntryData(ResourceEntry *entry, int32_t expect
   return entry->data.Get();
 }
 
+// An entry in the collection has exactly its size of bytes: the decoders read those only.
 void ResourceCollection::LoadInto(ResourceEntry &entry, FileReader &reader) {
-  if (entry.type == ResourceEntry::ImageType) {
-    if (!decodingWindow_)
-      decodingWindow_ = WindowManager::GetDefaultWindow();
-    WindowManager *manager = WindowManager::Get();
-    if (!decodingWindow_ || !decodingWindow_->GetDisplayContext() || !manager)
-      return;
-    manager->GetImageDecoder().SetFileName(entry.text.ToStdString());
-    entry.data = manager->DecodeImage(&reader, decodingWindow_->GetDisplayContext()).Get();
-  } else if (entry.type == ResourceEntry::BytesType) {
-    uint32_t size = entry.source == ResourceEntry::InCollection ? entry.dataSize : reader.GetFileLen();
-    // Offsets out of order give sizes beyond the data: refused, not allocated.
-    if (size > Remaining(reader))
-      return;
-    std::vector<uint8_t> bytes(size);
-    reader.ReadBytes(bytes.data(), size);
+  if (entry.type != ResourceEntry::ImageType && entry.type != ResourceEntry::BytesType)
+    return;
+  uint32_t size = entry.source == ResourceEntry::InCollection ? entry.dataSize : Remaining(reader);
+  // Offsets out of order give sizes beyond the data: refused, not allocated.
+  if (size > Remaining(reader) || (size == 0 && entry.type == ResourceEntry::ImageType))
+    return;
+  std::vector<uint8_t> bytes(size);
+  reader.ReadBytes(bytes.data(), size);
+  if (entry.type == ResourceEntry::BytesType) {
     entry.data = new ByteBuffer(bytes.data(), size);
+    return;
   }
+  if (!decodingWindow_)
+    decodingWindow_ = WindowManager::GetDefaultWindow();
+  WindowManager *manager = WindowManager::Get();
+  if (!decodingWindow_ || !decodingWindow_->GetDisplayContext() || !manager)
+    return;
+  FileReader image;
+  image.Open(bytes.data(), size);
+  manager->GetImageDecoder().SetFileName(entry.text.ToStdString());
+  entry.data = manager->DecodeImage(&image, decodingWindow_->GetDisplayContext()).Get();
 }
 
 void ResourceCollection::LoadAll(bool closeReader) {
