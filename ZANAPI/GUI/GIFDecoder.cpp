@@ -28,23 +28,25 @@ void CopyRows(const std::vector<uint8_t> &stored, RawImage8 &image) {
 }
 } // namespace
 
-// Codes taken least significant bit first from the data sub-blocks.
+// Codes taken least significant bit first from the data sub-blocks, read a block at a time.
 class GIFDecoder::Bits {
 public:
-  explicit Bits(FileReader &in) : in_(in) { left_ = in_.ReadByte(); }
+  explicit Bits(FileReader &in) : in_(in) { Fill(in_.ReadByte()); }
   // False when the data ends before the code is complete.
   bool Next(int size, int &code) {
     while (count_ < size) {
-      if (left_ == 0) {
-        left_ = in_.ReadByte();
-        if (left_ == 0) {
+      if (sawTerminator)
+        return false;
+      if (at_ == length_) {
+        uint8_t next = in_.ReadByte();
+        if (next == 0) {
           sawTerminator = true;
           return false;
         }
+        Fill(next);
       }
-      accumulator_ |= uint32_t(in_.ReadByte()) << count_;
+      accumulator_ |= uint32_t(block_[at_++]) << count_;
       count_ += 8;
-      --left_;
     }
     code = static_cast<int>(accumulator_ & ((1u << size) - 1));
     accumulator_ >>= size;
@@ -54,10 +56,20 @@ public:
   bool sawTerminator = false;
 
 private:
+  void Fill(uint8_t size) {
+    if (size == 0) {
+      sawTerminator = true;
+      length_ = at_ = 0;
+      return;
+    }
+    in_.ReadBytes(block_, size);
+    length_ = size, at_ = 0;
+  }
   FileReader &in_;
+  uint8_t block_[255];
   uint32_t accumulator_ = 0;
   int count_ = 0;
-  uint8_t left_;
+  uint8_t length_ = 0, at_ = 0;
 };
 
 GIFDecoder::GIFDecoder() : table_(kTableSize) {}
