@@ -5,6 +5,9 @@
 #include "GUI/InputBox.h"
 #include "GuiWidgetTestUtil.h"
 
+#include <functional>
+#include <list>
+
 using namespace gui_test;
 
 namespace {
@@ -145,11 +148,15 @@ struct DialogFixture : WidgetFixture {
     dialog->SetPosSize(20, 20, 120, 80);
     sink->AddChild(dialog.Get());
   }
-  // Runs the dialog with these steps queued behind the events already posted.
+  // Runs the dialog with these steps queued behind the events already posted; they are
+  // kept, as a loop may end before they run.
   int Run(std::function<void()> after) {
-    window->PostEvent(new UserEvent(&Catch::Run, &after));
+    steps.push_back(std::move(after));
+    window->PostEvent(new UserEvent(&Catch::Run, &steps.back()));
     return window->DoModal(dialog.Get());
   }
+  ~DialogFixture() override { manager->ProcessEvents(); } // the steps left in the queue
+  std::list<std::function<void()>> steps;
 };
 } // namespace
 
