@@ -1,7 +1,9 @@
 // An in-memory display for the image fuzz targets: native pictures are pixel arrays, and
 // every conversion reads each pixel, so indices past a palette would show up.
 #pragma once
+#include "FileReader.h"
 #include "GUI/DisplayContext.h"
+#include "GUI/ImageDecoder.h"
 #include "GUI/Graphics.h"
 #include "GUI/RawImage.h"
 
@@ -43,4 +45,13 @@ public:
   }
   SmartPtr<NativeMask> CreateNativeMask(const RawImage1 &) override { return new NativeMask(this); }
 };
+// The fuzzer's bytes through the decoder's raw path and its native path.
+inline void DecodeBothWays(ImageDecoder &decoder, const uint8_t *bytes, size_t size) {
+  static SmartPtr<Context> dc = new Context;
+  FileReader reader;
+  reader.Open(bytes, static_cast<uint32_t>(size));
+  decoder.DecodeRaw(reader);
+  reader.Open(bytes, static_cast<uint32_t>(size));
+  decoder.DecodeNative(reader, dc.Get());
+}
 } // namespace fuzz

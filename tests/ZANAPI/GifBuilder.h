@@ -104,6 +104,12 @@ struct GifBuilder {
     Append(codes.Blocks());
   }
   void Append(const Bytes &more) { bytes.insert(bytes.end(), more.begin(), more.end()); }
+  // Ends hand-written image data and the file.
+  void Finish(CodeWriter &codes) {
+    codes.End();
+    Append(codes.Blocks());
+    Trailer();
+  }
   void Trailer() { bytes.push_back(0x3B); }
 };
 } // namespace gui_test

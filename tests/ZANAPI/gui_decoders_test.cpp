@@ -282,9 +282,7 @@ TEST_F(DecoderFixture, ThreeThousandSquaredIsDecoded) {
     left -= size_t(lengths[code]);
     previous = code;
   }
-  codes.End();
-  gif.Append(codes.Blocks());
-  gif.Trailer();
+  gif.Finish(codes);
   GIFDecoder decoder;
   SmartPtr<RawImage> raw = DecodeRawBytes(decoder, gif.bytes);
   ASSERT_TRUE(raw);
@@ -318,9 +316,7 @@ TEST_F(DecoderFixture, ACodeOnePastTheTableRightAfterAClearIsCorrupt) {
   codes.Clear();
   codes.Code(6); // next = clear + 2, but there is no previous string
   codes.Code(1);
-  codes.End();
-  gif.Append(codes.Blocks());
-  gif.Trailer();
+  gif.Finish(codes);
   GIFDecoder decoder;
   SmartPtr<RawImage> raw = DecodeRawBytes(decoder, gif.bytes);
   ASSERT_TRUE(raw);
@@ -334,9 +330,7 @@ TEST_F(DecoderFixture, ACodeOnePastTheTableRightAfterAClearIsCorrupt) {
   fine.Clear();
   fine.Code(1);
   fine.Code(6);
-  fine.End();
-  good.Append(fine.Blocks());
-  good.Trailer();
+  good.Finish(fine);
   raw = DecodeRawBytes(decoder, good.bytes);
   ASSERT_TRUE(raw);
   for (int x = 0; x < 3; ++x)
