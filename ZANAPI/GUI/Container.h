@@ -70,6 +70,7 @@ public:
   void SetTabCycles(bool on) { tabCycles_ = on; }
   void SetHitChildrenOnly(bool on) { hitChildrenOnly_ = on; }
   bool KeyboardUsed() const { return keyboardUsed_ != 0; }
+  void SetKeyboardUsed(bool on) { keyboardUsed_ = on ? 1 : 0; }
 
   // The wheel goes to the focus child in containers made from now on.
   static bool defaultWheelToFocus;

@@ -25,6 +25,11 @@ public:
   virtual SmartPtr<NativeImage> CreateNativeImage(const RawImage8 &image);
   virtual SmartPtr<NativeImage> CreateNativeImage(const RawImage1 &image);
   virtual SmartPtr<NativeMask> CreateNativeMask(const RawImage1 &mask);
+  // A device bitmap from a bitmap file's info header with its colour table (tableEntries
+  // entries after the 40 header bytes) and its pixels; null for what the device refuses.
+  // The default unpacks it here and converts the result.
+  virtual SmartPtr<NativeImage> CreateDeviceBitmap(const uint8_t *info, uint32_t infoLength, uint32_t tableEntries,
+                                                   const uint8_t *pixels, uint32_t pixelLength);
 
 private:
   HDC dc_;

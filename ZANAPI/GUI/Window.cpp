@@ -147,6 +147,11 @@ SmartPtr<NativeImage> Window::CreateImage(int width, int height) {
   return dc_ ? dc_->CreateImage(width, height) : nullptr;
 }
 
+SmartPtr<NativeImage> Window::DecodeImage(FileReader *reader) {
+  WindowManager *manager = GetWindowManager();
+  return manager ? manager->DecodeImage(reader, dc_.Get()) : nullptr;
+}
+
 Graphics *Window::GetBackBufferGraphics() const { return backBuffer_ ? backBuffer_->GetGraphics() : nullptr; }
 
 void Window::UpdateCursor(bool force) {

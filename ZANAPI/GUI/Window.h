@@ -15,6 +15,7 @@ namespace ZANAPI {
 class Component;
 class Cursor;
 class DisplayContext;
+class FileReader;
 class Font;
 class Graphics;
 class RootContainer;
@@ -70,6 +71,8 @@ public:
   bool IsDoubleClick(int button) const { return button >= 0 && button < 3 && doubleClick_[button]; }
   Font *GetFont(const FontDescriptor &descriptor);
   SmartPtr<NativeImage> CreateImage(int width, int height);
+  // The window manager's decoders applied for this window's display.
+  SmartPtr<NativeImage> DecodeImage(FileReader *reader);
   NativeImage *GetBackBuffer() const { return backBuffer_.Get(); }
   Graphics *GetBackBufferGraphics() const;
   void UpdateCursor(bool force);

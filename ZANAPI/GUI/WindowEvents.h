@@ -75,7 +75,7 @@ public:
 class ComponentEvent : public WindowEventBase {
 public:
   // Kinds raised by the toolkit's own classes.
-  enum Kind : int32_t { ButtonActivated = 15 };
+  enum Kind : int32_t { ButtonActivated = 15, ScrollPositionChanged = 16, InputConfirmed = 20, TextChanged = 21 };
 
   ComponentEvent(Component *source, int32_t kind);
   ~ComponentEvent() override;

@@ -1,4 +1,7 @@
 #include "WindowManager.h"
+#include "BMPDecoder.h"
+#include "GIFDecoder.h"
+#include "WIMDecoder.h"
 #include "Container.h"
 #include "Font.h"
 #include "RootContainer.h"
@@ -31,6 +34,9 @@ int ButtonOf(WindowEventBase *event) { return static_cast<MouseEvent *>(event)->
 WindowManager::WindowManager() : colours_(new ColorScheme) {
   processManager = this;
   SetDefaultColors();
+  decoders_.AddDecoder(new BMPDecoder, "bmp");
+  decoders_.AddDecoder(new GIFDecoder, "gif");
+  decoders_.AddDecoder(new WIMDecoder, "wim");
 }
 
 WindowManager::~WindowManager() {
@@ -273,6 +279,10 @@ int WindowManager::DoModal(Window *window, Component *component) {
   if (modalWindow_)
     modalWindow_->Activate();
   return result_;
+}
+
+SmartPtr<NativeImage> WindowManager::DecodeImage(FileReader *reader, DisplayContext *dc) {
+  return reader ? decoders_.DecodeNative(*reader, dc) : nullptr;
 }
 
 Font *WindowManager::GetNamedFont(const char *) {

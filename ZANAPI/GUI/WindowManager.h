@@ -4,6 +4,7 @@
 #pragma once
 #include "ColorScheme.h"
 #include "CriticalSection.h"
+#include "MultiImageDecoder.h"
 #include "Rect.h"
 #include "SmartPtr.h"
 
@@ -12,6 +13,8 @@
 
 namespace ZANAPI {
 class Component;
+class DisplayContext;
+class FileReader;
 class Font;
 class NativeIcon;
 class Window;
@@ -37,6 +40,9 @@ public:
   int DoModal(Window *window, Component *component);
   bool IsBlockedByModal(Window *window) const { return modalWindow_ && modalWindow_ != window; }
   Font *GetNamedFont(const char *name);
+  // Null for a null reader; the decoder is the one of the last file name given.
+  SmartPtr<NativeImage> DecodeImage(FileReader *reader, DisplayContext *dc);
+  MultiImageDecoder &GetImageDecoder() { return decoders_; }
   void SetDefaultColors();
 
   ColorScheme *GetColorScheme() const { return colours_.Get(); }
@@ -74,5 +80,6 @@ private:
   int32_t openWindows_ = 0;
   std::map<Window *, SmartPtr<Window>> windows_;
   std::deque<SmartPtr<WindowEventBase>> queue_;
+  MultiImageDecoder decoders_;
 };
 } // namespace ZANAPI

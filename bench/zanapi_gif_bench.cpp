@@ -1,0 +1,103 @@
+// GIF decoding in megapixels per second: the toolkit's decoder against Pillow on the same
+// files, made once by ImageMagick. Pillow's figure comes from a python3 run of its own;
+// the ratio is ours over Pillow's.
+#include "FileReader.h"
+#include "GUI/GIFDecoder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace ZANAPI;
+
+namespace {
+struct Sample {
+  const char *name;
+  const char *convert; // ImageMagick arguments before the output file
+};
+const Sample kSamples[] = {
+    {"photo", "-size 640x480 plasma:fractal -colors 256"},
+    {"interlaced", "-size 640x480 plasma:fractal -colors 128 -interlace GIF"},
+    {"animation", "-delay 5 -size 320x240 plasma:fractal plasma:fractal plasma:fractal plasma:fractal -colors 64"},
+};
+
+struct Files {
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / "zanapi_gif_bench";
+  std::map<std::string, std::vector<uint8_t>> bytes;
+  std::map<std::string, double> pillow; // megapixels per second
+  Files() {
+    std::filesystem::create_directories(folder);
+    for (const Sample &s : kSamples) {
+      std::string path = (folder / (std::string(s.name) + ".gif")).string();
+      // The plain tool, not a wrapper earlier on the path.
+      std::string command = std::string("/usr/bin/convert -seed 3 ") + s.convert + " '" + path + "'";
+      if (std::system(command.c_str()) != 0)
+        continue;
+      std::ifstream in(path, std::ios::binary);
+      bytes[s.name] = std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+      pillow[s.name] = Pillow(path);
+    }
+  }
+  ~Files() { std::filesystem::remove_all(folder); }
+
+  // Pillow decodes every frame for about a second; its rate in megapixels per second.
+  static double Pillow(const std::string &path) {
+    std::string script =
+        "import sys,time\nfrom PIL import Image\npx=0\nt=time.perf_counter()\n"
+        "while time.perf_counter()-t<1:\n im=Image.open(sys.argv[1])\n"
+        " for i in range(getattr(im,'n_frames',1)):\n  im.seek(i); im.load(); px+=im.size[0]*im.size[1]\n"
+        "print(px/(time.perf_counter()-t)/1e6)\n";
+    std::string scriptPath = path + ".py";
+    std::ofstream(scriptPath) << script;
+    std::string command = "/usr/bin/python3 '" + scriptPath + "' '" + path + "'";
+    double rate = 0;
+    if (FILE *pipe = popen(command.c_str(), "r")) {
+      if (std::fscanf(pipe, "%lf", &rate) != 1)
+        rate = 0;
+      pclose(pipe);
+    }
+    return rate;
+  }
+};
+
+Files &Samples() {
+  static Files files;
+  return files;
+}
+
+void BM_GifDecode(benchmark::State &state, const char *name) {
+  Files &files = Samples();
+  auto it = files.bytes.find(name);
+  if (it == files.bytes.end()) {
+    state.SkipWithError("ImageMagick made no file");
+    return;
+  }
+  GIFDecoder decoder;
+  FileReader reader;
+  double pixels = 0;
+  auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    reader.Open(it->second.data(), uint32_t(it->second.size()));
+    benchmark::DoNotOptimize(decoder.DecodeRaw(reader));
+    for (const auto &frame : decoder.GetAnimation()->GetFrames())
+      pixels += double(frame->image->GetWidth()) * frame->image->GetHeight();
+  }
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  double ours = seconds > 0 ? pixels / seconds / 1e6 : 0, pillow = files.pillow[name];
+  state.counters["MPix/s"] = ours;
+  state.counters["PillowMPix/s"] = pillow;
+  state.counters["ratio"] = pillow > 0 ? ours / pillow : 0;
+}
+} // namespace
+
+BENCHMARK_CAPTURE(BM_GifDecode, photo, "photo")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GifDecode, interlaced, "interlaced")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GifDecode, animation, "animation")->Unit(benchmark::kMillisecond);

@@ -1,0 +1,57 @@
+// Helpers of the decoder tests: bytes of hand-made pictures, files, and decoding through
+// the in-memory device.
+#pragma once
+#include "FileReader.h"
+#include "GUI/ImageDecoder.h"
+#include "GuiTestDevice.h"
+#include "LittleEndian.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace gui_test {
+using Bytes = std::vector<uint8_t>;
+
+inline void Put(Bytes &b, uint32_t value, unsigned width) {
+  uint8_t field[4];
+  ZANAPI::StoreLE(field, value, width);
+  b.insert(b.end(), field, field + width);
+}
+inline void Put(Bytes &b, const std::string &text) { b.insert(b.end(), text.begin(), text.end()); }
+
+inline Bytes ReadFile(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+inline void WriteFile(const std::string &path, const Bytes &bytes) {
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()), bytes.size());
+}
+
+inline SmartPtr<RawImage> DecodeRawBytes(ImageDecoder &decoder, const Bytes &bytes) {
+  FileReader reader;
+  reader.Open(bytes.data(), uint32_t(bytes.size()));
+  return decoder.DecodeRaw(reader);
+}
+inline SmartPtr<NativeImage> DecodeNativeBytes(ImageDecoder &decoder, const Bytes &bytes, DisplayContext *dc) {
+  FileReader reader;
+  reader.Open(bytes.data(), uint32_t(bytes.size()));
+  return decoder.DecodeNative(reader, dc);
+}
+
+// A folder of its own under the system's temporary folder, removed with the object.
+struct TempFolder {
+  std::filesystem::path path;
+  explicit TempFolder(const std::string &name) {
+    path = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(std::random_device{}()));
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+  ~TempFolder() { std::filesystem::remove_all(path); }
+  std::string operator/(const std::string &file) const { return (path / file).string(); }
+};
+} // namespace gui_test
