@@ -1,6 +1,7 @@
 // Outline fonts of vokText: a font file opened with FreeType from its "FNTF" resource,
 // all 256 codes rendered at a size and in a colour into a FontSprite, cached as "FNTS".
 #include "VApplication.h"
+#include "codepage.h"
 #include "glyphimage.h"
 #include "resman.h"
 #include "resource.h"
@@ -16,11 +17,6 @@
 #include <vector>
 
 namespace {
-constexpr uint32_t kNoGlyph = 0xFFFE;
-constexpr uint16_t kCodes80To9F[32] = {
-    kNoGlyph, kNoGlyph, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039,   0x0152,   kNoGlyph, kNoGlyph, kNoGlyph, kNoGlyph, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013,   0x2014,   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, kNoGlyph, kNoGlyph, 0x0178};
 constexpr int kStandardFont = 31, kDefaultPointSize = 11;
 
 ResourceManager *Manager() { return gApplication ? gApplication->GetResourceManager() : nullptr; }
@@ -48,10 +44,7 @@ GlyphBitmap BitmapOf(FT_GlyphSlot slot) {
 }
 } // namespace
 
-uint32_t vokText::CharToUnicode(int c) {
-  c &= 0xFF;
-  return c >= 0x80 && c < 0xA0 ? kCodes80To9F[c - 0x80] : static_cast<uint32_t>(c);
-}
+uint32_t vokText::CharToUnicode(int c) { return Windows1252ToUnicode(c); }
 
 void vokText::ReleaseOutlineFont() {
   if (m_hFTFace)
