@@ -194,8 +194,10 @@ void vokText::GetNextLine(int start, int &lineStart, int &lineEnd, int &lineWidt
   lineEnd = i;
 }
 
-void vokText::MeasureText(const char *text, int &width, int &height) const {
-  int widest = 0, lines = 0;
+// The wrapped lines of a string and the widest of them.
+int vokText::CountWrappedLines(const char *text, int &widest) const {
+  int lines = 0;
+  widest = 0;
   if (text)
     for (int at = 0;;) {
       int start = 0, end = 0, w = 0;
@@ -206,6 +208,12 @@ void vokText::MeasureText(const char *text, int &width, int &height) const {
       widest = std::max(widest, w);
       at = end;
     }
+  return lines;
+}
+
+void vokText::MeasureText(const char *text, int &width, int &height) const {
+  int widest = 0;
+  const int lines = CountWrappedLines(text, widest);
   width = widest - extraWidth_;
   height = lineHeight_ * std::max(lines, 1);
 }
@@ -223,17 +231,8 @@ int vokText::GetWrappedHeight() const {
 }
 
 int vokText::CountLines() const {
-  int lines = 0;
-  if (string_)
-    for (int at = 0;;) {
-      int start = 0, end = 0, w = 0;
-      GetNextLine(at, start, end, w);
-      if (!string_[start])
-        break;
-      ++lines;
-      at = end;
-    }
-  return lines;
+  int widest = 0;
+  return CountWrappedLines(string_, widest);
 }
 
 int vokText::GetFirstLineEnd() const {

@@ -107,6 +107,7 @@ private:
   bool RestartWithStandardFont();
   const GlyphRect *GlyphAt(int c) const;
   int Advance(int c, int next) const; // the pen's move for c
+  int CountWrappedLines(const char *text, int &widest) const;
   int AlignedX(int lineWidth) const;
   int AlignedY(int blockHeight) const;
   int InnerWidth() const { return width_ - margins_[0] - margins_[2]; }

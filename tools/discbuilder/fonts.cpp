@@ -33,7 +33,10 @@ public:
     if (library_)
       FT_Done_FreeType(library_);
   }
-  std::string Open(const fs::path &file, int points) {
+  // The face at a size, its glyphs to be drawn in colour RRGGBB.
+  std::string Open(const fs::path &file, int points, uint32_t rgb) {
+    for (int k = 0; k < 3; ++k)
+      rgb_[k] = static_cast<uint8_t>(rgb >> (16 - 8 * k));
     std::ifstream in(file, std::ios::binary);
     bytes_.assign(std::istreambuf_iterator<char>(in), {});
     if (bytes_.empty())
@@ -49,7 +52,7 @@ public:
   int Height() const { return height_; }
   // The character its advance less the font's spacing wide (at least its ink), baseline
   // at the ascent; ink past the picture's edges is clipped.
-  Picture Render(int code, const uint8_t rgb[3], int spacing = 0) {
+  Picture Render(int code, int spacing = 0) {
     Picture p;
     p.height = height_;
     if (FT_Load_Char(face_, Windows1252ToUnicode(code), FT_LOAD_RENDER) != 0)
@@ -61,7 +64,7 @@ public:
     p.rgba.assign(4 * static_cast<size_t>(p.width) * static_cast<size_t>(p.height), 0);
     GlyphBitmap b{static_cast<int>(g->bitmap.rows), static_cast<int>(g->bitmap.width), g->bitmap.pitch,
                   g->bitmap.buffer, g->bitmap.pixel_mode == FT_PIXEL_MODE_MONO};
-    PutGlyphBitmap(b, p.rgba.data(), p.width, p.height, left, ascent_ - g->bitmap_top, rgb);
+    PutGlyphBitmap(b, p.rgba.data(), p.width, p.height, left, ascent_ - g->bitmap_top, rgb_);
     return p;
   }
 
@@ -70,13 +73,8 @@ private:
   FT_Library library_ = nullptr;
   FT_Face face_ = nullptr;
   int ascent_ = 0, height_ = 0;
+  uint8_t rgb_[3] = {};
 };
-
-void Rgb(uint32_t value, uint8_t rgb[3]) {
-  rgb[0] = static_cast<uint8_t>(value >> 16);
-  rgb[1] = static_cast<uint8_t>(value >> 8);
-  rgb[2] = static_cast<uint8_t>(value);
-}
 
 std::vector<uint8_t> Serialized(TEX &tex) {
   tex.Build(4, 1);
@@ -99,13 +97,11 @@ fs::path FontFolder() { return "/usr/share/fonts/truetype/dejavu"; }
 RenderedFont RenderSheetFont(const fs::path &file, int points, uint32_t rgb, int spacing) {
   RenderedFont out;
   Face face;
-  if (out.error = face.Open(file, points); !out.error.empty())
+  if (out.error = face.Open(file, points, rgb); !out.error.empty())
     return out;
-  uint8_t colour[3];
-  Rgb(rgb, colour);
   TEX tex;
   for (int cel = 0; cel < kSheetCels; ++cel) {
-    Picture p = face.Render(SheetCelCode(cel), colour, spacing);
+    Picture p = face.Render(SheetCelCode(cel), spacing);
     tex.AddImage(p.rgba.data(), p.width, p.height, 4, false, true);
   }
   out.sheet = Serialized(tex);
@@ -117,13 +113,11 @@ RenderedFont RenderSheetFont(const fs::path &file, int points, uint32_t rgb, int
 RenderedFont RenderRectFont(const fs::path &file, int points, uint32_t rgb, uint16_t sheet) {
   RenderedFont out;
   Face face;
-  if (out.error = face.Open(file, points); !out.error.empty())
+  if (out.error = face.Open(file, points, rgb); !out.error.empty())
     return out;
-  uint8_t colour[3];
-  Rgb(rgb, colour);
   std::vector<Picture> glyphs;
   for (int i = 0; i < kRectGlyphs; ++i)
-    glyphs.push_back(face.Render(i < ' ' ? ' ' : RectGlyphCode(i), colour));
+    glyphs.push_back(face.Render(i < ' ' ? ' ' : RectGlyphCode(i)));
   const int h = face.Height();
   std::vector<int> left(kRectGlyphs), top(kRectGlyphs);
   int x = 0, y = 0;

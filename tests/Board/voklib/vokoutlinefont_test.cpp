@@ -71,8 +71,9 @@ TEST_F(OutlineFontTest, GlyphCelsMatchWhatFreeTypeReportsForTheFace) {
     FreeTypeGlyph g = face.Glyph(vokText::CharToUnicode(c));
     ASSERT_EQ(sprite->GetHeight(0, c), height) << c;
     const int celWidth = sprite->GetWidth(0, c);
-    if (g.left >= 0 && g.left + g.width <= g.advance) // the advance, capped at 2 past narrow ink
+    if (g.left >= 0 && g.left + g.width <= g.advance) { // the advance, capped at 2 past narrow ink
       EXPECT_EQ(celWidth, g.width ? std::min(g.advance, g.width + 2) : g.advance) << c;
+    }
     EXPECT_EQ(text.GetLeftOffset(c), std::min(g.left, 0)) << c;
     for (int y = 0; y < g.rows; ++y)
       for (int x = 0; x < g.width; ++x) {
