@@ -409,19 +409,16 @@ void vokPlane::AddControl(vokControlKind kind, vokFeature *control, int x, int y
   control->Init(x, y, priority, id);
 }
 
-void vokPlane::RemoveButton(vokFeature *button) {
-  if (!controls_[kControlButtons].Contains(button))
-    return;
-  controls_[kControlButtons].Remove(button);
-  button->Hide();
-  button->Invalidate();
-  delete button;
-}
+void vokPlane::RemoveButton(vokFeature *button) { RemoveControl(button, -1, kControlButtons); }
 
 void vokPlane::DeleteAllControls() {
-  for (auto &list : controls_)
-    while (vokObject *control = list.At(0)) {
-      list.Remove(control);
+  static const vokControlKind kDeleteOrder[] = {
+      kControlViews,   kControlButtons,    kControlCheckBoxes, kControlRadioButtons, kControlTabs,
+      kControlTexts,   kControlEditBoxes,  kControlGroupBoxes, kControlRects,        kControlLines,
+      kControlSliders, kControlScrollBoxes, kControlListBoxes, kControlSpinBoxes,    kControlDropLists};
+  for (vokControlKind kind : kDeleteOrder)
+    while (vokObject *control = controls_[kind].At(0)) {
+      controls_[kind].Remove(control);
       delete control;
     }
 }

@@ -11,13 +11,15 @@ class VWindow;
 class vokEvent;
 class vokFeature;
 class vokProp;
+class vokRect;
+class vokText;
 class vokView;
 
-// The typed control lists; the plane owns the controls made through them.
+// The typed control lists in declaration order; the plane owns the controls made through them.
 enum vokControlKind {
-  kControlButtons, kControlCheckBoxes, kControlRadioButtons, kControlTabs, kControlTexts, kControlEditBoxes,
-  kControlRects, kControlLines, kControlViews, kControlListBoxes, kControlScrollBoxes, kControlGroupBoxes,
-  kControlSpinBoxes, kControlSliders, kControlDropLists, kControlKindCount
+  kControlViews, kControlButtons, kControlCheckBoxes, kControlRadioButtons, kControlTabs, kControlTexts,
+  kControlEditBoxes, kControlListBoxes, kControlSpinBoxes, kControlSliders, kControlGroupBoxes, kControlRects,
+  kControlLines, kControlScrollBoxes, kControlDropLists, kControlKindCount
 };
 
 class vokPlane : public vokObject {
@@ -93,6 +95,28 @@ public:
   void AddControl(vokControlKind kind, vokFeature *control, int x, int y, int priority, int id);
   void RemoveButton(vokFeature *button); // hides and deletes it
   void DeleteAllControls();
+
+  // Controls by kind (vokplanecontrols.cpp): a null object makes a new one; ids need not
+  // be unique, look-ups give the first added.
+  vokText *AddText(vokText *text, int id, const char *string, int font, int width, int height, int x, int y,
+                   int priority, uint32_t alignment, int lineHeight);
+  vokRect *AddRect(vokRect *rect, int id, int width, int height, int x, int y, int priority, uint8_t frameRed,
+                   uint8_t frameGreen, uint8_t frameBlue, uint8_t fillRed, uint8_t fillGreen, uint8_t fillBlue);
+  vokFeature *FindById(int id, vokControlKind kind) const;
+  vokText *GetText(int id) const;
+  vokRect *GetRect(int id) const;
+  void SetText(int id, const char *string);
+  // The first member that is the object, or (id not -1) has the id: out, hidden, deleted.
+  void RemoveControl(vokFeature *object, int id, vokControlKind kind);
+  void RemoveText(vokText *text, int id);
+  void RemoveRect(vokRect *rect, int id);
+
+  // Drawing into the window's frame buffer in plane coordinates, both ends included.
+  void SetPixel(int x, int y, uint32_t color, int mode);
+  void DrawHorizontalLine(int x1, int x2, int y, uint32_t color, int mode);
+  void DrawVerticalLine(int x, int y1, int y2, uint32_t color, int mode);
+  void DrawLine(int x1, int y1, int x2, int y2, uint32_t color, int mode);
+  void FillRect(int left, int top, int right, int bottom, uint32_t color, int mode);
 
   VWindow *GetWindow() const { return window_; }
   vokPlane *GetParentPlane() const { return parent_; }

@@ -1,4 +1,5 @@
 #include "manifest.h"
+#include "fonts.h"
 #include "packages.h"
 #include "restype.h"
 
@@ -70,17 +71,86 @@ std::string AddTextTable(const Context &c, const std::vector<std::string> &args)
   return c.packages->Add(package, kResTXT, number, text);
 }
 
-std::string AddBoxSprite(const Context &c, const std::vector<std::string> &args) {
+using SpriteMaker = std::vector<uint8_t> (*)(const std::string &, const std::string &, int);
+
+std::string AddSprite(const Context &c, const std::vector<std::string> &args, SpriteMaker make) {
   fs::path package = Inside(c.out, args[0]);
   uint32_t number = 0, cels = 1;
   if (package.empty())
     return "package outside the data set: " + args[0];
   if (!ReadNumber(args[1], number) || (args.size() > 4 && !ReadNumber(args[4], cels)))
-    return "bad number in tex step";
-  std::vector<uint8_t> sprite = MakeBoxSprite(args[2], args[3], static_cast<int>(cels));
+    return "bad number in sprite step";
+  std::vector<uint8_t> sprite = make(args[2], args[3], static_cast<int>(cels));
   if (sprite.empty())
     return "bad sprite size or colour: " + args[2] + " " + args[3];
   return c.packages->Add(package, kResTEX, number, sprite);
+}
+
+std::string AddBoxSprite(const Context &c, const std::vector<std::string> &args) {
+  return AddSprite(c, args, MakeBoxSprite);
+}
+std::string AddBevelSprite(const Context &c, const std::vector<std::string> &args) {
+  return AddSprite(c, args, MakeBevelSprite);
+}
+
+bool ReadSigned(const std::string &text, int &value) {
+  char *end = nullptr;
+  long v = std::strtol(text.c_str(), &end, 10);
+  value = static_cast<int>(v);
+  return !text.empty() && *end == 0 && v > -1000 && v < 1000;
+}
+
+bool ReadColour(const std::string &text, uint32_t &rgb) {
+  char *end = nullptr;
+  rgb = static_cast<uint32_t>(std::strtoul(text.c_str(), &end, 16));
+  return text.size() == 6 && *end == 0;
+}
+
+// PACKAGE NUMBER FONTFILE POINTS RRGGBB SPACING
+std::string AddSheetFont(const Context &c, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]), file = Inside(FontFolder(), args[2]);
+  uint32_t number = 0, rgb = 0;
+  int points = 0, spacing = 0;
+  if (package.empty() || file.empty())
+    return "path outside its folder: " + args[0] + " <- " + args[2];
+  if (!ReadNumber(args[1], number) || !ReadSigned(args[3], points) || !ReadColour(args[4], rgb) ||
+      !ReadSigned(args[5], spacing))
+    return "bad number or colour in sheetfont step";
+  RenderedFont font = RenderSheetFont(file, points, rgb, spacing);
+  return font.error.empty() ? c.packages->Add(package, kResTEX, number, font.sheet) : font.error;
+}
+
+// PACKAGE NUMBER SHEET FONTFILE POINTS RRGGBB
+std::string AddRectFont(const Context &c, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]), file = Inside(FontFolder(), args[3]);
+  uint32_t number = 0, sheet = 0, rgb = 0;
+  int points = 0;
+  if (package.empty() || file.empty())
+    return "path outside its folder: " + args[0] + " <- " + args[3];
+  if (!ReadNumber(args[1], number) || !ReadNumber(args[2], sheet) || sheet > 0xFFFF || !ReadSigned(args[4], points) ||
+      !ReadColour(args[5], rgb))
+    return "bad number or colour in rectfont step";
+  RenderedFont font = RenderRectFont(file, points, rgb, static_cast<uint16_t>(sheet));
+  if (!font.error.empty())
+    return font.error;
+  if (std::string error = c.packages->Add(package, kResTEX, sheet, font.sheet); !error.empty())
+    return error;
+  return c.packages->Add(package, MakeResType("FONT"), number, font.font);
+}
+
+// PACKAGE NUMBER FONTFILE: an outline font file as it is.
+std::string AddFontFile(const Context &c, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]), file = Inside(FontFolder(), args[2]);
+  uint32_t number = 0;
+  if (package.empty() || file.empty())
+    return "path outside its folder: " + args[0] + " <- " + args[2];
+  if (!ReadNumber(args[1], number))
+    return "bad resource number " + args[1];
+  std::ifstream in(file, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+  if (bytes.empty())
+    return "cannot read " + file.string();
+  return c.packages->Add(package, MakeResType("FNTF"), number, bytes);
 }
 
 const struct {
@@ -93,6 +163,10 @@ const struct {
     {"marker", 1, 1, WriteMarker},
     {"txt", 3, 3, AddTextTable},
     {"tex", 4, 5, AddBoxSprite},
+    {"bevel", 4, 5, AddBevelSprite},
+    {"sheetfont", 6, 6, AddSheetFont},
+    {"rectfont", 6, 6, AddRectFont},
+    {"fntf", 3, 3, AddFontFile},
 };
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "packages.h"
 #include "prf.h"
+#include "texbuilder.h"
 #include "texlayout.h"
 #include "win32/files.h"
 
@@ -26,19 +27,36 @@ std::string Packages::Add(const std::filesystem::path &package, uint32_t type, u
   return "";
 }
 
+namespace {
+bool ReadBox(const std::string &size, const std::string &colour, int cels, int &width, int &height, unsigned &rgb) {
+  return std::sscanf(size.c_str(), "%dx%d", &width, &height) == 2 && width >= 1 && height >= 1 && width <= 2048 &&
+         height <= 2048 && colour.size() == 6 && std::sscanf(colour.c_str(), "%6x", &rgb) == 1 && cels >= 1 &&
+         cels <= 64;
+}
+
+uint8_t Shade(unsigned rgb, int channel, int change) {
+  return static_cast<uint8_t>(std::clamp(static_cast<int>((rgb >> (16 - 8 * channel)) & 0xFF) + change, 0, 255));
+}
+
+// The look of one control state: fill change, edge contrast (negative: sunken), greyed.
+struct BevelLook {
+  int fill, edge;
+  bool grey;
+};
+constexpr BevelLook kBevelLooks[4] = {{0, 60, false}, {-24, -60, false}, {0, 24, true}, {28, 60, false}};
+} // namespace
+
 std::vector<uint8_t> MakeBoxSprite(const std::string &size, const std::string &colour, int cels) {
   int width = 0, height = 0;
   unsigned rgb = 0;
-  if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width < 1 || height < 1 || width > 2048 ||
-      height > 2048 || colour.size() != 6 || std::sscanf(colour.c_str(), "%6x", &rgb) != 1 || cels < 1 || cels > 64)
+  if (!ReadBox(size, colour, cels, width, height, rgb))
     return {};
   // Palette: 0 unused (transparent), 1 the frame, 2.. one fill shade per cel.
   uint8_t palette[768] = {};
   palette[3] = palette[4] = palette[5] = 32;
   for (int c = 0; c < cels; ++c)
     for (int channel = 0; channel < 3; ++channel)
-      palette[3 * (2 + c) + channel] =
-          static_cast<uint8_t>(std::max(0, static_cast<int>((rgb >> (16 - 8 * channel)) & 0xFF) - 16 * c));
+      palette[3 * (2 + c) + channel] = Shade(rgb, channel, -16 * c);
   std::vector<TexCel> loop;
   for (int c = 0; c < cels; ++c) {
     TexCel cel;
@@ -52,5 +70,34 @@ std::vector<uint8_t> MakeBoxSprite(const std::string &size, const std::string &c
     loop.push_back(std::move(cel));
   }
   return WriteTexLayout(palette, {loop});
+}
+
+std::vector<uint8_t> MakeBevelSprite(const std::string &size, const std::string &colour, int cels) {
+  int width = 0, height = 0;
+  unsigned rgb = 0;
+  if (!ReadBox(size, colour, cels, width, height, rgb))
+    return {};
+  TEX tex;
+  std::vector<uint8_t> picture(4 * static_cast<size_t>(width) * static_cast<size_t>(height));
+  for (int c = 0; c < cels; ++c) {
+    const BevelLook look = kBevelLooks[c % 4];
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        uint8_t *p = &picture[4 * (static_cast<size_t>(y) * width + x)];
+        const bool frame = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+        const bool lightEdge = x <= 2 || y <= 2, darkEdge = x >= width - 3 || y >= height - 3;
+        const int change = look.fill + (lightEdge ? look.edge : darkEdge ? -look.edge : 0);
+        for (int ch = 0; ch < 3; ++ch)
+          p[ch] = frame ? 32 : Shade(rgb, ch, change);
+        if (look.grey && !frame)
+          p[0] = p[1] = p[2] = static_cast<uint8_t>((p[0] + p[1] + p[2]) / 3 / 2 + 80);
+        p[3] = 255;
+      }
+    tex.AddImage(picture.data(), width, height, 4, false, true);
+  }
+  tex.Build(4, 1);
+  std::vector<uint8_t> bytes(tex.GetSerializedSize());
+  bytes.resize(tex.Serialize(bytes.data()));
+  return bytes;
 }
 } // namespace discbuilder

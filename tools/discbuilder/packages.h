@@ -26,4 +26,7 @@ private:
 // A framed box of width x height in colour RRGGBB; cel i is darker by 16 per channel.
 // Empty when the size or colour cannot be read.
 std::vector<uint8_t> MakeBoxSprite(const std::string &size, const std::string &colour, int cels);
+// A bevelled control of width x height in colour RRGGBB, made with the image builder; cels
+// 0 to 3 are the normal, pressed (sunken), disabled (greyed) and highlighted looks.
+std::vector<uint8_t> MakeBevelSprite(const std::string &size, const std::string &colour, int cels);
 } // namespace discbuilder

@@ -1,0 +1,97 @@
+// The plane's typed controls made, found and removed by id, and its drawing primitives.
+#include "FrameBuffer.h"
+#include "VWindow.h"
+#include "vokplane.h"
+#include "vokrect.h"
+#include "voktext.h"
+
+vokText *vokPlane::AddText(vokText *text, int id, const char *string, int font, int width, int height, int x, int y,
+                           int priority, uint32_t alignment, int lineHeight) {
+  if (!text)
+    text = new vokText;
+  controls_[kControlTexts].AddToEnd(text);
+  text->SetPlane(this);
+  if (lineHeight != -1)
+    text->SetLineHeight(lineHeight);
+  text->Init(string, font, width, height, x, y, priority, alignment, id);
+  text->Show();
+  return text;
+}
+
+vokRect *vokPlane::AddRect(vokRect *rect, int id, int width, int height, int x, int y, int priority,
+                           uint8_t frameRed, uint8_t frameGreen, uint8_t frameBlue, uint8_t fillRed,
+                           uint8_t fillGreen, uint8_t fillBlue) {
+  if (!rect)
+    rect = new vokRect;
+  controls_[kControlRects].AddToEnd(rect);
+  rect->SetPlane(this);
+  rect->Init(width, height, x, y, priority, id);
+  rect->SetFrameColor(frameRed, frameGreen, frameBlue);
+  rect->SetFillColor(fillRed, fillGreen, fillBlue);
+  rect->Show();
+  return rect;
+}
+
+vokFeature *vokPlane::FindById(int id, vokControlKind kind) const {
+  const vokList &list = controls_[kind];
+  for (int i = 0; i < list.Size(); ++i)
+    if (auto *f = static_cast<vokFeature *>(list.At(i)); f->GetID() == id)
+      return f;
+  return nullptr;
+}
+
+vokText *vokPlane::GetText(int id) const { return dynamic_cast<vokText *>(FindById(id, kControlTexts)); }
+vokRect *vokPlane::GetRect(int id) const { return dynamic_cast<vokRect *>(FindById(id, kControlRects)); }
+
+void vokPlane::SetText(int id, const char *string) {
+  if (vokText *text = GetText(id))
+    text->SetText(string);
+}
+
+void vokPlane::RemoveControl(vokFeature *object, int id, vokControlKind kind) {
+  vokList &list = controls_[kind];
+  for (int i = 0; i < list.Size(); ++i) {
+    auto *f = static_cast<vokFeature *>(list.At(i));
+    if (f != object && (id == -1 || f->GetID() != id))
+      continue;
+    list.Remove(f);
+    f->Hide();
+    f->Invalidate();
+    delete f;
+    return;
+  }
+}
+
+void vokPlane::RemoveText(vokText *text, int id) { RemoveControl(text, id, kControlTexts); }
+void vokPlane::RemoveRect(vokRect *rect, int id) { RemoveControl(rect, id, kControlRects); }
+
+namespace {
+FrameBuffer *FrameBufferOf(const vokPlane *plane) {
+  return plane->GetWindow() ? plane->GetWindow()->GetFrameBuffer() : nullptr;
+}
+} // namespace
+
+void vokPlane::SetPixel(int x, int y, uint32_t color, int mode) {
+  if (FrameBuffer *fb = FrameBufferOf(this))
+    fb->SetPixel(x + left_, y + top_, color, mode);
+}
+
+void vokPlane::DrawHorizontalLine(int x1, int x2, int y, uint32_t color, int mode) {
+  if (FrameBuffer *fb = FrameBufferOf(this))
+    fb->DrawHorizontalLine(x1 + left_, x2 + left_, y + top_, color, mode);
+}
+
+void vokPlane::DrawVerticalLine(int x, int y1, int y2, uint32_t color, int mode) {
+  if (FrameBuffer *fb = FrameBufferOf(this))
+    fb->DrawVerticalLine(x + left_, y1 + top_, y2 + top_, color, mode);
+}
+
+void vokPlane::DrawLine(int x1, int y1, int x2, int y2, uint32_t color, int mode) {
+  if (FrameBuffer *fb = FrameBufferOf(this))
+    fb->DrawLine(x1 + left_, y1 + top_, x2 + left_, y2 + top_, color, mode);
+}
+
+void vokPlane::FillRect(int left, int top, int right, int bottom, uint32_t color, int mode) {
+  if (FrameBuffer *fb = FrameBufferOf(this))
+    fb->FillRect(left + left_, top + top_, right + left_, bottom + top_, color, mode);
+}
