@@ -122,6 +122,9 @@ SmartPtr<Image> GIFDecoder::Decode() {
     return nullptr;
   screenWidth_ = in.ReadShort();
   screenHeight_ = in.ReadShort();
+  // Frames are composed on a picture of the screen's size: a huge screen is refused like a huge frame.
+  if (uint64_t(screenWidth_) * screenHeight_ > kMaxPixels)
+    return nullptr;
   uint8_t packed = in.ReadByte();
   globalExponent_ = (packed & 7) + 1;
   colourResolution_ = ((packed >> 4) & 7) + 1;

@@ -230,6 +230,15 @@ TEST_F(DecoderFixture, GifSignatureIsCheckedWithoutCase) {
   EXPECT_FALSE(DecodeRawBytes(decoder, notGif.bytes));
 }
 
+TEST_F(DecoderFixture, AHugeScreenIsRefusedBeforeFramesAreComposedOnIt) {
+  // A 9 by 7 frame on a screen of 25,609 by 18,505: the composed picture would take gigabytes.
+  GifBuilder gif(25609, 18505, 1);
+  gif.Image(9, 7, std::vector<uint8_t>(63, 1));
+  gif.Trailer();
+  GIFDecoder decoder;
+  EXPECT_FALSE(DecodeRawBytes(decoder, gif.bytes));
+}
+
 TEST_F(DecoderFixture, InterlacedRowsComeOutInNaturalOrder) {
   GifBuilder gif(1, 10, 4);
   gif.Image(1, 10, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 0x40);
