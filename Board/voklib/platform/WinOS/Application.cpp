@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "IniFile.h"
+#include "SoundManager.h"
 #include "Timer.h"
 #include "Window.h"
 #include "globals.h"
@@ -19,11 +20,13 @@ bool Application::LoadSettings() {
   iniFile_ = NewIniFile(path, "Settings");
   VApplication::LoadSettings();
   timer_ = new Timer;
-  // The sound manager joins here, after the timer.
+  soundManager_ = new SoundManager;
   return true;
 }
 
 void Application::Shutdown() {
+  delete soundManager_; // its sounds go back to the resource manager, which goes later
+  soundManager_ = nullptr;
   delete timer_;
   timer_ = nullptr;
   delete iniFile_;
