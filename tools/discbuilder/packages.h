@@ -26,4 +26,7 @@ private:
 // A framed box of width x height in colour RRGGBB; cel i is darker by 16 per channel.
 // Empty when the size or colour cannot be read.
 std::vector<uint8_t> MakeBoxSprite(const std::string &size, const std::string &colour, int cels);
+
+// A RIFF WAVE sine tone, 16-bit mono at 22,050 Hz; empty for a frequency or length of 0.
+std::vector<uint8_t> MakeToneWave(uint32_t hertz, uint32_t milliseconds);
 } // namespace discbuilder
