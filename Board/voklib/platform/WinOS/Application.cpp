@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "IniFile.h"
+#include "PrintJob.h"
 #include "SoundManager.h"
 #include "Timer.h"
 #include "Window.h"
@@ -53,7 +54,6 @@ void Application::PumpMessages() {
 }
 
 VWindow *Application::NewWindow() { return new Window; }
-// The PrintJob joins with the printing work.
-VPrintJob *Application::NewPrintJob() { return nullptr; }
+VPrintJob *Application::NewPrintJob() { return new PrintJob; }
 
 VIniFile *Application::NewIniFile(const char *path, const char *section) { return new IniFile(path, section); }
