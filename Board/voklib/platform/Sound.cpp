@@ -79,8 +79,11 @@ void Decode(VSound *sound) {
   FormatFromWidth(bits, channels, data.size, format, frames);
   if (format == VSound::kUndecoded)
     return;
-  // Frames may not reach past the data the chunk holds.
-  uint32_t bytesNeeded = frames * static_cast<uint32_t>(VSound::BytesPerFrame(format));
+  // Odd widths count a frame a byte; the frames may not reach past the data the chunk holds.
+  auto bytesPerFrame = static_cast<uint32_t>(VSound::BytesPerFrame(format));
+  if (static_cast<uint64_t>(frames) * bytesPerFrame > data.size)
+    frames = data.size / bytesPerFrame;
+  uint32_t bytesNeeded = frames * bytesPerFrame;
   auto *samples = new (std::nothrow) uint8_t[bytesNeeded ? bytesNeeded : 1];
   if (!samples)
     return;
@@ -90,6 +93,11 @@ void Decode(VSound *sound) {
 } // namespace
 
 Sound::Sound(uint32_t number, ResourceManager *manager) : VSound(kResWAV, number, manager) {
+  Decode(this);
+  FinishDecoding(this);
+}
+
+Sound::Sound(const uint8_t *bytes, uint32_t size) : VSound(kResWAV, bytes, size) {
   Decode(this);
   FinishDecoding(this);
 }

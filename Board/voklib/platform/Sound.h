@@ -6,6 +6,7 @@
 class Sound : public VSound {
 public:
   Sound(uint32_t number, ResourceManager *manager);
+  Sound(const uint8_t *bytes, uint32_t size); // decodes a copy of the bytes
 };
 
 // 16-bit samples become unsigned 8-bit ones (the high byte with its top bit inverted).

@@ -42,3 +42,8 @@ SoundC::SoundC(uint32_t number, ResourceManager *manager) : VSound(kResCMP, numb
   Decode(this);
   FinishDecoding(this);
 }
+
+SoundC::SoundC(const uint8_t *bytes, uint32_t size) : VSound(kResCMP, bytes, size) {
+  Decode(this);
+  FinishDecoding(this);
+}

@@ -5,4 +5,5 @@
 class SoundC : public VSound {
 public:
   SoundC(uint32_t number, ResourceManager *manager);
+  SoundC(const uint8_t *bytes, uint32_t size); // decodes a copy of the bytes
 };

@@ -3,6 +3,8 @@
 
 VSound::VSound(uint32_t type, uint32_t number, ResourceManager *manager) : Resource(type, number, manager, kLoad) {}
 
+VSound::VSound(uint32_t type, const uint8_t *bytes, uint32_t size) : Resource(type, 1, bytes, size, nullptr) {}
+
 VSound::~VSound() { delete[] samples_; }
 
 void VSound::Release() {

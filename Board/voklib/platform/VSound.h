@@ -9,6 +9,7 @@ public:
   enum Format : uint32_t { kUndecoded = 0, k8BitMono = 1, k8BitStereo = 2, k16BitMono = 3, k16BitStereo = 4 };
 
   VSound(uint32_t type, uint32_t number, ResourceManager *manager); // loads the bytes
+  VSound(uint32_t type, const uint8_t *bytes, uint32_t size);       // from a copy of the bytes
   ~VSound() override;
   uint8_t *GetData() override { return samples_; }
   void Release(); // gives the sound back to its resource manager

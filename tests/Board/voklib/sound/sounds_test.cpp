@@ -62,6 +62,15 @@ TEST_F(DecodeTest, WavesWithoutFormatOrDataDoNotLoad) {
   }
 }
 
+TEST_F(DecodeTest, OddWidthsKeepTheLayoutWithinTheData) {
+  std::string wav = MakeWav(22050, 16, 1, Samples16(100, [](int i) { return i; }));
+  wav[34] = 12; // 12 bits a sample, alignment 2
+  Loose("4.WAV", wav);
+  VSound *sound = Get(kResWAV, 4);
+  EXPECT_EQ(sound->GetFormat(), VSound::k16BitMono);
+  EXPECT_EQ(sound->GetFrameCount(), 100u); // not the 200 bytes as frames
+}
+
 TEST_F(DecodeTest, SixteenBitStereoConvertsToEightBit) {
   Loose("1.WAV", MakeWav(22050, 16, 2, Samples16(2000, [](int i) {
                            static const int kEdges[] = {-32768, 0, 32767, 256};
