@@ -227,21 +227,18 @@ void ReleaseStream(HSOSSTREAM handle) {
     *s = Stream{};
 }
 
-bool SetStreamVolume(HSOSSTREAM handle, DWORD volume) {
+namespace {
+bool SetStreamField(HSOSSTREAM handle, DWORD Stream::*field, DWORD value) {
   std::lock_guard<std::mutex> lock(mixMutex);
   Stream *s = FindStream(handle);
   if (s)
-    s->volume = volume;
+    s->*field = value;
   return s != nullptr;
 }
+} // namespace
 
-bool SetStreamRate(HSOSSTREAM handle, DWORD rate) {
-  std::lock_guard<std::mutex> lock(mixMutex);
-  Stream *s = FindStream(handle);
-  if (s)
-    s->rate = rate;
-  return s != nullptr;
-}
+bool SetStreamVolume(HSOSSTREAM handle, DWORD volume) { return SetStreamField(handle, &Stream::volume, volume); }
+bool SetStreamRate(HSOSSTREAM handle, DWORD rate) { return SetStreamField(handle, &Stream::rate, rate); }
 
 void OpenDevice() {
   if (deviceUsers++ > 0 || !EnsureSdlAudio())

@@ -1,11 +1,10 @@
 #include "Song.h"
+#include "lebytes.h"
 #include "restype.h"
 
 #include <cstring>
 
 namespace {
-uint32_t U32(const uint8_t *p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
-uint16_t U16(const uint8_t *p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 constexpr uint32_t kTrailer = 2;
 } // namespace
 
@@ -22,9 +21,9 @@ Song::Song(uint32_t number, ResourceManager *manager) : Resource(kResWAV, number
     return;
   if (std::memcmp(header, "RIFF", 4) == 0 && std::memcmp(header + 8, "WAVE", 4) == 0 &&
       std::memcmp(header + 12, "fmt ", 4) == 0) {
-    bits_ = U16(header + 34);
-    channels_ = U16(header + 22);
-    rate_ = U32(header + 24);
+    bits_ = ReadU16(header + 34);
+    channels_ = ReadU16(header + 22);
+    rate_ = ReadU32(header + 24);
     unsignedFlag_ = bits_ == 8 ? 0x8000 : 0;
   }
 }

@@ -1,6 +1,7 @@
 #include "SoundC.h"
 #include "Sound.h"
 #include "imaadpcm.h"
+#include "lebytes.h"
 #include "restype.h"
 #include "shellfuncs.h"
 
@@ -9,14 +10,13 @@
 namespace {
 constexpr uint32_t kHeaderBytes = 32;
 
-uint32_t U32(const uint8_t *p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
 
 void Decode(VSound *sound) {
   const uint8_t *bytes = sound->RawBytes();
   uint32_t size = sound->GetSize();
   if (!bytes || size < kHeaderBytes)
     return;
-  uint32_t decodedSize = U32(bytes + 8) & ~1u;
+  uint32_t decodedSize = ReadU32(bytes + 8) & ~1u;
   // Each code byte gives two 16-bit samples: a larger size would read past the resource.
   uint32_t codeBytes = (decodedSize / 2 + 1) / 2;
   if (codeBytes > size - kHeaderBytes) {
@@ -28,7 +28,7 @@ void Decode(VSound *sound) {
     return;
   ImaAdpcmState state{};
   ImaAdpcmInit(&state);
-  state.headerWord = U32(bytes + 4);
+  state.headerWord = ReadU32(bytes + 4);
   state.decodedSize = decodedSize;
   state.outputBits = 16;
   state.input = bytes + kHeaderBytes;
