@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <ucontext.h>
 #include <unistd.h>
 
@@ -236,7 +237,8 @@ void CrashDebugOutput(const char *text) { CrashWrite(2, text, std::strlen(text))
 bool CrashReadMemory(const void *address, void *out, size_t length) {
   if (probe[1] < 0 || length > 4096)
     return false;
-  if (write(probe[1], address, length) != static_cast<ssize_t>(length))
+  // The raw call: the kernel says EFAULT, and no sanitizer checks memory it never owned.
+  if (syscall(SYS_write, probe[1], address, length) != static_cast<long>(length))
     return false;
   return read(probe[0], out, length) == static_cast<ssize_t>(length);
 }

@@ -39,7 +39,8 @@ protected:
   LPTOP_LEVEL_EXCEPTION_FILTER previous = nullptr;
 };
 
-[[noreturn]] void FaultAfterSavingMaps(const fs::path &maps) {
+// A real fault, not one the undefined-behaviour checks catch first.
+[[noreturn]] __attribute__((no_sanitize("undefined"))) void FaultAfterSavingMaps(const fs::path &maps) {
   {
     std::ifstream in("/proc/self/maps");
     std::ofstream(maps) << in.rdbuf();
