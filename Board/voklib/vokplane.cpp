@@ -128,6 +128,16 @@ void vokPlane::ListSelectionChanged(int id) {
     gCurrentRoom->ListSelectionChanged(id);
 }
 
+void vokPlane::TakeWindow(VWindow *window) {
+  if (ownsWindow_ && window_ != window) {
+    if (gApplication && gApplication->GetWindow() == window_)
+      gApplication->SetWindow(nullptr);
+    delete window_;
+  }
+  window_ = window;
+  ownsWindow_ = window != nullptr;
+}
+
 void vokPlane::Show() {
   if (window_ && !window_->IsFullScreen())
     window_->Show();

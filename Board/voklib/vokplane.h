@@ -123,6 +123,10 @@ public:
   vokPlane *GetPreviousModal() const { return previousModal_; }
   void SetPreviousModal(vokPlane *plane) { previousModal_ = plane; }
 
+protected:
+  // Draws into a window of its own from now on, and deletes it with the plane.
+  void TakeWindow(VWindow *window);
+
 private:
   void DrawBackground(const RECT &rect);
   void HandleOwnBehaviour(vokEvent *event);

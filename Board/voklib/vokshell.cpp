@@ -1,5 +1,6 @@
 #include "vokshell.h"
 #include "VApplication.h"
+#include "VSoundManager.h"
 #include "VTimer.h"
 #include "VWindow.h"
 #include "VIniFile.h"
@@ -183,7 +184,10 @@ void vokShell::ChangeRoom(int roomNumber) {
 
 void vokShell::StartRoom(int roomNumber) {
   if (gCurrentRoom) {
-    // Stopping the sound channels and the song joins here with the sound manager.
+    if (VSoundManager *sounds = gApplication ? gApplication->GetSoundManager() : nullptr) {
+      sounds->StopChannel(-1, true);
+      sounds->StopSong();
+    }
     delete gCurrentRoom;
     gCurrentRoom = nullptr;
     if (roomNumber != -1 && pMainPlane)

@@ -56,7 +56,19 @@ void FreeHandedOut() {
 }
 } // namespace
 
+namespace {
+int allocationsLeft = -1;
+} // namespace
+
+namespace compat {
+void FailGlobalAllocAfter(int successes) { allocationsLeft = successes; }
+} // namespace compat
+
 HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes) {
+  if (allocationsLeft == 0)
+    return nullptr;
+  if (allocationsLeft > 0)
+    --allocationsLeft;
   auto block = std::make_unique<Block>();
   block->bytes.assign(bytes ? bytes : 1, 0);
   (void)flags; // memory is always zeroed and never moves

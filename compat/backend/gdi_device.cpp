@@ -1,6 +1,7 @@
 // Contexts of the screen and of windows. The screen is a 32-bit true-colour device
 // without a palette; a window's context draws into the window's frame buffer, which is
 // shown when the context is released.
+#include "win32/print.h"
 #include "gdi_objects.h"
 
 #include "backend/window_store.h"
@@ -100,6 +101,8 @@ int ReleaseDC(HWND window, HDC dc) {
 }
 
 int GetDeviceCaps(HDC dc, int index) {
+  if (int printer = 0; compat::PrinterDeviceCaps(dc, index, printer))
+    return printer;
   compat::BitmapObject *target = compat::Target(dc);
   if (!target)
     return 0;

@@ -1,3 +1,4 @@
+#include "win32/print.h"
 #include "gdi_objects.h"
 
 #include <algorithm>
@@ -219,6 +220,8 @@ using namespace compat;
 HDC CreateCompatibleDC(HDC) { return reinterpret_cast<HDC>(NewContext()); }
 
 BOOL DeleteDC(HDC handle) {
+  if (compat::DeletePrinterDC(handle))
+    return TRUE;
   DeviceContext *dc = Dc(handle);
   if (!dc)
     return FALSE;

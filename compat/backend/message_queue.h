@@ -22,6 +22,9 @@ void SetScreenInputFilter(bool (*filter)(InputEvent &event));
 bool FilterScreenInput(InputEvent &event);
 
 void QueueMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool atFront = false);
+// Posting from a thread that must not allocate (the sound mixer): a fixed ring that the
+// next look at the queue moves in. False when the ring is full.
+bool PostWithoutAllocating(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Updates the key state and queues the messages of one piece of input.
 void TakeInput(const InputEvent &event);
 // Moves SDL's waiting events into the queue (nothing when SDL's video is not running).

@@ -30,6 +30,17 @@ UINT_PTR nextThreadTimer = 0x7000;
 DWORD lastMessageTime = 0;
 const HWND kThreadOnly = reinterpret_cast<HWND>(static_cast<intptr_t>(-1));
 
+// Posts from threads that must not allocate wait here until the queue is next read.
+struct EarlyPost {
+  HWND window;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+constexpr size_t kEarlyPosts = 512;
+EarlyPost earlyPosts[kEarlyPosts];
+size_t earlyHead = 0, earlyCount = 0;
+
 bool Accepts(const MSG &m, HWND window, UINT low, UINT high) {
   bool windowOk = !window || (window == kThreadOnly ? m.hwnd == nullptr : m.hwnd == window);
   bool rangeOk = (low == 0 && high == 0) || (m.message >= low && m.message <= high);
@@ -40,8 +51,17 @@ MSG Make(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return {window, message, wParam, lParam, GetTickCount(), compat::CursorScreenPosition()};
 }
 
+// Called with the queue locked, on the reading thread.
+void MoveEarlyPosts() {
+  for (; earlyCount > 0; --earlyCount, earlyHead = (earlyHead + 1) % kEarlyPosts) {
+    const EarlyPost &p = earlyPosts[earlyHead];
+    queue.push_back(Make(p.window, p.message, p.wParam, p.lParam));
+  }
+}
+
 bool TakeQueued(LPMSG out, HWND window, UINT low, UINT high, bool remove) {
   std::lock_guard<std::mutex> lock(queueMutex);
+  MoveEarlyPosts();
   for (auto it = queue.begin(); it != queue.end(); ++it)
     if (Accepts(*it, window, low, high)) {
       *out = *it;
@@ -74,7 +94,7 @@ bool TakeTimer(LPMSG out, HWND window, UINT low, UINT high, bool remove) {
 
 bool AnythingWaiting() {
   std::lock_guard<std::mutex> lock(queueMutex);
-  return !queue.empty() || quitPosted;
+  return !queue.empty() || earlyCount > 0 || quitPosted;
 }
 
 const struct {
@@ -96,9 +116,21 @@ void QueueMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool 
   queueSignal.notify_all();
 }
 
+bool PostWithoutAllocating(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  {
+    std::lock_guard<std::mutex> lock(queueMutex);
+    if (earlyCount == kEarlyPosts)
+      return false;
+    earlyPosts[(earlyHead + earlyCount++) % kEarlyPosts] = {window, message, wParam, lParam};
+  }
+  queueSignal.notify_all();
+  return true;
+}
+
 void WaitForInput(DWORD milliseconds) {
   std::unique_lock<std::mutex> lock(queueMutex);
-  queueSignal.wait_for(lock, std::chrono::milliseconds(milliseconds), [] { return !queue.empty() || quitPosted; });
+  queueSignal.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                       [] { return !queue.empty() || earlyCount > 0 || quitPosted; });
 }
 
 void DropTimersOf(HWND window) {
@@ -108,6 +140,7 @@ void DropTimersOf(HWND window) {
 void ResetQueue() {
   std::lock_guard<std::mutex> lock(queueMutex);
   queue.clear();
+  earlyCount = 0;
   quitPosted = false;
   timers.clear();
 }

@@ -18,6 +18,11 @@ BOOL GlobalUnlock(HGLOBAL block);
 HGLOBAL GlobalFree(HGLOBAL block); // null on success
 SIZE_T GlobalSize(HGLOBAL block);
 
+namespace compat {
+// Tests: GlobalAlloc succeeds that many more times and then gives null; -1 never fails.
+void FailGlobalAllocAfter(int successes);
+} // namespace compat
+
 BOOL OpenClipboard(HWND owner);
 BOOL CloseClipboard();
 BOOL EmptyClipboard();

@@ -82,7 +82,12 @@ TEST(DiscBuilder, WritesTextTablesAndSpritesIntoPackages) {
   sprite.GetPixel(0, 1, 5, 2, rgba, kind);
   EXPECT_EQ(rgba[0], 0xFF - 16);
   EXPECT_EQ(rgba[1], 0x80 - 16);
-  const char *bad[] = {"tex p/a.prf 9 0x5 FF8000\n", "tex p/a.prf 9 4x4 GG\n", "txt p/a.prf x t.txt\n",
+  ASSERT_EQ(discbuilder::RunSteps(discbuilder::ParseManifest("wav p/a.prf 11 440 100\n"), root / "data", root / "out"), "");
+  auto wave = ReadItem(root / "out" / "p" / "a.prf", kResWAV, 11);
+  ASSERT_EQ(wave.size(), 44u + 2205u * 2u);
+  EXPECT_EQ(std::string(wave.begin(), wave.begin() + 4), "RIFF");
+  EXPECT_EQ(wave[24] | wave[25] << 8, 22050);
+  const char *bad[] = {"wav p/a.prf 11 0 100\n", "wav p/a.prf 11 440 x\n", "tex p/a.prf 9 0x5 FF8000\n", "tex p/a.prf 9 4x4 GG\n", "txt p/a.prf x t.txt\n",
                        "txt ../a.prf 1 t.txt\n", "txt p/a.prf 1 missing.txt\n"};
   for (const char *line : bad)
     EXPECT_NE(discbuilder::RunSteps(discbuilder::ParseManifest(line), root / "data", root / "out"), "") << line;

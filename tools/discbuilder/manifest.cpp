@@ -153,6 +153,20 @@ std::string AddFontFile(const Context &c, const std::vector<std::string> &args) 
   return c.packages->Add(package, MakeResType("FNTF"), number, bytes);
 }
 
+// A "WAV " tone: frequency in Hz and length in milliseconds.
+std::string AddTone(const Context &c, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]);
+  uint32_t number = 0, hertz = 0, milliseconds = 0;
+  if (package.empty())
+    return "package outside the data set: " + args[0];
+  if (!ReadNumber(args[1], number) || !ReadNumber(args[2], hertz) || !ReadNumber(args[3], milliseconds))
+    return "bad number in wav step";
+  std::vector<uint8_t> wave = MakeToneWave(hertz, milliseconds);
+  if (wave.empty())
+    return "bad tone: " + args[2] + " Hz, " + args[3] + " ms";
+  return c.packages->Add(package, kResWAV, number, wave);
+}
+
 const struct {
   const char *name;
   size_t minArguments, maxArguments;
@@ -167,6 +181,7 @@ const struct {
     {"sheetfont", 6, 6, AddSheetFont},
     {"rectfont", 6, 6, AddRectFont},
     {"fntf", 3, 3, AddFontFile},
+    {"wav", 4, 4, AddTone},
 };
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "win32/files.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace discbuilder {
@@ -99,5 +100,34 @@ std::vector<uint8_t> MakeBevelSprite(const std::string &size, const std::string 
   std::vector<uint8_t> bytes(tex.GetSerializedSize());
   bytes.resize(tex.Serialize(bytes.data()));
   return bytes;
+}
+
+std::vector<uint8_t> MakeToneWave(uint32_t hertz, uint32_t milliseconds) {
+  const uint32_t rate = 22050;
+  uint32_t frames = static_cast<uint32_t>(static_cast<uint64_t>(rate) * milliseconds / 1000);
+  if (hertz == 0 || frames == 0 || hertz >= rate / 2)
+    return {};
+  std::vector<uint8_t> out;
+  auto put = [&](uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+      out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  auto text = [&](const char *t) { out.insert(out.end(), t, t + 4); };
+  text("RIFF");
+  put(36 + frames * 2, 4);
+  text("WAVE");
+  text("fmt ");
+  put(16, 4);
+  put(1, 2);          // PCM
+  put(1, 2);          // mono
+  put(rate, 4);
+  put(rate * 2, 4);
+  put(2, 2);
+  put(16, 2);
+  text("data");
+  put(frames * 2, 4);
+  for (uint32_t i = 0; i < frames; ++i)
+    put(static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(2 * M_PI * hertz * i / rate))), 2);
+  return out;
 }
 } // namespace discbuilder

@@ -6,6 +6,8 @@
 #include "resource.h"
 #include "shellfuncs.h"
 #include "sysfuncs.h"
+#include "Sound.h"
+#include "SoundC.h"
 #include "tsprite.h"
 #include "win32/files.h"
 
@@ -30,9 +32,12 @@ void AddText(TextList &list, const char *text) {
 }
 
 Resource *MakeResource(uint32_t type, uint32_t number, ResourceManager *manager) {
-  // Sounds ("WAV ", "CMP ", "SONG") get their own classes with the sound work.
   if (type == kResTEX)
     return new (std::nothrow) TSprite(type, number, manager);
+  if (type == kResWAV)
+    return new (std::nothrow) Sound(number, manager);
+  if (type == kResCMP)
+    return new (std::nothrow) SoundC(number, manager);
   return new (std::nothrow) Resource(type, number, manager);
 }
 

@@ -1,5 +1,6 @@
 #include "resource.h"
 #include "VApplication.h"
+#include "VSoundManager.h"
 #include "globals.h"
 #include "prf.h"
 #include "resman.h"
@@ -66,6 +67,12 @@ Resource::~Resource() {
       ::operator delete(attachments_[slot].pointer);
 }
 
+void Resource::FreeRawData() {
+  delete[] data_;
+  data_ = nullptr;
+  size_ = 0;
+}
+
 void Resource::Load(ResourceManager *manager, int mode) {
   for (auto &a : attachments_)
     a = {};
@@ -79,7 +86,9 @@ void Resource::Load(ResourceManager *manager, int mode) {
   manager_ = manager ? manager : (gApplication ? gApplication->GetResourceManager() : nullptr);
   if (number_ == 0 && !name_[0])
     return;
-  // The sound manager's turn during long loads joins here with the sound manager.
+  // Long loads give the sound manager a turn.
+  if (mode != kGiven && gApplication && gApplication->GetSoundManager())
+    gApplication->GetSoundManager()->Update();
   if (mode != kGiven) {
     bool found = !gFramework.lookInPrfsOnly && LoadLooseFile(mode);
     if (!found && !name_[0])
@@ -160,7 +169,7 @@ void Resource::LoadFromPackages(int mode) {
     return;
   for (PRF *package : manager_->GetPackages()) {
     if (!package->Contains(type_, number_))
-      continue; // the sound manager's turn joins here too
+      continue;
     bool hit = false;
     if (mode == kLocate) {
       stream_ = package->Locate(type_, number_, dataOffset_, locatedSize_);

@@ -33,6 +33,7 @@ public:
   FILE *GetStream() const { return stream_; }
   uint32_t GetDataOffset() const { return dataOffset_; }
   uint32_t GetLocatedSize() const { return locatedSize_; }
+  ResourceManager *GetManager() const { return manager_; }
 
   uint8_t *Lock();
   void Unlock();
@@ -49,6 +50,8 @@ public:
 
 protected:
   void Load(ResourceManager *manager, int mode);
+  // Decoders keep only what they made of the bytes.
+  void FreeRawData();
 
 private:
   bool LoadLooseFile(int mode);

@@ -1,5 +1,7 @@
 #include "Application.h"
 #include "IniFile.h"
+#include "PrintJob.h"
+#include "SoundManager.h"
 #include "Timer.h"
 #include "Window.h"
 #include "globals.h"
@@ -19,11 +21,13 @@ bool Application::LoadSettings() {
   iniFile_ = NewIniFile(path, "Settings");
   VApplication::LoadSettings();
   timer_ = new Timer;
-  // The sound manager joins here, after the timer.
+  soundManager_ = new SoundManager;
   return true;
 }
 
 void Application::Shutdown() {
+  delete soundManager_; // its sounds go back to the resource manager, which goes later
+  soundManager_ = nullptr;
   delete timer_;
   timer_ = nullptr;
   delete iniFile_;
@@ -50,7 +54,6 @@ void Application::PumpMessages() {
 }
 
 VWindow *Application::NewWindow() { return new Window; }
-// The PrintJob joins with the printing work.
-VPrintJob *Application::NewPrintJob() { return nullptr; }
+VPrintJob *Application::NewPrintJob() { return new PrintJob; }
 
 VIniFile *Application::NewIniFile(const char *path, const char *section) { return new IniFile(path, section); }

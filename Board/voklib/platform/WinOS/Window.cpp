@@ -1,5 +1,6 @@
 #include "Window.h"
 #include "FrameBuffer.h"
+#include "SoundManager.h"
 #include "VApplication.h"
 #include "VIniFile.h"
 #include "cliprect.h"
@@ -387,7 +388,15 @@ LRESULT Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     UpdatePlacement();
     break;
   case WM_ACTIVATE:
-    // Pausing and resuming the sounds join here with the sound manager.
+    if (auto *sounds = gApplication ? dynamic_cast<SoundManager *>(gApplication->GetSoundManager()) : nullptr) {
+      if (LOWORD(wParam) != WA_INACTIVE) {
+        sounds->Resume();
+        sounds->UnmuteSong();
+      } else {
+        sounds->Pause();
+        sounds->MuteSong();
+      }
+    }
     if (LOWORD(wParam) != WA_INACTIVE) {
       if (LOWORD(wParam) == WA_CLICKACTIVE && !forwardMouseMoves_)
         state.swallowNextClick = true;

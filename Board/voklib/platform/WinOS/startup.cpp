@@ -1,4 +1,5 @@
 #include "startup.h"
+#include "ExceptionReport.h"
 #include "Shell.h"
 #include "VApplication.h"
 #include "VIniFile.h"
@@ -170,10 +171,10 @@ bool ShutDownProgram() {
   return true;
 }
 
-// The structured-exception frame and its crash report join here with the crash report.
 int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   InitFrameworkGlobals();
   gFramework.instance = instance;
+  SetUnhandledExceptionFilter(ReportUnhandledException); // the frame around the whole program
   if (!StoreProgramFolder() || !CreateApplicationAndShell() || !RegisterResourceFolders() || !FindDataDisc() ||
       !RegisterPackageFiles())
     return 0;

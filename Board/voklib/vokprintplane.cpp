@@ -1,0 +1,12 @@
+#include "vokprintplane.h"
+#include "PrintCanvas.h"
+#include "vokshell.h"
+
+vokPrintPlane::vokPrintPlane(int width, int height)
+    : vokPlane(false, gShell ? gShell->GetMainPlane() : nullptr, width, height) {
+  auto *canvas = new PrintCanvas;
+  canvas->Create(width, height);
+  TakeWindow(canvas);
+  SetBackgroundColor(255, 255, 255);
+  Show();
+}
