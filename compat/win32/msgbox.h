@@ -42,12 +42,15 @@
 
 // Texts are Windows-1252.
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+// Texts are UTF-16; shown (and recorded) as Windows-1252.
+int MessageBoxW(HWND owner, const WCHAR *text, const WCHAR *caption, UINT type);
 
 namespace compat {
 struct MessageBoxRecord {
   std::string text, caption;
   UINT type;
   int answer;
+  HWND owner;
 };
 // Answers for the next headless boxes, first given first used; when they run out the
 // default button answers. Clears the record of shown boxes too.
