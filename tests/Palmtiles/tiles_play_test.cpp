@@ -8,10 +8,10 @@
 using namespace tiles_test;
 
 TEST(TilesPlay, NewGameDealsAgainUntilAPairCanBeTaken) {
-  // Clock values whose first deal of the layout leaves no move at all.
-  for (int layout : {24, 15}) {
+  // "Basket" leaves no move at all in about one deal of 200.
+  for (int layout : {5, 0}) {
     int stuckDeals = 0;
-    for (DWORD now = 1; now <= 3000; ++now) {
+    for (DWORD now = 1; now <= 1500; ++now) {
       Table t;
       t.clock.Set(now);
       t.record().layoutIndex = static_cast<uint8_t>(layout);
@@ -28,7 +28,9 @@ TEST(TilesPlay, NewGameDealsAgainUntilAPairCanBeTaken) {
         EXPECT_EQ(t.record().tiles, first.tiles); // seeded from the clock, dealt once
       }
     }
-    RecordProperty("stuck first deals of layout " + std::to_string(layout), stuckDeals);
+    if (layout == 5) {
+      EXPECT_GT(stuckDeals, 0) << "the clock values no longer reach a stuck first deal";
+    }
   }
 }
 
