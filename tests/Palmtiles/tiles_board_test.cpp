@@ -21,6 +21,14 @@ struct BoardTest : ::testing::Test {
     t.clock.Advance(10);
     t.board.BoardTick();
   }
+  // Taps each pair of neighbouring slots (first, first + 1) in turn and lets it match.
+  void TakePairs(std::initializer_list<int> firsts) {
+    for (int first : firsts) {
+      TapTile(t, first);
+      TapTile(t, first + 1);
+      MatchNow();
+    }
+  }
   int OnBoard() const {
     int n = 0;
     for (int i = 0; i < t.game.Record().tileCount; ++i)
@@ -54,11 +62,7 @@ TEST_F(BoardTest, SecondMatchingTileIsTakenAfterAShortWait) {
 
 TEST_F(BoardTest, ClearingTheBoardCountsTheGameOnce) {
   Lay(kFourApart, {5, 5, 6, 6});
-  for (int pair : {0, 2}) {
-    TapTile(t, pair);
-    TapTile(t, pair + 1);
-    MatchNow();
-  }
+  TakePairs({0, 2});
   const TilesRecord &r = t.record();
   EXPECT_EQ(r.gameState, kStateCleared);
   EXPECT_EQ(t.host.sounds.back(), kSoundCleared);
@@ -126,11 +130,7 @@ TEST_F(BoardTest, UndoWhileAMatchIsPendingCancelsIt) {
 
 TEST_F(BoardTest, UndoPutsBackTheLastPairAnyNumberOfTimes) {
   Lay(kFourApart, {5, 5, 6, 6});
-  for (int pair : {2, 0}) {
-    TapTile(t, pair);
-    TapTile(t, pair + 1);
-    MatchNow();
-  }
+  TakePairs({2, 0});
   ASSERT_EQ(OnBoard(), 0);
   t.record().gameState = kStatePlaying; // keep the cleared board from dealing again
   uint16_t solved = t.record().gamesSolved;
@@ -146,9 +146,7 @@ TEST_F(BoardTest, UndoPutsBackTheLastPairAnyNumberOfTimes) {
 TEST_F(BoardTest, DeadEndUndoRestoresThePairAndTheLaterWinIsFinished) {
   Lay(kStackAndTwo, {5, 5, 5, 5});
   t.host.deadEndAnswers = {kDeadEndUndo};
-  TapTile(t, 1);
-  TapTile(t, 2);
-  MatchNow();
+  TakePairs({1});
   ASSERT_EQ(t.host.deadEnds.size(), 1u);
   EXPECT_EQ(t.host.deadEnds[0], (std::pair<int, int>{1, 2}));
   EXPECT_EQ(t.host.sounds.back(), kSoundNoMove);
@@ -169,16 +167,12 @@ TEST_F(BoardTest, DeadEndUndoRestoresThePairAndTheLaterWinIsFinished) {
 TEST_F(BoardTest, DeadEndReplayAndNewGame) {
   Lay(kStackAndTwo, {5, 5, 5, 5});
   t.host.deadEndAnswers = {kDeadEndReplay};
-  TapTile(t, 1);
-  TapTile(t, 2);
-  MatchNow();
+  TakePairs({1});
   EXPECT_EQ(OnBoard(), 4);
   EXPECT_EQ(t.record().removedCount, 0);
   EXPECT_EQ(t.record().gamesPlayed, 1); // the replayed game counts as played
   EXPECT_EQ(t.record().firstStuckRemoved, 2);
-  TapTile(t, 1);
-  TapTile(t, 2);
-  MatchNow(); // no answer left: New Game
+  TakePairs({1}); // no answer left: New Game
   EXPECT_EQ(t.record().tileCount, 144);
   EXPECT_EQ(t.record().gameState, kStatePlaying);
   EXPECT_EQ(t.record().firstStuckRemoved, 0);
