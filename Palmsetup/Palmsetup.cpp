@@ -3,8 +3,7 @@
 // nothing is registered or removed either way. Like a library of the device it takes
 // its two system calls (FindWindowW, MessageBoxW) from the process that loads it.
 #include "win32/msgbox.h"
-#include "win32/types.h"
-#include "win32/window.h"
+#include "wince/window.h"
 
 #define PALMSETUP_EXPORT extern "C" __attribute__((visibility("default")))
 

@@ -32,6 +32,7 @@ public:
   void QueueSelf();
 
   void SetCompletion(Completion *completion) { completion_ = completion; }
+  Completion *GetCompletion() const { return completion_.Get(); }
   void SetContainer(AsyncOpContainer *container) { container_ = container; }
   void SetTimeout(int ms);
   void SetRunInline(bool on) { runInline_ = on; }

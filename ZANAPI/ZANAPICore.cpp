@@ -1,4 +1,5 @@
 #include "ZANAPICore.h"
+#include "AsyncSocket.h"
 
 #include "win32/time.h"
 
@@ -18,6 +19,7 @@ std::atomic<bool> versionFileWritten{false};
 ZANAPICore::ZANAPICore(bool startPumpThread, bool useThreads, bool useSocketThreadEx)
     : useThreads_(useThreads), startPumpThread_(startPumpThread), versionTag_(kVersionTag) {
   instance_ = this;
+  AsyncSocket::StartWinsock();
   socketThread_ = CreateSocketThread(useSocketThreadEx);
   Startup();
 }
@@ -25,6 +27,7 @@ ZANAPICore::ZANAPICore(bool startPumpThread, bool useThreads, bool useSocketThre
 ZANAPICore::~ZANAPICore() {
   Shutdown();
   delete std::exchange(socketThread_, nullptr);
+  AsyncSocket::StopWinsock();
   ZANAPICore *self = this;
   instance_.compare_exchange_strong(self, nullptr);
 }

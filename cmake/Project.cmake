@@ -50,3 +50,15 @@ function(vok_benchmark name)
   target_compile_options(${name} PRIVATE ${VOK_WARNINGS})
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
+
+# vok_resources(TARGET SCRIPT): embeds the resources a script describes (tools/rescompile)
+# into a handheld program or test executable.
+function(vok_resources target script)
+  get_filename_component(name ${script} NAME_WE)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_${name}_resources.cpp)
+  add_custom_command(OUTPUT ${out}
+    COMMAND rescompile ${script} ${out}
+    DEPENDS rescompile ${script}
+    COMMENT "Embedding the resources of ${script}")
+  target_sources(${target} PRIVATE ${out})
+endfunction()

@@ -22,8 +22,20 @@ public:
   virtual int GetFirstRoom() { return 1000; }
   virtual vokRoom *CreateRoom(int /*roomNumber*/) { return nullptr; }
 
-  // Answers the framework asks of every shell; the string tables join GetString.
-  const char *GetString(const char *key) override { return key; }
+  // The start phases' resource steps, in the order they run.
+  virtual void RegisterLooseFolders();
+  virtual void RegisterPrfFolders();
+  virtual void RegisterLanguagePrf();
+  virtual bool LoadStringTables();
+  virtual void RegisterPrfFiles();
+  virtual void RegisterMorePrfFiles() {}
+  virtual void RegisterCharacterPrfs() {}
+  virtual const char *GetLanguagePrefix() { return "l8n-"; }
+  virtual const uint32_t *GetProductStringTables() { return nullptr; } // ends at 0
+  virtual const char *const *GetProductPrfNames() { return nullptr; }  // ends at null
+
+  // Answers the framework asks of every shell; texts come from the string tables.
+  const char *GetString(const char *key) override;
   const char *GetKeyName(int keyCode) override;
   const char *GetWindowTitleFormat() override { return GetString("SID_SHELL_WINDOW_TITLE_FORMAT"); }
   const char *GetConfirmQuitFormat() override { return GetString("SID_SHELL_CONFIRMQUIT_FORMAT"); }

@@ -24,16 +24,27 @@ bool CreateApplicationAndShell() {
 }
 
 bool RegisterResourceFolders() {
-  // The package folders, loose-file folders, language package and string tables join here.
+  Shell *shell = GetProductShell();
+  if (!shell)
+    return false;
+  shell->RegisterLooseFolders();
+  shell->RegisterPrfFolders();
+  shell->RegisterLanguagePrf();
   gApplication->FindPrfs();
-  if (Shell *shell = GetProductShell())
-    shell->SetProductStrings();
+  if (!shell->LoadStringTables())
+    return false;
+  shell->SetProductStrings();
   return true;
 }
 
 bool RegisterPackageFiles() {
-  // The product, game, patch and character packages join here.
+  Shell *shell = GetProductShell();
+  if (!shell)
+    return false;
+  shell->RegisterPrfFiles();
   gApplication->FindPrfs();
+  shell->RegisterMorePrfFiles();
+  shell->RegisterCharacterPrfs();
   gApplication->FindPrfs();
   return true;
 }

@@ -16,6 +16,11 @@ struct InputEvent {
   std::string text; // UTF-8
 };
 
+// Sees SDL's mouse input before it is taken, in the SDL window's own coordinates; it may
+// change the event, and false drops it. The handheld screen puts its bars around the window.
+void SetScreenInputFilter(bool (*filter)(InputEvent &event));
+bool FilterScreenInput(InputEvent &event);
+
 void QueueMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool atFront = false);
 // Updates the key state and queues the messages of one piece of input.
 void TakeInput(const InputEvent &event);

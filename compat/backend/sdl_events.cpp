@@ -71,9 +71,12 @@ void TakeWindowEvent(const SDL_WindowEvent &w) {
 void TakeSdlEvent(const SDL_Event &ev) {
   using compat::InputEvent;
   switch (ev.type) {
-  case SDL_MOUSEMOTION:
-    compat::TakeInput({InputEvent::MouseMove, compat::WindowOfSdl(ev.motion.windowID), ev.motion.x, ev.motion.y});
+  case SDL_MOUSEMOTION: {
+    InputEvent e{InputEvent::MouseMove, compat::WindowOfSdl(ev.motion.windowID), ev.motion.x, ev.motion.y};
+    if (compat::FilterScreenInput(e))
+      compat::TakeInput(e);
     break;
+  }
   case SDL_MOUSEBUTTONDOWN:
   case SDL_MOUSEBUTTONUP: {
     if (ev.button.button > 3)
@@ -81,7 +84,8 @@ void TakeSdlEvent(const SDL_Event &ev) {
     InputEvent e{InputEvent::MouseButton, compat::WindowOfSdl(ev.button.windowID), ev.button.x, ev.button.y};
     e.button = kButtonOfSdl[ev.button.button];
     e.pressed = ev.type == SDL_MOUSEBUTTONDOWN;
-    compat::TakeInput(e);
+    if (compat::FilterScreenInput(e))
+      compat::TakeInput(e);
     break;
   }
   case SDL_MOUSEWHEEL: {
@@ -121,6 +125,12 @@ void TakeSdlEvent(const SDL_Event &ev) {
 } // namespace
 
 namespace compat {
+namespace {
+bool (*screenFilter)(InputEvent &) = nullptr;
+}
+void SetScreenInputFilter(bool (*filter)(InputEvent &)) { screenFilter = filter; }
+bool FilterScreenInput(InputEvent &event) { return !screenFilter || screenFilter(event); }
+
 void PumpSdlEvents() {
   if (!SDL_WasInit(SDL_INIT_VIDEO))
     return;

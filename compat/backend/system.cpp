@@ -1,4 +1,3 @@
-#include "win32/gdi.h"
 #include "win32/input.h"
 #include "win32/system.h"
 #include "backend/sdl_host.h"
@@ -26,9 +25,6 @@ compat::Desktop HostDesktop() {
     d = {mode.w, mode.h, static_cast<int>(SDL_BYTESPERPIXEL(mode.format)) * 8};
   return d;
 }
-
-// The one device context so far: the desktop's.
-HDC DesktopDC() { return reinterpret_cast<HDC>(static_cast<uintptr_t>(0xDC00)); }
 } // namespace
 
 void GlobalMemoryStatus(LPMEMORYSTATUS status) {
@@ -58,27 +54,6 @@ int GetSystemMetrics(int index) {
   case SM_CXDOUBLECLK:
   case SM_CYDOUBLECLK:
     return 4;
-  default:
-    return 0;
-  }
-}
-
-HDC GetDC(HWND window) { return window ? nullptr : DesktopDC(); }
-int ReleaseDC(HWND, HDC dc) { return dc == DesktopDC() ? 1 : 0; }
-
-int GetDeviceCaps(HDC dc, int index) {
-  if (dc != DesktopDC())
-    return 0;
-  compat::Desktop d = compat::GetDesktop();
-  switch (index) {
-  case HORZRES:
-    return d.width;
-  case VERTRES:
-    return d.height;
-  case BITSPIXEL:
-    return d.bitsPerPixel;
-  case PLANES:
-    return 1;
   default:
     return 0;
   }

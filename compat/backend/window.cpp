@@ -1,3 +1,4 @@
+#include "backend/gdi_objects.h"
 #include "backend/window_store.h"
 #include "backend/cp1252.h"
 #include "backend/message_queue.h"
@@ -62,6 +63,7 @@ void Forget(HWND window) {
     foreground = nullptr;
   if (focus == window)
     focus = nullptr;
+  compat::DropFrameBuffer(window);
   windows.erase(window);
 }
 
@@ -364,6 +366,10 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL) {
 HWND GetForegroundWindow() { return compat::FindWindowRecord(foreground) ? foreground : nullptr; }
 
 BOOL SetForegroundWindow(HWND window) {
+  // Windows CE programs set the lowest bit to bring a window's owned windows forward too.
+  window = reinterpret_cast<HWND>(reinterpret_cast<uintptr_t>(window) & ~uintptr_t(1));
+  if (compat::BringOtherCopyForward(window))
+    return TRUE;
   if (!IsWindow(window))
     return FALSE;
   compat::SetForeground(window);

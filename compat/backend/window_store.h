@@ -32,4 +32,7 @@ HWND WindowOfSdl(uint32_t sdlWindowId);
 HWND InputWindow();
 void SetForeground(HWND window);
 void DestroyAllWindows(); // without messages
+// True when the handle stands for a window of another running copy (the handheld's
+// single-instance rule), after asking that copy to come to the front.
+bool BringOtherCopyForward(HWND window);
 } // namespace compat

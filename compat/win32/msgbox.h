@@ -42,8 +42,6 @@
 
 // Texts are Windows-1252.
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
-// Texts are UTF-16; shown (and recorded) as Windows-1252.
-int MessageBoxW(HWND owner, const WCHAR *text, const WCHAR *caption, UINT type);
 
 namespace compat {
 struct MessageBoxRecord {

@@ -159,8 +159,6 @@ LRESULT CallWindowProcA(WNDPROC proc, HWND window, UINT message, WPARAM wParam, 
 LONG_PTR GetWindowLongPtrA(HWND window, int index);
 LONG_PTR SetWindowLongPtrA(HWND window, int index, LONG_PTR value);
 HWND GetParent(HWND window);
-// A top-level window by class name (matched without regard to case) and, when given, title.
-HWND FindWindowW(const WCHAR *className, const WCHAR *windowName);
 BOOL SetWindowTextA(HWND window, LPCSTR text);
 int GetWindowTextA(HWND window, LPSTR buffer, int size);
 BOOL GetWindowRect(HWND window, RECT *rect);

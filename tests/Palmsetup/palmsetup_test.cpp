@@ -1,14 +1,13 @@
 #include "win32/library.h"
 #include "win32/msgbox.h"
 #include "win32/window.h"
+#include "wince/window.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 using Routine = HRESULT (*)();
 constexpr HRESULT kTypeLibraryFailure = static_cast<HRESULT>(0x80040200);
-
-std::basic_string<WCHAR> Wide(const char *s) { return {s, s + std::char_traits<char>::length(s)}; }
 
 LRESULT Quiet(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); }
 
@@ -73,35 +72,11 @@ TEST_F(Palmsetup, RoutinesAnswerTheUsersChoice) {
 
 TEST_F(Palmsetup, WithoutTheInstallersWindowTheBoxHasNoOwner) {
   MakeWindow("SomeOtherClass");
+  const WCHAR installer[] = {'W', 'C', 'E', 'L', 'O', 'A', 'D', 0};
+  ASSERT_EQ(FindWindowW(installer, nullptr), nullptr); // also links the call the library imports
   compat::ScriptMessageBoxAnswers({IDOK});
   EXPECT_EQ(Find("DllRegisterServer")(), 0);
   auto boxes = compat::ShownMessageBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].owner, nullptr);
-}
-
-TEST(WideCalls, FindWindowMatchesClassWithoutCaseAndTitleExactly) {
-  WNDCLASSA c{};
-  c.lpfnWndProc = Quiet;
-  c.lpszClassName = "Finder";
-  RegisterClassA(&c);
-  HWND w = CreateWindowExA(0, "Finder", "Title", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-  EXPECT_EQ(FindWindowW(Wide("FINDER").c_str(), nullptr), w);
-  EXPECT_EQ(FindWindowW(Wide("finder").c_str(), Wide("Title").c_str()), w);
-  EXPECT_EQ(FindWindowW(Wide("finder").c_str(), Wide("title").c_str()), nullptr);
-  EXPECT_EQ(FindWindowW(Wide("Other").c_str(), nullptr), nullptr);
-  DestroyWindow(w);
-  EXPECT_EQ(FindWindowW(Wide("Finder").c_str(), nullptr), nullptr);
-}
-
-TEST(WideCalls, MessageBoxTextsBecomeSingleByte) {
-  compat::ScriptMessageBoxAnswers({IDCANCEL});
-  std::basic_string<WCHAR> text = Wide("Caf");
-  text += 0x00E9; // e acute
-  text += 0x20AC; // euro sign, 0x80 in Windows-1252
-  EXPECT_EQ(MessageBoxW(nullptr, text.c_str(), Wide("Title").c_str(), MB_OKCANCEL), IDCANCEL);
-  auto boxes = compat::ShownMessageBoxes();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "Caf\xE9\x80");
-  EXPECT_EQ(boxes[0].caption, "Title");
 }

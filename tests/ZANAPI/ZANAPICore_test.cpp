@@ -75,7 +75,7 @@ TEST_F(CoreTest, ShutdownKillsWhatIsLeftAndTheCoreCountsAsAbsent) {
   EXPECT_EQ(recorder->calls.back().status, WS_Success);
 }
 
-TEST_F(CoreTest, SocketOperationsHaveNothingToDriveThemYet) {
+TEST_F(CoreTest, AnOperationThatIsNoSocketOpIsKilledBySocketThread) {
   SmartPtr<ScriptedOp> op = MakeOp(recorder.Get());
   op->SetRunInline(true);
   op->RunAsync(-1);

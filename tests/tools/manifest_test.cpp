@@ -41,3 +41,64 @@ TEST(DiscBuilder, BuildsTheLayoutAndReportsBadSteps) {
             0u);
   fs::remove_all(root);
 }
+
+#include "StringManager.h"
+#include "prf.h"
+#include "restype.h"
+#include "tsprite.h"
+#include "win32/files.h"
+
+namespace {
+std::vector<uint8_t> ReadItem(const fs::path &package, uint32_t type, uint32_t number) {
+  PRF prf;
+  if (!prf.Open(compat::WindowsPath(package.string()).c_str(), "rb"))
+    return {};
+  uint8_t *data = nullptr;
+  uint32_t size = 0;
+  if (!prf.Read(type, number, data, size))
+    return {};
+  std::vector<uint8_t> bytes(data, data + size);
+  delete[] data;
+  return bytes;
+}
+} // namespace
+
+TEST(DiscBuilder, WritesTextTablesAndSpritesIntoPackages) {
+  fs::path root = fs::temp_directory_path() /
+                  ("vok-disc-prf-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  fs::create_directories(root / "data");
+  std::ofstream(root / "data" / "t.txt") << "SID_X Hello\n";
+  auto steps = discbuilder::ParseManifest("txt p/a.prf 7 t.txt\ntex p/a.prf 9 12x5 FF8000 3\n");
+  ASSERT_EQ(discbuilder::RunSteps(steps, root / "data", root / "out"), "");
+  auto text = ReadItem(root / "out" / "p" / "a.prf", kResTXT, 7);
+  EXPECT_EQ(std::string(text.begin(), text.end()), "SID_X Hello\n");
+  auto tex = ReadItem(root / "out" / "p" / "a.prf", kResTEX, 9);
+  TSprite sprite(kResTEX, 9, tex.data(), static_cast<uint32_t>(tex.size()));
+  ASSERT_EQ(sprite.GetNumLoops(), 1);
+  EXPECT_EQ(sprite.GetNumCels(0), 3);
+  EXPECT_EQ(sprite.GetWidth(0, 2), 12);
+  uint8_t rgba[4];
+  int kind = 0;
+  sprite.GetPixel(0, 1, 5, 2, rgba, kind);
+  EXPECT_EQ(rgba[0], 0xFF - 16);
+  EXPECT_EQ(rgba[1], 0x80 - 16);
+  const char *bad[] = {"tex p/a.prf 9 0x5 FF8000\n", "tex p/a.prf 9 4x4 GG\n", "txt p/a.prf x t.txt\n",
+                       "txt ../a.prf 1 t.txt\n", "txt p/a.prf 1 missing.txt\n"};
+  for (const char *line : bad)
+    EXPECT_NE(discbuilder::RunSteps(discbuilder::ParseManifest(line), root / "data", root / "out"), "") << line;
+  fs::remove_all(root);
+}
+
+// The built data set holds every string key the code asks for so far.
+TEST(DiscBuilder, LanguagePackageHoldsTheShellTexts) {
+  fs::path package = fs::path(VOK_BINARY_DIR) / "disc" / "Gamehall" / "l8n-en.prf";
+  auto text = ReadItem(package, kResTXT, 3504000);
+  ASSERT_FALSE(text.empty());
+  StringManager strings;
+  strings.LoadFromText(text.data(), static_cast<uint32_t>(text.size()));
+  for (const char *key : {"SID_BOARD_APPNAME", "SID_BOARD_CDIDENTIFYINGFILE", "SID_BOARD_PRODUCTPRFFILENAME",
+                          "SID_SHELL_OUTOFMEMORY", "SID_SHELL_WINDOW_TITLE_FORMAT", "SID_SHELL_ERROR_FORMAT"})
+    EXPECT_NE(strings.Find(key), nullptr) << key;
+  EXPECT_STREQ(strings.Find("SID_BOARD_CDIDENTIFYINGFILE"), "GAMEHALL.ID");
+  EXPECT_FALSE(ReadItem(fs::path(VOK_BINARY_DIR) / "disc" / "cd" / "board.prf", kResTEX, 3300009).empty());
+}

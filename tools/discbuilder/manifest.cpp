@@ -1,8 +1,11 @@
 #include "manifest.h"
+#include "packages.h"
+#include "restype.h"
 
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <cstdlib>
 
 namespace discbuilder {
 namespace {
@@ -10,6 +13,7 @@ namespace fs = std::filesystem;
 
 struct Context {
   fs::path data, out;
+  Packages *packages;
 };
 
 using Action = std::function<std::string(const Context &, const std::vector<std::string> &)>;
@@ -44,14 +48,51 @@ std::string WriteMarker(const Context &c, const std::vector<std::string> &args) 
   return fs::exists(to) ? "" : "cannot write " + to.string();
 }
 
+bool ReadNumber(const std::string &text, uint32_t &number) {
+  char *end = nullptr;
+  unsigned long value = std::strtoul(text.c_str(), &end, 10);
+  number = static_cast<uint32_t>(value);
+  return !text.empty() && *end == 0 && value > 0 && value <= 0xFFFFFFFFul;
+}
+
+// A "TXT " table: the text source's bytes as they are.
+std::string AddTextTable(const Context &c, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]), source = Inside(c.data, args[2]);
+  uint32_t number = 0;
+  if (package.empty() || source.empty())
+    return "path outside its folder: " + args[0] + " <- " + args[2];
+  if (!ReadNumber(args[1], number))
+    return "bad resource number " + args[1];
+  std::ifstream in(source, std::ios::binary);
+  if (!in)
+    return "cannot read " + source.string();
+  std::vector<uint8_t> text((std::istreambuf_iterator<char>(in)), {});
+  return c.packages->Add(package, kResTXT, number, text);
+}
+
+std::string AddBoxSprite(const Context &c, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]);
+  uint32_t number = 0, cels = 1;
+  if (package.empty())
+    return "package outside the data set: " + args[0];
+  if (!ReadNumber(args[1], number) || (args.size() > 4 && !ReadNumber(args[4], cels)))
+    return "bad number in tex step";
+  std::vector<uint8_t> sprite = MakeBoxSprite(args[2], args[3], static_cast<int>(cels));
+  if (sprite.empty())
+    return "bad sprite size or colour: " + args[2] + " " + args[3];
+  return c.packages->Add(package, kResTEX, number, sprite);
+}
+
 const struct {
   const char *name;
-  size_t arguments;
+  size_t minArguments, maxArguments;
   Action action;
 } kCommands[] = {
-    {"folder", 1, MakeFolder},
-    {"copy", 2, CopyFile},
-    {"marker", 1, WriteMarker},
+    {"folder", 1, 1, MakeFolder},
+    {"copy", 2, 2, CopyFile},
+    {"marker", 1, 1, WriteMarker},
+    {"txt", 3, 3, AddTextTable},
+    {"tex", 4, 5, AddBoxSprite},
 };
 } // namespace
 
@@ -84,7 +125,8 @@ std::vector<Step> ParseManifest(const std::string &text) {
 }
 
 std::string RunSteps(const std::vector<Step> &steps, const fs::path &data, const fs::path &out) {
-  Context context{data, out};
+  Packages packages;
+  Context context{data, out, &packages};
   for (const auto &step : steps) {
     const auto *found = static_cast<decltype(&kCommands[0])>(nullptr);
     for (const auto &command : kCommands)
@@ -93,8 +135,10 @@ std::string RunSteps(const std::vector<Step> &steps, const fs::path &data, const
     std::string where = "manifest line " + std::to_string(step.line) + ": ";
     if (!found)
       return where + "unknown command " + step.command;
-    if (step.arguments.size() != found->arguments)
-      return where + step.command + " takes " + std::to_string(found->arguments) + " argument(s)";
+    if (step.arguments.size() < found->minArguments || step.arguments.size() > found->maxArguments)
+      return where + step.command + " takes " + std::to_string(found->minArguments) +
+             (found->maxArguments > found->minArguments ? " to " + std::to_string(found->maxArguments) : "") +
+             " argument(s)";
     if (std::string error = found->action(context, step.arguments); !error.empty())
       return where + error;
   }

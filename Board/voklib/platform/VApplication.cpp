@@ -2,6 +2,8 @@
 #include "Random.h"
 #include "VIniFile.h"
 #include "globals.h"
+#include "StringManager.h"
+#include "resman.h"
 
 #include <ctime>
 
@@ -28,7 +30,8 @@ VApplication::~VApplication() = default;
 bool VApplication::Init() {
   random_ = new Random(static_cast<uint32_t>(std::time(nullptr)));
   resourceManagers_ = new List;
-  // The resource manager and the string manager join here with resources and text tables.
+  resourceManager_ = new ResourceManager;
+  stringManager_ = &StringManager::Instance();
   return true;
 }
 
@@ -41,15 +44,35 @@ bool VApplication::LoadSettings() {
 }
 
 void VApplication::Shutdown() {
+  if (stringManager_)
+    stringManager_->Clear(); // the pairs end with the program
+  stringManager_ = nullptr;
   delete random_;
   random_ = nullptr;
+  delete resourceManager_; // leaves the list itself
+  resourceManager_ = nullptr;
+  // The managers still listed go with the list; each leaves it as it is deleted.
+  while (resourceManagers_ && resourceManagers_->Count() > 0)
+    delete resourceManagers_->At(0);
   delete resourceManagers_;
   resourceManagers_ = nullptr;
 }
 
-bool VApplication::FindPrfs() { return resourceManager_ != nullptr; }
+bool VApplication::FindPrfs() { return resourceManager_ && resourceManager_->FindPrfs(); }
 
-void VApplication::PurgeResources(uint32_t) {
-  // Walks the resource managers while the allocator's bytes in use exceed the limit;
-  // nothing to purge until the resource manager exists.
+void VApplication::AddResourceManager(ResourceManager *manager) {
+  if (resourceManagers_ && manager)
+    resourceManagers_->Add(manager);
+}
+
+void VApplication::RemoveResourceManager(ResourceManager *manager) {
+  if (resourceManagers_ && manager)
+    resourceManagers_->Remove(manager);
+}
+
+void VApplication::PurgeResources(uint32_t limit) {
+  if (!resourceManagers_)
+    return;
+  for (int i = 0; i < resourceManagers_->Count(); ++i)
+    static_cast<ResourceManager *>(resourceManagers_->At(i))->PurgeResources(limit);
 }

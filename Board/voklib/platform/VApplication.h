@@ -28,6 +28,9 @@ public:
   virtual int GetNumJoysticks() = 0;
 
   void PurgeResources(uint32_t limit);
+  // Every resource manager joins this list when it is made and leaves it when deleted.
+  void AddResourceManager(ResourceManager *manager);
+  void RemoveResourceManager(ResourceManager *manager);
 
   VSoundManager *GetSoundManager() const { return soundManager_; }
   VTimer *GetTimer() const { return timer_; }
@@ -43,8 +46,8 @@ protected:
   VTimer *timer_ = nullptr;
   VWindow *window_ = nullptr; // the main plane owns it
   VIniFile *iniFile_ = nullptr;
-  ResourceManager *resourceManager_ = nullptr; // joins with the resource manager
-  StringManager *stringManager_ = nullptr;     // joins with the text tables
+  ResourceManager *resourceManager_ = nullptr;
+  StringManager *stringManager_ = nullptr; // the single instance, not owned
   List *resourceManagers_ = nullptr;
   Random *random_ = nullptr;
 };

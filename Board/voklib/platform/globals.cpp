@@ -1,6 +1,7 @@
 #include "globals.h"
 #include "VWindow.h"
 #include "blockalloc.h"
+#include "resman.h"
 
 FrameworkGlobals gFramework;
 uint32_t PixelsDrawn = 0;
@@ -11,4 +12,7 @@ void InitFrameworkGlobals() {
   PixelsDrawn = 0;
   gPixelsRedrawn = 0;
   ResetMemoryStatistics();
+  ClearResourceDirectories();
+  ClearPrfSearchDirectories();
+  ClearPrfFileNames();
 }

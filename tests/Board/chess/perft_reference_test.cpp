@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,10 +48,10 @@ struct Query {
 
 // One run of the reference for a batch of positions.
 std::vector<Divide> RunReference(const std::string &program, const std::string &rootFen, const std::vector<Query> &queries) {
-  // One folder per test case: ctest runs the cases side by side.
+  // One folder per run: ctest runs the cases side by side, and suites may run at once.
   std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
   std::replace(name.begin(), name.end(), '/', '_');
-  const fs::path dir = fs::temp_directory_path() / ("chess_perft_" + name);
+  const fs::path dir = fs::temp_directory_path() / ("chess_perft_" + name + "_" + std::to_string(std::random_device{}()));
   fs::create_directories(dir);
   const fs::path in = dir / "in.txt", out = dir / "out.txt";
   {

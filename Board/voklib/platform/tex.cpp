@@ -1,0 +1,397 @@
+#include "tex.h"
+#include "sysfuncs.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace {
+enum class Blit { kOpaque, kBlended, kMarked };
+
+struct Kind {
+  int8_t perPixel = -1; // payload bytes per pixel; -1: unknown opcode
+  uint8_t fixed = 0;    // payload bytes whatever the count
+};
+
+const std::array<Kind, 256> kKinds = [] {
+  std::array<Kind, 256> k{};
+  const struct {
+    uint8_t op;
+    int8_t perPixel;
+    uint8_t fixed;
+  } table[] = {{kTexTransparent, 0, 0}, {kTexLiteral, 1, 0}, {kTexAlpha, 2, 0},      {kTexRepeat, 0, 1},
+               {kTexOverlay, 1, 0},     {kTexScreen, 1, 0},  {kTexAdd, 1, 0},        {kTexMultiply, 1, 0},
+               {kTexMultiplyAdd, 1, 0}, {kTexLiteral24, 3, 0}, {kTexAlpha24, 4, 0}, {kTexRepeat24, 0, 3}};
+  for (const auto &t : table)
+    k[t.op] = {t.perPixel, t.fixed};
+  return k;
+}();
+
+// Marker colours (B, G, R) of the debug mode "ShowColoredAlpha".
+struct Marker {
+  uint8_t op, b, g, r;
+};
+const Marker kMarkers[] = {{kTexAlpha, 242, 39, 248},    {kTexAlpha24, 242, 39, 248},    {kTexOverlay, 44, 243, 138},
+                           {kTexScreen, 242, 242, 45},   {kTexAdd, 40, 66, 247},         {kTexMultiply, 44, 243, 238},
+                           {kTexMultiplyAdd, 244, 43, 48}};
+
+struct AlphaTable {
+  int alpha = -1;
+  int weight[256];
+};
+AlphaTable alphaTables[2];
+int lastFilled = 1;
+const int *currentTable = nullptr;
+
+uint8_t workBuffer[4096];
+
+inline uint8_t Low(int v) { return static_cast<uint8_t>(v & 0xFF); }
+inline int Blend(int d, int s, int a) { return d - (((d - s) * a) >> 8); }
+
+int BlendKind(uint8_t op, int d, int s, int v) {
+  const bool full = v == 255;
+  switch (op) {
+  case kTexOverlay: {
+    int k = d <= 128 ? d : 255 - d;
+    return full ? d + (((s - 128) * k) >> 7) : d + (((s - 128) * ((k * v) >> 8)) >> 7);
+  }
+  case kTexScreen:
+    return full ? d + ((s * (255 - d)) >> 8) : d + (((255 - d) * ((v * s) >> 8)) >> 8);
+  case kTexAdd:
+    return std::min(255, full ? d + s : d + ((s * v) >> 8));
+  case kTexMultiply:
+    return full ? (s * d) >> 8 : (d * (255 - ((v * (255 - s)) >> 8))) >> 8;
+  default: { // multiply-add
+    int m = full ? (d * s) >> 8 : (s * (255 - ((v * (255 - d)) >> 8))) >> 8;
+    return std::min(255, full ? d + m : d + ((m * v) >> 8));
+  }
+  }
+}
+
+inline void Store(uint8_t *dest, uint32_t pixel) { std::memcpy(dest, &pixel, 4); }
+
+// Draws `m` pixels of one packet's payload, each `n` times; gives the next destination.
+uint8_t *DrawRun(Blit mode, uint8_t op, const uint8_t *payload, int m, uint8_t *dest, int n, const uint32_t *palette,
+                 int v) {
+  if (op == kTexTransparent)
+    return dest + 4 * m * n;
+  if (mode == Blit::kOpaque && op == kTexLiteral) { // the common case: palette pixels, no arithmetic
+    for (int i = 0; i < m; ++i, dest += 4)
+      Store(dest, palette[payload[i]]);
+    return dest;
+  }
+  if (mode == Blit::kOpaque && op == kTexRepeat) {
+    for (int i = 0; i < m; ++i, dest += 4)
+      Store(dest, palette[payload[0]]);
+    return dest;
+  }
+  const Kind kind = kKinds[op];
+  const Marker *marker = nullptr;
+  if (mode == Blit::kMarked)
+    for (const Marker &k : kMarkers)
+      if (k.op == op)
+        marker = &k;
+  for (int i = 0; i < m; ++i) {
+    const uint8_t *at = payload + (kind.perPixel ? kind.perPixel * i : 0);
+    uint8_t s[4];
+    int a = 255;
+    if (op & 0x80) {
+      std::memcpy(s, at, 3);
+      s[3] = 255;
+      if (op == kTexAlpha24)
+        a = at[3];
+    } else {
+      std::memcpy(s, &palette[at[0]], 4);
+      if (op == kTexAlpha)
+        a = at[1];
+    }
+    if (marker) {
+      s[0] = marker->b;
+      s[1] = marker->g;
+      s[2] = marker->r;
+    }
+    const bool alphaKind = op == kTexAlpha || op == kTexAlpha24;
+    const bool plain = !alphaKind && (op == kTexLiteral || op == kTexRepeat || op & 0x80);
+    for (int r = 0; r < n; ++r, dest += 4) {
+      if (plain && mode == Blit::kOpaque) {
+        std::memcpy(dest, s, 4);
+      } else if (plain || alphaKind) {
+        int w = plain ? v : (mode == Blit::kOpaque ? a : currentTable[a]);
+        for (int c = 0; c < 3; ++c)
+          dest[c] = Low(Blend(dest[c], s[c], w));
+      } else {
+        for (int c = 0; c < 3; ++c)
+          dest[c] = Low(BlendKind(op, dest[c], s[c], mode == Blit::kOpaque ? 255 : v));
+      }
+    }
+  }
+  return dest;
+}
+
+// The walk of one row: skip whole packets, enter the one reached, draw `count` pixels.
+void WalkRow(Blit mode, uint8_t *dest, const uint8_t *row, int skip, int count, const uint32_t *palette, int v, int n) {
+  const uint8_t *p = row;
+  uint8_t op = 0;
+  int c = 0;
+  const uint8_t *payload = nullptr;
+  auto next = [&] {
+    op = p[0];
+    c = p[1] | p[2] << 8;
+    payload = p + 3;
+    Kind kind = kKinds[op];
+    if (kind.perPixel < 0)
+      return false;
+    p = payload + kind.fixed + kind.perPixel * c;
+    return c != 0;
+  };
+  if (!next())
+    return;
+  while (c <= skip) {
+    skip -= c;
+    if (!next())
+      return;
+  }
+  c -= skip;
+  payload += kKinds[op].perPixel * skip;
+  while (count > 0) {
+    int m = std::min(count, c);
+    dest = DrawRun(mode, op, payload, m, dest, n, palette, v);
+    count -= m;
+    if (count == 0 || !next())
+      return;
+  }
+}
+
+bool IsTransparentPixel(const uint8_t *p, const uint8_t *mask, int i, bool wide) {
+  if (mask)
+    return mask[i] == 0;
+  return wide ? (p[4 * i] | p[4 * i + 1] | p[4 * i + 2]) == 0 : p[i] == 0;
+}
+bool IsOpaquePixel(const uint8_t *p, const uint8_t *mask, int i, bool wide) {
+  return mask ? mask[i] == 255 : !IsTransparentPixel(p, nullptr, i, wide);
+}
+bool SamePixel(const uint8_t *p, int i, int j, bool wide) {
+  return wide ? std::memcmp(p + 4 * i, p + 4 * j, 3) == 0 : p[i] == p[j];
+}
+bool IsRepeatAhead(const uint8_t *p, const uint8_t *mask, int i, int count, bool wide) {
+  if (count - i < 10)
+    return false;
+  for (int k = i; k < i + 10; ++k)
+    if (!SamePixel(p, i, k, wide) || !IsOpaquePixel(p, mask, k, wide))
+      return false;
+  return true;
+}
+} // namespace
+
+long TexPayloadBytes(uint8_t opcode, uint32_t count) {
+  Kind kind = kKinds[opcode];
+  return kind.perPixel < 0 ? -1 : kind.fixed + static_cast<long>(kind.perPixel) * count;
+}
+
+bool TexRowIsValid(const uint8_t *row, size_t length, int width) {
+  size_t at = 0;
+  long pixels = 0;
+  while (pixels < width) {
+    if (at + 3 > length)
+      return false;
+    uint32_t count = row[at + 1] | row[at + 2] << 8;
+    long payload = TexPayloadBytes(row[at], count);
+    if (payload < 0 || count == 0 || at + 3 + static_cast<size_t>(payload) > length)
+      return false;
+    at += 3 + static_cast<size_t>(payload);
+    pixels += count;
+  }
+  return pixels == width;
+}
+
+void SelectAlphaTable(int alpha) {
+  for (const AlphaTable &t : alphaTables)
+    if (t.alpha == alpha) {
+      currentTable = t.weight;
+      return;
+    }
+  lastFilled ^= 1;
+  AlphaTable &t = alphaTables[lastFilled];
+  t.alpha = alpha;
+  for (int i = 0; i < 256; ++i)
+    t.weight[i] = i * alpha / 255;
+  currentTable = t.weight;
+}
+
+void BlitRowOpaque(uint8_t *dest, const uint8_t *row, int firstColumn, int count, const uint32_t *palette, int alpha) {
+  WalkRow(Blit::kOpaque, dest, row, firstColumn, count, palette, alpha, 1);
+}
+
+void BlitRowBlended(uint8_t *dest, const uint8_t *row, int firstColumn, int count, const uint32_t *palette, int alpha,
+                    int scale) {
+  if (!currentTable)
+    SelectAlphaTable(alpha);
+  WalkRow(Blit::kBlended, dest, row, firstColumn, count, palette, alpha, std::max(1, scale));
+}
+
+void BlitRowMarked(uint8_t *dest, const uint8_t *row, int firstColumn, int count, const uint32_t *palette, int alpha,
+                   int scale) {
+  if (!currentTable)
+    SelectAlphaTable(alpha);
+  WalkRow(Blit::kMarked, dest, row, firstColumn, count, palette, alpha, std::max(1, scale));
+}
+
+uint8_t *EncodeRLE(const uint8_t *pixels, int count, int &size, const uint8_t *alphaMask, int mode) {
+  size = 0;
+  const bool wide = mode == 128;
+  const bool blendMode = mode == kTexOverlay || mode == kTexScreen || mode == kTexAdd || mode == kTexMultiply ||
+                         mode == kTexMultiplyAdd;
+  const int stride = wide ? 3 : 1;
+  size_t out = 0;
+  bool overflow = count < 0 || count > 0xFFFF;
+  auto emit = [&](uint8_t op, int run, int payloadBytes) -> uint8_t * {
+    if (out + 3 + static_cast<size_t>(payloadBytes) > sizeof workBuffer) {
+      overflow = true;
+      return nullptr;
+    }
+    workBuffer[out] = op;
+    workBuffer[out + 1] = Low(run);
+    workBuffer[out + 2] = Low(run >> 8);
+    uint8_t *payload = workBuffer + out + 3;
+    out += 3 + static_cast<size_t>(payloadBytes);
+    return payload;
+  };
+  auto colour = [&](int i) { return pixels + (wide ? 4 * i : i); };
+  for (int i = 0; i < count && !overflow;) {
+    int end = i + 1;
+    if (IsTransparentPixel(pixels, alphaMask, i, wide)) {
+      while (end < count && IsTransparentPixel(pixels, alphaMask, end, wide))
+        ++end;
+      emit(kTexTransparent, end - i, 0);
+    } else if (alphaMask && alphaMask[i] < 255) {
+      while (end < count && alphaMask[end] > 0 && alphaMask[end] < 255)
+        ++end;
+      if (uint8_t *p = emit(wide ? kTexAlpha24 : kTexAlpha, end - i, (end - i) * (stride + 1)))
+        for (int k = i; k < end; ++k, p += stride + 1) {
+          std::memcpy(p, colour(k), static_cast<size_t>(stride));
+          p[stride] = alphaMask[k];
+        }
+    } else if (!blendMode && IsRepeatAhead(pixels, alphaMask, i, count, wide)) {
+      while (end < count && SamePixel(pixels, i, end, wide) && IsOpaquePixel(pixels, alphaMask, end, wide))
+        ++end;
+      if (uint8_t *p = emit(wide ? kTexRepeat24 : kTexRepeat, end - i, stride))
+        std::memcpy(p, colour(i), static_cast<size_t>(stride));
+    } else {
+      if (blendMode)
+        while (end < count && IsOpaquePixel(pixels, alphaMask, end, false))
+          ++end;
+      else
+        while (end < count && IsOpaquePixel(pixels, alphaMask, end, wide) &&
+               !IsRepeatAhead(pixels, alphaMask, end, count, wide))
+          ++end;
+      uint8_t op = blendMode ? static_cast<uint8_t>(mode) : static_cast<uint8_t>(wide ? kTexLiteral24 : kTexLiteral);
+      if (uint8_t *p = emit(op, end - i, (end - i) * stride))
+        for (int k = i; k < end; ++k, p += stride)
+          std::memcpy(p, colour(k), static_cast<size_t>(stride));
+    }
+    i = end;
+  }
+  if (overflow) {
+    ReportAssert("row code fits the 4096-byte work buffer", __FILE__, __LINE__);
+    return nullptr;
+  }
+  auto *block = new uint8_t[out ? out : 1];
+  std::memcpy(block, workBuffer, out);
+  size = static_cast<int>(out);
+  return block;
+}
+
+uint32_t MakePixel(uint8_t r, uint8_t g, uint8_t b) {
+  return static_cast<uint32_t>(b) | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(r) << 16 | 0xFF000000u;
+}
+uint32_t PixelFromRGB(const uint8_t *rgb) { return MakePixel(rgb[0], rgb[1], rgb[2]); }
+uint32_t PixelFromColorRef(uint32_t c) { return MakePixel(Low(c), Low(c >> 8), Low(c >> 16)); }
+void PixelToRGBA(uint32_t pixel, uint8_t *rgba) {
+  rgba[0] = Low(pixel >> 16);
+  rgba[1] = Low(pixel >> 8);
+  rgba[2] = Low(pixel);
+  rgba[3] = 255;
+}
+void PackRGB(uint32_t pixel, uint8_t *rgb) {
+  rgb[0] = Low(pixel >> 16);
+  rgb[1] = Low(pixel >> 8);
+  rgb[2] = Low(pixel);
+}
+
+int FindNearestPaletteIndex(const uint8_t *palette, int r, int g, int b) {
+  int best = 0;
+  long bestDistance = -1;
+  for (int i = 0; i < 256; ++i) {
+    int dr = palette[3 * i] - r, dg = palette[3 * i + 1] - g, db = palette[3 * i + 2] - b;
+    if (std::abs(dr) > 100 || std::abs(dg) > 100 || std::abs(db) > 100)
+      continue;
+    long distance = static_cast<long>(dr) * dr + dg * dg + db * db;
+    if (bestDistance < 0 || distance < bestDistance) {
+      best = i;
+      bestDistance = distance;
+      if (distance == 0)
+        break;
+    }
+  }
+  return best;
+}
+
+namespace {
+uint8_t inverseCube[32 * 32 * 32];
+}
+
+void BuildInverseColorCube(const uint8_t *palette) {
+  for (int r = 0; r < 32; ++r)
+    for (int g = 0; g < 32; ++g)
+      for (int b = 0; b < 32; ++b)
+        inverseCube[r * 1024 + g * 32 + b] = static_cast<uint8_t>(FindNearestPaletteIndex(palette, r * 8, g * 8, b * 8));
+}
+
+uint8_t LookupInverseColorCube(int r, int g, int b) {
+  return inverseCube[((r & 0xF8) * 128 + (g & 0xF8) * 4 + ((b & 0xFF) >> 3)) & 0x7FFF];
+}
+
+bool DecodeRle8(const uint8_t *code, size_t codeSize, uint8_t *pixels, int width, int height) {
+  long x = 0, y = 0;
+  auto put = [&](uint8_t value) {
+    if (x >= 0 && x < width && y >= 0 && y < height)
+      pixels[y * width + x] = value;
+    ++x;
+  };
+  for (size_t i = 0; i + 1 < codeSize;) {
+    uint8_t count = code[i], value = code[i + 1];
+    i += 2;
+    if (count > 0) {
+      for (int k = 0; k < count; ++k)
+        put(value);
+      continue;
+    }
+    switch (value) {
+    case 0: // end of line
+      x = 0;
+      ++y;
+      break;
+    case 1: // end of bitmap
+      return true;
+    case 2: // delta
+      if (i + 2 > codeSize)
+        return false;
+      x += code[i];
+      y += code[i + 1];
+      i += 2;
+      break;
+    default: // absolute run, padded to an even length
+      if (i + value > codeSize)
+        return false;
+      for (int k = 0; k < value; ++k)
+        put(code[i + static_cast<size_t>(k)]);
+      i += value + (value & 1u);
+    }
+  }
+  return false;
+}
+
+void CopyPixels8(uint8_t *dest, const uint8_t *source, int width, int height) {
+  if (width > 0 && height > 0)
+    std::memcpy(dest, source, static_cast<size_t>(width) * static_cast<size_t>(height));
+}

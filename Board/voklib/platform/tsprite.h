@@ -1,0 +1,55 @@
+// A "TEX " image resource parsed into loops of cels over run-length-coded rows, with its
+// palette converted to frame-buffer pixels. Draws any cel, clipped, with a view alpha
+// and an integer scale. Data that does not hold together (counts past the data, an
+// unknown packet, a row that does not add up to its cel's width, no loops or no cels)
+// is refused with an assertion report: the sprite then has no loops and draws nothing.
+#pragma once
+#include "resource.h"
+#include "win32/types.h"
+#include <vector>
+
+// 32-bit pixels, bytes B, G, R, x; rows `pitch` bytes apart.
+struct PixelSurface {
+  uint8_t *pixels;
+  int width, height, pitch;
+};
+
+class TSprite : public Resource {
+public:
+  TSprite(uint32_t type, uint32_t number, ResourceManager *manager = nullptr);
+  TSprite(uint32_t type, const char *name, ResourceManager *manager = nullptr);
+  TSprite(uint32_t type, uint32_t number, const void *data, uint32_t size, ResourceManager *manager = nullptr);
+  ~TSprite() override;
+
+  int GetNumLoops() const { return static_cast<int>(loops_.size()); }
+  // Out-of-range loops and cels give 0.
+  int GetNumCels(int loop) const;
+  int GetWidth(int loop, int cel) const;
+  int GetHeight(int loop, int cel) const;
+  int GetXOffset(int loop, int cel) const;
+  int GetYOffset(int loop, int cel) const;
+  uint32_t GetPaletteColor(int index) const { return palette_[index & 0xFF]; }
+  const uint8_t *GetPaletteRGB() const; // 768 bytes, null without data
+
+  // dest in surface pixels, source in cel pixels of the same size.
+  void Draw(int loop, int cel, const PixelSurface &surface, RECT dest, RECT source, int alpha, int scale);
+  bool HitTest(int loop, int cel, int x, int y, int threshold) const;
+  // The pixel's palette colour as red, green, blue, alpha (alpha by kind) and its opcode.
+  void GetPixel(int loop, int cel, int x, int y, uint8_t *rgba, int &kind) const;
+  // One pixel of an 8-bit cel: value, alpha byte and kind (1 outside the cel).
+  void ReadCelPixel(int loop, int cel, int x, int y, int &value, int &alpha, int &kind) const;
+
+private:
+  struct Cel {
+    int16_t width, height, xOffset, yOffset;
+    std::vector<const uint8_t *> rows; // into the resource data
+  };
+  void Parse();
+  const Cel *CelAt(int loop, int cel) const;
+
+  std::vector<std::vector<Cel>> loops_;
+  uint32_t palette_[256] = {};
+};
+
+// Literal and repeat pixels hit; alpha pixels when their alpha byte reaches the threshold.
+bool CelHitTest(const TSprite &sprite, int loop, int cel, int x, int y, int threshold);

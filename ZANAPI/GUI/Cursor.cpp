@@ -1,0 +1,9 @@
+#include "Cursor.h"
+#include "Image.h"
+
+namespace ZANAPI {
+SmartPtr<Cursor> Cursor::Arrow, Cursor::IBeam, Cursor::SizeWE, Cursor::SizeNS, Cursor::SizeAll, Cursor::Hand;
+
+Cursor::Cursor(Image *image) : image_(image) {}
+Cursor::~Cursor() = default;
+} // namespace ZANAPI

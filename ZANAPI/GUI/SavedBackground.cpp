@@ -1,0 +1,7 @@
+#include "SavedBackground.h"
+#include "Window.h"
+
+namespace ZANAPI {
+SavedBackground::SavedBackground() = default;
+SavedBackground::~SavedBackground() = default;
+} // namespace ZANAPI

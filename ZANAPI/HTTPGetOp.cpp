@@ -1,0 +1,412 @@
+#include "HTTPGetOp.h"
+#include "FilePath.h"
+#include "HTTPDate.h"
+#include "MsgOps.h"
+#include "StringUtil.h"
+#include "ZANAPICore.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+namespace ZANAPI {
+namespace {
+constexpr int kMaxRedirects = 5;
+constexpr const char *kProxyFile = "_zanwebproxy.txt";
+
+struct ProxySetting {
+  std::mutex lock;
+  std::string text;
+  std::string path;
+  bool loaded = false;
+  const std::string &Path() {
+    if (path.empty())
+      path = ZANAPICore::GetDataFolder() + kProxyFile;
+    return path;
+  }
+};
+ProxySetting &Proxy() {
+  static ProxySetting setting;
+  return setting;
+}
+
+// Known header names, tried in order; a name matches when it is a prefix of one.
+enum Header { ContentLength, ContentType, LastModified, Location, ContentRange, Unknown };
+const char *const kHeaders[] = {"Content-Length", "Content-Type", "Last-Modified", "Location", "Content-Range"};
+
+Header MatchHeader(const std::string &name) {
+  for (int h = 0; h < Unknown; ++h) {
+    size_t known = std::strlen(kHeaders[h]);
+    if (name.size() <= known && StringCompareNoCase(name, std::string(kHeaders[h], name.size())) == 0)
+      return static_cast<Header>(h);
+  }
+  return Unknown;
+}
+
+std::string LineText(const ByteBuffer &line) {
+  return std::string(reinterpret_cast<const char *>(line.data()), line.length() ? line.length() - 1 : 0);
+}
+
+// "bytes START-END/TOTAL": the start, or -1.
+int64_t RangeStart(const std::string &value) {
+  long long start = -1;
+  if (std::sscanf(value.c_str(), "bytes %lld-", &start) != 1 || start < 0)
+    return -1;
+  return start;
+}
+} // namespace
+
+HTTPGetOp::HTTPGetOp(const std::string &url) {
+  std::string rest = url;
+  size_t scheme = rest.find("://");
+  if (scheme != std::string::npos)
+    rest = rest.substr(scheme + 3);
+  size_t slash = rest.find('/');
+  host_ = rest.substr(0, slash);
+  path_ = slash == std::string::npos ? "/" : rest.substr(slash);
+  LoadProxy(false);
+}
+
+HTTPGetOp::HTTPGetOp(const std::string &host, const std::string &path) : host_(host), path_(path) { LoadProxy(false); }
+
+HTTPGetOp::~HTTPGetOp() = default;
+
+void HTTPGetOp::SetRecvChunkCompletion(Completion *completion, uint32_t chunkSize) {
+  chunkCompletion_ = completion;
+  chunkSize_ = chunkSize;
+}
+
+void HTTPGetOp::LoadProxy(bool force) {
+  ProxySetting &p = Proxy();
+  std::lock_guard<std::mutex> lock(p.lock);
+  if (p.loaded && !force)
+    return;
+  p.loaded = true;
+  std::FILE *file = std::fopen(p.Path().c_str(), "r");
+  if (!file)
+    return;
+  char line[500] = {};
+  if (std::fgets(line, sizeof line, file)) {
+    if (char *end = std::strchr(line, '\n'))
+      *end = 0;
+    p.text = line;
+  } else {
+    p.text.clear();
+  }
+  std::fclose(file);
+}
+
+bool HTTPGetOp::SetProxy(const std::string &text) {
+  ProxySetting &p = Proxy();
+  std::lock_guard<std::mutex> lock(p.lock);
+  p.text = text;
+  if (text.empty())
+    return std::remove(p.Path().c_str()) == 0;
+  std::FILE *file = std::fopen(p.Path().c_str(), "w");
+  if (!file)
+    return false;
+  std::fprintf(file, "%s\n", text.c_str());
+  std::fclose(file);
+  return true;
+}
+
+std::string HTTPGetOp::GetProxy() {
+  LoadProxy(false);
+  ProxySetting &p = Proxy();
+  std::lock_guard<std::mutex> lock(p.lock);
+  return p.text;
+}
+
+void HTTPGetOp::RunHook() {
+  std::string global = GetProxy();
+  if (!global.empty())
+    proxy_ = global;
+  if (!isRedirect_)
+    redirectCount_ = 0;
+  ignoreLocalFile_ = false;
+  Begin();
+}
+
+// From a fresh socket: connect, send the request, read the status line.
+void HTTPGetOp::Begin() {
+  lastModified_ = 0;
+  contentType_.clear();
+  contentLength_ = 0;
+  contentLengthValid_ = true;
+  contentRangeStart_ = -1;
+  data_ = nullptr;
+  httpStatus_ = 0;
+  localFileTime_ = 0;
+  newData_ = true;
+  socket_ = new BlockingSocket(AsyncSocket::Stream);
+  redirectHost_.clear();
+  redirectPath_.clear();
+  IPAddr address;
+  address.SetHost(proxy_.empty() ? host_ : proxy_, 80);
+  if (IsAsync()) {
+    SmartPtr<SocketOp> connect = new ConnectOp(socket_.Get(), address);
+    Track(connect, ConnectStep);
+    static_cast<QueueSocket *>(socket_.Get())->QueueOp(connect, -1);
+    return;
+  }
+  if (int status = socket_->ConnectBlock(address, TimeLeft())) {
+    Finish(status);
+    return;
+  }
+  RunBlocking();
+}
+
+SmartPtr<ByteBuffer> HTTPGetOp::BuildRequest() {
+  std::string request = "GET ";
+  if (!proxy_.empty())
+    request += "http://" + host_;
+  request += path_ + " HTTP/1.1\r\n";
+  request += "Host: " + host_ + "\r\n";
+  request += "Connection: close\r\n";
+  rangeSent_ = localFileExisted_ = false;
+  localFileSize_ = 0;
+  if (!localFile.empty() && !ignoreLocalFile_) {
+    FilePath file(localFile);
+    if (file.Exists()) {
+      localFileExisted_ = true;
+      localFileSize_ = static_cast<int32_t>(file.GetSize());
+      localFileTime_ = static_cast<uint32_t>(file.GetModifyTime());
+      request += "If-Range: " + FormatHTTPDate(localFileTime_) + "\r\n";
+      request += "Range: bytes=" + std::to_string(localFileSize_) + "-\r\n";
+      rangeSent_ = true;
+    }
+  }
+  request += "\r\n";
+  return new ByteBuffer(reinterpret_cast<const uint8_t *>(request.data()), static_cast<uint32_t>(request.size()));
+}
+
+void HTTPGetOp::SendRequest() {
+  SmartPtr<SocketOp> send = new SendBytesOp(socket_.Get(), BuildRequest());
+  Track(send, SendStep);
+  static_cast<QueueSocket *>(socket_.Get())->QueueOp(send, -1);
+  ReadLine(StatusStep);
+}
+
+void HTTPGetOp::ReadLine(int step) {
+  SmartPtr<SocketOp> read = new RecvCRMsgOp(socket_.Get());
+  Track(read, step);
+  static_cast<QueueSocket *>(socket_.Get())->QueueOp(read, -1);
+}
+
+// A failed send shows up as a failure of the read that follows.
+void HTTPGetOp::RunBlocking() {
+  socket_->SendBytesBlock(BuildRequest(), TimeLeft());
+  SmartPtr<ByteBuffer> line;
+  if (int status = socket_->RecvCRMsgBlock(line, TimeLeft())) {
+    Finish(status);
+    return;
+  }
+  if (int status = ParseStatusLine(*line)) {
+    Finish(status);
+    return;
+  }
+  for (;;) {
+    if (int status = socket_->RecvCRMsgBlock(line, TimeLeft())) {
+      Finish(status);
+      return;
+    }
+    if (line->length() <= 1)
+      break;
+    if (int status = ParseHeader(*line)) {
+      Finish(status);
+      return;
+    }
+  }
+  HeadersDone();
+}
+
+int HTTPGetOp::ParseStatusLine(const ByteBuffer &line) {
+  int code = 0;
+  if (std::sscanf(LineText(line).c_str(), "%*s %d", &code) != 1)
+    return WS_HTTP_InvalidHeader;
+  httpStatus_ = code;
+  return code < 200 || code > 302 ? WS_HTTP_StatusError : 0;
+}
+
+int HTTPGetOp::ParseHeader(const ByteBuffer &line) {
+  std::string text = LineText(line);
+  size_t colon = text.find(':');
+  if (colon == std::string::npos)
+    return 0;
+  size_t start = text.find_first_not_of(' ', colon + 1);
+  std::string value = start == std::string::npos ? std::string() : text.substr(start);
+  switch (MatchHeader(text.substr(0, colon))) {
+  case ContentLength: {
+    char *end = nullptr;
+    long long length = std::strtoll(value.c_str(), &end, 10);
+    contentLength_ = static_cast<int32_t>(length);
+    // Negative or beyond 32 bits, the length cannot be honoured: refused when the body is read.
+    contentLengthValid_ = length >= 0 && length <= 0x7FFFFFFF;
+    if (end == value.c_str())
+      contentLength_ = 0, contentLengthValid_ = true;
+    break;
+  }
+  case ContentType:
+    contentType_ = value;
+    break;
+  case LastModified:
+    lastModified_ = ParseHTTPDate(text.substr(colon + 1));
+    break;
+  case Location: {
+    size_t scheme = value.find("://");
+    size_t slash = scheme == std::string::npos ? std::string::npos : value.find('/', scheme + 3);
+    if (slash == std::string::npos)
+      return WS_HTTP_InvalidRedirect;
+    redirectHost_ = value.substr(scheme + 3, slash - scheme - 3);
+    redirectPath_ = value.substr(slash);
+    break;
+  }
+  case ContentRange:
+    contentRangeStart_ = RangeStart(value);
+    break;
+  case Unknown:
+    break;
+  }
+  return 0;
+}
+
+void HTTPGetOp::HeadersDone() {
+  if (httpStatus_ == 301 || httpStatus_ == 302)
+    Redirect();
+  else
+    Body();
+}
+
+void HTTPGetOp::Body() {
+  bool toFile = !localFile.empty();
+  if (!contentLengthValid_ || (!toFile && uint32_t(contentLength_) > RecvBytesOp::kMaxMemoryBytes)) {
+    Finish(WS_HTTP_InvalidHeader);
+    return;
+  }
+  bool partial = httpStatus_ == 206;
+  if (toFile) {
+    int64_t diff = int64_t(localFileTime_) - int64_t(lastModified_);
+    if (!partial && localFileExisted_ && localFileSize_ == contentLength_ && diff >= -1 && diff <= 1) {
+      newData_ = false;
+      Finish(WS_Success);
+      return;
+    }
+    // Bytes are appended only where the server says they begin: at the resume point.
+    if (partial && contentRangeStart_ != (rangeSent_ ? localFileSize_ : 0)) {
+      if (!rangeSent_) {
+        Finish(WS_HTTP_InvalidHeader);
+        return;
+      }
+      KillTrackedOps();
+      socket_->Kill();
+      ignoreLocalFile_ = true;
+      Begin();
+      return;
+    }
+  }
+  SmartPtr<RecvBytesOp> receive = new RecvBytesOp(static_cast<uint32_t>(contentLength_), socket_.Get());
+  if (chunkCompletion_)
+    receive->SetChunkCompletion(chunkCompletion_.Get(), chunkSize_);
+  if (toFile) {
+    receive->filePath = localFile;
+    receive->append = partial && rangeSent_;
+    receive->fileTime = lastModified_;
+  }
+  if (IsAsync()) {
+    Track(receive, BodyStep);
+    receive->RunAsync(-1);
+    return;
+  }
+  receive->RunBlock(static_cast<int>(TimeLeft()));
+  if (receive->GetStatus() == WS_Success && !toFile)
+    data_ = receive->GetResult();
+  Finish(receive->GetStatus());
+}
+
+void HTTPGetOp::Redirect() {
+  KillTrackedOps();
+  socket_->Kill();
+  socket_ = nullptr;
+  if (redirectCount_ > kMaxRedirects) {
+    Finish(WS_HTTP_TooManyRedirects);
+    return;
+  }
+  SmartPtr<HTTPGetOp> next = new HTTPGetOp(redirectHost_, redirectPath_);
+  next->localFile = localFile;
+  next->redirectCount_ = redirectCount_ + 1;
+  next->isRedirect_ = true;
+  next->SetRecvChunkCompletion(chunkCompletion_.Get(), chunkSize_);
+  if (IsAsync()) {
+    Track(next, RedirectStep);
+    next->RunAsync(-1);
+    return;
+  }
+  next->RunBlock(static_cast<int>(TimeLeft()));
+  CopyRedirectResults(*next);
+  Finish(next->GetStatus());
+}
+
+void HTTPGetOp::CopyRedirectResults(HTTPGetOp &child) {
+  lastModified_ = child.lastModified_;
+  contentType_ = child.contentType_;
+  contentLength_ = child.contentLength_;
+  data_ = child.data_;
+  httpStatus_ = child.httpStatus_;
+  newData_ = child.newData_;
+  redirectCount_ = child.redirectCount_;
+}
+
+void HTTPGetOp::CallbackHook(const SmartPtr<AsyncOp> &op, int step) {
+  if (op->GetStatus() == WS_Killed) {
+    Kill(true);
+    return;
+  }
+  if (step == RedirectStep) {
+    CopyRedirectResults(static_cast<HTTPGetOp &>(*op));
+    Finish(op->GetStatus());
+    return;
+  }
+  if (op->GetStatus() != WS_Success) {
+    Finish(op->GetStatus());
+    return;
+  }
+  switch (step) {
+  case ConnectStep:
+    SendRequest();
+    break;
+  case StatusStep:
+    if (int status = ParseStatusLine(*static_cast<RecvCRMsgOp &>(*op).GetLine()))
+      Finish(status);
+    else
+      ReadLine(HeaderStep);
+    break;
+  case HeaderStep: {
+    SmartPtr<ByteBuffer> line = static_cast<RecvCRMsgOp &>(*op).GetLine();
+    if (line->length() <= 1)
+      HeadersDone();
+    else if (int status = ParseHeader(*line))
+      Finish(status);
+    else
+      ReadLine(HeaderStep);
+    break;
+  }
+  case BodyStep:
+    if (localFile.empty())
+      data_ = static_cast<RecvBytesOp &>(*op).GetResult();
+    Finish(op->GetStatus());
+    break;
+  default:
+    break;
+  }
+}
+
+void HTTPGetOp::CleanupHook() {
+  AsyncOpWithTracker::CleanupHook();
+  if (socket_) {
+    socket_->Close();
+    socket_ = nullptr;
+  }
+}
+} // namespace ZANAPI

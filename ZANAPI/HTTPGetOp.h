@@ -1,0 +1,76 @@
+// One HTTP/1.1 GET over a fresh connection, into memory or a local file: through a web
+// proxy, resuming a partial file, skipping a complete one, following 301 and 302, with
+// progress in chunks. Owns the process-wide proxy setting and its file.
+#pragma once
+#include "AsyncOpWithTracker.h"
+#include "QueueSocket.h"
+
+#include <string>
+
+namespace ZANAPI {
+class HTTPGetOp : public AsyncOpWithTracker {
+public:
+  explicit HTTPGetOp(const std::string &url);
+  HTTPGetOp(const std::string &host, const std::string &path);
+  ~HTTPGetOp() override;
+
+  void SetRecvChunkCompletion(Completion *completion, uint32_t chunkSize);
+
+  static void LoadProxy(bool force);
+  static bool SetProxy(const std::string &text);
+  static std::string GetProxy();
+
+  std::string localFile; // empty: the body goes to memory
+
+  const std::string &GetHost() const { return host_; }
+  const std::string &GetPath() const { return path_; }
+  int GetHTTPStatus() const { return httpStatus_; }
+  const std::string &GetContentType() const { return contentType_; }
+  int32_t GetContentLength() const { return contentLength_; }
+  uint32_t GetLastModified() const { return lastModified_; }
+  SmartPtr<ByteBuffer> GetData() const { return data_; }
+  bool HasNewData() const { return newData_; }
+  int GetRedirectCount() const { return redirectCount_; }
+
+protected:
+  void RunHook() override;
+  void CleanupHook() override;
+  void CallbackHook(const SmartPtr<AsyncOp> &op, int step) override;
+
+private:
+  enum Step { SendStep = 0, ConnectStep = 1, StatusStep = 2, HeaderStep = 3, BodyStep = 4, RedirectStep = 5 };
+
+  void Begin();
+  SmartPtr<ByteBuffer> BuildRequest();
+  void SendRequest();
+  void ReadLine(int step);
+  int ParseStatusLine(const ByteBuffer &line);
+  int ParseHeader(const ByteBuffer &line);
+  void HeadersDone();
+  void Body();
+  void Redirect();
+  void CopyRedirectResults(HTTPGetOp &child);
+  void RunBlocking();
+
+  SmartPtr<AsyncSocket> socket_;
+  std::string host_, path_, proxy_;
+  std::string redirectHost_, redirectPath_;
+  uint32_t lastModified_ = 0;
+  uint32_t localFileTime_ = 0;
+  int32_t localFileSize_ = 0;
+  bool localFileExisted_ = false;
+  bool rangeSent_ = false;
+  bool ignoreLocalFile_ = false; // a resume the server answered from elsewhere starts over
+  int64_t contentRangeStart_ = -1;
+  std::string contentType_;
+  int32_t contentLength_ = 0;
+  bool contentLengthValid_ = true;
+  SmartPtr<ByteBuffer> data_;
+  int httpStatus_ = 0;
+  bool newData_ = true;
+  SmartPtr<Completion> chunkCompletion_;
+  uint32_t chunkSize_ = 0;
+  int redirectCount_ = 0;
+  bool isRedirect_ = false;
+};
+} // namespace ZANAPI

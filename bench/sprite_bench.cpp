@@ -1,0 +1,59 @@
+// Sprite blits in megapixels per second: opaque, blended and scaled, against a memcpy of
+// the same bytes. Cel 256 x 256 of literal, repeat and alpha runs.
+#include "texlayout.h"
+#include "tsprite.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+const int kSize = 256;
+
+std::vector<uint8_t> MakeSprite() {
+  uint8_t palette[768];
+  for (int i = 0; i < 768; ++i)
+    palette[i] = static_cast<uint8_t>(i * 7);
+  TexCel cel;
+  cel.width = cel.height = kSize;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      cel.pixels.push_back(static_cast<uint8_t>(x < 64 ? 5 : 1 + (x * y) % 250));
+      cel.alpha.push_back(static_cast<uint8_t>(x >= 192 ? 128 : 255));
+    }
+  return WriteTexLayout(palette, {{cel}});
+}
+
+void Blit(benchmark::State &state, int alpha, int scale) {
+  std::vector<uint8_t> data = MakeSprite();
+  TSprite sprite(kResTEX, 1, data.data(), static_cast<uint32_t>(data.size()));
+  std::vector<uint32_t> frame(static_cast<size_t>(kSize * kSize * scale * scale));
+  PixelSurface surface{reinterpret_cast<uint8_t *>(frame.data()), kSize * scale, kSize * scale, 4 * kSize * scale};
+  for (auto _ : state) {
+    sprite.Draw(0, 0, surface, {0, 0, kSize, kSize}, {0, 0, kSize, kSize}, alpha, scale);
+    benchmark::ClobberMemory();
+  }
+  state.counters["MP/s"] = benchmark::Counter(double(kSize) * kSize * scale * scale / 1e6 *
+                                                  static_cast<double>(state.iterations()),
+                                              benchmark::Counter::kIsRate);
+}
+
+void BM_BlitOpaque(benchmark::State &state) { Blit(state, 255, 1); }
+void BM_BlitBlended(benchmark::State &state) { Blit(state, 128, 1); }
+void BM_BlitScaled(benchmark::State &state) { Blit(state, 255, 2); }
+
+void BM_Memcpy(benchmark::State &state) {
+  std::vector<uint32_t> from(kSize * kSize, 7), to(kSize * kSize);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), to.size() * 4);
+    benchmark::ClobberMemory();
+  }
+  state.counters["MP/s"] =
+      benchmark::Counter(double(kSize) * kSize / 1e6 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BlitOpaque);
+BENCHMARK(BM_BlitBlended);
+BENCHMARK(BM_BlitScaled);
+BENCHMARK(BM_Memcpy);
+} // namespace

@@ -1,0 +1,85 @@
+// The GDI objects behind the handles (internal to the stand-in).
+#pragma once
+#include "win32/gdi.h"
+#include <memory>
+#include <vector>
+
+namespace compat {
+// Pixels as 0x00RRGGBB, which is B, G, R, x in memory.
+inline uint32_t PixelOf(COLORREF c) { return (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF); }
+inline COLORREF ColourOf(uint32_t p) { return RGB(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF); }
+
+struct GdiObject {
+  enum Kind { Bitmap, Brush, Font, Palette } kind;
+  bool stock = false;
+  int selections = 0; // device contexts holding it
+  explicit GdiObject(Kind k) : kind(k) {}
+  virtual ~GdiObject() = default;
+};
+
+// A rectangle of pixels: 32-bit, or 8-bit with a colour table.
+struct BitmapObject : GdiObject {
+  BitmapObject() : GdiObject(Bitmap) {}
+  int width = 0, height = 0, bitsPerPixel = 32, stride = 0;
+  bool bottomUp = false;
+  bool dibSection = false; // its bits belong to the caller too
+  std::vector<uint8_t> storage;
+  std::vector<uint32_t> colours; // 8-bit: the table as pixels
+  uint8_t *Row(int y) { return storage.data() + size_t(bottomUp ? height - 1 - y : y) * stride; }
+  uint32_t Get(int x, int y);
+  void Put(int x, int y, uint32_t pixel);
+  void Fill(const RECT &r, uint32_t pixel);
+};
+
+struct BrushObject : GdiObject {
+  BrushObject() : GdiObject(Brush) {}
+  bool hollow = false;
+  COLORREF colour = 0;
+};
+
+struct FontFace;
+struct FontObject : GdiObject {
+  FontObject() : GdiObject(Font) {}
+  LOGFONTW log{};
+  std::shared_ptr<FontFace> face; // made on first use
+};
+
+struct PaletteObject : GdiObject {
+  PaletteObject() : GdiObject(Palette) {}
+  std::vector<PALETTEENTRY> entries;
+};
+
+struct DcState {
+  BitmapObject *bitmap = nullptr;
+  BrushObject *brush = nullptr;
+  FontObject *font = nullptr;
+  PaletteObject *palette = nullptr;
+  COLORREF textColour = RGB(0, 0, 0), backColour = RGB(255, 255, 255);
+  int backMode = OPAQUE;
+};
+
+struct DeviceContext {
+  DcState state;
+  std::vector<DcState> saved;
+  bool fixedBitmap = false; // a window's context: its frame buffer cannot be swapped
+  HWND window = nullptr;
+};
+
+DeviceContext *Dc(HDC dc);
+GdiObject *LiveObject(HGDIOBJ object); // null for a handle that is not a live object
+BitmapObject *Target(HDC dc); // the bitmap a context draws into, or null
+// A context over a bitmap that stays selected (a window's frame buffer).
+HDC CreateFixedDC(BitmapObject *bitmap, HWND window);
+std::unique_ptr<BitmapObject> MakeBitmap(int width, int height);
+FontObject *StockFont();
+// A window's frame buffer, sized to its client area (made or resized on demand).
+BitmapObject *FrameBufferOf(HWND window);
+void DropFrameBuffer(HWND window);
+// Called when a window's context is released, to show its frame buffer.
+void SetPresentHook(void (*hook)(HWND window));
+void LiveObjectsInsert(GdiObject *object);
+// Copies a rectangle between contexts, clipped to both bitmaps; with a key, source
+// pixels of that colour are left out.
+BOOL CopyPixels(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+                const uint32_t *key);
+} // namespace compat

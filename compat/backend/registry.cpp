@@ -1,0 +1,426 @@
+// The registry as a text file, one section per key:
+//   [HKEY_LOCAL_MACHINE\Software\Maker\Key]
+//   @=dword:00000001
+//   "prefs"=hex:01,ff
+//   "Directory"="C:\\Games"
+// Lines that do not parse are skipped, so a damaged file loses only what is damaged.
+#include "win32/registry.h"
+
+#include "paths.h"
+#include "utf16.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Value {
+  std::string name;
+  DWORD type = REG_NONE;
+  std::vector<BYTE> data;
+};
+struct Key {
+  std::string path; // as first written
+  std::map<std::string, Value> values; // by lower-case name
+};
+
+const struct {
+  HKEY handle;
+  const char *name;
+} kRoots[] = {{HKEY_CLASSES_ROOT, "HKEY_CLASSES_ROOT"},
+              {HKEY_CURRENT_USER, "HKEY_CURRENT_USER"},
+              {HKEY_LOCAL_MACHINE, "HKEY_LOCAL_MACHINE"},
+              {HKEY_USERS, "HKEY_USERS"}};
+
+std::mutex registryMutex;
+bool loaded = false;
+std::string loadedFrom;
+std::map<std::string, Key> keys;       // by lower-case full path
+std::map<HKEY, std::string> openKeys;  // handle -> lower-case full path
+ULONG_PTR nextHandle = 0x1000;
+
+std::string Lower(std::string s) {
+  for (char &c : s)
+    if (c >= 'A' && c <= 'Z')
+      c = char(c - 'A' + 'a');
+  return s;
+}
+
+// "a\\b\" -> "a\b": no empty parts.
+std::string CleanSubPath(const std::string &sub) {
+  std::string out, part;
+  for (size_t i = 0; i <= sub.size(); ++i) {
+    if (i == sub.size() || sub[i] == '\\') {
+      if (!part.empty())
+        out += (out.empty() ? "" : "\\") + part;
+      part.clear();
+    } else {
+      part += sub[i];
+    }
+  }
+  return out;
+}
+
+void Load();
+void Save();
+
+// The key's full path as written, or empty for an unknown handle.
+std::string BasePath(HKEY key) {
+  for (const auto &root : kRoots)
+    if (root.handle == key)
+      return root.name;
+  auto found = openKeys.find(key);
+  if (found == openKeys.end())
+    return {};
+  auto k = keys.find(found->second);
+  return k == keys.end() ? found->second : k->second.path;
+}
+
+Key *Create(const std::string &fullPath) {
+  // Ancestors first, so every key's parent exists.
+  std::string path;
+  Key *key = nullptr;
+  size_t start = 0;
+  while (start <= fullPath.size()) {
+    size_t end = fullPath.find('\\', start);
+    if (end == std::string::npos)
+      end = fullPath.size();
+    path = fullPath.substr(0, end);
+    Key &k = keys[Lower(path)];
+    if (k.path.empty())
+      k.path = path;
+    key = &k;
+    start = end + 1;
+  }
+  return key;
+}
+
+HKEY NewHandle(const std::string &fullPath) {
+  HKEY handle = reinterpret_cast<HKEY>(nextHandle++);
+  openKeys[handle] = Lower(fullPath);
+  return handle;
+}
+
+Key *Opened(HKEY handle, LONG &error) {
+  for (const auto &root : kRoots)
+    if (root.handle == handle)
+      return Create(root.name);
+  auto found = openKeys.find(handle);
+  if (found == openKeys.end()) {
+    error = ERROR_INVALID_HANDLE;
+    return nullptr;
+  }
+  auto key = keys.find(found->second);
+  if (key == keys.end()) {
+    error = ERROR_KEY_DELETED;
+    return nullptr;
+  }
+  return &key->second;
+}
+
+std::string ValueName(const WCHAR *name) { return name ? compat::Utf16ToUtf8(name) : std::string(); }
+
+// File text of a value's data.
+std::string Escape(const std::string &s) {
+  std::string out;
+  for (char c : s)
+    out += (c == '\\' || c == '"') ? std::string("\\") + c : std::string(1, c);
+  return out;
+}
+
+std::string Format(const Value &v) {
+  char buffer[16];
+  if (v.type == REG_DWORD && v.data.size() == 4) {
+    DWORD d = DWORD(v.data[0]) | DWORD(v.data[1]) << 8 | DWORD(v.data[2]) << 16 | DWORD(v.data[3]) << 24;
+    std::snprintf(buffer, sizeof buffer, "dword:%08x", d);
+    return buffer;
+  }
+  if (v.type == REG_SZ) {
+    std::vector<WCHAR> units;
+    for (size_t i = 0; i + 1 < v.data.size(); i += 2)
+      units.push_back(WCHAR(v.data[i] | v.data[i + 1] << 8));
+    while (!units.empty() && units.back() == 0)
+      units.pop_back();
+    return "\"" + Escape(compat::Utf16ToUtf8(units.data(), int(units.size()))) + "\"";
+  }
+  std::string out = v.type == REG_BINARY ? "hex:" : "hex(" + std::to_string(v.type) + "):";
+  for (size_t i = 0; i < v.data.size(); ++i) {
+    std::snprintf(buffer, sizeof buffer, "%s%02x", i ? "," : "", v.data[i]);
+    out += buffer;
+  }
+  return out;
+}
+
+bool ParseQuoted(const std::string &line, size_t &at, std::string &out) {
+  if (at >= line.size() || line[at] != '"')
+    return false;
+  for (++at; at < line.size(); ++at) {
+    if (line[at] == '"') {
+      ++at;
+      return true;
+    }
+    if (line[at] == '\\' && at + 1 < line.size())
+      ++at;
+    out += line[at];
+  }
+  return false;
+}
+
+bool ParseHexBytes(const std::string &text, std::vector<BYTE> &out) {
+  size_t at = 0;
+  while (at < text.size()) {
+    char *end = nullptr;
+    unsigned long b = std::strtoul(text.c_str() + at, &end, 16);
+    size_t used = size_t(end - (text.c_str() + at));
+    if (used == 0 || used > 2 || b > 0xFF)
+      return false;
+    out.push_back(BYTE(b));
+    at += used;
+    if (at < text.size() && text[at++] != ',')
+      return false;
+  }
+  return true;
+}
+
+bool ParseValue(const std::string &line, Value &v) {
+  size_t at = 0;
+  if (line.compare(0, 2, "@=") == 0) {
+    at = 1;
+  } else if (!ParseQuoted(line, at, v.name)) {
+    return false;
+  }
+  if (at >= line.size() || line[at++] != '=')
+    return false;
+  std::string rest = line.substr(at);
+  if (rest.compare(0, 6, "dword:") == 0 && rest.size() == 14) {
+    std::vector<BYTE> be;
+    if (!ParseHexBytes(rest.substr(6, 2) + "," + rest.substr(8, 2) + "," + rest.substr(10, 2) + "," +
+                           rest.substr(12, 2),
+                       be))
+      return false;
+    v.type = REG_DWORD;
+    v.data = {be[3], be[2], be[1], be[0]};
+    return true;
+  }
+  if (rest.compare(0, 4, "hex:") == 0) {
+    v.type = REG_BINARY;
+    return ParseHexBytes(rest.substr(4), v.data);
+  }
+  if (rest.compare(0, 4, "hex(") == 0) {
+    size_t close = rest.find("):");
+    if (close == std::string::npos)
+      return false;
+    v.type = DWORD(std::strtoul(rest.c_str() + 4, nullptr, 10));
+    return ParseHexBytes(rest.substr(close + 2), v.data);
+  }
+  std::string text;
+  size_t q = 0;
+  if (!ParseQuoted(rest, q, text) || q != rest.size())
+    return false;
+  v.type = REG_SZ;
+  for (WCHAR u : compat::Utf8ToUtf16(text))
+    v.data.push_back(BYTE(u)), v.data.push_back(BYTE(u >> 8));
+  v.data.push_back(0), v.data.push_back(0);
+  return true;
+}
+
+bool KnownRoot(const std::string &path) {
+  std::string root = Lower(path.substr(0, path.find('\\')));
+  for (const auto &r : kRoots)
+    if (Lower(r.name) == root)
+      return true;
+  return false;
+}
+
+void Load() {
+  std::string path = compat::RegistryFilePath();
+  if (loaded && path == loadedFrom)
+    return;
+  keys.clear();
+  loaded = true;
+  loadedFrom = path;
+  FILE *file = std::fopen(path.c_str(), "rb");
+  if (!file)
+    return;
+  Key *current = nullptr;
+  std::string line;
+  for (int c = 0; c != EOF;) {
+    c = std::fgetc(file);
+    if (c != '\n' && c != EOF) {
+      if (c != '\r')
+        line += char(c);
+      continue;
+    }
+    if (line.size() > 2 && line.front() == '[' && line.back() == ']') {
+      std::string keyPath = CleanSubPath(line.substr(1, line.size() - 2));
+      current = KnownRoot(keyPath) ? Create(keyPath) : nullptr;
+    } else if (Value v; current && ParseValue(line, v)) {
+      current->values[Lower(v.name)] = v;
+    }
+    line.clear();
+  }
+  std::fclose(file);
+}
+
+void MakeFolders(const std::string &path) {
+  for (size_t at = 1; (at = path.find('/', at)) != std::string::npos; ++at)
+    ::mkdir(path.substr(0, at).c_str(), 0755);
+}
+
+void Save() {
+  std::string path = compat::RegistryFilePath();
+  MakeFolders(path);
+  std::string temporary = path + ".tmp";
+  FILE *file = std::fopen(temporary.c_str(), "wb");
+  if (!file)
+    return;
+  bool ok = true;
+  for (const auto &[lower, key] : keys) {
+    ok = ok && std::fprintf(file, "[%s]\n", key.path.c_str()) > 0;
+    for (const auto &[name, value] : key.values) {
+      std::string label = value.name.empty() ? "@" : "\"" + Escape(value.name) + "\"";
+      ok = ok && std::fprintf(file, "%s=%s\n", label.c_str(), Format(value).c_str()) > 0;
+    }
+  }
+  ok = std::fflush(file) == 0 && ok;
+  ok = std::fclose(file) == 0 && ok;
+  if (ok)
+    ok = std::rename(temporary.c_str(), path.c_str()) == 0;
+  if (!ok)
+    std::remove(temporary.c_str());
+}
+
+// Runs an operation on an open key, under the lock and with the file read.
+template <class Operation> LONG WithKey(HKEY key, Operation operation) {
+  std::lock_guard<std::mutex> lock(registryMutex);
+  Load();
+  LONG error = ERROR_SUCCESS;
+  Key *k = Opened(key, error);
+  return k ? operation(*k) : error;
+}
+
+LONG OpenOrCreate(HKEY key, const WCHAR *subKey, PHKEY result, bool create, LPDWORD disposition) {
+  if (!result)
+    return ERROR_INVALID_PARAMETER;
+  *result = nullptr;
+  return WithKey(key, [&](Key &base) -> LONG {
+    std::string sub = CleanSubPath(ValueName(subKey));
+    std::string full = sub.empty() ? base.path : base.path + "\\" + sub;
+    bool exists = keys.count(Lower(full)) != 0;
+    if (!exists && !create)
+      return ERROR_FILE_NOT_FOUND;
+    if (!exists) {
+      Create(full);
+      Save();
+    }
+    if (disposition)
+      *disposition = exists ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
+    *result = NewHandle(full);
+    return ERROR_SUCCESS;
+  });
+}
+} // namespace
+
+namespace compat {
+std::string RegistryFilePath() {
+  std::optional<compat::Drive> c = compat::FindDrive('C');
+  return (c ? c->hostPath : std::string("/tmp")) + "/registry.txt";
+}
+
+void ReloadRegistry() {
+  std::lock_guard<std::mutex> lock(registryMutex);
+  loaded = false;
+  keys.clear();
+}
+} // namespace compat
+
+LONG RegOpenKeyExW(HKEY key, const WCHAR *subKey, DWORD, REGSAM, PHKEY result) {
+  return OpenOrCreate(key, subKey, result, false, nullptr);
+}
+
+LONG RegCreateKeyExW(HKEY key, const WCHAR *subKey, DWORD, WCHAR *, DWORD, REGSAM, void *, PHKEY result,
+                     LPDWORD disposition) {
+  return OpenOrCreate(key, subKey, result, true, disposition);
+}
+
+LONG RegQueryValueExW(HKEY key, const WCHAR *name, LPDWORD, LPDWORD type, BYTE *data, LPDWORD size) {
+  return WithKey(key, [&](Key &k) -> LONG {
+    auto found = k.values.find(Lower(ValueName(name)));
+    if (found == k.values.end())
+      return ERROR_FILE_NOT_FOUND;
+    const Value &v = found->second;
+    if (type)
+      *type = v.type;
+    if (data && !size)
+      return ERROR_INVALID_PARAMETER;
+    if (!size)
+      return ERROR_SUCCESS;
+    DWORD capacity = *size;
+    *size = DWORD(v.data.size());
+    if (!data)
+      return ERROR_SUCCESS;
+    if (capacity < v.data.size())
+      return ERROR_MORE_DATA;
+    std::copy(v.data.begin(), v.data.end(), data);
+    return ERROR_SUCCESS;
+  });
+}
+
+LONG RegSetValueExW(HKEY key, const WCHAR *name, DWORD, DWORD type, const BYTE *data, DWORD size) {
+  if (!data && size)
+    return ERROR_INVALID_PARAMETER;
+  if (type == REG_DWORD && size != 4)
+    return ERROR_INVALID_PARAMETER;
+  return WithKey(key, [&](Key &k) -> LONG {
+    Value v;
+    v.name = ValueName(name);
+    v.type = type;
+    v.data.assign(data, data + size);
+    k.values[Lower(v.name)] = v;
+    Save();
+    return ERROR_SUCCESS;
+  });
+}
+
+LONG RegDeleteValueW(HKEY key, const WCHAR *name) {
+  return WithKey(key, [&](Key &k) -> LONG {
+    if (!k.values.erase(Lower(ValueName(name))))
+      return ERROR_FILE_NOT_FOUND;
+    Save();
+    return ERROR_SUCCESS;
+  });
+}
+
+LONG RegDeleteKeyW(HKEY key, const WCHAR *subKey) {
+  std::lock_guard<std::mutex> lock(registryMutex);
+  Load();
+  std::string base = BasePath(key);
+  std::string sub = CleanSubPath(ValueName(subKey));
+  if (base.empty())
+    return ERROR_INVALID_HANDLE;
+  if (sub.empty())
+    return ERROR_INVALID_PARAMETER; // a key is deleted through its parent
+  std::string full = Lower(base + "\\" + sub);
+  if (!keys.count(full))
+    return ERROR_FILE_NOT_FOUND;
+  for (auto it = keys.lower_bound(full); it != keys.end() && it->first.compare(0, full.size(), full) == 0;) {
+    bool below = it->first.size() == full.size() || it->first[full.size()] == '\\';
+    it = below ? keys.erase(it) : std::next(it);
+  }
+  Save();
+  return ERROR_SUCCESS;
+}
+
+LONG RegCloseKey(HKEY key) {
+  std::lock_guard<std::mutex> lock(registryMutex);
+  for (const auto &root : kRoots)
+    if (root.handle == key)
+      return ERROR_SUCCESS;
+  return openKeys.erase(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+}

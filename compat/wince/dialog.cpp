@@ -1,0 +1,312 @@
+#include "wince/dialog.h"
+
+#include "backend/utf16.h"
+#include "wince/resources.h"
+#include "wince/screen.h"
+#include "wince/window.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+const int kButtonClass = 0x80, kEditClass = 0x81, kStaticClass = 0x82;
+
+struct Control {
+  DWORD style;
+  RECT rect;
+  int id, kind;
+  std::basic_string<WCHAR> text;
+  bool checked = false;
+  int scroll = 0; // edit boxes: first line shown
+};
+
+struct Dialog {
+  HWND window;
+  DLGPROC proc;
+  std::vector<Control> controls;
+  bool ended = false;
+  INT_PTR result = 0;
+};
+std::vector<Dialog *> running;
+
+int Pixels(int units) { return units * 3 / 2; }
+
+Dialog *Find(HWND window) {
+  for (Dialog *d : running)
+    if (d->window == window)
+      return d;
+  return nullptr;
+}
+Control *Item(HWND window, int id) {
+  Dialog *d = Find(window);
+  if (!d)
+    return nullptr;
+  for (Control &c : d->controls)
+    if (c.id == id)
+      return &c;
+  return nullptr;
+}
+
+// Template reader over the resource's bytes; every read is checked against the end.
+struct Reader {
+  const BYTE *start, *p, *end;
+  bool ok = true;
+  WORD Word() {
+    if (p + 2 > end)
+      return ok = false, 0;
+    WORD w = WORD(p[0] | p[1] << 8);
+    p += 2;
+    return w;
+  }
+  DWORD Dword() { return Word() | DWORD(Word()) << 16; }
+  void Align() { p = start + ((p - start + 3) & ~3); }
+  // An ordinal (0xFFFF, then the number) or UTF-16 text; answers the ordinal, -1 for text.
+  int NameOrOrdinal(std::basic_string<WCHAR> *text) {
+    WORD first = Word();
+    if (first == 0xFFFF)
+      return Word();
+    for (WORD c = first; ok && c; c = Word())
+      if (text)
+        *text += WCHAR(c);
+    return -1;
+  }
+};
+
+bool ReadTemplate(const DLGTEMPLATE *t, Dialog &d, RECT &bounds, std::basic_string<WCHAR> &title) {
+  const BYTE *start = reinterpret_cast<const BYTE *>(t);
+  DWORD size = compat::ResourceSizeOf(t); // a template built in memory carries no length
+  Reader r{start, start, start + (size ? size : sizeof(DLGTEMPLATE) + 0x1000)};
+  DWORD style = r.Dword();
+  r.Dword();
+  WORD count = r.Word();
+  short x = short(r.Word()), y = short(r.Word()), cx = short(r.Word()), cy = short(r.Word());
+  bounds = {Pixels(x), Pixels(y), Pixels(x + cx), Pixels(y + cy)};
+  r.NameOrOrdinal(nullptr); // menu
+  r.NameOrOrdinal(nullptr); // class
+  r.NameOrOrdinal(&title);
+  if (style & DS_SETFONT) {
+    r.Word();
+    r.NameOrOrdinal(nullptr);
+  }
+  for (WORD i = 0; i < count && r.ok && i < 256; ++i) {
+    r.Align();
+    Control c{};
+    c.style = r.Dword();
+    r.Dword();
+    short ix = short(r.Word()), iy = short(r.Word()), icx = short(r.Word()), icy = short(r.Word());
+    c.rect = {Pixels(ix), Pixels(iy), Pixels(ix + icx), Pixels(iy + icy)};
+    c.id = short(r.Word());
+    c.kind = r.NameOrOrdinal(nullptr);
+    r.NameOrOrdinal(&c.text);
+    WORD extra = r.Word();
+    r.p += extra;
+    d.controls.push_back(c);
+  }
+  return r.ok;
+}
+
+int ButtonKind(const Control &c) { return c.kind == kButtonClass ? int(c.style & 0xF) : -1; }
+
+void Fill(HDC dc, RECT r, COLORREF colour) {
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(dc, &r, brush);
+  DeleteObject(brush);
+}
+
+void Frame(HDC dc, RECT r) {
+  Fill(dc, {r.left, r.top, r.right, r.top + 1}, 0);
+  Fill(dc, {r.left, r.bottom - 1, r.right, r.bottom}, 0);
+  Fill(dc, {r.left, r.top, r.left + 1, r.bottom}, 0);
+  Fill(dc, {r.right - 1, r.top, r.right, r.bottom}, 0);
+}
+
+void DrawControl(HDC dc, const Control &c) {
+  RECT r = c.rect;
+  UINT align = (c.style & 3) == SS_CENTER ? DT_CENTER : (c.style & 3) == SS_RIGHT ? DT_RIGHT : DT_LEFT;
+  int kind = ButtonKind(c);
+  if (c.kind == kStaticClass) {
+    DrawTextW(dc, c.text.c_str(), int(c.text.size()), &r, align | DT_WORDBREAK);
+  } else if (kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON) {
+    Frame(dc, r);
+    DrawTextW(dc, c.text.c_str(), int(c.text.size()), &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  } else if (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON) {
+    int box = std::min<int>(11, r.bottom - r.top), top = (r.top + r.bottom - box) / 2;
+    Frame(dc, {r.left, top, r.left + box, top + box});
+    if (c.checked)
+      Fill(dc, {r.left + 3, top + 3, r.left + box - 3, top + box - 3}, 0);
+    RECT label{r.left + box + 4, r.top, r.right, r.bottom};
+    DrawTextW(dc, c.text.c_str(), int(c.text.size()), &label, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+  } else if (kind == BS_GROUPBOX) {
+    Frame(dc, {r.left, r.top + 6, r.right, r.bottom});
+    RECT label{r.left + 6, r.top, r.right, r.top + 14};
+    DrawTextW(dc, c.text.c_str(), int(c.text.size()), &label, DT_LEFT | DT_SINGLELINE);
+  } else if (c.kind == kEditClass) {
+    Frame(dc, r);
+    TEXTMETRICW tm{};
+    GetTextMetricsW(dc, &tm);
+    RECT inner{r.left + 3, r.top + 2 - c.scroll * tm.tmHeight, r.right - 3, r.bottom - 2};
+    HDC clipped = dc;
+    DrawTextW(clipped, c.text.c_str(), int(c.text.size()), &inner, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+    Fill(dc, {r.left + 1, r.top + 1, r.right - 1, r.top + 2}, RGB(255, 255, 255));
+  }
+}
+
+void Redraw(Dialog &d) {
+  HDC dc = GetDC(d.window);
+  RECT client{};
+  GetClientRect(d.window, &client);
+  Fill(dc, client, RGB(255, 255, 255));
+  Frame(dc, client);
+  SetBkMode(dc, TRANSPARENT);
+  for (const Control &c : d.controls)
+    DrawControl(dc, c);
+  ReleaseDC(d.window, dc);
+}
+
+void Press(Dialog &d, int x, int y, LPARAM lParam) {
+  for (auto it = d.controls.rbegin(); it != d.controls.rend(); ++it) {
+    Control &c = *it;
+    if (x < c.rect.left || x >= c.rect.right || y < c.rect.top || y >= c.rect.bottom)
+      continue;
+    int kind = ButtonKind(c);
+    if (c.kind == kEditClass) {
+      c.scroll = std::max(0, c.scroll + (y < (c.rect.top + c.rect.bottom) / 2 ? -3 : 3));
+      Redraw(d);
+      return;
+    }
+    if (kind == BS_AUTOCHECKBOX)
+      c.checked = !c.checked;
+    if (kind == BS_AUTORADIOBUTTON)
+      CheckRadioButton(d.window, c.id, c.id, c.id);
+    if (kind < 0 || kind == BS_GROUPBOX)
+      continue;
+    Redraw(d);
+    d.proc(d.window, WM_COMMAND, MAKEWPARAM(c.id, BN_CLICKED), 0);
+    return;
+  }
+  d.proc(d.window, WM_LBUTTONDOWN, MK_LBUTTON, lParam);
+}
+
+LRESULT DialogWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  Dialog *d = Find(window);
+  if (d && message != WM_NCCREATE && message != WM_CREATE && d->proc(window, message, wParam, lParam))
+    return TRUE;
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+} // namespace
+
+INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const DLGTEMPLATE *t, HWND owner, DLGPROC proc, LPARAM param) {
+  if (!t || !proc)
+    return -1;
+  WNDCLASSA dialogClass{};
+  dialogClass.lpfnWndProc = DialogWindowProc;
+  dialogClass.lpszClassName = "Dialog";
+  RegisterClassA(&dialogClass); // fails harmlessly when it exists
+  Dialog d{nullptr, proc, {}};
+  RECT bounds{};
+  std::basic_string<WCHAR> title;
+  if (!ReadTemplate(t, d, bounds, title))
+    return -1;
+  std::string narrowTitle = compat::NarrowOf(title.c_str());
+  d.window = CreateWindowExA(0, "Dialog", narrowTitle.c_str(), 0, bounds.left, bounds.top, bounds.right - bounds.left,
+                             bounds.bottom - bounds.top, owner, nullptr, instance, nullptr);
+  if (!d.window)
+    return -1;
+  running.push_back(&d);
+  proc(d.window, WM_INITDIALOG, 0, param);
+  Redraw(d);
+  while (!d.ended) {
+    MSG m;
+    if (!GetMessageA(&m, nullptr, 0, 0)) {
+      PostQuitMessage(int(m.wParam)); // the program's own loop ends on it
+      break;
+    }
+    bool mouse = m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST;
+    if (mouse && m.hwnd == d.window && m.message == WM_LBUTTONDOWN)
+      Press(d, GET_X_LPARAM(m.lParam), GET_Y_LPARAM(m.lParam), m.lParam);
+    if (mouse && (m.hwnd == d.window || m.hwnd == owner))
+      continue; // the dialog is modal
+    TranslateMessage(&m);
+    DispatchMessageA(&m);
+  }
+  running.erase(std::find(running.begin(), running.end(), &d));
+  DestroyWindow(d.window);
+  compat::PresentHandheldScreen();
+  return d.ended ? d.result : -1;
+}
+
+BOOL EndDialog(HWND dialog, INT_PTR result) {
+  Dialog *d = Find(dialog);
+  if (!d)
+    return FALSE;
+  d->ended = true;
+  d->result = result;
+  return TRUE;
+}
+
+BOOL SetDlgItemTextW(HWND dialog, int id, const WCHAR *text) {
+  Control *c = Item(dialog, id);
+  if (!c)
+    return FALSE;
+  c->text = text ? text : reinterpret_cast<const WCHAR *>(u"");
+  c->scroll = 0;
+  Redraw(*Find(dialog));
+  return TRUE;
+}
+
+UINT IsDlgButtonChecked(HWND dialog, int id) {
+  Control *c = Item(dialog, id);
+  return c && c->checked ? BST_CHECKED : BST_UNCHECKED;
+}
+
+BOOL CheckDlgButton(HWND dialog, int id, UINT check) {
+  Control *c = Item(dialog, id);
+  if (!c)
+    return FALSE;
+  c->checked = check == BST_CHECKED;
+  Redraw(*Find(dialog));
+  return TRUE;
+}
+
+BOOL CheckRadioButton(HWND dialog, int first, int last, int check) {
+  Dialog *d = Find(dialog);
+  if (!d)
+    return FALSE;
+  // The radio buttons of the checked one's group (up to the next WS_GROUP), or the id range given.
+  auto at = std::find_if(d->controls.begin(), d->controls.end(), [&](const Control &c) { return c.id == check; });
+  if (at == d->controls.end())
+    return FALSE;
+  auto begin = at, end = at + 1;
+  while (begin != d->controls.begin() && !(begin->style & WS_GROUP))
+    --begin;
+  while (end != d->controls.end() && !(end->style & WS_GROUP))
+    ++end;
+  for (auto c = begin; c != end; ++c)
+    if (ButtonKind(*c) == BS_AUTORADIOBUTTON || ButtonKind(*c) == BS_RADIOBUTTON || (c->id >= first && c->id <= last))
+      c->checked = c->id == check;
+  Redraw(*d);
+  return TRUE;
+}
+
+BOOL SetWindowPos(HWND window, HWND, int x, int y, int width, int height, UINT flags) {
+  RECT r{};
+  if (!GetWindowRect(window, &r))
+    return FALSE;
+  if (flags & SWP_NOMOVE)
+    x = r.left, y = r.top;
+  if (flags & SWP_NOSIZE)
+    width = r.right - r.left, height = r.bottom - r.top;
+  BOOL moved = MoveWindow(window, x, y, width, height, TRUE);
+  if (Dialog *d = Find(window))
+    Redraw(*d);
+  return moved;
+}
+
+namespace compat {
+HWND OpenDialog() { return running.empty() ? nullptr : running.back()->window; }
+std::string DialogItemText(int id) {
+  Control *c = running.empty() ? nullptr : Item(running.back()->window, id);
+  return c ? NarrowOf(c->text.c_str()) : std::string();
+}
+} // namespace compat

@@ -1,0 +1,25 @@
+// The kit's program-wide state (internal to the kit).
+#pragma once
+#include "kit_window.h"
+
+struct KitForm;
+struct KitEvent;
+typedef bool (*FormEventHandler)(KitEvent *event);
+
+struct KitState {
+  HINSTANCE instance = nullptr;
+  HWND mainWindow = nullptr;
+  KitWindow *displayWindow = nullptr;
+  KitWindow *drawWindow = nullptr;
+  HDC paintDc = nullptr; // while a paint request is handled
+  COLORREF foreColour = RGB(0, 0, 0), backColour = RGB(255, 255, 255), textColour = RGB(0, 0, 0);
+  KitForm *activeForm = nullptr;
+  uint16_t activeFormId = 0;
+  FormEventHandler formHandler = nullptr;
+  uint16_t menuBarId = 0;
+  HWND menuBarWindow = nullptr;
+  uint16_t fontId = 0;
+  WCHAR stringBuffer[256] = {};
+};
+
+KitState &Kit();

@@ -1,0 +1,269 @@
+#include "HTTPDate.h"
+#include "FilePath.h"
+#include "HTTPGetOp.h"
+#include "MsgOps.h"
+#include "NetTestUtil.h"
+#include "TestUtil.h"
+#include "servers/Nginx.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+using namespace ZANAPI;
+using namespace zanapi_test;
+
+namespace {
+constexpr int64_t kServedTime = 1700000000; // the served files' modification time
+
+std::string Pattern(size_t n) {
+  std::string s(n, '\0');
+  uint32_t x = 12345;
+  for (char &c : s) {
+    x = x * 1103515245 + 12345;
+    c = static_cast<char>(x >> 24);
+  }
+  return s;
+}
+
+class HTTPTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    nginx = std::make_unique<Nginx>("    location = /moved { return 301 http://127.0.0.1:PORT/file.bin; }\n"
+                                    "    location = /found { return 302 http://127.0.0.1:PORT/file.bin; }\n"
+                                    "    location = /loop { return 302 http://127.0.0.1:PORT/loop; }\n");
+    served = Pattern(300000);
+    nginx->Serve("file.bin", served, kServedTime);
+    nginx->Serve("small.txt", "hello, updater\n", kServedTime);
+  }
+  static void TearDownTestSuite() { nginx.reset(); }
+  void SetUp() override { ASSERT_TRUE(nginx->Running()) << nginx->Log(); }
+
+  int Download(HTTPGetOp &op, bool blocking = false) {
+    if (blocking) {
+      op.RunBlock(10000);
+      return op.GetStatus();
+    }
+    return RunAsyncToEnd(core, op, 10000);
+  }
+
+  static std::unique_ptr<Nginx> nginx;
+  static std::string served;
+  ZANAPICore core{false, true, false};
+  TempDir dir;
+};
+std::unique_ptr<Nginx> HTTPTest::nginx;
+std::string HTTPTest::served;
+
+std::string Text(const SmartPtr<ByteBuffer> &b) {
+  return b ? std::string(reinterpret_cast<const char *>(b->data()), b->length()) : std::string();
+}
+} // namespace
+
+TEST_F(HTTPTest, WholeFilesMatchWhatIsServedAndWhatCurlGets) {
+  std::string curlCopy = dir.File("curl.bin");
+  ASSERT_EQ(std::system(("curl -s -o '" + curlCopy + "' " + nginx->Url("/file.bin")).c_str()), 0);
+  for (bool blocking : {false, true}) {
+    std::string local = dir.File(blocking ? "b.bin" : "a.bin");
+    SmartPtr<HTTPGetOp> op = new HTTPGetOp(nginx->Url("/file.bin"));
+    op->localFile = local;
+    SmartPtr<ZANAPI::test::Recorder> progress = new ZANAPI::test::Recorder;
+    op->SetRecvChunkCompletion(progress.Get(), 10000);
+    ASSERT_EQ(Download(*op, blocking), 0);
+    EXPECT_EQ(op->GetHTTPStatus(), 200);
+    EXPECT_EQ(op->GetContentLength(), 300000);
+    EXPECT_EQ(op->GetLastModified(), kServedTime);
+    EXPECT_TRUE(op->HasNewData());
+    EXPECT_EQ(Sha256(local), Sha256(curlCopy));
+    EXPECT_EQ(FileBytes(local), served);
+    EXPECT_EQ(FilePath(local).GetModifyTime(), kServedTime) << "the file takes the served time";
+    EXPECT_GE(progress->calls.size(), 300000u / 10000 - 2) << "about one notice per chunk";
+  }
+  SmartPtr<HTTPGetOp> text = new HTTPGetOp(nginx->HostPort() + "/small.txt"); // no scheme
+  ASSERT_EQ(Download(*text), 0);
+  EXPECT_EQ(Text(text->GetData()), "hello, updater\n");
+  EXPECT_EQ(text->GetContentType(), "text/plain");
+}
+
+TEST_F(HTTPTest, ResumeAppendsA206AndACompleteFileIsA416) {
+  std::string local = dir.File("resume.bin");
+  WriteFile(local, served.substr(0, 100000));
+  SetModified(local, kServedTime);
+  SmartPtr<HTTPGetOp> op = new HTTPGetOp(nginx->Url("/file.bin"));
+  op->localFile = local;
+  ASSERT_EQ(Download(*op), 0);
+  EXPECT_EQ(op->GetHTTPStatus(), 206);
+  EXPECT_EQ(op->GetContentLength(), 200000);
+  EXPECT_EQ(FileBytes(local), served);
+
+  EXPECT_EQ(Download(*op), WS_HTTP_StatusError) << "nothing left to send";
+  EXPECT_EQ(op->GetHTTPStatus(), 416);
+  EXPECT_EQ(FileBytes(local), served);
+
+  SetModified(local, kServedTime + 1); // If-Range no longer matches: a whole reply
+  ASSERT_EQ(Download(*op), 0);
+  EXPECT_EQ(op->GetHTTPStatus(), 200);
+  EXPECT_FALSE(op->HasNewData()) << "same size, times within a second: complete already";
+
+  WriteFile(local, std::string(1000, 'x'));
+  SetModified(local, kServedTime - 100);
+  ASSERT_EQ(Download(*op), 0);
+  EXPECT_EQ(op->GetHTTPStatus(), 200);
+  EXPECT_EQ(FileBytes(local), served) << "an older partial file is written anew";
+}
+
+TEST_F(HTTPTest, RedirectsAndStatusErrors) {
+  struct Case {
+    const char *path;
+    int status, httpStatus, redirects;
+  };
+  const Case cases[] = {
+      {"/moved", 0, 200, 1},
+      {"/found", 0, 200, 1},
+      {"/loop", WS_HTTP_TooManyRedirects, 302, 6},
+      {"/missing.bin", WS_HTTP_StatusError, 404, 0},
+  };
+  for (const Case &c : cases) {
+    SmartPtr<HTTPGetOp> op = new HTTPGetOp(nginx->Url(c.path));
+    EXPECT_EQ(Download(*op), c.status) << c.path;
+    EXPECT_EQ(op->GetHTTPStatus(), c.httpStatus) << c.path;
+    EXPECT_EQ(op->GetRedirectCount(), c.redirects) << c.path;
+    if (c.status == 0) {
+      EXPECT_EQ(Text(op->GetData()), served) << c.path;
+    }
+  }
+}
+
+namespace {
+// A web server of one scripted reply per connection; it keeps the requests it read.
+class ScriptedWeb {
+public:
+  explicit ScriptedWeb(std::vector<std::string> replies)
+      : replies_(std::move(replies)), server_([this](Connection &c) { Serve(c); }) {}
+  std::vector<std::string> Requests() {
+    std::lock_guard<std::mutex> lock(lock_);
+    return requests_;
+  }
+  std::string HostPort() const { return server_.HostPort(); }
+
+private:
+  void Serve(Connection &c) {
+    std::string head;
+    if (!c.ReadHttpRequest(head))
+      return;
+    size_t n;
+    {
+      std::lock_guard<std::mutex> lock(lock_);
+      requests_.push_back(head);
+      n = requests_.size() - 1;
+    }
+    c.SendAll(n < replies_.size() ? replies_[n] : "HTTP/1.1 500 Too many\r\n\r\n");
+  }
+  std::mutex lock_;
+  std::vector<std::string> requests_;
+  std::vector<std::string> replies_;
+  LoopbackServer server_;
+};
+} // namespace
+
+TEST_F(HTTPTest, RepliesThatCannotBeTrusted) {
+  const std::string longLine(RecvCRMsgOp::kMaxLineBytes + 100, 'h');
+  struct Case {
+    const char *what;
+    std::string reply;
+    int status;
+    std::string body;
+  };
+  const Case cases[] = {
+      {"closed inside the body", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n12345", WS_AsyncSocket_Shutdown, ""},
+      {"no length: read to the close", "HTTP/1.1 200 OK\r\n\r\nall of it", 0, "all of it"},
+      {"a name that is a prefix", "HTTP/1.1 200 OK\r\ncontent-len: 3\r\n\r\nabcdef", 0, "abc"},
+      {"a negative length", "HTTP/1.1 200 OK\r\nContent-Length: -5\r\n\r\nx", WS_HTTP_InvalidHeader, ""},
+      {"a length beyond memory", "HTTP/1.1 200 OK\r\nContent-Length: 2000000000\r\n\r\nx", WS_HTTP_InvalidHeader, ""},
+      {"a length beyond 32 bits", "HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\nx", WS_HTTP_InvalidHeader,
+       ""},
+      {"an endless header line", "HTTP/1.1 200 OK\r\nX: " + longLine + "\r\n\r\n", WS_InvalidMessage, ""},
+      {"a status line of one word", "garbage\r\n\r\n", WS_HTTP_InvalidHeader, ""},
+      {"303", "HTTP/1.1 303 See Other\r\n\r\n", WS_HTTP_StatusError, ""},
+      {"300 is a body", "HTTP/1.1 300 Choices\r\nContent-Length: 2\r\n\r\nok", 0, "ok"},
+      {"a relative Location", "HTTP/1.1 200 OK\r\nLocation: /elsewhere\r\n\r\n", WS_HTTP_InvalidRedirect, ""},
+  };
+  for (const Case &c : cases) {
+    ScriptedWeb web({c.reply});
+    SmartPtr<HTTPGetOp> op = new HTTPGetOp("http://" + web.HostPort() + "/x");
+    EXPECT_EQ(Download(*op), c.status) << c.what;
+    if (c.status == 0) {
+      EXPECT_EQ(Text(op->GetData()), c.body) << c.what;
+    }
+  }
+  IPAddr refused;
+  refused.SetAddress(INADDR_LOOPBACK, LoopbackServer::FreePort());
+  SmartPtr<HTTPGetOp> op = new HTTPGetOp(refused.ToString(), "/x");
+  EXPECT_EQ(Download(*op), WSAECONNREFUSED);
+}
+
+TEST_F(HTTPTest, A206FromAnotherOffsetStartsTheDownloadOver) {
+  ScriptedWeb web({"HTTP/1.1 206 Partial\r\nContent-Range: bytes 0-9/10\r\nContent-Length: 10\r\n\r\n0123456789",
+                   "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n0123456789"});
+  std::string local = dir.File("part.bin");
+  WriteFile(local, "01234");
+  SmartPtr<HTTPGetOp> op = new HTTPGetOp("http://" + web.HostPort() + "/part.bin");
+  op->localFile = local;
+  ASSERT_EQ(Download(*op), 0);
+  EXPECT_EQ(FileBytes(local), "0123456789");
+  std::vector<std::string> requests = web.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_NE(requests[0].find("\r\nRange: bytes=5-\r\n"), std::string::npos) << requests[0];
+  EXPECT_NE(requests[0].find("\r\nIf-Range: "), std::string::npos);
+  EXPECT_EQ(requests[1].find("Range:"), std::string::npos) << "asked again from the start";
+
+  ScriptedWeb matching({"HTTP/1.1 206 Partial\r\nContent-Range: bytes 5-9/10\r\nContent-Length: 5\r\n\r\n56789"});
+  SmartPtr<HTTPGetOp> resume = new HTTPGetOp("http://" + matching.HostPort() + "/part.bin");
+  WriteFile(local, "01234");
+  resume->localFile = local;
+  ASSERT_EQ(Download(*resume), 0);
+  EXPECT_EQ(FileBytes(local), "0123456789");
+}
+
+TEST_F(HTTPTest, RequestLinesDirectAndThroughTheProxy) {
+  ScriptedWeb web({"HTTP/1.1 200 OK\r\n\r\n", "HTTP/1.1 200 OK\r\n\r\n"});
+  SmartPtr<HTTPGetOp> direct = new HTTPGetOp("http://" + web.HostPort());
+  EXPECT_EQ(direct->GetPath(), "/");
+  ASSERT_EQ(Download(*direct), 0);
+  ASSERT_TRUE(HTTPGetOp::SetProxy(web.HostPort()));
+  HTTPGetOp::LoadProxy(true);
+  EXPECT_EQ(HTTPGetOp::GetProxy(), web.HostPort());
+  SmartPtr<HTTPGetOp> proxied = new HTTPGetOp("http://example.invalid:8080/x");
+  ASSERT_EQ(Download(*proxied), 0);
+  EXPECT_TRUE(HTTPGetOp::SetProxy("")) << "the proxy file is deleted";
+  EXPECT_EQ(HTTPGetOp::GetProxy(), "");
+  std::vector<std::string> requests = web.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0], "GET / HTTP/1.1\r\nHost: " + web.HostPort() + "\r\nConnection: close\r\n\r\n");
+  EXPECT_EQ(requests[1], "GET http://example.invalid:8080/x HTTP/1.1\r\nHost: example.invalid:8080\r\n"
+                         "Connection: close\r\n\r\n");
+}
+
+TEST(HTTPDateTest, TheThreeFormsAndTheRequestForm) {
+  struct Case {
+    const char *text;
+    uint32_t when;
+  };
+  const Case cases[] = {
+      {"Sun, 06 Nov 1994 08:49:37 GMT", 784111777},
+      {"Sunday, 06-Nov-94 08:49:37 GMT", 784111777},
+      {"Sun Nov  6 08:49:37 1994", 784111777},
+      {"SUN, 06 NOV 1994 08:49:37 GMT", 784111777},
+      {"Sun, 06 Foo 1994 08:49:37 GMT", 0},
+      {"Sun, 06 Nov 1994", 0},
+      {"", 0},
+      {"Tue, 14 Nov 2023 22:13:20 GMT", 1700000000},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(ParseHTTPDate(c.text), c.when) << c.text;
+  EXPECT_EQ(FormatHTTPDate(784111777), "Sun, 06 Nov 1994 08:49:37 GMT");
+  EXPECT_EQ(FormatHTTPDate(0), "Thu, 01 Jan 1970 00:00:00 GMT");
+  EXPECT_EQ(FormatHTTPDate(951782400), "Tue, 29 Feb 2000 00:00:00 GMT");
+}

@@ -1,0 +1,217 @@
+#include "encode.h"
+
+#include "backend/utf16.h"
+#include "win32/gdi.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace rescompile {
+namespace {
+void Put16(Bytes &b, uint32_t v) { b.push_back(uint8_t(v)), b.push_back(uint8_t(v >> 8)); }
+void Put32(Bytes &b, uint32_t v) { Put16(b, v & 0xFFFF), Put16(b, v >> 16); }
+void PutTag(Bytes &b, const char *tag) {
+  for (int i = 0; i < 4; ++i)
+    b.push_back(uint8_t(tag[i]));
+}
+void PutText(Bytes &b, const std::string &utf8) {
+  for (WCHAR c : compat::Utf8ToUtf16(utf8))
+    Put16(b, c);
+  Put16(b, 0);
+}
+COLORREF Ref(uint32_t rgb) { return RGB(rgb >> 16, rgb >> 8 & 0xFF, rgb & 0xFF); }
+
+void InfoHeader(Bytes &b, int width, int height, int bits, uint32_t colours) {
+  Put32(b, 40), Put32(b, uint32_t(width)), Put32(b, uint32_t(height)), Put16(b, 1), Put16(b, uint32_t(bits));
+  Put32(b, 0), Put32(b, 0), Put32(b, 2835), Put32(b, 2835), Put32(b, colours), Put32(b, 0);
+}
+} // namespace
+
+std::vector<uint32_t> DrawPicture(const Picture &p) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, p.width, p.height);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  auto fill = [&](RECT r, uint32_t rgb) {
+    HBRUSH brush = CreateSolidBrush(Ref(rgb));
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+  };
+  bool cutOut = p.shape == "disc" || p.shape == "frame";
+  fill({0, 0, p.width, p.height}, cutOut ? p.key : p.colour);
+  if (p.shape == "frame") {
+    fill({0, 0, p.width, 2}, p.colour), fill({0, p.height - 2, p.width, p.height}, p.colour);
+    fill({0, 0, 2, p.height}, p.colour), fill({p.width - 2, 0, p.width, p.height}, p.colour);
+  } else if (p.shape == "disc") {
+    double rx = p.width / 2.0, ry = p.height / 2.0;
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x) {
+        double dx = (x + 0.5 - rx) / rx, dy = (y + 0.5 - ry) / ry;
+        if (dx * dx + dy * dy <= 1.0)
+          SetPixel(dc, x, y, Ref(p.colour));
+      }
+  }
+  if (!p.label.empty()) {
+    auto text = compat::Utf8ToUtf16(p.label);
+    int luminance = int(p.colour >> 16) * 3 + int(p.colour >> 8 & 0xFF) * 6 + int(p.colour & 0xFF);
+    SetTextColor(dc, luminance > 1280 ? RGB(16, 16, 16) : RGB(250, 250, 250));
+    SetBkMode(dc, TRANSPARENT);
+    RECT r{0, 0, p.width, p.height};
+    DrawTextW(dc, text.c_str(), int(text.size()), &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  }
+  std::vector<uint32_t> pixels;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      COLORREF c = GetPixel(dc, x, y);
+      pixels.push_back(uint32_t(GetRValue(c)) << 16 | uint32_t(GetGValue(c)) << 8 | GetBValue(c));
+    }
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  return pixels;
+}
+
+Bytes PackedBitmap(const Picture &p) {
+  std::vector<uint32_t> pixels = DrawPicture(p);
+  Bytes b;
+  InfoHeader(b, p.width, p.height, 32, 0);
+  for (int y = p.height - 1; y >= 0; --y)
+    for (int x = 0; x < p.width; ++x)
+      Put32(b, pixels[size_t(y * p.width + x)]);
+  return b;
+}
+
+Bytes BitmapFile(const Picture &p) {
+  std::vector<uint32_t> pixels = DrawPicture(p);
+  std::vector<uint32_t> table;
+  std::map<uint32_t, uint8_t> index;
+  for (uint32_t c : pixels)
+    if (!index.count(c) && table.size() < 256) {
+      index[c] = uint8_t(table.size());
+      table.push_back(c);
+    }
+  int stride = (p.width + 3) & ~3;
+  uint32_t offset = 14 + 40 + uint32_t(table.size()) * 4, size = offset + uint32_t(stride * p.height);
+  Bytes b{'B', 'M'};
+  Put32(b, size), Put32(b, 0), Put32(b, offset);
+  InfoHeader(b, p.width, p.height, 8, uint32_t(table.size()));
+  for (uint32_t c : table)
+    Put32(b, c); // B, G, R, 0
+  for (int y = p.height - 1; y >= 0; --y) {
+    for (int x = 0; x < p.width; ++x)
+      b.push_back(index.count(pixels[size_t(y * p.width + x)]) ? index[pixels[size_t(y * p.width + x)]] : 0);
+    b.resize(b.size() + size_t(stride - p.width), 0);
+  }
+  return b;
+}
+
+Bytes RiffPalette(const std::vector<uint32_t> &colours) {
+  Bytes b;
+  PutTag(b, "RIFF"), Put32(b, 4 + 8 + 4 + 256 * 4), PutTag(b, "PAL "), PutTag(b, "data"), Put32(b, 4 + 256 * 4);
+  Put16(b, 0x300), Put16(b, 256);
+  for (int i = 0; i < 256; ++i) {
+    uint32_t c = i < int(colours.size()) ? colours[size_t(i)] : uint32_t(i) * 0x010101u;
+    b.push_back(uint8_t(c >> 16)), b.push_back(uint8_t(c >> 8)), b.push_back(uint8_t(c)), b.push_back(0);
+  }
+  return b;
+}
+
+Bytes RiffWave(int hertz, int milliseconds) {
+  const int rate = 11025;
+  uint32_t samples = uint32_t(rate * milliseconds / 1000);
+  Bytes b;
+  PutTag(b, "RIFF"), Put32(b, 36 + samples), PutTag(b, "WAVE"), PutTag(b, "fmt "), Put32(b, 16);
+  Put16(b, 1), Put16(b, 1), Put32(b, rate), Put32(b, rate), Put16(b, 1), Put16(b, 8);
+  PutTag(b, "data"), Put32(b, samples);
+  for (uint32_t i = 0; i < samples; ++i)
+    b.push_back(uint8_t(128 + 60 * std::sin(2 * M_PI * hertz * i / rate)));
+  return b;
+}
+
+Bytes MenuTemplate(const std::vector<Popup> &popups) {
+  Bytes b;
+  Put16(b, 0), Put16(b, 0);
+  for (size_t p = 0; p < popups.size(); ++p) {
+    Put16(b, 0x10 | (p + 1 == popups.size() ? 0x80 : 0));
+    PutText(b, popups[p].title);
+    const auto &items = popups[p].items;
+    for (size_t i = 0; i < items.size(); ++i) {
+      Put16(b, (items[i].grayed ? 0x1 : 0) | (i + 1 == items.size() ? 0x80 : 0));
+      Put16(b, items[i].separator ? 0 : items[i].command);
+      PutText(b, items[i].separator ? "" : items[i].text);
+    }
+  }
+  return b;
+}
+
+Bytes MenuBar(uint16_t menuId, bool enabled, const std::vector<BarButton> &buttons) {
+  Bytes b;
+  Put16(b, menuId), Put16(b, uint32_t(buttons.size()));
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    Put16(b, 0xFFFE), Put16(b, buttons[i].command), Put16(b, enabled ? 0x04 : 0), Put16(b, 0x18);
+    Put16(b, buttons[i].labelString), Put16(b, 0), Put16(b, uint32_t(i));
+  }
+  return b;
+}
+
+bool DialogTemplate(const DialogDesc &d, Bytes &b, std::string &error) {
+  static const struct {
+    const char *kind;
+    uint16_t atom;
+    uint32_t style;
+  } kinds[] = {{"static", 0x82, 0}, {"button", 0x80, 0x0}, {"check", 0x80, 0x3},
+               {"radio", 0x80, 0x9}, {"group", 0x80, 0x7}, {"edit", 0x81, 0x4 | 0x800}};
+  const uint32_t child = 0x40000000u | 0x10000000u;
+  Put32(b, 0x80000000u | 0x40), Put32(b, 0), Put16(b, uint32_t(d.items.size()));
+  for (int v : {d.x, d.y, d.cx, d.cy})
+    Put16(b, uint32_t(uint16_t(v)));
+  Put16(b, 0), Put16(b, 0);
+  PutText(b, d.title);
+  Put16(b, 8);
+  PutText(b, "Tahoma");
+  for (const DialogItem &item : d.items) {
+    const auto *kind = std::find_if(std::begin(kinds), std::end(kinds), [&](const auto &k) { return item.kind == k.kind; });
+    if (kind == std::end(kinds)) {
+      error = "unknown control " + item.kind;
+      return false;
+    }
+    b.resize((b.size() + 3) & ~size_t(3), 0);
+    uint32_t style = child | kind->style;
+    if (item.option == "default" && kind->atom == 0x80)
+      style |= 0x1;
+    if (item.option == "center")
+      style |= 0x1;
+    if (item.option == "right")
+      style |= 0x2;
+    if (item.option == "group")
+      style |= 0x00020000u;
+    Put32(b, style), Put32(b, 0);
+    for (int v : {item.x, item.y, item.cx, item.cy})
+      Put16(b, uint32_t(uint16_t(v)));
+    Put16(b, uint32_t(uint16_t(item.id)));
+    Put16(b, 0xFFFF), Put16(b, kind->atom);
+    PutText(b, item.text);
+    Put16(b, 0);
+  }
+  return true;
+}
+
+std::vector<std::pair<uint16_t, Bytes>> StringBlocks(const std::vector<std::pair<uint16_t, std::string>> &strings) {
+  std::map<uint16_t, std::map<int, std::string>> blocks;
+  for (const auto &[id, text] : strings)
+    blocks[uint16_t((id >> 4) + 1)][id & 15] = text;
+  std::vector<std::pair<uint16_t, Bytes>> out;
+  for (const auto &[block, entries] : blocks) {
+    Bytes b;
+    for (int i = 0; i < 16; ++i) {
+      auto found = entries.find(i);
+      auto text = found == entries.end() ? compat::WString() : compat::Utf8ToUtf16(found->second);
+      Put16(b, uint32_t(text.size()));
+      for (WCHAR c : text)
+        Put16(b, c);
+    }
+    out.push_back({block, b});
+  }
+  return out;
+}
+} // namespace rescompile

@@ -1,0 +1,27 @@
+// The resource script, one resource a line (a line starting with "#" is a comment; texts are UTF-8 in quotes,
+// colours #rrggbb):
+//   string ID "text"
+//   bitmap ID W H SHAPE #colour [key #colour] [label "text"]   packed 32-bit bitmap (RT_BITMAP)
+//   dib ID W H SHAPE #colour [key #colour] [label "text"]      8-bit bitmap file (type "DIB")
+//   palette ID #colour...                                      RIFF palette of 256 (type "PAL")
+//   wave ID HERTZ MILLISECONDS                                 RIFF wave, 8-bit mono (type "WAVE")
+//   menubar ID MENU enabled|disabled COMMAND LABEL-STRING...   Pocket PC menu bar (RT_RCDATA)
+//   menu ID / popup "text" / item COMMAND "text" [grayed] / separator / end
+//   dialog ID X Y CX CY "title" / CONTROL ID X Y CX CY "text" [default|center|right|group] / end
+//     with CONTROL one of static, button, check, radio, group, edit (read-only, scrolling)
+// SHAPE is rect, disc or frame; a key colour fills what the shape leaves out.
+#pragma once
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace rescompile {
+struct Resource {
+  std::string typeName; // empty for a numeric type
+  uint16_t typeId = 0;
+  uint16_t id = 0;
+  std::vector<uint8_t> bytes;
+};
+bool Compile(std::istream &script, std::vector<Resource> &out, std::string &error);
+} // namespace rescompile
