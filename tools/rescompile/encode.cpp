@@ -22,6 +22,58 @@ void PutText(Bytes &b, const std::string &utf8) {
 }
 COLORREF Ref(uint32_t rgb) { return RGB(rgb >> 16, rgb >> 8 & 0xFF, rgb & 0xFF); }
 
+void FillBox(HDC dc, RECT r, uint32_t rgb) {
+  HBRUSH brush = CreateSolidBrush(Ref(rgb));
+  FillRect(dc, &r, brush);
+  DeleteObject(brush);
+}
+
+void FillEllipse(HDC dc, RECT r, uint32_t rgb) {
+  double rx = (r.right - r.left) / 2.0, ry = (r.bottom - r.top) / 2.0;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x) {
+      double dx = (x - r.left + 0.5 - rx) / rx, dy = (y - r.top + 0.5 - ry) / ry;
+      if (dx * dx + dy * dy <= 1.0)
+        SetPixel(dc, x, y, Ref(rgb));
+    }
+}
+
+void DrawLabel(HDC dc, RECT r, const std::string &utf8, COLORREF colour, int size) {
+  auto text = compat::Utf8ToUtf16(utf8);
+  HFONT font = nullptr;
+  HGDIOBJ previous = nullptr;
+  if (size > 0) {
+    LOGFONTW f{};
+    f.lfHeight = -size;
+    f.lfWeight = FW_BOLD;
+    auto face = compat::Utf8ToUtf16("Tahoma");
+    std::copy(face.begin(), face.end(), f.lfFaceName);
+    font = CreateFontIndirectW(&f);
+    previous = SelectObject(dc, font);
+  }
+  SetTextColor(dc, colour);
+  SetBkMode(dc, TRANSPARENT);
+  DrawTextW(dc, text.c_str(), int(text.size()), &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  if (font) {
+    SelectObject(dc, previous);
+    DeleteObject(font);
+  }
+}
+
+void DrawLayer(HDC dc, const Layer &l) {
+  RECT r{l.x, l.y, l.x + l.width, l.y + l.height};
+  if (l.shape == "rect") {
+    FillBox(dc, r, l.colour);
+  } else if (l.shape == "disc") {
+    FillEllipse(dc, r, l.colour);
+  } else if (l.shape == "border") {
+    FillBox(dc, {r.left, r.top, r.right, r.top + 1}, l.colour), FillBox(dc, {r.left, r.bottom - 1, r.right, r.bottom}, l.colour);
+    FillBox(dc, {r.left, r.top, r.left + 1, r.bottom}, l.colour), FillBox(dc, {r.right - 1, r.top, r.right, r.bottom}, l.colour);
+  } else if (l.shape == "text") {
+    DrawLabel(dc, r, l.text, Ref(l.colour), l.textSize);
+  }
+}
+
 void InfoHeader(Bytes &b, int width, int height, int bits, uint32_t colours) {
   Put32(b, 40), Put32(b, uint32_t(width)), Put32(b, uint32_t(height)), Put16(b, 1), Put16(b, uint32_t(bits));
   Put32(b, 0), Put32(b, 0), Put32(b, 2835), Put32(b, 2835), Put32(b, colours), Put32(b, 0);
@@ -32,32 +84,20 @@ std::vector<uint32_t> DrawPicture(const Picture &p) {
   HDC dc = CreateCompatibleDC(nullptr);
   HBITMAP bitmap = CreateCompatibleBitmap(dc, p.width, p.height);
   HGDIOBJ old = SelectObject(dc, bitmap);
-  auto fill = [&](RECT r, uint32_t rgb) {
-    HBRUSH brush = CreateSolidBrush(Ref(rgb));
-    FillRect(dc, &r, brush);
-    DeleteObject(brush);
-  };
+  auto fill = [&](RECT r, uint32_t rgb) { FillBox(dc, r, rgb); };
   bool cutOut = p.shape == "disc" || p.shape == "frame";
   fill({0, 0, p.width, p.height}, cutOut ? p.key : p.colour);
   if (p.shape == "frame") {
     fill({0, 0, p.width, 2}, p.colour), fill({0, p.height - 2, p.width, p.height}, p.colour);
     fill({0, 0, 2, p.height}, p.colour), fill({p.width - 2, 0, p.width, p.height}, p.colour);
   } else if (p.shape == "disc") {
-    double rx = p.width / 2.0, ry = p.height / 2.0;
-    for (int y = 0; y < p.height; ++y)
-      for (int x = 0; x < p.width; ++x) {
-        double dx = (x + 0.5 - rx) / rx, dy = (y + 0.5 - ry) / ry;
-        if (dx * dx + dy * dy <= 1.0)
-          SetPixel(dc, x, y, Ref(p.colour));
-      }
+    FillEllipse(dc, {0, 0, p.width, p.height}, p.colour);
   }
+  for (const Layer &layer : p.layers)
+    DrawLayer(dc, layer);
   if (!p.label.empty()) {
-    auto text = compat::Utf8ToUtf16(p.label);
     int luminance = int(p.colour >> 16) * 3 + int(p.colour >> 8 & 0xFF) * 6 + int(p.colour & 0xFF);
-    SetTextColor(dc, luminance > 1280 ? RGB(16, 16, 16) : RGB(250, 250, 250));
-    SetBkMode(dc, TRANSPARENT);
-    RECT r{0, 0, p.width, p.height};
-    DrawTextW(dc, text.c_str(), int(text.size()), &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    DrawLabel(dc, {0, 0, p.width, p.height}, p.label, luminance > 1280 ? RGB(16, 16, 16) : RGB(250, 250, 250), 0);
   }
   std::vector<uint32_t> pixels;
   for (int y = 0; y < p.height; ++y)

@@ -7,12 +7,22 @@
 namespace rescompile {
 using Bytes = std::vector<uint8_t>;
 
+// A shape or a text drawn over a picture, in its own rectangle.
+struct Layer {
+  std::string shape; // rect, disc, border (one pixel wide), or text
+  int x = 0, y = 0, width = 0, height = 0;
+  uint32_t colour = 0;
+  int textSize = 0; // pixels, for text
+  std::string text;
+};
+
 struct Picture {
   int width = 0, height = 0;
   std::string shape; // rect, disc, frame
   uint32_t colour = 0, key = 0x00FF00; // 0xRRGGBB
   bool keyed = false;
   std::string label;
+  std::vector<Layer> layers; // drawn in order over the shape, before the label
 };
 // Pixels 0xRRGGBB, rows top first.
 std::vector<uint32_t> DrawPicture(const Picture &p);

@@ -9,7 +9,10 @@
 //   menu ID / popup "text" / item COMMAND "text" [grayed] / separator / end
 //   dialog ID X Y CX CY "title" / CONTROL ID X Y CX CY "text" [default|center|right|group] / end
 //     with CONTROL one of static, button, check, radio, group, edit (read-only, scrolling)
-// SHAPE is rect, disc or frame; a key colour fills what the shape leaves out.
+// SHAPE is rect, disc or frame; a key colour fills what the shape leaves out. After it any
+// number of layers, drawn in order before the label:
+//   on rect|disc|border X Y W H #colour          a shape in its own rectangle (border: 1 pixel)
+//   text X Y W H #colour SIZE "text"              bold text of SIZE pixels centred in the rectangle
 #pragma once
 #include <cstdint>
 #include <istream>
