@@ -7,7 +7,7 @@
 namespace tiles {
 namespace {
 constexpr int16_t kBackgroundDepth = -100, kTextDepth = -101;
-const char *const kAboutLines[3] = {"Mahjong Tiles", "Solitaire tile matching for handheld computers",
+const char *const kAboutLines[3] = {"Mahjong Tiles", "Solitaire tile matching",
                                     "Version 1.0"};
 constexpr std::array<uint8_t, 10> kTitleFrame = OneFrameTable(kTitlePicture);
 

@@ -58,6 +58,7 @@ TEST_F(Palmtiles, FirstStartShowsTheTitleAndATapShowsAFreshClassicDeal) {
   Start();
   EXPECT_EQ(P().currentForm, &P().titleForm);
   EXPECT_EQ(ScreenAt(4, 200), kTitleGreen);
+  SaveScreen("palmtiles_title");
   Tap(120, 250);
   EXPECT_EQ(P().currentForm, &P().boardForm);
   EXPECT_EQ(R().gameState, kStatePlaying);
@@ -166,6 +167,7 @@ TEST_F(Palmtiles, ADeadEndStateShowsTheQuestionAtTheNextTick) {
     EXPECT_EQ(compat::DialogItemText(1010), "1");
     EXPECT_EQ(compat::DialogItemText(1012), "72");
     EXPECT_FALSE(compat::CurrentMenuBar()[0].enabled);
+    SaveScreen("palmtiles_dead_end");
     Press(dialog, 1006); // Undo
   }});
   Run(100);
@@ -213,6 +215,7 @@ TEST_F(Palmtiles, StatisticsBoxDisablesTheMenuBarUntilATap) {
   EXPECT_EQ(R().gameState, kStateStatistics);
   EXPECT_FALSE(compat::CurrentMenuBar()[0].enabled);
   EXPECT_NE(ScreenAt(40, 150), kChineseFelt) << "the box is drawn";
+  SaveScreen("palmtiles_statistics");
   Tap(100, 100);
   Run(60);
   EXPECT_EQ(R().gameState, kStatePlaying);
@@ -223,6 +226,7 @@ TEST_F(Palmtiles, CreditsTurnTheirPagesAndAMenuCommandClosesThem) {
   StartOnTheBoard();
   Menu(kCredits);
   EXPECT_EQ(P().credits.Page(), 1);
+  SaveScreen("palmtiles_credits");
   for (int page = 2; page <= 6; ++page) {
     Tap(100, 100);
     EXPECT_EQ(P().credits.Page(), page);
@@ -238,6 +242,7 @@ TEST_F(Palmtiles, CreditsTurnTheirPagesAndAMenuCommandClosesThem) {
   Menu(kAbout);
   EXPECT_FALSE(P().credits.Shown());
   EXPECT_EQ(R().gameState, kStateAbout);
+  SaveScreen("palmtiles_about");
   Tap(100, 100);
   EXPECT_EQ(R().gameState, kStatePlaying);
 }
@@ -246,6 +251,7 @@ TEST_F(Palmtiles, ChangeLayoutDealsTheTappedLayout) {
   StartOnTheBoard();
   Menu(kChangeLayout);
   EXPECT_EQ(R().gameState, kStateChoosingLayout);
+  SaveScreen("palmtiles_layouts");
   Tap(130, 16 + 16 * 2 + 5); // row 2, right column: layout 5
   EXPECT_EQ(R().layoutIndex, 5);
   EXPECT_EQ(R().gameState, kStatePlaying);
