@@ -8,65 +8,6 @@
 namespace tiles {
 namespace {
 using DisplayList = decltype(DrawEngine::displayList);
-using RestoreList = decltype(DrawEngine::restoreList);
-
-bool Dirty(const Sprite *s) { return s->flags & kSpriteDirty; }
-
-void SortByDrawingKey(DisplayList &list) {
-  for (bool moved = true; moved;) {
-    moved = false;
-    for (Sprite *s = list.first; s && DisplayList::Next(s);) {
-      Sprite *next = DisplayList::Next(s);
-      if (TilesDrawingKey(s) > TilesDrawingKey(next)) {
-        list.Remove(s);
-        list.InsertAfter(next, s);
-        moved = true;
-      } else {
-        s = next;
-      }
-    }
-  }
-}
-
-// A redrawn sprite's old place makes every later-saved sprite over it redraw as well.
-void MarkOverlapping(RestoreList &savers) {
-  for (BackgroundSaver *low = savers.first; low; low = RestoreList::Next(low)) {
-    if (!Dirty(low->sprite))
-      continue;
-    for (BackgroundSaver *high = RestoreList::Next(low); high; high = RestoreList::Next(high))
-      if (!Dirty(high->sprite) &&
-          (IntersectRect(&high->rect, &low->rect) || IntersectRect(&high->sprite->bounds, &low->rect)))
-        high->sprite->MarkDirty();
-  }
-}
-
-void Repaint(DrawEngine &engine, KitRect &changed) {
-  MarkOverlapping(engine.restoreList);
-  for (BackgroundSaver *saver = engine.restoreList.last; saver;) {
-    BackgroundSaver *previous = RestoreList::Previous(saver);
-    if (Dirty(saver->sprite)) {
-      saver->sprite->RestoreBackground();
-      UnionRect(&changed, &saver->rect);
-      engine.restoreList.Remove(saver);
-      ++engine.drawnCount;
-    }
-    saver = previous;
-  }
-  for (Sprite *s = engine.displayList.first; s;) {
-    Sprite *next = DisplayList::Next(s);
-    if (!(s->flags & kSpriteVisible)) {
-      s->Removed();
-      engine.displayList.Remove(s);
-    } else if (Dirty(s)) {
-      s->SaveBackground();
-      s->Draw();
-      s->flags &= uint16_t(~kSpriteDirty);
-      UnionRect(&changed, &s->bounds);
-      ++engine.drawnCount;
-    }
-    s = next;
-  }
-}
 
 void CopyToScreen(DrawEngine &engine, const KitRect &changed) {
   WindowDC screen(engine.screenWindow);
@@ -77,14 +18,7 @@ void CopyToScreen(DrawEngine &engine, const KitRect &changed) {
 
 int TilesDrawingKey(const Sprite *s) { return s->y - s->x - 256 * s->z; }
 
-void AddTilesSprite(Sprite *sprite) {
-  DisplayList &list = GetDrawEngine().displayList;
-  list.Remove(sprite);
-  Sprite *after = list.last;
-  while (after && TilesDrawingKey(after) >= TilesDrawingKey(sprite))
-    after = DisplayList::Previous(after);
-  list.InsertAfter(after, sprite);
-}
+void AddTilesSprite(Sprite *sprite) { InsertSprite(sprite, TilesDrawingKey); }
 
 void DrawTilesFrame(DrawEngine &engine, bool draw) {
   engine.drawnCount = 0;
@@ -101,22 +35,15 @@ void DrawTilesFrame(DrawEngine &engine, bool draw) {
   {
     WindowDC buffer(engine.buffer);
     PaletteSelection palette(buffer.get());
-    SortByDrawingKey(engine.displayList);
-    for (Sprite *s = engine.displayList.first; s; s = DisplayList::Next(s))
-      if (Dirty(s))
-        s->UpdateBounds();
+    SortDisplayList(engine, TilesDrawingKey);
+    UpdateDirtyBounds(engine);
     if (draw) {
-      Repaint(engine, changed);
+      RepaintDirtySprites(engine, changed, true); // restored savers count as drawn here
       if (!RectEmpty(changed))
         CopyToScreen(engine, changed);
     }
   }
-  for (Sprite *s = engine.animationList.first; s;) {
-    Sprite *next = decltype(engine.animationList)::Next(s);
-    s->Animate();
-    s = next;
-  }
-  ++engine.frameCounter;
+  AnimateSprites(engine);
   SetDrawWindow(previousDrawWindow);
 }
 
