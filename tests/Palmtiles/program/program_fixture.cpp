@@ -60,6 +60,7 @@ ProgramTest::~ProgramTest() {
   ReleaseBitmapCache();
   compat::ResetHandheldWindowing();
   compat::ResetWindowing();
+  DeleteWindow(Kit().displayWindow);
   delete Kit().activeForm;
   Kit() = KitState{};
   TilesProgram &p = Program();
@@ -92,6 +93,7 @@ void ProgramTest::Stop() {
   GetDrawEngine().Clear();
   compat::ResetHandheldWindowing();
   compat::ResetWindowing();
+  DeleteWindow(Kit().displayWindow);
   delete Kit().activeForm;
   Kit() = KitState{};
   Program().currentForm = nullptr;
