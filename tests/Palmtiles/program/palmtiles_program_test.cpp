@@ -258,6 +258,20 @@ TEST_F(Palmtiles, ChangeLayoutDealsTheTappedLayout) {
   EXPECT_EQ(R().tileCount, BuiltInLayout(5).TileCount());
 }
 
+TEST_F(Palmtiles, HelpShowsTheBuiltInTextUntilOk) {
+  StartOnTheBoard();
+  std::string shown;
+  AnswerDialogs({[&](HWND dialog) {
+    shown = compat::DialogItemText(1007);
+    Press(dialog, IDOK);
+  }});
+  Menu(40018);
+  EXPECT_EQ(shown.rfind("Mahjong Tiles Controls\r\n", 0), 0u);
+  for (const char *heading : {"Gameplay Notes and Tips", "Game Rules", "Game Settings"})
+    EXPECT_NE(shown.find(std::string("\r\n") + heading + "\r\n"), std::string::npos) << heading;
+  EXPECT_EQ(compat::OpenDialog(), nullptr);
+}
+
 TEST_F(Palmtiles, WithTheWindowInactiveNoTickRuns) {
   StartOnTheBoard();
   Run(1000);
