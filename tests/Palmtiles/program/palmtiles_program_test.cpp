@@ -272,6 +272,14 @@ TEST_F(Palmtiles, HelpShowsTheBuiltInTextUntilOk) {
   EXPECT_EQ(compat::OpenDialog(), nullptr);
 }
 
+TEST_F(Palmtiles, AQuitMessageDuringAMenuCommandStillEndsTheProgram) {
+  StartOnTheBoard();
+  PostMessageW(window_, WM_COMMAND, 40014, 0);
+  PostQuitMessage(3); // taken by the wait that repaints the closed menu
+  EXPECT_FALSE(Pump()) << "put back for the main loop";
+  EXPECT_EQ(R().gameState, kStateStatistics) << "the command ran all the same";
+}
+
 TEST_F(Palmtiles, WithTheWindowInactiveNoTickRuns) {
   StartOnTheBoard();
   Run(1000);
