@@ -86,7 +86,7 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     answer = ShowSdlBox(owner, t, c, type);
   }
   std::lock_guard<std::mutex> lock(boxMutex);
-  shownBoxes.push_back({t, c, type, answer});
+  shownBoxes.push_back({t, c, type, answer, owner});
   return answer;
 }
 

@@ -48,6 +48,7 @@ struct MessageBoxRecord {
   std::string text, caption;
   UINT type;
   int answer;
+  HWND owner;
 };
 // Answers for the next headless boxes, first given first used; when they run out the
 // default button answers. Clears the record of shown boxes too.

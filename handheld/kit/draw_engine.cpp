@@ -7,25 +7,7 @@
 #include <cstdlib>
 
 namespace {
-int DrawingKey(const Sprite *s) { return s->y - 256 * s->z; }
-
 using DisplayList = decltype(DrawEngine::displayList);
-
-void SortDisplayList(DisplayList &list) {
-  for (bool moved = true; moved;) {
-    moved = false;
-    for (Sprite *s = list.first; s && DisplayList::Next(s);) {
-      Sprite *next = DisplayList::Next(s);
-      if (DrawingKey(s) > DrawingKey(next)) {
-        list.Remove(s);
-        list.InsertAfter(next, s);
-        moved = true;
-      } else {
-        s = next;
-      }
-    }
-  }
-}
 
 bool Dirty(const Sprite *s) { return s->flags & kSpriteDirty; }
 
@@ -43,13 +25,14 @@ void SpreadDirt(DrawEngine &engine) {
   }
 }
 
-void RestoreDirtyBackgrounds(DrawEngine &engine, KitRect &dirty) {
+void RestoreDirtyBackgrounds(DrawEngine &engine, KitRect &dirty, bool countRestored) {
   for (BackgroundSaver *saver = engine.restoreList.last; saver;) {
     BackgroundSaver *previous = engine.restoreList.Previous(saver);
     if (Dirty(saver->sprite)) {
       saver->sprite->RestoreBackground();
       UnionRect(&dirty, &saver->rect);
       engine.restoreList.Remove(saver);
+      engine.drawnCount += countRestored ? 1 : 0;
     }
     saver = previous;
   }
@@ -72,6 +55,46 @@ void DrawDirtySprites(DrawEngine &engine, KitRect &dirty) {
   }
 }
 } // namespace
+
+int StandardDrawingKey(const Sprite *s) { return s->y - 256 * s->z; }
+
+void SortDisplayList(DrawEngine &engine, DrawingKey key) {
+  DisplayList &list = engine.displayList;
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (Sprite *s = list.first; s && DisplayList::Next(s);) {
+      Sprite *next = DisplayList::Next(s);
+      if (key(s) > key(next)) {
+        list.Remove(s);
+        list.InsertAfter(next, s);
+        moved = true;
+      } else {
+        s = next;
+      }
+    }
+  }
+}
+
+void RepaintDirtySprites(DrawEngine &engine, KitRect &changed, bool countRestored) {
+  SpreadDirt(engine);
+  RestoreDirtyBackgrounds(engine, changed, countRestored);
+  DrawDirtySprites(engine, changed);
+}
+
+void UpdateDirtyBounds(DrawEngine &engine) {
+  for (Sprite *s = engine.displayList.first; s; s = DisplayList::Next(s))
+    if (Dirty(s))
+      s->UpdateBounds();
+}
+
+void AnimateSprites(DrawEngine &engine) {
+  for (Sprite *s = engine.animationList.first; s;) {
+    Sprite *next = decltype(engine.animationList)::Next(s);
+    s->Animate();
+    s = next;
+  }
+  ++engine.frameCounter;
+}
 
 void DrawEngine::Clear() {
   ReleaseOffscreenBuffer(*this);
@@ -130,21 +153,12 @@ void DrawFrame(DrawEngine &engine) {
   engine.previousTick = engine.lastTick;
   engine.lastTick = GetTicks();
   KitWindow *previousDrawWindow = SetDrawWindow(engine.buffer);
-  SortDisplayList(engine.displayList);
-  for (Sprite *s = engine.displayList.first; s; s = DisplayList::Next(s))
-    if (Dirty(s))
-      s->UpdateBounds();
-  SpreadDirt(engine);
-  RestoreDirtyBackgrounds(engine, dirty);
-  DrawDirtySprites(engine, dirty);
+  SortDisplayList(engine, StandardDrawingKey);
+  UpdateDirtyBounds(engine);
+  RepaintDirtySprites(engine, dirty, false);
   if (!RectEmpty(dirty))
     CopyRectangleOpaque(engine.buffer, engine.screenWindow, &dirty, dirty.x, dirty.y);
-  for (Sprite *s = engine.animationList.first; s;) {
-    Sprite *next = decltype(engine.animationList)::Next(s);
-    s->Animate();
-    s = next;
-  }
-  ++engine.frameCounter;
+  AnimateSprites(engine);
   SetDrawWindow(previousDrawWindow);
 }
 
@@ -165,11 +179,13 @@ void InvalidateRect(DrawEngine &engine, const KitRect *rect) {
       s->MarkDirty();
 }
 
-void AddSprite(Sprite *sprite) {
+void AddSprite(Sprite *sprite) { InsertSprite(sprite, StandardDrawingKey); }
+
+void InsertSprite(Sprite *sprite, DrawingKey key) {
   DisplayList &list = GetDrawEngine().displayList;
   list.Remove(sprite);
   Sprite *after = list.last;
-  while (after && DrawingKey(after) >= DrawingKey(sprite))
+  while (after && key(after) >= key(sprite))
     after = DisplayList::Previous(after);
   list.InsertAfter(after, sprite);
 }

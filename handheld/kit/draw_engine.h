@@ -32,6 +32,20 @@ bool TapSprites(DrawEngine &engine, int16_t x, int16_t y);
 void InvalidateRect(DrawEngine &engine, const KitRect *rect);
 
 void AddSprite(Sprite *sprite);
+
+// The steps of a frame, for a program whose frame differs in its drawing order or in
+// when it draws. A drawing key orders the display list ascending.
+using DrawingKey = int (*)(const Sprite *);
+int StandardDrawingKey(const Sprite *sprite); // y - 256 z
+void InsertSprite(Sprite *sprite, DrawingKey key); // AddSprite by the given order
+void SortDisplayList(DrawEngine &engine, DrawingKey key);
+// Spreads dirt to the sprites over redrawn ones, restores their backgrounds, draws the dirty
+// sprites and drops the hidden ones; what changed joins `changed`. Restored savers count
+// as drawn when asked.
+void RepaintDirtySprites(DrawEngine &engine, KitRect &changed, bool countRestored);
+void UpdateDirtyBounds(DrawEngine &engine);
+// Every sprite of the animation list animates; then the frame counter grows.
+void AnimateSprites(DrawEngine &engine);
 void JoinAnimationList(Sprite *sprite);
 void LeaveAnimationList(Sprite *sprite);
 void PlaceSprite(ImageSprite *sprite, const uint8_t *frameTable, int16_t x, int16_t y, int16_t shown);

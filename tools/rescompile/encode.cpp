@@ -47,12 +47,13 @@ void DrawLayer(HDC dc, const Layer &l) {
   RECT box{l.x, l.y, l.x + l.width, l.y + l.height};
   if (l.shape == "rect") {
     Fill(dc, box, l.colour);
-  } else if (l.shape == "frame") {
-    Fill(dc, {box.left, box.top, box.right, box.top + 2}, l.colour);
-    Fill(dc, {box.left, box.bottom - 2, box.right, box.bottom}, l.colour);
-    Fill(dc, {box.left, box.top, box.left + 2, box.bottom}, l.colour);
-    Fill(dc, {box.right - 2, box.top, box.right, box.bottom}, l.colour);
-  } else if (l.shape != "text") {
+  } else if (l.shape == "frame" || l.shape == "border") {
+    const int t = l.shape == "frame" ? 2 : 1;
+    Fill(dc, {box.left, box.top, box.right, box.top + t}, l.colour);
+    Fill(dc, {box.left, box.bottom - t, box.right, box.bottom}, l.colour);
+    Fill(dc, {box.left, box.top, box.left + t, box.bottom}, l.colour);
+    Fill(dc, {box.right - t, box.top, box.right, box.bottom}, l.colour);
+  } else if (l.shape == "disc" || l.shape == "up" || l.shape == "down") {
     for (int y = 0; y < l.height; ++y)
       for (int x = 0; x < l.width; ++x)
         if (Inside(l.shape, x + 0.5, y + 0.5, l.width, l.height))
@@ -64,9 +65,24 @@ void DrawLayer(HDC dc, const Layer &l) {
   int luminance = int(l.colour >> 16) * 3 + int(l.colour >> 8 & 0xFF) * 6 + int(l.colour & 0xFF);
   // A text layer is drawn in its own colour; a label picks what reads on its shape.
   COLORREF ink = l.shape == "text" ? Ref(l.colour) : luminance > 1280 ? RGB(16, 16, 16) : RGB(250, 250, 250);
+  HFONT font = nullptr;
+  HGDIOBJ previous = nullptr;
+  if (l.textSize > 0) {
+    LOGFONTW f{};
+    f.lfHeight = -l.textSize;
+    f.lfWeight = FW_BOLD;
+    auto face = compat::Utf8ToUtf16("Tahoma");
+    std::copy(face.begin(), face.end(), f.lfFaceName);
+    font = CreateFontIndirectW(&f);
+    previous = SelectObject(dc, font);
+  }
   SetTextColor(dc, ink);
   SetBkMode(dc, TRANSPARENT);
   DrawTextW(dc, text.c_str(), int(text.size()), &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  if (font) {
+    SelectObject(dc, previous);
+    DeleteObject(font);
+  }
 }
 } // namespace
 
@@ -74,13 +90,18 @@ std::vector<uint32_t> DrawPicture(const Picture &p) {
   HDC dc = CreateCompatibleDC(nullptr);
   HBITMAP bitmap = CreateCompatibleBitmap(dc, p.width, p.height);
   HGDIOBJ old = SelectObject(dc, bitmap);
-  std::vector<Layer> layers = p.layers;
+  // A picture block (no shape of its own) is its layers over the key colour; a bitmap is its
+  // shape, then its layers, then its label.
+  std::vector<Layer> layers;
   uint32_t ground = p.key;
-  if (layers.empty()) {
+  if (!p.shape.empty()) {
     bool cutOut = p.shape == "disc" || p.shape == "frame";
     ground = cutOut ? p.key : p.colour;
-    layers.push_back({p.shape, 0, 0, p.width, p.height, p.colour, p.label});
+    layers.push_back({p.shape, 0, 0, p.width, p.height, p.colour, ""});
   }
+  layers.insert(layers.end(), p.layers.begin(), p.layers.end());
+  if (!p.shape.empty() && !p.label.empty())
+    layers.push_back({"label", 0, 0, p.width, p.height, p.colour, p.label});
   Fill(dc, {0, 0, p.width, p.height}, ground);
   for (const Layer &l : layers)
     DrawLayer(dc, l);

@@ -7,13 +7,15 @@
 namespace rescompile {
 using Bytes = std::vector<uint8_t>;
 
-// One shape of a picture: rect, disc, frame, up or down (triangles by where the apex
-// points) or text (the label alone); the label is centred on the shape.
+// One shape of a picture: rect, disc, frame (2 pixels), border (1 pixel), up or down
+// (triangles by where the apex points) or text (the label alone, in its own colour and, with
+// a text size, bold at that many pixels); the label is centred on the shape.
 struct Layer {
   std::string shape;
   int x = 0, y = 0, width = 0, height = 0;
   uint32_t colour = 0;
   std::string label;
+  int textSize = 0;
 };
 struct Picture {
   int width = 0, height = 0;
@@ -21,7 +23,7 @@ struct Picture {
   uint32_t colour = 0, key = 0x00FF00; // 0xRRGGBB
   bool keyed = false;
   std::string label;
-  std::vector<Layer> layers; // when given: drawn in order over the key colour
+  std::vector<Layer> layers; // a picture block: drawn in order over the key colour; a bitmap: over its shape, before its label
 };
 // Pixels 0xRRGGBB, rows top first.
 std::vector<uint32_t> DrawPicture(const Picture &p);

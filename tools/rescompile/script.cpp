@@ -99,15 +99,36 @@ struct Parser {
     p.shape = w[4];
     if (p.shape != "rect" && p.shape != "disc" && p.shape != "frame")
       return Fail("unknown shape " + p.shape);
-    for (size_t i = 6; i + 1 < w.size(); i += 2) {
-      if (w[i] == "key" && Colour(w[i + 1], p.key))
-        p.keyed = true;
-      else if (w[i] == "label")
-        p.label = Text(w[i + 1]);
-      else
+    for (size_t i = 6; i < w.size();) {
+      size_t left = w.size() - i;
+      if (w[i] == "key" && left >= 2 && Colour(w[i + 1], p.key)) {
+        p.keyed = true, i += 2;
+      } else if (w[i] == "label" && left >= 2) {
+        p.label = Text(w[i + 1]), i += 2;
+      } else if (w[i] == "on" && left >= 7) {
+        if (!LayerBox(w, i + 2, p.layers.emplace_back()))
+          return Fail("expected: on SHAPE X Y W H #colour");
+        p.layers.back().shape = w[i + 1];
+        if (p.layers.back().shape != "rect" && p.layers.back().shape != "disc" && p.layers.back().shape != "border")
+          return Fail("unknown layer shape " + w[i + 1]);
+        i += 7;
+      } else if (w[i] == "text" && left >= 8) {
+        Layer &l = p.layers.emplace_back();
+        if (!LayerBox(w, i + 1, l) || !Number(w[i + 6], l.textSize) || !IsText(w[i + 7]))
+          return Fail("expected: text X Y W H #colour SIZE \"text\"");
+        l.shape = "text", l.label = Text(w[i + 7]);
+        i += 8;
+      } else {
         return Fail("unknown option " + w[i]);
+      }
     }
     return true;
+  }
+
+  // X Y W H #colour from word `at` on.
+  static bool LayerBox(const std::vector<std::string> &w, size_t at, Layer &l) {
+    return Number(w[at], l.x) && Number(w[at + 1], l.y) && Number(w[at + 2], l.width) &&
+           Number(w[at + 3], l.height) && Colour(w[at + 4], l.colour);
   }
 
   bool Line(const std::vector<std::string> &w) {

@@ -14,6 +14,9 @@
 //   text ID "file"                                             a text file beside the script, its line
 //     breaks made CR LF (type "TEXT")
 // SHAPE is rect, disc or frame; a key colour fills what the shape leaves out.
+// After a bitmap's SHAPE any number of layers, drawn in order before the label:
+//   on rect|disc|border X Y W H #colour          a shape in its own rectangle (border: 1 pixel)
+//   text X Y W H #colour SIZE "text"              bold text of SIZE pixels centred in the rectangle
 #pragma once
 #include <cstdint>
 #include <istream>

@@ -1,0 +1,18 @@
+#include "SoundPlayer.h"
+
+#include "kit_window.h"
+#include "wince/resources.h"
+#include "wince/shell.h"
+
+namespace tiles {
+void SoundPlayer::Prepare() {
+  on = true;
+  volume = 64;
+  PlaySoundW(nullptr, nullptr, SND_PURGE);
+}
+
+void SoundPlayer::Play(int id) const {
+  if (on)
+    PlaySoundW(MAKEINTRESOURCEW(id), GetKitInstance(), SND_RESOURCE | SND_ASYNC);
+}
+} // namespace tiles

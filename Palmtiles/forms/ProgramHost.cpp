@@ -1,0 +1,110 @@
+#include "ProgramHost.h"
+
+#include "BuiltInLayouts.h"
+#include "TilesDialogs.h"
+#include "TilesEngine.h"
+#include "TilesPictures.h"
+#include "TilesProgram.h"
+#include "kit_prefs.h"
+#include "win32/time.h"
+#include "wince/window.h"
+
+namespace tiles {
+namespace {
+constexpr uint16_t kBackgroundPicture = 2990;
+constexpr uint16_t kNewGameAlert = 1060;
+constexpr int16_t kSelectionDepth = 32000;
+constexpr int kListTop = 16, kListRow = 16, kListLeftX = 7, kListRightX = 120, kListRows = 15;
+constexpr DWORD kChosenLayoutPause = 500;
+constexpr uint8_t kStatisticsStyle = 1;
+
+void DrawTextAt(const std::string &text, int x, int y, uint8_t style) {
+  auto wide = compat::WideOf(text.c_str());
+  DrawTextImage(wide.c_str(), int16_t(x), int16_t(y), style, 0);
+}
+
+void DrawOnDisplay(uint16_t picture) {
+  KitWindow *previous = SetDrawWindow(GetDisplayWindow());
+  LoadDibResource(picture, 0, 0);
+  SetDrawWindow(previous);
+}
+
+void DrawLayoutName(int index, uint8_t style) {
+  KitWindow *previous = SetDrawWindow(GetDisplayWindow());
+  int row = index / 2;
+  DrawTextAt(BuiltInLayout(index).name, index % 2 ? kListRightX : kListLeftX, kListTop * (row + 1), style);
+  SetDrawWindow(previous);
+}
+
+uint8_t ListStyle(const TilesRecord &r) { return r.tileSet == 1 ? 3 : 2; }
+uint8_t ChosenStyle(const TilesRecord &r) { return r.tileSet == 1 ? 2 : 3; }
+} // namespace
+
+bool ProgramHost::ReadPreferences(std::span<uint8_t, kTilesRecordBytes> record) {
+  return LoadCheckedPreferences(kTilesCreator, kTilesRecordVersion, record,
+                                [](std::span<const uint8_t>) { return true; }); // the game checks every field
+}
+
+void ProgramHost::WritePreferences(std::span<const uint8_t, kTilesRecordBytes> record) {
+  SetAppPreferences(kTilesCreator, 0, kTilesRecordVersion, record.data(), uint16_t(record.size()), true);
+}
+
+bool ProgramHost::SoundsOn() const { return program_.sounds.on; }
+void ProgramHost::SetSoundsOn(bool on) { program_.sounds.on = on; }
+void ProgramHost::PlaySound(int id) { program_.sounds.Play(id); }
+
+void ProgramHost::ShowHighlight(int n, int slot) { program_.view.ShowHighlight(n, slot, kSelectionDepth); }
+void ProgramHost::HideHighlight(int n) { program_.view.HideHighlight(n); }
+void ProgramHost::SetHighlightShown(int n, bool shown) { program_.view.SetHighlightShown(n, shown); }
+void ProgramHost::ShowBigBox(int n, int face) { program_.view.ShowBigBox(n, face); }
+void ProgramHost::HideTile(int slot) { program_.view.HideTile(slot); }
+void ProgramHost::ShowBoard(const TilesRecord &) { program_.view.Refresh(); }
+void ProgramHost::PressButton(TilesButton button) { program_.view.PressButton(button); }
+void ProgramHost::ShowTime(const std::string &text) { program_.view.ShowTime(text); }
+void ProgramHost::DrawFrame() { DrawTilesFrame(GetDrawEngine(), true); }
+
+void ProgramHost::ShowLayoutList(const TilesRecord &r) {
+  DrawOnDisplay(uint16_t(r.tileSetBase + kBackgroundPicture));
+  for (int k = 0; k < kListRows; ++k) {
+    DrawLayoutName(2 * k, ListStyle(r));
+    DrawLayoutName(2 * k + 1, ListStyle(r));
+  }
+}
+
+void ProgramHost::MarkChosenLayout(const TilesRecord &r, int index) {
+  if (index >= 0 && index < kLayoutCount)
+    DrawLayoutName(index, ChosenStyle(r));
+  Sleep(kChosenLayoutPause);
+  DrawOnDisplay(uint16_t(r.tileSetBase + kBackgroundPicture));
+  GetDrawEngine().fullRedraw = true; // the list covered what the buffer holds
+}
+
+void ProgramHost::ShowStatistics(const StatisticsPage &page) {
+  program_.view.ShowStatisticsBox();
+  SetMenuBar(GetActiveForm(), kDisabledMenuBar);
+  DrawFrame();
+  KitWindow *previous = SetDrawWindow(GetDisplayWindow());
+  DrawTextAt(page.title.text, page.title.x, page.title.y, kStatisticsStyle);
+  for (const TextLine &line : page.lines)
+    DrawTextAt(line.text, line.x, line.y, kStatisticsStyle);
+  SetDrawWindow(previous);
+}
+
+void ProgramHost::HideStatisticsAndAbout() {
+  program_.view.HideStatisticsBox();
+  program_.about.Hide();
+  SetMenuBar(GetActiveForm(), kMenuBar);
+}
+
+bool ProgramHost::CreditsShown() const { return program_.credits.Shown(); }
+
+bool ProgramHost::ConfirmNewGame() { return ShowAlert(kNewGameAlert) == 0; }
+
+int ProgramHost::AskAfterDeadEnd(int found, int total) {
+  SetMenuBar(GetActiveForm(), kDisabledMenuBar);
+  deadEndShown_ = true;
+  int answer = tiles::AskAfterDeadEnd(unsigned(found), unsigned(total));
+  deadEndShown_ = false;
+  return answer;
+}
+} // namespace tiles

@@ -1,0 +1,11 @@
+// Loading a library at run time and finding its routines by name.
+#pragma once
+#include "win32/types.h"
+
+typedef void (*FARPROC)();
+
+// A Windows path goes through the drive table ("Z:\usr\lib\x.so"); the library's own
+// search rules apply to a bare name.
+HMODULE LoadLibraryA(LPCSTR name);
+FARPROC GetProcAddress(HMODULE module, LPCSTR name);
+BOOL FreeLibrary(HMODULE module);
