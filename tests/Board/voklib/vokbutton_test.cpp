@@ -265,6 +265,18 @@ TEST_F(Buttons, DataSetButtonDrawsItsLabelInsideTheFaceAndFollowsIt) {
   EXPECT_EQ(b->GetLabel()->GetPriority(), 9);
 }
 
+TEST_F(Buttons, APlaneTearingDownALabelledButtonLeftInItsCastDeletesEachOnce) {
+  InstallTestFonts();
+  auto *child = new vokPlane(false, plane(), 200, 100);
+  auto *b = new vokButton;
+  b->SetPlane(child);
+  b->Init(kView, 10, 10, 3, 1);
+  b->SetLabel("Left", 2, -1, -1, -1, 0, 0);
+  b->Show();
+  ASSERT_EQ(child->GetCastSize(), 2);
+  delete child; // reports the stray cast and deletes it, label first
+}
+
 class RolloverButtons : public Buttons {
 protected:
   void SetUp() override {
