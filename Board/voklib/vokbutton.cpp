@@ -66,39 +66,27 @@ void vokButton::OnRightDown(vokEvent *event) {
   Press(true);
 }
 
-void vokButton::Release() {
+void vokButton::Release(vokEvent *event, bool right) {
   if (plane_)
     plane_->SetDragging(nullptr);
   EndRepeat();
+  event->claimed = true;
   pressed_ = rightPressed_ = false;
+  if (!OnMe(event)) {
+    ChangeState(kNormal);
+    return;
+  }
+  SetState(kHighlighted);
+  if (gShell)
+    gShell->OnButtonState(this, kHighlighted);
+  right ? DoRightClick() : DoClick();
 }
 
-void vokButton::OnLeftUp(vokEvent *event) {
-  Release();
-  event->claimed = true;
-  if (OnMe(event)) {
-    SetState(kHighlighted);
-    if (gShell)
-      gShell->OnButtonState(this, kHighlighted);
-    DoClick();
-  } else {
-    ChangeState(kNormal);
-  }
-}
+void vokButton::OnLeftUp(vokEvent *event) { Release(event, false); }
 
 void vokButton::OnRightUp(vokEvent *event) {
-  if (!rightClicks_)
-    return;
-  Release();
-  event->claimed = true;
-  if (OnMe(event)) {
-    SetState(kHighlighted);
-    if (gShell)
-      gShell->OnButtonState(this, kHighlighted);
-    DoRightClick();
-  } else {
-    ChangeState(kNormal);
-  }
+  if (rightClicks_)
+    Release(event, true);
 }
 
 void vokButton::OnMouseMove(vokEvent *event) {

@@ -72,7 +72,7 @@ public:
 protected:
   void ChangeState(int state); // the shell's hook, then the state
   void Press(bool right);
-  void Release();
+  void Release(vokEvent *event, bool right);
   void SetLabelFont(int font);
   void EndRepeat();
 
