@@ -3,6 +3,7 @@
 #include "VApplication.h"
 #include "VWindow.h"
 #include "cliprect.h"
+#include "vokbutton.h"
 #include "redraw.h"
 #include "sysfuncs.h"
 #include "vokevent.h"
@@ -154,10 +155,15 @@ void vokPlane::Show() {
   InvalidateAll();
 }
 
-// Highlighted buttons return to normal here once buttons exist.
+// A highlighted button would stay lit under a pointer that can no longer leave it.
 void vokPlane::Hide() {
   if (!shown_)
     return;
+  vokList &buttons = controls_[kControlButtons];
+  for (int i = 0; i < buttons.Size(); ++i)
+    if (auto *button = dynamic_cast<vokButton *>(static_cast<vokFeature *>(buttons.At(i)));
+        button && button->GetState() == vokButton::kHighlighted)
+      button->SetState(vokButton::kNormal);
   if (gShell) {
     if (gShell->GetDragPlane() == this)
       gShell->SetDragPlane(nullptr);
@@ -419,7 +425,7 @@ void vokPlane::AddControl(vokControlKind kind, vokFeature *control, int x, int y
   control->Init(x, y, priority, id);
 }
 
-void vokPlane::RemoveButton(vokFeature *button) { RemoveControl(button, -1, kControlButtons); }
+void vokPlane::RemoveButton(vokFeature *button, int id) { RemoveControl(button, id, kControlButtons); }
 
 void vokPlane::DeleteAllControls() {
   static const vokControlKind kDeleteOrder[] = {

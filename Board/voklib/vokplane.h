@@ -13,6 +13,7 @@ class vokFeature;
 class vokProp;
 class vokRect;
 class vokText;
+class vokButton;
 class vokView;
 
 // The typed control lists in declaration order; the plane owns the controls made through them.
@@ -93,7 +94,7 @@ public:
   // Controls: a list takes the control, puts it on this plane and initialises it.
   vokList &GetControls(vokControlKind kind) { return controls_[kind]; }
   void AddControl(vokControlKind kind, vokFeature *control, int x, int y, int priority, int id);
-  void RemoveButton(vokFeature *button); // hides and deletes it
+  void RemoveButton(vokFeature *button, int id = -1); // the first that is it or has the id
   void DeleteAllControls();
 
   // Controls by kind (vokplanecontrols.cpp): a null object makes a new one; ids need not
@@ -102,7 +103,10 @@ public:
                    int priority, uint32_t alignment, int lineHeight);
   vokRect *AddRect(vokRect *rect, int id, int width, int height, int x, int y, int priority, uint8_t frameRed,
                    uint8_t frameGreen, uint8_t frameBlue, uint8_t fillRed, uint8_t fillGreen, uint8_t fillBlue);
+  vokButton *AddButton(vokButton *button, int id, int view, int x, int y, int priority, const char *label,
+                       int normalFont, int pressedFont, int disabledFont, int highlightedFont, char hotkey);
   vokFeature *FindById(int id, vokControlKind kind) const;
+  vokButton *GetButton(int id) const;
   vokText *GetText(int id) const;
   vokRect *GetRect(int id) const;
   void SetText(int id, const char *string);

@@ -1,6 +1,7 @@
 // The plane's typed controls made, found and removed by id, and its drawing primitives.
 #include "FrameBuffer.h"
 #include "VWindow.h"
+#include "vokbutton.h"
 #include "vokplane.h"
 #include "vokrect.h"
 #include "voktext.h"
@@ -32,6 +33,21 @@ vokRect *vokPlane::AddRect(vokRect *rect, int id, int width, int height, int x, 
   return rect;
 }
 
+vokButton *vokPlane::AddButton(vokButton *button, int id, int view, int x, int y, int priority, const char *label,
+                               int normalFont, int pressedFont, int disabledFont, int highlightedFont,
+                               char hotkey) {
+  if (!button)
+    button = new vokButton;
+  controls_[kControlButtons].AddToEnd(button);
+  button->SetPlane(this);
+  button->Init(view, x, y, priority, id);
+  if (normalFont != -1)
+    button->SetLabel(label, normalFont, pressedFont, disabledFont, highlightedFont, 0, 0);
+  button->SetHotkey(hotkey);
+  button->Show();
+  return button;
+}
+
 vokFeature *vokPlane::FindById(int id, vokControlKind kind) const {
   const vokList &list = controls_[kind];
   for (int i = 0; i < list.Size(); ++i)
@@ -40,6 +56,7 @@ vokFeature *vokPlane::FindById(int id, vokControlKind kind) const {
   return nullptr;
 }
 
+vokButton *vokPlane::GetButton(int id) const { return dynamic_cast<vokButton *>(FindById(id, kControlButtons)); }
 vokText *vokPlane::GetText(int id) const { return dynamic_cast<vokText *>(FindById(id, kControlTexts)); }
 vokRect *vokPlane::GetRect(int id) const { return dynamic_cast<vokRect *>(FindById(id, kControlRects)); }
 

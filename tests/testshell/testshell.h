@@ -26,10 +26,13 @@ public:
   void Doit() override;
   void DoitWhileModal() override { ++modalDoits; }
   void HandleEvent(vokEvent *event) override;
+  void ButtonPressed(int id) override { buttonsPressed.push_back(id); }
+  void ButtonRightPressed(int id) override { buttonsRightPressed.push_back(id); }
   std::vector<int> ticksSeen; // the shell's tick count at each Doit
   int modalDoits = 0;
   std::vector<int> eventTypes;
   std::vector<vokPlane *> eventPlanes; // the plane each event was posted for
+  std::vector<int> buttonsPressed, buttonsRightPressed; // ids, in order
 };
 
 class TestShell : public Shell {

@@ -1,0 +1,18 @@
+#include "vokbuttonrepeatscript.h"
+#include "vokbutton.h"
+
+void vokButtonRepeatScript::HandleState() {
+  auto *button = static_cast<vokButton *>(GetClient());
+  switch (GetState()) {
+  case 0:
+    QueueState(1, button->GetFirstDelay());
+    break;
+  case 1:
+    QueueState(0, button->GetRepeatDelay());
+    if (button->IsEnabled() && button->IsShown())
+      right_ ? button->DoRightClick() : button->DoClick();
+    break;
+  default:
+    break;
+  }
+}
