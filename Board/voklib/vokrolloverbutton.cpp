@@ -1,15 +1,21 @@
 #include "vokrolloverbutton.h"
+#include "voksound.h"
 #include "shellfuncs.h"
 
 #include <memory>
 
 namespace {
+// The one player of every rollover button; tests may listen in its place.
 struct SharedPlayer {
-  void Play(int sound) const {
+  explicit SharedPlayer(vokRolloverButton::Player listener) : seam(std::move(listener)) {}
+  void Play(int number) {
     if (seam)
-      seam(sound);
+      seam(number);
+    else
+      sound.Play(number, -1, nullptr, -1, false);
   }
   vokRolloverButton::Player seam;
+  vokSound sound;
 };
 
 vokRolloverButton::Player gPlayerSeam;
@@ -26,7 +32,7 @@ vokRolloverButton::vokRolloverButton(int pressSound, int highlightSound, int alt
     : pressSound_(pressSound), highlightSound_(highlightSound),
       alternativeHighlightSound_(alternativeHighlightSound) {
   if (!gSharedPlayer)
-    gSharedPlayer = std::make_unique<SharedPlayer>(SharedPlayer{gPlayerSeam});
+    gSharedPlayer = std::make_unique<SharedPlayer>(gPlayerSeam);
   ++gLiveRolloverButtons;
 }
 

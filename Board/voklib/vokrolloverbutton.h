@@ -17,7 +17,7 @@ public:
   int GetAlternativeHighlightSound() const { return alternativeHighlightSound_; }
 
   // The shared player: made by the first live rollover button, dropped with the last.
-  // Until the sound manager exists it plays through the installed seam, or not at all.
+  // It plays through the sound manager, or through a listener that a test installs.
   using Player = std::function<void(int sound)>;
   static void SetPlayerSeam(Player player);
   static bool HasSharedPlayer();
