@@ -5,6 +5,8 @@
 #include "vokshell.h"
 
 class vokRoom;
+class RoomInterface;
+class Player;
 
 class Shell : public vokShell {
 public:
@@ -50,6 +52,25 @@ public:
   int GetCheckMarkView() override { return 3300010; }
   void GetShadowColor(uint8_t &red, uint8_t &green, uint8_t &blue) override;
   void GetHighlightColor(uint8_t &red, uint8_t &green, uint8_t &blue) override;
+
+  // The games through their descriptors; a product shell answers with its registry.
+  virtual RoomInterface *GetRoomInterface(int /*gameId*/) { return nullptr; }
+  virtual int GetNumberOfGames() { return 0; }
+  virtual int GetNumberOfGameSettings() { return 0; } // blocks in a player file
+  virtual int GetSizeOfProductSpecificSettings() { return 0; }
+  virtual int GetHelpContext(int /*gameId*/) { return 0; }
+  RoomInterface *GetCurrentRoomInterface();
+  // A game's block: its size, players wanted and defaults, without a descriptor 1 and 4.
+  int GetSettingsSize(int gameId);
+  int GetDefaultPlayers(int gameId);
+  void SetDefaultGameSettings(int gameId, uint8_t *block);
+  void ClearGameStatistics(int gameId, uint8_t *block);
+  void ResetGameSettings(int gameId, uint8_t *block);
+
+  virtual int GetMusicChoice(int /*index*/) { return 0; }
+  virtual int GetDefaultCardBack() { return 0; }
+  virtual int GetDefaultCardFront() { return 0; }
+  virtual Player *NewPlayer(); // null when it cannot be made
 };
 
 // The shell global as the product's shell.

@@ -1,0 +1,38 @@
+#include "Player.h"
+#include "RoomInterface.h"
+#include "Shell.h"
+
+#include <new>
+
+namespace {
+const int kSettingsSizeWithoutGame = 1, kPlayersWithoutGame = 4;
+}
+
+RoomInterface *Shell::GetCurrentRoomInterface() { return GetRoomInterface(GetCurrentRoomNum()); }
+
+int Shell::GetSettingsSize(int gameId) {
+  RoomInterface *game = GetRoomInterface(gameId);
+  return game ? game->GetSettingsSize() : kSettingsSizeWithoutGame;
+}
+
+int Shell::GetDefaultPlayers(int gameId) {
+  RoomInterface *game = GetRoomInterface(gameId);
+  return game ? game->GetDefaultPlayers() : kPlayersWithoutGame;
+}
+
+void Shell::SetDefaultGameSettings(int gameId, uint8_t *block) {
+  if (RoomInterface *game = GetRoomInterface(gameId))
+    game->SetDefaultSettings(block);
+}
+
+void Shell::ClearGameStatistics(int gameId, uint8_t *block) {
+  if (RoomInterface *game = GetRoomInterface(gameId))
+    game->ClearStatistics(block);
+}
+
+void Shell::ResetGameSettings(int gameId, uint8_t *block) {
+  SetDefaultGameSettings(gameId, block);
+  ClearGameStatistics(gameId, block);
+}
+
+Player *Shell::NewPlayer() { return new (std::nothrow) Player(); }
