@@ -43,3 +43,14 @@ public:
   virtual bool PrepareStart(int32_t /*gameId*/, int32_t /*startOption*/) { return true; }
   virtual int32_t GetSeatRolloverIndex() { return -1; }
 };
+
+// The menu-bar entry of a game's own menu (base + 1), made from the shell's button view
+// and width on first use and kept, as every descriptor's GetMenuItem gives it.
+class GameMenuButton {
+public:
+  MenuBarEntry *Get(int32_t baseNumber, int32_t menuId);
+
+private:
+  MenuBarEntry entry_{};
+  bool made_ = false;
+};

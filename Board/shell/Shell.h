@@ -4,6 +4,8 @@
 #pragma once
 #include "vokshell.h"
 
+#include <functional>
+
 class vokRoom;
 class RoomInterface;
 class Player;
@@ -66,6 +68,13 @@ public:
   void SetDefaultGameSettings(int gameId, uint8_t *block);
   void ClearGameStatistics(int gameId, uint8_t *block);
   void ResetGameSettings(int gameId, uint8_t *block);
+
+  // Every game in id order, skipping a missing descriptor; the second stops at the first
+  // game that answers true and gives whether one did.
+  void ForEachGame(const std::function<void(RoomInterface &)> &visit);
+  bool OfferToGames(const std::function<bool(RoomInterface &)> &offer);
+  virtual int GetGameMenuButtonView() { return 0; }
+  virtual int GetMenuButtonWidth(int /*view*/) { return 0; }
 
   virtual int GetMusicChoice(int /*index*/) { return 0; }
   virtual int GetDefaultCardBack() { return 0; }

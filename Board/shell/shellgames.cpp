@@ -35,4 +35,17 @@ void Shell::ResetGameSettings(int gameId, uint8_t *block) {
   ClearGameStatistics(gameId, block);
 }
 
+void Shell::ForEachGame(const std::function<void(RoomInterface &)> &visit) {
+  for (int gameId = 0; gameId < GetNumberOfGameSettings(); ++gameId)
+    if (RoomInterface *game = GetRoomInterface(gameId))
+      visit(*game);
+}
+
+bool Shell::OfferToGames(const std::function<bool(RoomInterface &)> &offer) {
+  for (int gameId = 0; gameId < GetNumberOfGameSettings(); ++gameId)
+    if (RoomInterface *game = GetRoomInterface(gameId); game && offer(*game))
+      return true;
+  return false;
+}
+
 Player *Shell::NewPlayer() { return new (std::nothrow) Player(); }
