@@ -39,7 +39,13 @@ public:
   virtual const char *const *GetProductPrfNames() { return nullptr; }  // ends at null
 
   // Answers the framework asks of every shell; texts come from the string tables.
-  const char *GetString(const char *key) override;
+  const char *GetString(const char *key) override; // looked up, then expanded
+  virtual const char *LookUpString(const char *key);
+  // The shell's escapes: %P, %p, %g, %k, %r, %t, '^' a blank, '|' a line break; "~" is
+  // empty. An expanded text lives in one of three buffers, valid for two more expansions.
+  virtual const char *ExpandString(const char *text);
+  virtual const char *GetApplicationName() { return LookUpString("SID_BOARD_APPLICATIONNAME"); }
+  virtual const char *GetShortAppName() { return LookUpString("SID_BOARD_SHORTAPPNAME"); }
   const char *GetKeyName(int keyCode) override;
   const char *GetWindowTitleFormat() override { return GetString("SID_SHELL_WINDOW_TITLE_FORMAT"); }
   const char *GetConfirmQuitFormat() override { return GetString("SID_SHELL_CONFIRMQUIT_FORMAT"); }
@@ -80,6 +86,11 @@ public:
   virtual int GetDefaultCardBack() { return 0; }
   virtual int GetDefaultCardFront() { return 0; }
   virtual Player *NewPlayer(); // null when it cannot be made
+
+private:
+  static const int kExpandBuffers = 3, kExpandBufferSize = 2048;
+  char expanded_[kExpandBuffers][kExpandBufferSize] = {};
+  int nextExpandBuffer_ = 0;
 };
 
 // The shell global as the product's shell.

@@ -38,6 +38,10 @@ void DebugPrintf(const char *format, ...) {
   va_end(args);
   if (needed >= static_cast<int>(sizeof text) - 1)
     ReportAssert("nBuf < 2047", __FILE__, __LINE__);
+  WriteDebugString(text);
+}
+
+void WriteDebugString(const char *text) {
   OutputDebugStringA(text);
   if (FILE *log = DebugLog()) {
     std::fputs(text, log);

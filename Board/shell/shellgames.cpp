@@ -8,7 +8,10 @@ namespace {
 const int kSettingsSizeWithoutGame = 1, kPlayersWithoutGame = 4;
 }
 
-RoomInterface *Shell::GetCurrentRoomInterface() { return GetRoomInterface(GetCurrentRoomNum()); }
+RoomInterface *Shell::GetCurrentRoomInterface() {
+  int room = GetCurrentRoomNum();
+  return room >= 0 && room < GetNumberOfGameSettings() ? GetRoomInterface(room) : nullptr;
+}
 
 int Shell::GetSettingsSize(int gameId) {
   RoomInterface *game = GetRoomInterface(gameId);
