@@ -1,4 +1,5 @@
 #include "GameSettings.h"
+#include "littleendian.h"
 
 #include <cstring>
 
@@ -11,15 +12,6 @@ enum : size_t {
   kCardFrontAt = 872, kBackgroundAt = 876, kReservedAt = 880
 };
 
-void Put32(uint8_t *to, uint32_t value) {
-  for (int i = 0; i < 4; ++i)
-    to[i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
-uint32_t Get32(const uint8_t *from) {
-  return from[0] | from[1] << 8 | from[2] << 16 | static_cast<uint32_t>(from[3]) << 24;
-}
-
 template <size_t N> void GetText(char (&to)[N], const uint8_t *from) {
   std::memcpy(to, from, N);
   to[N - 1] = '\0';
@@ -28,10 +20,10 @@ template <size_t N> void GetText(char (&to)[N], const uint8_t *from) {
 
 void EncodeGameSettings(const GameSettings &s, uint8_t (&b)[kGameSettingsBytes]) {
   std::memset(b, 0, sizeof b);
-  Put32(b + kKindAt, s.kind);
+  PutLittle32(b + kKindAt, s.kind);
   std::memcpy(b + kNameAt, s.name, sizeof s.name);
   std::memcpy(b + kFaceFileAt, s.faceFile, sizeof s.faceFile);
-  Put32(b + kBuiltInFaceAt, static_cast<uint32_t>(s.builtInFace));
+  PutLittle32(b + kBuiltInFaceAt, static_cast<uint32_t>(s.builtInFace));
   b[kAnimationsAt] = s.animationsOn;
   b[kSoundAt] = s.soundEffectsOn;
   b[kSpeechAt] = s.speechOn;
@@ -40,20 +32,20 @@ void EncodeGameSettings(const GameSettings &s, uint8_t (&b)[kGameSettingsBytes])
   std::memcpy(b + kPlayersWantedAt, s.playersWanted, sizeof s.playersWanted);
   std::memcpy(b + kPreferredAt, s.preferredOpponent, sizeof s.preferredOpponent);
   b[kMusicOnAt] = s.musicOn;
-  Put32(b + kMusicChoiceAt, static_cast<uint32_t>(s.musicChoice));
+  PutLittle32(b + kMusicChoiceAt, static_cast<uint32_t>(s.musicChoice));
   std::memcpy(b + kGettingStartedAt, s.showGettingStarted, sizeof s.showGettingStarted);
-  Put32(b + kCardBackAt, static_cast<uint32_t>(s.cardBack));
-  Put32(b + kCardFrontAt, static_cast<uint32_t>(s.cardFront));
-  Put32(b + kBackgroundAt, static_cast<uint32_t>(s.background));
+  PutLittle32(b + kCardBackAt, static_cast<uint32_t>(s.cardBack));
+  PutLittle32(b + kCardFrontAt, static_cast<uint32_t>(s.cardFront));
+  PutLittle32(b + kBackgroundAt, static_cast<uint32_t>(s.background));
   std::memcpy(b + kReservedAt, s.reserved, sizeof s.reserved);
 }
 
 void DecodeGameSettings(const uint8_t (&b)[kGameSettingsBytes], GameSettings &s) {
   s = GameSettings{};
-  s.kind = Get32(b + kKindAt);
+  s.kind = GetLittle32(b + kKindAt);
   GetText(s.name, b + kNameAt);
   GetText(s.faceFile, b + kFaceFileAt);
-  s.builtInFace = static_cast<int32_t>(Get32(b + kBuiltInFaceAt));
+  s.builtInFace = static_cast<int32_t>(GetLittle32(b + kBuiltInFaceAt));
   s.animationsOn = b[kAnimationsAt];
   s.soundEffectsOn = b[kSoundAt];
   s.speechOn = b[kSpeechAt];
@@ -62,10 +54,10 @@ void DecodeGameSettings(const uint8_t (&b)[kGameSettingsBytes], GameSettings &s)
   std::memcpy(s.playersWanted, b + kPlayersWantedAt, sizeof s.playersWanted);
   std::memcpy(s.preferredOpponent, b + kPreferredAt, sizeof s.preferredOpponent);
   s.musicOn = b[kMusicOnAt];
-  s.musicChoice = static_cast<int32_t>(Get32(b + kMusicChoiceAt));
+  s.musicChoice = static_cast<int32_t>(GetLittle32(b + kMusicChoiceAt));
   std::memcpy(s.showGettingStarted, b + kGettingStartedAt, sizeof s.showGettingStarted);
-  s.cardBack = static_cast<int32_t>(Get32(b + kCardBackAt));
-  s.cardFront = static_cast<int32_t>(Get32(b + kCardFrontAt));
-  s.background = static_cast<int32_t>(Get32(b + kBackgroundAt));
+  s.cardBack = static_cast<int32_t>(GetLittle32(b + kCardBackAt));
+  s.cardFront = static_cast<int32_t>(GetLittle32(b + kCardFrontAt));
+  s.background = static_cast<int32_t>(GetLittle32(b + kBackgroundAt));
   std::memcpy(s.reserved, b + kReservedAt, sizeof s.reserved);
 }

@@ -1,5 +1,6 @@
 #include "Player.h"
 #include "Shell.h"
+#include "littleendian.h"
 #include "sysfuncs.h"
 #include "win32/files.h"
 
@@ -32,8 +33,7 @@ public:
   bool Read32(uint32_t &value) {
     if (Left() < 4)
       return false;
-    const uint8_t *p = bytes_.data() + at_;
-    value = p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
+    value = GetLittle32(bytes_.data() + at_);
     at_ += 4;
     return true;
   }
@@ -66,8 +66,8 @@ bool ReadWholeFile(const char *name, std::vector<uint8_t> &bytes) {
 }
 
 bool Put32(FILE *file, uint32_t value) {
-  uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
-                      static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
+  uint8_t bytes[4];
+  PutLittle32(bytes, value);
   return std::fwrite(bytes, 1, 4, file) == 4;
 }
 

@@ -78,7 +78,8 @@ void ConfirmQuit() {
   if (!gShell || IsModalDialogOpen())
     return;
   VIniFile *settings = gApplication ? gApplication->GetIniFile() : nullptr;
-  bool confirm = settings ? settings->GetBool("confirmQuit", true) : true;
+  static bool confirmQuit = true; // the last value read stands while the key is absent
+  bool confirm = confirmQuit = settings ? settings->GetBool("confirmQuit", confirmQuit) : confirmQuit;
   int room = gShell->GetCurrentRoomNum();
   bool now = !confirm || room == kIntroMovieRoom || room == kExitScreenRoom;
   gShell->RequestQuit(now);
