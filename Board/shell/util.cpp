@@ -1,6 +1,10 @@
 #include "util.h"
 #include "shellfuncs.h"
 #include "sysfuncs.h"
+#include "vokshell.h"
+#include "win32/types.h"
+
+#include <algorithm>
 
 #include <cstdio>
 #include <cstring>
@@ -41,6 +45,21 @@ int RandomInRangeExcept(int low, int high, int except) {
     return low;
   int n = RandomInRange(low, high - 1);
   return n >= except ? n + 1 : n;
+}
+
+int PickRandomOf(std::initializer_list<int> numbers) {
+  const int kMostNumbers = 10;
+  int count = 0;
+  for (int n : numbers) {
+    if (n == -1 || count == kMostNumbers)
+      break;
+    ++count;
+  }
+  if (count == 0) {
+    VOK_ASSERT_AS(false, "iCount > 0");
+    return -1;
+  }
+  return numbers.begin()[RandomNumber(count)];
 }
 
 bool IsPointInPolygon(int32_t px, int32_t py, const int32_t *points, int count) {
@@ -113,4 +132,17 @@ const char *GetNumberedShellString(const char *key, int n) {
   static char numberedKey[256];
   std::snprintf(numberedKey, sizeof numberedKey, "%s%i", key, n);
   return GetShellString(numberedKey);
+}
+
+int RectIntersectionArea(const RECT &a, const RECT &b) {
+  long width = std::min(a.right, b.right) - std::max(a.left, b.left);
+  long height = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+  return width > 0 && height > 0 ? static_cast<int>(width * height) : 0;
+}
+
+bool RectsIntersect(const RECT &a, const RECT &b) { return RectIntersectionArea(a, b) > 0; }
+
+void RequestQuitNow() {
+  if (gShell)
+    gShell->RequestQuit(true);
 }

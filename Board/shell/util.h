@@ -3,10 +3,16 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+
+struct RECT;
 
 int RandomInRange(int low, int high); // low to high inclusive
 // Low to high other than except; except outside the range is reported and gives 0.
 int RandomInRangeExcept(int low, int high, int except);
+
+// One of up to ten numbers, the list ended by -1; an empty list is reported and gives -1.
+int PickRandomOf(std::initializer_list<int> numbers);
 
 // Inside or on the border of the polygon of `count` (x, y) pairs, at least three.
 bool IsPointInPolygon(int32_t x, int32_t y, const int32_t *points, int count);
@@ -17,3 +23,8 @@ void GetSeatName(char *buffer, size_t size, int seat);   // "SOUTH", "WEST", "NO
 void TrimBlanks(char *text);
 char *StringEnd(char *text);
 const char *GetNumberedShellString(const char *key, int n); // the text of key + decimal n
+
+// Rectangles {left, top, right, bottom}: a shared edge is no overlap.
+bool RectsIntersect(const RECT &a, const RECT &b);
+int RectIntersectionArea(const RECT &a, const RECT &b);
+void RequestQuitNow();

@@ -1,4 +1,5 @@
 #include "util.h"
+#include "win32/types.h"
 
 #include <gtest/gtest.h>
 
@@ -59,4 +60,15 @@ TEST(ShellUtilities, RandomRangesWithoutAnApplication) {
   EXPECT_EQ(RandomInRange(7, 12), 7);
   EXPECT_EQ(RandomInRangeExcept(7, 12, 7), 8);
   EXPECT_EQ(RandomInRangeExcept(7, 12, 30), 0);
+}
+
+TEST(ShellUtilities, RectanglesAndPicks) {
+  const RECT a{0, 0, 10, 10}, overlapping{5, 5, 20, 20}, touching{10, 0, 20, 10}, apart{30, 30, 40, 40};
+  EXPECT_TRUE(RectsIntersect(a, overlapping));
+  EXPECT_EQ(RectIntersectionArea(a, overlapping), 25);
+  EXPECT_FALSE(RectsIntersect(a, touching));
+  EXPECT_EQ(RectIntersectionArea(a, apart), 0);
+
+  EXPECT_EQ(PickRandomOf({42, 7, -1}), 42); // the first without a generator
+  EXPECT_EQ(PickRandomOf({-1}), -1);
 }
