@@ -52,3 +52,12 @@ TEST(ExpandString, ThreeBuffersRotateAndLongTextsAreCut) {
   std::string longText(5000, '^');
   EXPECT_EQ(std::string(shell.ExpandString(longText.c_str())), std::string(2047, ' '));
 }
+
+TEST(ExpandString, TextsByKeyAreExpanded) {
+  class KeyShell : public NamedShell {
+  public:
+    const char *LookUpString(const char *key) override { return std::string(key) == "SID_X" ? "%p^rules" : key; }
+  } shell;
+  EXPECT_STREQ(shell.GetString("SID_X"), "GH rules");
+  EXPECT_STREQ(shell.GetString("SID_MISSING"), "SID_MISSING");
+}
