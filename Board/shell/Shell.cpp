@@ -50,7 +50,9 @@ void Shell::SetProductStrings() {
   CopyText(gFramework.helpFileName, sizeof gFramework.helpFileName, GetString("SID_BOARD_HELPFILE"));
 }
 
-const char *Shell::GetString(const char *key) { return StringManager::Instance().GetString(key); }
+const char *Shell::GetString(const char *key) { return ExpandString(LookUpString(key)); }
+
+const char *Shell::LookUpString(const char *key) { return StringManager::Instance().GetString(key); }
 
 void Shell::RegisterLooseFolders() {
   AddResourceDirectory(".\\resource");

@@ -4,7 +4,11 @@
 #pragma once
 #include "vokshell.h"
 
+#include <functional>
+
 class vokRoom;
+class RoomInterface;
+class Player;
 
 class Shell : public vokShell {
 public:
@@ -35,7 +39,13 @@ public:
   virtual const char *const *GetProductPrfNames() { return nullptr; }  // ends at null
 
   // Answers the framework asks of every shell; texts come from the string tables.
-  const char *GetString(const char *key) override;
+  const char *GetString(const char *key) override; // looked up, then expanded
+  virtual const char *LookUpString(const char *key);
+  // The shell's escapes: %P, %p, %g, %k, %r, %t, '^' a blank, '|' a line break; "~" is
+  // empty. An expanded text lives in one of three buffers, valid for two more expansions.
+  virtual const char *ExpandString(const char *text);
+  virtual const char *GetApplicationName() { return LookUpString("SID_BOARD_APPLICATIONNAME"); }
+  virtual const char *GetShortAppName() { return LookUpString("SID_BOARD_SHORTAPPNAME"); }
   const char *GetKeyName(int keyCode) override;
   const char *GetWindowTitleFormat() override { return GetString("SID_SHELL_WINDOW_TITLE_FORMAT"); }
   const char *GetConfirmQuitFormat() override { return GetString("SID_SHELL_CONFIRMQUIT_FORMAT"); }
@@ -50,6 +60,37 @@ public:
   int GetCheckMarkView() override { return 3300010; }
   void GetShadowColor(uint8_t &red, uint8_t &green, uint8_t &blue) override;
   void GetHighlightColor(uint8_t &red, uint8_t &green, uint8_t &blue) override;
+
+  // The games through their descriptors; a product shell answers with its registry.
+  virtual RoomInterface *GetRoomInterface(int /*gameId*/) { return nullptr; }
+  virtual int GetNumberOfGames() { return 0; }
+  virtual int GetNumberOfGameSettings() { return 0; } // blocks in a player file
+  virtual int GetSizeOfProductSpecificSettings() { return 0; }
+  virtual int GetHelpContext(int /*gameId*/) { return 0; }
+  RoomInterface *GetCurrentRoomInterface();
+  // A game's block: its size, players wanted and defaults, without a descriptor 1 and 4.
+  int GetSettingsSize(int gameId);
+  int GetDefaultPlayers(int gameId);
+  void SetDefaultGameSettings(int gameId, uint8_t *block);
+  void ClearGameStatistics(int gameId, uint8_t *block);
+  void ResetGameSettings(int gameId, uint8_t *block);
+
+  // Every game in id order, skipping a missing descriptor; the second stops at the first
+  // game that answers true and gives whether one did.
+  void ForEachGame(const std::function<void(RoomInterface &)> &visit);
+  bool OfferToGames(const std::function<bool(RoomInterface &)> &offer);
+  virtual int GetGameMenuButtonView() { return 0; }
+  virtual int GetMenuButtonWidth(int /*view*/) { return 0; }
+
+  virtual int GetMusicChoice(int /*index*/) { return 0; }
+  virtual int GetDefaultCardBack() { return 0; }
+  virtual int GetDefaultCardFront() { return 0; }
+  virtual Player *NewPlayer(); // null when it cannot be made
+
+private:
+  static const int kExpandBuffers = 3, kExpandBufferSize = 2048;
+  char expanded_[kExpandBuffers][kExpandBufferSize] = {};
+  int nextExpandBuffer_ = 0;
 };
 
 // The shell global as the product's shell.

@@ -38,6 +38,10 @@ void DebugPrintf(const char *format, ...) {
   va_end(args);
   if (needed >= static_cast<int>(sizeof text) - 1)
     ReportAssert("nBuf < 2047", __FILE__, __LINE__);
+  WriteDebugString(text);
+}
+
+void WriteDebugString(const char *text) {
   OutputDebugStringA(text);
   if (FILE *log = DebugLog()) {
     std::fputs(text, log);
@@ -74,7 +78,8 @@ void ConfirmQuit() {
   if (!gShell || IsModalDialogOpen())
     return;
   VIniFile *settings = gApplication ? gApplication->GetIniFile() : nullptr;
-  bool confirm = settings ? settings->GetBool("confirmQuit", true) : true;
+  static bool confirmQuit = true; // the last value read stands while the key is absent
+  bool confirm = confirmQuit = settings ? settings->GetBool("confirmQuit", confirmQuit) : confirmQuit;
   int room = gShell->GetCurrentRoomNum();
   bool now = !confirm || room == kIntroMovieRoom || room == kExitScreenRoom;
   gShell->RequestQuit(now);

@@ -5,6 +5,8 @@
 // to "DEBUGLOG.TXT". Adds no line break.
 void DebugPrintf(const char *format, ...) __attribute__((format(printf, 1, 2)));
 // The system's message box before a shell room exists; the room's own dialog later.
+// The debugger output and, while "DebugStringToFile" is on, "DEBUGLOG.TXT".
+void WriteDebugString(const char *text);
 int ShowMessageBox(const char *text, const char *caption, unsigned int style);
 int RandomNumber(int n); // 0 to n - 1; 0 when n is 0
 const char *GetShellString(const char *key);

@@ -110,6 +110,23 @@ BOOL DeleteFileA(LPCSTR path) {
   return TRUE;
 }
 
+BOOL MoveFileExA(LPCSTR from, LPCSTR to, DWORD flags) {
+  std::string source = compat::HostPath(from), target = compat::HostPath(to);
+  if (source.empty() || target.empty()) {
+    SetLastError(ERROR_PATH_NOT_FOUND);
+    return FALSE;
+  }
+  if (!(flags & MOVEFILE_REPLACE_EXISTING) && access(target.c_str(), F_OK) == 0) {
+    SetLastError(ERROR_ALREADY_EXISTS);
+    return FALSE;
+  }
+  if (std::rename(source.c_str(), target.c_str()) != 0) {
+    SetErrorFromErrno();
+    return FALSE;
+  }
+  return TRUE;
+}
+
 BOOL CreateDirectoryA(LPCSTR path, void *) {
   std::string host = compat::HostPath(path);
   if (host.empty() || mkdir(host.c_str(), 0755) != 0) {

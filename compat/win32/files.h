@@ -35,6 +35,9 @@ DWORD GetFileAttributesA(LPCSTR path);
 DWORD GetShortPathNameA(LPCSTR longPath, LPSTR shortPath, DWORD size);
 BOOL CopyFileA(LPCSTR source, LPCSTR destination, BOOL failIfExists);
 BOOL DeleteFileA(LPCSTR path);
+#define MOVEFILE_REPLACE_EXISTING 0x1u
+// Renames a file; with MOVEFILE_REPLACE_EXISTING an existing target is replaced at once.
+BOOL MoveFileExA(LPCSTR from, LPCSTR to, DWORD flags);
 BOOL CreateDirectoryA(LPCSTR path, void *securityAttributes);
 
 // The C library's descriptor functions as the system's code calls them.

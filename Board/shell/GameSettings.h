@@ -1,0 +1,28 @@
+// A person's or character's settings: the 888-byte record at the head of a player file.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+enum PlayerKind : uint32_t { kEmptySeat = 0, kComputerPlayer = 1, kPerson = 2, kPersonWithOwnFace = 3 };
+
+struct GameSettings {
+  static const size_t kMaxGames = 256;
+  uint32_t kind;
+  char name[52];
+  char faceFile[28];
+  int32_t builtInFace;
+  uint8_t animationsOn, soundEffectsOn, speechOn, speed, attitude;
+  uint8_t playersWanted[kMaxGames];     // by game id
+  uint8_t preferredOpponent[kMaxGames]; // by index in the shell's character list
+  uint8_t musicOn;
+  int32_t musicChoice; // -1 random
+  uint8_t showGettingStarted[kMaxGames]; // by game id
+  int32_t cardBack, cardFront, background;
+  uint8_t reserved[8];
+};
+
+const size_t kGameSettingsBytes = 888;
+// The record as it lies in the file, little-endian.
+void EncodeGameSettings(const GameSettings &settings, uint8_t (&bytes)[kGameSettingsBytes]);
+// The text fields are always terminated, whatever the bytes hold.
+void DecodeGameSettings(const uint8_t (&bytes)[kGameSettingsBytes], GameSettings &settings);

@@ -1,0 +1,53 @@
+// The occupant of one seat: nobody, a computer character or a person. A person's player
+// is kept in a player file "user%d.log" in the working folder: the GameSettings, the
+// product's block and one settings-and-statistics block per game.
+#pragma once
+#include "GameSettings.h"
+#include "vokobject.h"
+
+#include <cstdint>
+#include <vector>
+
+class Player : public vokObject {
+public:
+  Player();
+  ~Player() override;
+  virtual void ClearStatistics(int gameId); // -1: the current room; does not write the file
+  virtual void ResetProductSettings() {}
+
+  GameSettings *GetSettings() { return &settings_; }
+  uint8_t *GetGameSettings(int gameId); // -1: the current room; null without blocks
+  uint8_t *GetProductSettings() { return hasProductBlock_ ? productBlock_.data() : nullptr; }
+  int GetSeat() const { return seat_; }
+  int GetCharacterId() const { return characterId_; }
+  int GetLink() const { return link_; }
+  const char *GetFileName() const { return fileName_; }
+  bool SetFileName(const char *fileName); // false, and unchanged, for a name that is no player file
+
+  void Reset(int seat, uint32_t kind);
+  void SetDefaultSettings();
+  void SetDefaultGameSettings(int gameId);
+  // Only a player file name (IsPlayerFileName) is opened. A file shorter than its first
+  // size word is deleted; a part of the wrong size gets its defaults, and replaced game
+  // blocks are written back at once.
+  bool Read(const char *fileName);
+  // Written whole to a temporary file beside it, then renamed over it: false and the old
+  // file untouched when any step fails.
+  bool Write();
+  void CopyFrom(Player &other);
+  bool ReleaseBlocks();
+
+private:
+  int seat_ = 0;
+  int characterId_ = -1;
+  int link_ = -1;
+  char fileName_[16] = "";
+  GameSettings settings_{};
+  std::vector<uint8_t> productBlock_;
+  bool hasProductBlock_ = false;
+  std::vector<std::vector<uint8_t>> gameBlocks_; // empty: no blocks
+};
+
+// "user0.log" to "user99.log" or the demonstration's "guest.bin": a bare name in the
+// working folder. Every other name, from a saved game or anywhere, is refused.
+bool IsPlayerFileName(const char *name);

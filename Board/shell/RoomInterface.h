@@ -1,0 +1,56 @@
+// The descriptor through which the shell knows a game without knowing its code. One
+// instance per registered game lives in the game registry for the whole run.
+#pragma once
+#include "shelltypes.h"
+#include "vokobject.h"
+
+class Room;
+class StatisticsDialog;
+class Player;
+
+class RoomInterface : public vokObject {
+public:
+  ~RoomInterface() override = default;
+  virtual Room *CreateRoom() = 0;
+  virtual const char *GetName() = 0;
+  virtual bool CopyName(char *buffer) = 0;
+  virtual int32_t GetStringResource() { return -1; }
+  virtual const char *GetShortName() = 0;
+  virtual const char *const *GetResourceFolders() = 0; // ends at null
+  virtual const char *const *GetPrfFileNames() = 0;    // ends at null or ""
+  virtual int32_t GetDefaultPlayers() = 0;
+  virtual int32_t GetMaxPlayers() = 0;
+  virtual bool GetPlayerCounts(PlayerCounts *counts, int32_t value) = 0; // all but `wanted`
+  virtual int32_t GetSettingsSize() = 0;
+  virtual bool SetDefaultSettings(uint8_t *block) = 0;
+  virtual bool ApplySavedSettings(const uint8_t *block) = 0;
+  virtual bool ClearStatistics(uint8_t *block) = 0;
+  virtual bool IsNotStartable() = 0;
+  virtual bool IsListed() { return true; }
+  virtual bool HasStatistics() { return IsListed(); }
+  virtual bool FillStatistics(StatisticsDialog *dialog, Player *player) = 0;
+  virtual bool LayoutStatistics(StatisticsDialog *dialog) = 0;
+  virtual bool ShowStatisticsFor(int32_t baseNumber) = 0;
+  virtual bool StatisticsCheckBoxChanged(int32_t controlId) = 0;
+  virtual bool StatisticsSpinBoxChanged(int32_t controlId) = 0;
+  virtual const int32_t *GetLegendViews() { return nullptr; } // up to 10, ends at 0
+  virtual const MenuItemRecord *GetMenuItems() = 0;
+  virtual MenuBarEntry *GetMenuItem(int32_t menuId) = 0;
+  virtual const MenuDefinition *GetMenuDefinitions() = 0;
+  virtual const MenuItemRecord *GetGameMenuItems() = 0;
+  virtual bool HandleMenuCommand(int32_t command, int32_t menuId) = 0;
+  virtual int32_t GetCardFront() { return 0; }
+  virtual bool PrepareStart(int32_t /*gameId*/, int32_t /*startOption*/) { return true; }
+  virtual int32_t GetSeatRolloverIndex() { return -1; }
+};
+
+// The menu-bar entry of a game's own menu (base + 1), made from the shell's button view
+// and width on first use and kept, as every descriptor's GetMenuItem gives it.
+class GameMenuButton {
+public:
+  MenuBarEntry *Get(int32_t baseNumber, int32_t menuId);
+
+private:
+  MenuBarEntry entry_{};
+  bool made_ = false;
+};
