@@ -19,6 +19,10 @@ void DNSTestOp::RunHook() {
     Resolve();
     return;
   }
+  // No time at all ends the test at once, before the look-up can answer; the thread still
+  // runs, and its late answer changes nothing.
+  if (GetTimeout() == 0)
+    Finish(WS_TimedOut);
   auto *thread = new DNSTestThread(this);
   thread->SetAutoDelete(true);
   thread->Start(); // it may be gone already: not touched again
