@@ -47,16 +47,17 @@ public:
   static int32_t ParseColor(const GUIString &text);
 
 protected:
+  // A writer adds entries, renames the collection and copies data from its reader.
   uint8_t keepNameMap_ = 0;
+  ById byId_;
+  ByName byName_;
+  FileReader reader_;
+  GUIString name_;
 
 private:
   bool Parse();
   void LoadInto(ResourceEntry &entry, FileReader &reader);
 
-  ById byId_;
-  ByName byName_;
-  FileReader reader_;
-  GUIString name_;
   SmartPtr<Window> decodingWindow_;
   uint32_t version_ = 0;
 };
