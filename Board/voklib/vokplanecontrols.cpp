@@ -2,8 +2,10 @@
 #include "FrameBuffer.h"
 #include "VWindow.h"
 #include "vokbutton.h"
+#include "vokline.h"
 #include "vokplane.h"
 #include "vokrect.h"
+#include "vokslider.h"
 #include "voktext.h"
 
 vokText *vokPlane::AddText(vokText *text, int id, const char *string, int font, int width, int height, int x, int y,
@@ -48,6 +50,33 @@ vokButton *vokPlane::AddButton(vokButton *button, int id, int view, int x, int y
   return button;
 }
 
+vokSlider *vokPlane::AddSlider(vokSlider *slider, int id, int rulerView, int x, int y, int priority, int thumbView,
+                               int thumbCrossOffset, int travelStartOffset, int travelEndOffset, int orientation,
+                               int minimum, int maximum) {
+  if (!slider)
+    slider = new vokSlider;
+  controls_[kControlSliders].AddToEnd(slider);
+  slider->SetPlane(this);
+  slider->Init(rulerView, x, y, priority, thumbView, thumbCrossOffset, travelStartOffset, travelEndOffset,
+               orientation, minimum, maximum, id);
+  slider->Show();
+  return slider;
+}
+
+vokLine *vokPlane::AddLine(vokLine *line, int id, int x1, int y1, int x2, int y2, int priority, uint8_t red,
+                           uint8_t green, uint8_t blue, uint8_t alpha, int mode) {
+  if (!line)
+    line = new vokLine;
+  controls_[kControlLines].AddToEnd(line);
+  line->SetPlane(this);
+  line->Init(x1, y1, x2, y2, priority, id);
+  line->SetColor(red, green, blue);
+  line->SetAlpha(alpha);
+  line->SetMode(mode);
+  line->Show();
+  return line;
+}
+
 vokFeature *vokPlane::FindById(int id, vokControlKind kind) const {
   const vokList &list = controls_[kind];
   for (int i = 0; i < list.Size(); ++i)
@@ -59,6 +88,8 @@ vokFeature *vokPlane::FindById(int id, vokControlKind kind) const {
 vokButton *vokPlane::GetButton(int id) const { return dynamic_cast<vokButton *>(FindById(id, kControlButtons)); }
 vokText *vokPlane::GetText(int id) const { return dynamic_cast<vokText *>(FindById(id, kControlTexts)); }
 vokRect *vokPlane::GetRect(int id) const { return dynamic_cast<vokRect *>(FindById(id, kControlRects)); }
+vokSlider *vokPlane::GetSlider(int id) const { return dynamic_cast<vokSlider *>(FindById(id, kControlSliders)); }
+vokLine *vokPlane::GetLine(int id) const { return dynamic_cast<vokLine *>(FindById(id, kControlLines)); }
 
 void vokPlane::SetText(int id, const char *string) {
   if (vokText *text = GetText(id))
@@ -81,6 +112,7 @@ void vokPlane::RemoveControl(vokFeature *object, int id, vokControlKind kind) {
 
 void vokPlane::RemoveText(vokText *text, int id) { RemoveControl(text, id, kControlTexts); }
 void vokPlane::RemoveRect(vokRect *rect, int id) { RemoveControl(rect, id, kControlRects); }
+void vokPlane::RemoveLine(vokLine *line, int id) { RemoveControl(line, id, kControlLines); }
 
 namespace {
 FrameBuffer *FrameBufferOf(const vokPlane *plane) {
