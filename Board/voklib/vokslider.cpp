@@ -49,9 +49,7 @@ void vokSliderThumb::OnMouseMove(vokEvent *event) {
     SetX(owner_->ClampToTravel(event->x - GetDragOffsetX()));
   else
     SetY(owner_->ClampToTravel(event->y - GetDragOffsetY()));
-  owner_->UpdateValueFromThumb();
-  if (plane_)
-    plane_->SliderTracking(owner_->GetID());
+  owner_->FollowThumb(plane_);
   event->claimed = true;
 }
 
@@ -83,9 +81,7 @@ void vokSliderRuler::OnLeftDown(vokEvent *event) {
     thumb->SetY(event->y - thumb->GetHeight());
     thumb->SetDragOffsetY(event->y - thumb->GetY());
   }
-  owner_->UpdateValueFromThumb();
-  if (plane_)
-    plane_->SliderTracking(owner_->GetID());
+  owner_->FollowThumb(plane_);
   thumb->MarkPressed();
 }
 
@@ -153,6 +149,13 @@ void vokSlider::UpdateValueFromThumb() {
   }
   const int offset = ThumbAxis() - GetTravelStart() + 1;
   SetValue(Truncate(minimum_ + std::trunc(offset / scale)), false);
+}
+
+// The user moved the thumb: its place gives the value, and the part's plane hears of it.
+void vokSlider::FollowThumb(vokPlane *partPlane) {
+  UpdateValueFromThumb();
+  if (partPlane)
+    partPlane->SliderTracking(GetID());
 }
 
 void vokSlider::SetThumbOffset(int offset, bool updateValue) {

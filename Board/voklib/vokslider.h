@@ -73,6 +73,7 @@ public:
 private:
   friend class vokSliderThumb;
   friend class vokSliderRuler;
+  void FollowThumb(vokPlane *partPlane);
   int ThumbAxis() const;
   void SetThumbAxis(int axis);
   double Scale() const;
