@@ -318,6 +318,8 @@ TEST_F(Sliders, SettingsSliderViewsComeFromTheDataSet) {
   EXPECT_EQ(s->GetThumb()->GetX(), 398);
   EXPECT_EQ(s->GetValue(), 9) << "offset 200 over 20.1";
   Ticks(1);
+  EXPECT_NE(At(404, 327), At(300, 327)) << "the thumb shows over the ruler at its travel end";
+  EXPECT_EQ(At(300, 327), At(250, 327));
   program.SavePicture("slider_settings");
 }
 
