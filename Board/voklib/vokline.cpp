@@ -1,6 +1,4 @@
 #include "vokline.h"
-#include "FrameBuffer.h"
-#include "VWindow.h"
 #include "vokplane.h"
 
 #include <algorithm>
@@ -130,16 +128,13 @@ uint32_t vokLine::PackedColour() const {
 }
 
 void vokLine::PlotLine(POINT from, POINT to, uint32_t colour) const {
-  FrameBuffer *fb = plane_ && plane_->GetWindow() ? plane_->GetWindow()->GetFrameBuffer() : nullptr;
-  if (fb)
-    fb->DrawLine(from.x + plane_->GetLeft(), from.y + plane_->GetTop(), to.x + plane_->GetLeft(),
-                 to.y + plane_->GetTop(), colour, mode_);
+  if (plane_)
+    plane_->DrawLine(from.x, from.y, to.x, to.y, colour, mode_);
 }
 
 void vokLine::PlotPixel(int x, int y, uint32_t colour) const {
-  FrameBuffer *fb = plane_ && plane_->GetWindow() ? plane_->GetWindow()->GetFrameBuffer() : nullptr;
-  if (fb)
-    fb->SetPixel(x + plane_->GetLeft(), y + plane_->GetTop(), colour, mode_);
+  if (plane_)
+    plane_->SetPixel(x, y, colour, mode_);
 }
 
 void vokLine::Draw(const RECT &dirty) {

@@ -33,7 +33,7 @@ public:
   bool ClipToRect(const RECT &rect, POINT *start, POINT *end) const;
 
 protected:
-  // Plane coordinates onto the plane's frame buffer.
+  // Through the plane's primitives, in plane coordinates.
   void PlotLine(POINT from, POINT to, uint32_t colour) const;
   void PlotPixel(int x, int y, uint32_t colour) const;
   uint32_t PackedColour() const;

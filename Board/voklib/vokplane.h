@@ -15,6 +15,8 @@ class vokRect;
 class vokText;
 class vokButton;
 class vokView;
+class vokLine;
+class vokSlider;
 
 // The typed control lists in declaration order; the plane owns the controls made through them.
 enum vokControlKind {
@@ -105,15 +107,23 @@ public:
                    uint8_t frameGreen, uint8_t frameBlue, uint8_t fillRed, uint8_t fillGreen, uint8_t fillBlue);
   vokButton *AddButton(vokButton *button, int id, int view, int x, int y, int priority, const char *label,
                        int normalFont, int pressedFont, int disabledFont, int highlightedFont, char hotkey);
+  vokSlider *AddSlider(vokSlider *slider, int id, int rulerView, int x, int y, int priority, int thumbView,
+                       int thumbCrossOffset, int travelStartOffset, int travelEndOffset, int orientation,
+                       int minimum, int maximum);
+  vokLine *AddLine(vokLine *line, int id, int x1, int y1, int x2, int y2, int priority, uint8_t red, uint8_t green,
+                   uint8_t blue, uint8_t alpha, int mode);
   vokFeature *FindById(int id, vokControlKind kind) const;
   vokButton *GetButton(int id) const;
   vokText *GetText(int id) const;
   vokRect *GetRect(int id) const;
+  vokSlider *GetSlider(int id) const;
+  vokLine *GetLine(int id) const;
   void SetText(int id, const char *string);
   // The first member that is the object, or (id not -1) has the id: out, hidden, deleted.
   void RemoveControl(vokFeature *object, int id, vokControlKind kind);
   void RemoveText(vokText *text, int id);
   void RemoveRect(vokRect *rect, int id);
+  void RemoveLine(vokLine *line, int id);
 
   // Drawing into the window's frame buffer in plane coordinates, both ends included.
   void SetPixel(int x, int y, uint32_t color, int mode);

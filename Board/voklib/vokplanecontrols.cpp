@@ -2,16 +2,27 @@
 #include "FrameBuffer.h"
 #include "VWindow.h"
 #include "vokbutton.h"
+#include "vokline.h"
 #include "vokplane.h"
 #include "vokrect.h"
+#include "vokslider.h"
 #include "voktext.h"
+
+namespace {
+// A given control or a new one, on the end of the plane's list of its kind and on the
+// plane, before it is initialised so that its attach joins this plane's cast.
+template <class Control> Control *Adopt(Control *control, vokControlKind kind, vokPlane *plane) {
+  if (!control)
+    control = new Control;
+  plane->GetControls(kind).AddToEnd(control);
+  control->SetPlane(plane);
+  return control;
+}
+} // namespace
 
 vokText *vokPlane::AddText(vokText *text, int id, const char *string, int font, int width, int height, int x, int y,
                            int priority, uint32_t alignment, int lineHeight) {
-  if (!text)
-    text = new vokText;
-  controls_[kControlTexts].AddToEnd(text);
-  text->SetPlane(this);
+  text = Adopt(text, kControlTexts, this);
   if (lineHeight != -1)
     text->SetLineHeight(lineHeight);
   text->Init(string, font, width, height, x, y, priority, alignment, id);
@@ -22,10 +33,7 @@ vokText *vokPlane::AddText(vokText *text, int id, const char *string, int font, 
 vokRect *vokPlane::AddRect(vokRect *rect, int id, int width, int height, int x, int y, int priority,
                            uint8_t frameRed, uint8_t frameGreen, uint8_t frameBlue, uint8_t fillRed,
                            uint8_t fillGreen, uint8_t fillBlue) {
-  if (!rect)
-    rect = new vokRect;
-  controls_[kControlRects].AddToEnd(rect);
-  rect->SetPlane(this);
+  rect = Adopt(rect, kControlRects, this);
   rect->Init(width, height, x, y, priority, id);
   rect->SetFrameColor(frameRed, frameGreen, frameBlue);
   rect->SetFillColor(fillRed, fillGreen, fillBlue);
@@ -36,16 +44,34 @@ vokRect *vokPlane::AddRect(vokRect *rect, int id, int width, int height, int x, 
 vokButton *vokPlane::AddButton(vokButton *button, int id, int view, int x, int y, int priority, const char *label,
                                int normalFont, int pressedFont, int disabledFont, int highlightedFont,
                                char hotkey) {
-  if (!button)
-    button = new vokButton;
-  controls_[kControlButtons].AddToEnd(button);
-  button->SetPlane(this);
+  button = Adopt(button, kControlButtons, this);
   button->Init(view, x, y, priority, id);
   if (normalFont != -1)
     button->SetLabel(label, normalFont, pressedFont, disabledFont, highlightedFont, 0, 0);
   button->SetHotkey(hotkey);
   button->Show();
   return button;
+}
+
+vokSlider *vokPlane::AddSlider(vokSlider *slider, int id, int rulerView, int x, int y, int priority, int thumbView,
+                               int thumbCrossOffset, int travelStartOffset, int travelEndOffset, int orientation,
+                               int minimum, int maximum) {
+  slider = Adopt(slider, kControlSliders, this);
+  slider->Init(rulerView, x, y, priority, thumbView, thumbCrossOffset, travelStartOffset, travelEndOffset,
+               orientation, minimum, maximum, id);
+  slider->Show();
+  return slider;
+}
+
+vokLine *vokPlane::AddLine(vokLine *line, int id, int x1, int y1, int x2, int y2, int priority, uint8_t red,
+                           uint8_t green, uint8_t blue, uint8_t alpha, int mode) {
+  line = Adopt(line, kControlLines, this);
+  line->Init(x1, y1, x2, y2, priority, id);
+  line->SetColor(red, green, blue);
+  line->SetAlpha(alpha);
+  line->SetMode(mode);
+  line->Show();
+  return line;
 }
 
 vokFeature *vokPlane::FindById(int id, vokControlKind kind) const {
@@ -59,6 +85,8 @@ vokFeature *vokPlane::FindById(int id, vokControlKind kind) const {
 vokButton *vokPlane::GetButton(int id) const { return dynamic_cast<vokButton *>(FindById(id, kControlButtons)); }
 vokText *vokPlane::GetText(int id) const { return dynamic_cast<vokText *>(FindById(id, kControlTexts)); }
 vokRect *vokPlane::GetRect(int id) const { return dynamic_cast<vokRect *>(FindById(id, kControlRects)); }
+vokSlider *vokPlane::GetSlider(int id) const { return dynamic_cast<vokSlider *>(FindById(id, kControlSliders)); }
+vokLine *vokPlane::GetLine(int id) const { return dynamic_cast<vokLine *>(FindById(id, kControlLines)); }
 
 void vokPlane::SetText(int id, const char *string) {
   if (vokText *text = GetText(id))
@@ -81,6 +109,7 @@ void vokPlane::RemoveControl(vokFeature *object, int id, vokControlKind kind) {
 
 void vokPlane::RemoveText(vokText *text, int id) { RemoveControl(text, id, kControlTexts); }
 void vokPlane::RemoveRect(vokRect *rect, int id) { RemoveControl(rect, id, kControlRects); }
+void vokPlane::RemoveLine(vokLine *line, int id) { RemoveControl(line, id, kControlLines); }
 
 namespace {
 FrameBuffer *FrameBufferOf(const vokPlane *plane) {
