@@ -9,7 +9,6 @@
 #include "win32/sync.h"
 #include "wince/window.h"
 
-#include <chrono>
 
 namespace tiles_program_test {
 namespace {
@@ -43,26 +42,11 @@ DialogClock::~DialogClock() {
   compat::SetSleeper({});
 }
 
-ProgramTest::ProgramTest() {
-  root_ = std::filesystem::temp_directory_path() /
-          ("vok-palmtiles-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-  std::filesystem::create_directories(root_ / "c");
-  std::filesystem::create_directories(root_ / "locks");
-  compat::SetDriveTable({{'C', (root_ / "c").string(), DRIVE_FIXED}, {'Z', "/", DRIVE_FIXED}});
-  compat::SetLockFolder((root_ / "locks").string());
-  compat::ReloadRegistry();
-}
+ProgramTest::ProgramTest() = default;
 
 ProgramTest::~ProgramTest() {
   if (window_ && IsWindow(window_))
     Stop();
-  GetDrawEngine().Clear();
-  ReleaseBitmapCache();
-  compat::ResetHandheldWindowing();
-  compat::ResetWindowing();
-  DeleteWindow(Kit().displayWindow);
-  delete Kit().activeForm;
-  Kit() = KitState{};
   TilesProgram &p = Program();
   p.currentForm = nullptr;
   p.activeKitForm = nullptr;
@@ -71,11 +55,6 @@ ProgramTest::~ProgramTest() {
   dialogActions.clear();
   lastAnswered = nullptr;
   scriptTimer = 0; // the windowing reset dropped it
-  compat::SetLockFolder("");
-  compat::SetDriveTable({});
-  compat::ReloadRegistry();
-  std::error_code ignored;
-  std::filesystem::remove_all(root_, ignored);
 }
 
 void ProgramTest::Start() {
@@ -90,12 +69,7 @@ void ProgramTest::Stop() {
   Pump();
   window_ = nullptr;
   scriptTimer = 0; // the windowing reset below drops it
-  GetDrawEngine().Clear();
-  compat::ResetHandheldWindowing();
-  compat::ResetWindowing();
-  DeleteWindow(Kit().displayWindow);
-  delete Kit().activeForm;
-  Kit() = KitState{};
+  KitSandbox::ResetKit();
   Program().currentForm = nullptr;
   Program().activeKitForm = nullptr;
 }

@@ -5,6 +5,7 @@
 #include "TilesProgram.h"
 #include "draw_engine.h"
 #include "kit_resources.h"
+#include "kit_sandbox.h"
 #include "kit_state.h"
 #include "win32/time.h"
 #include "wince/dialog.h"
@@ -63,7 +64,7 @@ protected:
   TilesRecord &R() const { return Program().game.Record(); }
 
   DialogClock clock_{1000};
-  std::filesystem::path root_;
+  KitSandbox sandbox_{"vok-palmtiles-"}; // own C: and lock folders; the kit reset on leaving
   HWND window_ = nullptr;
 };
 } // namespace tiles_program_test
