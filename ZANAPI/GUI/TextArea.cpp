@@ -105,6 +105,8 @@ void TextArea::Place(TextSegmentBase *segment) {
   segment->Prepare(*this);
   if ((textFlags & WrapLines) && segment->width + last->width > GetArea().width) {
     segment->LayoutInto(*this, last);
+    if (!segment->line) // only blanks that fit nowhere: it ends on the last line it made
+      segment->line = GetLastLine();
   } else {
     AddToLine(segment);
     if (!(textFlags & WrapLines))
@@ -199,11 +201,12 @@ void TextArea::RemoveUpTo(TextSegmentBase *last) {
   cached_ = nullptr;
   TextSegmentBase *owner = nullptr;
   bool ownerCut = false; // its first line goes with the dropped ones
-  if (keepFrom < lines_.size() && !lines_[keepFrom]->pieces.empty()) {
-    owner = lines_[keepFrom]->pieces.front()->GetSegment();
-    for (size_t i = 0; i < keepFrom; ++i)
-      ownerCut = ownerCut || owner->line == lines_[i].Get();
-  }
+  // The first piece that stays (an empty line may come first) keeps its segment and all later ones.
+  for (size_t i = keepFrom; i < lines_.size() && !owner; ++i)
+    if (!lines_[i]->pieces.empty())
+      owner = lines_[i]->pieces.front()->GetSegment();
+  for (size_t i = 0; owner && i < keepFrom; ++i)
+    ownerCut = ownerCut || owner->line == lines_[i].Get();
   lines_.erase(lines_.begin(), lines_.begin() + std::ptrdiff_t(keepFrom));
   while (!segments_.empty() && segments_.front().Get() != owner)
     segments_.pop_front();
@@ -236,6 +239,8 @@ void TextArea::Renumber(int removedHeight) {
 }
 
 void TextArea::Clear(bool keepSegments) {
+  if (hover_) // a press on a link does not outlive its piece
+    hover_->LinkReleased();
   lines_.clear();
   lineEnds_ = 0;
   topLine_ = 0;

@@ -138,3 +138,21 @@ TEST_F(SegmentFixture, CopyTakesTheSelectedPartsAndLineEndsCrossed) {
     EXPECT_EQ(copied.ToStdString(), c.copied) << c.fromX << "," << c.fromY;
   }
 }
+
+// Continuation lines that start past the right edge still take one character each, and a
+// run of blanks that fits nowhere leaves no segment without a line.
+TEST_F(SegmentFixture, AnIndentPastTheEdgeStillPlacesEveryCharacter) {
+  area->indent = 100;
+  Add("abcdefghijkl");
+  EXPECT_EQ(LineTexts(*area), "abcdefghij|k|l");
+  for (auto &line : area->GetLines())
+    for (auto &piece : line->pieces)
+      EXPECT_GE(piece->width, 0);
+  Add("             ");
+  Add("x", true);
+  for (auto &segment : area->GetSegments())
+    EXPECT_NE(segment->line, nullptr);
+  area->maxLength = 5; // the limit still finds its lines
+  Add("y");
+  EXPECT_LE(area->GetSegments().back()->end, 5);
+}
