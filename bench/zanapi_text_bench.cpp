@@ -15,13 +15,8 @@ namespace {
 class FixedFont : public Font {
 public:
   FixedFont() : Font(FontDescriptor("Fixed", 0, 8)) {}
-  int GetCharWidth(char16_t c) override { return c == u'm' ? 9 : 6; }
-  int GetStringWidth(const GUIString &text, uint16_t start, uint16_t count) override {
-    int width = 0;
-    for (uint32_t i = start; i < uint32_t(start) + count && i < text.Length(); ++i)
-      width += GetCharWidth(text[i]);
-    return width;
-  }
+  int GetCharWidth(char16_t) override { return 6; }
+  int GetStringWidth(const GUIString &, uint16_t, uint16_t count) override { return 6 * count; }
   int GetHeight() override { return 13; }
   int GetAscent() override { return 10; }
 };

@@ -73,6 +73,8 @@ void TextArea::AddLinkText(const GUIString &text, const GUIString &target, bool 
 }
 
 void TextArea::AddSegment(TextSegmentBase *segment) {
+  if (!segment)
+    return;
   SmartPtr<TextSegmentBase> keep = segment;
   segment->start = segments_.empty() ? 0 : segments_.back()->end;
   segment->end = segment->start + std::max(segment->GetLength(), 0);
