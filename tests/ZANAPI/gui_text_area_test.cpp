@@ -10,6 +10,13 @@ namespace {
 enum : int { kPageDown = 34, kUp = 38, kDown = 40 };
 const int kCopy = 3;
 
+// Standard cursors of their own for one test, so that the shapes shown can be told apart.
+struct StandardCursors {
+  SmartPtr<Cursor> hand = Cursor::Hand, beam = Cursor::IBeam;
+  StandardCursors() { Cursor::Hand = new Cursor, Cursor::IBeam = new Cursor; }
+  ~StandardCursors() { Cursor::Hand = hand, Cursor::IBeam = beam; }
+};
+
 std::string Segments(const TextArea &area) {
   std::string out;
   for (auto &s : area.GetSegments())
@@ -94,6 +101,26 @@ TEST_F(TextAreaFixture, TheLengthLimitDropsTheOldestWholeLines) {
   area->AddText("q", false);
   EXPECT_EQ(LineTexts(*area), "xy|zz|q");
   EXPECT_EQ(area->GetLines()[2]->top, 24);
+}
+
+// Whole lines go: a wrapped segment whose last line also holds the next one stays, cut.
+TEST_F(TextAreaFixture, ASegmentSharingItsLastLineKeepsThatLine) {
+  area->maxLength = 0;
+  area->AddText("aaaa\n", false);
+  area->AddText("bbbbbbbbbbbbbbb", false);
+  EXPECT_EQ(LineTexts(*area), "aaaa|bbbbbbbbbb|bbbbb");
+  area->maxLength = 11;
+  area->AddText("cc", false);
+  EXPECT_EQ(LineTexts(*area), "bbbbb+cc");
+  const auto &s = area->GetSegments();
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(s[0]->start, 0);
+  EXPECT_EQ(s[1]->start, 15);
+  EXPECT_EQ(s[0]->line, area->GetLines()[0].Get());
+  EXPECT_EQ(area->contentHeight, 12);
+  area->SetSelectionPoint(0, 5, true);
+  area->SetSelectionPoint(100, 5, false);
+  EXPECT_EQ(Selection(), (std::pair{10, 17}));
 }
 
 TEST_F(TextAreaFixture, ScrolledTextMovesUpByTheDroppedHeight) {
@@ -197,14 +224,24 @@ TEST_F(TextAreaFixture, DraggingSelectsAndCtrlCCopiesAcrossLines) {
   SetClipboardText("old");
   Char(kCopy);
   EXPECT_EQ(GetClipboardText().ToStdString(), ""); // an empty selection is copied too
+
+  area->textFlags &= ~TextArea::MouseSelection;
+  Press(5 + 1, 5 + 5);
+  EXPECT_FALSE(area->IsSelecting());
+  Move(5 + 20, 5 + 17);
+  Release(5 + 20, 5 + 17);
+  EXPECT_EQ(Selection(), (std::pair{0, 0}));
 }
 
 TEST_F(TextAreaFixture, AReleaseOnTheLinkPressedActivatesIt) {
+  StandardCursors cursors;
   area->AddText("see ", false);
   area->AddLinkText("here", "http://example.test/", false);
   area->AddText(" now", false);
   const int linkX = 5 + 30, plainX = 5 + 3, y = 5 + 6;
 
+  Move(plainX, y);
+  EXPECT_EQ(area->GetCursor(), Cursor::IBeam.Get());
   Move(linkX, y);
   ASSERT_NE(area->GetHoverPiece(), nullptr);
   EXPECT_EQ(area->GetCursor(), Cursor::Hand.Get());
