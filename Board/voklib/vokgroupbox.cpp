@@ -173,13 +173,18 @@ void vokGroupBox::SetFirstOutlineColor(uint8_t red, uint8_t green, uint8_t blue)
   SetFirstOutlineColorPacked(Pack(red, green, blue));
 }
 
+// A filled box fills only its second outline; 0 is no fill.
+void vokGroupBox::ColourOutline(vokGroupBoxOutline *outline, uint32_t frame, uint32_t fill) {
+  if (!outline)
+    return;
+  outline->SetFrameColorPacked(frame);
+  if (filled_)
+    outline->SetFillColorPacked(fill);
+}
+
 void vokGroupBox::SetFirstOutlineColorPacked(uint32_t rgb) {
   firstColor_ = rgb;
-  if (!firstOutline_)
-    return;
-  firstOutline_->SetFrameColorPacked(rgb);
-  if (filled_)
-    firstOutline_->SetFillColor(0, 0, 0);
+  ColourOutline(firstOutline_, rgb, 0);
 }
 
 void vokGroupBox::SetSecondOutlineColor(uint8_t red, uint8_t green, uint8_t blue) {
@@ -188,11 +193,7 @@ void vokGroupBox::SetSecondOutlineColor(uint8_t red, uint8_t green, uint8_t blue
 
 void vokGroupBox::SetSecondOutlineColorPacked(uint32_t rgb) {
   secondColor_ = rgb;
-  if (!secondOutline_)
-    return;
-  secondOutline_->SetFrameColorPacked(rgb);
-  if (filled_)
-    secondOutline_->SetFillColorPacked(background_);
+  ColourOutline(secondOutline_, rgb, background_);
 }
 
 void vokGroupBox::SetTitlePriority(int priority) {

@@ -46,6 +46,7 @@ public:
 
 private:
   void SizeTitle();
+  void ColourOutline(vokGroupBoxOutline *outline, uint32_t frame, uint32_t fill);
   bool HasTitle() const { return titleSet_ && !title_.empty(); }
 
   uint32_t background_ = 0xDDDDDD; // packed: red low
