@@ -17,6 +17,12 @@ class vokButton;
 class vokView;
 class vokLine;
 class vokSlider;
+class vokCheckBox;
+class vokRadioButton;
+class vokRadioButtonGroup;
+class vokTab;
+class vokTabGroup;
+class vokGroupBox;
 
 // The typed control lists in declaration order; the plane owns the controls made through them.
 enum vokControlKind {
@@ -124,6 +130,30 @@ public:
   void RemoveText(vokText *text, int id);
   void RemoveRect(vokRect *rect, int id);
   void RemoveLine(vokLine *line, int id);
+
+  // Check boxes, radio buttons, tabs and group boxes. Radio buttons and tabs live in the
+  // group of their group id (found, or made at the button's priority), which is returned.
+  vokCheckBox *AddCheckBox(vokCheckBox *box, int id, int view, int x, int y, int priority, const char *label,
+                           int normalFont, int pressedFont, int disabledFont, int highlightedFont, int labelX,
+                           int labelY);
+  vokRadioButtonGroup *AddRadioButton(vokRadioButton *button, vokRadioButtonGroup *group, int id, int groupId,
+                                      int view, int x, int y, int priority, const char *label, int normalFont,
+                                      int pressedFont, int disabledFont, int highlightedFont, int labelX,
+                                      int labelY);
+  vokTabGroup *AddTab(vokTab *tab, vokTabGroup *group, int id, int groupId, int view, int x, int y, int priority,
+                      const char *label, int normalFont, int pressedFont, int disabledFont, int highlightedFont);
+  vokGroupBox *AddGroupBox(vokGroupBox *box, int id, const char *title, int font, int width, int height, int x,
+                           int y, int priority, uint8_t firstRed, uint8_t firstGreen, uint8_t firstBlue,
+                           uint8_t secondRed, uint8_t secondGreen, uint8_t secondBlue, bool filled);
+  vokCheckBox *GetCheckBox(int id) const;
+  vokRadioButtonGroup *GetRadioButtonGroup(int id) const;
+  vokTabGroup *GetTabGroup(int id) const;
+  vokGroupBox *GetGroupBox(int id) const;
+  vokRadioButton *GetRadioButton(int id, int groupId) const;
+  vokTab *GetTab(int id, int groupId) const;
+  void RemoveCheckBox(vokCheckBox *box, int id);
+  void RemoveRadioButtonGroup(vokRadioButtonGroup *group, int id);
+  void RemoveGroupBox(vokGroupBox *box, int id);
 
   // Drawing into the window's frame buffer in plane coordinates, both ends included.
   void SetPixel(int x, int y, uint32_t color, int mode);

@@ -2,10 +2,16 @@
 #include "FrameBuffer.h"
 #include "VWindow.h"
 #include "vokbutton.h"
+#include "vokcheckbox.h"
+#include "vokgroupbox.h"
 #include "vokline.h"
 #include "vokplane.h"
 #include "vokrect.h"
+#include "vokradiobutton.h"
+#include "vokradiobuttongroup.h"
 #include "vokslider.h"
+#include "voktab.h"
+#include "voktabgroup.h"
 #include "voktext.h"
 
 namespace {
@@ -17,6 +23,21 @@ template <class Control> Control *Adopt(Control *control, vokControlKind kind, v
   plane->GetControls(kind).AddToEnd(control);
   control->SetPlane(plane);
   return control;
+}
+
+// The group of a radio button or tab: the given one or the first of the group id, joined
+// to the plane's list when it is not in it yet.
+template <class Group>
+Group *GroupFor(Group *group, int groupId, int priority, vokControlKind kind, vokPlane *plane) {
+  if (!group)
+    group = dynamic_cast<Group *>(plane->FindById(groupId, kind));
+  if (group && plane->GetControls(kind).Contains(group))
+    return group;
+  group = Adopt(group, kind, plane);
+  group->SetID(groupId);
+  group->Attach();
+  group->SetPriority(priority);
+  return group;
 }
 } // namespace
 
@@ -110,6 +131,81 @@ void vokPlane::RemoveControl(vokFeature *object, int id, vokControlKind kind) {
 void vokPlane::RemoveText(vokText *text, int id) { RemoveControl(text, id, kControlTexts); }
 void vokPlane::RemoveRect(vokRect *rect, int id) { RemoveControl(rect, id, kControlRects); }
 void vokPlane::RemoveLine(vokLine *line, int id) { RemoveControl(line, id, kControlLines); }
+
+vokCheckBox *vokPlane::AddCheckBox(vokCheckBox *box, int id, int view, int x, int y, int priority, const char *label,
+                                   int normalFont, int pressedFont, int disabledFont, int highlightedFont,
+                                   int labelX, int labelY) {
+  box = Adopt(box, kControlCheckBoxes, this);
+  box->Init(view, x, y, priority, id);
+  box->SetLabel(label, normalFont, pressedFont, disabledFont, highlightedFont, labelX, labelY);
+  box->Show();
+  return box;
+}
+
+vokRadioButtonGroup *vokPlane::AddRadioButton(vokRadioButton *button, vokRadioButtonGroup *group, int id,
+                                              int groupId, int view, int x, int y, int priority, const char *label,
+                                              int normalFont, int pressedFont, int disabledFont,
+                                              int highlightedFont, int labelX, int labelY) {
+  group = GroupFor(group, groupId, priority, kControlRadioButtons, this);
+  if (!button)
+    button = new vokRadioButton;
+  group->Add(button);
+  button->Init(view, x, y, priority, id);
+  button->SetLabel(label, normalFont, pressedFont, disabledFont, highlightedFont, labelX, labelY);
+  button->Show();
+  return group;
+}
+
+vokTabGroup *vokPlane::AddTab(vokTab *tab, vokTabGroup *group, int id, int groupId, int view, int x, int y,
+                              int priority, const char *label, int normalFont, int pressedFont, int disabledFont,
+                              int highlightedFont) {
+  group = GroupFor(group, groupId, priority, kControlTabs, this);
+  if (!tab)
+    tab = new vokTab;
+  group->Add(tab);
+  tab->Init(view, x, y, priority, id);
+  tab->SetLabel(label, normalFont, pressedFont, disabledFont, highlightedFont);
+  tab->Show();
+  return group;
+}
+
+vokGroupBox *vokPlane::AddGroupBox(vokGroupBox *box, int id, const char *title, int font, int width, int height,
+                                   int x, int y, int priority, uint8_t firstRed, uint8_t firstGreen,
+                                   uint8_t firstBlue, uint8_t secondRed, uint8_t secondGreen, uint8_t secondBlue,
+                                   bool filled) {
+  box = Adopt(box, kControlGroupBoxes, this);
+  box->Init(title, font, width, height, x, y, priority, firstRed, firstGreen, firstBlue, secondRed, secondGreen,
+            secondBlue, filled, id);
+  box->Show();
+  return box;
+}
+
+vokCheckBox *vokPlane::GetCheckBox(int id) const {
+  return dynamic_cast<vokCheckBox *>(FindById(id, kControlCheckBoxes));
+}
+vokRadioButtonGroup *vokPlane::GetRadioButtonGroup(int id) const {
+  return dynamic_cast<vokRadioButtonGroup *>(FindById(id, kControlRadioButtons));
+}
+vokTabGroup *vokPlane::GetTabGroup(int id) const { return dynamic_cast<vokTabGroup *>(FindById(id, kControlTabs)); }
+vokGroupBox *vokPlane::GetGroupBox(int id) const {
+  return dynamic_cast<vokGroupBox *>(FindById(id, kControlGroupBoxes));
+}
+
+vokRadioButton *vokPlane::GetRadioButton(int id, int groupId) const {
+  const vokRadioButtonGroup *group = GetRadioButtonGroup(groupId);
+  return group ? group->GetById(id) : nullptr;
+}
+
+vokTab *vokPlane::GetTab(int id, int groupId) const {
+  const vokTabGroup *group = GetTabGroup(groupId);
+  return group ? group->GetTabById(id) : nullptr;
+}
+
+void vokPlane::RemoveCheckBox(vokCheckBox *box, int id) { RemoveControl(box, id, kControlCheckBoxes); }
+void vokPlane::RemoveRadioButtonGroup(vokRadioButtonGroup *group, int id) {
+  RemoveControl(group, id, kControlRadioButtons);
+}
+void vokPlane::RemoveGroupBox(vokGroupBox *box, int id) { RemoveControl(box, id, kControlGroupBoxes); }
 
 namespace {
 FrameBuffer *FrameBufferOf(const vokPlane *plane) {

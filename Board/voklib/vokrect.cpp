@@ -107,11 +107,15 @@ void vokRect::Draw(const RECT &d) {
     return;
   const uint32_t colour = MakeColor(frame_[0], frame_[1], frame_[2], alpha_);
   if (T == top_)
-    plane_->DrawHorizontalLine(L, R - 1, top_, colour, mode_);
+    DrawTopEdge(L, R, colour);
   if (B == bottom_)
     plane_->DrawHorizontalLine(L, R - 1, bottom_ - 1, colour, mode_);
   if (L == left_)
     plane_->DrawVerticalLine(left_, T, B - 1, colour, mode_);
   if (R == right_)
     plane_->DrawVerticalLine(right_ - 1, T, B - 1, colour, mode_);
+}
+
+void vokRect::DrawTopEdge(int left, int right, uint32_t colour) {
+  plane_->DrawHorizontalLine(left, right - 1, top_, colour, mode_);
 }

@@ -24,6 +24,10 @@ public:
   void SetMode(int mode) { mode_ = mode; }
   int GetMode() const { return mode_; }
 
+protected:
+  // The frame's top row from left to right - 1; subclasses may leave gaps in it.
+  virtual void DrawTopEdge(int left, int right, uint32_t colour);
+
 private:
   bool fillOn_ = false;
   bool frameOn_ = false;

@@ -107,3 +107,41 @@ TEST(DiscBuilder, LanguagePackageHoldsTheShellTexts) {
   EXPECT_STREQ(strings.Find("SID_BOARD_CDIDENTIFYINGFILE"), "GAMEHALL.ID");
   EXPECT_FALSE(ReadItem(fs::path(VOK_BINARY_DIR) / "disc" / "cd" / "board.prf", kResTEX, 3300009).empty());
 }
+
+// Check boxes and radio buttons carry a mark on their checked cels; radio buttons are
+// round; tabs have two cels.
+TEST(DiscBuilder, ChoiceStepsDrawMarksOnTheCheckedCels) {
+  fs::path root = fs::temp_directory_path() /
+                  ("vok-disc-choice-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  fs::create_directories(root / "data");
+  auto steps = discbuilder::ParseManifest("check p/c.prf 1 16x16 F0F0E8\nradio p/c.prf 2 16x16 F0F0E8\n"
+                                          "tab p/c.prf 3 80x22 C8C0B0\n");
+  ASSERT_EQ(discbuilder::RunSteps(steps, root / "data", root / "out"), "");
+  struct Case {
+    uint32_t number;
+    int cels, markX, markY;
+  };
+  for (const Case c : {Case{1, 8, 6, 11}, Case{2, 8, 8, 8}}) {
+    auto tex = ReadItem(root / "out" / "p" / "c.prf", kResTEX, c.number);
+    TSprite sprite(kResTEX, c.number, tex.data(), static_cast<uint32_t>(tex.size()));
+    ASSERT_EQ(sprite.GetNumCels(0), c.cels) << c.number;
+    uint8_t unchecked[4], checked[4];
+    int kind = 0;
+    sprite.GetPixel(0, 0, c.markX, c.markY, unchecked, kind);
+    sprite.GetPixel(0, 4, c.markX, c.markY, checked, kind);
+    EXPECT_GT(unchecked[0], 150) << c.number;
+    EXPECT_EQ(checked[0], 32) << c.number;
+  }
+  auto radio = ReadItem(root / "out" / "p" / "c.prf", kResTEX, 2);
+  TSprite round(kResTEX, 2, radio.data(), static_cast<uint32_t>(radio.size()));
+  uint8_t corner[4];
+  int kind = 0;
+  round.GetPixel(0, 0, 0, 0, corner, kind);
+  EXPECT_EQ(corner[3], 0) << "outside the circle";
+  auto tab = ReadItem(root / "out" / "p" / "c.prf", kResTEX, 3);
+  EXPECT_EQ(TSprite(kResTEX, 3, tab.data(), static_cast<uint32_t>(tab.size())).GetNumCels(0), 2);
+  for (const char *line : {"check p/c.prf 4 0x16 F0F0E8\n", "radio p/c.prf 5 16x16 F0\n", "tab p/c.prf x 8x8 F0F0E8\n",
+                           "tab ../c.prf 6 8x8 F0F0E8\n", "check p/c.prf 4 16x16\n"})
+    EXPECT_NE(discbuilder::RunSteps(discbuilder::ParseManifest(line), root / "data", root / "out"), "") << line;
+  fs::remove_all(root);
+}

@@ -93,6 +93,20 @@ std::string AddBevelSprite(const Context &c, const std::vector<std::string> &arg
   return AddSprite(c, args, MakeBevelSprite);
 }
 
+// KIND PACKAGE NUMBER WxH RRGGBB, the kind being the step's own name.
+std::string AddChoiceSprite(const Context &c, const std::string &kind, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]);
+  uint32_t number = 0;
+  if (package.empty())
+    return "package outside the data set: " + args[0];
+  if (!ReadNumber(args[1], number))
+    return "bad number in " + kind + " step";
+  std::vector<uint8_t> sprite = MakeChoiceSprite(kind, args[2], args[3]);
+  if (sprite.empty())
+    return "bad sprite size or colour: " + args[2] + " " + args[3];
+  return c.packages->Add(package, kResTEX, number, sprite);
+}
+
 bool ReadSigned(const std::string &text, int &value) {
   char *end = nullptr;
   long v = std::strtol(text.c_str(), &end, 10);
@@ -178,6 +192,9 @@ const struct {
     {"txt", 3, 3, AddTextTable},
     {"tex", 4, 5, AddBoxSprite},
     {"bevel", 4, 5, AddBevelSprite},
+    {"check", 4, 4, [](const Context &c, const auto &a) { return AddChoiceSprite(c, "check", a); }},
+    {"radio", 4, 4, [](const Context &c, const auto &a) { return AddChoiceSprite(c, "radio", a); }},
+    {"tab", 4, 4, [](const Context &c, const auto &a) { return AddChoiceSprite(c, "tab", a); }},
     {"sheetfont", 6, 6, AddSheetFont},
     {"rectfont", 6, 6, AddRectFont},
     {"fntf", 3, 3, AddFontFile},

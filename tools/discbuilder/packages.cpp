@@ -73,33 +73,102 @@ std::vector<uint8_t> MakeBoxSprite(const std::string &size, const std::string &c
   return WriteTexLayout(palette, {loop});
 }
 
-std::vector<uint8_t> MakeBevelSprite(const std::string &size, const std::string &colour, int cels) {
-  int width = 0, height = 0;
-  unsigned rgb = 0;
-  if (!ReadBox(size, colour, cels, width, height, rgb))
-    return {};
+namespace {
+// One bevelled pixel of a control in the look, as B, G, R, A... in RGBA order.
+void PaintBevel(const BevelLook &look, unsigned rgb, int x, int y, int width, int height, uint8_t *p) {
+  const bool frame = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+  const bool lightEdge = x <= 2 || y <= 2, darkEdge = x >= width - 3 || y >= height - 3;
+  const int change = look.fill + (lightEdge ? look.edge : darkEdge ? -look.edge : 0);
+  for (int ch = 0; ch < 3; ++ch)
+    p[ch] = frame ? 32 : Shade(rgb, ch, change);
+  if (look.grey && !frame)
+    p[0] = p[1] = p[2] = static_cast<uint8_t>((p[0] + p[1] + p[2]) / 3 / 2 + 80);
+  p[3] = 255;
+}
+
+void Ink(uint8_t *p) { p[0] = p[1] = p[2] = 32; }
+
+// Distance from (x, y) to the segment (ax, ay)-(bx, by), for the check mark.
+double ToSegment(double x, double y, double ax, double ay, double bx, double by) {
+  const double dx = bx - ax, dy = by - ay;
+  const double t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+  return std::hypot(x - ax - t * dx, y - ay - t * dy);
+}
+
+// The pixel of cel c of a choice control of the kind.
+using ChoicePainter = void (*)(int cel, unsigned rgb, int x, int y, int width, int height, uint8_t *p);
+
+void PaintCheckBox(int cel, unsigned rgb, int x, int y, int width, int height, uint8_t *p) {
+  PaintBevel(kBevelLooks[cel % 4], rgb, x, y, width, height, p);
+  const double cx = x + 0.5, cy = y + 0.5, w = width, h = height;
+  if (cel >= 4 && std::min(ToSegment(cx, cy, 0.22 * w, 0.5 * h, 0.42 * w, 0.75 * h),
+                           ToSegment(cx, cy, 0.42 * w, 0.75 * h, 0.8 * w, 0.25 * h)) < 1.2)
+    Ink(p);
+}
+
+void PaintRadioButton(int cel, unsigned rgb, int x, int y, int width, int height, uint8_t *p) {
+  const double r = std::min(width, height) / 2.0, d = std::hypot(x + 0.5 - r, y + 0.5 - r);
+  PaintBevel(kBevelLooks[cel % 4], rgb, x, y, width, height, p);
+  if (d > r)
+    p[3] = 0;
+  else if (d > r - 1.2 || (cel >= 4 && d < 0.4 * r))
+    Ink(p);
+}
+
+// Cel 0 the selected tab, open at the bottom onto its page; cel 1 a darker tab behind.
+void PaintTab(int cel, unsigned rgb, int x, int y, int width, int height, uint8_t *p) {
+  const BevelLook look = cel == 0 ? BevelLook{28, 30, false} : BevelLook{-24, 30, false};
+  PaintBevel(look, rgb, x, y, width, height, p);
+  if (cel == 0 && y == height - 1 && x > 0 && x < width - 1)
+    for (int ch = 0; ch < 3; ++ch)
+      p[ch] = Shade(rgb, ch, look.fill);
+  if (y < 2 && (x < 2 - y || x > width - 3 + y))
+    p[3] = 0; // rounded top corners
+}
+
+std::vector<uint8_t> BuildSprite(int width, int height, int cels, ChoicePainter paint, unsigned rgb) {
   TEX tex;
   std::vector<uint8_t> picture(4 * static_cast<size_t>(width) * static_cast<size_t>(height));
   for (int c = 0; c < cels; ++c) {
-    const BevelLook look = kBevelLooks[c % 4];
     for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) {
-        uint8_t *p = &picture[4 * (static_cast<size_t>(y) * width + x)];
-        const bool frame = x == 0 || y == 0 || x == width - 1 || y == height - 1;
-        const bool lightEdge = x <= 2 || y <= 2, darkEdge = x >= width - 3 || y >= height - 3;
-        const int change = look.fill + (lightEdge ? look.edge : darkEdge ? -look.edge : 0);
-        for (int ch = 0; ch < 3; ++ch)
-          p[ch] = frame ? 32 : Shade(rgb, ch, change);
-        if (look.grey && !frame)
-          p[0] = p[1] = p[2] = static_cast<uint8_t>((p[0] + p[1] + p[2]) / 3 / 2 + 80);
-        p[3] = 255;
-      }
+      for (int x = 0; x < width; ++x)
+        paint(c, rgb, x, y, width, height, &picture[4 * (static_cast<size_t>(y) * width + x)]);
     tex.AddImage(picture.data(), width, height, 4, false, true);
   }
   tex.Build(4, 1);
   std::vector<uint8_t> bytes(tex.GetSerializedSize());
   bytes.resize(tex.Serialize(bytes.data()));
   return bytes;
+}
+
+void PaintBevelCel(int cel, unsigned rgb, int x, int y, int width, int height, uint8_t *p) {
+  PaintBevel(kBevelLooks[cel % 4], rgb, x, y, width, height, p);
+}
+
+const struct {
+  const char *kind;
+  ChoicePainter paint;
+  int cels;
+} kChoiceKinds[] = {{"check", PaintCheckBox, 8}, {"radio", PaintRadioButton, 8}, {"tab", PaintTab, 2}};
+} // namespace
+
+std::vector<uint8_t> MakeBevelSprite(const std::string &size, const std::string &colour, int cels) {
+  int width = 0, height = 0;
+  unsigned rgb = 0;
+  if (!ReadBox(size, colour, cels, width, height, rgb))
+    return {};
+  return BuildSprite(width, height, cels, PaintBevelCel, rgb);
+}
+
+std::vector<uint8_t> MakeChoiceSprite(const std::string &kind, const std::string &size, const std::string &colour) {
+  int width = 0, height = 0;
+  unsigned rgb = 0;
+  if (!ReadBox(size, colour, 1, width, height, rgb))
+    return {};
+  for (const auto &choice : kChoiceKinds)
+    if (kind == choice.kind)
+      return BuildSprite(width, height, choice.cels, choice.paint, rgb);
+  return {};
 }
 
 std::vector<uint8_t> MakeToneWave(uint32_t hertz, uint32_t milliseconds) {

@@ -29,6 +29,10 @@ std::vector<uint8_t> MakeBoxSprite(const std::string &size, const std::string &c
 // A bevelled control of width x height in colour RRGGBB, made with the image builder; cels
 // 0 to 3 are the normal, pressed (sunken), disabled (greyed) and highlighted looks.
 std::vector<uint8_t> MakeBevelSprite(const std::string &size, const std::string &colour, int cels);
+// The choice controls' looks in colour RRGGBB: "check" and "radio" have the four states
+// unchecked (cels 0 to 3) and checked (4 to 7, with a mark); "tab" the selected tab (cel 0)
+// and a tab behind (cel 1). Empty for an unknown kind or a bad size or colour.
+std::vector<uint8_t> MakeChoiceSprite(const std::string &kind, const std::string &size, const std::string &colour);
 
 // A RIFF WAVE sine tone, 16-bit mono at 22,050 Hz; empty for a frequency or length of 0.
 std::vector<uint8_t> MakeToneWave(uint32_t hertz, uint32_t milliseconds);
