@@ -17,6 +17,8 @@ class vokButton;
 class vokView;
 class vokLine;
 class vokSlider;
+class vokEditBox;
+class vokSpinBox;
 
 // The typed control lists in declaration order; the plane owns the controls made through them.
 enum vokControlKind {
@@ -124,6 +126,20 @@ public:
   void RemoveText(vokText *text, int id);
   void RemoveRect(vokRect *rect, int id);
   void RemoveLine(vokLine *line, int id);
+
+  // Edit boxes and spin boxes.
+  vokEditBox *AddEditBox(vokEditBox *box, int id, int view, int x, int y, const char *string, int font, int width,
+                         int height, int dx, int dy, int priority, int maxLength, uint32_t alignment);
+  vokSpinBox *AddSpinBox(vokSpinBox *box, int id, int backgroundView, int x, int y, int priority, int decrementView,
+                         int decrementX, int decrementY, int incrementView, int incrementX, int incrementY,
+                         const char *text, int font, int disabledFont, int textWidth, int textHeight, int textX,
+                         int textY, int lowerBound, int upperBound, int step, uint32_t alignment);
+  vokEditBox *GetEditBox(int id) const;
+  vokSpinBox *GetSpinBox(int id) const;
+  const char *GetEditBoxText(int id) const; // null without such a box
+  void SetEditBoxText(int id, const char *string);
+  void RemoveEditBox(vokEditBox *box, int id);
+  void RemoveSpinBox(vokSpinBox *box, int id);
 
   // Drawing into the window's frame buffer in plane coordinates, both ends included.
   void SetPixel(int x, int y, uint32_t color, int mode);

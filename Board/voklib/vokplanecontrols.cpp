@@ -2,10 +2,12 @@
 #include "FrameBuffer.h"
 #include "VWindow.h"
 #include "vokbutton.h"
+#include "vokeditbox.h"
 #include "vokline.h"
 #include "vokplane.h"
 #include "vokrect.h"
 #include "vokslider.h"
+#include "vokspinbox.h"
 #include "voktext.h"
 
 namespace {
@@ -110,6 +112,50 @@ void vokPlane::RemoveControl(vokFeature *object, int id, vokControlKind kind) {
 void vokPlane::RemoveText(vokText *text, int id) { RemoveControl(text, id, kControlTexts); }
 void vokPlane::RemoveRect(vokRect *rect, int id) { RemoveControl(rect, id, kControlRects); }
 void vokPlane::RemoveLine(vokLine *line, int id) { RemoveControl(line, id, kControlLines); }
+
+// Edit boxes and spin boxes.
+vokEditBox *vokPlane::AddEditBox(vokEditBox *box, int id, int view, int x, int y, const char *string, int font,
+                                 int width, int height, int dx, int dy, int priority, int maxLength,
+                                 uint32_t alignment) {
+  box = Adopt(box, kControlEditBoxes, this);
+  box->Init(view, x, y, font, string, width, height, dx, dy, priority, alignment, id);
+  box->SetMaxLength(maxLength);
+  box->Show();
+  return box;
+}
+
+vokSpinBox *vokPlane::AddSpinBox(vokSpinBox *box, int id, int backgroundView, int x, int y, int priority,
+                                 int decrementView, int decrementX, int decrementY, int incrementView, int incrementX,
+                                 int incrementY, const char *text, int font, int disabledFont, int textWidth,
+                                 int textHeight, int textX, int textY, int lowerBound, int upperBound, int step,
+                                 uint32_t alignment) {
+  box = Adopt(box, kControlSpinBoxes, this);
+  box->Init(backgroundView, x, y, priority, decrementView, decrementX, decrementY, incrementView, incrementX,
+            incrementY, text, font, disabledFont, textWidth, textHeight, textX, textY, lowerBound, upperBound, step,
+            alignment, id);
+  box->Show();
+  return box;
+}
+
+vokEditBox *vokPlane::GetEditBox(int id) const {
+  return dynamic_cast<vokEditBox *>(FindById(id, kControlEditBoxes));
+}
+vokSpinBox *vokPlane::GetSpinBox(int id) const {
+  return dynamic_cast<vokSpinBox *>(FindById(id, kControlSpinBoxes));
+}
+
+const char *vokPlane::GetEditBoxText(int id) const {
+  vokEditBox *box = GetEditBox(id);
+  return box ? box->GetText() : nullptr;
+}
+
+void vokPlane::SetEditBoxText(int id, const char *string) {
+  if (vokEditBox *box = GetEditBox(id))
+    box->SetText(string);
+}
+
+void vokPlane::RemoveEditBox(vokEditBox *box, int id) { RemoveControl(box, id, kControlEditBoxes); }
+void vokPlane::RemoveSpinBox(vokSpinBox *box, int id) { RemoveControl(box, id, kControlSpinBoxes); }
 
 namespace {
 FrameBuffer *FrameBufferOf(const vokPlane *plane) {
