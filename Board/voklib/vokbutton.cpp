@@ -3,6 +3,7 @@
 #include "sysfuncs.h"
 #include "vokbuttonrepeatscript.h"
 #include "vokevent.h"
+#include "vokownedpart.h"
 #include "vokplane.h"
 #include "vokshell.h"
 #include "voktext.h"
@@ -15,20 +16,6 @@ char Lower(int c) { return static_cast<char>(std::tolower(static_cast<unsigned c
 // Label font slot per state: normal, pressed, disabled, highlighted.
 constexpr int kFontSlotOfState[4] = {0, 3, 2, 1};
 constexpr int kKeyClickMilliseconds = 100;
-
-// The label sits in the plane's cast above its button, so a plane tearing down a button
-// left in its cast deletes the label first; the button must then not delete it again.
-class ButtonLabel : public vokText {
-public:
-  explicit ButtonLabel(vokText **owner) : owner_(owner) {}
-  ~ButtonLabel() override {
-    if (*owner_ == this)
-      *owner_ = nullptr;
-  }
-
-private:
-  vokText **owner_;
-};
 } // namespace
 
 vokButton::vokButton() { SetDefaultCels(); }
@@ -236,7 +223,9 @@ void vokButton::SetLabel(const char *text, int normalFont, int pressedFont, int 
   labelFonts_[2] = disabledFont == -1 ? normalFont : disabledFont;
   labelFonts_[1] = highlightedFont == -1 ? pressed : highlightedFont;
   delete label_;
-  label_ = new ButtonLabel(&label_);
+  // The label sits in the plane's cast above its button, so a plane tearing down a button
+  // left in its cast deletes the label first.
+  label_ = new vokOwnedPart<vokText>(&label_);
   label_->SetPlane(plane_);
   GetOpaqueRect(opaque_);
   label_->Init(text, normalFont, opaque_.right - opaque_.left + 1, opaque_.bottom - opaque_.top + 1,

@@ -179,12 +179,15 @@ void vokEditBox::SetPosition(int x, int y) {
     frame_->SetPosition(frame_->GetLeft() + dx, frame_->GetTop() + dy);
 }
 
+void vokEditBox::ShowParts(bool shown) {
+  shown ? vokRect::Show() : vokRect::Hide();
+  for (vokFeature *part : {static_cast<vokFeature *>(background_), static_cast<vokFeature *>(frame_)})
+    if (part)
+      part->SetVisible(shown);
+}
+
 void vokEditBox::Show() {
-  vokRect::Show();
-  if (background_)
-    background_->Show();
-  if (frame_)
-    frame_->Show();
+  ShowParts(true);
   if (!caretProp_)
     return;
   if (!enabled_) {
@@ -201,11 +204,7 @@ void vokEditBox::Show() {
 }
 
 void vokEditBox::Hide() {
-  vokRect::Hide();
-  if (background_)
-    background_->Hide();
-  if (frame_)
-    frame_->Hide();
+  ShowParts(false);
   if (!caretProp_)
     return;
   ReleaseFocus();

@@ -48,6 +48,7 @@ private:
   void Erase(int index);
   int ClampedCaret() const;
   void ReleaseFocus();
+  void ShowParts(bool shown); // the text, the background and the frame
 
   bool enabled_ = true;
   int32_t m_iMaxLength = 0;
