@@ -51,6 +51,16 @@ TEST_F(EditBoxes, AddPlacesTheTextInsideItsFrameAndTakesTheFocus) {
   EXPECT_EQ(At(kX + kDx - 5, kY + kDy - 3), 0u) << "frame's top left";
   EXPECT_EQ(At(kX + kDx + 204, kY + kDy + 18), 0u) << "frame's bottom right";
   EXPECT_EQ(At(kX + kDx - 6, kY + kDy), kPaper);
+
+  box->SetPosition(kX + kDx + 100, kY + kDy + 50);
+  EXPECT_EQ(box->GetFrame()->GetLeft(), kX + kDx + 95) << "the frame follows the text";
+  EXPECT_EQ(box->GetFrame()->GetTop(), kY + kDy + 47);
+  box->Hide();
+  EXPECT_TRUE(box->GetFrame()->IsHidden()) << "a hidden box leaves no frame behind";
+  EXPECT_EQ(plane->GetFocusFeature(), nullptr);
+  EXPECT_FALSE(box->IsCaretEnabled());
+  Ticks(1);
+  EXPECT_EQ(At(kX + kDx + 95, kY + kDy + 47), kPaper);
 }
 
 TEST_F(EditBoxes, WithAViewTheBackgroundStandsAtTheBoxCornerBelowTheText) {
