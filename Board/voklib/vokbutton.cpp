@@ -3,9 +3,10 @@
 #include "sysfuncs.h"
 #include "vokbuttonrepeatscript.h"
 #include "vokevent.h"
+#include "vokownedpart.h"
 #include "vokplane.h"
-#include "vokownedtext.h"
 #include "vokshell.h"
+#include "voktext.h"
 
 #include <cctype>
 
@@ -222,7 +223,9 @@ void vokButton::SetLabel(const char *text, int normalFont, int pressedFont, int 
   labelFonts_[2] = disabledFont == -1 ? normalFont : disabledFont;
   labelFonts_[1] = highlightedFont == -1 ? pressed : highlightedFont;
   delete label_;
-  label_ = new vokOwnedText(&label_);
+  // The label sits in the plane's cast above its button, so a plane tearing down a button
+  // left in its cast deletes the label first.
+  label_ = new vokOwnedPart<vokText>(&label_);
   label_->SetPlane(plane_);
   GetOpaqueRect(opaque_);
   label_->Init(text, normalFont, opaque_.right - opaque_.left + 1, opaque_.bottom - opaque_.top + 1,

@@ -1,6 +1,7 @@
 #include "vokgroupbox.h"
 #include "vokgroupboxoutline.h"
-#include "vokownedtext.h"
+#include "vokownedpart.h"
+#include "voktext.h"
 
 #include <algorithm>
 
@@ -45,7 +46,7 @@ void vokGroupBox::Attach() {
   if (!secondOutline_)
     secondOutline_ = new vokGroupBoxOutline(this);
   if (!titleText_)
-    titleText_ = new vokOwnedText(&titleText_);
+    titleText_ = new vokOwnedPart<vokText>(&titleText_);
   firstOutline_->SetPlane(plane_);
   secondOutline_->SetPlane(plane_);
   titleText_->SetPlane(plane_);

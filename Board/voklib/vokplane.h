@@ -23,6 +23,8 @@ class vokRadioButtonGroup;
 class vokTab;
 class vokTabGroup;
 class vokGroupBox;
+class vokEditBox;
+class vokSpinBox;
 
 // The typed control lists in declaration order; the plane owns the controls made through them.
 enum vokControlKind {
@@ -154,6 +156,19 @@ public:
   void RemoveCheckBox(vokCheckBox *box, int id);
   void RemoveRadioButtonGroup(vokRadioButtonGroup *group, int id);
   void RemoveGroupBox(vokGroupBox *box, int id);
+  // Edit boxes and spin boxes.
+  vokEditBox *AddEditBox(vokEditBox *box, int id, int view, int x, int y, const char *string, int font, int width,
+                         int height, int dx, int dy, int priority, int maxLength, uint32_t alignment);
+  vokSpinBox *AddSpinBox(vokSpinBox *box, int id, int backgroundView, int x, int y, int priority, int decrementView,
+                         int decrementX, int decrementY, int incrementView, int incrementX, int incrementY,
+                         const char *text, int font, int disabledFont, int textWidth, int textHeight, int textX,
+                         int textY, int lowerBound, int upperBound, int step, uint32_t alignment);
+  vokEditBox *GetEditBox(int id) const;
+  vokSpinBox *GetSpinBox(int id) const;
+  const char *GetEditBoxText(int id) const; // null without such a box
+  void SetEditBoxText(int id, const char *string);
+  void RemoveEditBox(vokEditBox *box, int id);
+  void RemoveSpinBox(vokSpinBox *box, int id);
 
   // Drawing into the window's frame buffer in plane coordinates, both ends included.
   void SetPixel(int x, int y, uint32_t color, int mode);

@@ -6,6 +6,7 @@
 #include "vokgroupbox.h"
 #include "vokline.h"
 #include "vokplane.h"
+#include "vokplaneadopt.h"
 #include "vokrect.h"
 #include "vokradiobutton.h"
 #include "vokradiobuttongroup.h"
@@ -15,16 +16,6 @@
 #include "voktext.h"
 
 namespace {
-// A given control or a new one, on the end of the plane's list of its kind and on the
-// plane, before it is initialised so that its attach joins this plane's cast.
-template <class Control> Control *Adopt(Control *control, vokControlKind kind, vokPlane *plane) {
-  if (!control)
-    control = new Control;
-  plane->GetControls(kind).AddToEnd(control);
-  control->SetPlane(plane);
-  return control;
-}
-
 // The group of a radio button or tab: the given one or the first of the group id, joined
 // to the plane's list when it is not in it yet.
 template <class Group>

@@ -71,7 +71,7 @@ TEST(DiscFonts, DataSetHoldsTheFrameworksFontsAndControlViews) {
   for (int font : {23, 24, 25, 26, 27, 28, 29, 31, 35, 47, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 103, 106})
     EXPECT_FALSE(Item(kBoard, "TEX ", 2100000 + uint32_t(font)).empty()) << font;
   EXPECT_GT(Item(kBoard, "FNTF", 2100080).size(), 100000u);
-  for (auto [view, cels] : {std::pair{3300000u, 4}, {3300201u, 8}, {3300202u, 8}, {3300203u, 2}}) {
+  for (auto [view, cels] : {std::pair{3300000u, 4}, {3300201u, 8}, {3300202u, 8}, {3300290u, 2}}) {
     auto bytes = Item(kBoard, "TEX ", view);
     TSprite button(kResTEX, view, bytes.data(), uint32_t(bytes.size()));
     EXPECT_EQ(button.GetNumCels(0), cels) << view;

@@ -12,7 +12,7 @@
 namespace {
 using namespace gallery;
 // The dialogs' views, label fonts (normal, pressed, disabled) and etched frame colours.
-constexpr int kCheckView = 3300201, kRadioView = 3300202, kTabView = 3300203;
+constexpr int kCheckView = 3300201, kRadioView = 3300202, kTabView = 3300290;
 constexpr int kFont = 31, kPressedFont = 69, kDisabledFont = 66, kTitleFont = 72;
 
 void AddGroupBox(vokPlane *plane, int id, const char *title, int x, int y, int width, int height) {
