@@ -2,18 +2,23 @@
 #include "FrameBuffer.h"
 #include "VWindow.h"
 #include "vokbutton.h"
+#include "vokdroplistbutton.h"
 #include "vokline.h"
 #include "vokplane.h"
 #include "vokrect.h"
 #include "vokslider.h"
+#include "vokview.h"
 #include "voktext.h"
+
+#include <type_traits>
 
 namespace {
 // A given control or a new one, on the end of the plane's list of its kind and on the
 // plane, before it is initialised so that its attach joins this plane's cast.
 template <class Control> Control *Adopt(Control *control, vokControlKind kind, vokPlane *plane) {
-  if (!control)
-    control = new Control;
+  if constexpr (std::is_default_constructible_v<Control>)
+    if (!control)
+      control = new Control;
   plane->GetControls(kind).AddToEnd(control);
   control->SetPlane(plane);
   return control;
@@ -110,6 +115,43 @@ void vokPlane::RemoveControl(vokFeature *object, int id, vokControlKind kind) {
 void vokPlane::RemoveText(vokText *text, int id) { RemoveControl(text, id, kControlTexts); }
 void vokPlane::RemoveRect(vokRect *rect, int id) { RemoveControl(rect, id, kControlRects); }
 void vokPlane::RemoveLine(vokLine *line, int id) { RemoveControl(line, id, kControlLines); }
+
+vokView *vokPlane::AddView(vokView *view, int id, int number, int x, int y, int priority, int cel, uint8_t alpha,
+                           bool pixelHitTest) {
+  view = Adopt(view, kControlViews, this);
+  view->Init(number, x, y, priority, id);
+  view->SetCel(cel);
+  view->SetAlpha(alpha);
+  view->SetPixelHitTest(pixelHitTest);
+  view->Show();
+  return view;
+}
+
+vokView *vokPlane::GetView(int id) const { return dynamic_cast<vokView *>(FindById(id, kControlViews)); }
+void vokPlane::RemoveView(vokView *view, int id) { RemoveControl(view, id, kControlViews); }
+
+// A new drop list opens downwards.
+vokDropListButton *vokPlane::AddDropListButton(vokDropListButton *button, int id, int view, int x, int y,
+                                               int priority, int menuId, bool showsSelection, const char *label,
+                                               int normalFont, int pressedFont, int disabledFont,
+                                               int highlightedFont) {
+  if (!button)
+    button = new vokDropListButton(menuId, 2, showsSelection);
+  button = Adopt(button, kControlDropLists, this);
+  button->Init(view, x, y, priority, id);
+  if (normalFont != -1)
+    button->SetLabel(label, normalFont, pressedFont, disabledFont, highlightedFont, 0, 0);
+  button->Show();
+  return button;
+}
+
+vokDropListButton *vokPlane::GetDropListButton(int id) const {
+  return dynamic_cast<vokDropListButton *>(FindById(id, kControlDropLists));
+}
+
+void vokPlane::RemoveDropListButton(vokDropListButton *button, int id) {
+  RemoveControl(button, id, kControlDropLists);
+}
 
 namespace {
 FrameBuffer *FrameBufferOf(const vokPlane *plane) {
