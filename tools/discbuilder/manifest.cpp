@@ -92,6 +92,9 @@ std::string AddBoxSprite(const Context &c, const std::vector<std::string> &args)
 std::string AddBevelSprite(const Context &c, const std::vector<std::string> &args) {
   return AddSprite(c, args, MakeBevelSprite);
 }
+std::string AddMenuFrameSprite(const Context &c, const std::vector<std::string> &args) {
+  return AddSprite(c, args, MakeMenuFrameSprite);
+}
 
 bool ReadSigned(const std::string &text, int &value) {
   char *end = nullptr;
@@ -178,6 +181,7 @@ const struct {
     {"txt", 3, 3, AddTextTable},
     {"tex", 4, 5, AddBoxSprite},
     {"bevel", 4, 5, AddBevelSprite},
+    {"menuframe", 4, 4, AddMenuFrameSprite},
     {"sheetfont", 6, 6, AddSheetFont},
     {"rectfont", 6, 6, AddRectFont},
     {"fntf", 3, 3, AddFontFile},

@@ -73,6 +73,46 @@ std::vector<uint8_t> MakeBoxSprite(const std::string &size, const std::string &c
   return WriteTexLayout(palette, {loop});
 }
 
+namespace {
+// One bevelled cel of the look into picture (4 bytes a pixel, width x height).
+void PaintBevel(std::vector<uint8_t> &picture, int width, int height, unsigned rgb, const BevelLook &look) {
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      uint8_t *p = &picture[4 * (static_cast<size_t>(y) * width + x)];
+      const bool frame = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+      const bool lightEdge = x <= 2 || y <= 2, darkEdge = x >= width - 3 || y >= height - 3;
+      const int change = look.fill + (lightEdge ? look.edge : darkEdge ? -look.edge : 0);
+      for (int ch = 0; ch < 3; ++ch)
+        p[ch] = frame ? 32 : Shade(rgb, ch, change);
+      if (look.grey && !frame)
+        p[0] = p[1] = p[2] = static_cast<uint8_t>((p[0] + p[1] + p[2]) / 3 / 2 + 80);
+      p[3] = 255;
+    }
+}
+
+// A strip of the fill with dark rows where dark(y) holds and dark side columns.
+template <class Dark>
+void PaintStrip(std::vector<uint8_t> &picture, int width, int height, unsigned rgb, Dark dark) {
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      uint8_t *p = &picture[4 * (static_cast<size_t>(y) * width + x)];
+      const bool line = dark(y) || x == 0 || x == width - 1;
+      for (int ch = 0; ch < 3; ++ch)
+        p[ch] = line ? 32 : Shade(rgb, ch, 0);
+      p[3] = 255;
+    }
+}
+
+std::vector<uint8_t> Serialised(TEX &tex) {
+  tex.Build(4, 1);
+  std::vector<uint8_t> bytes(tex.GetSerializedSize());
+  bytes.resize(tex.Serialize(bytes.data()));
+  return bytes;
+}
+
+const int kMenuEdgeHeight = 4, kMenuSeparatorHeight = 6;
+} // namespace
+
 std::vector<uint8_t> MakeBevelSprite(const std::string &size, const std::string &colour, int cels) {
   int width = 0, height = 0;
   unsigned rgb = 0;
@@ -81,25 +121,32 @@ std::vector<uint8_t> MakeBevelSprite(const std::string &size, const std::string 
   TEX tex;
   std::vector<uint8_t> picture(4 * static_cast<size_t>(width) * static_cast<size_t>(height));
   for (int c = 0; c < cels; ++c) {
-    const BevelLook look = kBevelLooks[c % 4];
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) {
-        uint8_t *p = &picture[4 * (static_cast<size_t>(y) * width + x)];
-        const bool frame = x == 0 || y == 0 || x == width - 1 || y == height - 1;
-        const bool lightEdge = x <= 2 || y <= 2, darkEdge = x >= width - 3 || y >= height - 3;
-        const int change = look.fill + (lightEdge ? look.edge : darkEdge ? -look.edge : 0);
-        for (int ch = 0; ch < 3; ++ch)
-          p[ch] = frame ? 32 : Shade(rgb, ch, change);
-        if (look.grey && !frame)
-          p[0] = p[1] = p[2] = static_cast<uint8_t>((p[0] + p[1] + p[2]) / 3 / 2 + 80);
-        p[3] = 255;
-      }
+    PaintBevel(picture, width, height, rgb, kBevelLooks[c % 4]);
     tex.AddImage(picture.data(), width, height, 4, false, true);
   }
-  tex.Build(4, 1);
-  std::vector<uint8_t> bytes(tex.GetSerializedSize());
-  bytes.resize(tex.Serialize(bytes.data()));
-  return bytes;
+  return Serialised(tex);
+}
+
+std::vector<uint8_t> MakeMenuFrameSprite(const std::string &size, const std::string &colour, int) {
+  int width = 0, height = 0;
+  unsigned rgb = 0;
+  if (!ReadBox(size, colour, 1, width, height, rgb))
+    return {};
+  TEX tex;
+  std::vector<uint8_t> picture(4 * static_cast<size_t>(width) * static_cast<size_t>(height));
+  for (const BevelLook &look : kBevelLooks) {
+    PaintBevel(picture, width, height, rgb, look);
+    tex.AddImage(picture.data(), width, height, 4, false, true);
+  }
+  const int strips[3] = {kMenuEdgeHeight, kMenuEdgeHeight, kMenuSeparatorHeight};
+  for (int s = 0; s < 3; ++s) {
+    std::vector<uint8_t> strip(4 * static_cast<size_t>(width) * static_cast<size_t>(strips[s]));
+    PaintStrip(strip, width, strips[s], rgb, [s, h = strips[s]](int y) {
+      return s == 0 ? y == 0 : s == 1 ? y == h - 1 : y == h / 2;
+    });
+    tex.AddImage(strip.data(), width, strips[s], 4, false, true);
+  }
+  return Serialised(tex);
 }
 
 std::vector<uint8_t> MakeToneWave(uint32_t hertz, uint32_t milliseconds) {

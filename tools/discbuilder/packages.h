@@ -29,6 +29,9 @@ std::vector<uint8_t> MakeBoxSprite(const std::string &size, const std::string &c
 // A bevelled control of width x height in colour RRGGBB, made with the image builder; cels
 // 0 to 3 are the normal, pressed (sunken), disabled (greyed) and highlighted looks.
 std::vector<uint8_t> MakeBevelSprite(const std::string &size, const std::string &colour, int cels);
+// A menu frame of width x height: cels 0 to 3 the item looks as for a bevel, 4 and 5 the
+// top and bottom edges (4 high), 6 a separator (6 high).
+std::vector<uint8_t> MakeMenuFrameSprite(const std::string &size, const std::string &colour, int cels);
 
 // A RIFF WAVE sine tone, 16-bit mono at 22,050 Hz; empty for a frequency or length of 0.
 std::vector<uint8_t> MakeToneWave(uint32_t hertz, uint32_t milliseconds);

@@ -51,6 +51,7 @@ bool MenuTableRoom::AdjustMenuItemEnabled(int itemId, bool enabled) {
 void UseGalleryMenuLook(TestShellOptions &options) {
   options.menuFrameViews = {3300005, 3300006, 3300007, 3300008};
   options.dropListFrameViews = {3300005};
+  options.strings["SID_SHELL_ESC"] = "Esc";
 }
 
 void AddGalleryMenus(MenuTableRoom *room, int barX, int barY) {
