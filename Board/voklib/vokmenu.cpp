@@ -55,6 +55,13 @@ int FrameViewAt(bool dropList, int n) {
   return dropList ? gShell->GetDropListFrameView(n) : gShell->GetMenuFrameView(n);
 }
 
+vokView *NewArrow(vokPlane *menu) {
+  auto *arrow = new vokView;
+  arrow->SetPlane(menu);
+  arrow->Init(gShell ? gShell->GetSubmenuArrowView() : 0, 0, 0, 2, -1);
+  return arrow;
+}
+
 const char *TextOf(const char *key) {
   const char *text = key && gShell ? gShell->GetString(key) : nullptr;
   return text ? text : "";
@@ -110,10 +117,7 @@ bool vokMenu::AddItem(const vokMenuItemRecord *record, int frameView, int positi
   if (withSubmenus) {
     item->SetSubmenuId(record->submenuId);
     if (record->submenuId != -1) {
-      auto *arrow = new vokView;
-      arrow->SetPlane(this);
-      arrow->Init(gShell ? gShell->GetSubmenuArrowView() : 0, 0, 0, 2, -1);
-      item->SetArrow(arrow);
+      item->SetArrow(NewArrow(this));
     }
   }
   item->SetLabelMargins(kLabelLeftMargin, 0);
@@ -198,10 +202,7 @@ void vokMenu::UpdateItem(int newItemId, int itemId) {
   item->SetSubmenuId(record.submenuId);
   item->SetArrow(nullptr);
   if (record.submenuId != -1) {
-    auto *arrow = new vokView;
-    arrow->SetPlane(this);
-    arrow->Init(gShell ? gShell->GetSubmenuArrowView() : 0, 0, 0, 2, -1);
-    item->SetArrow(arrow);
+    item->SetArrow(NewArrow(this));
   }
   if (record.shortcut != 0) {
     char text[64];

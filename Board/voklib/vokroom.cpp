@@ -10,6 +10,8 @@
 #include "vokscript.h"
 #include "vokshell.h"
 
+#include <utility>
+
 vokRoom *gCurrentRoom = nullptr;
 
 namespace {
@@ -78,18 +80,21 @@ void vokRoom::HandleEvent(vokEvent *e) {
   }
   if (e->claimed || !e->plane)
     return;
+  // A menu command run by the event may delete the plane that took it.
   auto deliver = [e](vokPlane *plane) {
+    const int left = plane->GetLeft(), top = plane->GetTop();
     e->plane = plane;
-    e->x -= plane->GetLeft();
-    e->y -= plane->GetTop();
+    e->x -= left;
+    e->y -= top;
     plane->HandleEvent(e);
-    e->x += plane->GetLeft();
-    e->y += plane->GetTop();
+    e->x += left;
+    e->y += top;
+    return std::pair{left, top};
   };
   if (vokPlane *modal = gShell->GetModalPlane()) {
-    deliver(modal);
-    e->x -= modal->GetLeft();
-    e->y -= modal->GetTop();
+    const auto [left, top] = deliver(modal);
+    e->x -= left;
+    e->y -= top;
     return;
   }
   if (vokPlane *drag = gShell->GetDragPlane()) {
