@@ -1,34 +1,75 @@
-// A modal pop-up plane of menu items. So far only what the room's menu protocol calls;
-// the menus work builds the items, their looks and their tracking.
+// A modal pop-up plane of menu items laid out in one column between a top and a bottom
+// frame edge, filled from the room's item lists and records. Drop lists use the same
+// plane in drop-list mode, where a choice goes to the drop-list button.
 #pragma once
 #include "vokplane.h"
 
-class vokFeature;
+#include <functional>
+
+class vokMenuButton;
+class vokMenuItem;
+struct vokMenuItemRecord;
 
 class vokMenu : public vokPlane {
 public:
-  vokMenu(bool dropList, bool modal);
-  virtual bool Build(int menuId); // the items from the room's tables
-  int GetMenuId() const { return menuId_; }
-  bool IsDropList() const { return dropList_; }
-  bool IsModalMenu() const { return modalMenu_; }
-  void SetParentMenu(vokMenu *parent) { parentMenu_ = parent; }
-  vokMenu *GetParentMenu() const { return parentMenu_; }
-  // Direction 1 opens upwards from (x, y).
+  static constexpr int kTopEdge = 0, kBottomEdge = 1; // the frame edges' view ids
+  static constexpr int kAtEnd = -2, kAtTop = -1;      // positions for AddItem
+
+  vokMenu(bool dropList, bool modal, vokPlane *parent);
+  ~vokMenu() override;
+  void HandleEvent(vokEvent *event) override;
+  void Doit() override;
+
+  void Build(int menuId);
+  bool AddItem(const vokMenuItemRecord *record, int frameView, int position, bool withSubmenus);
+  bool AddItemById(int itemId, int frameView, int position, bool withSubmenus);
+  bool AddItems(const vokMenuItemRecord *records, int frameView, int position, bool withSubmenus);
+  bool RemoveItem(int itemId, int occurrence);
+  void UpdateItem(int newItemId, int itemId);
+  void Layout();
   void Place(int x, int y, int direction);
   void Open();
-  void Close() { Hide(); }
-  virtual vokFeature *FindItem(int) { return nullptr; }
-  virtual void CloseSubmenus() {}
-  virtual bool UpdateItem(int /*newItemId*/, int /*itemId*/) { return false; }
-  virtual void EnableItem(int /*itemId*/, bool /*enabled*/) {}
-  virtual bool IsItemEnabled(int /*itemId*/) { return false; }
-  virtual void CheckItem(int /*itemId*/, bool /*checked*/) {}
-  virtual void UncheckItems() {}
+  void Close();
+  void CloseItemSubmenus();
+  void KeepParentItemHighlighted();
+  int ChooseFrameView();
+  int MeasureItemWidth(const char *label, const char *shortcut);
+  int MeasureRecordWidth(const char *textKey, signed char shortcut);
+  static char *GetShortcutText(signed char character, char *buffer, int size);
+
+  int GetItemCount() const;
+  vokMenuItem *GetItemAt(int index) const;
+  vokMenuItem *GetItem(int itemId) const;
+  int GetWidth() const;
+  int GetHeight() const;
+
+  int GetMenuId() const { return menuId_; }
+  bool IsDropList() const { return dropList_ != 0; }
+  bool IsModalMenu() const { return IsModal(); }
+  // A parent that would lead back to this menu is refused (false): such tables would
+  // loop without end.
+  bool SetParentMenu(vokMenu *parent);
+  vokMenu *GetParentMenu() const { return parentMenu_; }
+  bool HasAncestor(const vokMenu *menu) const; // itself or a parent, grandparent...
+  void SetDropListButton(vokMenuButton *button) { dropListButton_ = button; }
+  vokMenuButton *GetDropListButton() const { return dropListButton_; }
+  void SetOpenItemId(int id) { openItemId_ = id; }
+  int GetOpenItemId() const { return openItemId_; }
+
+  // A click that may end in the room's code (which can delete menus) waits until the
+  // event that caused it has left every menu.
+  static void AfterEvent(std::function<void()> action);
 
 private:
-  int menuId_ = -1;
-  bool dropList_;
-  bool modalMenu_;
+  void Stack();
+  bool Place(vokMenuItem *item, int position);
+  bool EdgeUnder(const vokEvent *event) const;
+
+  int32_t dropList_;
+  int32_t openItemId_ = -1;
   vokMenu *parentMenu_ = nullptr;
+  vokMenuButton *dropListButton_ = nullptr;
+  int32_t menuId_ = -1;
+  int32_t itemIds_[100];
+  bool closing_ = false;
 };

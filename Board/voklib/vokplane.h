@@ -25,6 +25,7 @@ class vokTabGroup;
 class vokGroupBox;
 class vokEditBox;
 class vokSpinBox;
+class vokDropListButton;
 
 // The typed control lists in declaration order; the plane owns the controls made through them.
 enum vokControlKind {
@@ -103,6 +104,7 @@ public:
 
   // Controls: a list takes the control, puts it on this plane and initialises it.
   vokList &GetControls(vokControlKind kind) { return controls_[kind]; }
+  const vokList &GetControls(vokControlKind kind) const { return controls_[kind]; }
   void AddControl(vokControlKind kind, vokFeature *control, int x, int y, int priority, int id);
   void RemoveButton(vokFeature *button, int id = -1); // the first that is it or has the id
   void DeleteAllControls();
@@ -169,6 +171,16 @@ public:
   void SetEditBoxText(int id, const char *string);
   void RemoveEditBox(vokEditBox *box, int id);
   void RemoveSpinBox(vokSpinBox *box, int id);
+  // Views and drop lists (menus are planes of views and buttons).
+  vokView *AddView(vokView *view, int id, int number, int x, int y, int priority, int cel, uint8_t alpha,
+                   bool pixelHitTest);
+  vokView *GetView(int id) const;
+  void RemoveView(vokView *view, int id);
+  vokDropListButton *AddDropListButton(vokDropListButton *button, int id, int view, int x, int y, int priority,
+                                       int menuId, bool showsSelection, const char *label, int normalFont,
+                                       int pressedFont, int disabledFont, int highlightedFont);
+  vokDropListButton *GetDropListButton(int id) const;
+  void RemoveDropListButton(vokDropListButton *button, int id);
 
   // Drawing into the window's frame buffer in plane coordinates, both ends included.
   void SetPixel(int x, int y, uint32_t color, int mode);

@@ -5,14 +5,18 @@
 #include "vokevent.h"
 #include "vokmenu.h"
 #include "vokmenubutton.h"
+#include "vokmenuitem.h"
 #include "vokplane.h"
 #include "vokscript.h"
 #include "vokshell.h"
+
+#include <utility>
 
 vokRoom *gCurrentRoom = nullptr;
 
 namespace {
 const int kMenuBarPriority = 10000;
+const int kBarDirection = 1; // the bar's menus open upwards
 const int kBeforeFirst = -1, kAfterLast = -2;
 
 vokPlane *MainPlane() { return gShell ? gShell->GetMainPlane() : nullptr; }
@@ -76,18 +80,21 @@ void vokRoom::HandleEvent(vokEvent *e) {
   }
   if (e->claimed || !e->plane)
     return;
+  // A menu command run by the event may delete the plane that took it.
   auto deliver = [e](vokPlane *plane) {
+    const int left = plane->GetLeft(), top = plane->GetTop();
     e->plane = plane;
-    e->x -= plane->GetLeft();
-    e->y -= plane->GetTop();
+    e->x -= left;
+    e->y -= top;
     plane->HandleEvent(e);
-    e->x += plane->GetLeft();
-    e->y += plane->GetTop();
+    e->x += left;
+    e->y += top;
+    return std::pair{left, top};
   };
   if (vokPlane *modal = gShell->GetModalPlane()) {
-    deliver(modal);
-    e->x -= modal->GetLeft();
-    e->y -= modal->GetTop();
+    const auto [left, top] = deliver(modal);
+    e->x -= left;
+    e->y -= top;
     return;
   }
   if (vokPlane *drag = gShell->GetDragPlane()) {
@@ -145,16 +152,22 @@ vokMenu *vokRoom::FindMenu(int menuId) const {
   return nullptr;
 }
 
+// A menu is built with its submenus; an item table whose submenus lead back to a menu
+// still being built would build without end, so that submenu is left to be found later.
 vokMenu *vokRoom::PrepareMenu(int menuId, bool dropList, bool modal) {
   vokMenu *menu = FindMenu(menuId);
   if (menu && menu->IsDropList() == dropList && menu->IsModalMenu() == modal)
     return menu;
+  if (IsBeingBuilt(menuId) || buildDepth_ >= kMenuItemSlots)
+    return nullptr;
   if (menu) {
     menus_.Remove(menu);
     delete menu;
   }
-  menu = new vokMenu(dropList, modal);
+  menu = new vokMenu(dropList, modal, MainPlane());
+  building_[buildDepth_++] = menuId;
   menu->Build(menuId);
+  --buildDepth_;
   menus_.AddToEnd(menu);
   UpdateMenu(menu, menuId);
   if (gShell)
@@ -162,12 +175,20 @@ vokMenu *vokRoom::PrepareMenu(int menuId, bool dropList, bool modal) {
   return menu;
 }
 
+bool vokRoom::IsBeingBuilt(int menuId) const {
+  for (int i = 0; i < buildDepth_; ++i)
+    if (building_[i] == menuId)
+      return true;
+  return false;
+}
+
+// A parent that leads back to the menu is refused: such a menu does not open.
 vokMenu *vokRoom::OpenMenu(int menuId, int x, int y, int direction, vokMenu *parent, bool dropList) {
   vokMenu *menu = FindMenu(menuId);
   if (!menu)
     menu = PrepareMenu(menuId, dropList, true);
-  if (parent)
-    menu->SetParentMenu(parent);
+  if (!menu || (parent && !menu->SetParentMenu(parent)))
+    return nullptr;
   menu->Place(x, y, direction);
   menu->Open();
   return menu;
@@ -185,7 +206,7 @@ void vokRoom::CloseAllMenus() {
 
 void vokRoom::CloseSubmenus(int menuId) {
   if (vokMenu *menu = FindMenu(menuId))
-    menu->CloseSubmenus();
+    menu->CloseItemSubmenus();
 }
 
 bool vokRoom::IsMenuOpen(int menuId) const {
@@ -216,9 +237,9 @@ void vokRoom::DeleteAllMenus() {
 }
 
 vokMenuButton *vokRoom::NewBarButton(int menuId, int view, int x, int y) {
-  auto *button = new vokMenuButton(menuId, view);
+  auto *button = new vokMenuButton(menuId, kBarDirection);
   if (vokPlane *main = MainPlane())
-    main->AddControl(kControlButtons, button, x, y, kMenuBarPriority, menuId);
+    main->AddButton(button, menuId, view, x, y, kMenuBarPriority, "", -1, -1, -1, -1, 0);
   return button;
 }
 
@@ -326,14 +347,14 @@ bool vokRoom::RemoveMenuButton(int menuId) {
 
 vokMenu *vokRoom::MenuWithItem(int itemId) const {
   for (int i = 0; i < menus_.Size(); ++i)
-    if (MenuAt(menus_, i)->FindItem(itemId))
+    if (MenuAt(menus_, i)->GetItem(itemId))
       return MenuAt(menus_, i);
   return nullptr;
 }
 
-vokObject *vokRoom::FindMenuItem(int itemId) const {
+vokMenuItem *vokRoom::FindMenuItem(int itemId) const {
   vokMenu *menu = MenuWithItem(itemId);
-  return menu ? menu->FindItem(itemId) : nullptr;
+  return menu ? menu->GetItem(itemId) : nullptr;
 }
 
 void vokRoom::UpdateMenuItem(int newItemId, int itemId) {
@@ -342,28 +363,29 @@ void vokRoom::UpdateMenuItem(int newItemId, int itemId) {
 }
 
 void vokRoom::EnableMenuItem(int itemId, bool enabled) {
-  if (vokMenu *menu = MenuWithItem(itemId))
-    menu->EnableItem(itemId, enabled);
+  if (vokMenuItem *item = FindMenuItem(itemId))
+    enabled ? item->Enable() : item->Disable();
 }
 
 bool vokRoom::IsMenuItemEnabled(int itemId) const {
-  vokMenu *menu = MenuWithItem(itemId);
-  return menu && menu->IsItemEnabled(itemId);
+  vokMenuItem *item = FindMenuItem(itemId);
+  return item && item->IsEnabled();
 }
 
 void vokRoom::CheckMenuItem(int itemId) {
-  if (vokMenu *menu = MenuWithItem(itemId))
-    menu->CheckItem(itemId, true);
+  if (vokMenuItem *item = FindMenuItem(itemId))
+    item->Check();
 }
 
 void vokRoom::UncheckMenuItem(int itemId) {
-  if (vokMenu *menu = MenuWithItem(itemId))
-    menu->CheckItem(itemId, false);
+  if (vokMenuItem *item = FindMenuItem(itemId))
+    item->Uncheck();
 }
 
 void vokRoom::UncheckMenuItems(int menuId) {
   if (vokMenu *menu = FindMenu(menuId))
-    menu->UncheckItems();
+    for (int i = 0; i < menu->GetItemCount(); ++i)
+      menu->GetItemAt(i)->Uncheck();
 }
 
 void vokRoom::HideMenuBar() {

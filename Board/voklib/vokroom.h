@@ -7,6 +7,7 @@
 class vokEvent;
 class vokMenu;
 class vokMenuButton;
+class vokMenuItem;
 class vokScript;
 
 // One record of a room's menu-bar table; menu id -1 ends it.
@@ -14,6 +15,21 @@ struct vokMenuBarRecord {
   int32_t menuId;
   int32_t view;    // of the bar button
   int32_t advance; // from this button's left edge to the next one's
+};
+
+// What the room supplies for one menu item id.
+struct vokMenuItemRecord {
+  int32_t itemId;        // also the item's feature id; -1 ends a table of records, -2 a separator
+  const char *textKey;   // the label is the shell's text of this key
+  int32_t submenuId;     // -1 for none
+  signed char shortcut;  // 0 for none
+};
+
+// A menu's item ids in display order, up to the first -1.
+constexpr int kMenuItemSlots = 100;
+struct vokMenuItemList {
+  int32_t menuId;
+  int32_t itemIds[kMenuItemSlots];
 };
 
 class vokRoom : public vokObject {
@@ -36,8 +52,8 @@ public:
   virtual bool GetMenuBarInfo(int * /*x*/, int * /*y*/, const vokMenuBarRecord ** /*records*/) { return false; }
   virtual bool GetMenuInfo(int /*menuId*/, vokMenuBarRecord * /*record*/) { return false; }
   virtual bool HandleMenuBarEvent(vokEvent *event);
-  virtual bool GetMenuItems(int /*menuId*/, int32_t * /*items*/) { return false; }
-  virtual bool GetMenuItemRecord(int /*itemId*/, void * /*record*/) { return false; }
+  virtual bool GetMenuItems(int /*menuId*/, vokMenuItemList * /*list*/) { return false; }
+  virtual bool GetMenuItemRecord(int /*itemId*/, vokMenuItemRecord * /*record*/) { return false; }
   virtual void HandleMenuCommand(int /*itemId*/, int /*menuId*/) {}
   virtual bool AdjustMenuItemEnabled(int /*itemId*/, bool enabled) { return enabled; }
 
@@ -62,7 +78,7 @@ public:
   int GetMenuBarSize() const { return menuBar_.Size(); }
   vokMenuButton *GetMenuBarButton(int index) const;
   int GetMenuCount() const { return menus_.Size(); }
-  vokObject *FindMenuItem(int itemId) const;
+  vokMenuItem *FindMenuItem(int itemId) const;
   void UpdateMenuItem(int newItemId, int itemId);
   void EnableMenuItem(int itemId, bool enabled);
   void DisableMenuItem(int itemId) { EnableMenuItem(itemId, false); }
@@ -77,10 +93,13 @@ public:
 private:
   vokMenuButton *NewBarButton(int menuId, int view, int x, int y);
   vokMenu *MenuWithItem(int itemId) const;
+  bool IsBeingBuilt(int menuId) const;
 
   vokScript *script_ = nullptr;
   vokList menus_;
   vokList menuBar_;
+  int32_t building_[kMenuItemSlots]; // ids of the menus whose items are being added, innermost last
+  int buildDepth_ = 0;
   int32_t picture_ = 0;
 };
 

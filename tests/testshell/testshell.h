@@ -19,6 +19,7 @@ struct TestShellOptions {
   DWORD msPerFrame = 17;
   int quitAfterTicks = -1; // the room asks to quit at that tick count (-1: never)
   std::function<void()> onInit; // runs after the shell's Init
+  std::vector<int> menuFrameViews, dropListFrameViews; // empty: the shell's own (none)
 };
 
 class TestRoom : public vokRoom {
@@ -51,6 +52,8 @@ public:
   bool UsesInstanceMutex() override { return options_.usesMutex; }
   int GetFirstRoom() override { return options_.firstRoom; }
   vokRoom *CreateRoom(int roomNumber) override;
+  int GetMenuFrameView(int index) override { return ViewAt(options_.menuFrameViews, index); }
+  int GetDropListFrameView(int index) override { return ViewAt(options_.dropListFrameViews, index); }
 
   TestRoom *Room() const { return room_; }
   std::vector<int> roomsStarted;
@@ -58,6 +61,9 @@ public:
   bool initRan = false;
 
 private:
+  static int ViewAt(const std::vector<int> &views, int index) {
+    return index >= 0 && index < static_cast<int>(views.size()) ? views[static_cast<size_t>(index)] : 0;
+  }
   TestShellOptions options_;
   TestRoom *room_ = nullptr;
 };

@@ -145,3 +145,21 @@ TEST(DiscBuilder, ChoiceStepsDrawMarksOnTheCheckedCels) {
     EXPECT_NE(discbuilder::RunSteps(discbuilder::ParseManifest(line), root / "data", root / "out"), "") << line;
   fs::remove_all(root);
 }
+
+// A menu frame: four item looks at the size, then the edges and the separator.
+TEST(DiscBuilder, MenuFramesHaveItemEdgeAndSeparatorCels) {
+  fs::path package = fs::path(VOK_BINARY_DIR) / "disc" / "cd" / "board.prf";
+  auto tex = ReadItem(package, kResTEX, 3300006);
+  ASSERT_FALSE(tex.empty());
+  TSprite sprite(kResTEX, 3300006, tex.data(), static_cast<uint32_t>(tex.size()));
+  ASSERT_EQ(sprite.GetNumLoops(), 1);
+  ASSERT_EQ(sprite.GetNumCels(0), 7);
+  const int heights[7] = {20, 20, 20, 20, 4, 4, 6};
+  for (int cel = 0; cel < 7; ++cel) {
+    EXPECT_EQ(sprite.GetWidth(0, cel), 120) << cel;
+    EXPECT_EQ(sprite.GetHeight(0, cel), heights[cel]) << cel;
+  }
+  EXPECT_EQ(discbuilder::RunSteps(discbuilder::ParseManifest("menuframe p/a.prf 9 0x5 FF8000\n"), "/nonexistent",
+                                  fs::temp_directory_path() / "vok-disc-bad-menuframe"),
+            "manifest line 1: bad sprite size or colour: 0x5 FF8000");
+}

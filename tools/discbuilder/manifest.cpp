@@ -92,6 +92,9 @@ std::string AddBoxSprite(const Context &c, const std::vector<std::string> &args)
 std::string AddBevelSprite(const Context &c, const std::vector<std::string> &args) {
   return AddSprite(c, args, MakeBevelSprite);
 }
+std::string AddMenuFrameSprite(const Context &c, const std::vector<std::string> &args) {
+  return AddSprite(c, args, MakeMenuFrameSprite);
+}
 
 // KIND PACKAGE NUMBER WxH RRGGBB, the kind being the step's own name.
 std::string AddChoiceSprite(const Context &c, const std::string &kind, const std::vector<std::string> &args) {
@@ -195,6 +198,7 @@ const struct {
     {"check", 4, 4, [](const Context &c, const auto &a) { return AddChoiceSprite(c, "check", a); }},
     {"radio", 4, 4, [](const Context &c, const auto &a) { return AddChoiceSprite(c, "radio", a); }},
     {"tab", 4, 4, [](const Context &c, const auto &a) { return AddChoiceSprite(c, "tab", a); }},
+    {"menuframe", 4, 4, AddMenuFrameSprite},
     {"sheetfont", 6, 6, AddSheetFont},
     {"rectfont", 6, 6, AddRectFont},
     {"fntf", 3, 3, AddFontFile},

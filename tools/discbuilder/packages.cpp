@@ -126,19 +126,27 @@ void PaintTab(int cel, unsigned rgb, int x, int y, int width, int height, uint8_
     p[3] = 0; // rounded top corners
 }
 
-std::vector<uint8_t> BuildSprite(int width, int height, int cels, ChoicePainter paint, unsigned rgb) {
-  TEX tex;
+// Adds one cel of width x height to the sprite, each pixel from paint(x, y, p).
+template <class Paint> void AddCel(TEX &tex, int width, int height, Paint paint) {
   std::vector<uint8_t> picture(4 * static_cast<size_t>(width) * static_cast<size_t>(height));
-  for (int c = 0; c < cels; ++c) {
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x)
-        paint(c, rgb, x, y, width, height, &picture[4 * (static_cast<size_t>(y) * width + x)]);
-    tex.AddImage(picture.data(), width, height, 4, false, true);
-  }
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      paint(x, y, &picture[4 * (static_cast<size_t>(y) * width + x)]);
+  tex.AddImage(picture.data(), width, height, 4, false, true);
+}
+
+std::vector<uint8_t> Serialised(TEX &tex) {
   tex.Build(4, 1);
   std::vector<uint8_t> bytes(tex.GetSerializedSize());
   bytes.resize(tex.Serialize(bytes.data()));
   return bytes;
+}
+
+std::vector<uint8_t> BuildSprite(int width, int height, int cels, ChoicePainter paint, unsigned rgb) {
+  TEX tex;
+  for (int c = 0; c < cels; ++c)
+    AddCel(tex, width, height, [&](int x, int y, uint8_t *p) { paint(c, rgb, x, y, width, height, p); });
+  return Serialised(tex);
 }
 
 void PaintBevelCel(int cel, unsigned rgb, int x, int y, int width, int height, uint8_t *p) {
@@ -150,6 +158,8 @@ const struct {
   ChoicePainter paint;
   int cels;
 } kChoiceKinds[] = {{"check", PaintCheckBox, 8}, {"radio", PaintRadioButton, 8}, {"tab", PaintTab, 2}};
+
+const int kMenuEdgeHeight = 4, kMenuSeparatorHeight = 6;
 } // namespace
 
 std::vector<uint8_t> MakeBevelSprite(const std::string &size, const std::string &colour, int cels) {
@@ -169,6 +179,28 @@ std::vector<uint8_t> MakeChoiceSprite(const std::string &kind, const std::string
     if (kind == choice.kind)
       return BuildSprite(width, height, choice.cels, choice.paint, rgb);
   return {};
+}
+
+std::vector<uint8_t> MakeMenuFrameSprite(const std::string &size, const std::string &colour, int) {
+  int width = 0, height = 0;
+  unsigned rgb = 0;
+  if (!ReadBox(size, colour, 1, width, height, rgb))
+    return {};
+  TEX tex;
+  for (const BevelLook &look : kBevelLooks)
+    AddCel(tex, width, height, [&](int x, int y, uint8_t *p) { PaintBevel(look, rgb, x, y, width, height, p); });
+  // The top and bottom edges and the separator: the fill with one dark row and dark sides.
+  const int strips[3] = {kMenuEdgeHeight, kMenuEdgeHeight, kMenuSeparatorHeight};
+  for (int s = 0; s < 3; ++s) {
+    const int h = strips[s], darkRow = s == 0 ? 0 : s == 1 ? h - 1 : h / 2;
+    AddCel(tex, width, h, [&](int x, int y, uint8_t *p) {
+      const bool line = y == darkRow || x == 0 || x == width - 1;
+      for (int ch = 0; ch < 3; ++ch)
+        p[ch] = line ? 32 : Shade(rgb, ch, 0);
+      p[3] = 255;
+    });
+  }
+  return Serialised(tex);
 }
 
 std::vector<uint8_t> MakeToneWave(uint32_t hertz, uint32_t milliseconds) {

@@ -33,6 +33,9 @@ std::vector<uint8_t> MakeBevelSprite(const std::string &size, const std::string 
 // unchecked (cels 0 to 3) and checked (4 to 7, with a mark); "tab" the selected tab (cel 0)
 // and a tab behind (cel 1). Empty for an unknown kind or a bad size or colour.
 std::vector<uint8_t> MakeChoiceSprite(const std::string &kind, const std::string &size, const std::string &colour);
+// A menu frame of width x height: cels 0 to 3 the item looks as for a bevel, 4 and 5 the
+// top and bottom edges (4 high), 6 a separator (6 high).
+std::vector<uint8_t> MakeMenuFrameSprite(const std::string &size, const std::string &colour, int cels);
 
 // A RIFF WAVE sine tone, 16-bit mono at 22,050 Hz; empty for a frequency or length of 0.
 std::vector<uint8_t> MakeToneWave(uint32_t hertz, uint32_t milliseconds);

@@ -5,6 +5,8 @@
 #include "vokplane.h"
 #include "vokroom.h"
 
+#include <algorithm>
+
 namespace {
 const vokMenuBarRecord kBar[] = {{5, 300, 60}, {6, 301, 60}, {-1, 0, 0}};
 
@@ -20,6 +22,11 @@ struct BarRoom : vokRoom {
     if (menuId < 7 || menuId > 9)
       return false;
     *record = {menuId, 300 + menuId, 60};
+    return true;
+  }
+  bool GetMenuItems(int menuId, vokMenuItemList *list) override { // every menu without items
+    list->menuId = menuId;
+    std::fill(std::begin(list->itemIds), std::end(list->itemIds), -1);
     return true;
   }
   void HandleMenuCommand(int itemId, int menuId) override { commands.push_back({itemId, menuId}); }
