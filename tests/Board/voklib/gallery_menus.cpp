@@ -77,7 +77,7 @@ void AddGalleryMenus(MenuTableRoom *room, int barX, int barY) {
 
 vokDropListButton *AddMenusToGallery(vokPlane *plane, int x, int y) {
   const int font = gShell ? gShell->GetMenuFont() : 2;
-  vokDropListButton *list = plane->AddDropListButton(nullptr, kGalleryDropListId, 3300201, x, y, 5,
+  vokDropListButton *list = plane->AddDropListButton(nullptr, kGalleryDropListId, 3300291, x, y, 5,
                                                      kGalleryColourList, true, "Colour", font, -1, -1, -1);
   list->SelectIndex(0, false);
   return list;
