@@ -2,7 +2,14 @@
 // characters are solid blocks in the current colour, and pixel maps in letters.
 #pragma once
 #include "GUI/ColorScheme.h"
+#include "GUI/MSWindow.h"
+#include "GUI/MSWindowManager.h"
 #include "GuiWidgetTestUtil.h"
+#include "win32/input.h"
+#include "win32/system.h"
+
+#include <deque>
+#include <functional>
 
 #include <string>
 
@@ -92,6 +99,64 @@ struct MSFixture : ::testing::Test {
   void Key(int key) {
     Send(new KeyEvent(WindowEventBase::KeyDown, key, 0));
     Send(new KeyEvent(WindowEventBase::KeyUp, key, 0));
+  }
+};
+
+// Gives the modal window the next step of user input at each wait, takes the platform's
+// messages without blocking, then waits as the platform-free manager does, so modal
+// loops run on the fake clock.
+class PumpingManager : public MSWindowManager {
+public:
+  void WaitAndDispatch() override {
+    if (auto *w = dynamic_cast<MSWindow *>(GetModalWindow()); w && !steps.empty()) {
+      auto step = std::move(steps.front());
+      steps.pop_front();
+      step(*w);
+      idleWaits = 0;
+    } else if (w && ++idleWaits > 1000) {
+      ADD_FAILURE() << "a modal loop ran out of input";
+      EndModal(-1, w, GetModalComponent());
+    }
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+    WindowManager::WaitAndDispatch();
+  }
+  std::deque<std::function<void(MSWindow &)>> steps;
+  int idleWaits = 0;
+};
+
+// Real windows of the Win32 layer on a 1024 by 768 desktop, with a parent window open.
+struct ModalFixture : ::testing::Test {
+  compat::FakeClock clock{5000};
+  SmartPtr<PumpingManager> manager;
+  SmartPtr<MSWindow> parent;
+
+  ModalFixture() {
+    compat::SetDesktop(compat::Desktop{1024, 768, 32});
+    manager = new PumpingManager;
+    parent = new MSWindow;
+    parent->SetStyle(Window::ClientSize);
+    parent->Open(Rect(100, 50, 400, 300));
+  }
+  ~ModalFixture() override {
+    parent->Close();
+    manager->ProcessEvents();
+    parent = nullptr;
+    manager = nullptr;
+    compat::ResetWindowing();
+    compat::SetDesktop(std::nullopt);
+  }
+  // Runs the box with this user input once its window is up.
+  template <class Box> int Run(Box &box, Window *owner, std::function<void(MSWindow &)> input) {
+    manager->steps.push_back(std::move(input));
+    return box.DoModal(owner);
+  }
+  static void Key(MSWindow &w, int key) {
+    compat::InjectKey(w.GetHandle(), key, true);
+    compat::InjectKey(w.GetHandle(), key, false);
   }
 };
 } // namespace gui_test

@@ -1,11 +1,8 @@
 // Message boxes: their texts and buttons, the box's geometry, centring over the parent or
 // the screen, and the results of Enter, Escape, the close box and the buttons.
 #include "GUI/MSMessageBox.h"
-#include "GUI/MSWindow.h"
-#include "GUI/MSWindowManager.h"
 #include "GuiMSTestUtil.h"
 #include "win32/input.h"
-#include "win32/system.h"
 
 #include <functional>
 
@@ -56,59 +53,6 @@ TEST_F(MSFixture, ALongTextWrapsAtFourHundredAndTheBoxGrowsDown) {
   EXPECT_EQ(box->firstButton->GetY(), 10 + 9 + 20);
   EXPECT_EQ(box->GetHeight(), 39 + 11 + 10);
 }
-
-namespace {
-// Gives the modal window its user input once, takes the platform's messages without
-// blocking, then waits as the platform-free manager does, so the loop runs on the fake clock.
-class PumpingManager : public MSWindowManager {
-public:
-  void WaitAndDispatch() override {
-    if (auto *w = dynamic_cast<MSWindow *>(GetModalWindow()); w && input) {
-      auto once = std::move(input);
-      input = nullptr;
-      once(*w);
-    }
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
-    WindowManager::WaitAndDispatch();
-  }
-  std::function<void(MSWindow &)> input;
-};
-
-struct ModalFixture : ::testing::Test {
-  compat::FakeClock clock{5000};
-  SmartPtr<PumpingManager> manager;
-  SmartPtr<MSWindow> parent;
-
-  ModalFixture() {
-    compat::SetDesktop(compat::Desktop{1024, 768, 32});
-    manager = new PumpingManager;
-    parent = new MSWindow;
-    parent->SetStyle(Window::ClientSize);
-    parent->Open(Rect(100, 50, 400, 300));
-  }
-  ~ModalFixture() override {
-    parent->Close();
-    manager->ProcessEvents();
-    parent = nullptr;
-    manager = nullptr;
-    compat::ResetWindowing();
-    compat::SetDesktop(std::nullopt);
-  }
-  // Runs the box with this user input once its window is up.
-  int Run(MSMessageBox &box, Window *owner, std::function<void(MSWindow &)> input) {
-    manager->input = std::move(input);
-    return box.DoModal(owner);
-  }
-  static void Key(MSWindow &w, int key) {
-    compat::InjectKey(w.GetHandle(), key, true);
-    compat::InjectKey(w.GetHandle(), key, false);
-  }
-};
-} // namespace
 
 TEST_F(ModalFixture, EscapeTheCloseBoxEnterAndTheButtonsGiveTheirResults) {
   SmartPtr<MSMessageBox> one = new MSMessageBox("Title", "", "", "", "");
