@@ -103,6 +103,8 @@ TEST_F(FileDialogFixture, ChoosingAFolder) {
       {"the same folder reported twice ends the dialog with it",
        {{"C:\\Games", "C:\\Games\\Old", "C:\\Games\\Old"}, true, {"C:\\ignored"}}, true, "C:\\Games\\Old"},
       {"OK on a file gives its folder", {{"C:\\Games"}, true, {"C:\\Games\\Old\\run.exe"}}, true, "C:/Games/Old"},
+      {"folders too long to read are no reports, not a second click",
+       {{"C:\\Games", std::string(300, 'x'), std::string(300, 'x')}, true, {"C:\\Games\\run.exe"}}, true, "C:/Games"},
       {"a cancel after moving about gives nothing", {{"C:\\Games", "C:\\"}, false, {}}, false, ""},
   };
   for (const Case &c : cases) {
