@@ -75,30 +75,14 @@ public:
   SmartPtr<BlockFont> font = new BlockFont;
 };
 
-struct MSFixture : ::testing::Test {
-  compat::FakeClock clock{1000};
-  SmartPtr<WindowManager> manager = new WindowManager;
-  SmartPtr<BlockFontWindow> window = new BlockFontWindow;
-  SmartPtr<EventSink> sink = new EventSink;
-
-  MSFixture() {
-    UseTellingColours(*manager->GetColorScheme());
-    window->Open(Rect(0, 0, 300, 200));
-    sink->SetPosSize(0, 0, 300, 200);
-    sink->SetFlag(Component::TabStop, true);
-    window->AddComponent(sink.Get());
-  }
+struct MSFixture : WindowFixture<BlockFontWindow> {
+  MSFixture() { UseTellingColours(*manager->GetColorScheme()); }
   BlockFont &Ink() { return *window->font; }
   // Paints the component alone on paper and maps it.
   std::string Paint(Component &c) {
     SmartPtr<MemoryImage> image = new MemoryImage(c.GetWidth(), c.GetHeight(), kPaper);
     c.Paint(*image->GetGraphics());
     return Map(*image, 0, 0, c.GetWidth(), c.GetHeight());
-  }
-  void Send(WindowEventBase *e) { Post(*manager, *window, e); }
-  void Key(int key) {
-    Send(new KeyEvent(WindowEventBase::KeyDown, key, 0));
-    Send(new KeyEvent(WindowEventBase::KeyUp, key, 0));
   }
 };
 

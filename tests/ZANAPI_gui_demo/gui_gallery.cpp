@@ -3,10 +3,8 @@
 //   gui_gallery                   runs until the window is closed (the buttons work)
 //   gui_gallery --script          sorts the list by a header click, then shows a message
 //                                 box and the file chooser and closes each again
-//   gui_gallery --png FILE        saves the window's back buffer; with --script also
-//                                 message_box.png and file_chooser.png beside it
-//   gui_gallery --ready           prints "ready X Y W H" (the client area on the screen)
-//                                 and closes at the next line on standard input
+//   gui_gallery --png FILE        with --script also saves message_box.png and
+//                                 file_chooser.png beside FILE (options: demo_runner.h)
 #include "GUI/MS3DFrame.h"
 #include "GUI/MSButton.h"
 #include "GUI/MSCheckbox.h"
@@ -19,21 +17,15 @@
 #include "GUI/MSSeperator.h"
 #include "GUI/MSWindow.h"
 #include "GUI/MSWindowManager.h"
-#include "GUI/RawImage.h"
 #include "GUI/RootContainer.h"
 #include "GUI/TextListItem.h"
-#include "GUI/WindowEvents.h"
-#include "compat_png.h"
+#include "demo_runner.h"
 #include "win32/files.h"
 #include "win32/window.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <iostream>
 #include <string>
-#include <thread>
 
 using namespace ZANAPI;
 
@@ -41,24 +33,8 @@ namespace {
 const int kWidth = 520, kHeight = 360;
 std::string pictureFolder; // where --script saves the other windows
 
-bool SavePicture(Window &window, const std::string &path) {
-  SmartPtr<RawImage32> frame = window.GetBackBuffer()->GetRawImage();
-  if (compat::WritePng(path, frame->GetWidth(), frame->GetHeight(), frame->GetPixels()))
-    return true;
-  std::fprintf(stderr, "cannot write %s\n", path.c_str());
-  return false;
-}
-
-void Drain(WindowManager &manager) {
-  for (int pass = 0; pass < 3; ++pass) {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
-    manager.ProcessEvents();
-  }
-}
+using demo::Drain;
+using demo::SavePicture;
 
 // Sizes compare as numbers, not as texts.
 int BySize(ListArea &, const ListItem &a, const ListItem &b) {
@@ -180,22 +156,12 @@ void Script(MSWindow &window, Gallery &gallery, WindowManager &manager) {
   Drain(manager);
 }
 
-void CloseWindow(void *window) { static_cast<Window *>(window)->Close(); }
 } // namespace
 
 int main(int argc, char **argv) {
-  bool script = false, ready = false;
-  std::string png;
-  for (int i = 1; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--script"))
-      script = true;
-    else if (!std::strcmp(argv[i], "--ready"))
-      ready = true;
-    else if (!std::strcmp(argv[i], "--png") && i + 1 < argc)
-      png = argv[++i];
-  }
-  size_t slash = png.find_last_of('/');
-  pictureFolder = slash == std::string::npos ? "." : png.substr(0, slash);
+  demo::Options options = demo::ParseOptions(argc, argv);
+  size_t slash = options.png.find_last_of('/');
+  pictureFolder = slash == std::string::npos ? "." : options.png.substr(0, slash);
   SmartPtr<MSWindowManager> manager = new MSWindowManager;
   manager->LoadSystemColors();
   SmartPtr<MSWindow> window = new MSWindow;
@@ -206,24 +172,9 @@ int main(int argc, char **argv) {
   gallery->SetPosSize(0, 0, kWidth, kHeight);
   window->AddComponent(gallery.Get());
   Drain(*manager);
-  if (script)
+  if (options.script)
     Script(*window, *gallery, *manager);
-  if (!png.empty() && !SavePicture(*window, png))
+  if (!options.png.empty() && !SavePicture(*window, options.png))
     return 1;
-  std::thread closer;
-  if (ready) {
-    Rect client;
-    window->GetNativeRect(client, true);
-    std::printf("ready %d %d %d %d\n", client.x, client.y, client.width, client.height);
-    std::fflush(stdout);
-    closer = std::thread([w = window.Get()] {
-      std::string line;
-      std::getline(std::cin, line);
-      w->PostEvent(new UserEvent(CloseWindow, w));
-    });
-  }
-  manager->RunModal();
-  if (closer.joinable())
-    closer.join();
-  return 0;
+  return demo::RunUntilClosed(*window, *manager, options.ready);
 }
