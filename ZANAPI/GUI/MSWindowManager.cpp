@@ -1,4 +1,5 @@
 #include "MSWindowManager.h"
+#include "MSFileChooser.h"
 #include "MSCursor.h"
 #include "MSGraphics.h"
 #include "win32/system.h"
@@ -62,7 +63,10 @@ MSWindowManager::MSWindowManager(HINSTANCE module) : module_(module ? module : G
   Cursor::SizeWE = Loaded(IDC_SIZEWE);
   Cursor::SizeNS = Loaded(IDC_SIZENS);
   Cursor::SizeAll = Loaded(IDC_SIZEALL);
+  MSFileChooser::Install(); // the platform's file dialogs are ours
 }
+
+MSWindowManager::~MSWindowManager() { MSFileChooser::Uninstall(); }
 
 void MSWindowManager::WaitAndDispatch() {
   MSG msg;

@@ -1,5 +1,5 @@
 // The window manager over Win32: a blocking message loop, the screen's size, the system
-// colours and the standard cursors.
+// colours and the standard cursors; while it exists the file dialogs are MSFileChoosers.
 #pragma once
 #include "WindowManager.h"
 #include "win32/types.h"
@@ -8,6 +8,7 @@ namespace ZANAPI {
 class MSWindowManager : public WindowManager {
 public:
   explicit MSWindowManager(HINSTANCE module = nullptr);
+  ~MSWindowManager() override;
 
   void WaitAndDispatch() override;
   void GetScreenRect(Rect &out) override;

@@ -38,13 +38,14 @@ public:
   std::vector<Component *> sources;
 };
 
-struct WidgetFixture : ::testing::Test {
+// A window of the given kind on a fake clock, with a focusable sink covering it.
+template <class WindowKind> struct WindowFixture : ::testing::Test {
   compat::FakeClock clock{1000};
   SmartPtr<WindowManager> manager = new WindowManager;
-  SmartPtr<MemoryWindow> window = new MemoryWindow;
+  SmartPtr<WindowKind> window = new WindowKind;
   SmartPtr<EventSink> sink = new EventSink;
 
-  WidgetFixture() {
+  WindowFixture() {
     window->Open(Rect(0, 0, 300, 200));
     sink->SetPosSize(0, 0, 300, 200);
     sink->SetFlag(Component::TabStop, true);
@@ -76,4 +77,5 @@ struct WidgetFixture : ::testing::Test {
     }
   }
 };
+using WidgetFixture = WindowFixture<MemoryWindow>;
 } // namespace gui_test

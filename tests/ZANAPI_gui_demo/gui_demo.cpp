@@ -9,17 +9,12 @@
 #include "GUI/Graphics.h"
 #include "GUI/MSWindow.h"
 #include "GUI/MSWindowManager.h"
-#include "GUI/RawImage.h"
 #include "GUI/RootContainer.h"
-#include "GUI/WindowEvents.h"
-#include "compat_png.h"
+#include "demo_runner.h"
 #include "win32/window.h"
 
-#include <cstdio>
-#include <cstring>
-#include <iostream>
 #include <string>
-#include <thread>
+
 
 using namespace ZANAPI;
 
@@ -122,32 +117,10 @@ void Script(HWND window) {
   compat::InjectMouseButton(window, 130, 25, 0, false);
 }
 
-void Drain(WindowManager &manager) {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-  manager.ProcessEvents();
-  MSG paint;
-  while (PeekMessageA(&paint, nullptr, 0, 0, PM_REMOVE))
-    DispatchMessageA(&paint);
-}
-
-void CloseWindow(void *window) { static_cast<Window *>(window)->Close(); }
 } // namespace
 
 int main(int argc, char **argv) {
-  bool script = false, ready = false;
-  std::string png;
-  for (int i = 1; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--script"))
-      script = true;
-    else if (!std::strcmp(argv[i], "--ready"))
-      ready = true;
-    else if (!std::strcmp(argv[i], "--png") && i + 1 < argc)
-      png = argv[++i];
-  }
+  demo::Options options = demo::ParseOptions(argc, argv);
   SmartPtr<MSWindowManager> manager = new MSWindowManager;
   manager->LoadSystemColors();
   SmartPtr<MSWindow> window = new MSWindow;
@@ -155,33 +128,12 @@ int main(int argc, char **argv) {
   window->SetStyle(Window::ClientSize | Window::NotResizable);
   window->Open(Rect(40, 40, kWidth, kHeight));
   Build(*window);
-  Drain(*manager);
-  if (script) {
+  demo::Drain(*manager);
+  if (options.script) {
     Script(window->GetHandle());
-    Drain(*manager);
+    demo::Drain(*manager);
   }
-  if (!png.empty()) {
-    SmartPtr<RawImage32> frame = window->GetBackBuffer()->GetRawImage();
-    if (!compat::WritePng(png, frame->GetWidth(), frame->GetHeight(), frame->GetPixels())) {
-      std::fprintf(stderr, "cannot write %s\n", png.c_str());
-      return 1;
-    }
-  }
-  std::thread closer;
-  if (ready) {
-    Rect client;
-    window->GetNativeRect(client, true);
-    std::printf("ready %d %d %d %d\n", client.x, client.y, client.width, client.height);
-    std::fflush(stdout);
-    // Another thread reaches the window only through the queue.
-    closer = std::thread([w = window.Get()] {
-      std::string line;
-      std::getline(std::cin, line);
-      w->PostEvent(new UserEvent(CloseWindow, w));
-    });
-  }
-  manager->RunModal();
-  if (closer.joinable())
-    closer.join();
-  return 0;
+  if (!options.png.empty() && !demo::SavePicture(*window, options.png))
+    return 1;
+  return demo::RunUntilClosed(*window, *manager, options.ready);
 }

@@ -1,0 +1,9 @@
+#include "MSInputBox.h"
+#include "MSFrames.h"
+
+namespace ZANAPI {
+void MSInputBox::Paint(Graphics &g) {
+  InputBox::Paint(g);
+  DrawSunkenField(g, 0, 0, GetWidth(), GetHeight(), WidgetScheme(*this));
+}
+} // namespace ZANAPI

@@ -1,0 +1,10 @@
+// The single-line input box in a sunken field.
+#pragma once
+#include "InputBox.h"
+
+namespace ZANAPI {
+class MSInputBox : public InputBox {
+public:
+  void Paint(Graphics &g) override;
+};
+} // namespace ZANAPI

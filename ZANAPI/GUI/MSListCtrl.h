@@ -1,0 +1,16 @@
+// A multi-column list in a Windows-look scroll container, with its header above the rows.
+#pragma once
+#include "MSHeaderControl.h"
+#include "MSScrollContainer.h"
+#include "MultiListArea.h"
+
+namespace ZANAPI {
+class MSListCtrl : public MSScrollContainer {
+public:
+  MSListCtrl();
+  void SizeChanged() override;
+  MultiListArea *GetList() const { return static_cast<MultiListArea *>(area.Get()); }
+
+  SmartPtr<MSHeaderControl> header;
+};
+} // namespace ZANAPI
