@@ -1,5 +1,5 @@
 // A gallery of the toolkit's Windows-look widgets: a sortable two-column list, buttons, a
-// check box, frames, a message box and the file chooser.
+// check box, frames, a text area, a message box and the file chooser.
 //   gui_gallery                   runs until the window is closed (the buttons work)
 //   gui_gallery --script          sorts the list by a header click, then shows a message
 //                                 box and the file chooser and closes each again
@@ -20,6 +20,7 @@
 #include "GUI/RootContainer.h"
 #include "GUI/TextListItem.h"
 #include "demo_runner.h"
+#include "textarea_gallery.h"
 #include "win32/files.h"
 #include "win32/window.h"
 
@@ -85,9 +86,9 @@ public:
     Place(new MS3DFrame(MS3DFrame::ButtonFrame, true), 330, 176, 50, 40);
     Place(new MS3DFrame(MS3DFrame::RaisedEdge, true), 390, 176, 50, 40);
     Place(new MS3DFrame(MS3DFrame::SunkenField, true), 450, 176, 50, 40);
-    // TEXT AREA: the scrollable text area with selection and copy takes this frame's place.
+    // The text area with links, a selection and its copy on the clipboard, in a sunken field.
     Place(new MS3DFrame(MS3DFrame::SunkenField, true), 10, 240, 500, 110);
-    Place(new MSLabel("(text area)"), 220, 288);
+    AddTextAreaToGallery(this, Rect(12, 242, 496, 106));
   }
 
   void HandleComponentEvent(ComponentEvent *event) override {
