@@ -30,19 +30,6 @@ bool Shell::Init() {
   return true;
 }
 
-void Shell::StartRoom(int roomNumber) {
-  if (pMainPlane && pMainPlane->GetWindow())
-    pMainPlane->GetWindow()->ClearDirtyRects();
-  vokShell::StartRoom(roomNumber);
-  if (roomNumber == -1)
-    return;
-  // The loading picture joins here with the game shell's rooms.
-  vokRoom *room = CreateRoom(roomNumber);
-  VOK_ASSERT(room);
-  if (room)
-    room->Init();
-}
-
 void Shell::SetProductStrings() {
   CopyText(gFramework.productTitle, sizeof gFramework.productTitle, GetString("SID_BOARD_APPNAME"));
   CopyText(gFramework.windowBaseTitle, sizeof gFramework.windowBaseTitle, GetString("SID_BOARD_TITLEBAR"));
