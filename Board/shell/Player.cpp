@@ -1,4 +1,5 @@
 #include "Player.h"
+#include "Character.h"
 #include "Shell.h"
 #include "littleendian.h"
 #include "sysfuncs.h"
@@ -100,7 +101,10 @@ bool IsPlayerFileName(const char *name) {
 
 Player::Player() = default;
 
-Player::~Player() { ReleaseBlocks(); }
+Player::~Player() {
+  DeleteCharacter();
+  ReleaseBlocks();
+}
 
 bool Player::SetFileName(const char *fileName) {
   if (!IsPlayerFileName(fileName))
@@ -251,6 +255,7 @@ void Player::CopyFrom(Player &other) {
   seat_ = other.seat_;
   characterId_ = other.characterId_;
   CopyText(fileName_, other.fileName_);
+  DeleteCharacter();
   if (fileName_[0]) {
     Read(fileName_);
     return;

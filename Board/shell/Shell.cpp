@@ -23,19 +23,6 @@ void CopyText(char *to, size_t size, const char *from) { std::snprintf(to, size,
 
 Shell *GetProductShell() { return static_cast<Shell *>(gShell); }
 
-void Shell::StartRoom(int roomNumber) {
-  if (pMainPlane && pMainPlane->GetWindow())
-    pMainPlane->GetWindow()->ClearDirtyRects();
-  vokShell::StartRoom(roomNumber);
-  if (roomNumber == -1)
-    return;
-  // The loading picture joins here with the game shell's rooms.
-  vokRoom *room = CreateRoom(roomNumber);
-  VOK_ASSERT(room);
-  if (room)
-    room->Init();
-}
-
 void Shell::SetProductStrings() {
   CopyText(gFramework.productTitle, sizeof gFramework.productTitle, GetString("SID_BOARD_APPNAME"));
   CopyText(gFramework.windowBaseTitle, sizeof gFramework.windowBaseTitle, GetString("SID_BOARD_TITLEBAR"));

@@ -2,6 +2,9 @@
 // file, the product's texts and packages, the single-instance mutex and room creation.
 // The game shell builds players, rooms, menus and dialogs on it.
 #pragma once
+#include "charactertables.h"
+#include "seatlist.h"
+#include "shelltypes.h"
 #include "vokshell.h"
 
 #include <functional>
@@ -11,6 +14,10 @@ class RoomInterface;
 class Player;
 class vokEvent;
 class vokSound;
+class Room;
+class Character;
+class vokScript;
+struct SituationReport;
 
 class Shell : public vokShell {
 public:
@@ -121,6 +128,103 @@ public:
   virtual int GetDefaultCardFront() { return 0; }
   virtual Player *NewPlayer(); // null when it cannot be made
 
+  // ---- Seats, room changes, game start, web links (shellseats.cpp, shellrooms.cpp,
+  // weblink.cpp) ----
+  // Seats: one Player per seat, made by CreateSeats and deleted with the shell. A bad
+  // seat (below 0 or not below GetNumSeats) is an assertion report and the answer below.
+  void CreateSeats(); // when absent: GetNumSeats empty players
+  void DeleteSeats();
+  Player *GetSeatPlayer(int seat); // null for a bad seat or before CreateSeats
+  Player *GetMainPlayer() { return GetSeatPlayer(0); }
+  Player **GetSeatArray() { return seats_.Array(); }
+  bool IsPlayerEmpty(int seat);    // bad seat: true
+  bool IsPlayerHuman(int seat);    // false while the demonstration runs
+  bool IsPlayerComputer(int seat); // while the demonstration runs: every occupied seat
+  const char *GetPlayerName(int seat); // bad seat: ""
+  Character *GetCharacter(int seat);   // bad seat: seat 0's
+  int CountSeatedPlayers();
+  int CountHumanPlayers(); // by kind, also during the demonstration
+  int CountComputerPlayers() { return CountSeatedPlayers() - CountHumanPlayers(); }
+  bool HasNoHumans() { return CountHumanPlayers() == 0; }
+  int PickRandomComputerSeat(); // -1 when none
+  bool IsComputerCharacterSeated(int characterId);
+  bool IsHumanNameSeated(const char *name);
+  int FindHumanSeatByName(const char *name);
+  virtual bool IsPlayerSeated(Player *player);
+  bool IsPlayerObjectSeated(const Player *player);
+  // The first "user%d.log" (0 to 99) whose player has that name; "" and false when none.
+  bool FindPlayerFile(const char *name, char *fileName, size_t size);
+  bool IsDemoRunning() const { return demoRunning_; }
+  void SetDemoRunning(bool running) { demoRunning_ = running; }
+
+  // The signed-in player's choices.
+  uint8_t *GetMainPlayerGameSettings(int gameId); // -1: the current room
+  bool SaveMainPlayer();
+  bool AreAnimationsOn();
+  bool AreSoundEffectsOn();
+  bool IsSpeechOn(bool strict); // strict: also off without the disc
+  bool IsMusicOn();
+  int GetAttitude();
+  int GetSpeed(int mode);
+  bool IsGettingStartedOn(int gameId);
+  virtual int GetNumMusicChoices() { return 0; }
+
+  // Characters.
+  void ReportSituation(const SituationReport *report, vokScript *client, int cueTicks, bool allowTalkBetween);
+  bool IsAnyCharacterTalking();
+  void InterruptCharacters();
+  void SilenceCharacters();
+  virtual int ChooseComputerCharacter(int seatsToFill); // -1 for none
+  virtual int GetForcedCharacter() { return -1; }
+  virtual bool AllowsRepeatedCharacters() { return true; }
+  virtual int GetAICharacterId(int /*index*/) { return -1; }
+  virtual int GetNumAICharacters() { return 0; }
+  int GetAICharacterIndex(int characterId);
+  virtual const char *GetCharacterName(int characterId); // "" outside 0 to 32
+  virtual void CopyCharacterName(int characterId, char *buffer, size_t size);
+  virtual int GetCommandOfCharacter(int characterId);
+  virtual int GetCharacterOfCommand(int command);
+  int FindCharacterRecord(int characterId);
+  bool HasMirroredViews(int characterId);
+  int GetCharacterView(int characterId, bool onLeft);
+  int GetCharacterFaceView(int characterId, bool onLeft) { return GetCharacterView(characterId, onLeft); }
+  int GetCharacterToCharacterSituation(int situation, int characterId);
+
+  // The built-in faces of people.
+  virtual FaceRecord GetStandardFace(int faceIndex);
+  virtual int GetStandardFaceCount();
+  virtual int GetExtraStandardFaceCount();
+  virtual int GetNumFaces() { return GetStandardFaceCount() + GetExtraStandardFaceCount(); }
+  int GetFacePictureView(int faceIndex, bool onLeft);
+
+  // Room changes: a request empties the computer seats at once and is carried out at the
+  // next tick; a second request before it replaces the first.
+  void NewRoom(int roomNumber) override;
+  virtual int GetMainRoom() { return 1000; }
+  virtual int GetLoadingPicture() { return 0; }
+  Room *GetCurrentGameRoom();
+  virtual void GoToRoom(int roomNumber);
+  virtual bool StartGame(int gameId, int option); // true when the room was asked for
+  bool IsGameRoom(int roomNumber);
+  virtual bool IsGameRoomNum(int roomNumber); // -1: the current room
+  bool IsCurrentRoom(int roomNumber) { return roomNumber == GetCurrentRoomNum(); }
+  virtual void ClearComputerSeats();
+  virtual int SeatPlayersForGame(); // the number of players seated
+  void ClearAllSeats();
+  virtual void GetPlayerCounts(int gameId, PlayerCounts *counts, int option);
+  bool IsHumansOnlyGame(int gameId); // -1: the current room
+  int GetMaxPlayers(int gameId);
+  int GetNumSeats();
+  virtual void ApplySavedGameSettings(int gameId, const uint8_t *block);
+  virtual void GetGameName(int gameId, char *buffer, size_t size);
+  virtual void ShowStatisticsFor(int baseNumber);
+  virtual void PassStatisticsRequest(int value, int gameId);
+  virtual void OfferStatisticsRequest(int value);
+  // The address followed by "#" and the product id of "lundar.inf"; only http and https.
+  virtual bool OpenWebLink(const char *address);
+  virtual bool OpenDocument(const char *target);
+  // ---- end of seats, room changes, game start, web links ----
+
 private:
   char playUrl_[100] = {}; // read at start-up
   vokSound *channels_[kSoundChannels] = {};
@@ -128,6 +232,8 @@ private:
   static const int kExpandBuffers = 3, kExpandBufferSize = 2048;
   char expanded_[kExpandBuffers][kExpandBufferSize] = {};
   int nextExpandBuffer_ = 0;
+  SeatList seats_;
+  bool demoRunning_ = false;
 };
 
 // The shell global as the product's shell.

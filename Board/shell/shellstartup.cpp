@@ -20,7 +20,6 @@
 
 namespace {
 const int kIntroMovieRoom = 1001;
-const int kMainRoom = 1000;
 const int kFileMenu = 100000, kExitItem = 100002, kSyncViewerItem = 100010;
 const int kLanguageCodeChars = 15;
 
@@ -59,6 +58,7 @@ bool Shell::Init() {
   gFramework.forceAllHumans = ReadSwitch(settings, "ForceAllHumans", 0);
   gFramework.forceAllAIs = ReadSwitch(settings, "ForceAllAIs", 0);
   gFramework.noThinkTime = ReadSwitch(settings, "NoThinkTime", 0);
+  CreateSeats();
   for (vokSound *&channel : channels_)
     if (!channel)
       channel = new vokSound();
@@ -66,7 +66,7 @@ bool Shell::Init() {
   return true;
 }
 
-int Shell::GetFirstRoom() { return gFramework.introMovieWanted && HasIntroMovie() ? kIntroMovieRoom : kMainRoom; }
+int Shell::GetFirstRoom() { return gFramework.introMovieWanted && HasIntroMovie() ? kIntroMovieRoom : GetMainRoom(); }
 
 void Shell::RegisterLooseFolders() {
   AddResourceDirectory(".\\resource");
@@ -142,7 +142,10 @@ Shell::~Shell() {
   ClearPrfFileNames();
 }
 
-bool Shell::ShutDown() { return true; }
+bool Shell::ShutDown() {
+  DeleteSeats();
+  return true;
+}
 
 void Shell::HandleEvent(vokEvent *event) {
   if (event && IsDebugChord(*event)) {
