@@ -95,6 +95,8 @@ const char *const *BoardShell::GetProductPrfNames() { return kProductPrfNames; }
 
 int BoardShell::GetLoadingPicture() { return IsDemoRunning() ? 0 : kLoadingPicture; }
 
+int BoardShell::GetWizardPagePicture(int page) { return page >= 1 && page <= 3 ? 3000249 + page : 0; }
+
 RoomInterface *BoardShell::GetRoomInterface(int gameId) { return FindGameDescriptor(gameId); }
 
 int BoardShell::GetNumberOfGames() { return kRegisteredGames; }

@@ -21,6 +21,8 @@ public:
   bool HasRevengeButtons() override { return true; }
   int GetPlaqueBlinkInterval() override { return 500; }
   int GetLoadingPicture() override;
+  int GetNumWizardPages() override { return 3; }
+  int GetWizardPagePicture(int page) override; // pages 1 to 3
 
   RoomInterface *GetRoomInterface(int gameId) override;
   int GetNumberOfGames() override;

@@ -52,6 +52,8 @@ public:
   virtual const char *GetResourceDirectoryName();
   virtual const char *GetDefaultPlayUrl();
   virtual int GetPlaqueBlinkInterval() { return 0; }
+  virtual int GetNumWizardPages() { return 0; }
+  virtual int GetWizardPagePicture(int /*page*/) { return 0; }
   // "PlayURL", or the default address when the setting is empty.
   const char *GetPlayUrl() const { return playUrl_; }
   // ---- end of start-up, shutdown, product texts and the shell screens ----
