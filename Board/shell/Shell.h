@@ -12,6 +12,8 @@
 class vokRoom;
 class RoomInterface;
 class Player;
+class vokEvent;
+class vokSound;
 class Room;
 class Character;
 class vokScript;
@@ -22,6 +24,39 @@ class Shell : public vokShell {
 public:
   Shell(int width, int height) : vokShell(width, height) {}
 
+  // ---- Start-up, shutdown, product texts and the shell screens (shellstartup.cpp,
+  // shellproduct.cpp, shellscreens.cpp) ----
+  ~Shell() override; // the room and planes, the channels and the resource name lists
+  // Players deleted; BoardShell also deletes the game descriptors.
+  virtual bool ShutDown();
+  static const int kSoundChannels = 10;
+  vokSound *GetSoundChannel(int index) const {
+    return index >= 0 && index < kSoundChannels ? channels_[index] : nullptr;
+  }
+  bool IsShowMemoryStatsOn() const { return WantsMemoryStats(); }
+  void HandleEvent(vokEvent *event) override; // the hidden debug toggle, then the framework
+  void UpdateDebugMenuItem();
+  virtual bool HasIntroMovie() { return true; }
+  virtual bool HasWindowTitleFormat() { return true; }
+  virtual bool HasRevengeButtons() { return false; }
+  virtual const char *const *GetLooseFolders() { return nullptr; } // ends at ""
+  virtual const char *const *GetPrfFolders() { return nullptr; }   // ends at ""
+  // Product texts: the texts of the product's keys.
+  virtual const char *GetTitleBarText();
+  virtual const char *GetAboutVersion();
+  virtual const char *GetDiscIdFileName();
+  virtual const char *GetHelpFileName();
+  virtual const char *GetLogoMovieName();
+  virtual const char *GetMovieName();
+  virtual const char *GetMacHelpFileName();
+  virtual const char *GetDiscName();
+  virtual const char *GetResourceDirectoryName();
+  virtual const char *GetDefaultPlayUrl();
+  virtual int GetPlaqueBlinkInterval() { return 0; }
+  // "PlayURL", or the default address when the setting is empty.
+  const char *GetPlayUrl() const { return playUrl_; }
+  // ---- end of start-up, shutdown, product texts and the shell screens ----
+
   bool Init() override; // the main plane, then the first room
   void StartRoom(int roomNumber) override;
 
@@ -29,10 +64,9 @@ public:
   virtual void SetProductStrings();
   virtual bool UsesInstanceMutex() { return true; }
   virtual const char *GetProductPrfName() { return GetString("SID_BOARD_PRODUCTPRFFILENAME"); }
-  virtual void ShutDown() {}
   bool WantsMemoryStats() const;
-  virtual int GetFirstRoom() { return 1000; }
-  virtual vokRoom *CreateRoom(int /*roomNumber*/) { return nullptr; }
+  virtual int GetFirstRoom(); // the intro movie, or the main room when it is skipped
+  virtual vokRoom *CreateRoom(int roomNumber); // the shell screens; null for any other number
 
   // The start phases' resource steps, in the order they run.
   virtual void RegisterLooseFolders();
@@ -41,7 +75,7 @@ public:
   virtual bool LoadStringTables();
   virtual void RegisterPrfFiles();
   virtual void RegisterMorePrfFiles() {}
-  virtual void RegisterCharacterPrfs() {}
+  virtual void RegisterCharacterPrfs(); // one package per computer character
   virtual const char *GetLanguagePrefix() { return "l8n-"; }
   virtual const uint32_t *GetProductStringTables() { return nullptr; } // ends at 0
   virtual const char *const *GetProductPrfNames() { return nullptr; }  // ends at null
@@ -200,6 +234,9 @@ public:
   // ---- end of seats, room changes, game start, web links ----
 
 private:
+  char playUrl_[100] = {}; // read at start-up
+  vokSound *channels_[kSoundChannels] = {};
+
   static const int kExpandBuffers = 3, kExpandBufferSize = 2048;
   char expanded_[kExpandBuffers][kExpandBufferSize] = {};
   int nextExpandBuffer_ = 0;
