@@ -92,7 +92,7 @@ public:
   const char *GetWindowTitleFormat() override { return GetString("SID_SHELL_WINDOW_TITLE_FORMAT"); }
   const char *GetConfirmQuitFormat() override { return GetString("SID_SHELL_CONFIRMQUIT_FORMAT"); }
   const char *GetQuittingText() override { return GetString("SID_SHELL_QUITTING"); }
-  bool IsSoundOn() override { return true; }
+  bool IsSoundOn() override { return !GetMainPlayer() || AreSoundEffectsOn(); } // the sound-effects switch
   int GetMenuFrameView(int) override { return 0; }
   int GetDropListFrameView(int) override { return 0; }
   int GetMenuFont() override { return 2; }

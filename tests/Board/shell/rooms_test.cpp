@@ -1,5 +1,6 @@
 #include "Character.h"
 #include "seatshell.h"
+#include "vokplane.h"
 #include "win32/msgbox.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,17 @@ TEST(ShellRooms, ChangesCarriedOut) {
   EXPECT_EQ(shell.CurrentRoom()->number, 1000);
   shell.StartRoom(-1);
   EXPECT_EQ(shell.GetCurrentGameRoom(), nullptr);
+}
+
+TEST(ShellRooms, LoadingPictureWhileARoomIsBuilt) {
+  SeatShell shell;
+  ASSERT_TRUE(shell.vokShell::Init()); // the main plane
+  shell.loadingPicture = 3000400;
+  for (int room : {kChess, 1001, 1000}) {
+    shell.NewRoom(room);
+    shell.RunRoomChange();
+  }
+  EXPECT_EQ(shell.picturesWhileBuilt, (std::vector<int>{3000400, 0, 3000400}));
 }
 
 TEST(ShellRooms, GoToRoomAsksToLeaveOnlyForGames) {

@@ -1,5 +1,7 @@
 #include "seatshell.h"
 
+#include "vokplane.h"
+
 #include <cstring>
 
 namespace {
@@ -55,6 +57,7 @@ int SeatShell::GetAICharacterId(int index) { return index >= 0 && index < 10 ? k
 
 vokRoom *SeatShell::CreateRoom(int roomNumber) {
   roomsCreated.push_back(roomNumber);
+  picturesWhileBuilt.push_back(GetMainPlane() ? GetMainPlane()->GetPicture() : -1);
   return roomNumber == 999 ? nullptr : new RecordingRoom(roomNumber);
 }
 

@@ -59,7 +59,8 @@ public:
   int GetMusicChoice(int index) override { return index == 0 ? 2405004 : 0; }
   int GetNumAICharacters() override { return 10; }
   int GetAICharacterId(int index) override;
-  int GetLoadingPicture() override { return 0; }
+  int GetLoadingPicture() override { return loadingPicture; }
+  int loadingPicture = 0;
   vokRoom *CreateRoom(int roomNumber) override;
 
   CountedGame &Game(int gameId) { return *games_[static_cast<size_t>(gameId)]; }
@@ -71,6 +72,7 @@ public:
   void SeatComputer(int seat, int characterId);
   uint32_t KindAt(int seat) { return GetSeatPlayer(seat)->GetSettings()->kind; }
   std::vector<int> roomsCreated;
+  std::vector<int> picturesWhileBuilt; // the main plane's picture as each room is made
 
 private:
   GeneratorApplication application_;
