@@ -17,6 +17,7 @@ class vokSound;
 class Room;
 class Character;
 class vokScript;
+class vokText;
 struct SituationReport;
 
 class Shell : public vokShell {
@@ -93,7 +94,7 @@ public:
   const char *GetWindowTitleFormat() override { return GetString("SID_SHELL_WINDOW_TITLE_FORMAT"); }
   const char *GetConfirmQuitFormat() override { return GetString("SID_SHELL_CONFIRMQUIT_FORMAT"); }
   const char *GetQuittingText() override { return GetString("SID_SHELL_QUITTING"); }
-  bool IsSoundOn() override { return true; }
+  bool IsSoundOn() override { return !GetMainPlayer() || AreSoundEffectsOn(); } // the sound-effects switch
   int GetMenuFrameView(int) override { return 0; }
   int GetDropListFrameView(int) override { return 0; }
   int GetMenuFont() override { return 2; }
@@ -225,6 +226,13 @@ public:
   // The address followed by "#" and the product id of "lundar.inf"; only http and https.
   virtual bool OpenWebLink(const char *address);
   virtual bool OpenDocument(const char *target);
+  // Two names joined by the text of "SID_GENERIC_AMPERSAND" (ampersand.cpp): on two text
+  // controls, or in two lines of one; the joining text goes where it fits whole.
+  void BuildAmpersandNames(const char *first, const char *second, vokText *firstText, vokText *secondText);
+  void BuildAmpersandLines(const char *first, const char *second, vokText *text);
+  // Seven numbers into an eight-number record whose fourth number stays as it is.
+  void FillCountsRecord(int32_t *record, int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f,
+                        int32_t g);
   // ---- end of seats, room changes, game start, web links ----
 
 private:
