@@ -4,6 +4,8 @@
 #include "gamehall_sandbox.h"
 #include "resman.h"
 #include "shellfuncs.h"
+#include "shelloptions.h"
+#include "vokevent.h"
 #include "vokroom.h"
 #include "win32/handles.h"
 #include "win32/msgbox.h"
@@ -157,4 +159,40 @@ TEST(GamehallProgram, ReachesItsFirstRoomQuitsCleanlyAndASecondCopyEndsAtOnce) {
   ASSERT_EQ(boxes.size(), 1u) << "only the quit question";
   EXPECT_EQ(boxes[0].text, "Do you really want to quit Board Games?");
   EXPECT_EQ(gShell, nullptr) << "the shell was shut down";
+}
+
+TEST(GamehallStartUp, TheHiddenToggleTurnsTheSpecialDebugModeOnAndOff) {
+  struct Case {
+    const char *specialDebugMode;
+    bool onAfterChord;
+  } cases[] = {{"0", false}, {"1", true}};
+  for (const Case &c : cases) {
+    GamehallSandbox program;
+    program.WriteSetting("SkipMovie", "1");
+    program.WriteSetting("SpecialDebugMode", c.specialDebugMode);
+    program.Start();
+    program.RunFrames(2);
+    DebugToggle = false;
+    vokEvent release;
+    release.type = kEventKeyUp;
+    release.key = 'd';
+    release.modifiers = kModShift;
+    program.shell()->HandleEvent(&release);
+    EXPECT_FALSE(DebugToggle) << "Shift alone is no chord";
+    release.modifiers = kModShift | kModCtrl;
+    program.shell()->HandleEvent(&release);
+    EXPECT_TRUE(DebugToggle);
+    EXPECT_EQ(IsSpecialDebugOn(), c.onAfterChord) << "SpecialDebugMode=" << c.specialDebugMode;
+    program.shell()->HandleEvent(&release);
+    EXPECT_FALSE(IsSpecialDebugOn());
+  }
+}
+
+TEST(GamehallStartUp, TheComputerCharactersPackagesComeLast) {
+  GamehallSandbox program;
+  program.Start();
+  const std::vector<std::string> &named = GetPrfFileNames();
+  ASSERT_GE(named.size(), 10u);
+  EXPECT_EQ(named[named.size() - 10], "Kovac.prf") << "the first character's last name";
+  EXPECT_EQ(IndexOf(named, "patch10.prf"), static_cast<int>(named.size()) - 11);
 }
