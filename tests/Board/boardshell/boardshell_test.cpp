@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 class BoardShellTest : public ::testing::Test {
@@ -126,4 +128,37 @@ TEST_F(BoardShellTest, TheRolloverSoundsTextIsTheProductsOwn) {
   EXPECT_STREQ(shell->GetString("SID_SHELL_ENVIRONMENT_ROLLOVER_SOUNDS"), "SID_BOARD_ENVIRONMENT_ROLLOVER_SOUNDS");
   EXPECT_STREQ(shell->GetString("SID_SHELL_ENVIRONMENT_ROLLOVER_MUSIC_CHOICE"),
                "SID_SHELL_ENVIRONMENT_ROLLOVER_MUSIC_CHOICE");
+}
+
+TEST_F(BoardShellTest, TheMainScreenButtonsLeadToEveryListedGameAndTheTwoExtras) {
+  ASSERT_EQ(shell->GetNumMainScreenButtons(), 20);
+  std::vector<int> games;
+  for (int button = 0; button < 18; ++button) {
+    int room = shell->GetMainScreenButtonRoom(button);
+    ASSERT_NE(shell->GetRoomInterface(room), nullptr) << "button " << button;
+    EXPECT_TRUE(shell->GetRoomInterface(room)->IsListed());
+    games.push_back(room);
+    EXPECT_EQ(shell->GetMainScreenButtonCel(button), 2 * button);
+  }
+  std::sort(games.begin(), games.end());
+  EXPECT_EQ(std::unique(games.begin(), games.end()), games.end()) << "each game once";
+  EXPECT_EQ(shell->GetMainScreenButtonRoom(18), 2001);
+  EXPECT_EQ(shell->GetMainScreenButtonRoom(19), 2000);
+  EXPECT_EQ(shell->GetMainScreenButtonRoom(20), 0);
+  EXPECT_EQ(shell->FindMainScreenButton(), 18) << "the face tool's button";
+  for (int button = 0; button < 20; ++button) {
+    if (button != 6)
+      EXPECT_EQ(shell->GetMainScreenButtonSound2(button), shell->GetMainScreenButtonSound(button)) << button;
+  }
+  EXPECT_EQ(shell->GetMainScreenButtonSound(6), 3000107);
+  EXPECT_EQ(shell->GetMainScreenButtonSound2(6), 3000115);
+}
+
+TEST_F(BoardShellTest, TheDictionaryIsTheOnlyProductCommand) {
+  const MenuItemRecord *items = shell->GetProductMenuItems();
+  ASSERT_NE(items, nullptr);
+  EXPECT_EQ(items[0].command, 100107);
+  EXPECT_EQ(items[1].command, -1);
+  EXPECT_TRUE(shell->HandleProductMenuCommand(100107, -1));
+  EXPECT_FALSE(shell->HandleProductMenuCommand(100106, -1));
 }
