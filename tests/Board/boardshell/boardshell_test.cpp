@@ -147,8 +147,9 @@ TEST_F(BoardShellTest, TheMainScreenButtonsLeadToEveryListedGameAndTheTwoExtras)
   EXPECT_EQ(shell->GetMainScreenButtonRoom(20), 0);
   EXPECT_EQ(shell->FindMainScreenButton(), 18) << "the face tool's button";
   for (int button = 0; button < 20; ++button) {
-    if (button != 6)
+    if (button != 6) {
       EXPECT_EQ(shell->GetMainScreenButtonSound2(button), shell->GetMainScreenButtonSound(button)) << button;
+    }
   }
   EXPECT_EQ(shell->GetMainScreenButtonSound(6), 3000107);
   EXPECT_EQ(shell->GetMainScreenButtonSound2(6), 3000115);
