@@ -1,6 +1,7 @@
 #include "gamehall_sandbox.h"
 #include "VApplication.h"
 #include "globals.h"
+#include "headless.h"
 #include "startphases.h"
 #include "startup.h"
 #include "win32/debug.h"
@@ -11,8 +12,6 @@
 #include "win32/sync.h"
 #include "win32/window.h"
 
-#include <atomic>
-#include <chrono>
 
 namespace {
 compat::FakeClock *sandboxClock = nullptr;
@@ -22,15 +21,6 @@ Shell *CreateSandboxShell() {
   auto *shell = new SandboxShell;
   shell->afterFrame = nextAfterFrame;
   return shell;
-}
-
-std::filesystem::path NewTemporaryFolder() {
-  static std::atomic<int> counter{0};
-  auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-  auto path = std::filesystem::temp_directory_path() /
-              ("vok-gamehall-" + std::to_string(stamp) + "-" + std::to_string(counter++));
-  std::filesystem::create_directories(path);
-  return path;
 }
 } // namespace
 
@@ -50,7 +40,7 @@ void SandboxShell::StartRoom(int roomNumber) {
 
 std::string GamehallSandbox::DiscFolder() { return std::string(VOK_BINARY_DIR) + "/disc/cd"; }
 
-GamehallSandbox::GamehallSandbox() : root_(NewTemporaryFolder()) {
+GamehallSandbox::GamehallSandbox() : root_(NewTemporaryTestFolder("vok-gamehall-")) {
   std::filesystem::create_directories(root_ / "c");
   std::filesystem::copy(std::string(VOK_BINARY_DIR) + "/disc/Gamehall", ProgramFolder(),
                         std::filesystem::copy_options::recursive);
