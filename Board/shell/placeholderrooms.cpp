@@ -5,7 +5,7 @@
 #include "voktext.h"
 
 namespace {
-const int kMainScreen = 1000, kIntroMovie = 1001, kExitScreen = 1100;
+const int kMainScreen = 1000, kIntroMovie = 1001, kLineViewer = 1003, kExitScreen = 1100;
 const int kQuitButton = 1100;
 const int kTitleFont = 72, kButtonFont = 31, kButtonPressedFont = 69, kButtonDisabledFont = 66;
 const int kButtonView = 3300000;
@@ -40,6 +40,8 @@ bool PlaceholderScreenRoom::Init() {
   }
   return ok;
 }
+
+bool PlaceholderScreenRoom::HasMenuBar() { return roomNumber_ == kMainScreen || roomNumber_ == kLineViewer; }
 
 void PlaceholderScreenRoom::AddGameButtons() {
   int slot = 0;

@@ -12,6 +12,7 @@ public:
   void Doit() override;
   void ButtonPressed(int id) override;
   bool UsesGameMenuBar() override { return false; }
+  bool HasMenuBar() override; // not on the intro movie, the credits and the exit screen
   int GetRoomNumber() const { return roomNumber_; }
 
 private:
