@@ -2,6 +2,9 @@
 #include "Room.h"
 #include "Shell.h"
 #include "shellfuncs.h"
+#include "win32/msgbox.h"
+
+#include <cstdio>
 
 LoginDialog *gLoginDialog = nullptr;
 EnvironmentDialog *gEnvironmentDialog = nullptr;
@@ -34,7 +37,16 @@ void Room::OpenStatistics() { NotBuiltYet("statistics"); }
 void Room::CloseStatistics() {}
 void Room::OpenAbout() { NotBuiltYet("about"); }
 void Room::CloseAbout() {}
-void Room::OpenKelvoDialog(const char *) { NotBuiltYet("face tool"); }
+// The face-part catalogue is not built yet, so its check always fails: the box that says
+// the face tool is missing, and no dialog.
+void Room::OpenKelvoDialog(const char *) {
+  Shell *shell = GetProductShell();
+  if (!shell)
+    return;
+  char text[512];
+  std::snprintf(text, sizeof text, shell->GetString("SID_SHELL_MISSINGKELVO_FORMAT"), shell->GetApplicationName());
+  ShowMessageBox(text, shell->GetApplicationName(), MB_OK);
+}
 void Room::CloseKelvoDialog() {}
 void Room::OpenSaveFaceDialog(bool) { NotBuiltYet("save face"); }
 void Room::CloseSaveFaceDialog() {}

@@ -1,7 +1,10 @@
 // Gamehall started headless with the data set: the packages in the product's order, the
 // settings read at start-up, the first room, a clean quit, and a second copy that ends at
 // the single-instance mutex.
+#include "VApplication.h"
+#include "VWindow.h"
 #include "gamehall_sandbox.h"
+#include "png.h"
 #include "resman.h"
 #include "shellfuncs.h"
 #include "shelloptions.h"
@@ -107,10 +110,18 @@ TEST(GamehallStartUp, TheMainScreenOffersEveryListedGameAndTakesOneToItsRoom) {
   program.RunFrames(2);
   ASSERT_EQ(program.shell()->GetCurrentRoomNum(), kMainScreen);
   ASSERT_NE(gCurrentRoom, nullptr);
+  if (VWindow *window = gApplication->GetWindow()) {
+    window->RedrawAll();
+    SaveFrameBufferPng(*window->GetFrameBuffer(), TestPicturePath("gamehall-main-screen"));
+  }
   gCurrentRoom->ButtonPressed(5); // Chess
   program.RunFrames(2);
   EXPECT_EQ(program.shell()->GetCurrentRoomNum(), 5);
   EXPECT_EQ(BoardShell::GetLastGameRoom(), static_cast<void *>(gCurrentRoom));
+  if (VWindow *window = gApplication->GetWindow()) {
+    window->RedrawAll();
+    SaveFrameBufferPng(*window->GetFrameBuffer(), TestPicturePath("gamehall-game-not-built"));
+  }
   gCurrentRoom->ButtonPressed(1000); // back
   program.RunFrames(2);
   EXPECT_EQ(program.shell()->GetCurrentRoomNum(), kMainScreen);

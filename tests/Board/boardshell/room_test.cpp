@@ -184,3 +184,11 @@ TEST_F(RoomTest, AWinAnimationsClientIsCuedAtOnceWhileThereIsNoAnimation) {
   EXPECT_EQ(client.GetWakeTick(), program.shell()->GetTicks());
   EXPECT_EQ(room().GetWinAnimation(), nullptr);
 }
+
+TEST_F(RoomTest, TheFaceToolWithoutItsCatalogueSaysSoAndOpensNothing) {
+  Enter(kTwoToFour, {});
+  room().OpenKelvoDialog(nullptr);
+  ASSERT_EQ(compat::ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(compat::ShownMessageBoxes()[0].text, "The face tool of Board Games is not installed.");
+  EXPECT_EQ(compat::ShownMessageBoxes()[0].caption, "Board Games");
+}
