@@ -26,6 +26,8 @@ public:
   int GetLink() const { return link_; }
   const char *GetFileName() const { return fileName_; }
   bool SetFileName(const char *fileName); // false, and unchanged, for a name that is no player file
+  void ClearFileName() { fileName_[0] = '\0'; }
+  void SetSeat(int seat) { seat_ = seat; }
 
   void Reset(int seat, uint32_t kind);
   void SetDefaultSettings();

@@ -1,5 +1,11 @@
 #include "Room.h"
+#include "RoomInterface.h"
+#include "Shell.h"
+#include "VApplication.h"
+#include "VWindow.h"
+#include "shellfuncs.h"
 #include "sysfuncs.h"
+#include "win32/msgbox.h"
 #include "vokevent.h"
 #include "vokfeature.h"
 #include "vokscript.h"
@@ -7,11 +13,14 @@
 #include "voksound.h"
 #include "vokview.h"
 
+#include <cstdio>
+
 Room *gCurrentShellRoom = nullptr;
 
 namespace {
 const SeatPosition kSeatPositions[] = {{12, 70}, {265, 70}, {265, 229}, {12, 229}};
 const int kSaveCommand = 100006;
+const int kFullScreenItem = 100039, kWindowItem = 100040;
 } // namespace
 
 Room::Room() : sound1_(new vokSound()), sound2_(new vokSound()) { gCurrentShellRoom = this; }
@@ -28,7 +37,20 @@ Room::~Room() {
     gCurrentShellRoom = nullptr;
 }
 
-bool Room::Init() { return vokRoom::Init(); }
+bool Room::Init() {
+  bool ok = vokRoom::Init();
+  // The room's background music starts here once the shell's music is built.
+  SetUpMenuBar();
+  VWindow *window = gApplication ? gApplication->GetWindow() : nullptr;
+  if (window && window->IsFullScreen())
+    UpdateMenuItem(kWindowItem, kFullScreenItem);
+  else
+    UpdateMenuItem(kFullScreenItem, kWindowItem);
+  MarkCurrentGame();
+  if (Shell *shell = GetProductShell(); shell && shell->IsGameRoomNum(-1))
+    shell->SeatPlayersForGame();
+  return ok;
+}
 
 void Room::HandleEvent(vokEvent *event) { vokRoom::HandleEvent(event); }
 
@@ -60,26 +82,19 @@ void Room::GetSeatPanelPositions(SeatPosition *positions, int count) {
 
 void Room::ApplyBackground() {}
 
-void Room::CharacterLeftUp(vokEvent *, Character *) {}
+bool Room::ConfirmLeave() {
+  if (IsGameOver())
+    return true;
+  Shell *shell = GetProductShell();
+  RoomInterface *game = shell ? shell->GetCurrentRoomInterface() : nullptr;
+  if (!shell)
+    return true;
+  char question[512];
+  std::snprintf(question, sizeof question, shell->GetString("SID_SHELL_GAMEINPROGRESS_FORMAT"),
+                game ? game->GetName() : "");
+  return ShowMessageBox(question, shell->GetString("SID_SHELL_LEAVING"), MB_YESNO) == IDYES;
+}
 
-void Room::ChooseComputerCharacter(int32_t) {}
-
-void Room::ReplaceSeatPlayer(int32_t, Player *) {}
-
-void Room::CopyPlayer(Player *, Player *) {}
-
-void Room::AssignSeatPlayer(int32_t, Player *) {}
-
-bool Room::ConfirmLeave() { return IsGameOver(); }
-
-void Room::OpenLoginDialog(int32_t, int32_t, int32_t, int32_t, int32_t) {}
-void Room::OpenEnvironmentDialog() {}
-void Room::OpenSettingsDialog(int32_t) {}
-bool Room::OpenGettingStarted(bool, int32_t) { return false; }
-void Room::CloseGettingStarted() {}
-bool Room::OpenLegend() { return false; }
-void Room::CloseLegend() {}
-void Room::OpenStatistics() {}
 
 int32_t Room::GetPlaqueView(int32_t) { return gShell && gShell->GetCurrentRoomNum() == 1003 ? 3300222 : 0; }
 
@@ -104,39 +119,14 @@ bool Room::IsScriptBusy() const { return GetScript() && GetScript()->GetChild();
 
 void Room::StartWinAnimation(vokScript *client, int32_t, int32_t) {
   CloseAllMenus();
+  // Without animations or the disc the client goes on at once; so it does until the win
+  // animation is built, so that no game waits for a celebration that never comes.
   if (client)
     client->SetTicks(0);
 }
 
 void Room::StopWinAnimation(bool) {}
 
-int32_t Room::OpenSeatMenu(int32_t, int32_t, Player *player) {
-  pendingSeat_ = player;
-  return -1;
-}
-
-void Room::CompactSeats(Player **, int) {}
-
-void Room::ClearPendingSeat() { pendingSeat_ = nullptr; }
-
-void Room::OpenSaveRestoreDialog(bool) {}
-void Room::CloseSaveRestoreDialog() {}
-void Room::CloseLoginDialog() {}
-void Room::CloseEnvironmentDialog() {}
-void Room::CloseSettingsDialog() {}
-void Room::CloseStatistics() {}
-void Room::OpenAbout() {}
-void Room::CloseAbout() {}
-void Room::OpenKelvoDialog(const char *) {}
-void Room::CloseKelvoDialog() {}
-void Room::OpenSaveFaceDialog(bool) {}
-void Room::CloseSaveFaceDialog() {}
-void Room::OpenSetupWizard(int32_t) {}
-void Room::CloseSetupWizard() {}
-void Room::OpenBackgroundsDialog() {}
-void Room::CloseBackgroundsDialog() {}
-void Room::OpenCardsDialog() {}
-void Room::CloseCardsDialog() {}
 
 void Room::SetAuxiliary1(vokObject *object) {
   if (object != auxiliary1_)

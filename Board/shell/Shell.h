@@ -53,8 +53,53 @@ public:
   virtual const char *GetResourceDirectoryName();
   virtual const char *GetDefaultPlayUrl();
   virtual int GetPlaqueBlinkInterval() { return 0; }
+  virtual int GetNumWizardPages() { return 0; }
+  virtual int GetWizardPagePicture(int /*page*/) { return 0; }
   // "PlayURL", or the default address when the setting is empty.
   const char *GetPlayUrl() const { return playUrl_; }
+  // The product's layout of its screens and menus; BoardShell answers (the Parts of
+  // the main screen, credits, about box, getting started and statistics read them).
+  struct Position {
+    int x, y;
+  };
+  virtual Position GetMenuBarPosition() { return {0, 0}; }
+  virtual const MenuItemRecord *GetProductMenuItems() { return nullptr; }
+  virtual bool HandleProductMenuCommand(int /*command*/, int /*menuId*/) { return false; }
+  virtual int GetNumMainScreenButtons() { return 0; }
+  virtual int GetMainScreenButtonView(int /*button*/) { return 0; }
+  virtual int GetMainScreenButtonCel(int /*button*/) { return 0; }
+  virtual int GetMainScreenButtonRoom(int /*button*/) { return 0; }
+  virtual int GetMainScreenButtonSound(int /*button*/) { return 0; }
+  virtual int GetMainScreenButtonSound2(int /*button*/) { return 0; }
+  virtual int GetMainScreenButtonPressSound(int /*button*/) { return 0; }
+  virtual Position GetMainScreenButtonPosition(int /*button*/) { return {0, 0}; }
+  int FindMainScreenButton(); // the button of the face tool (2001); 0 when none
+  virtual int GetMainScreenPicture() { return 0; }
+  virtual int GetMainScreenViewA() { return 0; }
+  virtual Position GetMainScreenViewAPosition() { return {0, 0}; }
+  virtual int GetMainScreenViewAPriority() { return 0; }
+  virtual int GetMainScreenViewB() { return 0; }
+  virtual int GetMainScreenViewC() { return 0; }
+  virtual Position GetMainScreenViewCPosition() { return {0, 0}; }
+  virtual int GetMainScreenViewCPriority() { return 0; }
+  virtual int GetCreditsPicture() { return 0; }
+  virtual int GetCreditsView() { return 0; }
+  virtual int GetCreditsView2() { return 0; }
+  virtual Position GetCreditsPosition() { return {0, 0}; }
+  virtual int GetCreditsScrollStep() { return 0; }
+  virtual int GetCreditsScrollTicks() { return 0; }
+  virtual int GetAboutView() { return 0; }
+  virtual Position GetAboutOffset() { return {0, 0}; }
+  virtual int GetGettingStartedView1() { return 0; }
+  virtual int GetGettingStartedView2() { return 0; }
+  virtual int GetExitScreenSeconds() { return 0; }
+  virtual int GetStatisticsGameListX() { return 316; }
+  virtual int GetStatisticsPicture() { return 3300209; }
+  virtual bool PlaysMusicInSomeGamesOnly() { return false; }
+  virtual int GetCreditsMusic() { return 0; }
+  virtual int GetMainScreenMusic() { return 0; }
+  virtual const char *GetMusicName(int /*music*/) { return ""; }
+  virtual int GetNumBackgrounds() { return 0; }
   // ---- end of start-up, shutdown, product texts and the shell screens ----
 
   bool Init() override; // the main plane, then the first room

@@ -11,3 +11,11 @@ const char *Shell::GetMacHelpFileName() { return GetString("SID_BOARD_MACHELP");
 const char *Shell::GetDiscName() { return GetString("SID_BOARD_CDNAME"); }
 const char *Shell::GetResourceDirectoryName() { return GetString("SID_BOARD_RESOURCEDIRECTORY"); }
 const char *Shell::GetDefaultPlayUrl() { return GetString("SID_SHELL_MORVA_INTERNET_GAMES_URL"); }
+
+int Shell::FindMainScreenButton() {
+  const int kFaceToolButton = 2001;
+  for (int button = 0; button < GetNumMainScreenButtons(); ++button)
+    if (GetMainScreenButtonRoom(button) == kFaceToolButton)
+      return button;
+  return 0;
+}

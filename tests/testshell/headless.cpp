@@ -20,20 +20,20 @@
 const char *HeadlessProgram::kMarkerFile = "TEST.ID";
 const char *HeadlessProgram::kProgramFile = "C:\\Program\\Test.exe";
 
-namespace {
-std::filesystem::path NewTemporaryFolder() {
+std::filesystem::path NewTemporaryTestFolder(const std::string &prefix) {
   static std::atomic<int> counter{0};
   auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
   auto path = std::filesystem::temp_directory_path() /
-              ("vok-test-" + std::to_string(stamp) + "-" + std::to_string(counter++));
+              (prefix + std::to_string(stamp) + "-" + std::to_string(counter++));
   std::filesystem::create_directories(path);
   return path;
 }
 
+namespace {
 void Touch(const std::filesystem::path &path) { std::ofstream(path) << "marker\n"; }
 } // namespace
 
-HeadlessProgram::HeadlessProgram(TestShellOptions options) : root_(NewTemporaryFolder()), options_(std::move(options)) {
+HeadlessProgram::HeadlessProgram(TestShellOptions options) : root_(NewTemporaryTestFolder("vok-test-")), options_(std::move(options)) {
   std::filesystem::create_directories(root_ / "c" / "Program");
   std::filesystem::create_directories(root_ / "disc");
   compat::SetDriveTable({{'C', (root_ / "c").string(), DRIVE_FIXED},

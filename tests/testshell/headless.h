@@ -17,6 +17,9 @@ class VWindow;
 #include <filesystem>
 #include <string>
 
+// A new empty folder under the system's temporary folder, its name begun with the prefix.
+std::filesystem::path NewTemporaryTestFolder(const std::string &prefix);
+
 class HeadlessProgram {
 public:
   explicit HeadlessProgram(TestShellOptions options = {});
