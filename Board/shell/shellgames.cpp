@@ -20,11 +20,13 @@ RoomInterface *Shell::GetCurrentRoomInterface() {
 }
 
 int Shell::GetSettingsSize(int gameId) {
+  VOK_ASSERT_AS(gameId >= 0 && gameId < GetNumberOfGameSettings(), "false");
   RoomInterface *game = GetRoomInterface(gameId);
   return game ? game->GetSettingsSize() : kSettingsSizeWithoutGame;
 }
 
 int Shell::GetDefaultPlayers(int gameId) {
+  VOK_ASSERT_AS(gameId >= 0 && gameId < GetNumberOfGames(), "false");
   RoomInterface *game = GetRoomInterface(gameId);
   return game ? game->GetDefaultPlayers() : kPlayersWithoutGame;
 }
