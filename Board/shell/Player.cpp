@@ -168,7 +168,8 @@ void Player::SetDefaultGameSettings(int gameId) {
     gameBlocks_.resize(static_cast<size_t>(GameCount()));
   std::vector<uint8_t> &block = gameBlocks_[gameId];
   block.assign(static_cast<size_t>(GameBlockSize(gameId)), 0);
-  TheShell().ResetGameSettings(gameId, block.data());
+  if (!block.empty()) // the demonstration's block holds nothing
+    TheShell().ResetGameSettings(gameId, block.data());
 }
 
 bool Player::Read(const char *fileName) {

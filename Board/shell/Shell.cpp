@@ -37,6 +37,9 @@ const char *Shell::LookUpString(const char *key) { return StringManager::Instanc
 bool Shell::WantsMemoryStats() const { return gFramework.showMemoryStats; }
 
 const char *Shell::GetKeyName(int keyCode) {
+  const int kMacPlatform = 3;
+  if (keyCode == 1 && gFramework.platformCode == kMacPlatform)
+    return GetString("SID_SHELL_APPLERETURN");
   for (const auto &k : kKeyNames)
     if (k.keyCode == keyCode)
       return GetString(k.key);

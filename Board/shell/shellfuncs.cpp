@@ -1,4 +1,5 @@
 #include "shellfuncs.h"
+#include "globals.h"
 #include "Random.h"
 #include "Shell.h"
 #include "VApplication.h"
@@ -116,7 +117,7 @@ const char *GetShellString(const char *key) {
 const char *GetPlatformShellString(const char *key) {
   VOK_ASSERT(gShell);
   static char platformKey[256]; // the text may be the key itself
-  std::snprintf(platformKey, sizeof platformKey, "%s_%s", key, "WIN");
+  std::snprintf(platformKey, sizeof platformKey, "%s_%s", key, gFramework.platformCode == 2 ? "WIN" : "MAC");
   return gShell ? gShell->GetString(platformKey) : "";
 }
 

@@ -211,12 +211,6 @@ int Shell::GetNumSeats() {
   return seats;
 }
 
-void Shell::ApplySavedGameSettings(int gameId, const uint8_t *block) {
-  RoomInterface *game = gameId >= 0 && IsGameRoom(gameId) && block ? GetRoomInterface(gameId) : nullptr;
-  if (game)
-    game->ApplySavedSettings(block);
-}
-
 void Shell::GetGameName(int gameId, char *buffer, size_t size) {
   RoomInterface *game = gameId >= 0 && IsGameRoom(gameId) ? GetRoomInterface(gameId) : nullptr;
   if (buffer && size && game)

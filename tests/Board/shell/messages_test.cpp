@@ -93,3 +93,37 @@ TEST_F(ShellTextTest, MessageBoxesAndTheDialogsFile) {
   char copy[6];
   EXPECT_STREQ(CopyShellString("SID_GENERIC_AMPERSAND", copy, sizeof copy), "&");
 }
+
+TEST(ShellQuit, CloseRequestsReadTheSwitchEachTime) {
+  HeadlessProgram program;
+  program.WriteSetting("FullScreen", "0");
+  program.Start();
+  Shell &shell = *program.shell();
+  shell.SetCurrentRoomNum(5);
+  compat::ScriptMessageBoxAnswers({IDNO});
+  gShell->SetModalPlane(gShell->GetMainPlane());
+  ConfirmQuit(); // ignored while a modal dialog is open
+  EXPECT_TRUE(compat::ShownMessageBoxes().empty());
+  gShell->SetModalPlane(nullptr);
+  ConfirmQuit();
+  EXPECT_EQ(compat::ShownMessageBoxes().size(), 1u);
+  EXPECT_FALSE(shell.IsQuitting());
+  program.WriteSetting("confirmQuit", "0");
+  ConfirmQuit();
+  EXPECT_EQ(compat::ShownMessageBoxes().size(), 1u);
+  EXPECT_TRUE(shell.IsQuitFlagSet());
+}
+
+TEST(ShellQuit, IntroMovieAndExitScreenQuitWithoutAQuestion) {
+  for (int room : {1001, 1100}) {
+    HeadlessProgram program;
+    program.WriteSetting("FullScreen", "0");
+    program.WriteSetting("confirmQuit", "1");
+    program.Start();
+    compat::ScriptMessageBoxAnswers({});
+    program.shell()->SetCurrentRoomNum(room);
+    ConfirmQuit();
+    EXPECT_TRUE(compat::ShownMessageBoxes().empty()) << room;
+    EXPECT_TRUE(program.shell()->IsQuitFlagSet()) << room;
+  }
+}

@@ -190,3 +190,21 @@ TEST(ShellRooms, PlayerCountsAreCorrected) {
   shell.GetGameName(kChess, name, sizeof name);
   EXPECT_STREQ(name, "Fake");
 }
+
+TEST(ShellRooms, BlockOperationsOnlyForGameRoomsWithABlock) {
+  SeatShell shell;
+  uint8_t block[28] = {};
+  const struct {
+    int gameId;
+    uint8_t *block;
+    bool applied;
+  } cases[] = {{kChess, block, true}, {kChess, nullptr, false}, {-1, block, false}, {1000, block, false},
+               {19, block, false}};
+  for (const auto &c : cases) {
+    std::fill(std::begin(block), std::end(block), 0);
+    shell.SetDefaultGameSettings(c.gameId, c.block);
+    EXPECT_EQ(block[0], c.applied ? kChess + 1 : 0) << c.gameId;
+    shell.ResetGameSettings(c.gameId, c.block);
+    EXPECT_EQ(block[27], 0) << c.gameId; // statistics cleared or never written
+  }
+}

@@ -1,5 +1,6 @@
 #include "Character.h"
 #include "globals.h"
+#include "vokscript.h"
 #include "seatshell.h"
 
 #include <gtest/gtest.h>
@@ -197,4 +198,23 @@ TEST(ShellSeats, FindPlayerFileTakesTheLowestNumber) {
   EXPECT_FALSE(shell.FindPlayerFile("ann", name, sizeof name));
   EXPECT_STREQ(name, "");
   EXPECT_FALSE(shell.FindPlayerFile(nullptr, name, sizeof name));
+}
+
+TEST(ShellCharacters, ReportedSituationsWakeTheWaitingScript) {
+  SeatShell shell;
+  shell.SeatComputer(1, 13);
+  vokScript waiting;
+  SituationReport report{1, 1028, -1, 0.0, 0.5};
+  shell.ReportSituation(&report, &waiting, 45, true);
+  EXPECT_TRUE(waiting.IsWaking());
+  EXPECT_EQ(waiting.GetWakeTick(), shell.GetTicks() + 45);
+
+  vokScript untouched;
+  for (int bad : {-1, 6}) {
+    report.seat = bad;
+    shell.ReportSituation(&report, &untouched, 45, true);
+  }
+  shell.ReportSituation(nullptr, &untouched, 45, true);
+  EXPECT_FALSE(untouched.IsWaking());
+  EXPECT_FALSE(shell.IsAnyCharacterTalking());
 }
