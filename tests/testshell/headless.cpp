@@ -93,17 +93,23 @@ void HeadlessProgram::RunFrames(int frames, DWORD msPerFrame) {
   }
 }
 
-void HeadlessProgram::Stop() {
-  if (started_ || gShell || gApplication)
+void StopHeadlessProgram(bool &started) {
+  if (started || gShell || gApplication)
     ShutDownProgram();
-  started_ = false;
+  started = false;
 }
+
+int RunHeadlessWinMain(bool &started) {
+  int result = WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL);
+  started = gShell || gApplication; // a stop before the mutex leaves them to us
+  return result;
+}
+
+void HeadlessProgram::Stop() { StopHeadlessProgram(started_); }
 
 int HeadlessProgram::RunWinMain() {
   PrepareShell();
-  int result = WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL);
-  started_ = gShell || gApplication; // a stop before the mutex leaves them to us
-  return result;
+  return RunHeadlessWinMain(started_);
 }
 
 VWindow *HeadlessProgram::window() const { return gApplication ? gApplication->GetWindow() : nullptr; }

@@ -91,17 +91,11 @@ void GamehallSandbox::RunFrames(int frames) {
     shell()->Doit();
 }
 
-void GamehallSandbox::Stop() {
-  if (started_ || gShell || gApplication)
-    ShutDownProgram();
-  started_ = false;
-}
+void GamehallSandbox::Stop() { StopHeadlessProgram(started_); }
 
 int GamehallSandbox::RunWinMain() {
   Prepare();
-  int result = WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL);
-  started_ = gShell || gApplication;
-  return result;
+  return RunHeadlessWinMain(started_);
 }
 
 SandboxShell *GamehallSandbox::shell() const { return static_cast<SandboxShell *>(GetProductShell()); }
