@@ -51,14 +51,18 @@ HeadlessProgram::HeadlessProgram(TestShellOptions options) : root_(NewTemporaryT
   options_.mutexName = "VokTest-" + root_.filename().string();
 }
 
-HeadlessProgram::~HeadlessProgram() {
-  Stop();
+void ClearHeadlessEnvironment(const std::filesystem::path &root) {
   compat::ResetWindowing();
   compat::SetModuleFileName("");
   compat::SetLockFolder("");
   compat::SetDriveTable({});
   std::error_code ignored;
-  std::filesystem::remove_all(root_, ignored);
+  std::filesystem::remove_all(root, ignored);
+}
+
+HeadlessProgram::~HeadlessProgram() {
+  Stop();
+  ClearHeadlessEnvironment(root_);
 }
 
 std::string HeadlessProgram::HostPathOf(const char *windowsPath) const { return compat::HostPath(windowsPath); }

@@ -59,12 +59,7 @@ GamehallSandbox::~GamehallSandbox() {
   Stop();
   sandboxClock = nullptr;
   compat::SetDebugOutput({});
-  compat::ResetWindowing();
-  compat::SetModuleFileName("");
-  compat::SetLockFolder("");
-  compat::SetDriveTable({});
-  std::error_code ignored;
-  std::filesystem::remove_all(root_, ignored);
+  ClearHeadlessEnvironment(root_);
 }
 
 void GamehallSandbox::WriteSetting(const char *key, const char *value) {
