@@ -1,4 +1,5 @@
 #include "Player.h"
+#include "Character.h"
 #include "Shell.h"
 #include "littleendian.h"
 #include "sysfuncs.h"
@@ -100,7 +101,10 @@ bool IsPlayerFileName(const char *name) {
 
 Player::Player() = default;
 
-Player::~Player() { ReleaseBlocks(); }
+Player::~Player() {
+  DeleteCharacter();
+  ReleaseBlocks();
+}
 
 bool Player::SetFileName(const char *fileName) {
   if (!IsPlayerFileName(fileName))
@@ -164,7 +168,8 @@ void Player::SetDefaultGameSettings(int gameId) {
     gameBlocks_.resize(static_cast<size_t>(GameCount()));
   std::vector<uint8_t> &block = gameBlocks_[gameId];
   block.assign(static_cast<size_t>(GameBlockSize(gameId)), 0);
-  TheShell().ResetGameSettings(gameId, block.data());
+  if (!block.empty()) // the demonstration's block holds nothing
+    TheShell().ResetGameSettings(gameId, block.data());
 }
 
 bool Player::Read(const char *fileName) {
@@ -251,6 +256,7 @@ void Player::CopyFrom(Player &other) {
   seat_ = other.seat_;
   characterId_ = other.characterId_;
   CopyText(fileName_, other.fileName_);
+  DeleteCharacter();
   if (fileName_[0]) {
     Read(fileName_);
     return;

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <vector>
 
+class Character;
+class vokPlane;
+
 class Player : public vokObject {
 public:
   Player();
@@ -23,6 +26,8 @@ public:
   int GetLink() const { return link_; }
   const char *GetFileName() const { return fileName_; }
   bool SetFileName(const char *fileName); // false, and unchanged, for a name that is no player file
+  void ClearFileName() { fileName_[0] = '\0'; }
+  void SetSeat(int seat) { seat_ = seat; }
 
   void Reset(int seat, uint32_t kind);
   void SetDefaultSettings();
@@ -37,10 +42,22 @@ public:
   void CopyFrom(Player &other);
   bool ReleaseBlocks();
 
+  // The seat's character (playercharacter.cpp). A computer player takes the character's
+  // id and name; a person (id -1) gets a face character. Placed at the game room's seat.
+  Character *GetCharacter() const { return character_; }
+  void SetCharacterId(int characterId);
+  void SetCharacter(int characterId, vokPlane *plane, bool plaqueShown, bool revengeAllowed);
+  void DeleteCharacter();
+  bool IsCharacterTalking() const;
+  // Flags by the character's place in the shell's list of computer characters.
+  void SetPreferredCharacter(int characterId, bool preferred);
+  bool IsPreferredCharacter(int characterId);
+
 private:
   int seat_ = 0;
   int characterId_ = -1;
   int link_ = -1;
+  Character *character_ = nullptr; // owned
   char fileName_[16] = "";
   GameSettings settings_{};
   std::vector<uint8_t> productBlock_;

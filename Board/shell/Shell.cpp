@@ -23,26 +23,6 @@ void CopyText(char *to, size_t size, const char *from) { std::snprintf(to, size,
 
 Shell *GetProductShell() { return static_cast<Shell *>(gShell); }
 
-bool Shell::Init() {
-  if (!vokShell::Init())
-    return false;
-  NewRoom(GetFirstRoom());
-  return true;
-}
-
-void Shell::StartRoom(int roomNumber) {
-  if (pMainPlane && pMainPlane->GetWindow())
-    pMainPlane->GetWindow()->ClearDirtyRects();
-  vokShell::StartRoom(roomNumber);
-  if (roomNumber == -1)
-    return;
-  // The loading picture joins here with the game shell's rooms.
-  vokRoom *room = CreateRoom(roomNumber);
-  VOK_ASSERT(room);
-  if (room)
-    room->Init();
-}
-
 void Shell::SetProductStrings() {
   CopyText(gFramework.productTitle, sizeof gFramework.productTitle, GetString("SID_BOARD_APPNAME"));
   CopyText(gFramework.windowBaseTitle, sizeof gFramework.windowBaseTitle, GetString("SID_BOARD_TITLEBAR"));
@@ -54,48 +34,12 @@ const char *Shell::GetString(const char *key) { return ExpandString(LookUpString
 
 const char *Shell::LookUpString(const char *key) { return StringManager::Instance().GetString(key); }
 
-void Shell::RegisterLooseFolders() {
-  AddResourceDirectory(".\\resource");
-  AddResourceDirectory(".\\");
-}
-
-void Shell::RegisterPrfFolders() {
-  AddPrfSearchDirectory(".\\resource");
-  AddPrfSearchDirectory(".\\");
-}
-
-void Shell::RegisterLanguagePrf() {
-  char code[16] = "en";
-  if (VIniFile *settings = gApplication ? gApplication->GetIniFile() : nullptr)
-    settings->GetString("LanguageCode", "en", code, sizeof code);
-  char name[MAX_PATH];
-  std::snprintf(name, sizeof name, "%s%s.prf", GetLanguagePrefix(), code);
-  AddPrfFileName(name);
-}
-
-bool Shell::LoadStringTables() {
-  StringManager &strings = StringManager::Instance();
-  VOK_ASSERT_AS(strings.LoadFromResourceNumber(3504000), "pApp->poStringManager->LoadStrings(TEX_GENERIC_STRINGS)");
-  VOK_ASSERT_AS(strings.LoadFromResourceNumber(3504001), "pApp->poStringManager->LoadStrings(TEX_CARDSHELL_STRINGS)");
-  for (const uint32_t *table = GetProductStringTables(); table && *table; ++table)
-    VOK_ASSERT_AS(strings.LoadFromResourceNumber(*table), "pApp->poStringManager->LoadStrings(*piStringResources)");
-  return true;
-}
-
-void Shell::RegisterPrfFiles() {
-  for (const char *const *name = GetProductPrfNames(); name && *name; ++name)
-    AddPrfFileName(*name);
-  AddPrfFileName(GetProductPrfName());
-  for (int i = 1; i <= 10; ++i) {
-    char patch[16];
-    std::snprintf(patch, sizeof patch, "patch%d.prf", i);
-    AddPrfFileName(patch);
-  }
-}
-
 bool Shell::WantsMemoryStats() const { return gFramework.showMemoryStats; }
 
 const char *Shell::GetKeyName(int keyCode) {
+  const int kMacPlatform = 3;
+  if (keyCode == 1 && gFramework.platformCode == kMacPlatform)
+    return GetString("SID_SHELL_APPLERETURN");
   for (const auto &k : kKeyNames)
     if (k.keyCode == keyCode)
       return GetString(k.key);

@@ -2,6 +2,9 @@
 // file, the product's texts and packages, the single-instance mutex and room creation.
 // The game shell builds players, rooms, menus and dialogs on it.
 #pragma once
+#include "charactertables.h"
+#include "seatlist.h"
+#include "shelltypes.h"
 #include "vokshell.h"
 
 #include <functional>
@@ -9,10 +12,95 @@
 class vokRoom;
 class RoomInterface;
 class Player;
+class vokEvent;
+class vokSound;
+class Room;
+class Character;
+class vokScript;
+class vokText;
+struct SituationReport;
 
 class Shell : public vokShell {
 public:
   Shell(int width, int height) : vokShell(width, height) {}
+
+  // ---- Start-up, shutdown, product texts and the shell screens (shellstartup.cpp,
+  // shellproduct.cpp, shellscreens.cpp) ----
+  ~Shell() override; // the room and planes, the channels and the resource name lists
+  // Players deleted; BoardShell also deletes the game descriptors.
+  virtual bool ShutDown();
+  static const int kSoundChannels = 10;
+  vokSound *GetSoundChannel(int index) const {
+    return index >= 0 && index < kSoundChannels ? channels_[index] : nullptr;
+  }
+  bool IsShowMemoryStatsOn() const { return WantsMemoryStats(); }
+  void HandleEvent(vokEvent *event) override; // the hidden debug toggle, then the framework
+  void UpdateDebugMenuItem();
+  virtual bool HasIntroMovie() { return true; }
+  virtual bool HasWindowTitleFormat() { return true; }
+  virtual bool HasRevengeButtons() { return false; }
+  virtual const char *const *GetLooseFolders() { return nullptr; } // ends at ""
+  virtual const char *const *GetPrfFolders() { return nullptr; }   // ends at ""
+  // Product texts: the texts of the product's keys.
+  virtual const char *GetTitleBarText();
+  virtual const char *GetAboutVersion();
+  virtual const char *GetDiscIdFileName();
+  virtual const char *GetHelpFileName();
+  virtual const char *GetLogoMovieName();
+  virtual const char *GetMovieName();
+  virtual const char *GetMacHelpFileName();
+  virtual const char *GetDiscName();
+  virtual const char *GetResourceDirectoryName();
+  virtual const char *GetDefaultPlayUrl();
+  virtual int GetPlaqueBlinkInterval() { return 0; }
+  virtual int GetNumWizardPages() { return 0; }
+  virtual int GetWizardPagePicture(int /*page*/) { return 0; }
+  // "PlayURL", or the default address when the setting is empty.
+  const char *GetPlayUrl() const { return playUrl_; }
+  // The product's layout of its screens and menus; BoardShell answers (the Parts of
+  // the main screen, credits, about box, getting started and statistics read them).
+  struct Position {
+    int x, y;
+  };
+  virtual Position GetMenuBarPosition() { return {0, 0}; }
+  virtual const MenuItemRecord *GetProductMenuItems() { return nullptr; }
+  virtual bool HandleProductMenuCommand(int /*command*/, int /*menuId*/) { return false; }
+  virtual int GetNumMainScreenButtons() { return 0; }
+  virtual int GetMainScreenButtonView(int /*button*/) { return 0; }
+  virtual int GetMainScreenButtonCel(int /*button*/) { return 0; }
+  virtual int GetMainScreenButtonRoom(int /*button*/) { return 0; }
+  virtual int GetMainScreenButtonSound(int /*button*/) { return 0; }
+  virtual int GetMainScreenButtonSound2(int /*button*/) { return 0; }
+  virtual int GetMainScreenButtonPressSound(int /*button*/) { return 0; }
+  virtual Position GetMainScreenButtonPosition(int /*button*/) { return {0, 0}; }
+  int FindMainScreenButton(); // the button of the face tool (2001); 0 when none
+  virtual int GetMainScreenPicture() { return 0; }
+  virtual int GetMainScreenViewA() { return 0; }
+  virtual Position GetMainScreenViewAPosition() { return {0, 0}; }
+  virtual int GetMainScreenViewAPriority() { return 0; }
+  virtual int GetMainScreenViewB() { return 0; }
+  virtual int GetMainScreenViewC() { return 0; }
+  virtual Position GetMainScreenViewCPosition() { return {0, 0}; }
+  virtual int GetMainScreenViewCPriority() { return 0; }
+  virtual int GetCreditsPicture() { return 0; }
+  virtual int GetCreditsView() { return 0; }
+  virtual int GetCreditsView2() { return 0; }
+  virtual Position GetCreditsPosition() { return {0, 0}; }
+  virtual int GetCreditsScrollStep() { return 0; }
+  virtual int GetCreditsScrollTicks() { return 0; }
+  virtual int GetAboutView() { return 0; }
+  virtual Position GetAboutOffset() { return {0, 0}; }
+  virtual int GetGettingStartedView1() { return 0; }
+  virtual int GetGettingStartedView2() { return 0; }
+  virtual int GetExitScreenSeconds() { return 0; }
+  virtual int GetStatisticsGameListX() { return 316; }
+  virtual int GetStatisticsPicture() { return 3300209; }
+  virtual bool PlaysMusicInSomeGamesOnly() { return false; }
+  virtual int GetCreditsMusic() { return 0; }
+  virtual int GetMainScreenMusic() { return 0; }
+  virtual const char *GetMusicName(int /*music*/) { return ""; }
+  virtual int GetNumBackgrounds() { return 0; }
+  // ---- end of start-up, shutdown, product texts and the shell screens ----
 
   bool Init() override; // the main plane, then the first room
   void StartRoom(int roomNumber) override;
@@ -21,10 +109,9 @@ public:
   virtual void SetProductStrings();
   virtual bool UsesInstanceMutex() { return true; }
   virtual const char *GetProductPrfName() { return GetString("SID_BOARD_PRODUCTPRFFILENAME"); }
-  virtual void ShutDown() {}
   bool WantsMemoryStats() const;
-  virtual int GetFirstRoom() { return 1000; }
-  virtual vokRoom *CreateRoom(int /*roomNumber*/) { return nullptr; }
+  virtual int GetFirstRoom(); // the intro movie, or the main room when it is skipped
+  virtual vokRoom *CreateRoom(int roomNumber); // the shell screens; null for any other number
 
   // The start phases' resource steps, in the order they run.
   virtual void RegisterLooseFolders();
@@ -33,7 +120,7 @@ public:
   virtual bool LoadStringTables();
   virtual void RegisterPrfFiles();
   virtual void RegisterMorePrfFiles() {}
-  virtual void RegisterCharacterPrfs() {}
+  virtual void RegisterCharacterPrfs(); // one package per computer character
   virtual const char *GetLanguagePrefix() { return "l8n-"; }
   virtual const uint32_t *GetProductStringTables() { return nullptr; } // ends at 0
   virtual const char *const *GetProductPrfNames() { return nullptr; }  // ends at null
@@ -50,7 +137,7 @@ public:
   const char *GetWindowTitleFormat() override { return GetString("SID_SHELL_WINDOW_TITLE_FORMAT"); }
   const char *GetConfirmQuitFormat() override { return GetString("SID_SHELL_CONFIRMQUIT_FORMAT"); }
   const char *GetQuittingText() override { return GetString("SID_SHELL_QUITTING"); }
-  bool IsSoundOn() override { return true; }
+  bool IsSoundOn() override { return !GetMainPlayer() || AreSoundEffectsOn(); } // the sound-effects switch
   int GetMenuFrameView(int) override { return 0; }
   int GetDropListFrameView(int) override { return 0; }
   int GetMenuFont() override { return 2; }
@@ -87,10 +174,119 @@ public:
   virtual int GetDefaultCardFront() { return 0; }
   virtual Player *NewPlayer(); // null when it cannot be made
 
+  // ---- Seats, room changes, game start, web links (shellseats.cpp, shellrooms.cpp,
+  // weblink.cpp) ----
+  // Seats: one Player per seat, made by CreateSeats and deleted with the shell. A bad
+  // seat (below 0 or not below GetNumSeats) is an assertion report and the answer below.
+  void CreateSeats(); // when absent: GetNumSeats empty players
+  void DeleteSeats();
+  Player *GetSeatPlayer(int seat); // null for a bad seat or before CreateSeats
+  Player *GetMainPlayer() { return GetSeatPlayer(0); }
+  Player **GetSeatArray() { return seats_.Array(); }
+  bool IsPlayerEmpty(int seat);    // bad seat: true
+  bool IsPlayerHuman(int seat);    // false while the demonstration runs
+  bool IsPlayerComputer(int seat); // while the demonstration runs: every occupied seat
+  const char *GetPlayerName(int seat); // bad seat: ""
+  Character *GetCharacter(int seat);   // bad seat: seat 0's
+  int CountSeatedPlayers();
+  int CountHumanPlayers(); // by kind, also during the demonstration
+  int CountComputerPlayers() { return CountSeatedPlayers() - CountHumanPlayers(); }
+  bool HasNoHumans() { return CountHumanPlayers() == 0; }
+  int PickRandomComputerSeat(); // -1 when none
+  bool IsComputerCharacterSeated(int characterId);
+  bool IsHumanNameSeated(const char *name);
+  int FindHumanSeatByName(const char *name);
+  virtual bool IsPlayerSeated(Player *player);
+  bool IsPlayerObjectSeated(const Player *player);
+  // The first "user%d.log" (0 to 99) whose player has that name; "" and false when none.
+  bool FindPlayerFile(const char *name, char *fileName, size_t size);
+  bool IsDemoRunning() const { return demoRunning_; }
+  void SetDemoRunning(bool running) { demoRunning_ = running; }
+
+  // The signed-in player's choices.
+  uint8_t *GetMainPlayerGameSettings(int gameId); // -1: the current room
+  bool SaveMainPlayer();
+  bool AreAnimationsOn();
+  bool AreSoundEffectsOn();
+  bool IsSpeechOn(bool strict); // strict: also off without the disc
+  bool IsMusicOn();
+  int GetAttitude();
+  int GetSpeed(int mode);
+  bool IsGettingStartedOn(int gameId);
+  virtual int GetNumMusicChoices() { return 0; }
+
+  // Characters.
+  void ReportSituation(const SituationReport *report, vokScript *client, int cueTicks, bool allowTalkBetween);
+  bool IsAnyCharacterTalking();
+  void InterruptCharacters();
+  void SilenceCharacters();
+  virtual int ChooseComputerCharacter(int seatsToFill); // -1 for none
+  virtual int GetForcedCharacter() { return -1; }
+  virtual bool AllowsRepeatedCharacters() { return true; }
+  virtual int GetAICharacterId(int /*index*/) { return -1; }
+  virtual int GetNumAICharacters() { return 0; }
+  int GetAICharacterIndex(int characterId);
+  virtual const char *GetCharacterName(int characterId); // "" outside 0 to 32
+  virtual void CopyCharacterName(int characterId, char *buffer, size_t size);
+  virtual int GetCommandOfCharacter(int characterId);
+  virtual int GetCharacterOfCommand(int command);
+  int FindCharacterRecord(int characterId);
+  bool HasMirroredViews(int characterId);
+  int GetCharacterView(int characterId, bool onLeft);
+  int GetCharacterFaceView(int characterId, bool onLeft) { return GetCharacterView(characterId, onLeft); }
+  int GetCharacterToCharacterSituation(int situation, int characterId);
+
+  // The built-in faces of people.
+  virtual FaceRecord GetStandardFace(int faceIndex);
+  virtual int GetStandardFaceCount();
+  virtual int GetExtraStandardFaceCount();
+  virtual int GetNumFaces() { return GetStandardFaceCount() + GetExtraStandardFaceCount(); }
+  int GetFacePictureView(int faceIndex, bool onLeft);
+
+  // Room changes: a request empties the computer seats at once and is carried out at the
+  // next tick; a second request before it replaces the first.
+  void NewRoom(int roomNumber) override;
+  virtual int GetMainRoom() { return 1000; }
+  virtual int GetLoadingPicture() { return 0; }
+  Room *GetCurrentGameRoom();
+  virtual void GoToRoom(int roomNumber);
+  virtual bool StartGame(int gameId, int option); // true when the room was asked for
+  bool IsGameRoom(int roomNumber);
+  virtual bool IsGameRoomNum(int roomNumber); // -1: the current room
+  bool IsCurrentRoom(int roomNumber) { return roomNumber == GetCurrentRoomNum(); }
+  virtual void ClearComputerSeats();
+  virtual int SeatPlayersForGame(); // the number of players seated
+  void ClearAllSeats();
+  virtual void GetPlayerCounts(int gameId, PlayerCounts *counts, int option);
+  bool IsHumansOnlyGame(int gameId); // -1: the current room
+  int GetMaxPlayers(int gameId);
+  int GetNumSeats();
+  virtual void ApplySavedGameSettings(int gameId, const uint8_t *block);
+  virtual void GetGameName(int gameId, char *buffer, size_t size);
+  virtual void ShowStatisticsFor(int baseNumber);
+  virtual void PassStatisticsRequest(int value, int gameId);
+  virtual void OfferStatisticsRequest(int value);
+  // The address followed by "#" and the product id of "lundar.inf"; only http and https.
+  virtual bool OpenWebLink(const char *address);
+  virtual bool OpenDocument(const char *target);
+  // Two names joined by the text of "SID_GENERIC_AMPERSAND" (ampersand.cpp): on two text
+  // controls, or in two lines of one; the joining text goes where it fits whole.
+  void BuildAmpersandNames(const char *first, const char *second, vokText *firstText, vokText *secondText);
+  void BuildAmpersandLines(const char *first, const char *second, vokText *text);
+  // Seven numbers into an eight-number record whose fourth number stays as it is.
+  void FillCountsRecord(int32_t *record, int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f,
+                        int32_t g);
+  // ---- end of seats, room changes, game start, web links ----
+
 private:
+  char playUrl_[100] = {}; // read at start-up
+  vokSound *channels_[kSoundChannels] = {};
+
   static const int kExpandBuffers = 3, kExpandBufferSize = 2048;
   char expanded_[kExpandBuffers][kExpandBufferSize] = {};
   int nextExpandBuffer_ = 0;
+  SeatList seats_;
+  bool demoRunning_ = false;
 };
 
 // The shell global as the product's shell.

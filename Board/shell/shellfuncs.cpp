@@ -1,4 +1,5 @@
 #include "shellfuncs.h"
+#include "globals.h"
 #include "Random.h"
 #include "Shell.h"
 #include "VApplication.h"
@@ -8,6 +9,10 @@
 #include "win32/debug.h"
 #include "win32/files.h"
 #include "win32/msgbox.h"
+#include "WinOS/Window.h"
+
+#include <cstring>
+#include <string>
 
 #include <cstdarg>
 #include <cstdio>
@@ -50,9 +55,53 @@ void WriteDebugString(const char *text) {
 }
 
 int ShowMessageBox(const char *text, const char *caption, unsigned int style) {
-  // The room's own message dialog joins here with the game shell's dialogs.
-  return MessageBoxA(nullptr, text, caption, style);
+  return ShowMessageBoxEx(text, caption, style, -1);
 }
+
+// The room's own message dialog joins here with the shell's dialogs; until then every box
+// is the system's, owned by the program's window once there is one.
+int ShowMessageBoxEx(const char *text, const char *caption, unsigned int style, int /*extra*/) {
+  auto *window = gApplication ? dynamic_cast<Window *>(gApplication->GetWindow()) : nullptr;
+  return MessageBoxA(window ? window->GetHandle() : nullptr, text, caption, style);
+}
+
+int ShowMessageBoxWithIcon(const char *text, const char *caption, unsigned int style, int extra) {
+  return ShowMessageBoxEx(text, caption, style, extra);
+}
+
+char *CopyShellString(const char *key, char *buffer, int size) {
+  if (!gShell || !buffer || size <= 0)
+    return buffer;
+  return gShell->CopyString(key, buffer, size);
+}
+
+void DropFileOnShell(const char *path) {
+  if (gShell)
+    gShell->DropFile(path);
+}
+
+char *LoadDialogsFile() {
+  const long kMostBytes = 1 << 22; // far beyond any dialog description
+  FILE *file = compat::OpenFile("dialogs.txt", "r");
+  if (!file) {
+    ShowMessageBox("Dialog Resource file (dialogs.txt) not found.  Unable to run.", "Error", MB_OK);
+    return nullptr;
+  }
+  std::string text;
+  char chunk[4096];
+  size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0 && static_cast<long>(text.size()) < kMostBytes)
+    text.append(chunk, got);
+  std::fclose(file);
+  if (static_cast<long>(text.size()) > kMostBytes)
+    text.resize(static_cast<size_t>(kMostBytes));
+  char *buffer = new char[text.size() + 1];
+  std::memcpy(buffer, text.data(), text.size());
+  buffer[text.size()] = '\0';
+  return buffer;
+}
+
+void FreeDialogsFile(char *text) { delete[] text; }
 
 int RandomNumber(int n) {
   if (n <= 0 || !gApplication || !gApplication->GetRandom())
@@ -68,7 +117,7 @@ const char *GetShellString(const char *key) {
 const char *GetPlatformShellString(const char *key) {
   VOK_ASSERT(gShell);
   static char platformKey[256]; // the text may be the key itself
-  std::snprintf(platformKey, sizeof platformKey, "%s_%s", key, "WIN");
+  std::snprintf(platformKey, sizeof platformKey, "%s_%s", key, gFramework.platformCode == 2 ? "WIN" : "MAC");
   return gShell ? gShell->GetString(platformKey) : "";
 }
 

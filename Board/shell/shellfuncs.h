@@ -8,6 +8,14 @@ void DebugPrintf(const char *format, ...) __attribute__((format(printf, 1, 2)));
 // The debugger output and, while "DebugStringToFile" is on, "DEBUGLOG.TXT".
 void WriteDebugString(const char *text);
 int ShowMessageBox(const char *text, const char *caption, unsigned int style);
+// The button pressed (1 OK, 2 Cancel, 6 Yes, 7 No); `extra` is the program's own box's.
+int ShowMessageBoxEx(const char *text, const char *caption, unsigned int style, int extra);
+int ShowMessageBoxWithIcon(const char *text, const char *caption, unsigned int style, int extra);
+char *CopyShellString(const char *key, char *buffer, int size);
+void DropFileOnShell(const char *path); // the window's dropped file; the shell ignores it
+// "dialogs.txt" whole with a terminating zero, null (after telling the user) when missing.
+char *LoadDialogsFile();
+void FreeDialogsFile(char *text);
 int RandomNumber(int n); // 0 to n - 1; 0 when n is 0
 const char *GetShellString(const char *key);
 const char *GetPlatformShellString(const char *key);

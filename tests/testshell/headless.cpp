@@ -20,20 +20,20 @@
 const char *HeadlessProgram::kMarkerFile = "TEST.ID";
 const char *HeadlessProgram::kProgramFile = "C:\\Program\\Test.exe";
 
-namespace {
-std::filesystem::path NewTemporaryFolder() {
+std::filesystem::path NewTemporaryTestFolder(const std::string &prefix) {
   static std::atomic<int> counter{0};
   auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
   auto path = std::filesystem::temp_directory_path() /
-              ("vok-test-" + std::to_string(stamp) + "-" + std::to_string(counter++));
+              (prefix + std::to_string(stamp) + "-" + std::to_string(counter++));
   std::filesystem::create_directories(path);
   return path;
 }
 
+namespace {
 void Touch(const std::filesystem::path &path) { std::ofstream(path) << "marker\n"; }
 } // namespace
 
-HeadlessProgram::HeadlessProgram(TestShellOptions options) : root_(NewTemporaryFolder()), options_(std::move(options)) {
+HeadlessProgram::HeadlessProgram(TestShellOptions options) : root_(NewTemporaryTestFolder("vok-test-")), options_(std::move(options)) {
   std::filesystem::create_directories(root_ / "c" / "Program");
   std::filesystem::create_directories(root_ / "disc");
   compat::SetDriveTable({{'C', (root_ / "c").string(), DRIVE_FIXED},
@@ -51,14 +51,18 @@ HeadlessProgram::HeadlessProgram(TestShellOptions options) : root_(NewTemporaryF
   options_.mutexName = "VokTest-" + root_.filename().string();
 }
 
-HeadlessProgram::~HeadlessProgram() {
-  Stop();
+void ClearHeadlessEnvironment(const std::filesystem::path &root) {
   compat::ResetWindowing();
   compat::SetModuleFileName("");
   compat::SetLockFolder("");
   compat::SetDriveTable({});
   std::error_code ignored;
-  std::filesystem::remove_all(root_, ignored);
+  std::filesystem::remove_all(root, ignored);
+}
+
+HeadlessProgram::~HeadlessProgram() {
+  Stop();
+  ClearHeadlessEnvironment(root_);
 }
 
 std::string HeadlessProgram::HostPathOf(const char *windowsPath) const { return compat::HostPath(windowsPath); }
@@ -93,17 +97,23 @@ void HeadlessProgram::RunFrames(int frames, DWORD msPerFrame) {
   }
 }
 
-void HeadlessProgram::Stop() {
-  if (started_ || gShell || gApplication)
+void StopHeadlessProgram(bool &started) {
+  if (started || gShell || gApplication)
     ShutDownProgram();
-  started_ = false;
+  started = false;
 }
+
+int RunHeadlessWinMain(bool &started) {
+  int result = WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL);
+  started = gShell || gApplication; // a stop before the mutex leaves them to us
+  return result;
+}
+
+void HeadlessProgram::Stop() { StopHeadlessProgram(started_); }
 
 int HeadlessProgram::RunWinMain() {
   PrepareShell();
-  int result = WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL);
-  started_ = gShell || gApplication; // a stop before the mutex leaves them to us
-  return result;
+  return RunHeadlessWinMain(started_);
 }
 
 VWindow *HeadlessProgram::window() const { return gApplication ? gApplication->GetWindow() : nullptr; }

@@ -17,6 +17,17 @@ class VWindow;
 #include <filesystem>
 #include <string>
 
+// A new empty folder under the system's temporary folder, its name begun with the prefix.
+std::filesystem::path NewTemporaryTestFolder(const std::string &prefix);
+
+// Undoes a headless program's stand-in settings (windows, program file, lock folder,
+// drives) and removes its temporary folder.
+void ClearHeadlessEnvironment(const std::filesystem::path &root);
+// The end of a headless program's run, and the whole of WinMain with its shell factory
+// already named; `started` tells whether the shell and application are left to stop.
+void StopHeadlessProgram(bool &started);
+int RunHeadlessWinMain(bool &started);
+
 class HeadlessProgram {
 public:
   explicit HeadlessProgram(TestShellOptions options = {});

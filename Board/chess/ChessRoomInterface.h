@@ -1,0 +1,9 @@
+// Chess's descriptor until the game is built: its registry data and a room that says
+// it is not built yet.
+#pragma once
+#include "placeholdergame.h"
+
+class ChessRoomInterface : public PlaceholderRoomInterface {
+public:
+  ChessRoomInterface();
+};

@@ -1,0 +1,3 @@
+#include "MJMahjongRoomInterface.h"
+
+MJMahjongRoomInterface::MJMahjongRoomInterface() : PlaceholderRoomInterface({10, "SID_MAHJONG_MAHJONGTILES", 3005000, "mahj", 1, 2, 64}) {}

@@ -1,0 +1,9 @@
+// Var Urar Ezuze's descriptor until the game is built: its registry data and a room that says
+// it is not built yet.
+#pragma once
+#include "placeholdergame.h"
+
+class MJMahjongRoomInterface : public PlaceholderRoomInterface {
+public:
+  MJMahjongRoomInterface();
+};

@@ -1,0 +1,11 @@
+// The board-games collection as a program of its own.
+#include "boardshell.h"
+#include "startphases.h"
+#include "startup.h"
+#include "win32/process.h"
+
+int main() {
+  InitGameRegistry();
+  SetShellFactory(&CreateBoardShell);
+  return WinMain(reinterpret_cast<HINSTANCE>(1), nullptr, nullptr, SW_SHOW);
+}

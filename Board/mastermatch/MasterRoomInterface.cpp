@@ -1,0 +1,3 @@
+#include "MasterRoomInterface.h"
+
+MasterRoomInterface::MasterRoomInterface() : PlaceholderRoomInterface({12, "SID_MASTER_MASTERMATCH", 3015000, "mastm", 2, 2, 44}) {}

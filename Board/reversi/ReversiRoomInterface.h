@@ -1,0 +1,9 @@
+// Reversi's descriptor until the game is built: its registry data and a room that says
+// it is not built yet.
+#pragma once
+#include "placeholdergame.h"
+
+class ReversiRoomInterface : public PlaceholderRoomInterface {
+public:
+  ReversiRoomInterface();
+};

@@ -1,0 +1,141 @@
+#include "Room.h"
+#include "RoomInterface.h"
+#include "Shell.h"
+#include "VApplication.h"
+#include "VWindow.h"
+#include "shellfuncs.h"
+#include "sysfuncs.h"
+#include "win32/msgbox.h"
+#include "vokevent.h"
+#include "vokfeature.h"
+#include "vokscript.h"
+#include "vokshell.h"
+#include "voksound.h"
+#include "vokview.h"
+
+#include <cstdio>
+
+Room *gCurrentShellRoom = nullptr;
+
+namespace {
+const SeatPosition kSeatPositions[] = {{12, 70}, {265, 70}, {265, 229}, {12, 229}};
+const int kSaveCommand = 100006;
+const int kFullScreenItem = 100039, kWindowItem = 100040;
+} // namespace
+
+Room::Room() : sound1_(new vokSound()), sound2_(new vokSound()) { gCurrentShellRoom = this; }
+
+Room::~Room() {
+  if (gShell)
+    gShell->SetWindowTitle("");
+  StopWinAnimation(true);
+  delete sound1_;
+  delete sound2_;
+  delete auxiliary1_;
+  delete auxiliary2_;
+  if (gCurrentShellRoom == this)
+    gCurrentShellRoom = nullptr;
+}
+
+bool Room::Init() {
+  bool ok = vokRoom::Init();
+  // The room's background music starts here once the shell's music is built.
+  SetUpMenuBar();
+  VWindow *window = gApplication ? gApplication->GetWindow() : nullptr;
+  if (window && window->IsFullScreen())
+    UpdateMenuItem(kWindowItem, kFullScreenItem);
+  else
+    UpdateMenuItem(kFullScreenItem, kWindowItem);
+  MarkCurrentGame();
+  if (Shell *shell = GetProductShell(); shell && shell->IsGameRoomNum(-1))
+    shell->SeatPlayersForGame();
+  return ok;
+}
+
+void Room::HandleEvent(vokEvent *event) { vokRoom::HandleEvent(event); }
+
+void Room::Doit() {
+  vokRoom::Doit();
+  RoomDoitHook();
+  if (busy_)
+    EnableSaveMenuItem(false);
+  else if (SaveFollowsScript())
+    EnableSaveMenuItem(GetScript() && !IsScriptBusy());
+}
+
+void Room::DoitWhileModal() {}
+
+vokMessageBox *Room::CreateMessageBox() { return nullptr; }
+
+bool Room::DestroyMessageBox(vokMessageBox *) { return true; }
+
+int32_t Room::GetSaveDataSize() {
+  ReportAssert("false", "Board/shell/room", __LINE__);
+  return 1;
+}
+
+void Room::GetSeatPanelPositions(SeatPosition *positions, int count) {
+  const int rows = sizeof kSeatPositions / sizeof kSeatPositions[0];
+  for (int i = 0; positions && i < count; ++i)
+    positions[i] = kSeatPositions[i % rows];
+}
+
+void Room::ApplyBackground() {}
+
+bool Room::ConfirmLeave() {
+  if (IsGameOver())
+    return true;
+  Shell *shell = GetProductShell();
+  RoomInterface *game = shell ? shell->GetCurrentRoomInterface() : nullptr;
+  if (!shell)
+    return true;
+  char question[512];
+  std::snprintf(question, sizeof question, shell->GetString("SID_SHELL_GAMEINPROGRESS_FORMAT"),
+                game ? game->GetName() : "");
+  return ShowMessageBox(question, shell->GetString("SID_SHELL_LEAVING"), MB_YESNO) == IDYES;
+}
+
+
+int32_t Room::GetPlaqueView(int32_t) { return gShell && gShell->GetCurrentRoomNum() == 1003 ? 3300222 : 0; }
+
+void Room::PlacePlaque(vokFeature *plaque, vokView *characterView) {
+  if (plaque && characterView)
+    plaque->SetPosition(characterView->GetX() - 2, characterView->GetY() + characterView->GetCelHeight());
+}
+
+void Room::PlacePlaqueName(vokFeature *name, const vokFeature *plaque) {
+  if (name && plaque)
+    name->SetPosition(plaque->GetLeft() + 8, plaque->GetTop() + 3);
+}
+
+void Room::PlacePlaqueText(vokFeature *text, const vokFeature *plaque) {
+  if (text && plaque)
+    text->SetPosition(plaque->GetLeft() + 8, plaque->GetTop() + 22);
+}
+
+void Room::EnableSaveMenuItem(bool enabled) { EnableMenuItem(kSaveCommand, enabled); }
+
+bool Room::IsScriptBusy() const { return GetScript() && GetScript()->GetChild(); }
+
+void Room::StartWinAnimation(vokScript *client, int32_t, int32_t) {
+  CloseAllMenus();
+  // Without animations or the disc the client goes on at once; so it does until the win
+  // animation is built, so that no game waits for a celebration that never comes.
+  if (client)
+    client->SetTicks(0);
+}
+
+void Room::StopWinAnimation(bool) {}
+
+
+void Room::SetAuxiliary1(vokObject *object) {
+  if (object != auxiliary1_)
+    delete auxiliary1_;
+  auxiliary1_ = object;
+}
+
+void Room::SetAuxiliary2(vokObject *object) {
+  if (object != auxiliary2_)
+    delete auxiliary2_;
+  auxiliary2_ = object;
+}

@@ -1,0 +1,192 @@
+// The shell's room: the base of every screen of the program and, through BoardRoom, of
+// every game room. It adds the product's menus, the shell's dialogs, the seat menus and
+// the hooks through which the shell's dialogs and characters ask the current game.
+#pragma once
+#include "vokroom.h"
+
+#include <cstdint>
+
+class vokEvent;
+class vokFeature;
+class vokMenu;
+class vokMessageBox;
+class vokPlane;
+class vokScript;
+class vokSound;
+class vokView;
+class AboutDialog;
+class Character;
+class GettingStartedDialog;
+class Player;
+class SettingsDialog;
+class WinAnimation;
+
+struct SeatPosition {
+  int32_t x, y;
+};
+
+class Room : public vokRoom {
+public:
+  Room();
+  ~Room() override;
+
+  bool Init() override;
+  void HandleEvent(vokEvent *event) override;
+  void Doit() override;
+  void DoitWhileModal() override;
+  bool HasMenuBar() override { return true; }
+
+  virtual vokMessageBox *CreateMessageBox();
+  virtual bool DestroyMessageBox(vokMessageBox *box);
+  virtual void MarkCurrentGame() {}
+  virtual bool SaveFollowsScript() { return false; }
+  virtual int32_t UnusedHook1() { return 0; }
+  virtual int32_t UnusedHook2() { return 0; }
+  virtual int32_t UnusedHook3() { return 0; }
+  virtual bool UsesGameMenuBar() { return true; }
+  virtual const char *UnusedTextHook() { return ""; }
+  virtual void GameHook1() {}
+  virtual bool IsGameOver() { return false; }
+  virtual void NewGame(bool /*confirmed*/) {}
+  virtual bool HasSaveData() { return true; }
+  virtual int32_t GetSaveDataSize();
+  virtual void GetSaveData(uint8_t * /*block*/) {}
+  virtual void SetSaveData(const uint8_t * /*block*/) {}
+  virtual bool CanRestoreFile(const char * /*fileName*/) { return true; }
+  virtual void UnusedHook4() {}
+  virtual void EnvironmentChanged() {}
+  virtual bool ShowsCharacters() { return true; }
+  virtual bool ConfirmsOwnRestart() { return true; }
+  virtual bool WantsNoMusic() { return false; }
+  virtual bool HasNoSettingsPage() { return false; }
+  virtual bool HasNoPlayersPage() { return false; }
+  virtual void AddSettingsPage(SettingsDialog * /*dialog*/, int32_t /*x*/, int32_t /*y*/, vokPlane * /*page*/) {}
+  virtual void SettingsButtonPressed(SettingsDialog *, int32_t /*controlId*/, int32_t /*value*/) {}
+  virtual void SettingsCheckBoxChanged(SettingsDialog *, int32_t /*controlId*/, int32_t /*value*/) {}
+  virtual void SettingsSliderTracking(SettingsDialog *, int32_t /*controlId*/, int32_t /*value*/) {}
+  virtual void SettingsSliderChanged(SettingsDialog *, int32_t /*controlId*/, int32_t /*value*/) {}
+  virtual void SettingsDropListChanged(SettingsDialog *, int32_t /*controlId*/, int32_t /*value*/, int32_t /*extra*/) {}
+  virtual void ApplySettings(SettingsDialog *, int32_t /*flag*/) {}
+  virtual bool SettingsNeedRestart(SettingsDialog *, int32_t /*flag*/) { return false; }
+  virtual void BuildSeatRows(SettingsDialog *, vokPlane * /*page*/, int32_t /*value*/) {}
+  virtual void SeatCleared(int32_t /*seat*/) {}
+  virtual void PlayersPageBuilt() {}
+  virtual void GetSeatPanelPositions(SeatPosition *positions, int count); // one per seat
+  virtual void GettingStartedClosed() {}
+  virtual void SettingsRollover(vokEvent *, vokFeature * /*control*/) {}
+  virtual bool DisablesSeatChoosers() { return false; }
+  virtual bool DisablesSeatButtons() { return false; }
+  virtual void ApplyPlayersPage(vokPlane * /*page*/) {}
+  virtual void ApplyBackground();
+  virtual bool KeepsOwnBackground() { return false; }
+  virtual void CardsChanged() {}
+  virtual bool UnusedHook5() { return false; }
+  virtual void CharacterLeftDown(vokEvent *, Character *) {}
+  virtual void CharacterLeftUp(vokEvent *event, Character *character);
+  virtual void CharacterRightDown(vokEvent *, Character *) {}
+  virtual void CharacterRightUp(vokEvent *, Character *) {}
+  virtual void PlaqueLeftUp(vokEvent *, int32_t /*seat*/) {}
+  virtual bool CanOpenSeatMenu(Character *) { return true; }
+  virtual bool IsGameInProgress() { return !IsGameOver(); }
+  virtual bool UnusedHook6() { return true; }
+  virtual bool CompactsSeats() { return true; }
+  virtual bool PrepareSeatChange(int32_t /*seat*/, Player * /*newPlayer*/, bool /*flag*/) { return true; }
+  virtual void Resume(bool /*restart*/, int32_t /*value*/) {}
+  virtual void ChooseComputerCharacter(int32_t characterId);
+  virtual void ReplaceSeatPlayer(int32_t seat, Player *player);
+  virtual void CopyPlayer(Player *target, Player *source);
+  virtual void AssignSeatPlayer(int32_t seat, Player *player);
+  virtual void PlayersPageCancelled(Player *) {}
+  virtual bool IsGameMenuBar() { return UsesGameMenuBar(); }
+  virtual void FillGettingStarted(GettingStartedDialog *) {}
+  virtual bool ConfirmLeave();
+  virtual void OpenLoginDialog(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e);
+  virtual void OpenEnvironmentDialog();
+  virtual void OpenSettingsDialog(int32_t page); // 3 game settings, 4 players
+  virtual bool OpenGettingStarted(bool force, int32_t flag);
+  virtual void CloseGettingStarted();
+  virtual bool OpenLegend();
+  virtual void CloseLegend();
+  virtual void OpenStatistics();
+  virtual void UnusedHook7() {}
+  virtual int32_t GetPlaqueView(int32_t flag);
+  virtual bool ShowsEmptySeatPlaques() { return false; }
+  virtual int32_t GetPlaqueFont() { return 31; }
+  virtual int32_t GetPlaqueFont2() { return 31; }
+  virtual int32_t GetPlaqueTextWidth(int32_t plaqueWidth) { return plaqueWidth - 12; }
+  // Below the character's view; the plaque's two texts inside it.
+  virtual void PlacePlaque(vokFeature *plaque, vokView *characterView);
+  virtual void PlacePlaqueName(vokFeature *name, const vokFeature *plaque);
+  virtual void PlacePlaqueText(vokFeature *text, const vokFeature *plaque);
+  virtual int32_t GetSeatMarkerView(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) { return 0; }
+  virtual int32_t GetSeatX(int32_t /*seat*/) { return 0; }
+  virtual int32_t GetSeatY(int32_t /*seat*/) { return 0; }
+  virtual int32_t GetCharacterAnchor(Character *, int32_t /*situation*/) { return 0; }
+  virtual int32_t GetPlaqueX(int32_t /*seat*/) { return 0; }
+  virtual int32_t GetPlaqueY(int32_t /*seat*/) { return 0; }
+  virtual bool RefusesSubstitutePlayer(const uint8_t * /*roomBlock*/) { return false; }
+  virtual bool GameHook2() { return false; }
+  virtual int32_t GetTalkingCharacter() { return 0; }
+  virtual int32_t GetForcedCardBack() { return 0; }
+  virtual int32_t GetPartnerSeat(int32_t /*seat*/) { return -1; }
+  virtual bool IsBusy() { return busy_; }
+  virtual void SetBusy(bool busy) { busy_ = busy; }
+  virtual void GameHook3(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
+  virtual void UnusedHook8(int32_t) {}
+  virtual int32_t GameHook4(int32_t, int32_t, int32_t) { return 0; }
+  virtual int32_t GameHook5(int32_t) { return 0; }
+  virtual int32_t GameHook6(int32_t) { return 0; }
+
+  void EnableSaveMenuItem(bool enabled);
+  bool IsScriptBusy() const;
+  void RoomDoitHook() {}
+  void StartWinAnimation(vokScript *client, int32_t seat, int32_t kind);
+  void StopWinAnimation(bool destroy);
+  WinAnimation *GetWinAnimation() const { return winAnimation_; }
+  int32_t OpenSeatMenu(int32_t x, int32_t y, Player *player);
+  void CompactSeats(Player **seats, int count);
+  void ClearPendingSeat();
+  Player *GetPendingSeat() const { return pendingSeat_; }
+
+  // The other shell dialogs: each opener makes its dialog once and shows it, each closer
+  // disposes it when there is one.
+  void OpenSaveRestoreDialog(bool save);
+  void CloseSaveRestoreDialog();
+  void CloseLoginDialog();
+  void CloseEnvironmentDialog();
+  void CloseSettingsDialog();
+  void CloseStatistics();
+  void OpenAbout();
+  void CloseAbout();
+  void OpenKelvoDialog(const char *faceFile);
+  void CloseKelvoDialog();
+  void OpenSaveFaceDialog(bool flag);
+  void CloseSaveFaceDialog();
+  void OpenSetupWizard(int32_t value);
+  void CloseSetupWizard();
+  void OpenBackgroundsDialog();
+  void CloseBackgroundsDialog();
+  void OpenCardsDialog();
+  void CloseCardsDialog();
+
+  vokSound *GetSound1() const { return sound1_; }
+  vokSound *GetSound2() const { return sound2_; }
+  // A game room's own objects; the room deletes them.
+  void SetAuxiliary1(vokObject *object);
+  void SetAuxiliary2(vokObject *object);
+
+protected:
+  AboutDialog *aboutBox_ = nullptr;
+
+private:
+  WinAnimation *winAnimation_ = nullptr;
+  Player *pendingSeat_ = nullptr;
+  vokSound *sound1_ = nullptr;
+  vokSound *sound2_ = nullptr;
+  bool busy_ = false;
+  vokObject *auxiliary1_ = nullptr;
+  vokObject *auxiliary2_ = nullptr;
+};
+
+// The shell's current room, the same object as the framework's current room.
+extern Room *gCurrentShellRoom;

@@ -1,0 +1,62 @@
+// The descriptor and room of a game that is not built yet: its id, name, base number,
+// code, players and settings-block size, and a table room that says so. Each game's own
+// descriptor replaces it.
+#pragma once
+#include "BoardRoom.h"
+#include "RoomInterface.h"
+
+struct PlaceholderGameData {
+  int32_t gameId;
+  const char *nameKey;
+  int32_t baseNumber; // the game's text table and menu numbers
+  const char *shortName;
+  int32_t defaultPlayers, maxPlayers;
+  int32_t settingsSize;
+};
+
+class PlaceholderRoomInterface : public RoomInterface {
+public:
+  explicit PlaceholderRoomInterface(const PlaceholderGameData &data) : data_(data) {}
+  Room *CreateRoom() override;
+  const char *GetName() override;
+  bool CopyName(char *buffer) override; // at most kGameNameSize bytes
+  int32_t GetStringResource() override { return data_.baseNumber; }
+  const char *GetShortName() override { return data_.shortName; }
+  const char *const *GetResourceFolders() override;
+  const char *const *GetPrfFileNames() override;
+  int32_t GetDefaultPlayers() override { return data_.defaultPlayers; }
+  int32_t GetMaxPlayers() override { return data_.maxPlayers; }
+  bool GetPlayerCounts(PlayerCounts *counts, int32_t value) override;
+  int32_t GetSettingsSize() override { return data_.settingsSize; }
+  bool SetDefaultSettings(uint8_t *block) override;
+  bool ApplySavedSettings(const uint8_t *) override { return true; }
+  bool ClearStatistics(uint8_t *block) override { return block != nullptr; }
+  bool IsNotStartable() override { return false; }
+  bool IsListed() override { return data_.gameId != 0; }
+  bool FillStatistics(StatisticsDialog *, Player *) override { return false; }
+  bool LayoutStatistics(StatisticsDialog *) override { return false; }
+  bool ShowStatisticsFor(int32_t baseNumber) override { return baseNumber == data_.baseNumber; }
+  bool StatisticsCheckBoxChanged(int32_t) override { return false; }
+  bool StatisticsSpinBoxChanged(int32_t) override { return false; }
+  const MenuItemRecord *GetMenuItems() override;
+  MenuBarEntry *GetMenuItem(int32_t menuId) override { return menuButton_.Get(data_.baseNumber, menuId); }
+  const MenuDefinition *GetMenuDefinitions() override;
+  const MenuItemRecord *GetGameMenuItems() override { return GetMenuItems(); }
+  bool HandleMenuCommand(int32_t, int32_t) override { return false; }
+
+  static const int kGameNameSize = 64;
+
+private:
+  PlaceholderGameData data_;
+  GameMenuButton menuButton_;
+};
+
+class PlaceholderGameRoom : public BoardRoom {
+public:
+  explicit PlaceholderGameRoom(const char *gameName);
+  bool Init() override;
+  void ButtonPressed(int id) override;
+
+private:
+  char gameName_[PlaceholderRoomInterface::kGameNameSize];
+};

@@ -1,0 +1,75 @@
+#include "roomdialogs.h"
+#include "Room.h"
+#include "Shell.h"
+#include "shellfuncs.h"
+#include "win32/msgbox.h"
+
+#include <cstdio>
+
+LoginDialog *gLoginDialog = nullptr;
+EnvironmentDialog *gEnvironmentDialog = nullptr;
+SettingsDialog *gSettingsDialog = nullptr;
+SaveRestoreDialog *gSaveRestoreDialog = nullptr;
+GettingStartedDialog *gGettingStartedDialog = nullptr;
+LegendDialog *gLegendDialog = nullptr;
+StatisticsDialog *gStatisticsDialog = nullptr;
+KelvoDialog *gKelvoDialog = nullptr;
+SaveFaceDialog *gSaveFaceDialog = nullptr;
+SetupWizardDialog *gSetupWizardDialog = nullptr;
+BackgroundsDialog *gBackgroundsDialog = nullptr;
+CardsDialog *gCardsDialog = nullptr;
+
+namespace {
+void NotBuiltYet(const char *dialog) { DebugPrintf("The %s dialog is not built yet.\n", dialog); }
+} // namespace
+
+// Each opener makes its dialog once and shows it; each closer disposes of it. The dialogs
+// are not built yet, so their pointers stay null.
+void Room::OpenLoginDialog(int32_t, int32_t, int32_t, int32_t, int32_t) { NotBuiltYet("sign-in"); }
+void Room::CloseLoginDialog() {}
+void Room::OpenEnvironmentDialog() { NotBuiltYet("environment"); }
+void Room::CloseEnvironmentDialog() {}
+void Room::OpenSettingsDialog(int32_t) { NotBuiltYet("settings"); }
+void Room::CloseSettingsDialog() {}
+void Room::OpenSaveRestoreDialog(bool) { NotBuiltYet("save and restore"); }
+void Room::CloseSaveRestoreDialog() {}
+void Room::OpenStatistics() { NotBuiltYet("statistics"); }
+void Room::CloseStatistics() {}
+void Room::OpenAbout() { NotBuiltYet("about"); }
+void Room::CloseAbout() {}
+// The face-part catalogue is not built yet, so its check always fails: the box that says
+// the face tool is missing, and no dialog.
+void Room::OpenKelvoDialog(const char *) {
+  Shell *shell = GetProductShell();
+  if (!shell)
+    return;
+  char text[512];
+  std::snprintf(text, sizeof text, shell->GetString("SID_SHELL_MISSINGKELVO_FORMAT"), shell->GetApplicationName());
+  ShowMessageBox(text, shell->GetApplicationName(), MB_OK);
+}
+void Room::CloseKelvoDialog() {}
+void Room::OpenSaveFaceDialog(bool) { NotBuiltYet("save face"); }
+void Room::CloseSaveFaceDialog() {}
+void Room::OpenBackgroundsDialog() { NotBuiltYet("backgrounds"); }
+void Room::CloseBackgroundsDialog() {}
+void Room::OpenCardsDialog() { NotBuiltYet("cards"); }
+void Room::CloseCardsDialog() {}
+bool Room::OpenLegend() {
+  NotBuiltYet("legend");
+  return false;
+}
+void Room::CloseLegend() {}
+void Room::CloseGettingStarted() {}
+
+void Room::OpenSetupWizard(int32_t) {
+  if (GetProductShell() && GetProductShell()->GetNumWizardPages() != 0)
+    NotBuiltYet("setup wizard");
+}
+
+bool Room::OpenGettingStarted(bool force, int32_t) {
+  Shell *shell = GetProductShell();
+  if (!force && (!shell || !shell->IsGettingStartedOn(-1)))
+    return false;
+  NotBuiltYet("getting-started");
+  return true;
+}

@@ -1,0 +1,9 @@
+// Zadi Vuvez's descriptor until the game is built: its registry data and a room that says
+// it is not built yet.
+#pragma once
+#include "placeholdergame.h"
+
+class ZadiVuvezRoomInterface : public PlaceholderRoomInterface {
+public:
+  ZadiVuvezRoomInterface();
+};

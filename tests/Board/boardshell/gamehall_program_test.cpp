@@ -1,0 +1,209 @@
+// Gamehall started headless with the data set: the packages in the product's order, the
+// settings read at start-up, the first room, a clean quit, and a second copy that ends at
+// the single-instance mutex.
+#include "VApplication.h"
+#include "VWindow.h"
+#include "gamehall_sandbox.h"
+#include "png.h"
+#include "resman.h"
+#include "shellfuncs.h"
+#include "shelloptions.h"
+#include "vokevent.h"
+#include "vokroom.h"
+#include "win32/handles.h"
+#include "win32/msgbox.h"
+#include "win32/process.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+const int kIntroMovie = 1001, kMainScreen = 1000, kExitScreen = 1100;
+
+// The packages found, in the order they were opened, without their folder.
+std::vector<std::string> PackagesFound(const std::vector<std::string> &lines) {
+  std::vector<std::string> found;
+  for (const std::string &line : lines)
+    if (line.rfind("Found ", 0) == 0) {
+      std::string path = line.substr(6, line.find_first_of("\r\n") - 6);
+      found.push_back(path.substr(path.find_last_of("\\:") + 1));
+    }
+  return found;
+}
+
+int IndexOf(const std::vector<std::string> &names, const std::string &name) {
+  auto it = std::find(names.begin(), names.end(), name);
+  return it == names.end() ? -1 : static_cast<int>(it - names.begin());
+}
+} // namespace
+
+TEST(GamehallStartUp, OpensTheLanguagePackageFirstThenTheProductsPackagesInOrder) {
+  GamehallSandbox program;
+  program.Start();
+  EXPECT_EQ(PackagesFound(program.DebugLines()),
+            (std::vector<std::string>{"l8n-en.prf", "optional.prf", "bonus.prf", "fonts.prf", "habits.prf",
+                                      "board.prf"}));
+  const std::vector<std::string> &named = GetPrfFileNames();
+  int product = IndexOf(named, "board.prf");
+  ASSERT_GT(product, 0);
+  EXPECT_EQ(IndexOf(named, "habits.prf"), product - 1);
+  EXPECT_EQ(IndexOf(named, "patch1.prf"), product + 1) << "the placeholder games name no packages";
+  EXPECT_EQ(IndexOf(named, "patch10.prf"), product + 10) << "all ten patch names, found or not";
+  EXPECT_STREQ(GetShellString("SID_BACKGAMMON_BACKGAMMON"), "Backgammon") << "a game's table is loaded";
+  EXPECT_STREQ(GetShellString("SID_BOARD_APPLICATIONNAME"), "Board Games") << "the product's table is loaded";
+}
+
+TEST(GamehallStartUp, TheLanguagePackageFollowsTheLanguageCode) {
+  struct Case {
+    const char *code; // null: absent
+    const char *package;
+  } cases[] = {{nullptr, "l8n-en.prf"}, {"de", "l8n-de.prf"}, {"abcdefghijklmnopqrst", "l8n-abcdefghijklmno.prf"}};
+  for (const Case &c : cases) {
+    GamehallSandbox program;
+    if (c.code)
+      program.WriteSetting("LanguageCode", c.code);
+    program.Start();
+    ASSERT_FALSE(GetPrfFileNames().empty());
+    EXPECT_EQ(GetPrfFileNames().front(), c.package) << (c.code ? c.code : "absent");
+  }
+}
+
+TEST(GamehallStartUp, PlayUrlFallsBackToTheProductsAddressWhenAbsentOrEmpty) {
+  struct Case {
+    const char *value; // null: absent
+    const char *url;
+  } cases[] = {{nullptr, "https://games.example.com/"},
+               {"", "https://games.example.com/"},
+               {"https://play.example.org/", "https://play.example.org/"}};
+  for (const Case &c : cases) {
+    GamehallSandbox program;
+    if (c.value)
+      program.WriteSetting("PlayURL", c.value);
+    program.Start();
+    EXPECT_STREQ(program.shell()->GetPlayUrl(), c.url);
+  }
+}
+
+TEST(GamehallStartUp, TheIntroMovieComesFirstUnlessSkipped) {
+  struct Case {
+    const char *skipMovie;
+    std::vector<int> rooms;
+  } cases[] = {{"0", {kIntroMovie, kMainScreen}}, {"1", {kMainScreen}}};
+  for (const Case &c : cases) {
+    GamehallSandbox program;
+    program.WriteSetting("SkipMovie", c.skipMovie);
+    program.Start();
+    program.RunFrames(5);
+    EXPECT_EQ(program.shell()->roomsStarted, c.rooms) << "SkipMovie=" << c.skipMovie;
+    EXPECT_EQ(program.shell()->GetNumSeats(), 6) << "one seat for each player of the largest game";
+    EXPECT_NE(program.shell()->GetMainPlayer(), nullptr);
+  }
+}
+
+TEST(GamehallStartUp, TheMainScreenOffersEveryListedGameAndTakesOneToItsRoom) {
+  GamehallSandbox program;
+  program.WriteSetting("SkipMovie", "1");
+  program.Start();
+  program.RunFrames(2);
+  ASSERT_EQ(program.shell()->GetCurrentRoomNum(), kMainScreen);
+  ASSERT_NE(gCurrentRoom, nullptr);
+  if (VWindow *window = gApplication->GetWindow()) {
+    window->RedrawAll();
+    SaveFrameBufferPng(*window->GetFrameBuffer(), TestPicturePath("gamehall-main-screen"));
+  }
+  gCurrentRoom->ButtonPressed(5); // Chess
+  program.RunFrames(2);
+  EXPECT_EQ(program.shell()->GetCurrentRoomNum(), 5);
+  EXPECT_EQ(BoardShell::GetLastGameRoom(), static_cast<void *>(gCurrentRoom));
+  if (VWindow *window = gApplication->GetWindow()) {
+    window->RedrawAll();
+    SaveFrameBufferPng(*window->GetFrameBuffer(), TestPicturePath("gamehall-game-not-built"));
+  }
+  gCurrentRoom->ButtonPressed(1000); // back
+  program.RunFrames(2);
+  EXPECT_EQ(program.shell()->GetCurrentRoomNum(), kMainScreen);
+}
+
+// The whole program: it reaches the main screen, a second copy started meanwhile ends at
+// once, and a confirmed close request quits through the exit screen.
+TEST(GamehallProgram, ReachesItsFirstRoomQuitsCleanlyAndASecondCopyEndsAtOnce) {
+  GamehallSandbox program;
+  compat::ScriptMessageBoxAnswers({IDYES});
+  static DWORD secondExit = 99, secondWait = 99;
+  static std::string secondCommand;
+  secondCommand = std::string("/usr/bin/env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VOK_DRIVES=D=cdrom:") +
+                  GamehallSandbox::DiscFolder() + " VOK_C_DRIVE=" + (program.root() / "c").string() +
+                  " VOK_MODULE_FILE=" + (program.ProgramFolder() / "Gamehall.exe").string() +
+                  " VOK_LOCK_DIR=" + (program.root() / "locks").string() + " " + VOK_BINARY_DIR + "/Board/Gamehall";
+  static int frames = 0;
+  static bool asked = false;
+  frames = 0;
+  asked = false;
+  program.afterFrame = [] {
+    Shell *shell = GetProductShell();
+    ++frames;
+    if (!asked && shell->GetCurrentRoomNum() == kMainScreen) {
+      asked = true;
+      PROCESS_INFORMATION info;
+      std::string line = secondCommand;
+      if (CreateProcessA("Z:\\usr\\bin\\env", line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr,
+                         &info)) {
+        secondWait = WaitForSingleObject(info.hProcess, 60000); // only a broken mutex waits this long
+        GetExitCodeProcess(info.hProcess, &secondExit);
+        CloseHandle(info.hThread);
+        CloseHandle(info.hProcess);
+      }
+      ConfirmQuit();
+    }
+    if (frames > 600)
+      shell->RequestQuit(true); // a program that never quits fails below instead of hanging
+  };
+  EXPECT_EQ(program.RunWinMain(), 0);
+  EXPECT_TRUE(asked) << "the main screen was reached";
+  EXPECT_LT(frames, 600) << "the exit screen ended the program";
+  EXPECT_EQ(secondWait, WAIT_OBJECT_0);
+  EXPECT_EQ(secondExit, 0u);
+  std::vector<compat::MessageBoxRecord> boxes = compat::ShownMessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u) << "only the quit question";
+  EXPECT_EQ(boxes[0].text, "Do you really want to quit Board Games?");
+  EXPECT_EQ(gShell, nullptr) << "the shell was shut down";
+}
+
+TEST(GamehallStartUp, TheHiddenToggleTurnsTheSpecialDebugModeOnAndOff) {
+  struct Case {
+    const char *specialDebugMode;
+    bool onAfterChord;
+  } cases[] = {{"0", false}, {"1", true}};
+  for (const Case &c : cases) {
+    GamehallSandbox program;
+    program.WriteSetting("SkipMovie", "1");
+    program.WriteSetting("SpecialDebugMode", c.specialDebugMode);
+    program.Start();
+    program.RunFrames(2);
+    DebugToggle = false;
+    vokEvent release;
+    release.type = kEventKeyUp;
+    release.key = 'd';
+    release.modifiers = kModShift;
+    program.shell()->HandleEvent(&release);
+    EXPECT_FALSE(DebugToggle) << "Shift alone is no chord";
+    release.modifiers = kModShift | kModCtrl;
+    program.shell()->HandleEvent(&release);
+    EXPECT_TRUE(DebugToggle);
+    EXPECT_EQ(IsSpecialDebugOn(), c.onAfterChord) << "SpecialDebugMode=" << c.specialDebugMode;
+    program.shell()->HandleEvent(&release);
+    EXPECT_FALSE(IsSpecialDebugOn());
+  }
+}
+
+TEST(GamehallStartUp, TheComputerCharactersPackagesComeLast) {
+  GamehallSandbox program;
+  program.Start();
+  const std::vector<std::string> &named = GetPrfFileNames();
+  ASSERT_GE(named.size(), 10u);
+  EXPECT_EQ(named[named.size() - 10], "Kovac.prf") << "the first character's last name";
+  EXPECT_EQ(IndexOf(named, "patch10.prf"), static_cast<int>(named.size()) - 11);
+}

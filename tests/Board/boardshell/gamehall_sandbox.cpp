@@ -1,0 +1,96 @@
+#include "gamehall_sandbox.h"
+#include "VApplication.h"
+#include "globals.h"
+#include "headless.h"
+#include "startphases.h"
+#include "startup.h"
+#include "win32/debug.h"
+#include "win32/files.h"
+#include "win32/msgbox.h"
+#include "win32/process.h"
+#include "win32/profile.h"
+#include "win32/sync.h"
+#include "win32/window.h"
+
+
+namespace {
+compat::FakeClock *sandboxClock = nullptr;
+std::function<void()> nextAfterFrame;
+
+Shell *CreateSandboxShell() {
+  auto *shell = new SandboxShell;
+  shell->afterFrame = nextAfterFrame;
+  return shell;
+}
+} // namespace
+
+void SandboxShell::Doit() {
+  if (sandboxClock)
+    sandboxClock->Advance(17);
+  BoardShell::Doit();
+  if (afterFrame)
+    afterFrame();
+}
+
+void SandboxShell::StartRoom(int roomNumber) {
+  if (roomNumber != -1)
+    roomsStarted.push_back(roomNumber);
+  BoardShell::StartRoom(roomNumber);
+}
+
+std::string GamehallSandbox::DiscFolder() { return std::string(VOK_BINARY_DIR) + "/disc/cd"; }
+
+GamehallSandbox::GamehallSandbox() : root_(NewTemporaryTestFolder("vok-gamehall-")) {
+  std::filesystem::create_directories(root_ / "c");
+  std::filesystem::copy(std::string(VOK_BINARY_DIR) + "/disc/Gamehall", ProgramFolder(),
+                        std::filesystem::copy_options::recursive);
+  compat::SetDriveTable({{'C', (root_ / "c").string(), DRIVE_FIXED},
+                         {'D', DiscFolder(), DRIVE_CDROM},
+                         {'Z', "/", DRIVE_FIXED}});
+  compat::SetModuleFileName("C:\\Gamehall\\Gamehall.exe");
+  std::filesystem::create_directories(root_ / "locks");
+  compat::SetLockFolder((root_ / "locks").string());
+  compat::ScriptMessageBoxAnswers({});
+  compat::SetDebugOutput([this](const char *text) { debugLines_.push_back(text); });
+  sandboxClock = &clock_;
+}
+
+GamehallSandbox::~GamehallSandbox() {
+  Stop();
+  sandboxClock = nullptr;
+  compat::SetDebugOutput({});
+  ClearHeadlessEnvironment(root_);
+}
+
+void GamehallSandbox::WriteSetting(const char *key, const char *value) {
+  WritePrivateProfileStringA("Settings", key, value, "C:\\Gamehall\\Board.ini");
+}
+
+void GamehallSandbox::Prepare() {
+  InitGameRegistry();
+  nextAfterFrame = afterFrame;
+  SetShellFactory(&CreateSandboxShell);
+}
+
+void GamehallSandbox::Start() {
+  Prepare();
+  InitFrameworkGlobals();
+  StoreProgramFolder();
+  started_ = true;
+  if (CreateApplicationAndShell() && RegisterResourceFolders() && FindDataDisc() && RegisterPackageFiles())
+    shell()->Init();
+}
+
+void GamehallSandbox::RunFrames(int frames) {
+  for (int i = 0; i < frames && shell() && !shell()->IsQuitFlagSet(); ++i)
+    shell()->Doit();
+}
+
+void GamehallSandbox::Stop() { StopHeadlessProgram(started_); }
+
+int GamehallSandbox::RunWinMain() {
+  Prepare();
+  return RunHeadlessWinMain(started_);
+}
+
+SandboxShell *GamehallSandbox::shell() const { return static_cast<SandboxShell *>(GetProductShell()); }

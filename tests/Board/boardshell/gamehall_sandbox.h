@@ -1,0 +1,47 @@
+// Gamehall started headless in a temporary folder with the data set: the program folder
+// is a copy of build/disc/Gamehall on C:, the disc build/disc/cd is D:, a fake clock runs
+// 17 ms a frame, and a hook runs after every frame of the main loop.
+#pragma once
+#include "boardshell.h"
+#include "win32/time.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+class SandboxShell : public BoardShell {
+public:
+  void Doit() override;
+  std::function<void()> afterFrame;
+  std::vector<int> roomsStarted;
+  void StartRoom(int roomNumber) override;
+};
+
+class GamehallSandbox {
+public:
+  GamehallSandbox();
+  ~GamehallSandbox();
+  GamehallSandbox(const GamehallSandbox &) = delete;
+  GamehallSandbox &operator=(const GamehallSandbox &) = delete;
+
+  void WriteSetting(const char *key, const char *value); // Board.ini, section "Settings"
+  void Start();                                          // the start phases, then Shell::Init
+  void RunFrames(int frames);
+  void Stop();
+  int RunWinMain(); // the whole program; afterFrame decides when it ends
+
+  SandboxShell *shell() const;
+  std::function<void()> afterFrame; // given to the shell of the next start
+  const std::filesystem::path &root() const { return root_; }
+  std::filesystem::path ProgramFolder() const { return root_ / "c" / "Gamehall"; }
+  std::vector<std::string> DebugLines() const { return debugLines_; }
+  static std::string DiscFolder(); // the data set's disc
+
+private:
+  void Prepare();
+  std::filesystem::path root_;
+  compat::FakeClock clock_;
+  std::vector<std::string> debugLines_;
+  bool started_ = false;
+};
