@@ -17,6 +17,8 @@ class vokButton;
 class vokView;
 class vokLine;
 class vokSlider;
+class vokScrollBox;
+class vokListBox;
 
 // The typed control lists in declaration order; the plane owns the controls made through them.
 enum vokControlKind {
@@ -124,6 +126,21 @@ public:
   void RemoveText(vokText *text, int id);
   void RemoveRect(vokRect *rect, int id);
   void RemoveLine(vokLine *line, int id);
+
+  // Scroll boxes and list boxes: the arguments of their Init, the id first.
+  vokScrollBox *AddScrollBox(vokScrollBox *box, int id, int backgroundView, int x, int y, int priority,
+                             int orientation, int forwardView, int forwardX, int forwardY, int backView, int backX,
+                             int backY, int thumbView, int thumbCrossOffset, int travelStartOffset,
+                             int travelEndOffset, int trackX, int trackY, int trackWidth, int trackHeight);
+  vokListBox *AddListBox(vokListBox *list, int id, int backgroundView, int x, int y, int priority, int orientation,
+                         int forwardView, int forwardX, int forwardY, int backView, int backX, int backY,
+                         int thumbView, int thumbCrossOffset, int travelStartOffset, int travelEndOffset, int trackX,
+                         int trackY, int trackWidth, int trackHeight, int rowX, int rowY, int rowWidth,
+                         int rowHeight, int visibleRows, int normalFont, int selectedFont, int disabledFont,
+                         uint8_t selectedRed, uint8_t selectedGreen, uint8_t selectedBlue, int markerView);
+  vokScrollBox *GetScrollBox(int id) const;
+  vokListBox *GetListBox(int id) const;
+  void RemoveListBox(vokListBox *list, int id);
 
   // Drawing into the window's frame buffer in plane coordinates, both ends included.
   void SetPixel(int x, int y, uint32_t color, int mode);
