@@ -360,6 +360,28 @@ TEST_F(ListBoxes, ASelectedColourFillsTheSelectedRowAndNoMarkerViewMakesNoMarker
   EXPECT_EQ(At(kRowLeft + 120, kRowTop + kRowHeight + 8), Colour(kBackgroundIndex)) << "the fill goes with it";
 }
 
+TEST_F(ListBoxes, AppendedItemsKeepTheirTextAndARestyledRowFollowsItsItemsFlag) {
+  vokListBox *list = Add({"a"});
+  auto *filled = new vokListBoxItem;
+  filled->SetText("kept");
+  list->AppendItem(filled);
+  list->AppendItem(nullptr);
+  EXPECT_EQ(list->GetItemCount(), 2);
+  EXPECT_EQ(filled->GetListId(), kId);
+  EXPECT_EQ(Rows(list), (Strings{"a", "kept", "-", "-"}));
+
+  filled->SetSelected(true);
+  EXPECT_EQ(list->GetRow(1)->GetFont(), kNormalFont) << "no refresh yet";
+  list->RestyleRow(1);
+  EXPECT_EQ(list->GetRow(1)->GetFont(), kSelectedFont);
+  EXPECT_TRUE(list->GetRow(1)->GetMarker()->IsShown());
+  EXPECT_STREQ(list->GetRow(1)->GetText(), "kept");
+  list->RestyleRow(2);
+  list->RestyleRow(9);
+  EXPECT_TRUE(list->GetRow(2)->IsHidden()) << "a hidden row is left alone";
+  EXPECT_TRUE(TakeTold().empty());
+}
+
 TEST_F(ListBoxes, ThePlaneRemovesAListAndTearsDownOneLeftInItsCast) {
   vokListBox *list = Add({"a", "b"});
   list->SetSelection(0, false);
