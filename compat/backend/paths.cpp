@@ -12,7 +12,9 @@
 #include <mutex>
 
 namespace {
-std::mutex pathMutex;
+// Recursive: a path look-up that allocates can refill the block allocator, whose trace
+// reads the settings file and so resolves a path again on the same thread.
+std::recursive_mutex pathMutex;
 std::vector<compat::Drive> drives;
 bool drivesSet = false;
 std::string currentDirectory; // Windows path, "" until first asked
@@ -139,7 +141,7 @@ std::string MatchName(const std::string &folder, const std::string &name) {
 
 namespace compat {
 std::optional<Drive> FindDrive(char letter) {
-  std::lock_guard<std::mutex> lock(pathMutex);
+  std::lock_guard<std::recursive_mutex> lock(pathMutex);
   for (const auto &d : Drives())
     if (d.letter == Upper(letter))
       return d;
@@ -158,7 +160,7 @@ std::optional<ResolvedPath> ResolvePath(const char *windowsPath) {
   std::replace(path.begin(), path.end(), '/', '\\');
   if (path.rfind("\\\\", 0) == 0)
     return std::nullopt; // network paths have no host folder
-  std::lock_guard<std::mutex> lock(pathMutex);
+  std::lock_guard<std::recursive_mutex> lock(pathMutex);
   std::string current = CurrentDirectoryLocked();
   char letter = current[0];
   std::string rest;
@@ -209,7 +211,7 @@ std::optional<ResolvedPath> ResolvePath(const char *windowsPath) {
 }
 
 void SetDriveTable(std::vector<Drive> table) {
-  std::lock_guard<std::mutex> lock(pathMutex);
+  std::lock_guard<std::recursive_mutex> lock(pathMutex);
   for (auto &d : table) {
     d.letter = Upper(d.letter);
     d.hostPath = StripTrailingSlash(d.hostPath);
@@ -220,7 +222,7 @@ void SetDriveTable(std::vector<Drive> table) {
 }
 
 std::vector<Drive> GetDriveTable() {
-  std::lock_guard<std::mutex> lock(pathMutex);
+  std::lock_guard<std::recursive_mutex> lock(pathMutex);
   return Drives();
 }
 
@@ -230,7 +232,7 @@ std::string HostPath(const char *windowsPath) {
 }
 
 std::string WindowsPath(const std::string &hostPath) {
-  std::lock_guard<std::mutex> lock(pathMutex);
+  std::lock_guard<std::recursive_mutex> lock(pathMutex);
   return HostToWindowsLocked(hostPath);
 }
 } // namespace compat
@@ -238,7 +240,7 @@ std::string WindowsPath(const std::string &hostPath) {
 DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer) {
   std::string current;
   {
-    std::lock_guard<std::mutex> lock(pathMutex);
+    std::lock_guard<std::recursive_mutex> lock(pathMutex);
     current = CurrentDirectoryLocked();
   }
   if (!buffer || size <= current.size())
@@ -256,7 +258,7 @@ BOOL SetCurrentDirectoryA(LPCSTR path) {
   std::string windows = resolved->windowsPath;
   if (windows.size() > 3 && windows.back() == '\\')
     windows.pop_back();
-  std::lock_guard<std::mutex> lock(pathMutex);
+  std::lock_guard<std::recursive_mutex> lock(pathMutex);
   currentDirectory = windows;
   return TRUE;
 }
