@@ -1,14 +1,17 @@
 // Every widget of the framework on one screen in the data set's looks, driven by events
 // as the window delivers them: menu bar with a submenu, drop list, check boxes, radio
-// buttons, two rows of tabs, group boxes, an edit box with its caret and a spin box.
+// buttons, two rows of tabs, group boxes, a sorted scrolling list box, an edit box with its
+// caret and a spin box.
 #include "Window.h"
 #include "gallery_choices.h"
 #include "gallery_editspin.h"
+#include "gallery_listbox.h"
 #include "gallery_menus.h"
 #include "viewscene.h"
 #include "vokcheckbox.h"
 #include "vokdroplistbutton.h"
 #include "vokeditbox.h"
+#include "voklistbox.h"
 #include "vokmenu.h"
 #include "vokmenudelayscript.h"
 #include "vokmenuitem.h"
@@ -23,7 +26,7 @@
 #include <filesystem>
 
 namespace {
-constexpr int kBarY = 456;
+constexpr int kBarY = 456, kListX = 330, kListY = 140;
 
 // The gallery's own plane, a child of the main plane (so the edit box's caret shows) that
 // leaves the bottom strip to the menu bar.
@@ -51,6 +54,7 @@ protected:
     AddChoicesToGallery(plane, 10, 10);
     AddEditAndSpinBoxesToGallery(plane, 330, 20);
     dropList = AddMenusToGallery(plane, 330, 90);
+    list = AddListBoxToGallery(plane, kListX, kListY);
     gShell->GetMainPlane()->InvalidateAll();
     Ticks(1);
     plane->editReports = plane->spinReports = 0; // adding the boxes told the plane once each
@@ -95,6 +99,7 @@ protected:
   vokRoom *testRoom = nullptr;
   GalleryPlane *plane = nullptr;
   vokDropListButton *dropList = nullptr;
+  vokListBox *list = nullptr;
 };
 
 TEST_F(WidgetGallery, EveryWidgetAnswersOnOneScreen) {
@@ -141,6 +146,14 @@ TEST_F(WidgetGallery, EveryWidgetAnswersOnOneScreen) {
   Centre(colours, 503, x, y);
   Click(x, y);
   EXPECT_STREQ(dropList->GetLabelText(), "Blue");
+
+  // The list box: sorted, scrolled by its forward arrow, a row chosen by the pointer.
+  EXPECT_EQ(std::string(list->GetItemTextAt(0)), "backgammon");
+  const int top = list->GetTopIndex();
+  Click(kListX + 218, kListY + 115);
+  EXPECT_EQ(list->GetTopIndex(), top + 1);
+  Click(kListX + 60, kListY + 24 + 8);
+  EXPECT_EQ(list->GetSelection(), top + 1);
 
   // The bar's File menu, its submenu after the delay, held open for the picture.
   Click(15, kBarY + 4);
