@@ -7,6 +7,7 @@
 #include "personkeeper.h"
 #include "png.h"
 #include "vokbutton.h"
+#include "vokevent.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,10 @@ TEST(GamehallNewPlayer, TheDialogShowsItsTitleFieldAndButtonsAndWritesTheNewPers
   EXPECT_EQ(frame.GetPixel(x, y) & 0xFFFFFF, 0x8693A2u);
   EXPECT_EQ(frame.GetPixel(x, y + 1) & 0xFFFFFF, 0xFFFFFFu);
 
-  dialog->ButtonPressed(0);
+  vokEvent enter; // Enter, typed in the name field, is the OK button's key
+  enter.type = kEventKeyTyped;
+  enter.key = '\r';
+  dialog->HandleEvent(&enter);
   program.RunFrames(1);
   EXPECT_EQ(persons.added, "Ann Example user0.log");
   EXPECT_TRUE(std::filesystem::exists(program.ProgramFolder() / "user0.log"));
