@@ -20,6 +20,7 @@ struct TestShellOptions {
   int quitAfterTicks = -1; // the room asks to quit at that tick count (-1: never)
   std::function<void()> onInit; // runs after the shell's Init
   std::vector<int> menuFrameViews, dropListFrameViews; // empty: the shell's own (none)
+  int wizardPages = 0; // the setup wizard's pages (0: no wizard)
 };
 
 class TestRoom : public vokRoom {
@@ -56,6 +57,7 @@ public:
   vokRoom *CreateRoom(int roomNumber) override;
   int GetMenuFrameView(int index) override { return ViewAt(options_.menuFrameViews, index); }
   int GetDropListFrameView(int index) override { return ViewAt(options_.dropListFrameViews, index); }
+  int GetNumWizardPages() override { return options_.wizardPages; }
 
   TestRoom *Room() const { return room_; }
   std::vector<int> roomsStarted;
