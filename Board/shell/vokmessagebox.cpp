@@ -4,7 +4,6 @@
 #include "vokbutton.h"
 #include "vokshell.h"
 #include "voktext.h"
-#include "vokview.h"
 #include "win32/msgbox.h"
 
 namespace {
@@ -71,12 +70,10 @@ void vokMessageBox::Run(const char *caption, const char *text, unsigned int styl
 void vokMessageBox::Build(const char *caption, const char *text, unsigned int style, int picture) {
   if (picture == -1)
     picture = kStandardPicture;
-  SetPicture(picture, 0);
+  SetPicture(picture, 0); // the plane takes the picture's size
   Center(0, 0);
   Show();
-  vokView measure;
-  measure.SetView(picture);
-  const int w = measure.GetWidth(), h = measure.GetHeight();
+  const int w = GetWidth(), h = GetHeight();
 
   AddText(nullptr, 0, caption, kCaptionFont, w - 7, 25, 3, 3, 1, kCentred, -1);
   AddText(nullptr, 1, text, kMessageFont, w - 30, h - 60, 15, 30, 1, kCentred, -1);
