@@ -37,7 +37,9 @@ const MenuDefinition *FindDefinition(const MenuDefinition *definitions, int menu
 }
 
 bool IsCharacterCommand(int command) { return command >= kFirstCharacter && command <= kLastCharacter; }
-bool IsSeatMenuWithCharacters(int menuId) { return menuId == 5000 || menuId == 5001 || menuId == 5003 || menuId == 5005; }
+bool IsSeatMenuWithCharacters(int menuId) {
+  return menuId == 5000 || menuId == 5001 || menuId == 5003 || menuId == 5005;
+}
 
 VWindow *TheWindow() { return gApplication ? gApplication->GetWindow() : nullptr; }
 } // namespace
@@ -71,7 +73,9 @@ bool Room::GetMenuItems(int menuId, vokMenuItemList *list) {
   Shell *shell = GetProductShell();
   const MenuDefinition *found = nullptr;
   if (shell)
-    shell->OfferToGames([&](RoomInterface &game) { return (found = FindDefinition(game.GetMenuDefinitions(), menuId)) != nullptr; });
+    shell->OfferToGames([&](RoomInterface &game) {
+      return (found = FindDefinition(game.GetMenuDefinitions(), menuId)) != nullptr;
+    });
   bool fromShell = false;
   if (!found && (found = FindDefinition(ShellMenuDefinitions(), menuId)))
     fromShell = true;
@@ -92,7 +96,9 @@ bool Room::GetMenuItemRecord(int itemId, vokMenuItemRecord *record) {
   Shell *shell = GetProductShell();
   const MenuItemRecord *found = nullptr;
   if (shell) {
-    shell->OfferToGames([&](RoomInterface &game) { return (found = FindMenuItemRecord(game.GetGameMenuItems(), itemId)) != nullptr; });
+    shell->OfferToGames([&](RoomInterface &game) {
+      return (found = FindMenuItemRecord(game.GetGameMenuItems(), itemId)) != nullptr;
+    });
     if (!found)
       found = FindMenuItemRecord(shell->GetProductMenuItems(), itemId);
   }

@@ -70,7 +70,9 @@ public:
   }
   void OpenEnvironmentDialog() override { Open("environment"); }
   void OpenSettingsDialog(int32_t page) override { Open("settings " + std::to_string(page)); }
-  bool OpenGettingStarted(bool force, int32_t) override { return Open(force ? "getting started forced" : "getting started"); }
+  bool OpenGettingStarted(bool force, int32_t) override {
+    return Open(force ? "getting started forced" : "getting started");
+  }
   bool OpenLegend() override { return Open("legend"); }
   void OpenStatistics() override { Open("statistics"); }
   bool HasAboutBox() const { return aboutBox_ != nullptr; }
@@ -411,4 +413,17 @@ TEST(ShellMenus, FullScreenItemFollowsTheWindow) {
   EXPECT_FALSE(window.full);
   EXPECT_NE(room.FindMenuItem(kFullScreen), nullptr);
   gApplication->SetWindow(nullptr);
+}
+
+TEST(ShellMenus, ExitAsksAndGoesToTheExitScreen) {
+  for (int answer : {IDNO, IDYES}) {
+    SCOPED_TRACE(answer);
+    MenuShell shell;
+    MenuRoom &room = shell.Enter(1000);
+    compat::ScriptMessageBoxAnswers({answer});
+    room.HandleMenuCommand(kExit, kFileMenu);
+    ASSERT_EQ(compat::ShownMessageBoxes().size(), 1u);
+    EXPECT_EQ(compat::ShownMessageBoxes()[0].text, "SID_SHELL_CONFIRMQUIT_FORMAT");
+    EXPECT_EQ(shell.GetNextRoom(), answer == IDYES ? 1100 : -1);
+  }
 }
