@@ -1,5 +1,5 @@
 // The menus of a running Gamehall, used with the mouse through the window: the games menu
-// of the main screen leads to a game, whose help menu carries the dictionary.
+// of the main screen leads to a game; both help menus carry the dictionary.
 #include "Player.h"
 #include "VApplication.h"
 #include "VWindow.h"
@@ -50,6 +50,8 @@ TEST(GamehallMenus, TheGamesMenuLeadsToAGameWhoseHelpMenuHasTheDictionary) {
   Player &me = *program.shell()->GetMainPlayer(); // signed in
   me.Reset(0, kPerson);
   std::strcpy(me.GetSettings()->name, "Ann");
+  EXPECT_EQ(LabelsOf(100055), (std::vector<std::string>{"Help Topics", "Setup Wizard...", "", "Dictionary", "",
+                                                          "Credits", "About..."}));
   Click(85 + 40, 455 + 10); // the second bar button: Games
   program.RunFrames(2);
   ASSERT_TRUE(gCurrentRoom->IsMenuOpen(100029));
