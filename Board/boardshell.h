@@ -45,6 +45,7 @@ public:
   Position GetMenuBarPosition() override { return {0, 455}; }
   const MenuItemRecord *GetProductMenuItems() override;
   bool HandleProductMenuCommand(int command, int menuId) override; // the dictionary
+  bool UpdateMenu(vokMenu *menu, int menuId) override; // the dictionary, then the shell's
   void OpenWordLookUp(const char *word);
   int GetNumMainScreenButtons() override;
   int GetMainScreenButtonView(int) override { return 25272; }

@@ -2,7 +2,9 @@
 // the name of its own music.
 #include "boardshell.h"
 
+#include "menutables.h"
 #include "shellfuncs.h"
+#include "vokmenu.h"
 
 namespace {
 struct MainScreenButton {
@@ -18,7 +20,7 @@ const MainScreenButton kMainScreenButtons[] = {
 const int kMainScreenButtonCount = sizeof kMainScreenButtons / sizeof kMainScreenButtons[0];
 const MainScreenButton kNoButton = {0, 0, 0};
 
-const int kDictionaryCommand = 100107;
+const int kDictionaryCommand = shellmenu::kDictionary;
 const MenuItemRecord kProductMenuItems[] = {{kDictionaryCommand, "SID_BOARD_MENU_DICTIONARY", -1, 0},
                                             {-1, "SID_GENERIC_EMPTY", -1, 0}};
 
@@ -34,6 +36,18 @@ bool BoardShell::HandleProductMenuCommand(int command, int) {
     return false;
   OpenWordLookUp(nullptr);
   return true;
+}
+
+bool BoardShell::UpdateMenu(vokMenu *menu, int menuId) {
+  using namespace shellmenu;
+  if (menu && menuId == kGameHelpMenu) {
+    menu->AddItemById(kSeparator, -1, vokMenu::kAtEnd, true);
+    menu->AddItemById(kDictionaryCommand, -1, vokMenu::kAtEnd, true);
+  } else if (menu && menuId == kHelpMenu) {
+    menu->AddItemById(kDictionaryCommand, -1, -kCredits, true);
+    menu->AddItemById(kSeparator, -1, kDictionaryCommand, true);
+  }
+  return Shell::UpdateMenu(menu, menuId);
 }
 
 // The dictionary and its look-up dialog come with the word games.

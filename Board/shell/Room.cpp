@@ -12,6 +12,7 @@
 #include "vokshell.h"
 #include "voksound.h"
 #include "vokview.h"
+#include "vokmessagebox.h"
 
 #include <cstdio>
 
@@ -20,7 +21,6 @@ Room *gCurrentShellRoom = nullptr;
 namespace {
 const SeatPosition kSeatPositions[] = {{12, 70}, {265, 70}, {265, 229}, {12, 229}};
 const int kSaveCommand = 100006;
-const int kFullScreenItem = 100039, kWindowItem = 100040;
 } // namespace
 
 Room::Room() : sound1_(new vokSound()), sound2_(new vokSound()) { gCurrentShellRoom = this; }
@@ -41,11 +41,7 @@ bool Room::Init() {
   bool ok = vokRoom::Init();
   // The room's background music starts here once the shell's music is built.
   SetUpMenuBar();
-  VWindow *window = gApplication ? gApplication->GetWindow() : nullptr;
-  if (window && window->IsFullScreen())
-    UpdateMenuItem(kWindowItem, kFullScreenItem);
-  else
-    UpdateMenuItem(kFullScreenItem, kWindowItem);
+  ShowFullScreenItem();
   MarkCurrentGame();
   if (Shell *shell = GetProductShell(); shell && shell->IsGameRoomNum(-1))
     shell->SeatPlayersForGame();
@@ -65,9 +61,16 @@ void Room::Doit() {
 
 void Room::DoitWhileModal() {}
 
-vokMessageBox *Room::CreateMessageBox() { return nullptr; }
+// Without the main plane there is nothing to draw the box on; the caller then shows the
+// system's box.
+vokMessageBox *Room::CreateMessageBox() {
+  return gShell && gShell->GetMainPlane() ? new vokMessageBox(true, nullptr) : nullptr;
+}
 
-bool Room::DestroyMessageBox(vokMessageBox *) { return true; }
+bool Room::DestroyMessageBox(vokMessageBox *box) {
+  delete box;
+  return true;
+}
 
 int32_t Room::GetSaveDataSize() {
   ReportAssert("false", "Board/shell/room", __LINE__);

@@ -137,6 +137,18 @@ public:
   virtual int32_t GameHook5(int32_t) { return 0; }
   virtual int32_t GameHook6(int32_t) { return 0; }
 
+  // ---- Menus and the shell's commands (roommenus.cpp) ----
+  bool GetMenuBarInfo(int *x, int *y, const vokMenuBarRecord **records) override;
+  bool GetMenuInfo(int menuId, vokMenuBarRecord *record) override;
+  bool GetMenuItems(int menuId, vokMenuItemList *list) override;
+  bool GetMenuItemRecord(int itemId, vokMenuItemRecord *record) override;
+  bool BuildMenus() override;
+  bool UpdateMenu(vokMenu *menu, int menuId) override;
+  void HandleMenuCommand(int command, int menuId) override;
+  void ToggleFullScreen(); // the window and the Full screen / Window item
+  void ShowFullScreenItem();
+  // ---- end of menus ----
+
   void EnableSaveMenuItem(bool enabled);
   bool IsScriptBusy() const;
   void RoomDoitHook() {}

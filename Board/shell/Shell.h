@@ -10,6 +10,7 @@
 #include <functional>
 
 class vokRoom;
+class vokMenu;
 class RoomInterface;
 class Player;
 class vokEvent;
@@ -166,6 +167,8 @@ public:
   // game that answers true and gives whether one did.
   void ForEachGame(const std::function<void(RoomInterface &)> &visit);
   bool OfferToGames(const std::function<bool(RoomInterface &)> &offer);
+  // The shell's additions to a menu as it is made (shellmenus.cpp).
+  bool UpdateMenu(vokMenu *menu, int menuId) override;
   virtual int GetGameMenuButtonView() { return 0; }
   virtual int GetMenuButtonWidth(int /*view*/) { return 0; }
 

@@ -7,9 +7,20 @@
 
 namespace {
 const char *const kNoNames[] = {nullptr};
-const MenuItemRecord kNoMenuItems[] = {{-1, "SID_GENERIC_EMPTY", -1, 0}};
 const MenuDefinition kNoMenus[] = {{-1, {-1}}};
+const int32_t kDemonstration = 0, kGamesMenu = 100029, kGameGamesMenu = 100030;
+const MenuItemRecord kEnd = {-1, "SID_GENERIC_EMPTY", -1, 0};
 } // namespace
+
+PlaceholderRoomInterface::PlaceholderRoomInterface(const PlaceholderGameData &data)
+    : data_(data), gamesMenuEntry_{kEnd, kEnd, kEnd} {
+  if (data.gameId == kDemonstration) {
+    gamesMenuEntry_[0] = {data.baseNumber, "SID_DEMO_MODE", -1, 0};
+    gamesMenuEntry_[1] = {-2, "SID_GENERIC_EMPTY", -1, 0};
+  } else {
+    gamesMenuEntry_[0] = {data.baseNumber, data.nameKey, -1, 0};
+  }
+}
 
 Room *PlaceholderRoomInterface::CreateRoom() { return new PlaceholderGameRoom(GetName()); }
 
@@ -47,7 +58,15 @@ bool PlaceholderRoomInterface::SetDefaultSettings(uint8_t *block) {
   return true;
 }
 
-const MenuItemRecord *PlaceholderRoomInterface::GetMenuItems() { return kNoMenuItems; }
+const MenuItemRecord *PlaceholderRoomInterface::GetMenuItems() { return gamesMenuEntry_; }
+
+bool PlaceholderRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
+  if (command != data_.baseNumber || (menuId != kGamesMenu && menuId != kGameGamesMenu))
+    return false;
+  if (Shell *shell = GetProductShell())
+    shell->StartGame(data_.gameId, -1);
+  return true;
+}
 const MenuDefinition *PlaceholderRoomInterface::GetMenuDefinitions() { return kNoMenus; }
 
 PlaceholderGameRoom::PlaceholderGameRoom(const char *gameName) {

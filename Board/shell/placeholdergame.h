@@ -16,7 +16,7 @@ struct PlaceholderGameData {
 
 class PlaceholderRoomInterface : public RoomInterface {
 public:
-  explicit PlaceholderRoomInterface(const PlaceholderGameData &data) : data_(data) {}
+  explicit PlaceholderRoomInterface(const PlaceholderGameData &data);
   Room *CreateRoom() override;
   const char *GetName() override;
   bool CopyName(char *buffer) override; // at most kGameNameSize bytes
@@ -42,13 +42,14 @@ public:
   MenuBarEntry *GetMenuItem(int32_t menuId) override { return menuButton_.Get(data_.baseNumber, menuId); }
   const MenuDefinition *GetMenuDefinitions() override;
   const MenuItemRecord *GetGameMenuItems() override { return GetMenuItems(); }
-  bool HandleMenuCommand(int32_t, int32_t) override { return false; }
+  bool HandleMenuCommand(int32_t command, int32_t menuId) override; // its games-menu entry starts it
 
   static const int kGameNameSize = 64;
 
 private:
   PlaceholderGameData data_;
   GameMenuButton menuButton_;
+  MenuItemRecord gamesMenuEntry_[3]; // the game's name; the demonstration's with a separator
 };
 
 class PlaceholderGameRoom : public BoardRoom {

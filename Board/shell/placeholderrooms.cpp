@@ -8,7 +8,7 @@ namespace {
 const int kMainScreen = 1000, kIntroMovie = 1001, kLineViewer = 1003, kExitScreen = 1100;
 const int kQuitButton = 1100;
 const int kTitleFont = 72, kButtonFont = 31, kButtonPressedFont = 69, kButtonDisabledFont = 66;
-const int kButtonView = 3300000;
+const int kButtonView = 3300229; // a plain button; the menu bar's carry their menus' names
 const int kColumns = 6, kColumnWidth = 100, kRowHeight = 30, kGridLeft = 25, kGridTop = 100;
 
 vokPlane *MainPlane() { return gShell ? gShell->GetMainPlane() : nullptr; }

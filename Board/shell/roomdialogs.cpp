@@ -1,4 +1,5 @@
 #include "roomdialogs.h"
+#include "AboutDialog.h"
 #include "Room.h"
 #include "Shell.h"
 #include "shellfuncs.h"
@@ -35,8 +36,20 @@ void Room::OpenSaveRestoreDialog(bool) { NotBuiltYet("save and restore"); }
 void Room::CloseSaveRestoreDialog() {}
 void Room::OpenStatistics() { NotBuiltYet("statistics"); }
 void Room::CloseStatistics() {}
-void Room::OpenAbout() { NotBuiltYet("about"); }
-void Room::CloseAbout() {}
+void Room::OpenAbout() {
+  if (aboutBox_)
+    return;
+  aboutBox_ = new AboutDialog;
+  aboutBox_->CreateControls();
+  aboutBox_->Center(0, 0);
+  aboutBox_->Show();
+}
+// The box may be closing from its own button: it goes at the end of the tick.
+void Room::CloseAbout() {
+  if (aboutBox_)
+    aboutBox_->Dispose();
+  aboutBox_ = nullptr;
+}
 // The face-part catalogue is not built yet, so its check always fails: the box that says
 // the face tool is missing, and no dialog.
 void Room::OpenKelvoDialog(const char *) {

@@ -1,10 +1,12 @@
 #include "shellfuncs.h"
 #include "globals.h"
 #include "Random.h"
+#include "Room.h"
 #include "Shell.h"
 #include "VApplication.h"
 #include "VIniFile.h"
 #include "sysfuncs.h"
+#include "vokmessagebox.h"
 #include "vokroom.h"
 #include "win32/debug.h"
 #include "win32/files.h"
@@ -58,9 +60,16 @@ int ShowMessageBox(const char *text, const char *caption, unsigned int style) {
   return ShowMessageBoxEx(text, caption, style, -1);
 }
 
-// The room's own message dialog joins here with the shell's dialogs; until then every box
-// is the system's, owned by the program's window once there is one.
-int ShowMessageBoxEx(const char *text, const char *caption, unsigned int style, int /*extra*/) {
+// Once a room exists the box is the program's own, drawn in the window; before that it is
+// the system's, owned by the program's window once there is one.
+int ShowMessageBoxEx(const char *text, const char *caption, unsigned int style, int extra) {
+  if (Room *room = gCurrentShellRoom)
+    if (vokMessageBox *box = room->CreateMessageBox()) {
+      box->Run(caption, text, style, extra);
+      int answer = box->GetAnswer();
+      room->DestroyMessageBox(box);
+      return answer;
+    }
   auto *window = gApplication ? dynamic_cast<Window *>(gApplication->GetWindow()) : nullptr;
   return MessageBoxA(window ? window->GetHandle() : nullptr, text, caption, style);
 }

@@ -71,22 +71,26 @@ int ShowSdlBox(HWND owner, const std::string &text, const std::string &caption, 
     return 0;
   return pressed;
 }
+
+int ScriptedAnswer(const std::string &text, const std::string &caption, UINT type) {
+  std::lock_guard<std::mutex> lock(boxMutex);
+  int answer = scriptedAnswers.empty() ? DefaultAnswer(type) : scriptedAnswers.front();
+  if (!scriptedAnswers.empty())
+    scriptedAnswers.pop_front();
+  std::fprintf(stderr, "MessageBox [%s] %s -> %d\n", caption.c_str(), text.c_str(), answer);
+  return answer;
+}
+
+void Record(const std::string &text, const std::string &caption, UINT type, int answer, HWND owner) {
+  std::lock_guard<std::mutex> lock(boxMutex);
+  shownBoxes.push_back({text, caption, type, answer, owner});
+}
 } // namespace
 
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   std::string t = text ? text : "", c = caption ? caption : "Error";
-  int answer;
-  if (compat::IsHeadless()) {
-    std::lock_guard<std::mutex> lock(boxMutex);
-    answer = scriptedAnswers.empty() ? DefaultAnswer(type) : scriptedAnswers.front();
-    if (!scriptedAnswers.empty())
-      scriptedAnswers.pop_front();
-    std::fprintf(stderr, "MessageBox [%s] %s -> %d\n", c.c_str(), t.c_str(), answer);
-  } else {
-    answer = ShowSdlBox(owner, t, c, type);
-  }
-  std::lock_guard<std::mutex> lock(boxMutex);
-  shownBoxes.push_back({t, c, type, answer, owner});
+  int answer = compat::IsHeadless() ? ScriptedAnswer(t, c, type) : ShowSdlBox(owner, t, c, type);
+  Record(t, c, type, answer, owner);
   return answer;
 }
 
@@ -100,5 +104,16 @@ void ScriptMessageBoxAnswers(std::vector<int> answers) {
 std::vector<MessageBoxRecord> ShownMessageBoxes() {
   std::lock_guard<std::mutex> lock(boxMutex);
   return shownBoxes;
+}
+
+bool AnswerUnattendedBox(LPCSTR text, LPCSTR caption, UINT type, int *answer) {
+  if (!IsHeadless())
+    return false;
+  std::string t = text ? text : "", c = caption ? caption : "";
+  int scripted = ScriptedAnswer(t, c, type);
+  Record(t, c, type, scripted, nullptr);
+  if (answer)
+    *answer = scripted;
+  return true;
 }
 } // namespace compat

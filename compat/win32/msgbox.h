@@ -55,4 +55,9 @@ struct MessageBoxRecord {
 void ScriptMessageBoxAnswers(std::vector<int> answers);
 // The boxes shown since the last ScriptMessageBoxAnswers.
 std::vector<MessageBoxRecord> ShownMessageBoxes();
+// A box the program draws itself that is still waiting after its input was handled: in
+// headless runs nobody is there to answer, so it takes the next scripted answer (else
+// the default button of `type`) and is recorded as a system box is; false (nothing
+// taken) where a person can answer.
+bool AnswerUnattendedBox(LPCSTR text, LPCSTR caption, UINT type, int *answer);
 } // namespace compat

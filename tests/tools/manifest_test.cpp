@@ -163,3 +163,42 @@ TEST(DiscBuilder, MenuFramesHaveItemEdgeAndSeparatorCels) {
                                   fs::temp_directory_path() / "vok-disc-bad-menuframe"),
             "manifest line 1: bad sprite size or colour: 0x5 FF8000");
 }
+
+// A labelled bevel carries dark ink in its middle on every cel, a blank label none; a
+// dialog's picture has its dark title band above a light body.
+TEST(DiscBuilder, LabelledBevelsAndDialogPictures) {
+  fs::path root = fs::temp_directory_path() /
+                  ("vok-disc-label-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  fs::create_directories(root / "data");
+  auto steps = discbuilder::ParseManifest("labelbevel p/l.prf 1 85x20 C8C0B0 4 WWWW\n"
+                                          "labelbevel p/l.prf 2 85x20 C8C0B0 4 _\n"
+                                          "dialog p/l.prf 3 100x80 F0ECE0\n");
+  ASSERT_EQ(discbuilder::RunSteps(steps, root / "data", root / "out"), "");
+  auto darkPixelsOf = [&](uint32_t number, int cel) {
+    auto tex = ReadItem(root / "out" / "p" / "l.prf", kResTEX, number);
+    TSprite sprite(kResTEX, number, tex.data(), static_cast<uint32_t>(tex.size()));
+    int dark = 0, kind = 0;
+    uint8_t p[4];
+    for (int y = 4; y < 16; ++y)
+      for (int x = 20; x < 65; ++x)
+        if (sprite.GetPixel(0, cel, x, y, p, kind); p[0] < 100)
+          ++dark;
+    return dark;
+  };
+  for (int cel = 0; cel < 4; ++cel) {
+    EXPECT_GT(darkPixelsOf(1, cel), 20) << cel;
+    EXPECT_EQ(darkPixelsOf(2, cel), 0) << "a blank label leaves the face plain";
+  }
+  auto tex = ReadItem(root / "out" / "p" / "l.prf", kResTEX, 3);
+  TSprite dialog(kResTEX, 3, tex.data(), static_cast<uint32_t>(tex.size()));
+  uint8_t title[4], body[4];
+  int kind = 0;
+  dialog.GetPixel(0, 0, 50, 12, title, kind);
+  dialog.GetPixel(0, 0, 50, 50, body, kind);
+  EXPECT_LT(title[0] + title[1] + title[2], 300);
+  EXPECT_GT(body[0] + body[1] + body[2], 600);
+  for (const char *line : {"labelbevel p/l.prf 4 85x20 C8C0B0 4\n", "labelbevel p/l.prf 4 0x20 C8C0B0 4 A\n",
+                           "dialog p/l.prf 5 10x10\n"})
+    EXPECT_NE(discbuilder::RunSteps(discbuilder::ParseManifest(line), root / "data", root / "out"), "") << line;
+  fs::remove_all(root);
+}

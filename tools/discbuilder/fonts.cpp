@@ -108,6 +108,27 @@ RenderedFont RenderSheetFont(const fs::path &file, int points, uint32_t rgb, int
   return out;
 }
 
+RenderedLine RenderLine(const fs::path &file, int points, uint32_t rgb, const std::string &text) {
+  RenderedLine out;
+  Face face;
+  if (out.error = face.Open(file, points, rgb); !out.error.empty())
+    return out;
+  std::vector<Picture> glyphs;
+  for (unsigned char c : text) {
+    glyphs.push_back(face.Render(c));
+    out.width += glyphs.back().width;
+  }
+  out.height = face.Height();
+  out.rgba.assign(4 * static_cast<size_t>(out.width) * static_cast<size_t>(out.height), 0);
+  int x = 0;
+  for (const Picture &g : glyphs) {
+    for (int row = 0; row < g.height && row < out.height; ++row)
+      std::copy_n(g.rgba.begin() + 4 * row * g.width, 4 * g.width, out.rgba.begin() + 4 * (row * out.width + x));
+    x += g.width;
+  }
+  return out;
+}
+
 // Glyphs side by side in rows of the sheet, one clear column between them; control codes
 // get the blank's width and no ink.
 RenderedFont RenderRectFont(const fs::path &file, int points, uint32_t rgb, uint16_t sheet) {

@@ -20,6 +20,15 @@ struct RenderedFont {
 // 191 cels: cel 0 blank, cel c - 32 for 0x21..0x7F, cel c - 65 for 0xA1..0xFF; each the
 // advance less the spacing the font table adds after every character.
 RenderedFont RenderSheetFont(const std::filesystem::path &file, int points, uint32_t rgb, int spacing);
+// One line of Windows-1252 text as an RGBA picture as wide as its advances, for labels
+// drawn into control pictures.
+struct RenderedLine {
+  std::string error; // empty on success
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+};
+RenderedLine RenderLine(const std::filesystem::path &file, int points, uint32_t rgb, const std::string &text);
+
 // 137 glyphs: the codes below 0x80 and ten more from 0x80 up, on the sheet numbered `sheet`.
 RenderedFont RenderRectFont(const std::filesystem::path &file, int points, uint32_t rgb, uint16_t sheet);
 } // namespace discbuilder

@@ -3,6 +3,7 @@
 #include "packages.h"
 #include "restype.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -91,6 +92,25 @@ std::string AddBoxSprite(const Context &c, const std::vector<std::string> &args)
 }
 std::string AddBevelSprite(const Context &c, const std::vector<std::string> &args) {
   return AddSprite(c, args, MakeBevelSprite);
+}
+// PACKAGE NUMBER WxH RRGGBB CELS LABEL: a bevel with a dark bold label, '_' a blank.
+std::string AddLabelledBevelSprite(const Context &c, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]);
+  uint32_t number = 0, cels = 0;
+  if (package.empty())
+    return "package outside the data set: " + args[0];
+  if (!ReadNumber(args[1], number) || !ReadNumber(args[4], cels))
+    return "bad number in labelbevel step";
+  std::string text = args[5];
+  std::replace(text.begin(), text.end(), '_', ' ');
+  RenderedLine label = RenderLine(FontFolder() / "DejaVuSans-Bold.ttf", 10, 0x202020, text);
+  if (!label.error.empty())
+    return label.error;
+  std::vector<uint8_t> sprite =
+      MakeLabelledBevelSprite(args[2], args[3], static_cast<int>(cels), label.rgba, label.width, label.height);
+  if (sprite.empty())
+    return "bad sprite size or colour: " + args[2] + " " + args[3];
+  return c.packages->Add(package, kResTEX, number, sprite);
 }
 std::string AddMenuFrameSprite(const Context &c, const std::vector<std::string> &args) {
   return AddSprite(c, args, MakeMenuFrameSprite);
@@ -195,9 +215,11 @@ const struct {
     {"txt", 3, 3, AddTextTable},
     {"tex", 4, 5, AddBoxSprite},
     {"bevel", 4, 5, AddBevelSprite},
+    {"labelbevel", 6, 6, AddLabelledBevelSprite},
     {"check", 4, 4, [](const Context &c, const auto &a) { return AddChoiceSprite(c, "check", a); }},
     {"radio", 4, 4, [](const Context &c, const auto &a) { return AddChoiceSprite(c, "radio", a); }},
     {"tab", 4, 4, [](const Context &c, const auto &a) { return AddChoiceSprite(c, "tab", a); }},
+    {"dialog", 4, 4, [](const Context &c, const auto &a) { return AddChoiceSprite(c, "dialog", a); }},
     {"menuframe", 4, 4, AddMenuFrameSprite},
     {"sheetfont", 6, 6, AddSheetFont},
     {"rectfont", 6, 6, AddRectFont},

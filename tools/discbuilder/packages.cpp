@@ -126,6 +126,18 @@ void PaintTab(int cel, unsigned rgb, int x, int y, int width, int height, uint8_
     p[3] = 0; // rounded top corners
 }
 
+// A dialog's picture: a raised body with a dark title band across its top, where the
+// dialogs put their white titles.
+void PaintDialog(int, unsigned rgb, int x, int y, int width, int height, uint8_t *p) {
+  const int kTitleBand = 28;
+  PaintBevel(kBevelLooks[0], rgb, x, y, width, height, p);
+  if (y >= 3 && y < kTitleBand && x >= 3 && x < width - 3) {
+    p[0] = 0x30;
+    p[1] = 0x48;
+    p[2] = 0x78;
+  }
+}
+
 // Adds one cel of width x height to the sprite, each pixel from paint(x, y, p).
 template <class Paint> void AddCel(TEX &tex, int width, int height, Paint paint) {
   std::vector<uint8_t> picture(4 * static_cast<size_t>(width) * static_cast<size_t>(height));
@@ -157,7 +169,8 @@ const struct {
   const char *kind;
   ChoicePainter paint;
   int cels;
-} kChoiceKinds[] = {{"check", PaintCheckBox, 8}, {"radio", PaintRadioButton, 8}, {"tab", PaintTab, 2}};
+} kChoiceKinds[] = {{"check", PaintCheckBox, 8}, {"radio", PaintRadioButton, 8}, {"tab", PaintTab, 2},
+                    {"dialog", PaintDialog, 1}};
 
 const int kMenuEdgeHeight = 4, kMenuSeparatorHeight = 6;
 } // namespace
@@ -168,6 +181,28 @@ std::vector<uint8_t> MakeBevelSprite(const std::string &size, const std::string 
   if (!ReadBox(size, colour, cels, width, height, rgb))
     return {};
   return BuildSprite(width, height, cels, PaintBevelCel, rgb);
+}
+
+std::vector<uint8_t> MakeLabelledBevelSprite(const std::string &size, const std::string &colour, int cels,
+                                             const std::vector<uint8_t> &label, int labelWidth, int labelHeight) {
+  int width = 0, height = 0;
+  unsigned rgb = 0;
+  if (!ReadBox(size, colour, cels, width, height, rgb) ||
+      label.size() != 4 * static_cast<size_t>(labelWidth) * static_cast<size_t>(labelHeight))
+    return {};
+  const int left = (width - labelWidth) / 2, top = (height - labelHeight) / 2;
+  TEX tex;
+  for (int c = 0; c < cels; ++c)
+    AddCel(tex, width, height, [&](int x, int y, uint8_t *p) {
+      PaintBevelCel(c, rgb, x, y, width, height, p);
+      const int lx = x - left, ly = y - top;
+      if (lx < 0 || ly < 0 || lx >= labelWidth || ly >= labelHeight)
+        return;
+      const uint8_t *ink = &label[4 * (static_cast<size_t>(ly) * labelWidth + lx)];
+      for (int ch = 0; ch < 3; ++ch)
+        p[ch] = static_cast<uint8_t>((ink[ch] * ink[3] + p[ch] * (255 - ink[3])) / 255);
+    });
+  return Serialised(tex);
 }
 
 std::vector<uint8_t> MakeChoiceSprite(const std::string &kind, const std::string &size, const std::string &colour) {

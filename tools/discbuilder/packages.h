@@ -29,9 +29,13 @@ std::vector<uint8_t> MakeBoxSprite(const std::string &size, const std::string &c
 // A bevelled control of width x height in colour RRGGBB, made with the image builder; cels
 // 0 to 3 are the normal, pressed (sunken), disabled (greyed) and highlighted looks.
 std::vector<uint8_t> MakeBevelSprite(const std::string &size, const std::string &colour, int cels);
+// The same with a label picture (RGBA, width x height) blended centred onto every cel.
+std::vector<uint8_t> MakeLabelledBevelSprite(const std::string &size, const std::string &colour, int cels,
+                                             const std::vector<uint8_t> &label, int labelWidth, int labelHeight);
 // The choice controls' looks in colour RRGGBB: "check" and "radio" have the four states
 // unchecked (cels 0 to 3) and checked (4 to 7, with a mark); "tab" the selected tab (cel 0)
-// and a tab behind (cel 1). Empty for an unknown kind or a bad size or colour.
+// and a tab behind (cel 1); "dialog" a dialog's picture with a dark title band (28 high).
+// Empty for an unknown kind or a bad size or colour.
 std::vector<uint8_t> MakeChoiceSprite(const std::string &kind, const std::string &size, const std::string &colour);
 // A menu frame of width x height: cels 0 to 3 the item looks as for a bevel, 4 and 5 the
 // top and bottom edges (4 high), 6 a separator (6 high).

@@ -7,7 +7,9 @@
 #include "vokevent.h"
 #include "vokfeature.h"
 #include "vokplane.h"
+#include "vokmessagebox.h"
 #include "win32/dib.h"
+#include "win32/msgbox.h"
 
 #include <gtest/gtest.h>
 
@@ -80,28 +82,38 @@ bool PumpUntil(const std::function<bool()> &done, std::chrono::milliseconds limi
     gApplication->PumpMessages();
   return done();
 }
+// Starts the program in a window on the X server and gives it the focus; gives the
+// window's X id, empty when it did not appear.
+std::string ShowFocusedWindow(HeadlessProgram &program, Window *&window) {
+  program.WriteSetting("FullScreen", "0");
+  program.Start();
+  program.RunFrames(1);
+  window = dynamic_cast<Window *>(program.window());
+  if (!window)
+    return "";
+  std::string title = "VokXvfb" + std::to_string(std::rand());
+  window->SetTitle(title.c_str());
+  gApplication->PumpMessages();
+  std::string id = Command("xdotool search --sync --name " + title);
+  if (id.empty())
+    return "";
+  Command("xdotool windowfocus --sync " + id);
+  PumpUntil([] { return false; }, std::chrono::milliseconds(100)); // the window takes its focus
+  return id;
+}
 } // namespace
 
 TEST(XvfbWindow, RealX11InputBecomesFrameworkEvents) {
   XServer server;
   ASSERT_TRUE(server.Running()) << "Xvfb did not start";
   HeadlessProgram program;
-  program.WriteSetting("FullScreen", "0");
-  program.Start();
-  program.RunFrames(1);
-  auto *window = dynamic_cast<Window *>(program.window());
-  ASSERT_NE(window, nullptr);
-  std::string title = "VokXvfb" + std::to_string(std::rand());
-  window->SetTitle(title.c_str());
+  Window *window = nullptr;
+  std::string id = ShowFocusedWindow(program, window);
+  ASSERT_FALSE(id.empty()) << "the SDL window is not on the X server";
   auto *spy = new InputSpy;
   spy->SetSize(640, 480);
   spy->Init(0, 0, 1, 1);
   spy->Show();
-  gApplication->PumpMessages();
-  std::string id = Command("xdotool search --sync --name " + title);
-  ASSERT_FALSE(id.empty()) << "the SDL window is not on the X server";
-  Command("xdotool windowfocus --sync " + id);
-  PumpUntil([] { return false; }, std::chrono::milliseconds(100)); // the window takes its focus
   auto count = [&](int type) {
     int n = 0;
     for (const Seen &s : spy->events)
@@ -143,4 +155,21 @@ TEST(XvfbWindow, RealX11InputBecomesFrameworkEvents) {
                                                {kEventKeyUp, 0x25}};
   EXPECT_EQ(keys, expected);
   EXPECT_GT(compat::PresentCount(window->GetHandle()), 0) << "frames were presented on the X server";
+}
+
+// The program's own message box waits for its answer in a loop of its own; a real key
+// from the X server answers it. (Each test needs a process of its own, as ctest gives
+// it: SDL keeps its connection to the first X server.)
+TEST(XvfbWindow, ARealKeyAnswersTheProgramsMessageBox) {
+  XServer server;
+  ASSERT_TRUE(server.Running()) << "Xvfb did not start";
+  HeadlessProgram program;
+  Window *window = nullptr;
+  std::string id = ShowFocusedWindow(program, window);
+  ASSERT_FALSE(id.empty()) << "the SDL window is not on the X server";
+  // The key comes while the box waits.
+  std::system(("(sleep 0.3; xdotool key --window " + id + " n) >/dev/null 2>&1 &").c_str());
+  vokMessageBox box(true, nullptr);
+  box.Run("Question", "Go on?", MB_YESNO, -1);
+  EXPECT_EQ(box.GetAnswer(), IDNO);
 }

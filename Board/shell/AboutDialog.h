@@ -1,0 +1,12 @@
+// The about box of the About command: the product's picture, version, year and maker.
+#pragma once
+#include "vokdialogbox.h"
+
+class AboutDialog : public vokDialogBox {
+public:
+  AboutDialog(); // modal, on the main plane
+  ~AboutDialog() override = default;
+
+  void CreateControls() override;
+  void ButtonPressed(int id) override; // any button closes it through the room
+};

@@ -1,0 +1,274 @@
+// Room's answers to the framework's menu questions and the shell's menu commands. The
+// games' descriptors come first in every look-up, then the product, then the shell.
+#include "GameSettings.h"
+#include "Player.h"
+#include "Room.h"
+#include "RoomInterface.h"
+#include "Shell.h"
+#include "VApplication.h"
+#include "VWindow.h"
+#include "WinOS/Window.h"
+#include "menutables.h"
+#include "shellfuncs.h"
+#include "sysfuncs.h"
+#include "vokmenu.h"
+#include "win32/msgbox.h"
+
+#include <algorithm>
+#include <iterator>
+
+using namespace shellmenu;
+
+namespace {
+const int kMenuDefinitionsLine = 704, kMenuItemLine = 759;
+const int kProductHelpTopic = 1;
+
+void CopyRecord(const MenuItemRecord &from, vokMenuItemRecord *to) {
+  // The shell's records carry an icon where the framework's carry a submenu; the shell
+  // has no submenus and no icons.
+  *to = {from.command, from.labelKey, -1, static_cast<signed char>(from.shortcutKey)};
+}
+
+const MenuDefinition *FindDefinition(const MenuDefinition *definitions, int menuId) {
+  for (const MenuDefinition *d = definitions; d && d->menuId != -1; ++d)
+    if (d->menuId == menuId)
+      return d;
+  return nullptr;
+}
+
+bool IsCharacterCommand(int command) { return command >= kFirstCharacter && command <= kLastCharacter; }
+bool IsSeatMenuWithCharacters(int menuId) {
+  return menuId == 5000 || menuId == 5001 || menuId == 5003 || menuId == 5005;
+}
+
+VWindow *TheWindow() { return gApplication ? gApplication->GetWindow() : nullptr; }
+} // namespace
+
+bool Room::GetMenuBarInfo(int *x, int *y, const vokMenuBarRecord **records) {
+  if (!records)
+    return false;
+  Shell *shell = GetProductShell();
+  Shell::Position at = shell ? shell->GetMenuBarPosition() : Shell::Position{0, 0};
+  if (x)
+    *x = at.x;
+  if (y)
+    *y = at.y;
+  *records = ShellMenuBar(IsGameMenuBar());
+  return true;
+}
+
+bool Room::GetMenuInfo(int menuId, vokMenuBarRecord *record) {
+  Shell *shell = GetProductShell();
+  MenuBarEntry *entry = nullptr;
+  if (shell)
+    shell->OfferToGames([&](RoomInterface &game) { return (entry = game.GetMenuItem(menuId)) != nullptr; });
+  if (!entry)
+    return false;
+  if (record)
+    *record = {entry->menuId, entry->view, entry->width};
+  return true;
+}
+
+bool Room::GetMenuItems(int menuId, vokMenuItemList *list) {
+  Shell *shell = GetProductShell();
+  const MenuDefinition *found = nullptr;
+  if (shell)
+    shell->OfferToGames([&](RoomInterface &game) {
+      return (found = FindDefinition(game.GetMenuDefinitions(), menuId)) != nullptr;
+    });
+  bool fromShell = false;
+  if (!found && (found = FindDefinition(ShellMenuDefinitions(), menuId)))
+    fromShell = true;
+  if (!found) {
+    ReportAssert("false", "Board/shell/room", kMenuDefinitionsLine);
+    return false;
+  }
+  if (!list)
+    return true;
+  list->menuId = found->menuId;
+  std::copy(std::begin(found->commands), std::end(found->commands), list->itemIds);
+  if (fromShell)
+    std::fill(std::find(std::begin(list->itemIds), std::end(list->itemIds), kEnd), std::end(list->itemIds), kEnd);
+  return true;
+}
+
+bool Room::GetMenuItemRecord(int itemId, vokMenuItemRecord *record) {
+  Shell *shell = GetProductShell();
+  const MenuItemRecord *found = nullptr;
+  if (shell) {
+    shell->OfferToGames([&](RoomInterface &game) {
+      return (found = FindMenuItemRecord(game.GetGameMenuItems(), itemId)) != nullptr;
+    });
+    if (!found)
+      found = FindMenuItemRecord(shell->GetProductMenuItems(), itemId);
+  }
+  if (!found)
+    found = FindMenuItemRecord(ShellMenuItems(), itemId);
+  if (!found) {
+    DebugPrintf("Menu item not defined.\n");
+    ReportAssert("false", "Board/shell/room", kMenuItemLine);
+    return false;
+  }
+  if (record)
+    CopyRecord(*found, record);
+  return true;
+}
+
+bool Room::BuildMenus() {
+  if (HasNoSettingsPage())
+    DisableMenuItem(kGameSettings);
+  return true;
+}
+
+bool Room::UpdateMenu(vokMenu *menu, int menuId) {
+  Shell *shell = GetProductShell();
+  if (!menu || !shell)
+    return true;
+  if (IsSeatMenuWithCharacters(menuId)) {
+    for (int i = 0; i < shell->GetNumAICharacters(); ++i)
+      menu->AddItemById(shell->GetCommandOfCharacter(shell->GetAICharacterId(i)), -1, vokMenu::kAtEnd, true);
+  } else if (menuId == kListedGamesMenu || menuId == kGamesMenu || menuId == kGameGamesMenu) {
+    // The games menus list the demonstration too, first with its separator.
+    const bool listedOnly = menuId == kListedGamesMenu;
+    shell->ForEachGame([&](RoomInterface &game) {
+      if (listedOnly && !game.IsListed())
+        return;
+      if (const MenuItemRecord *entries = game.GetMenuItems(); entries && entries->command != kEnd) {
+        vokMenuItemRecord records[100];
+        int count = 0;
+        for (const MenuItemRecord *r = entries; r->command != kEnd && count < 99; ++r)
+          CopyRecord(*r, &records[count++]);
+        records[count] = {kEnd, "", -1, 0};
+        menu->AddItems(records, -1, vokMenu::kAtEnd, true);
+      }
+    });
+    if (!listedOnly)
+      MarkCurrentGame();
+  }
+  return true;
+}
+
+// The item follows the state the window reached: a switch that fails (no full screen
+// here) leaves the item as it was.
+void Room::ToggleFullScreen() {
+  if (VWindow *window = TheWindow())
+    window->IsFullScreen() ? window->LeaveFullScreen(true) : window->EnterFullScreen();
+  ShowFullScreenItem();
+}
+
+void Room::ShowFullScreenItem() {
+  VWindow *window = TheWindow();
+  if (window && window->IsFullScreen())
+    UpdateMenuItem(kWindow, kFullScreen);
+  else
+    UpdateMenuItem(kFullScreen, kWindow);
+}
+
+void Room::HandleMenuCommand(int command, int menuId) {
+  Shell *shell = GetProductShell();
+  if (!shell)
+    return;
+  if (shell->OfferToGames([&](RoomInterface &game) { return game.HandleMenuCommand(command, menuId); }))
+    return;
+  if (shell->HandleProductMenuCommand(command, menuId))
+    return;
+  if (IsCharacterCommand(command)) {
+    ChooseComputerCharacter(shell->GetCharacterOfCommand(command));
+    return;
+  }
+  switch (command) {
+  case kExit:
+    ConfirmQuit();
+    break;
+  case kStatistics:
+    OpenStatistics();
+    break;
+  case kSignIn:
+    OpenLoginDialog(0, 1, -1, -1, 0);
+    break;
+  case kSave:
+    CloseMenu(kGameFileMenu);
+    if (VWindow *window = TheWindow())
+      window->RedrawAll();
+    OpenSaveRestoreDialog(true);
+    break;
+  case kRestore:
+    OpenSaveRestoreDialog(false);
+    break;
+  case kNew:
+    if (!IsGameOver() && !ConfirmsOwnRestart() &&
+        ShowMessageBox(shell->GetString("SID_GENERIC_CONFIRMRESTART"), shell->GetString("SID_SHELL_GAMEINPROGRESS"),
+                       MB_YESNO) != IDYES)
+      break;
+    NewGame(!ConfirmsOwnRestart());
+    break;
+  case kSyncViewer:
+    shell->NewRoom(1003);
+    break;
+  case kInternetGames:
+    shell->OpenWebLink(shell->GetPlayUrl());
+    break;
+  case kFaceTool: {
+    Player *player = shell->GetMainPlayer();
+    GameSettings *settings = player ? player->GetSettings() : nullptr;
+    OpenKelvoDialog(settings && settings->kind == kPersonWithOwnFace ? settings->faceFile : nullptr);
+    break;
+  }
+  case kMainScreen:
+    if (!shell->IsGameRoomNum(-1) || ConfirmLeave())
+      shell->NewRoom(shell->GetMainRoom());
+    break;
+  case kEnvironment:
+    OpenEnvironmentDialog();
+    break;
+  case kGamePlayers:
+    OpenSettingsDialog(4);
+    break;
+  case kGameSettings:
+    OpenSettingsDialog(3);
+    break;
+  case kFullScreen:
+  case kWindow:
+  case kToggleFullScreen:
+    ToggleFullScreen();
+    break;
+  case kBackgrounds:
+    OpenBackgroundsDialog();
+    break;
+  case kCards:
+    OpenCardsDialog();
+    break;
+  case kProductHelp:
+    ShowHelpTopic(kProductHelpTopic);
+    break;
+  case kGameRules:
+    ShowHelpTopic(static_cast<unsigned long>(shell->GetHelpContext(-1)));
+    break;
+  case kGettingStarted:
+    OpenGettingStarted(true, 0);
+    break;
+  case kLegend:
+    OpenLegend();
+    break;
+  case kSetupWizard:
+    OpenSetupWizard(0);
+    break;
+  case kCredits:
+    shell->NewRoom(1002);
+    break;
+  case kAbout:
+    OpenAbout();
+    break;
+  case kMorvaGames:
+    shell->OpenWebLink(shell->GetString("SID_SHELL_MORVA_WEBSITE_URL"));
+    break;
+  case kClearSeat:
+    ClearPendingSeat();
+    break;
+  case kRealPerson:
+    OpenLoginDialog(0, 0, -1, -1, 1);
+    break;
+  default: // print, timers, pause, undo and the rest are the games' own
+    break;
+  }
+}

@@ -1,0 +1,16 @@
+#include "RoomInterface.h"
+#include "Shell.h"
+#include "menutables.h"
+#include "vokmenu.h"
+
+using namespace shellmenu;
+
+// The game's help menu offers the legend only where the game has legend pictures.
+bool Shell::UpdateMenu(vokMenu *menu, int menuId) {
+  if (!menu || menuId != kGameHelpMenu || !IsGameRoomNum(-1))
+    return true;
+  RoomInterface *game = GetCurrentRoomInterface();
+  if (game && game->GetLegendViews())
+    menu->AddItemById(kLegend, -1, kGettingStarted, true);
+  return true;
+}

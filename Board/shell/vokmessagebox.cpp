@@ -1,0 +1,121 @@
+#include "vokmessagebox.h"
+#include "VApplication.h"
+#include "VWindow.h"
+#include "vokbutton.h"
+#include "vokshell.h"
+#include "voktext.h"
+#include "win32/msgbox.h"
+
+namespace {
+const int kStandardPicture = 3000224;
+const int kFirstButtonView = 3300229, kSecondButtonView = 3300222;
+const int kCaptionFont = 73, kMessageFont = 31;
+const int kLabelFont = 72, kPressedFont = 75, kDisabledFont = 74;
+const uint32_t kCentred = kAlignCenter | kAlignMiddle;
+const char kEnter = 13, kEscape = 27;
+
+// The two buttons of each style: answer, label key and keys.
+struct Choice {
+  int32_t answer;
+  const char *labelKey;
+  char key1, key2;
+};
+struct Style {
+  unsigned int bit; // 0: every other style
+  Choice first, second;
+  bool two;
+};
+const Style kStyles[] = {
+    {MB_YESNO, {IDYES, "SID_GENERIC_YES", kEnter, 'y'}, {IDNO, "SID_GENERIC_NO", kEscape, 'n'}, true},
+    {MB_OKCANCEL, {IDOK, "SID_GENERIC_OK", kEnter, ' '}, {IDCANCEL, "SID_GENERIC_CANCEL", kEscape, 0}, true},
+    {0, {IDOK, "SID_GENERIC_OK", kEnter, ' '}, {0, "", 0, 0}, false},
+};
+
+const Style &StyleOf(unsigned int style) {
+  for (const Style &s : kStyles)
+    if (s.bit == 0 || (style & s.bit) != 0)
+      return s;
+  return kStyles[2];
+}
+
+const char *Text(const char *key) { return gShell ? gShell->GetString(key) : key; }
+
+void SetChoice(vokButton *button, const Choice &choice) {
+  if (!button)
+    return;
+  button->SetLabelText(Text(choice.labelKey));
+  button->SetHotkey(choice.key1);
+  button->SetHotkey2(choice.key2);
+}
+} // namespace
+
+vokMessageBox::vokMessageBox(bool modal, vokPlane *owner) : vokDialogBox(modal, owner) {}
+
+vokMessageBox::~vokMessageBox() = default;
+
+void vokMessageBox::ButtonPressed(int id) {
+  if (id == 0)
+    answer_ = firstAnswer_;
+  else if (id == 1)
+    answer_ = secondAnswer_;
+  answered_ = true;
+}
+
+void vokMessageBox::Run(const char *caption, const char *text, unsigned int style, int picture) {
+  Build(caption ? caption : "", text ? text : "", style, picture);
+  WaitForAnswer(caption, text, style);
+  Hide();
+}
+
+void vokMessageBox::Build(const char *caption, const char *text, unsigned int style, int picture) {
+  if (picture == -1)
+    picture = kStandardPicture;
+  SetPicture(picture, 0); // the plane takes the picture's size
+  Center(0, 0);
+  Show();
+  const int w = GetWidth(), h = GetHeight();
+
+  AddText(nullptr, 0, caption, kCaptionFont, w - 7, 25, 3, 3, 1, kCentred, -1);
+  AddText(nullptr, 1, text, kMessageFont, w - 30, h - 60, 15, 30, 1, kCentred, -1);
+  vokButton *first = AddButton(nullptr, 0, kFirstButtonView, 0, 0, 1, "", kLabelFont, kPressedFont, kDisabledFont,
+                               -1, 0);
+  vokButton *second = AddButton(nullptr, 1, kSecondButtonView, 0, 0, 1, "", kLabelFont, kPressedFont,
+                                kDisabledFont, -1, 0);
+  const Style &chosen = StyleOf(style);
+  firstAnswer_ = chosen.first.answer;
+  secondAnswer_ = chosen.second.answer;
+  SetChoice(first, chosen.first);
+  if (!first || !second)
+    return;
+  if (chosen.two) {
+    SetChoice(second, chosen.second);
+    first->SetPosition((w - first->GetWidth() - second->GetWidth() - 10) / 2, h - first->GetHeight() - 13);
+    second->SetPosition(w / 2 + 5, h - second->GetHeight() - 13);
+  } else {
+    first->SetPosition((w - first->GetWidth()) / 2, h - first->GetHeight() - 13);
+    second->Hide();
+  }
+}
+
+// Nobody answers a headless run's box: once the waiting input is handled it takes the
+// test's scripted answer, as the system's box does, so that no test waits for ever.
+void vokMessageBox::WaitForAnswer(const char *caption, const char *text, unsigned int style) {
+  while (!answered_) {
+    if (!gApplication) {
+      answer_ = firstAnswer_;
+      break;
+    }
+    gApplication->PumpMessages();
+    if (VWindow *window = gApplication->GetWindow())
+      window->FlushDirtyRects();
+    if (answered_)
+      break;
+    int scripted = 0;
+    if (compat::AnswerUnattendedBox(text, caption, style, &scripted)) {
+      answer_ = scripted == secondAnswer_ && secondAnswer_ != 0 ? secondAnswer_ : firstAnswer_;
+      break;
+    }
+    gApplication->Idle();
+  }
+  answered_ = true;
+}
