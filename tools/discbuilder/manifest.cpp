@@ -1,4 +1,5 @@
 #include "manifest.h"
+#include "drawing.h"
 #include "fonts.h"
 #include "packages.h"
 #include "restype.h"
@@ -184,6 +185,22 @@ std::string AddTone(const Context &c, const std::vector<std::string> &args) {
   return c.packages->Add(package, kResWAV, number, wave);
 }
 
+// PACKAGE NUMBER DATA: a sprite drawn from the shapes and labels of a text source.
+std::string AddDrawing(const Context &c, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]), source = Inside(c.data, args[2]);
+  uint32_t number = 0;
+  if (package.empty() || source.empty())
+    return "path outside its folder: " + args[0] + " <- " + args[2];
+  if (!ReadNumber(args[1], number))
+    return "bad resource number " + args[1];
+  std::ifstream in(source, std::ios::binary);
+  if (!in)
+    return "cannot read " + source.string();
+  std::string text((std::istreambuf_iterator<char>(in)), {}), error;
+  std::vector<uint8_t> sprite = MakeDrawnSprite(text, error);
+  return sprite.empty() ? args[2] + ", " + error : c.packages->Add(package, kResTEX, number, sprite);
+}
+
 const struct {
   const char *name;
   size_t minArguments, maxArguments;
@@ -203,6 +220,7 @@ const struct {
     {"rectfont", 6, 6, AddRectFont},
     {"fntf", 3, 3, AddFontFile},
     {"wav", 4, 4, AddTone},
+    {"drawing", 3, 3, AddDrawing},
 };
 } // namespace
 
