@@ -8,7 +8,6 @@
 #include "placeholderrooms.h"
 #include "png.h"
 #include "vokplane.h"
-#include "win32/msgbox.h"
 #include "win32/window.h"
 
 #include <cstring>
@@ -17,8 +16,8 @@ namespace {
 const int kMainScreen = 1000, kChess = 5;
 } // namespace
 
-GamehallPath::GamehallPath(Click click, std::string pictureName, int patienceFrames)
-    : click_(std::move(click)), picture_(TestPicturePath(pictureName)), patience_(patienceFrames) {}
+GamehallPath::GamehallPath(Click click, Confirm confirm, std::string pictureName, int patienceFrames)
+    : click_(std::move(click)), confirm_(std::move(confirm)), picture_(TestPicturePath(pictureName)), patience_(patienceFrames) {}
 
 void GamehallPath::ClickCentre(const vokFeature *feature) {
   if (!feature)
@@ -48,7 +47,7 @@ void GamehallPath::AfterFrame() {
     ClickCentre(shell->GetMainPlane()->GetButton(kPlaceholderBackButton));
     stage_ = kBack;
   } else if (stage_ == kBack && room == kMainScreen) {
-    compat::ScriptMessageBoxAnswers({IDYES});
+    confirm_();
     compat::InjectClose(static_cast<Window *>(gApplication->GetWindow())->GetHandle());
     stage_ = kQuit;
   }

@@ -11,7 +11,8 @@
 class GamehallPath {
 public:
   using Click = std::function<void(int x, int y)>; // a left click in window coordinates
-  GamehallPath(Click click, std::string pictureName, int patienceFrames);
+  using Confirm = std::function<void()>;           // readies the answer Yes to the quit question
+  GamehallPath(Click click, Confirm confirm, std::string pictureName, int patienceFrames);
   void AfterFrame();
   std::vector<int> RoomsSeen() const { return rooms_; }
   bool GaveUp() const { return gaveUp_; }
@@ -21,6 +22,7 @@ private:
   enum Stage { kToMainScreen, kToGame, kBack, kQuit, kDone };
   void ClickCentre(const class vokFeature *feature);
   Click click_;
+  Confirm confirm_;
   std::string picture_;
   int patience_, idleFrames_ = 0;
   Stage stage_ = kToMainScreen;

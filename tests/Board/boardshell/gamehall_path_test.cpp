@@ -22,7 +22,7 @@ TEST(GamehallPath, FromTheMainScreenThroughAGameAndBackToTheExitScreen) {
         compat::InjectMouseButton(window, x, y, 0, true);
         compat::InjectMouseButton(window, x, y, 0, false);
       },
-      "gamehall-path-main-screen", 300);
+      [] { compat::ScriptMessageBoxAnswers({IDYES}); }, "gamehall-path-main-screen", 300);
   path = &driver;
   program.afterFrame = [] { path->AfterFrame(); };
   EXPECT_EQ(program.RunWinMain(), 0);
