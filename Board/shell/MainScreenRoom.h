@@ -20,6 +20,7 @@ public:
   void ButtonPressed(int command) override;
   bool HasMenuBar() override;
   bool IsGameOver() override { return true; } // nothing is in progress here
+  bool UsesGameMenuBar() override { return false; } // the main-screen bar
 
   // One step of the slideshow at the platform clock's time in milliseconds.
   void StepSlideshow(uint32_t now);

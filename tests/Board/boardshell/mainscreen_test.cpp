@@ -208,6 +208,7 @@ TEST_F(MainScreenTest, EnteringWithoutAPersonAsksForTheSignInAndWithOneDoesNot) 
   BackToMainScreen();
   EXPECT_EQ(SignInRequests(), 2);
   EXPECT_TRUE(gMainScreenRoom->HasMenuBar());
+  EXPECT_FALSE(gMainScreenRoom->UsesGameMenuBar()) << "the main screen's own bar";
   EXPECT_TRUE(gMainScreenRoom->IsGameOver()) << "leaving never asks";
   EXPECT_NE(gMainScreenRoom->GetFigure()->GetCycle(), nullptr) << "the figure is animated";
 }
