@@ -57,10 +57,12 @@ bool ReadNumber(const std::string &text, uint32_t &number) {
   return !text.empty() && *end == 0 && value > 0 && value <= 0xFFFFFFFFul;
 }
 
-// A "TXT " table: the text source's bytes as they are.
-std::string AddTextTable(const Context &c, const std::vector<std::string> &args) {
-  fs::path package = Inside(c.out, args[0]), source = Inside(c.data, args[2]);
-  uint32_t number = 0;
+// PACKAGE NUMBER DATA: the package, the number and the bytes of the text source; an error
+// text when one of them is bad.
+std::string ReadSourceStep(const Context &c, const std::vector<std::string> &args, fs::path &package, uint32_t &number,
+                           std::vector<uint8_t> &bytes) {
+  package = Inside(c.out, args[0]);
+  fs::path source = Inside(c.data, args[2]);
   if (package.empty() || source.empty())
     return "path outside its folder: " + args[0] + " <- " + args[2];
   if (!ReadNumber(args[1], number))
@@ -68,7 +70,17 @@ std::string AddTextTable(const Context &c, const std::vector<std::string> &args)
   std::ifstream in(source, std::ios::binary);
   if (!in)
     return "cannot read " + source.string();
-  std::vector<uint8_t> text((std::istreambuf_iterator<char>(in)), {});
+  bytes.assign(std::istreambuf_iterator<char>(in), {});
+  return "";
+}
+
+// A "TXT " table: the text source's bytes as they are.
+std::string AddTextTable(const Context &c, const std::vector<std::string> &args) {
+  fs::path package;
+  uint32_t number = 0;
+  std::vector<uint8_t> text;
+  if (std::string error = ReadSourceStep(c, args, package, number, text); !error.empty())
+    return error;
   return c.packages->Add(package, kResTXT, number, text);
 }
 
@@ -187,17 +199,13 @@ std::string AddTone(const Context &c, const std::vector<std::string> &args) {
 
 // PACKAGE NUMBER DATA: a sprite drawn from the shapes and labels of a text source.
 std::string AddDrawing(const Context &c, const std::vector<std::string> &args) {
-  fs::path package = Inside(c.out, args[0]), source = Inside(c.data, args[2]);
+  fs::path package;
   uint32_t number = 0;
-  if (package.empty() || source.empty())
-    return "path outside its folder: " + args[0] + " <- " + args[2];
-  if (!ReadNumber(args[1], number))
-    return "bad resource number " + args[1];
-  std::ifstream in(source, std::ios::binary);
-  if (!in)
-    return "cannot read " + source.string();
-  std::string text((std::istreambuf_iterator<char>(in)), {}), error;
-  std::vector<uint8_t> sprite = MakeDrawnSprite(text, error);
+  std::vector<uint8_t> bytes;
+  if (std::string error = ReadSourceStep(c, args, package, number, bytes); !error.empty())
+    return error;
+  std::string error;
+  std::vector<uint8_t> sprite = MakeDrawnSprite(std::string(bytes.begin(), bytes.end()), error);
   return sprite.empty() ? args[2] + ", " + error : c.packages->Add(package, kResTEX, number, sprite);
 }
 
