@@ -1,6 +1,7 @@
 #include "fonts.h"
 #include "codepage.h"
 #include "glyphimage.h"
+#include "packages.h"
 #include "texbuilder.h"
 
 #include <ft2build.h>
@@ -76,13 +77,6 @@ private:
   uint8_t rgb_[3] = {};
 };
 
-std::vector<uint8_t> Serialized(TEX &tex) {
-  tex.Build(4, 1);
-  std::vector<uint8_t> bytes(tex.GetSerializedSize());
-  bytes.resize(tex.Serialize(bytes.data()));
-  return bytes;
-}
-
 int SheetCelCode(int cel) { return cel == 0 ? ' ' : cel < 96 ? cel + 32 : cel + 65; }
 int RectGlyphCode(int glyph) { return glyph < 0x7F ? glyph : kRectFontExtras[glyph - 0x7F]; }
 
@@ -104,7 +98,7 @@ RenderedFont RenderSheetFont(const fs::path &file, int points, uint32_t rgb, int
     Picture p = face.Render(SheetCelCode(cel), spacing);
     tex.AddImage(p.rgba.data(), p.width, p.height, 4, false, true);
   }
-  out.sheet = Serialized(tex);
+  out.sheet = SerializedSprite(tex);
   return out;
 }
 
@@ -165,7 +159,7 @@ RenderedFont RenderRectFont(const fs::path &file, int points, uint32_t rgb, uint
   }
   TEX tex;
   tex.AddImage(page.rgba.data(), page.width, page.height, 4, false, false);
-  out.sheet = Serialized(tex);
+  out.sheet = SerializedSprite(tex);
   for (int v : {int{sheet}, 0, 0, 0, h + 1, kRectGlyphs})
     Put16(out.font, v);
   for (int i = 0; i < kRectGlyphs; ++i) {

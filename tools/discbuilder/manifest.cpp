@@ -1,4 +1,5 @@
 #include "manifest.h"
+#include "drawing.h"
 #include "fonts.h"
 #include "packages.h"
 #include "restype.h"
@@ -57,10 +58,12 @@ bool ReadNumber(const std::string &text, uint32_t &number) {
   return !text.empty() && *end == 0 && value > 0 && value <= 0xFFFFFFFFul;
 }
 
-// A "TXT " table: the text source's bytes as they are.
-std::string AddTextTable(const Context &c, const std::vector<std::string> &args) {
-  fs::path package = Inside(c.out, args[0]), source = Inside(c.data, args[2]);
-  uint32_t number = 0;
+// PACKAGE NUMBER DATA: the package, the number and the bytes of the text source; an error
+// text when one of them is bad.
+std::string ReadSourceStep(const Context &c, const std::vector<std::string> &args, fs::path &package, uint32_t &number,
+                           std::vector<uint8_t> &bytes) {
+  package = Inside(c.out, args[0]);
+  fs::path source = Inside(c.data, args[2]);
   if (package.empty() || source.empty())
     return "path outside its folder: " + args[0] + " <- " + args[2];
   if (!ReadNumber(args[1], number))
@@ -68,7 +71,17 @@ std::string AddTextTable(const Context &c, const std::vector<std::string> &args)
   std::ifstream in(source, std::ios::binary);
   if (!in)
     return "cannot read " + source.string();
-  std::vector<uint8_t> text((std::istreambuf_iterator<char>(in)), {});
+  bytes.assign(std::istreambuf_iterator<char>(in), {});
+  return "";
+}
+
+// A "TXT " table: the text source's bytes as they are.
+std::string AddTextTable(const Context &c, const std::vector<std::string> &args) {
+  fs::path package;
+  uint32_t number = 0;
+  std::vector<uint8_t> text;
+  if (std::string error = ReadSourceStep(c, args, package, number, text); !error.empty())
+    return error;
   return c.packages->Add(package, kResTXT, number, text);
 }
 
@@ -204,6 +217,18 @@ std::string AddTone(const Context &c, const std::vector<std::string> &args) {
   return c.packages->Add(package, kResWAV, number, wave);
 }
 
+// PACKAGE NUMBER DATA: a sprite drawn from the shapes and labels of a text source.
+std::string AddDrawing(const Context &c, const std::vector<std::string> &args) {
+  fs::path package;
+  uint32_t number = 0;
+  std::vector<uint8_t> bytes;
+  if (std::string error = ReadSourceStep(c, args, package, number, bytes); !error.empty())
+    return error;
+  std::string error;
+  std::vector<uint8_t> sprite = MakeDrawnSprite(std::string(bytes.begin(), bytes.end()), error);
+  return sprite.empty() ? args[2] + ", " + error : c.packages->Add(package, kResTEX, number, sprite);
+}
+
 const struct {
   const char *name;
   size_t minArguments, maxArguments;
@@ -225,6 +250,7 @@ const struct {
     {"rectfont", 6, 6, AddRectFont},
     {"fntf", 3, 3, AddFontFile},
     {"wav", 4, 4, AddTone},
+    {"drawing", 3, 3, AddDrawing},
 };
 } // namespace
 

@@ -147,18 +147,11 @@ template <class Paint> void AddCel(TEX &tex, int width, int height, Paint paint)
   tex.AddImage(picture.data(), width, height, 4, false, true);
 }
 
-std::vector<uint8_t> Serialised(TEX &tex) {
-  tex.Build(4, 1);
-  std::vector<uint8_t> bytes(tex.GetSerializedSize());
-  bytes.resize(tex.Serialize(bytes.data()));
-  return bytes;
-}
-
 std::vector<uint8_t> BuildSprite(int width, int height, int cels, ChoicePainter paint, unsigned rgb) {
   TEX tex;
   for (int c = 0; c < cels; ++c)
     AddCel(tex, width, height, [&](int x, int y, uint8_t *p) { paint(c, rgb, x, y, width, height, p); });
-  return Serialised(tex);
+  return SerializedSprite(tex);
 }
 
 void PaintBevelCel(int cel, unsigned rgb, int x, int y, int width, int height, uint8_t *p) {
@@ -174,6 +167,13 @@ const struct {
 
 const int kMenuEdgeHeight = 4, kMenuSeparatorHeight = 6;
 } // namespace
+
+std::vector<uint8_t> SerializedSprite(TEX &tex) {
+  tex.Build(4, 1);
+  std::vector<uint8_t> bytes(tex.GetSerializedSize());
+  bytes.resize(tex.Serialize(bytes.data()));
+  return bytes;
+}
 
 std::vector<uint8_t> MakeBevelSprite(const std::string &size, const std::string &colour, int cels) {
   int width = 0, height = 0;
@@ -235,7 +235,7 @@ std::vector<uint8_t> MakeMenuFrameSprite(const std::string &size, const std::str
       p[3] = 255;
     });
   }
-  return Serialised(tex);
+  return SerializedSprite(tex);
 }
 
 std::vector<uint8_t> MakeToneWave(uint32_t hertz, uint32_t milliseconds) {

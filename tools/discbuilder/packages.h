@@ -9,6 +9,7 @@
 #include <vector>
 
 class PRF;
+class TEX;
 
 namespace discbuilder {
 class Packages {
@@ -40,6 +41,9 @@ std::vector<uint8_t> MakeChoiceSprite(const std::string &kind, const std::string
 // A menu frame of width x height: cels 0 to 3 the item looks as for a bevel, 4 and 5 the
 // top and bottom edges (4 high), 6 a separator (6 high).
 std::vector<uint8_t> MakeMenuFrameSprite(const std::string &size, const std::string &colour, int cels);
+
+// The pending pictures built into the last loop, as "TEX " bytes.
+std::vector<uint8_t> SerializedSprite(TEX &tex);
 
 // A RIFF WAVE sine tone, 16-bit mono at 22,050 Hz; empty for a frequency or length of 0.
 std::vector<uint8_t> MakeToneWave(uint32_t hertz, uint32_t milliseconds);

@@ -4,7 +4,7 @@
 #include "RoomInterface.h"
 #include "boardshell.h"
 #include "gameregistry.h"
-#include "placeholderrooms.h"
+#include "MainScreenRoom.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +67,7 @@ TEST_F(BoardShellTest, EveryRegisteredGameAnswersWithItsRowInProductOrder) {
 
 TEST_F(BoardShellTest, TheFactoryMakesGameRoomsThroughTheirDescriptorsAndRemembersThem) {
   vokRoom *main = shell->CreateRoom(1000);
-  ASSERT_NE(dynamic_cast<PlaceholderScreenRoom *>(main), nullptr);
+  ASSERT_NE(dynamic_cast<MainScreenRoom *>(main), nullptr);
   EXPECT_EQ(BoardShell::GetLastGameRoom(), nullptr);
   delete main;
 

@@ -1,6 +1,7 @@
 // Gamehall started headless with the data set: the packages in the product's order, the
 // settings read at start-up, the first room, a clean quit, and a second copy that ends at
 // the single-instance mutex.
+#include "Player.h"
 #include "VApplication.h"
 #include "VWindow.h"
 #include "gamehall_sandbox.h"
@@ -114,7 +115,8 @@ TEST(GamehallStartUp, TheMainScreenOffersEveryListedGameAndTakesOneToItsRoom) {
     window->RedrawAll();
     SaveFrameBufferPng(*window->GetFrameBuffer(), TestPicturePath("gamehall-main-screen"));
   }
-  gCurrentRoom->ButtonPressed(5); // Chess
+  program.shell()->GetMainPlayer()->Reset(0, kPerson); // a game starts only with a person
+  gCurrentRoom->ButtonPressed(5);                      // Chess
   program.RunFrames(2);
   EXPECT_EQ(program.shell()->GetCurrentRoomNum(), 5);
   EXPECT_EQ(BoardShell::GetLastGameRoom(), static_cast<void *>(gCurrentRoom));

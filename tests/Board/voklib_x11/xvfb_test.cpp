@@ -10,13 +10,12 @@
 #include "vokmessagebox.h"
 #include "win32/dib.h"
 #include "win32/msgbox.h"
+#include "xserver.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <string>
 
@@ -33,46 +32,6 @@ struct InputSpy : vokFeature {
     events.push_back({e->type, e->x, e->y, e->key, e->modifiers, e->wheelDelta});
   }
   std::vector<Seen> events;
-};
-
-std::string Command(const std::string &command) {
-  std::string out = (std::filesystem::temp_directory_path() / ("vok-xvfb-out-" + std::to_string(std::rand()))).string();
-  int status = std::system((command + " >" + out + " 2>/dev/null").c_str());
-  std::ifstream in(out);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::filesystem::remove(out);
-  while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
-    text.pop_back();
-  return status == 0 ? text : "";
-}
-
-// Xvfb picks a free display itself and names it on a file descriptor.
-class XServer {
-public:
-  XServer() {
-    auto folder = std::filesystem::temp_directory_path();
-    std::string id = std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
-    displayFile_ = (folder / ("vok-xvfb-display-" + id)).string();
-    std::string pidFile = (folder / ("vok-xvfb-pid-" + id)).string();
-    std::system(("Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>" + displayFile_ +
-                 " >/dev/null 2>&1 & echo $! >" + pidFile + "; timeout 10 sh -c 'until [ -s " + displayFile_ +
-                 " ]; do sleep 0.02; done'")
-                    .c_str());
-    std::ifstream(pidFile) >> pid_;
-    std::ifstream(displayFile_) >> display_;
-    std::filesystem::remove(pidFile);
-    std::filesystem::remove(displayFile_);
-    if (!display_.empty())
-      setenv("DISPLAY", (":" + display_).c_str(), 1);
-  }
-  ~XServer() {
-    if (!pid_.empty())
-      std::system(("kill " + pid_ + " 2>/dev/null").c_str());
-  }
-  bool Running() const { return !display_.empty(); }
-
-private:
-  std::string displayFile_, pid_, display_;
 };
 
 // Pumps the program's messages until the condition holds or the time has passed.
@@ -94,10 +53,10 @@ std::string ShowFocusedWindow(HeadlessProgram &program, Window *&window) {
   std::string title = "VokXvfb" + std::to_string(std::rand());
   window->SetTitle(title.c_str());
   gApplication->PumpMessages();
-  std::string id = Command("xdotool search --sync --name " + title);
+  std::string id = CommandOutput("xdotool search --sync --name " + title);
   if (id.empty())
     return "";
-  Command("xdotool windowfocus --sync " + id);
+  CommandOutput("xdotool windowfocus --sync " + id);
   PumpUntil([] { return false; }, std::chrono::milliseconds(100)); // the window takes its focus
   return id;
 }
@@ -121,20 +80,20 @@ TEST(XvfbWindow, RealX11InputBecomesFrameworkEvents) {
     return n;
   };
 
-  Command("xdotool mousemove --window " + id + " 100 120");
+  CommandOutput("xdotool mousemove --window " + id + " 100 120");
   ASSERT_TRUE(PumpUntil([&] { return count(kEventMouseMoved) > 0; }));
   EXPECT_EQ(spy->events.back().x, 100);
   EXPECT_EQ(spy->events.back().y, 120);
 
-  Command("xdotool click --window " + id + " 1");
+  CommandOutput("xdotool click --window " + id + " 1");
   ASSERT_TRUE(PumpUntil([&] { return count(kEventMouseReleased) >= 1; }));
   spy->events.clear();
-  Command("xdotool click --window " + id + " 1");
+  CommandOutput("xdotool click --window " + id + " 1");
   ASSERT_TRUE(PumpUntil([&] { return count(kEventMouseReleased) >= 2; })) << "a double click and its follow-ups";
   EXPECT_EQ(spy->events[0].type, kEventMousePressed);
   EXPECT_EQ(spy->events[0].modifiers & kModDoubleClick, kModDoubleClick) << "same fake time, same place";
 
-  Command("xdotool click --window " + id + " 4");
+  CommandOutput("xdotool click --window " + id + " 4");
   ASSERT_TRUE(PumpUntil([&] { return count(kEventWheel) > 0; }));
   for (const Seen &s : spy->events)
     if (s.type == kEventWheel) {
@@ -143,7 +102,7 @@ TEST(XvfbWindow, RealX11InputBecomesFrameworkEvents) {
     }
 
   spy->events.clear();
-  Command("xdotool key --window " + id + " a Left");
+  CommandOutput("xdotool key --window " + id + " a Left");
   ASSERT_TRUE(PumpUntil([&] { return count(kEventKeyUp) >= 2; }));
   std::vector<std::pair<int, int>> keys;
   for (const Seen &s : spy->events)

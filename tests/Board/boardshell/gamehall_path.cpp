@@ -1,0 +1,59 @@
+#include "gamehall_path.h"
+#include "MainScreenRoom.h"
+#include "Player.h"
+#include "Shell.h"
+#include "VApplication.h"
+#include "VWindow.h"
+#include "Window.h"
+#include "placeholderrooms.h"
+#include "png.h"
+#include "vokplane.h"
+#include "win32/window.h"
+
+#include <cstring>
+
+namespace {
+const int kMainScreen = 1000, kChess = 5;
+} // namespace
+
+GamehallPath::GamehallPath(Click click, Confirm confirm, std::string pictureName, int patienceFrames)
+    : click_(std::move(click)), confirm_(std::move(confirm)), picture_(TestPicturePath(pictureName)), patience_(patienceFrames) {}
+
+void GamehallPath::ClickCentre(const vokFeature *feature) {
+  if (!feature)
+    return;
+  const RECT r = feature->GetRect();
+  click_((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+void GamehallPath::AfterFrame() {
+  Shell *shell = GetProductShell();
+  if (!shell)
+    return;
+  const int room = shell->GetCurrentRoomNum();
+  if (rooms_.empty() || rooms_.back() != room)
+    rooms_.push_back(room);
+  const Stage before = stage_;
+  if (stage_ == kToMainScreen && room == kMainScreen && gMainScreenRoom) {
+    Player &me = *shell->GetMainPlayer();
+    me.Reset(0, kPerson);
+    std::strcpy(me.GetSettings()->name, "Me");
+    VWindow *window = gApplication->GetWindow();
+    window->RedrawAll();
+    SaveFrameBufferPng(*window->GetFrameBuffer(), picture_);
+    ClickCentre(gMainScreenRoom->FindButton(kChess));
+    stage_ = kToGame;
+  } else if (stage_ == kToGame && room == kChess) {
+    ClickCentre(shell->GetMainPlane()->GetButton(kPlaceholderBackButton));
+    stage_ = kBack;
+  } else if (stage_ == kBack && room == kMainScreen) {
+    confirm_();
+    compat::InjectClose(static_cast<Window *>(gApplication->GetWindow())->GetHandle());
+    stage_ = kQuit;
+  }
+  idleFrames_ = stage_ == before ? idleFrames_ + 1 : 0;
+  if (idleFrames_ > patience_ && !gaveUp_) {
+    gaveUp_ = true;
+    shell->RequestQuit(true);
+  }
+}

@@ -1,0 +1,31 @@
+// Gamehall's whole path, driven from the main loop's frame hook with a click of the test's
+// choice (injected, or real X11 input): the main screen with a person signed in (its picture
+// saved), the Chess button, the game room's way back, then a confirmed close request, which
+// quits through the exit screen. Without progress for a while the program is told to quit,
+// so a broken path fails instead of hanging.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+class GamehallPath {
+public:
+  using Click = std::function<void(int x, int y)>; // a left click in window coordinates
+  using Confirm = std::function<void()>;           // readies the answer Yes to the quit question
+  GamehallPath(Click click, Confirm confirm, std::string pictureName, int patienceFrames);
+  void AfterFrame();
+  std::vector<int> RoomsSeen() const { return rooms_; }
+  bool GaveUp() const { return gaveUp_; }
+  std::string PicturePath() const { return picture_; }
+
+private:
+  enum Stage { kToMainScreen, kToGame, kBack, kQuit, kDone };
+  void ClickCentre(const class vokFeature *feature);
+  Click click_;
+  Confirm confirm_;
+  std::string picture_;
+  int patience_, idleFrames_ = 0;
+  Stage stage_ = kToMainScreen;
+  std::vector<int> rooms_;
+  bool gaveUp_ = false;
+};

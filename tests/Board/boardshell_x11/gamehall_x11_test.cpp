@@ -1,0 +1,58 @@
+// Gamehall's whole path on an X server of its own, clicked with real X11 input through
+// xdotool: the main screen, Chess and back, and quitting through the exit screen.
+#include "gamehall_path.h"
+#include "gamehall_sandbox.h"
+#include "win32/msgbox.h"
+#include "xserver.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+// The X11 driver under SDL keeps a D-Bus buffer until the process ends.
+extern "C" const char *__lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
+namespace {
+std::string gWindowId;
+
+// The program's window is the only visible one on this server.
+void ClickWithXdotool(int x, int y) {
+  if (gWindowId.empty())
+    gWindowId = CommandOutput("xdotool search --sync --onlyvisible --name '.'");
+  CommandOutput("xdotool mousemove --sync --window " + gWindowId + " " + std::to_string(x) + " " + std::to_string(y) +
+                " click 1");
+}
+
+// The quit question is a window of its own (the only one that is not 640 x 480), which holds
+// the program until it is answered: a helper in the background waits for it and presses
+// Return, its default button (Yes). The box draws its text with the X server's core fonts.
+void AnswerTheQuestionWithReturn() {
+  std::system("sh -c 'for i in $(seq 200); do"
+              " id=$(xwininfo -root -children | awk \"/^ +0x/ && !/640x480/ {print \\$1; exit}\");"
+              " if [ -n \"$id\" ]; then xdotool windowfocus --sync $id key Return; exit; fi;"
+              " sleep 0.05; done' >/dev/null 2>&1 &");
+}
+} // namespace
+
+TEST(GamehallOnX11, FromTheMainScreenThroughAGameAndBackToTheExitScreen) {
+  XServer server;
+  ASSERT_TRUE(server.Running()) << "Xvfb did not start";
+  GamehallSandbox program;
+  program.WriteSetting("SkipMovie", "1");
+  program.WriteSetting("FullScreen", "0");
+  static GamehallPath *path = nullptr;
+  GamehallPath driver(ClickWithXdotool, AnswerTheQuestionWithReturn, "gamehall-x11-main-screen", 3000);
+  path = &driver;
+  program.afterFrame = [] { path->AfterFrame(); };
+  EXPECT_EQ(program.RunWinMain(), 0);
+  path = nullptr;
+  EXPECT_FALSE(gWindowId.empty()) << "the window was on the X server";
+  EXPECT_FALSE(driver.GaveUp());
+  EXPECT_EQ(driver.RoomsSeen(), (std::vector<int>{1000, 5, 1000, 1100}));
+  std::vector<compat::MessageBoxRecord> boxes = compat::ShownMessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u) << "only the quit question";
+  EXPECT_EQ(boxes[0].answer, IDYES) << "answered on the X server";
+  EXPECT_TRUE(std::filesystem::exists(driver.PicturePath()));
+}

@@ -1,0 +1,40 @@
+#include "xserver.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+std::string CommandOutput(const std::string &command) {
+  std::string out = (std::filesystem::temp_directory_path() / ("vok-xvfb-out-" + std::to_string(std::rand()))).string();
+  int status = std::system((command + " >" + out + " 2>/dev/null").c_str());
+  std::ifstream in(out);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(out);
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+    text.pop_back();
+  return status == 0 ? text : "";
+}
+
+// Xvfb names the display it chose on a file descriptor.
+XServer::XServer() {
+  auto folder = std::filesystem::temp_directory_path();
+  std::string id = std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+  std::string displayFile = (folder / ("vok-xvfb-display-" + id)).string();
+  std::string pidFile = (folder / ("vok-xvfb-pid-" + id)).string();
+  std::system(("Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>" + displayFile + " >/dev/null 2>&1 & echo $! >" +
+               pidFile + "; timeout 10 sh -c 'until [ -s " + displayFile + " ]; do sleep 0.02; done'")
+                  .c_str());
+  std::ifstream(pidFile) >> pid_;
+  std::ifstream(displayFile) >> display_;
+  std::filesystem::remove(pidFile);
+  std::filesystem::remove(displayFile);
+  if (!display_.empty())
+    setenv("DISPLAY", (":" + display_).c_str(), 1);
+}
+
+XServer::~XServer() {
+  if (!pid_.empty())
+    std::system(("kill " + pid_ + " 2>/dev/null").c_str());
+}

@@ -1,0 +1,62 @@
+// Sprites drawn from shapes and labels: each cel trimmed to its ink at its place on the
+// canvas, the undrawn parts transparent, labels inked, and bad drawings refused by line.
+#include "drawing.h"
+#include "restype.h"
+#include "tsprite.h"
+
+#include <gtest/gtest.h>
+
+TEST(DiscDrawing, EachCelStandsWhereItWasDrawnWithItsLabelInked) {
+  std::string error;
+  std::vector<uint8_t> bytes = discbuilder::MakeDrawnSprite("size 100 80\n"
+                                                            "cel  # a labelled box\n"
+                                                            "rect 10 20 40 16 203040 Go\n"
+                                                            "cel\n"
+                                                            "disc 60 40 30 30 C04020\n"
+                                                            "text 60 40 30 12 F0F0F0 9 Hi\n",
+                                                            error);
+  ASSERT_FALSE(bytes.empty()) << error;
+  TSprite sprite(kResTEX, 1, bytes.data(), static_cast<uint32_t>(bytes.size()));
+  ASSERT_EQ(sprite.GetNumCels(0), 2);
+  struct Cel {
+    int x, y, width, height;
+  } cels[] = {{10, 20, 40, 16}, {60, 40, 30, 30}};
+  for (int c = 0; c < 2; ++c) {
+    EXPECT_EQ(sprite.GetXOffset(0, c), cels[c].x) << c;
+    EXPECT_EQ(sprite.GetYOffset(0, c), cels[c].y) << c;
+    EXPECT_EQ(sprite.GetWidth(0, c), cels[c].width) << c;
+    EXPECT_EQ(sprite.GetHeight(0, c), cels[c].height) << c;
+  }
+  uint8_t rgba[4];
+  int kind = 0, light = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 40; ++x) {
+      sprite.GetPixel(0, 0, x, y, rgba, kind);
+      light += rgba[0] > 200 && rgba[3] == 255; // the label reads light on the dark box
+    }
+  EXPECT_GT(light, 5);
+  sprite.GetPixel(0, 1, 0, 29, rgba, kind);
+  EXPECT_EQ(rgba[3], 0) << "outside the disc";
+  sprite.GetPixel(0, 1, 15, 20, rgba, kind);
+  EXPECT_EQ(rgba[3], 255);
+  EXPECT_EQ(rgba[0], 0xC0);
+}
+
+TEST(DiscDrawing, BadDrawingsAreRefusedWithTheirLine) {
+  struct Case {
+    const char *text, *error;
+  } cases[] = {
+      {"cel\n", "line 1: no size before the cel"},
+      {"size 10 10\nrect 0 0 4 4 FF0000\n", "line 2: expected: rect X Y W H RRGGBB inside a cel"},
+      {"size 10 10\ncel\nrect 0 0 4 4 FF00FF\n", "line 3: expected: rect X Y W H RRGGBB inside a cel"},
+      {"size 10 10\ncel\ntext 0 0 4 4 FFFFFF\n", "line 3: expected: text X Y W H RRGGBB inside a cel"},
+      {"size 10 10\ncel\nstar 0 0 4 4 FFFFFF\n", "line 3: unknown shape star"},
+      {"size 0 10\n", "line 1: expected: size W H before the first cel"},
+      {"size 10 10\n", "a drawing without cels"},
+  };
+  for (const Case &c : cases) {
+    std::string error;
+    EXPECT_TRUE(discbuilder::MakeDrawnSprite(c.text, error).empty()) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+}

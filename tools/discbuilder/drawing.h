@@ -1,0 +1,18 @@
+// Sprites drawn from a text file of shapes and labels, one cel after another on a canvas of
+// a given size. Each cel is trimmed to its ink and keeps where it stood on the canvas as its
+// offsets, so a view at (0, 0) shows every cel in its own place on the screen.
+//   size W H                                  the canvas (first line)
+//   cel                                       starts a cel
+//   SHAPE X Y W H RRGGBB [label words...]     rect, frame, border, disc, up or down, with a
+//                                             label centred on it in a colour that reads
+//   text X Y W H RRGGBB PIXELS words...       a bold text centred in the box, in the colour
+// '#' starts a comment. Nothing drawn is transparent.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace discbuilder {
+// The "TEX " bytes, or empty with the reason in `error`.
+std::vector<uint8_t> MakeDrawnSprite(const std::string &text, std::string &error);
+} // namespace discbuilder
