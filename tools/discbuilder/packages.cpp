@@ -202,7 +202,7 @@ std::vector<uint8_t> MakeLabelledBevelSprite(const std::string &size, const std:
       for (int ch = 0; ch < 3; ++ch)
         p[ch] = static_cast<uint8_t>((ink[ch] * ink[3] + p[ch] * (255 - ink[3])) / 255);
     });
-  return Serialised(tex);
+  return SerializedSprite(tex);
 }
 
 std::vector<uint8_t> MakeChoiceSprite(const std::string &kind, const std::string &size, const std::string &colour) {
