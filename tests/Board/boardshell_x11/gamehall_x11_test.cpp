@@ -25,14 +25,13 @@ void ClickWithXdotool(int x, int y) {
                 " click 1");
 }
 
-// The quit question is a window of its own (the only one that is not 640 x 480), which holds
-// the program until it is answered: a helper in the background waits for it and presses
-// Return, its default button (Yes). The box draws its text with the X server's core fonts.
+// The quit question is the program's own box in its window, which holds the program until
+// it is answered: a helper in the background presses Return, its default button (Yes), a
+// few times on the window; a Return after the box has gone only hurries the exit screen.
 void AnswerTheQuestionWithReturn() {
-  std::system("sh -c 'for i in $(seq 200); do"
-              " id=$(xwininfo -root -children | awk \"/^ +0x/ && !/640x480/ {print \\$1; exit}\");"
-              " if [ -n \"$id\" ]; then xdotool windowfocus --sync $id key Return; exit; fi;"
-              " sleep 0.05; done' >/dev/null 2>&1 &");
+  std::system(("sh -c 'for i in $(seq 20); do sleep 0.1; xdotool key --window " + gWindowId +
+               " Return; done' >/dev/null 2>&1 &")
+                  .c_str());
 }
 } // namespace
 
@@ -51,8 +50,6 @@ TEST(GamehallOnX11, FromTheMainScreenThroughAGameAndBackToTheExitScreen) {
   EXPECT_FALSE(gWindowId.empty()) << "the window was on the X server";
   EXPECT_FALSE(driver.GaveUp());
   EXPECT_EQ(driver.RoomsSeen(), (std::vector<int>{1000, 5, 1000, 1100}));
-  std::vector<compat::MessageBoxRecord> boxes = compat::ShownMessageBoxes();
-  ASSERT_EQ(boxes.size(), 1u) << "only the quit question";
-  EXPECT_EQ(boxes[0].answer, IDYES) << "answered on the X server";
+  EXPECT_TRUE(compat::ShownMessageBoxes().empty()) << "the quit question was answered on the X server";
   EXPECT_TRUE(std::filesystem::exists(driver.PicturePath()));
 }
