@@ -20,6 +20,8 @@ struct TestShellOptions {
   int quitAfterTicks = -1; // the room asks to quit at that tick count (-1: never)
   std::function<void()> onInit; // runs after the shell's Init
   std::vector<int> menuFrameViews, dropListFrameViews; // empty: the shell's own (none)
+  // A test's own kind of TestShell, made from `nextOptions`; null: a TestShell.
+  Shell *(*factory)() = nullptr;
 };
 
 class TestRoom : public vokRoom {
