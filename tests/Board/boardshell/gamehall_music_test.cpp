@@ -8,7 +8,7 @@
 
 #include <string>
 
-TEST(GamehallMusic, EveryOfferedSongStreamsAndTheMainScreenPlaysTheTheme) {
+TEST(GamehallMusic, EveryOfferedSongStreamsAndRoomsStartTheirOwn) {
   GamehallSandbox program;
   program.WriteSetting("SkipMovie", "1");
   program.Start();
@@ -33,6 +33,12 @@ TEST(GamehallMusic, EveryOfferedSongStreamsAndTheMainScreenPlaysTheTheme) {
   main.musicOn = 0;
   shell.UpdateMusic();
   EXPECT_FALSE(shell.IsSongPlaying());
+
+  main.musicOn = 1;
+  shell.NewRoom(5); // a game room starts the player's song as it begins
+  program.RunFrames(2);
+  ASSERT_EQ(shell.GetCurrentRoomNum(), 5);
+  EXPECT_TRUE(shell.IsSongPlaying());
 }
 
 TEST(GamehallMusic, CatalogueNamesComeFromTheTextTables) {
