@@ -14,65 +14,57 @@ GameSettings *MainRecord(Shell &shell) {
   return main ? main->GetSettings() : nullptr;
 }
 
+// One of the record's choices, read (0 before the seats exist) or stored.
+int32_t Choice(Shell &shell, int32_t GameSettings::*field) {
+  GameSettings *settings = MainRecord(shell);
+  return settings ? settings->*field : 0;
+}
+
+void StoreChoice(Shell &shell, int32_t GameSettings::*field, int value) {
+  if (GameSettings *settings = MainRecord(shell))
+    settings->*field = value;
+}
+
 // The same where the caller expects somebody signed in.
-GameSettings *SignedInRecord(Shell &shell) {
+int32_t SignedInChoice(Shell &shell, int32_t GameSettings::*field) {
   GameSettings *settings = MainRecord(shell);
   VOK_ASSERT_AS(settings && settings->kind != kEmptySeat, "!IsEmpty()");
-  return settings;
+  return Choice(shell, field);
 }
 } // namespace
 
 int Shell::GetMusicSetting() {
-  GameSettings *settings = SignedInRecord(*this);
-  int music = settings ? settings->musicChoice : 0;
+  int music = SignedInChoice(*this, &GameSettings::musicChoice);
   return music == -1 ? GetMusicChoice(RandomNumber(GetNumMusicChoices())) : music;
 }
 
-void Shell::SetMusicSetting(int music) {
-  if (GameSettings *settings = MainRecord(*this))
-    settings->musicChoice = music;
-}
+void Shell::SetMusicSetting(int music) { StoreChoice(*this, &GameSettings::musicChoice, music); }
 
 int Shell::GetCardBack() {
   Room *room = GetCurrentGameRoom();
-  if (int forced = room ? room->GetForcedCardBack() : 0)
-    return forced;
-  GameSettings *settings = MainRecord(*this);
-  return settings ? settings->cardBack : 0;
+  int forced = room ? room->GetForcedCardBack() : 0;
+  return forced ? forced : Choice(*this, &GameSettings::cardBack);
 }
 
-void Shell::SetCardBack(int cardBack) {
-  if (GameSettings *settings = MainRecord(*this))
-    settings->cardBack = cardBack;
-}
+void Shell::SetCardBack(int cardBack) { StoreChoice(*this, &GameSettings::cardBack, cardBack); }
 
 int Shell::GetPlayerCardFront() {
-  GameSettings *settings = SignedInRecord(*this);
-  return settings ? settings->cardFront : 0;
+  return SignedInChoice(*this, &GameSettings::cardFront);
 }
 
-void Shell::SetPlayerCardFront(int cardFront) {
-  if (GameSettings *settings = MainRecord(*this))
-    settings->cardFront = cardFront;
-}
+void Shell::SetPlayerCardFront(int cardFront) { StoreChoice(*this, &GameSettings::cardFront, cardFront); }
 
 int Shell::GetCardFront() {
   RoomInterface *game = IsGameRoomNum(-1) ? GetCurrentRoomInterface() : nullptr;
-  if (int forced = game ? game->GetCardFront() : 0)
-    return forced;
-  GameSettings *settings = MainRecord(*this);
-  return settings ? settings->cardFront : 0;
+  int forced = game ? game->GetCardFront() : 0;
+  return forced ? forced : Choice(*this, &GameSettings::cardFront);
 }
 
 int Shell::GetBackgroundSetting() {
   if (gFramework.fullCopy)
     return GetDefaultBackground();
-  GameSettings *settings = MainRecord(*this);
-  int background = settings ? settings->background : 0;
+  int background = Choice(*this, &GameSettings::background);
   return background == -1 ? PickRandomBackground() : background;
 }
 
-void Shell::SetBackgroundSetting(int background) {
-  if (GameSettings *settings = MainRecord(*this))
-    settings->background = background;
-}
+void Shell::SetBackgroundSetting(int background) { StoreChoice(*this, &GameSettings::background, background); }
