@@ -2,6 +2,7 @@
 #include "GameSettings.h"
 #include "Player.h"
 #include "fakegames.h"
+#include "seatshell.h"
 #include "globals.h"
 #include "vokplane.h"
 #include "voksound.h"
@@ -281,4 +282,24 @@ TEST_F(ShellSounds, ThePlayersChoicesAndTheDefaultsWithoutTheDisc) {
   shell->GetMusicSetting();
   EXPECT_EQ(Reports(), 2);
   EXPECT_NE(log.find("!IsEmpty()"), std::string::npos);
+}
+
+TEST(ShellCardChoices, TheRoomsBackAndTheGamesFrontComeBeforeThePlayers) {
+  SeatShell shell;
+  shell.SeatPerson(0, "Ann");
+  shell.SetCardBack(3100351);
+  shell.SetPlayerCardFront(27694);
+  shell.NewRoom(7);
+  shell.RunRoomChange();
+  ASSERT_NE(shell.CurrentRoom(), nullptr);
+  EXPECT_EQ(shell.GetCardBack(), 3100351);
+  EXPECT_EQ(shell.GetCardFront(), 27694);
+  shell.CurrentRoom()->forcedCardBack = 3100360;
+  shell.Game(7).cardFront = 3150000;
+  EXPECT_EQ(shell.GetCardBack(), 3100360);
+  EXPECT_EQ(shell.GetCardFront(), 3150000);
+  EXPECT_EQ(shell.GetPlayerCardFront(), 27694) << "the player's own stays";
+  shell.NewRoom(1000); // a screen of the shell has no game to force a front
+  shell.RunRoomChange();
+  EXPECT_EQ(shell.GetCardFront(), 27694);
 }
