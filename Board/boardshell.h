@@ -74,6 +74,7 @@ public:
   int GetCreditsMusic() override { return kBoardTheme; }
   int GetMainScreenMusic() override { return kBoardTheme; }
   const char *GetMusicName(int music) override;
+  int GetNumBackgrounds() override { return 0; } // this collection offers no table backgrounds
 
 private:
   static const int kBoardTheme = 2405011;

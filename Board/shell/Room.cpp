@@ -39,7 +39,8 @@ Room::~Room() {
 
 bool Room::Init() {
   bool ok = vokRoom::Init();
-  // The room's background music starts here once the shell's music is built.
+  if (Shell *shell = GetProductShell())
+    shell->UpdateMusic();
   SetUpMenuBar();
   ShowFullScreenItem();
   MarkCurrentGame();

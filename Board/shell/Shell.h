@@ -99,8 +99,8 @@ public:
   virtual bool PlaysMusicInSomeGamesOnly() { return false; }
   virtual int GetCreditsMusic() { return 0; }
   virtual int GetMainScreenMusic() { return 0; }
-  virtual const char *GetMusicName(int /*music*/) { return ""; }
-  virtual int GetNumBackgrounds() { return 0; }
+  virtual const char *GetMusicName(int music); // null for a number not in the catalogue
+  virtual int GetNumBackgrounds() { return 27; }
   // ---- end of start-up, shutdown, product texts and the shell screens ----
 
   bool Init() override; // the main plane, then the first room
@@ -280,6 +280,49 @@ public:
   void FillCountsRecord(int32_t *record, int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f,
                         int32_t g);
   // ---- end of seats, room changes, game start, web links ----
+
+  // ---- Sounds, music, card designs and backgrounds (shellsounds.cpp, shellcatalogues.cpp) ----
+  // Sound effects on the shell's ten channels: the first free one, else the first, cut
+  // off. The length in ticks, 0 when nothing plays; volume -1 is 127, pan -1 the centre.
+  int PlaySound(int number, vokScript *client = nullptr, int loops = 0, int volume = -1, int pan = -1,
+                int unused = 0);
+  void StopShellSound(int number, bool cue); // the first channel playing it
+  bool IsShellSoundPlaying(int number);
+  void StopAllShellSounds(bool cue);
+  // One streamed song at a time; number 0 starts none.
+  void PlaySong(int number);
+  void StopSong();
+  bool IsSongPlaying();
+  void UpdateMusic(); // the song the current room wants, started again from its beginning
+  int GetMusicSetting(); // the signed-in player's choice; -1 there draws one of the choices
+  void SetMusicSetting(int music);
+  int GetMusicChoiceIndex(int music); // 0 for a number not among the choices
+  virtual int GetNumCardBacks();
+  virtual int GetCardBackId(int index); // 0 outside the list
+  virtual int GetCardBackIndex(int cardBack);
+  virtual const char *GetCardBackName(int cardBack); // null when unknown
+  virtual int GetNumCardFronts();
+  virtual int GetCardFrontId(int index);
+  virtual int GetCardFrontIndex(int cardFront);
+  virtual const char *GetCardFrontName(int cardFront);
+  bool IsCardFrontPreviewOnLastCel(int cardFront) { return cardFront >= 3150000; }
+  bool IsGermanCardFront(int cardFront) { return cardFront == 3150000; }
+  bool IsFrenchCardFront(int cardFront) { return cardFront == 3150001 || cardFront == 3150002; }
+  virtual bool HasCardFronts() { return false; }
+  int GetCardBack(); // the room's fixed card back, else the signed-in player's
+  void SetCardBack(int cardBack);
+  int GetPlayerCardFront();
+  void SetPlayerCardFront(int cardFront);
+  int GetCardFront(); // the game's fixed card front, else the signed-in player's
+  virtual int GetDefaultBackground() { return 0; }
+  virtual int GetBackgroundId(int index); // -1 outside the list
+  virtual int GetBackgroundIndex(int background);
+  int PickRandomBackground(); // -1 without backgrounds
+  virtual const char *GetBackgroundName(int background); // null when unknown
+  virtual int GetBackgroundPreview(int background);      // 0 when unknown
+  int GetBackgroundSetting(); // without the disc always the default
+  void SetBackgroundSetting(int background);
+  // ---- end of sounds, music, card designs and backgrounds ----
 
 private:
   char playUrl_[100] = {}; // read at start-up

@@ -14,14 +14,13 @@
 namespace {
 const int kDoubleClickDistance = 5;
 
+// Kept for the whole run; a room change does not reset it.
 struct PointerMemory {
-  bool moved = false;
-  int lastX = 0, lastY = 0;
-  bool pressed = false;
+  int lastX = -1000, lastY = -1000; // the last move posted, local to its plane
+  bool pressed = false;             // a left press has been seen
   uint32_t pressTime = 0;
-  int pressX = 0, pressY = 0;
-  bool doubleClicked = false;
-  uint32_t doubleClickTime = 0;
+  int pressX = 0, pressY = 0; // window coordinates
+  uint32_t lockout = 0;       // until then no press makes a double click; 0 none
 } memory;
 
 const struct {
@@ -36,20 +35,26 @@ int HeldKeys() {
   return (IsShiftKeyDown() ? kModShift : 0) | (IsControlKeyDown() ? kModCtrl : 0) | (IsAltKeyDown() ? kModAlt : 0);
 }
 
-
-
-
 void Send(vokEvent &event) {
   if (gShell)
     gShell->HandleEvent(&event);
 }
 
-bool IsDoubleClick(int x, int y, uint32_t now) {
+// Also notes the press, and after a double click locks a third quick press out.
+bool TakeLeftPress(int x, int y, uint32_t now) {
   uint32_t limit = GetDoubleClickMilliseconds();
-  bool close = memory.pressed && now - memory.pressTime <= limit && std::abs(x - memory.pressX) <= kDoubleClickDistance &&
-               std::abs(y - memory.pressY) <= kDoubleClickDistance;
-  bool recentDouble = memory.doubleClicked && now - memory.doubleClickTime <= 2 * limit;
-  return close && !recentDouble;
+  if (memory.lockout && static_cast<int32_t>(now - memory.lockout) > 0)
+    memory.lockout = 0;
+  bool doubleClick = !memory.lockout && memory.pressed && now - memory.pressTime <= limit &&
+                     std::abs(x - memory.pressX) <= kDoubleClickDistance &&
+                     std::abs(y - memory.pressY) <= kDoubleClickDistance;
+  if (doubleClick)
+    memory.lockout = now + 2 * limit;
+  memory.pressed = true;
+  memory.pressTime = now;
+  memory.pressX = x;
+  memory.pressY = y;
+  return doubleClick;
 }
 
 void PostButton(vokPlane *plane, int x, int y, int type, int modifiers) {
@@ -72,9 +77,8 @@ void PostMouseMoveEvent(int x, int y) {
   if (!plane)
     return;
   int rx = x - plane->GetLeft(), ry = y - plane->GetTop();
-  if (memory.moved && rx == memory.lastX && ry == memory.lastY)
+  if (rx == memory.lastX && ry == memory.lastY)
     return;
-  memory.moved = true;
   memory.lastX = rx;
   memory.lastY = ry;
   vokEvent e;
@@ -93,28 +97,19 @@ void PostMouseButtonEvent(VWindow *window, int x, int y, bool rightButton, bool 
   if (!plane)
     return;
   int modifiers = (rightButton ? kModRightButton : kModLeftButton) | HeldKeys();
-  if (pressed && !rightButton && gShell->DoubleClicksAllowed()) {
-    uint32_t now = timeGetTime();
-    bool doubleClick = IsDoubleClick(x, y, now);
-    memory.pressed = true;
-    memory.pressTime = now;
-    memory.pressX = x;
-    memory.pressY = y;
-    if (doubleClick) {
-      memory.doubleClicked = true;
-      memory.doubleClickTime = now;
-      modifiers |= kModDoubleClick;
-      PostButton(plane, x, y, kEventMousePressed, modifiers);
-      const int followUps[][2] = {{kEventMouseReleased, modifiers},
-                                  {kEventMousePressed, kModRightButton | kModDoubleClick},
-                                  {kEventMouseReleased, kModRightButton | kModDoubleClick}};
-      for (const auto &f : followUps) {
-        if (window)
-          window->RedrawAll();
-        PostButton(plane, x, y, f[0], f[1]);
-      }
-      return;
+  if (pressed && !rightButton && gShell->DoubleClicksAllowed() && TakeLeftPress(x, y, timeGetTime())) {
+    // The features see the double click as two more clicks, the second marked 48.
+    modifiers |= kModDoubleClick;
+    const int sequence[][2] = {{kEventMousePressed, modifiers},
+                               {kEventMouseReleased, modifiers},
+                               {kEventMousePressed, kModRightButton | kModDoubleClick},
+                               {kEventMouseReleased, kModRightButton | kModDoubleClick}};
+    for (int step = 0; step < 4; ++step) {
+      if (window && step > 0)
+        window->RedrawAll();
+      PostButton(plane, x, y, sequence[step][0], sequence[step][1]);
     }
+    return;
   }
   PostButton(plane, x, y, pressed ? kEventMousePressed : kEventMouseReleased, modifiers);
 }
@@ -122,8 +117,8 @@ void PostMouseButtonEvent(VWindow *window, int x, int y, bool rightButton, bool 
 void PostMouseWheelEvent(VWindow *window, int x, int y, int wheelDelta) {
   if (!gShell)
     return;
-  vokPlane *plane = gShell->FindPlaneAt(x, y, window);
-  if (!plane || (window && plane->GetWindow() != window))
+  vokPlane *plane = gShell->GetEventPlane(x, y);
+  if (!plane || plane->GetWindow() != window)
     return;
   vokEvent e;
   e.type = kEventWheel;
@@ -145,7 +140,7 @@ void PostKey(VWindow *window, int character, int extraModifiers, bool down, bool
   vokEvent e;
   e.type = down ? kEventKeyDown : up ? kEventKeyUp : kEventKeyTyped;
   e.key = TranslateKeyChar(static_cast<uint8_t>(character));
-  e.modifiers = (character >= 0 && character <= 26 ? kModCtrl : 0) | extraModifiers | HeldKeys();
+  e.modifiers = (e.key <= 26 ? kModCtrl : 0) | extraModifiers | HeldKeys(); // control characters
   e.plane = plane;
   Send(e);
 }

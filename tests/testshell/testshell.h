@@ -21,6 +21,8 @@ struct TestShellOptions {
   std::function<void()> onInit; // runs after the shell's Init
   std::vector<int> menuFrameViews, dropListFrameViews; // empty: the shell's own (none)
   int wizardPages = 0; // the setup wizard's pages (0: no wizard)
+  // A test's own kind of TestShell, made from `nextOptions`; null: a TestShell.
+  Shell *(*factory)() = nullptr;
 };
 
 class TestRoom : public vokRoom {

@@ -27,8 +27,10 @@ public:
   bool GetPlayerCounts(PlayerCounts *counts, int32_t option) override;
   bool IsNotStartable() override { return notStartable; }
   bool PrepareStart(int32_t gameId, int32_t option) override;
+  int32_t GetCardFront() override { return cardFront; }
   PlayerCounts counts{};          // all but `wanted`
   bool notStartable = false;
+  int32_t cardFront = 0; // the front the game forces, 0 none
   std::vector<int> preparedOptions; // the options PrepareStart was given
   int lastCountsOption = -2;
 };
@@ -42,8 +44,10 @@ public:
   }
   int32_t GetSeatX(int32_t seat) override { return 100 + seat; }
   int32_t GetSeatY(int32_t seat) override { return 200 + seat; }
+  int32_t GetForcedCardBack() override { return forcedCardBack; }
   int number;
   bool mayLeave = true;
+  int32_t forcedCardBack = 0;
   int leaveQuestions = 0;
   std::vector<std::vector<int32_t>> loginDialogs;
 };
