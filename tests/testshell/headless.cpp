@@ -77,7 +77,7 @@ void HeadlessProgram::PutMarkerBesideProgram() { Touch(root_ / "c" / "Program" /
 void HeadlessProgram::PrepareShell() {
   options_.clock = &clock_;
   TestShell::nextOptions = options_;
-  SetShellFactory(&TestShell::Create);
+  SetShellFactory(options_.factory ? options_.factory : &TestShell::Create);
 }
 
 void HeadlessProgram::Start() {

@@ -20,6 +20,7 @@ struct TestShellOptions {
   int quitAfterTicks = -1; // the room asks to quit at that tick count (-1: never)
   std::function<void()> onInit; // runs after the shell's Init
   std::vector<int> menuFrameViews, dropListFrameViews; // empty: the shell's own (none)
+  Shell *(*factory)() = nullptr; // a shell of the test's own in place of TestShell (built from nextOptions)
 };
 
 class TestRoom : public vokRoom {
