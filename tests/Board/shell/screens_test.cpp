@@ -3,12 +3,12 @@
 // credits rise and start over, the exit screen quits on time.
 #include "VApplication.h"
 #include "VWindow.h"
-#include "WinOS/Window.h"
 #include "eventpost.h"
 #include "globals.h"
 #include "headless.h"
 #include "png.h"
 #include "resman.h"
+#include "screenpixels.h"
 #include "restype.h"
 #include "texbuilder.h"
 #include "tsprite.h"
@@ -112,14 +112,7 @@ protected:
   }
   bool Asked(int room) { return gShell->GetNextRoom() == room || gShell->GetCurrentRoomNum() == room; }
   VWindow *Window() { return program->window(); }
-  // The window's screen, where the movie device draws.
-  COLORREF ScreenPixel(int x, int y) {
-    HWND handle = dynamic_cast<::Window *>(Window())->GetHandle();
-    HDC dc = GetDC(handle);
-    COLORREF colour = GetPixel(dc, x, y);
-    ReleaseDC(handle, dc);
-    return colour;
-  }
+  COLORREF ScreenPixel(int x, int y) { return WindowScreenPixel(Window(), x, y); }
   bool Logged(const std::string &text) {
     for (const auto &line : debug)
       if (line.find(text) != std::string::npos)
@@ -158,7 +151,7 @@ TEST_F(Screens, BothMoviesPlayToTheirEndThenTheRoomOfTheSettingFollows) {
   EXPECT_EQ(ScreenPixel(288, 224), RGB(255, 0, 0));
   EXPECT_EQ(ScreenPixel(287, 224), RGB(0, 0, 0));
   EXPECT_EQ(ScreenPixel(352, 256), RGB(0, 0, 0));
-  program->SavePicture("intro_logo_movie");
+  SaveWindowScreen(Window(), "intro-logo-movie");
   const int logoEnd = RunUntil([&] { return Logged("525\n"); });
   ASSERT_GE(logoEnd, 0) << "the stopped mode ends the first movie";
   EXPECT_GE(logoEnd, 180) << "not before the movie's three seconds";
@@ -220,7 +213,7 @@ TEST_F(Screens, CreditsRiseAndStartAgainWhenTheyHaveLeftTheTop) {
     program->RunFrames(60); // about 60 ticks: 12 steps
     EXPECT_NEAR(credits->GetY(), y0 - 12, 1);
     if (overlay)
-      program->SavePicture("credits");
+      program->SavePicture("credits-scene");
     // From 190 up to -300 takes 490 steps; the one after is at 190 again.
     int lowest = credits->GetY();
     bool restarted = false;
@@ -255,7 +248,7 @@ TEST_F(Screens, TheExitScreenQuitsAfterItsSecondsOrAtOnceOnAKey) {
   Start(kExit);
   const int started = gShell->GetTicks();
   program->RunFrames(2);
-  program->SavePicture("exit_screen_without_picture");
+  program->SavePicture("exit-screen-without-picture");
   EXPECT_FALSE(gShell->IsQuitFlagSet());
   int quitAt = -1;
   for (int i = 0; i < 400 && quitAt < 0; ++i) {
