@@ -144,6 +144,7 @@ TEST_F(Screens, BothMoviesPlayToTheirEndThenTheRoomOfTheSettingFollows) {
   Start(kIntro, [&] { program->WriteSetting("Room", "1002"); });
   PutMovie("logo.avi", MovieBytes(64, 32, 30, 0, 0, 255));  // 3 seconds, red
   PutMovie("intro.avi", MovieBytes(64, 32, 20, 255, 0, 0)); // 2 seconds, blue
+  const int started = gShell->GetTicks();
   program->RunFrames(3);
   EXPECT_EQ(compat::OpenMovieDevices(), 1) << "the device test closes what it opened";
   program->RunFrames(30);
@@ -154,8 +155,8 @@ TEST_F(Screens, BothMoviesPlayToTheirEndThenTheRoomOfTheSettingFollows) {
   SaveWindowScreen(Window(), "intro-logo-movie");
   const int logoEnd = RunUntil([&] { return Logged("525\n"); });
   ASSERT_GE(logoEnd, 0) << "the stopped mode ends the first movie";
-  EXPECT_GE(logoEnd, 180) << "not before the movie's three seconds";
-  EXPECT_LE(logoEnd, 180 + 30 + 2) << "at the next poll after the end";
+  EXPECT_GE(logoEnd - started, 180) << "not before the movie's three seconds";
+  EXPECT_LE(logoEnd - started, 180 + 30 + 2) << "at the next poll after the end";
   EXPECT_FALSE(Asked(kCredits));
   const int introEnd = RunUntil([&] { return Asked(kCredits); });
   ASSERT_GE(introEnd, 0);
