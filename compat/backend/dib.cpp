@@ -2,6 +2,7 @@
 // its GDI frame buffer; copies change the pixels and mark the screen, and the marked
 // screens are presented once at the next pump of the message queue.
 #include "backend/gdi_objects.h"
+#include "backend/movie_host.h"
 #include "backend/window_store.h"
 #include "win32/dib.h"
 #include "win32/handles.h"
@@ -69,6 +70,7 @@ void DropAllScreens() {
 }
 
 void PresentPendingScreens() {
+  ShowMovieFrames(); // a playing movie's new frame goes out with the rest
   for (auto &[window, s] : screens)
     if (s.pending && IsWindow(window))
       Present(window, s);

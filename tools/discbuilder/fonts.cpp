@@ -169,4 +169,37 @@ RenderedFont RenderRectFont(const fs::path &file, int points, uint32_t rgb, uint
   }
   return out;
 }
+
+std::string DrawTextLines(const fs::path &file, int points, uint32_t rgb, const std::vector<std::string> &lines,
+                          TextPicture &picture) {
+  Face face;
+  if (std::string error = face.Open(file, points, rgb); !error.empty())
+    return error;
+  const int lineHeight = face.Height() + face.Height() / 3;
+  int top = (picture.height - lineHeight * static_cast<int>(lines.size())) / 2;
+  for (const std::string &line : lines) {
+    std::vector<Picture> glyphs;
+    int width = 0;
+    for (unsigned char code : line) {
+      glyphs.push_back(face.Render(code));
+      width += glyphs.back().width;
+    }
+    int left = (picture.width - width) / 2;
+    for (const Picture &g : glyphs) {
+      for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width; ++x) {
+          const int px = left + x, py = top + y;
+          if (px < 0 || py < 0 || px >= picture.width || py >= picture.height)
+            continue;
+          const uint8_t *ink = &g.rgba[4 * static_cast<size_t>(y * g.width + x)];
+          uint8_t *to = &picture.rgba[4 * (static_cast<size_t>(py) * static_cast<size_t>(picture.width) + px)];
+          for (int k = 0; k < 3; ++k)
+            to[k] = static_cast<uint8_t>((ink[k] * ink[3] + to[k] * (255 - ink[3])) / 255);
+        }
+      left += g.width;
+    }
+    top += lineHeight;
+  }
+  return "";
+}
 } // namespace discbuilder

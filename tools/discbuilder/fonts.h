@@ -31,4 +31,14 @@ RenderedLine RenderLine(const std::filesystem::path &file, int points, uint32_t 
 
 // 137 glyphs: the codes below 0x80 and ten more from 0x80 up, on the sheet numbered `sheet`.
 RenderedFont RenderRectFont(const std::filesystem::path &file, int points, uint32_t rgb, uint16_t sheet);
+
+// A picture of width x height as r, g, b, a rows, opaque.
+struct TextPicture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+};
+// Lines of text in colour RRGGBB, centred one under the other over the picture; gives an
+// empty text on success, else what went wrong.
+std::string DrawTextLines(const std::filesystem::path &file, int points, uint32_t rgb,
+                          const std::vector<std::string> &lines, TextPicture &picture);
 } // namespace discbuilder

@@ -1,13 +1,16 @@
 #include "manifest.h"
 #include "drawing.h"
 #include "fonts.h"
+#include "movie.h"
 #include "packages.h"
 #include "restype.h"
+#include "texbuilder.h"
 
 #include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <cstdio>
 #include <cstdlib>
 
 namespace discbuilder {
@@ -229,6 +232,67 @@ std::string AddDrawing(const Context &c, const std::vector<std::string> &args) {
   return sprite.empty() ? args[2] + ", " + error : c.packages->Add(package, kResTEX, number, sprite);
 }
 
+// WxH RRGGBB INK FONTFILE POINTS DATA from `first` on: a plain picture with the lines
+// of a text source centred on it.
+std::string ReadTextPicture(const Context &c, const std::vector<std::string> &args, size_t first, TextPicture &picture,
+                            uint32_t &ink) {
+  uint32_t fill = 0;
+  int points = 0;
+  fs::path font = Inside(FontFolder(), args[first + 3]), source = Inside(c.data, args[first + 5]);
+  if (font.empty() || source.empty())
+    return "path outside its folder: " + args[first + 3] + " " + args[first + 5];
+  if (std::sscanf(args[first].c_str(), "%dx%d", &picture.width, &picture.height) != 2 || picture.width < 1 ||
+      picture.height < 1 || picture.width > 2048 || picture.height > 2048 || !ReadColour(args[first + 1], fill) ||
+      !ReadColour(args[first + 2], ink) || !ReadSigned(args[first + 4], points))
+    return "bad size, colour or points: " + args[first] + " " + args[first + 1] + " " + args[first + 2];
+  std::ifstream in(source, std::ios::binary);
+  if (!in)
+    return "cannot read " + source.string();
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
+    lines.push_back(line);
+  }
+  picture.rgba.clear();
+  for (int p = 0; p < picture.width * picture.height; ++p)
+    picture.rgba.insert(picture.rgba.end(), {uint8_t(fill >> 16), uint8_t(fill >> 8), uint8_t(fill), 255});
+  return DrawTextLines(font, points, ink, lines, picture);
+}
+
+// PACKAGE NUMBER WxH RRGGBB INK FONTFILE POINTS DATA: a "TEX " picture with its text.
+std::string AddTextPicture(const Context &c, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]);
+  uint32_t number = 0, ink = 0;
+  if (package.empty() || !ReadNumber(args[1], number))
+    return "bad package or number in picture step: " + args[0] + " " + args[1];
+  TextPicture picture;
+  if (std::string error = ReadTextPicture(c, args, 2, picture, ink); !error.empty())
+    return error;
+  TEX tex;
+  tex.AddImage(picture.rgba.data(), picture.width, picture.height, 4, false, false);
+  return c.packages->Add(package, kResTEX, number, SerializedSprite(tex));
+}
+
+// OUT FRAMES WxH RRGGBB INK FONTFILE POINTS DATA: a placeholder movie file.
+std::string WriteMovie(const Context &c, const std::vector<std::string> &args) {
+  fs::path to = Inside(c.out, args[0]);
+  uint32_t frames = 0, ink = 0;
+  if (to.empty() || !ReadNumber(args[1], frames))
+    return "bad file or frame count in movie step: " + args[0] + " " + args[1];
+  TextPicture still;
+  if (std::string error = ReadTextPicture(c, args, 2, still, ink); !error.empty())
+    return error;
+  std::vector<uint8_t> movie = MakeMovie(still, frames, ink);
+  if (movie.empty())
+    return "movie out of range: " + args[2] + ", " + args[1] + " frames";
+  std::error_code error;
+  fs::create_directories(to.parent_path(), error);
+  std::ofstream out(to, std::ios::binary);
+  out.write(reinterpret_cast<const char *>(movie.data()), static_cast<std::streamsize>(movie.size()));
+  return out ? "" : "cannot write " + to.string();
+}
+
 const struct {
   const char *name;
   size_t minArguments, maxArguments;
@@ -251,6 +315,8 @@ const struct {
     {"fntf", 3, 3, AddFontFile},
     {"wav", 4, 4, AddTone},
     {"drawing", 3, 3, AddDrawing},
+    {"picture", 8, 8, AddTextPicture},
+    {"movie", 8, 8, WriteMovie},
 };
 } // namespace
 

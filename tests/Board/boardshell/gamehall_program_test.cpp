@@ -97,7 +97,7 @@ TEST(GamehallStartUp, TheIntroMovieComesFirstUnlessSkipped) {
     GamehallSandbox program;
     program.WriteSetting("SkipMovie", c.skipMovie);
     program.Start();
-    program.RunFrames(5);
+    program.RunFrames(300); // the data set's two movies play for three seconds
     EXPECT_EQ(program.shell()->roomsStarted, c.rooms) << "SkipMovie=" << c.skipMovie;
     EXPECT_EQ(program.shell()->GetNumSeats(), 6) << "one seat for each player of the largest game";
     EXPECT_NE(program.shell()->GetMainPlayer(), nullptr);
@@ -160,12 +160,12 @@ TEST(GamehallProgram, ReachesItsFirstRoomQuitsCleanlyAndASecondCopyEndsAtOnce) {
       }
       ConfirmQuit();
     }
-    if (frames > 600)
+    if (frames > 1000)
       shell->RequestQuit(true); // a program that never quits fails below instead of hanging
   };
   EXPECT_EQ(program.RunWinMain(), 0);
   EXPECT_TRUE(asked) << "the main screen was reached";
-  EXPECT_LT(frames, 600) << "the exit screen ended the program";
+  EXPECT_LT(frames, 1000) << "the exit screen ended the program";
   EXPECT_EQ(secondWait, WAIT_OBJECT_0);
   EXPECT_EQ(secondExit, 0u);
   std::vector<compat::MessageBoxRecord> boxes = compat::ShownMessageBoxes();
