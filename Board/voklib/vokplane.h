@@ -26,6 +26,8 @@ class vokGroupBox;
 class vokEditBox;
 class vokSpinBox;
 class vokDropListButton;
+class vokScrollBox;
+class vokListBox;
 
 // The typed control lists in declaration order; the plane owns the controls made through them.
 enum vokControlKind {
@@ -181,6 +183,20 @@ public:
                                        int pressedFont, int disabledFont, int highlightedFont);
   vokDropListButton *GetDropListButton(int id) const;
   void RemoveDropListButton(vokDropListButton *button, int id);
+  // Scroll boxes and list boxes: the arguments of their Init, the id first.
+  vokScrollBox *AddScrollBox(vokScrollBox *box, int id, int backgroundView, int x, int y, int priority,
+                             int orientation, int forwardView, int forwardX, int forwardY, int backView, int backX,
+                             int backY, int thumbView, int thumbCrossOffset, int travelStartOffset,
+                             int travelEndOffset, int trackX, int trackY, int trackWidth, int trackHeight);
+  vokListBox *AddListBox(vokListBox *list, int id, int backgroundView, int x, int y, int priority, int orientation,
+                         int forwardView, int forwardX, int forwardY, int backView, int backX, int backY,
+                         int thumbView, int thumbCrossOffset, int travelStartOffset, int travelEndOffset, int trackX,
+                         int trackY, int trackWidth, int trackHeight, int rowX, int rowY, int rowWidth,
+                         int rowHeight, int visibleRows, int normalFont, int selectedFont, int disabledFont,
+                         uint8_t selectedRed, uint8_t selectedGreen, uint8_t selectedBlue, int markerView);
+  vokScrollBox *GetScrollBox(int id) const;
+  vokListBox *GetListBox(int id) const;
+  void RemoveListBox(vokListBox *list, int id);
 
   // Drawing into the window's frame buffer in plane coordinates, both ends included.
   void SetPixel(int x, int y, uint32_t color, int mode);

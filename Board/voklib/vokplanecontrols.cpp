@@ -5,11 +5,13 @@
 #include "vokcheckbox.h"
 #include "vokgroupbox.h"
 #include "vokline.h"
+#include "voklistbox.h"
 #include "vokplane.h"
 #include "vokplaneadopt.h"
 #include "vokrect.h"
 #include "vokradiobutton.h"
 #include "vokradiobuttongroup.h"
+#include "vokscrollbox.h"
 #include "vokslider.h"
 #include "voktab.h"
 #include "voktabgroup.h"
@@ -133,6 +135,20 @@ vokCheckBox *vokPlane::AddCheckBox(vokCheckBox *box, int id, int view, int x, in
   return box;
 }
 
+// Scroll boxes and list boxes.
+vokScrollBox *vokPlane::AddScrollBox(vokScrollBox *box, int id, int backgroundView, int x, int y, int priority,
+                                     int orientation, int forwardView, int forwardX, int forwardY, int backView,
+                                     int backX, int backY, int thumbView, int thumbCrossOffset,
+                                     int travelStartOffset, int travelEndOffset, int trackX, int trackY,
+                                     int trackWidth, int trackHeight) {
+  box = Adopt(box, kControlScrollBoxes, this);
+  box->Init(backgroundView, x, y, priority, orientation, forwardView, forwardX, forwardY, backView, backX, backY,
+            thumbView, thumbCrossOffset, travelStartOffset, travelEndOffset, trackX, trackY, trackWidth,
+            trackHeight, id);
+  box->Show();
+  return box;
+}
+
 vokRadioButtonGroup *vokPlane::AddRadioButton(vokRadioButton *button, vokRadioButtonGroup *group, int id,
                                               int groupId, int view, int x, int y, int priority, const char *label,
                                               int normalFont, int pressedFont, int disabledFont,
@@ -197,6 +213,28 @@ void vokPlane::RemoveRadioButtonGroup(vokRadioButtonGroup *group, int id) {
   RemoveControl(group, id, kControlRadioButtons);
 }
 void vokPlane::RemoveGroupBox(vokGroupBox *box, int id) { RemoveControl(box, id, kControlGroupBoxes); }
+
+vokListBox *vokPlane::AddListBox(vokListBox *list, int id, int backgroundView, int x, int y, int priority,
+                                 int orientation, int forwardView, int forwardX, int forwardY, int backView,
+                                 int backX, int backY, int thumbView, int thumbCrossOffset, int travelStartOffset,
+                                 int travelEndOffset, int trackX, int trackY, int trackWidth, int trackHeight,
+                                 int rowX, int rowY, int rowWidth, int rowHeight, int visibleRows, int normalFont,
+                                 int selectedFont, int disabledFont, uint8_t selectedRed, uint8_t selectedGreen,
+                                 uint8_t selectedBlue, int markerView) {
+  list = Adopt(list, kControlListBoxes, this);
+  list->Init(backgroundView, x, y, priority, orientation, forwardView, forwardX, forwardY, backView, backX, backY,
+             thumbView, thumbCrossOffset, travelStartOffset, travelEndOffset, trackX, trackY, trackWidth,
+             trackHeight, rowX, rowY, rowWidth, rowHeight, visibleRows, normalFont, selectedFont, disabledFont,
+             selectedRed, selectedGreen, selectedBlue, markerView, id);
+  list->Show();
+  return list;
+}
+
+vokScrollBox *vokPlane::GetScrollBox(int id) const {
+  return dynamic_cast<vokScrollBox *>(FindById(id, kControlScrollBoxes));
+}
+vokListBox *vokPlane::GetListBox(int id) const { return dynamic_cast<vokListBox *>(FindById(id, kControlListBoxes)); }
+void vokPlane::RemoveListBox(vokListBox *list, int id) { RemoveControl(list, id, kControlListBoxes); }
 
 namespace {
 FrameBuffer *FrameBufferOf(const vokPlane *plane) {

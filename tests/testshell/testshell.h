@@ -30,12 +30,14 @@ public:
   void ButtonPressed(int id) override { buttonsPressed.push_back(id); }
   void ButtonRightPressed(int id) override { buttonsRightPressed.push_back(id); }
   void CheckBoxChanged(int id) override { checkBoxesChanged.push_back(id); }
+  void ListSelectionChanged(int id) override { listSelections.push_back(id); }
   std::vector<int> ticksSeen; // the shell's tick count at each Doit
   int modalDoits = 0;
   std::vector<int> eventTypes;
   std::vector<vokPlane *> eventPlanes; // the plane each event was posted for
   std::vector<int> buttonsPressed, buttonsRightPressed; // ids, in order
   std::vector<int> checkBoxesChanged;
+  std::vector<int> listSelections;                      // ids of list boxes whose selection changed
 };
 
 class TestShell : public Shell {
