@@ -16,8 +16,7 @@ public:
   // The owner sets the box's plane first and shows the box after.
   void Create(int x, int y, int priority, int width, int height, uint8_t firstRed, uint8_t firstGreen,
               uint8_t firstBlue, uint8_t secondRed, uint8_t secondGreen, uint8_t secondBlue, const char *title,
-              int titleFont, int textDx, int textDy, int textWidth, int textHeight, int textFont, bool filled,
-              int id);
+              int titleFont, int textDx, int textDy, int textWidth, int textHeight, int textFont, bool filled, int id);
   vokText *GetHelpText() const { return helpText_; }
   void SetHelpText(const char *text);
 

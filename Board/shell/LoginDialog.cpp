@@ -1,5 +1,4 @@
 #include "LoginDialog.h"
-#include "HelpGroupBox.h"
 #include "Player.h"
 #include "Room.h"
 #include "RoomInterface.h"
@@ -9,13 +8,11 @@
 #include "Window.h"
 #include "loginplayers.h"
 #include "roomdialogs.h"
+#include "shellfuncs.h"
 #include "shelloptions.h"
 #include "vokbutton.h"
-#include "vokevent.h"
-#include "vokradiobutton.h"
 #include "vokradiobuttongroup.h"
 #include "voktext.h"
-#include "vokview.h"
 
 #include <cstdio>
 #include <cstring>
@@ -26,7 +23,6 @@ const int kTitleFont = 73, kLabelFont = 72, kPressedFont = 75, kDisabledFont = 7
 const int kRowFont = 31, kRowSelectedFont = 69, kRowDisabledFont = 66, kHelpFont = 35;
 const int kOkView = 3300229, kWideView = 3300239, kButtonView = 3300222, kRadioView = 3300202;
 const int kCreditsRoom = 1002, kLineViewerRoom = 1003;
-const int kStandardFaceRadio = 7, kOwnFaceRadio = 8, kFaceKindGroup = 0;
 const int kDeleteFaceButton = 99, kLineViewerButton = 1000;
 const size_t kLastLoginLength = 50;
 const uint8_t kShadow[3] = {134, 147, 162}, kLight[3] = {255, 255, 255};
@@ -37,18 +33,14 @@ struct ButtonPlace {
   int x, y;
 };
 // Buttons 0 to 6 take their views from GetButtonView.
-const ButtonPlace kButtons[] = {{0, "SID_GENERIC_OK", 334, 392},        {1, "SID_GENERIC_CANCEL", 424, 392},
-                                {2, "SID_GENERIC_NEW", 44, 196},        {3, "SID_GENERIC_DELETE", 134, 196},
-                                {4, "SID_SHELL_KELVO", 301, 307},       {5, "SID_SHELL_CREDITS", 10, 392},
+const ButtonPlace kButtons[] = {{0, "SID_GENERIC_OK", 334, 392},  {1, "SID_GENERIC_CANCEL", 424, 392},
+                                {2, "SID_GENERIC_NEW", 44, 196},  {3, "SID_GENERIC_DELETE", 134, 196},
+                                {4, "SID_SHELL_KELVO", 301, 307}, {5, "SID_SHELL_CREDITS", 10, 392},
                                 {6, "SID_GENERIC_HELP", 110, 392}};
-
-const char *Text(const char *key) { return gShell ? gShell->GetString(key) : key; }
 
 VIniFile *Settings() { return gApplication ? gApplication->GetIniFile() : nullptr; }
 
-template <size_t N> void CopyText(char (&to)[N], const char *from) {
-  std::snprintf(to, N, "%s", from ? from : "");
-}
+template <size_t N> void CopyText(char (&to)[N], const char *from) { std::snprintf(to, N, "%s", from ? from : ""); }
 
 // The person's face as the row holds it: a standard face, or an own face by file name.
 void TakeFace(Player &player, const LoginListBoxItem &item) {
@@ -75,50 +67,7 @@ void AddEtchedLine(vokPlane &plane, int x, int y, int width, int height) {
   plane.AddRect(nullptr, -1, width, height, x + 1, y + 1, 1, kLight[0], kLight[1], kLight[2], 0, 0, 0);
 }
 
-// Says over every event what the control under the pointer does; claims nothing.
-class LoginHelpGroupBox : public HelpGroupBox {
-public:
-  void HandleEvent(vokEvent *event) override {
-    auto *dialog = dynamic_cast<LoginDialog *>(GetPlane());
-    if (!gLoginDialog || !dialog)
-      return;
-    if (const char *key = LoginRolloverKey(*dialog, event))
-      SetHelpText(Text(key));
-    else if (event->type == kEventMouseMoved)
-      SetHelpText("");
-  }
-};
 } // namespace
-
-// ---- Rollover help ----
-
-const char *LoginRolloverKey(LoginDialog &dialog, const vokEvent *event) {
-  struct Entry {
-    const vokFeature *control;
-    const char *key;
-  };
-  const vokButton *cancel = dialog.GetButton(1);
-  const bool quits = cancel && std::strcmp(cancel->GetLabelText(), Text("SID_GENERIC_QUIT")) == 0;
-  const LoginListBox *list = dialog.GetList();
-  const Entry entries[] = {
-      {dialog.GetButton(0), "SID_SHELL_LOGINROLLOVER_OK"},
-      {cancel, quits ? "SID_SHELL_LOGINROLLOVER_QUIT" : "SID_SHELL_LOGINROLLOVER_CANCEL"},
-      {dialog.GetButton(2), "SID_SHELL_LOGINROLLOVER_NEW"},
-      {dialog.GetButton(3), "SID_SHELL_LOGINROLLOVER_DELETE"},
-      {dialog.GetButton(4), "SID_SHELL_LOGINROLLOVER_KELVO"},
-      {dialog.GetButton(5), "SID_SHELL_LOGINROLLOVER_CREDITS"},
-      {dialog.GetButton(6), "SID_SHELL_LOGINROLLOVER_HELP"},
-      {dialog.GetView(0), "SID_SHELL_LOGINROLLOVER_PICTURE"},
-      {dialog.GetRadioButton(kStandardFaceRadio, kFaceKindGroup), "SID_SHELL_LOGINROLLOVER_STANDARD_FACES"},
-      {dialog.GetRadioButton(kOwnFaceRadio, kFaceKindGroup), "SID_SHELL_LOGINROLLOVER_CUSTOM_FACES"},
-      {list ? list->GetBackground() : nullptr, "SID_SHELL_LOGINROLLOVER_LIST_BOX"},
-  };
-  // A hidden control (the credits and help buttons of this program) explains nothing.
-  for (const Entry &entry : entries)
-    if (entry.control && entry.control->IsShown() && entry.control->OnMe(event))
-      return entry.key;
-  return nullptr;
-}
 
 // ---- The list ----
 
@@ -150,14 +99,14 @@ int LoginDialog::GetButtonView(int index) {
 
 void LoginDialog::CreateControls() {
   SetPicture(kPicture, 0);
-  AddText(nullptr, 0, Text(switchPlayer_ && !startup_ ? "SID_SHELL_SIGNINDIFFERENT" : "SID_SHELL_SIGNIN"),
+  AddText(nullptr, 0, GetShellString(switchPlayer_ && !startup_ ? "SID_SHELL_SIGNINDIFFERENT" : "SID_SHELL_SIGNIN"),
           kTitleFont, 505, 25, 5, 3, 1, kAlignRight | kAlignMiddle, -1);
   AddEtchedLine(*this, 259, 35, 1, 342);
   AddEtchedLine(*this, 3, 384, 514, 1);
   for (const ButtonPlace &b : kButtons)
-    AddButton(nullptr, b.id, GetButtonView(b.id), b.x, b.y, 1, Text(b.label), kLabelFont, kPressedFont,
+    AddButton(nullptr, b.id, GetButtonView(b.id), b.x, b.y, 1, GetShellString(b.label), kLabelFont, kPressedFont,
               kDisabledFont, kLabelFont, 0);
-  AddButton(nullptr, kDeleteFaceButton, kButtonView, 348, 182, 1, Text("SID_GENERIC_DELETE"), kLabelFont,
+  AddButton(nullptr, kDeleteFaceButton, kButtonView, 348, 182, 1, GetShellString("SID_GENERIC_DELETE"), kLabelFont,
             kPressedFont, kDisabledFont, kLabelFont, 0)
       ->Hide();
   if (GetProductShell() && GetProductShell()->HasWindowTitleFormat()) {
@@ -165,15 +114,17 @@ void LoginDialog::CreateControls() {
     GetButton(6)->Hide();
   }
   if (IsSpecialDebugOn())
-    AddButton(nullptr, kLineViewerButton, kWideView, 10, 5, 1, "Sync Viewer", kLabelFont, kPressedFont,
-              kDisabledFont, kLabelFont, 0);
-  AddText(nullptr, 1, Text("SID_SHELL_PLAYERS_COLON"), kLabelFont, 200, 20, 21, 43, 1, kAlignLeft | kAlignTop, -1);
+    AddButton(nullptr, kLineViewerButton, kWideView, 10, 5, 1, "Sync Viewer", kLabelFont, kPressedFont, kDisabledFont,
+              kLabelFont, 0);
+  AddText(nullptr, 1, GetShellString("SID_SHELL_PLAYERS_COLON"), kLabelFont, 200, 20, 21, 43, 1, kAlignLeft | kAlignTop,
+          -1);
   AddListBox(new LoginListBox, kListId, 3300216, 15, 41, 1, 0, 3300204, 211, 108, 3300203, 211, 22, 3300207, 210, 38,
              88, 210, 39, 16, 67, 7, 24, 200, 16, 6, kRowFont, kRowSelectedFont, kRowDisabledFont, 0, 0, 0, 3300217);
   AddRadioButton(nullptr, nullptr, kStandardFaceRadio, kFaceKindGroup, kRadioView, 345, 238, 1,
-                 Text("SID_SHELL_STANDARDFACE"), kRowFont, kRowSelectedFont, kRowDisabledFont, kRowFont, 20, 0);
+                 GetShellString("SID_SHELL_STANDARDFACE"), kRowFont, kRowSelectedFont, kRowDisabledFont, kRowFont, 20,
+                 0);
   AddRadioButton(nullptr, nullptr, kOwnFaceRadio, kFaceKindGroup, kRadioView, 345, 263, 1,
-                 Text("SID_SHELL_CUSTOMFACE"), kRowFont, kRowSelectedFont, kRowDisabledFont, kRowFont, 20, 0);
+                 GetShellString("SID_SHELL_CUSTOMFACE"), kRowFont, kRowSelectedFont, kRowDisabledFont, kRowFont, 20, 0);
   AddHelpBox();
   AddText(nullptr, kNameTextId, "", kRowFont, 153, 17, 313, 46, 5, kAlignCenter | kAlignMiddle, -1);
   Populate();
@@ -183,13 +134,13 @@ void LoginDialog::AddHelpBox() {
   helpBox_ = new LoginHelpGroupBox;
   helpBox_->SetPlane(this);
   helpBox_->Create(9, 284, 1, 243, 83, kShadow[0], kShadow[1], kShadow[2], kLight[0], kLight[1], kLight[2],
-                   Text("SID_GENERIC_HELP"), kLabelFont, 10, 10, 210, 71, kHelpFont, false, -1);
+                   GetShellString("SID_GENERIC_HELP"), kLabelFont, 10, 10, 210, 71, kHelpFont, false, -1);
   helpBox_->Show();
 }
 
 void LoginDialog::Populate() {
   if (startup_)
-    GetButton(1)->SetLabelText(Text("SID_GENERIC_QUIT"));
+    GetButton(1)->SetLabelText(GetShellString("SID_GENERIC_QUIT"));
   GetButton(0)->SetKeyCode(13);
   GetButton(1)->SetKeyCode(27);
   FillPlayers();

@@ -2,13 +2,13 @@
 // seat 0 (signing in), into the room's pending seat, into the first seat without a person,
 // or into the settings dialog. Modal; at most one exists, held by gLoginDialog.
 #pragma once
+#include "HelpGroupBox.h"
+#include "vokdialogbox.h"
 #include "voklistbox.h"
 #include "voklistboxitem.h"
-#include "vokdialogbox.h"
 
 #include <cstdint>
 
-class HelpGroupBox;
 class Player;
 
 // One listed person: the shown name (the item's text), the player file and the face.
@@ -27,8 +27,9 @@ public:
 
 class LoginDialog : public vokDialogBox {
 public:
-  // The list box, the selected person's name and the rollover help box.
+  // The list box, the selected person's name and the face-kind radio buttons.
   static const int kListId = 0, kNameTextId = 2;
+  static const int kStandardFaceRadio = 7, kOwnFaceRadio = 8, kFaceKindGroup = 0;
 
   LoginDialog(bool startup, bool switchPlayer, int32_t room, int32_t startOption, bool realPerson);
   ~LoginDialog() override;
@@ -80,6 +81,12 @@ private:
   HelpGroupBox *helpBox_ = nullptr;
   Player *pendingPlayer_ = nullptr;
   char newFileName_[13] = "";
+};
+
+// Says over every event what the control under the pointer does; claims nothing.
+class LoginHelpGroupBox : public HelpGroupBox {
+public:
+  void HandleEvent(vokEvent *event) override;
 };
 
 // What the sign-in dialog's rollover help says over a control: the key of the first entry

@@ -9,6 +9,8 @@
 #include "VWindow.h"
 #include "Window.h"
 #include "gamehall_sandbox.h"
+#include "gameregistry.h"
+#include "placeholdergame.h"
 #include "png.h"
 #include "roomdialogs.h"
 #include "vokbutton.h"
@@ -25,6 +27,19 @@
 
 namespace {
 const int kMainScreen = 1000;
+const int kGame = 7; // a game whose descriptor the test replaces
+
+class ResumingRoom : public BoardRoom {
+public:
+  void Resume(bool restart, int32_t value) override { resumed.emplace_back(restart, value); }
+  std::vector<std::pair<bool, int>> resumed;
+};
+
+class ResumingGame : public PlaceholderRoomInterface {
+public:
+  ResumingGame() : PlaceholderRoomInterface({kGame, "SID_DOMINOES_DOMINOES", 3002000, "dom", 2, 4, 28}) {}
+  Room *CreateRoom() override { return new ResumingRoom; }
+};
 
 struct Person {
   int number;
@@ -215,4 +230,36 @@ TEST_F(SignIn, TheProgramSignsAnExistingPersonInFromTheWindow) {
   EXPECT_EQ(SeatName(0), "Dora");
   EXPECT_EQ(LastLogin(), "Dora");
   EXPECT_EQ(program.shell()->GetCurrentRoomNum(), kMainScreen);
+}
+
+TEST_F(SignIn, ARealPersonFromASeatMenuTakesThePendingSeatAndTheGameResumes) {
+  StartWith({{0, "Ann"}, {1, "Bob"}, {2, "Cleo"}});
+  SetGameDescriptor(kGame, new ResumingGame);
+  program.shell()->NewRoom(kGame);
+  program.RunFrames(2);
+  ASSERT_EQ(program.shell()->GetCurrentRoomNum(), kGame);
+  auto &room = *static_cast<ResumingRoom *>(program.shell()->GetCurrentGameRoom());
+  SeatFile(0, "user0.log");
+  SeatFile(2, "user2.log");
+  program.shell()->GetSeatPlayer(1)->SetCharacter(13, nullptr, true, true);
+  room.OpenSeatMenu(0, 0, program.shell()->GetSeatPlayer(1));
+  room.OpenLoginDialog(0, 0, -1, -1, 1);
+  ASSERT_NE(gLoginDialog, nullptr);
+  EXPECT_EQ(RowNames(Dialog()), (std::vector<std::string>{"Bob"})) << "persons already seated are not listed";
+  Dialog().ButtonPressed(0);
+  EXPECT_EQ(SeatName(1), "Bob");
+  EXPECT_EQ(program.shell()->GetSeatPlayer(1)->GetSettings()->kind, kPerson);
+  EXPECT_EQ(SeatName(0), "Ann") << "the signed-in person stays";
+  EXPECT_EQ(SeatName(2), "Cleo");
+  EXPECT_EQ(room.GetPendingSeat(), nullptr);
+  EXPECT_EQ(room.resumed, (std::vector<std::pair<bool, int>>{{false, -1}}));
+}
+
+TEST_F(SignIn, TheFaceToolThatCannotOpenLeavesTheDialogShown) {
+  StartWith({{0, "Ann"}});
+  compat::ScriptMessageBoxAnswers({});
+  Dialog().ButtonPressed(4);
+  ASSERT_EQ(compat::ShownMessageBoxes().size(), 1u) << "the face tool is missing";
+  ASSERT_NE(gLoginDialog, nullptr);
+  EXPECT_TRUE(Dialog().IsShown()) << "the modal dialog is not left hidden";
 }
