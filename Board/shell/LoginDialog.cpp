@@ -83,10 +83,7 @@ LoginDialog::LoginDialog(bool startup, bool switchPlayer, int32_t room, int32_t 
       room_(room), startOption_(startOption) {}
 
 LoginDialog::~LoginDialog() {
-  if (newPlayerDialog_)
-    newPlayerDialog_->Dispose();
   delete helpBox_;
-  delete pendingPlayer_;
   if (gLoginDialog == this)
     gLoginDialog = nullptr;
 }
@@ -214,14 +211,6 @@ void LoginDialog::ShowSelectedName() {
     group->SelectById(item && item->faceKind == kPersonWithOwnFace ? kOwnFaceRadio : kStandardFaceRadio);
   SelectionChanged();
 }
-
-void LoginDialog::SetPendingPlayer(Player *player) {
-  if (player != pendingPlayer_)
-    delete pendingPlayer_;
-  pendingPlayer_ = player;
-}
-
-void LoginDialog::CreateNewPlayer() { CreateNewLoginPlayer(*this); }
 
 void LoginDialog::Refresh() {
   Show();

@@ -1,6 +1,6 @@
 // The sign-in dialog: lists every person with a player file, and puts the chosen one into
-// seat 0 (signing in), into the room's pending seat, into the first seat without a person,
-// or into the settings dialog. Modal; at most one exists, held by gLoginDialog.
+// seat 0 (signing in), into the room's pending seat or into the first seat without a
+// person. Modal; at most one exists, held by gLoginDialog.
 #pragma once
 #include "HelpGroupBox.h"
 #include "vokdialogbox.h"
@@ -8,8 +8,6 @@
 #include "voklistboxitem.h"
 
 #include <cstdint>
-
-class Player;
 
 // One listed person: the shown name (the item's text), the player file and the face.
 class LoginListBoxItem : public vokListBoxItem {
@@ -38,7 +36,6 @@ public:
   void CheckBoxChanged(int) override {} // the face-kind radio buttons are the dialog's own
   void CreateControls() override;
   virtual int GetButtonView(int index);
-  virtual void CreateNewPlayer();
   virtual bool SelectionChanged() { return true; }
   virtual bool OpensNewPlayerOnEmpty() { return true; }
   virtual bool PlayerDeleted(const char * /*name*/, const char * /*folder*/) { return true; }
@@ -59,13 +56,6 @@ public:
   bool SwitchesPlayer() const { return switchPlayer_; }
   bool WantsRealPerson() const { return realPerson_; }
   int32_t GetRoom() const { return room_; }
-  // The new-player dialog (built with the new and deleted persons) and its pending player:
-  // both owned, deleted with the sign-in dialog.
-  vokDialogBox *GetNewPlayerDialog() const { return newPlayerDialog_; }
-  void SetNewPlayerDialog(vokDialogBox *dialog) { newPlayerDialog_ = dialog; }
-  Player *GetPendingPlayer() const { return pendingPlayer_; }
-  void SetPendingPlayer(Player *player); // deletes the previous one
-  char *GetNewFileName() { return newFileName_; }
 
 private:
   void Populate();
@@ -77,10 +67,7 @@ private:
   bool realPerson_;
   int32_t room_;
   int32_t startOption_;
-  vokDialogBox *newPlayerDialog_ = nullptr;
   HelpGroupBox *helpBox_ = nullptr;
-  Player *pendingPlayer_ = nullptr;
-  char newFileName_[13] = "";
 };
 
 // Says over every event what the control under the pointer does; claims nothing.

@@ -1,10 +1,9 @@
 // What the sign-in dialog asks of the unit of new and deleted persons: the New button
-// (and an empty list at Refresh) opens the new-player dialog over it, the dialog's
-// CreateNewPlayer makes the person's file, the Delete button deletes the selected person.
+// (and an empty list at Refresh) opens the new-player dialog over it, the Delete button
+// deletes the selected person.
 #pragma once
 
 class LoginDialog;
 
 void OpenNewPlayerDialog(LoginDialog &dialog);
-void CreateNewLoginPlayer(LoginDialog &dialog);
 void DeleteSelectedLoginPlayer(LoginDialog &dialog);

@@ -4,5 +4,4 @@
 #include "shellfuncs.h"
 
 void OpenNewPlayerDialog(LoginDialog &) { DebugPrintf("The new-player dialog is not built yet.\n"); }
-void CreateNewLoginPlayer(LoginDialog &) { DebugPrintf("New players are not built yet.\n"); }
 void DeleteSelectedLoginPlayer(LoginDialog &) { DebugPrintf("Deleting players is not built yet.\n"); }
