@@ -56,6 +56,7 @@ public:
   bool SwitchesPlayer() const { return switchPlayer_; }
   bool WantsRealPerson() const { return realPerson_; }
   int32_t GetRoom() const { return room_; }
+  HelpGroupBox *GetHelpBox() const { return helpBox_; }
 
 private:
   void Populate();

@@ -211,8 +211,8 @@ TEST_F(SignIn, AnEmptyListClosesWithoutSeatingAnybody) {
   EXPECT_TRUE(program.shell()->HasNoHumans());
 }
 
-// The program itself: the main screen opens the dialog, a press on OK in the window signs
-// the person of "LastLogin" in.
+// The program itself: the main screen opens the dialog, the rollover help follows the
+// pointer, and a press on OK in the window signs the person of "LastLogin" in.
 TEST_F(SignIn, TheProgramSignsAnExistingPersonInFromTheWindow) {
   StartWith({{0, "Ann"}, {5, "Dora"}}, "Dora");
   VWindow *window = gApplication->GetWindow();
@@ -222,6 +222,12 @@ TEST_F(SignIn, TheProgramSignsAnExistingPersonInFromTheWindow) {
   const vokButton *ok = Dialog().GetButton(0);
   const int x = Dialog().GetLeft() + ok->GetLeft() + 20, y = Dialog().GetTop() + ok->GetTop() + 10;
   HWND handle = dynamic_cast<Window *>(window)->GetHandle();
+  compat::InjectMouseMove(handle, x, y);
+  program.RunFrames(1);
+  EXPECT_STREQ(Dialog().GetHelpBox()->GetHelpText()->GetText(), "Sign in as the player chosen in the list.");
+  compat::InjectMouseMove(handle, Dialog().GetLeft() + 400, Dialog().GetTop() + 150); // over nothing
+  program.RunFrames(1);
+  EXPECT_STREQ(Dialog().GetHelpBox()->GetHelpText()->GetText(), "");
   compat::InjectMouseMove(handle, x, y);
   compat::InjectMouseButton(handle, x, y, 0, true);
   compat::InjectMouseButton(handle, x, y, 0, false);
