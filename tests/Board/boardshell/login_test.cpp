@@ -16,6 +16,7 @@
 #include "vokbutton.h"
 #include "vokevent.h"
 #include "voktext.h"
+#include "win32/help.h"
 #include "win32/msgbox.h"
 #include "win32/window.h"
 
@@ -268,4 +269,19 @@ TEST_F(SignIn, TheFaceToolThatCannotOpenLeavesTheDialogShown) {
   ASSERT_EQ(compat::ShownMessageBoxes().size(), 1u) << "the face tool is missing";
   ASSERT_NE(gLoginDialog, nullptr);
   EXPECT_TRUE(Dialog().IsShown()) << "the modal dialog is not left hidden";
+}
+
+TEST_F(SignIn, HelpOpensTopicOneAndCreditsSignsInBeforeGoingToTheCredits) {
+  StartWith({{0, "Ann"}});
+  compat::TakeHelpRequests();
+  Dialog().ButtonPressed(6);
+  std::vector<compat::HelpRequest> help = compat::TakeHelpRequests();
+  ASSERT_EQ(help.size(), 1u);
+  EXPECT_EQ(help[0].command, HELP_CONTEXT);
+  EXPECT_EQ(help[0].data, 1u);
+  EXPECT_NE(gLoginDialog, nullptr);
+  Dialog().ButtonPressed(5);
+  EXPECT_EQ(SeatName(0), "Ann");
+  program.RunFrames(2);
+  EXPECT_EQ(program.shell()->GetCurrentRoomNum(), 1002);
 }
