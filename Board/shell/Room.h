@@ -159,6 +159,8 @@ public:
   void CompactSeats(Player **seats, int count);
   void ClearPendingSeat();
   Player *GetPendingSeat() const { return pendingSeat_; }
+  // The sign-in dialog has filled the pending seat: forgotten without emptying it.
+  void ForgetPendingSeat() { pendingSeat_ = nullptr; }
 
   // The other shell dialogs: each opener makes its dialog once and shows it, each closer
   // disposes it when there is one.

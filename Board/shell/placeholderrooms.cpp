@@ -35,6 +35,9 @@ bool PlaceholderScreenRoom::Init() {
   if (roomNumber_ == kMainScreen) {
     AddGameButtons();
     AddPlaceholderButton(kQuitButton, gShell->GetString("SID_SHELL_PLACEHOLDER_QUIT"), 530, 420);
+    // Nobody signed in: the sign-in dialog in its start-up form, as the real main screen does.
+    if (GetProductShell()->HasNoHumans())
+      OpenLoginDialog(true, false, -1, -1, false);
   } else if (roomNumber_ != kIntroMovie && roomNumber_ != kExitScreen) {
     AddPlaceholderButton(kPlaceholderBackButton, gShell->GetString("SID_SHELL_PLACEHOLDER_BACK"), 530, 420);
   }

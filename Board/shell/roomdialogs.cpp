@@ -1,5 +1,6 @@
 #include "roomdialogs.h"
 #include "AboutDialog.h"
+#include "LoginDialog.h"
 #include "Room.h"
 #include "Shell.h"
 #include "shellfuncs.h"
@@ -26,8 +27,21 @@ void NotBuiltYet(const char *dialog) { DebugPrintf("The %s dialog is not built y
 
 // Each opener makes its dialog once and shows it; each closer disposes of it. The dialogs
 // are not built yet, so their pointers stay null.
-void Room::OpenLoginDialog(int32_t, int32_t, int32_t, int32_t, int32_t) { NotBuiltYet("sign-in"); }
-void Room::CloseLoginDialog() {}
+// The sign-in dialog: (startup, switch player, room, start option, real person).
+void Room::OpenLoginDialog(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e) {
+  if (!gLoginDialog) {
+    gLoginDialog = new LoginDialog(a != 0, b != 0, c, d, e != 0);
+    gLoginDialog->CreateControls();
+    gLoginDialog->Center(0, 0);
+  }
+  gLoginDialog->Refresh();
+}
+void Room::CloseLoginDialog() {
+  if (!gLoginDialog)
+    return;
+  gLoginDialog->Dispose();
+  gLoginDialog = nullptr;
+}
 void Room::OpenEnvironmentDialog() { NotBuiltYet("environment"); }
 void Room::CloseEnvironmentDialog() {}
 void Room::OpenSettingsDialog(int32_t) { NotBuiltYet("settings"); }

@@ -1,4 +1,8 @@
 #include "gamehall_path.h"
+#include "LoginDialog.h"
+#include "roomdialogs.h"
+#include "NewPlayerDialog.h"
+#include "loginplayers.h"
 #include "MainScreenRoom.h"
 #include "Player.h"
 #include "Shell.h"
@@ -16,8 +20,8 @@ namespace {
 const int kMainScreen = 1000, kChess = 5;
 } // namespace
 
-GamehallPath::GamehallPath(Click click, Confirm confirm, std::string pictureName, int patienceFrames)
-    : click_(std::move(click)), confirm_(std::move(confirm)), picture_(TestPicturePath(pictureName)), patience_(patienceFrames) {}
+GamehallPath::GamehallPath(Click click, Type type, Confirm confirm, std::string pictureName, int patienceFrames)
+    : click_(std::move(click)), type_(std::move(type)), confirm_(std::move(confirm)), picture_(TestPicturePath(pictureName)), patience_(patienceFrames) {}
 
 void GamehallPath::ClickCentre(const vokFeature *feature) {
   if (!feature)
@@ -34,10 +38,17 @@ void GamehallPath::AfterFrame() {
   if (rooms_.empty() || rooms_.back() != room)
     rooms_.push_back(room);
   const Stage before = stage_;
-  if (stage_ == kToMainScreen && room == kMainScreen && gMainScreenRoom) {
-    Player &me = *shell->GetMainPlayer();
-    me.Reset(0, kPerson);
-    std::strcpy(me.GetSettings()->name, "Me");
+  NewPlayerDialog *newPlayer = gLoginDialog ? gLoginDialog->Persons().Keeper().GetNewPlayerDialog() : nullptr;
+  if (stage_ == kNewPlayer && room == kMainScreen && newPlayer && newPlayer->IsShown()) {
+    type_("Me");
+    stage_ = kSignIn;
+  } else if (stage_ == kSignIn && gLoginDialog && !newPlayer && gLoginDialog->GetPlayerCount() == 1) {
+    const vokButton *ok = gLoginDialog->GetButton(0);
+    click_(gLoginDialog->GetLeft() + ok->GetLeft() + ok->GetWidth() / 2,
+           gLoginDialog->GetTop() + ok->GetTop() + ok->GetHeight() / 2);
+    stage_ = kToMainScreen;
+  } else if (stage_ == kToMainScreen && room == kMainScreen && gMainScreenRoom && !gLoginDialog &&
+             shell->IsPlayerHuman(0)) {
     VWindow *window = gApplication->GetWindow();
     window->RedrawAll();
     SaveFrameBufferPng(*window->GetFrameBuffer(), picture_);

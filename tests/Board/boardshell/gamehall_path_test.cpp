@@ -1,9 +1,11 @@
-// The whole program headless with injected mouse input: sign-in state, the main screen, a
-// game and back, and quitting through the exit screen.
+// The whole program headless with injected input: a new player made from the sign-in
+// dialog and signed in, the main screen, a game and back, and quitting through the exit
+// screen.
 #include "VApplication.h"
 #include "Window.h"
 #include "gamehall_path.h"
 #include "gamehall_sandbox.h"
+#include "win32/input.h"
 #include "win32/msgbox.h"
 #include "win32/window.h"
 
@@ -22,6 +24,12 @@ TEST(GamehallPath, FromTheMainScreenThroughAGameAndBackToTheExitScreen) {
         compat::InjectMouseButton(window, x, y, 0, true);
         compat::InjectMouseButton(window, x, y, 0, false);
       },
+      [](const char *text) {
+        HWND window = static_cast<Window *>(gApplication->GetWindow())->GetHandle();
+        compat::InjectText(window, text);
+        compat::InjectKey(window, VK_RETURN, true);
+        compat::InjectKey(window, VK_RETURN, false);
+      },
       [] { compat::ScriptMessageBoxAnswers({IDYES}); }, "gamehall-path-main-screen", 300);
   path = &driver;
   program.afterFrame = [] { path->AfterFrame(); };
@@ -33,4 +41,5 @@ TEST(GamehallPath, FromTheMainScreenThroughAGameAndBackToTheExitScreen) {
   ASSERT_EQ(boxes.size(), 1u) << "only the quit question";
   EXPECT_EQ(boxes[0].text, "Do you really want to quit Board Games?");
   EXPECT_TRUE(std::filesystem::exists(driver.PicturePath()));
+  EXPECT_TRUE(std::filesystem::exists(program.ProgramFolder() / "user0.log")) << "the new player's file";
 }

@@ -1,12 +1,14 @@
 // Gamehall started headless with the data set: the packages in the product's order, the
 // settings read at start-up, the first room, a clean quit, and a second copy that ends at
 // the single-instance mutex.
+#include "LoginDialog.h"
 #include "Player.h"
 #include "VApplication.h"
 #include "VWindow.h"
 #include "gamehall_sandbox.h"
 #include "png.h"
 #include "resman.h"
+#include "roomdialogs.h"
 #include "shellfuncs.h"
 #include "shelloptions.h"
 #include "vokevent.h"
@@ -129,8 +131,9 @@ TEST(GamehallStartUp, TheMainScreenOffersEveryListedGameAndTakesOneToItsRoom) {
   EXPECT_EQ(program.shell()->GetCurrentRoomNum(), kMainScreen);
 }
 
-// The whole program: it reaches the main screen, a second copy started meanwhile ends at
-// once, and a confirmed close request quits through the exit screen.
+// The whole program: it reaches the main screen and signs the person on file in, a second
+// copy started meanwhile ends at once, and a confirmed close request quits through the
+// exit screen.
 TEST(GamehallProgram, ReachesItsFirstRoomQuitsCleanlyAndASecondCopyEndsAtOnce) {
   GamehallSandbox program;
   compat::ScriptMessageBoxAnswers({IDYES});
@@ -147,6 +150,17 @@ TEST(GamehallProgram, ReachesItsFirstRoomQuitsCleanlyAndASecondCopyEndsAtOnce) {
   program.afterFrame = [] {
     Shell *shell = GetProductShell();
     ++frames;
+    if (frames == 1) { // a person on file, whom the main screen's sign-in offers
+      Player ann;
+      ann.Reset(0, kPerson);
+      std::snprintf(ann.GetSettings()->name, sizeof ann.GetSettings()->name, "Ann");
+      ann.SetFileName("user0.log");
+      ann.Write();
+    }
+    if (!asked && shell->GetCurrentRoomNum() == kMainScreen && gLoginDialog) {
+      gLoginDialog->ButtonPressed(0);
+      return;
+    }
     if (!asked && shell->GetCurrentRoomNum() == kMainScreen) {
       asked = true;
       PROCESS_INFORMATION info;

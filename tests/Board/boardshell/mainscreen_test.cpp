@@ -1,6 +1,8 @@
 // The main screen in a running Gamehall with the data set: its buttons from the product's
 // table, clicked with injected mouse input, the rollover sounds, overlapping buttons, the
 // slideshow's cross-fade and the sign-in dialog on entry.
+#include "LoginDialog.h"
+#include "roomdialogs.h"
 #include "MainScreenRoom.h"
 #include "Player.h"
 #include "VApplication.h"
@@ -33,6 +35,15 @@ protected:
     program.RunFrames(2);
     ASSERT_EQ(program.shell()->GetCurrentRoomNum(), kMainScreen);
     ASSERT_NE(gMainScreenRoom, nullptr);
+    CloseSignIn();
+  }
+  // The sign-in dialog the main screen opened for nobody, counted and closed unanswered.
+  void CloseSignIn() {
+    if (!gLoginDialog)
+      return;
+    ++signInsShown;
+    gCurrentShellRoom->CloseLoginDialog();
+    program.RunFrames(1);
   }
   void TearDown() override {
     vokRolloverButton::SetPlayerSeam({});
@@ -47,6 +58,7 @@ protected:
   void BackToMainScreen() {
     program.shell()->NewRoom(kMainScreen);
     program.RunFrames(2);
+    CloseSignIn();
   }
   HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHandle(); }
   void MoveTo(int x, int y) {
@@ -63,12 +75,8 @@ protected:
     compat::InjectMouseButton(Handle(), x, y, 0, false);
     program.RunFrames(3);
   }
-  int SignInRequests() {
-    std::vector<std::string> lines = program.DebugLines();
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string &line) {
-      return line.find("sign-in dialog") != std::string::npos;
-    }));
-  }
+  int SignInRequests() const { return signInsShown; }
+  int signInsShown = 0;
   GamehallSandbox program;
 };
 } // namespace
@@ -137,6 +145,7 @@ TEST_F(MainScreenTest, HoveringPlaysTheHighlightSoundOrWithTheDebugToggleTheAlte
     EXPECT_EQ(played, c.sounds);
     compat::InjectMouseButton(Handle(), 2, 2, 0, false); // released elsewhere: no click
     MoveTo(2, 2);
+    CloseSignIn(); // a refused game start asks for another person
   }
 }
 

@@ -1,8 +1,13 @@
 // The menus of a running Gamehall, used with the mouse through the window: the games menu
 // of the main screen leads to a game; both help menus carry the dictionary.
+#include "LoginDialog.h"
+#include "roomdialogs.h"
 #include "Player.h"
+#include "Room.h"
 #include "VApplication.h"
 #include "VWindow.h"
+#include "LoginDialog.h"
+#include "Room.h"
 #include "gamehall_sandbox.h"
 #include "png.h"
 #include "vokmenu.h"
@@ -47,9 +52,12 @@ TEST(GamehallMenus, TheGamesMenuLeadsToAGameWhoseHelpMenuHasTheDictionary) {
   program.Start();
   program.RunFrames(2);
   ASSERT_EQ(program.shell()->GetCurrentRoomNum(), kMainScreen);
-  Player &me = *program.shell()->GetMainPlayer(); // signed in
+  Player &me = *program.shell()->GetMainPlayer(); // signed in, without the sign-in dialog
   me.Reset(0, kPerson);
   std::strcpy(me.GetSettings()->name, "Ann");
+  if (gLoginDialog)
+    gCurrentShellRoom->CloseLoginDialog();
+  program.RunFrames(1);
   EXPECT_EQ(LabelsOf(100055), (std::vector<std::string>{"Help Topics", "Setup Wizard...", "", "Dictionary", "",
                                                           "Credits", "About..."}));
   Click(85 + 40, 455 + 10); // the second bar button: Games

@@ -1,5 +1,5 @@
-// Gamehall's whole path on an X server of its own, clicked with real X11 input through
-// xdotool: the main screen, Chess and back, and quitting through the exit screen.
+// Gamehall's whole path on an X server of its own, with real X11 input through xdotool: a
+// new player signed in, the main screen, Chess and back, and quitting through the exit screen.
 #include "gamehall_path.h"
 #include "gamehall_sandbox.h"
 #include "win32/msgbox.h"
@@ -25,6 +25,15 @@ void ClickWithXdotool(int x, int y) {
                 " click 1");
 }
 
+// Typing goes to the program's window through the X server's own input (not sent events,
+// which the program may ignore), once the window has the focus.
+void TypeWithXdotool(const char *text) {
+  if (gWindowId.empty())
+    gWindowId = CommandOutput("xdotool search --sync --onlyvisible --name '.'");
+  CommandOutput("xdotool windowfocus --sync " + gWindowId + " type " + text);
+  CommandOutput("xdotool key Return");
+}
+
 // The quit question is the program's own box in its window, which holds the program until
 // it is answered: a helper in the background presses Return, its default button (Yes), a
 // few times on the window; a Return after the box has gone only hurries the exit screen.
@@ -42,7 +51,7 @@ TEST(GamehallOnX11, FromTheMainScreenThroughAGameAndBackToTheExitScreen) {
   program.WriteSetting("SkipMovie", "1");
   program.WriteSetting("FullScreen", "0");
   static GamehallPath *path = nullptr;
-  GamehallPath driver(ClickWithXdotool, AnswerTheQuestionWithReturn, "gamehall-x11-main-screen", 3000);
+  GamehallPath driver(ClickWithXdotool, TypeWithXdotool, AnswerTheQuestionWithReturn, "gamehall-x11-main-screen", 30000);
   path = &driver;
   program.afterFrame = [] { path->AfterFrame(); };
   EXPECT_EQ(program.RunWinMain(), 0);

@@ -1,0 +1,330 @@
+#include "LoginDialog.h"
+#include "Player.h"
+#include "Room.h"
+#include "RoomInterface.h"
+#include "Shell.h"
+#include "VApplication.h"
+#include "VIniFile.h"
+#include "Window.h"
+#include "loginplayers.h"
+#include "roomdialogs.h"
+#include "shellfuncs.h"
+#include "shelloptions.h"
+#include "vokbutton.h"
+#include "vokradiobuttongroup.h"
+#include "voktext.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+const int kPicture = 3000215;
+const int kTitleFont = 73, kLabelFont = 72, kPressedFont = 75, kDisabledFont = 74;
+const int kRowFont = 31, kRowSelectedFont = 69, kRowDisabledFont = 66, kHelpFont = 35;
+const int kOkView = 3300229, kWideView = 3300239, kButtonView = 3300222, kRadioView = 3300202;
+const int kCreditsRoom = 1002, kLineViewerRoom = 1003;
+const int kDeleteFaceButton = 99, kLineViewerButton = 1000;
+const size_t kLastLoginLength = 50;
+const uint8_t kShadow[3] = {134, 147, 162}, kLight[3] = {255, 255, 255};
+
+struct ButtonPlace {
+  int id;
+  const char *label;
+  int x, y;
+};
+// Buttons 0 to 6 take their views from GetButtonView.
+const ButtonPlace kButtons[] = {{0, "SID_GENERIC_OK", 334, 392},  {1, "SID_GENERIC_CANCEL", 424, 392},
+                                {2, "SID_GENERIC_NEW", 44, 196},  {3, "SID_GENERIC_DELETE", 134, 196},
+                                {4, "SID_SHELL_KELVO", 301, 307}, {5, "SID_SHELL_CREDITS", 10, 392},
+                                {6, "SID_GENERIC_HELP", 110, 392}};
+
+VIniFile *Settings() { return gApplication ? gApplication->GetIniFile() : nullptr; }
+
+template <size_t N> void CopyText(char (&to)[N], const char *from) { std::snprintf(to, N, "%s", from ? from : ""); }
+
+// The person's face as the row holds it: a standard face, or an own face by file name.
+void TakeFace(Player &player, const LoginListBoxItem &item) {
+  GameSettings &settings = *player.GetSettings();
+  settings.kind = item.faceKind;
+  if (item.faceKind == kPersonWithOwnFace) {
+    CopyText(settings.faceFile, item.ownFace);
+  } else {
+    settings.builtInFace = item.standardFace;
+    settings.faceFile[0] = '\0';
+  }
+}
+
+// Reads the person's file into that player, gives it the row's face and writes it back.
+void SeatPerson(Player &player, const LoginListBoxItem &item) {
+  player.Read(item.file);
+  TakeFace(player, item);
+  player.Write();
+}
+
+// An etched line: a shadow rectangle and a light one a pixel right of and below it.
+void AddEtchedLine(vokPlane &plane, int x, int y, int width, int height) {
+  plane.AddRect(nullptr, -1, width, height, x, y, 1, kShadow[0], kShadow[1], kShadow[2], 0, 0, 0);
+  plane.AddRect(nullptr, -1, width, height, x + 1, y + 1, 1, kLight[0], kLight[1], kLight[2], 0, 0, 0);
+}
+
+} // namespace
+
+// ---- The list ----
+
+void LoginListBox::NotifySelectionChanged() {
+  if (auto *dialog = dynamic_cast<LoginDialog *>(GetPlane()))
+    dialog->ShowSelectedName();
+}
+
+// ---- The dialog ----
+
+LoginDialog::LoginDialog(bool startup, bool switchPlayer, int32_t room, int32_t startOption, bool realPerson)
+    : vokDialogBox(true), startup_(startup), switchPlayer_(switchPlayer || startup), realPerson_(realPerson),
+      room_(room), startOption_(startOption) {}
+
+LoginPersons &LoginDialog::Persons() {
+  if (!persons_)
+    persons_ = std::make_unique<LoginPersons>(*this);
+  return *persons_;
+}
+
+LoginDialog::~LoginDialog() {
+  delete helpBox_;
+  if (gLoginDialog == this)
+    gLoginDialog = nullptr;
+}
+
+int LoginDialog::GetButtonView(int index) {
+  if (index == 0)
+    return kOkView;
+  return index == 4 ? kWideView : kButtonView;
+}
+
+void LoginDialog::CreateControls() {
+  SetPicture(kPicture, 0);
+  AddText(nullptr, 0, GetShellString(switchPlayer_ && !startup_ ? "SID_SHELL_SIGNINDIFFERENT" : "SID_SHELL_SIGNIN"),
+          kTitleFont, 505, 25, 5, 3, 1, kAlignRight | kAlignMiddle, -1);
+  AddEtchedLine(*this, 259, 35, 1, 342);
+  AddEtchedLine(*this, 3, 384, 514, 1);
+  for (const ButtonPlace &b : kButtons)
+    AddButton(nullptr, b.id, GetButtonView(b.id), b.x, b.y, 1, GetShellString(b.label), kLabelFont, kPressedFont,
+              kDisabledFont, kLabelFont, 0);
+  AddButton(nullptr, kDeleteFaceButton, kButtonView, 348, 182, 1, GetShellString("SID_GENERIC_DELETE"), kLabelFont,
+            kPressedFont, kDisabledFont, kLabelFont, 0)
+      ->Hide();
+  if (GetProductShell() && GetProductShell()->HasWindowTitleFormat()) {
+    GetButton(5)->Hide();
+    GetButton(6)->Hide();
+  }
+  if (IsSpecialDebugOn())
+    AddButton(nullptr, kLineViewerButton, kWideView, 10, 5, 1, "Sync Viewer", kLabelFont, kPressedFont, kDisabledFont,
+              kLabelFont, 0);
+  AddText(nullptr, 1, GetShellString("SID_SHELL_PLAYERS_COLON"), kLabelFont, 200, 20, 21, 43, 1, kAlignLeft | kAlignTop,
+          -1);
+  AddListBox(new LoginListBox, kListId, 3300216, 15, 41, 1, 0, 3300204, 211, 108, 3300203, 211, 22, 3300207, 210, 38,
+             88, 210, 39, 16, 67, 7, 24, 200, 16, 6, kRowFont, kRowSelectedFont, kRowDisabledFont, 0, 0, 0, 3300217);
+  AddRadioButton(nullptr, nullptr, kStandardFaceRadio, kFaceKindGroup, kRadioView, 345, 238, 1,
+                 GetShellString("SID_SHELL_STANDARDFACE"), kRowFont, kRowSelectedFont, kRowDisabledFont, kRowFont, 20,
+                 0);
+  AddRadioButton(nullptr, nullptr, kOwnFaceRadio, kFaceKindGroup, kRadioView, 345, 263, 1,
+                 GetShellString("SID_SHELL_CUSTOMFACE"), kRowFont, kRowSelectedFont, kRowDisabledFont, kRowFont, 20, 0);
+  AddHelpBox();
+  AddText(nullptr, kNameTextId, "", kRowFont, 153, 17, 313, 46, 5, kAlignCenter | kAlignMiddle, -1);
+  Populate();
+}
+
+void LoginDialog::AddHelpBox() {
+  helpBox_ = new LoginHelpGroupBox;
+  helpBox_->SetPlane(this);
+  helpBox_->Create(9, 284, 1, 243, 83, kShadow[0], kShadow[1], kShadow[2], kLight[0], kLight[1], kLight[2],
+                   GetShellString("SID_GENERIC_HELP"), kLabelFont, 10, 10, 210, 71, kHelpFont, false, -1);
+  helpBox_->Show();
+}
+
+void LoginDialog::Populate() {
+  if (startup_)
+    GetButton(1)->SetLabelText(GetShellString("SID_GENERIC_QUIT"));
+  GetButton(0)->SetKeyCode(13);
+  GetButton(1)->SetKeyCode(27);
+  FillPlayers();
+  char lastLogin[kLastLoginLength + 1] = "";
+  if (VIniFile *settings = Settings())
+    settings->GetString("LastLogin", "", lastLogin, sizeof lastLogin);
+  if (GetPlayerCount() == 0) {
+    ShowSelectedName();
+    return;
+  }
+  const int lastRow = startup_ && lastLogin[0] ? GetList()->FindItem(lastLogin) : -1;
+  SelectRow(lastRow >= 0 ? lastRow : 0);
+}
+
+void LoginDialog::FillPlayers() {
+  Shell *shell = GetProductShell();
+  Player *reader = shell ? shell->NewPlayer() : nullptr;
+  if (!reader)
+    return;
+  reader->Reset(0, kPerson);
+  for (int n = 0; n < 100; ++n) {
+    char file[13];
+    std::snprintf(file, sizeof file, "user%d.log", n);
+    if (!reader->Read(file) || (!startup_ && shell->IsPlayerSeated(reader)))
+      continue;
+    const GameSettings &settings = *reader->GetSettings();
+    const int32_t face = settings.builtInFace;
+    AddPlayer(settings.name, file, settings.faceFile, static_cast<uint8_t>(settings.kind),
+              static_cast<uint8_t>(face >= 0 && face <= 255 ? face : 0));
+  }
+  GetList()->SortItems();
+  delete reader;
+}
+
+// A row names an own face only with kind 3 and a file name; anything else a file holds
+// there is shown and stored as the standard face.
+void LoginDialog::AddPlayer(const char *name, const char *file, const char *ownFace, uint8_t faceKind,
+                            uint8_t standardFace) {
+  LoginListBox *list = GetList();
+  if (!list)
+    return;
+  auto *item = new LoginListBoxItem;
+  CopyText(item->file, file);
+  CopyText(item->ownFace, ownFace);
+  item->faceKind = faceKind == kPersonWithOwnFace && item->ownFace[0] ? kPersonWithOwnFace : kPerson;
+  if (item->faceKind != kPersonWithOwnFace)
+    item->ownFace[0] = '\0';
+  item->standardFace = standardFace;
+  list->AddItem(item, name);
+}
+
+int LoginDialog::GetPlayerCount() const { return GetList() ? GetList()->GetItemCount() : 0; }
+
+LoginListBox *LoginDialog::GetList() const { return dynamic_cast<LoginListBox *>(GetListBox(kListId)); }
+
+LoginListBoxItem *LoginDialog::GetSelectedItem() const {
+  const LoginListBox *list = GetList();
+  return list ? dynamic_cast<LoginListBoxItem *>(list->GetItem(list->GetSelection())) : nullptr;
+}
+
+void LoginDialog::SelectRow(int index) {
+  if (LoginListBox *list = GetList())
+    list->SetSelection(index, true);
+}
+
+// The selected person's name, and the face-kind radio button that matches the face.
+void LoginDialog::ShowSelectedName() {
+  const LoginListBoxItem *item = GetSelectedItem();
+  SetText(kNameTextId, item ? item->GetText() : "");
+  if (vokRadioButtonGroup *group = GetRadioButtonGroup(kFaceKindGroup))
+    group->SelectById(item && item->faceKind == kPersonWithOwnFace ? kOwnFaceRadio : kStandardFaceRadio);
+  SelectionChanged();
+}
+
+void LoginDialog::Refresh() {
+  Show();
+  if (GetPlayerCount() == 0 && OpensNewPlayerOnEmpty())
+    OpenNewPlayerDialog(*this);
+}
+
+void LoginDialog::ButtonPressed(int id) {
+  struct Action {
+    int id;
+    void (*run)(LoginDialog &);
+  };
+  static const Action kActions[] = {
+      {0, [](LoginDialog &d) { d.OnOk(); }},
+      {1, [](LoginDialog &d) { d.OnCancel(); }},
+      {2, [](LoginDialog &d) { OpenNewPlayerDialog(d); }},
+      {3, [](LoginDialog &d) { DeleteSelectedLoginPlayer(d); }},
+      {4, [](LoginDialog &d) { d.OpenFaceTool(); }},
+      {5, [](LoginDialog &d) { d.OnOk(), gShell->NewRoom(kCreditsRoom); }},
+      {6, [](LoginDialog &) { ShowHelpTopic(1); }},
+      {kLineViewerButton, [](LoginDialog &d) { d.OnOk(), gShell->NewRoom(kLineViewerRoom); }},
+  };
+  for (const Action &action : kActions)
+    if (action.id == id)
+      return action.run(*this);
+}
+
+// The face tool covers the dialog while it is open and shows it again when it closes;
+// when the tool cannot open, the dialog comes back at once rather than staying hidden.
+void LoginDialog::OpenFaceTool() {
+  vokRadioButtonGroup *group = GetRadioButtonGroup(kFaceKindGroup);
+  const LoginListBoxItem *item = GetSelectedItem();
+  const bool standard = !group || group->GetSelectedId() == kStandardFaceRadio || !item;
+  Hide();
+  if (gCurrentShellRoom)
+    gCurrentShellRoom->OpenKelvoDialog(standard ? nullptr : item->ownFace);
+  if (!gKelvoDialog && gLoginDialog == this)
+    Show();
+}
+
+void LoginDialog::OnOk() {
+  if (const LoginListBoxItem *item = GetSelectedItem())
+    ApplySelection(*item);
+  const int32_t room = room_, startOption = startOption_;
+  const bool realPerson = realPerson_;
+  Room *current = gCurrentShellRoom;
+  if (current)
+    current->CloseLoginDialog();
+  Shell *shell = GetProductShell();
+  if (room != -1 && shell) {
+    if (RoomInterface *game = shell->IsGameRoom(room) ? shell->GetRoomInterface(room) : nullptr)
+      game->PrepareStart(room, startOption);
+    shell->NewRoom(room);
+  }
+  if (realPerson && current)
+    current->Resume(false, -1);
+}
+
+void LoginDialog::OnCancel() {
+  if (!startup_) {
+    if (gCurrentShellRoom)
+      gCurrentShellRoom->CloseLoginDialog();
+    return;
+  }
+  if (gShell && gShell->RequestQuit(false) && gCurrentShellRoom)
+    gCurrentShellRoom->CloseLoginDialog();
+}
+
+void LoginDialog::ApplySelection(const LoginListBoxItem &item) {
+  Shell *shell = GetProductShell();
+  if (!shell)
+    return;
+  if (switchPlayer_) {
+    Player *main = shell->GetMainPlayer();
+    if (!main)
+      return;
+    if (main->GetSettings()->kind != kEmptySeat)
+      main->Write();
+    const int seated = shell->FindHumanSeatByName(item.GetText());
+    if (seated > 0) {
+      Player **seats = shell->GetSeatArray();
+      std::swap(seats[0], seats[seated]);
+      seats[0]->SetSeat(0);
+      seats[seated]->SetSeat(seated);
+    }
+    SeatPerson(*shell->GetMainPlayer(), item);
+    if (VIniFile *settings = Settings())
+      settings->WriteString("LastLogin", shell->GetMainPlayer()->GetSettings()->name);
+    return;
+  }
+  Room *room = gCurrentShellRoom;
+  if (realPerson_ && room && room->GetPendingSeat()) {
+    Player *chosen = shell->NewPlayer();
+    if (!chosen)
+      return;
+    chosen->Reset(0, kEmptySeat);
+    SeatPerson(*chosen, item);
+    for (int seat = 0; seat < shell->GetNumSeats(); ++seat)
+      if (shell->IsPlayerHuman(seat) && std::strcmp(shell->GetPlayerName(seat), item.GetText()) == 0)
+        TakeFace(*shell->GetSeatPlayer(seat), item);
+    room->ReplaceSeatPlayer(room->GetPendingSeat()->GetSeat(), chosen);
+    room->ForgetPendingSeat();
+    delete chosen;
+    return;
+  }
+  for (int seat = 0; seat < shell->GetNumSeats(); ++seat)
+    if (!shell->IsPlayerHuman(seat)) {
+      SeatPerson(*shell->GetSeatPlayer(seat), item);
+      return;
+    }
+}

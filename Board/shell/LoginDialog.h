@@ -1,0 +1,87 @@
+// The sign-in dialog: lists every person with a player file, and puts the chosen one into
+// seat 0 (signing in), into the room's pending seat or into the first seat without a
+// person. Modal; at most one exists, held by gLoginDialog.
+#pragma once
+#include "HelpGroupBox.h"
+#include "vokdialogbox.h"
+#include "voklistbox.h"
+#include "voklistboxitem.h"
+
+#include <cstdint>
+#include <memory>
+
+class LoginPersons;
+
+// One listed person: the shown name (the item's text), the player file and the face.
+class LoginListBoxItem : public vokListBoxItem {
+public:
+  char file[13] = "";
+  char ownFace[25] = "";
+  uint8_t faceKind = 2; // 2 a standard face, 3 an own face
+  uint8_t standardFace = 0;
+};
+
+class LoginListBox : public vokListBox {
+public:
+  void NotifySelectionChanged() override;
+};
+
+class LoginDialog : public vokDialogBox {
+public:
+  // The list box, the selected person's name and the face-kind radio buttons.
+  static const int kListId = 0, kNameTextId = 2;
+  static const int kStandardFaceRadio = 7, kOwnFaceRadio = 8, kFaceKindGroup = 0;
+
+  LoginDialog(bool startup, bool switchPlayer, int32_t room, int32_t startOption, bool realPerson);
+  ~LoginDialog() override;
+
+  void ButtonPressed(int id) override;
+  void CheckBoxChanged(int) override {} // the face-kind radio buttons are the dialog's own
+  void CreateControls() override;
+  virtual int GetButtonView(int index);
+  virtual bool SelectionChanged() { return true; }
+  virtual bool OpensNewPlayerOnEmpty() { return true; }
+  virtual bool PlayerDeleted(const char * /*name*/, const char * /*folder*/) { return true; }
+
+  void Refresh();
+  void OnOk();
+  void OnCancel();
+  void ApplySelection(const LoginListBoxItem &item);
+  void FillPlayers();
+  void AddPlayer(const char *name, const char *file, const char *ownFace, uint8_t faceKind, uint8_t standardFace);
+  int GetPlayerCount() const;
+  LoginListBox *GetList() const;
+  LoginListBoxItem *GetSelectedItem() const; // null with no row selected
+  void SelectRow(int index);                 // shows that person through the list's notification
+  void ShowSelectedName();
+
+  bool IsStartup() const { return startup_; }
+  bool SwitchesPlayer() const { return switchPlayer_; }
+  bool WantsRealPerson() const { return realPerson_; }
+  int32_t GetRoom() const { return room_; }
+  HelpGroupBox *GetHelpBox() const { return helpBox_; }
+  LoginPersons &Persons(); // the new and deleted persons of this list, made on first use
+
+private:
+  void Populate();
+  void AddHelpBox();
+  void OpenFaceTool();
+
+  bool startup_;
+  bool switchPlayer_;
+  bool realPerson_;
+  int32_t room_;
+  int32_t startOption_;
+  HelpGroupBox *helpBox_ = nullptr;
+  std::unique_ptr<LoginPersons> persons_;
+};
+
+// Says over every event what the control under the pointer does; claims nothing.
+class LoginHelpGroupBox : public HelpGroupBox {
+public:
+  void HandleEvent(vokEvent *event) override;
+};
+
+// What the sign-in dialog's rollover help says over a control: the key of the first entry
+// of its list that the event is over, null over none.
+const char *LoginRolloverKey(LoginDialog &dialog, const vokEvent *event);
