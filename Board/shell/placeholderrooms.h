@@ -1,7 +1,5 @@
-// Stand-ins for the shell screens that are not built yet. Each shows its name; the main
-// screen offers every listed game and Quit, the others a way back to it. The intro movie
-// ends at once and the exit screen quits at its first tick, as their real rooms do when
-// their movie or farewell is over.
+// A stand-in for a shell screen that is not built yet (the line viewer): it shows its name
+// and a way back to the main screen.
 #pragma once
 #include "Room.h"
 
@@ -9,17 +7,14 @@ class PlaceholderScreenRoom : public Room {
 public:
   PlaceholderScreenRoom(int roomNumber, const char *nameKey);
   bool Init() override;
-  void Doit() override;
   void ButtonPressed(int id) override;
   bool UsesGameMenuBar() override { return false; }
-  bool HasMenuBar() override; // not on the intro movie, the credits and the exit screen
+  bool HasMenuBar() override { return true; }
   int GetRoomNumber() const { return roomNumber_; }
 
 private:
-  void AddGameButtons();
   int roomNumber_;
   const char *nameKey_;
-  bool moved_ = false;
 };
 
 // The label and the buttons the stand-in rooms share, on the main plane.
