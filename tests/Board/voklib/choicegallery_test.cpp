@@ -36,13 +36,6 @@ protected:
     Send(kEventMouseReleased, r.left + 4, r.top + 6);
     Ticks(1);
   }
-  std::vector<uint32_t> Pixels(const RECT &r) {
-    std::vector<uint32_t> pixels;
-    for (int y = r.top; y < r.bottom; ++y)
-      for (int x = r.left; x < r.right; ++x)
-        pixels.push_back(At(x, y));
-    return pixels;
-  }
   vokTabGroup *tabs() { return plane()->GetTabGroup(kTabGroup); }
 };
 

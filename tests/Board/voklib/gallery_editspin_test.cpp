@@ -26,27 +26,6 @@ protected:
     compat::InjectKey(Handle(), virtualKey, true);
     compat::InjectKey(Handle(), virtualKey, false);
   }
-  int CountPixels(const RECT &r, uint32_t colour) {
-    int n = 0;
-    for (int y = r.top; y < r.bottom; ++y)
-      for (int x = r.left; x < r.right; ++x)
-        n += At(x, y) == colour;
-    return n;
-  }
-  int CountDarkPixels(const RECT &r) {
-    int n = 0;
-    for (int y = r.top; y < r.bottom; ++y)
-      for (int x = r.left; x < r.right; ++x)
-        n += (At(x, y) & 0xFF) < 0x60;
-    return n;
-  }
-  std::vector<uint32_t> Pixels(const RECT &r) {
-    std::vector<uint32_t> pixels;
-    for (int y = r.top; y < r.bottom; ++y)
-      for (int x = r.left; x < r.right; ++x)
-        pixels.push_back(At(x, y));
-    return pixels;
-  }
   ReportingPlane *plane = nullptr;
 };
 

@@ -64,4 +64,24 @@ protected:
     gApplication->GetResourceManager()->FindPrfs();
   }
   uint32_t At(int x, int y) { return program.frameBuffer()->GetPixel(x, y) & 0xFFFFFF; }
+  // The rectangle's pixels row by row; how many are the colour; how many are dark.
+  std::vector<uint32_t> Pixels(const RECT &r) {
+    std::vector<uint32_t> pixels;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x)
+        pixels.push_back(At(x, y));
+    return pixels;
+  }
+  int CountPixels(const RECT &r, uint32_t colour) {
+    int n = 0;
+    for (uint32_t pixel : Pixels(r))
+      n += pixel == colour;
+    return n;
+  }
+  int CountDarkPixels(const RECT &r) {
+    int n = 0;
+    for (uint32_t pixel : Pixels(r))
+      n += (pixel & 0xFF) < 0x60;
+    return n;
+  }
 };

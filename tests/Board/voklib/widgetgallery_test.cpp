@@ -88,13 +88,6 @@ protected:
     y = menu->GetTop() + item->GetTop() + item->GetHeight() / 2;
   }
   HWND Handle() { return dynamic_cast<Window *>(program.window())->GetHandle(); }
-  int CountPixels(const RECT &r, uint32_t colour) {
-    int n = 0;
-    for (int y = r.top; y < r.bottom; ++y)
-      for (int x = r.left; x < r.right; ++x)
-        n += At(x, y) == colour;
-    return n;
-  }
   MenuTableRoom *gallery = nullptr;
   vokRoom *testRoom = nullptr;
   GalleryPlane *plane = nullptr;
