@@ -69,6 +69,8 @@ protected:
     program.Start();
     ASSERT_TRUE(SetCurrentDirectoryA("C:\\Program"));
   }
+  // A disposed dialog goes at the next frame.
+  void TearDown() override { program.RunFrames(1); }
   fs::path Host(const std::string &name) { return fs::path(program.HostPathOf("C:\\Program")) / name; }
   // A person's file, listed in the sign-in dialog's rows.
   void AddPerson(int number, const char *name, bool listed = true) {
