@@ -34,7 +34,19 @@ XServer::XServer() {
     setenv("DISPLAY", (":" + display_).c_str(), 1);
 }
 
+void XServer::RunInBackground(const std::string &command) {
+  std::string pidFile = (std::filesystem::temp_directory_path() / ("vok-xvfb-job-" + std::to_string(std::rand()))).string();
+  std::system(("(" + command + ") >/dev/null 2>&1 & echo $! >" + pidFile).c_str());
+  std::string pid;
+  std::ifstream(pidFile) >> pid;
+  std::filesystem::remove(pidFile);
+  if (!pid.empty())
+    background_.push_back(pid);
+}
+
 XServer::~XServer() {
+  for (const std::string &pid : background_)
+    std::system(("kill " + pid + " 2>/dev/null").c_str());
   if (!pid_.empty())
     std::system(("kill " + pid_ + " 2>/dev/null").c_str());
 }

@@ -2,6 +2,7 @@
 // while the object lives; and shell commands whose output a test reads (xdotool).
 #pragma once
 #include <string>
+#include <vector>
 
 class XServer {
 public:
@@ -10,9 +11,13 @@ public:
   XServer(const XServer &) = delete;
   XServer &operator=(const XServer &) = delete;
   bool Running() const { return !display_.empty(); }
+  // A shell command in the background on this server; it is stopped with the server, so it
+  // cannot reach a later test's server on the same display number.
+  void RunInBackground(const std::string &command);
 
 private:
   std::string pid_, display_;
+  std::vector<std::string> background_;
 };
 
 // The command's standard output without its trailing blanks; empty when it failed.

@@ -37,16 +37,16 @@ void TypeWithXdotool(const char *text) {
 // The quit question is the program's own box in its window, which holds the program until
 // it is answered: a helper in the background presses Return, its default button (Yes), a
 // few times on the window; a Return after the box has gone only hurries the exit screen.
+XServer *gServer = nullptr;
 void AnswerTheQuestionWithReturn() {
-  std::system(("sh -c 'for i in $(seq 20); do sleep 0.1; xdotool key --window " + gWindowId +
-               " Return; done' >/dev/null 2>&1 &")
-                  .c_str());
+  gServer->RunInBackground("for i in $(seq 20); do sleep 0.1; xdotool key --window " + gWindowId + " Return; done");
 }
 } // namespace
 
 TEST(GamehallOnX11, FromTheMainScreenThroughAGameAndBackToTheExitScreen) {
   XServer server;
   ASSERT_TRUE(server.Running()) << "Xvfb did not start";
+  gServer = &server;
   GamehallSandbox program;
   program.WriteSetting("SkipMovie", "1");
   program.WriteSetting("FullScreen", "0");

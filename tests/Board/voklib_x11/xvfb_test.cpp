@@ -128,7 +128,7 @@ TEST(XvfbWindow, ARealKeyAnswersTheProgramsMessageBox) {
   ASSERT_FALSE(id.empty()) << "the SDL window is not on the X server";
   // The key comes while the box waits, through the server's own input to the focused
   // window, again every 0.1 s so a slow start of the box cannot miss it.
-  std::system("(for i in $(seq 30); do sleep 0.1; xdotool key n; done) >/dev/null 2>&1 &");
+  server.RunInBackground("for i in $(seq 30); do sleep 0.1; xdotool key n; done");
   vokMessageBox box(true, nullptr);
   box.Run("Question", "Go on?", MB_YESNO, -1);
   EXPECT_EQ(box.GetAnswer(), IDNO);
