@@ -58,8 +58,8 @@ public:
   virtual int GetWizardPagePicture(int /*page*/) { return 0; }
   // "PlayURL", or the default address when the setting is empty.
   const char *GetPlayUrl() const { return playUrl_; }
-  // The product's layout of its screens and menus; BoardShell answers (the Parts of
-  // the main screen, credits, about box, getting started and statistics read them).
+  // The product's layout of its screens and menus; BoardShell answers (the main
+  // screen, credits, about box, getting started and statistics read them).
   struct Position {
     int x, y;
   };

@@ -77,8 +77,7 @@ bool PlaceholderGameRoom::Init() {
   bool ok = BoardRoom::Init();
   char text[160];
   std::snprintf(text, sizeof text, gShell->GetString("SID_SHELL_PLACEHOLDER_NOTBUILT_FORMAT"), gameName_);
-  AddPlaceholderTitle(text);
-  AddPlaceholderButton(kPlaceholderBackButton, gShell->GetString("SID_SHELL_PLACEHOLDER_BACK"), 530, 420);
+  AddPlaceholderPage(text);
   return ok;
 }
 

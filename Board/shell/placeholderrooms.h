@@ -5,19 +5,16 @@
 
 class PlaceholderScreenRoom : public Room {
 public:
-  PlaceholderScreenRoom(int roomNumber, const char *nameKey);
+  explicit PlaceholderScreenRoom(const char *nameKey) : nameKey_(nameKey) {}
   bool Init() override;
   void ButtonPressed(int id) override;
   bool UsesGameMenuBar() override { return false; }
   bool HasMenuBar() override { return true; }
-  int GetRoomNumber() const { return roomNumber_; }
 
 private:
-  int roomNumber_;
   const char *nameKey_;
 };
 
-// The label and the buttons the stand-in rooms share, on the main plane.
-void AddPlaceholderTitle(const char *text);
-void AddPlaceholderButton(int id, const char *label, int x, int y);
+// What the stand-in rooms share, on the main plane: the title and the button back.
+void AddPlaceholderPage(const char *title);
 const int kPlaceholderBackButton = 1000; // to the main screen

@@ -19,10 +19,7 @@ TEST(GamehallPath, FromTheMainScreenThroughAGameAndBackToTheExitScreen) {
   static GamehallPath *path = nullptr;
   GamehallPath driver(
       [](int x, int y) {
-        HWND window = static_cast<Window *>(gApplication->GetWindow())->GetHandle();
-        compat::InjectMouseMove(window, x, y);
-        compat::InjectMouseButton(window, x, y, 0, true);
-        compat::InjectMouseButton(window, x, y, 0, false);
+        InjectClick(static_cast<Window *>(gApplication->GetWindow())->GetHandle(), x, y);
       },
       [](const char *text) {
         HWND window = static_cast<Window *>(gApplication->GetWindow())->GetHandle();

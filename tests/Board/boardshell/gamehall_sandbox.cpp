@@ -1,4 +1,5 @@
 #include "gamehall_sandbox.h"
+#include "Player.h"
 #include "VApplication.h"
 #include "globals.h"
 #include "headless.h"
@@ -11,6 +12,8 @@
 #include "win32/profile.h"
 #include "win32/sync.h"
 #include "win32/window.h"
+
+#include <cstdio>
 
 
 namespace {
@@ -93,4 +96,16 @@ int GamehallSandbox::RunWinMain() {
   return RunHeadlessWinMain(started_);
 }
 
+void GamehallSandbox::SignInMainPlayer(const char *name) {
+  Player &me = *shell()->GetMainPlayer();
+  me.Reset(0, kPerson);
+  std::snprintf(me.GetSettings()->name, sizeof me.GetSettings()->name, "%s", name);
+}
+
 SandboxShell *GamehallSandbox::shell() const { return static_cast<SandboxShell *>(GetProductShell()); }
+
+void InjectClick(HWND window, int x, int y) {
+  compat::InjectMouseMove(window, x, y);
+  compat::InjectMouseButton(window, x, y, 0, true);
+  compat::InjectMouseButton(window, x, y, 0, false);
+}

@@ -4,6 +4,7 @@
 #pragma once
 #include "boardshell.h"
 #include "win32/time.h"
+#include "win32/window.h"
 
 #include <filesystem>
 #include <functional>
@@ -29,6 +30,8 @@ public:
   void Start();                                          // the start phases, then Shell::Init
   void RunFrames(int frames);
   void Stop();
+  // Seat 0 becomes a person of that name, signed in without the sign-in dialog.
+  void SignInMainPlayer(const char *name);
   int RunWinMain(); // the whole program; afterFrame decides when it ends
 
   SandboxShell *shell() const;
@@ -45,3 +48,6 @@ private:
   std::vector<std::string> debugLines_;
   bool started_ = false;
 };
+
+// A left click at (x, y): the pointer moved there, pressed and released.
+void InjectClick(HWND window, int x, int y);

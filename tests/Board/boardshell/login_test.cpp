@@ -229,9 +229,7 @@ TEST_F(SignIn, TheProgramSignsAnExistingPersonInFromTheWindow) {
   compat::InjectMouseMove(handle, Dialog().GetLeft() + 400, Dialog().GetTop() + 150); // over nothing
   program.RunFrames(1);
   EXPECT_STREQ(Dialog().GetHelpBox()->GetHelpText()->GetText(), "");
-  compat::InjectMouseMove(handle, x, y);
-  compat::InjectMouseButton(handle, x, y, 0, true);
-  compat::InjectMouseButton(handle, x, y, 0, false);
+  InjectClick(handle, x, y);
   program.RunFrames(3);
   EXPECT_EQ(gLoginDialog, nullptr);
   EXPECT_EQ(SeatName(0), "Dora");

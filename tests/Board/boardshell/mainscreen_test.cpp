@@ -50,11 +50,7 @@ protected:
     compat::SetShellOpener({});
     DebugToggle = false;
   }
-  void SignIn() {
-    Player &me = *program.shell()->GetMainPlayer();
-    me.Reset(0, kPerson);
-    std::strcpy(me.GetSettings()->name, "Me");
-  }
+  void SignIn() { program.SignInMainPlayer("Me"); }
   void BackToMainScreen() {
     program.shell()->NewRoom(kMainScreen);
     program.RunFrames(2);
@@ -70,9 +66,7 @@ protected:
   void Click(const vokFeature &feature) {
     const RECT r = feature.GetRect();
     const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
-    compat::InjectMouseMove(Handle(), x, y);
-    compat::InjectMouseButton(Handle(), x, y, 0, true);
-    compat::InjectMouseButton(Handle(), x, y, 0, false);
+    InjectClick(Handle(), x, y);
     program.RunFrames(3);
   }
   int SignInRequests() const { return signInsShown; }

@@ -24,11 +24,7 @@
 namespace {
 const int kMainScreen = 1000, kBackgammon = 1;
 
-void Click(int x, int y) {
-  compat::InjectMouseMove(nullptr, x, y);
-  compat::InjectMouseButton(nullptr, x, y, 0, true);
-  compat::InjectMouseButton(nullptr, x, y, 0, false);
-}
+void Click(int x, int y) { InjectClick(nullptr, x, y); }
 
 std::vector<std::string> LabelsOf(int menuId) {
   std::vector<std::string> labels;
@@ -52,9 +48,7 @@ TEST(GamehallMenus, TheGamesMenuLeadsToAGameWhoseHelpMenuHasTheDictionary) {
   program.Start();
   program.RunFrames(2);
   ASSERT_EQ(program.shell()->GetCurrentRoomNum(), kMainScreen);
-  Player &me = *program.shell()->GetMainPlayer(); // signed in, without the sign-in dialog
-  me.Reset(0, kPerson);
-  std::strcpy(me.GetSettings()->name, "Ann");
+  program.SignInMainPlayer("Ann");
   if (gLoginDialog)
     gCurrentShellRoom->CloseLoginDialog();
   program.RunFrames(1);

@@ -40,11 +40,7 @@ protected:
     compat::InjectKey(nullptr, virtualKey, false);
   }
   static void Type(const char *text) { compat::InjectText(nullptr, text); }
-  static void Click(int x, int y) {
-    compat::InjectMouseMove(nullptr, x, y);
-    compat::InjectMouseButton(nullptr, x, y, 0, true);
-    compat::InjectMouseButton(nullptr, x, y, 0, false);
-  }
+  static void Click(int x, int y) { InjectClick(nullptr, x, y); }
   GamehallSandbox program;
 };
 

@@ -57,9 +57,8 @@ protected:
       shell.GetSeatPlayer(seat)->DeleteCharacter();
       shell.GetSeatPlayer(seat)->Reset(seat, kEmptySeat);
     }
+    program.SignInMainPlayer("Me");
     Player &me = *shell.GetMainPlayer();
-    me.Reset(0, kPerson);
-    std::strcpy(me.GetSettings()->name, "Me");
     me.SetCharacter(-1, nullptr, true, true);
     for (size_t i = 0; i < characters.size(); ++i)
       shell.GetSeatPlayer(static_cast<int>(i) + 1)->SetCharacter(characters[i], nullptr, true, true);
