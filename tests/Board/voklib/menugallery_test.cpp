@@ -20,12 +20,6 @@ protected:
     dropList = AddMenusToGallery(gShell->GetMainPlane(), 400, 60);
     gShell->GetMainPlane()->InvalidateAll();
   }
-  void TearDown() override {
-    if (gCurrentRoom != testRoom) {
-      delete gCurrentRoom;
-      gCurrentRoom = testRoom;
-    }
-  }
   void Send(int type, int x, int y, int modifiers) {
     vokEvent e = MouseEvent(type, x, y, modifiers);
     e.plane = gShell->GetMainPlane();
@@ -41,7 +35,6 @@ protected:
     y = menu->GetTop() + item->GetTop() + item->GetHeight() / 2;
   }
   MenuTableRoom *gallery = nullptr;
-  vokRoom *testRoom = nullptr;
   vokDropListButton *dropList = nullptr;
 };
 } // namespace

@@ -37,12 +37,6 @@ protected:
     testRoom = room();
     menuRoom = new MenuTableRoom; // the current room from now on
   }
-  void TearDown() override {
-    if (gCurrentRoom != testRoom) { // the shell deletes only the room it made
-      delete gCurrentRoom;
-      gCurrentRoom = testRoom;
-    }
-  }
   static int TextWidth(const char *text) {
     vokText t;
     t.SetFont(2, -1, kDefaultTextColor);
@@ -78,6 +72,5 @@ protected:
   using Commands = std::vector<std::pair<int, int>>;
 
   MenuTableRoom *menuRoom = nullptr;
-  vokRoom *testRoom = nullptr;
   int openNeeds = 0;
 };

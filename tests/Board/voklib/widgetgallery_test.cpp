@@ -59,12 +59,6 @@ protected:
     Ticks(1);
     plane->editReports = plane->spinReports = 0; // adding the boxes told the plane once each
   }
-  void TearDown() override {
-    if (gCurrentRoom != testRoom) {
-      delete gCurrentRoom;
-      gCurrentRoom = testRoom;
-    }
-  }
   // Input goes in through the window, as the platform delivers it; it is handled with the
   // next tick and shows at the one after.
   void Move(int x, int y) {
@@ -89,7 +83,6 @@ protected:
   }
   HWND Handle() { return dynamic_cast<Window *>(program.window())->GetHandle(); }
   MenuTableRoom *gallery = nullptr;
-  vokRoom *testRoom = nullptr;
   GalleryPlane *plane = nullptr;
   vokDropListButton *dropList = nullptr;
   vokListBox *list = nullptr;
