@@ -412,18 +412,17 @@ void vokMenu::HandleEvent(vokEvent *e) {
   }
   vokPlane::HandleEvent(e);
   const bool move = e->type == kEventMouseMoved;
-  if (!IsDropList() && bar && (!e->claimed || move)) {
-    if (gCurrentRoom)
+  if (!IsDropList() && bar) { // a bar button implies the current room
+    if (!e->claimed || move) {
       gCurrentRoom->HandleMenuBarEvent(&copy);
-    e->claimed = copy.claimed;
-    if (!e->claimed) {
-      if (e->type == kEventMousePressed && gCurrentRoom)
+      e->claimed = copy.claimed;
+      if (!e->claimed && e->type == kEventMousePressed)
         gCurrentRoom->CloseAllMenus();
-      else
+      else if (!e->claimed)
         bar->SetState(vokButton::kHighlighted);
+    } else {
+      bar->SetState(vokButton::kHighlighted);
     }
-  } else if (!IsDropList() && bar && e->claimed && !move) {
-    bar->SetState(vokButton::kHighlighted);
   }
   if (!e->claimed && e->type == kEventMousePressed)
     Close();
