@@ -20,15 +20,6 @@ protected:
     dropList = AddMenusToGallery(gShell->GetMainPlane(), 400, 60);
     gShell->GetMainPlane()->InvalidateAll();
   }
-  void Send(int type, int x, int y, int modifiers) {
-    vokEvent e = MouseEvent(type, x, y, modifiers);
-    e.plane = gShell->GetMainPlane();
-    gShell->HandleEvent(&e);
-  }
-  void Click(int x, int y) {
-    Send(kEventMousePressed, x, y, kModLeftButton);
-    Send(kEventMouseReleased, x, y, kModLeftButton);
-  }
   static void Centre(const vokMenu *menu, int itemId, int &x, int &y) {
     const vokMenuItem *item = menu->GetItem(itemId);
     x = menu->GetLeft() + menu->GetWidth() / 2;

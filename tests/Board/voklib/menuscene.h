@@ -52,18 +52,7 @@ protected:
                         {width, kEdgeHeight, base + 5},
                         {width, kSeparatorHeight, base + 6}}});
   }
-  // Events enter as the window procedure posts them: window coordinates, main plane.
-  bool Send(int type, int x, int y, int modifiers = kModLeftButton) {
-    vokEvent e = MouseEvent(type, x, y, modifiers);
-    e.plane = gShell->GetMainPlane();
-    gShell->HandleEvent(&e);
-    return e.claimed;
-  }
   void Move(int x, int y) { Send(kEventMouseMoved, x, y, 0); }
-  void Click(int x, int y) {
-    Send(kEventMousePressed, x, y);
-    Send(kEventMouseReleased, x, y);
-  }
   // The screen after the next frame.
   uint32_t Screen(int x, int y) {
     Ticks(1);
