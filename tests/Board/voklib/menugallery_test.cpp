@@ -14,9 +14,7 @@ protected:
     ViewScene::SetUp();
     UseDataSetPackage();
     testRoom = room();
-    gallery = new MenuTableRoom;
-    gallery->SetBackgroundColor(40, 60, 90);
-    AddGalleryMenus(gallery, 10, 456);
+    gallery = NewGalleryRoom(456);
     dropList = AddMenusToGallery(gShell->GetMainPlane(), 400, 60);
     gShell->GetMainPlane()->InvalidateAll();
   }

@@ -45,9 +45,7 @@ protected:
     ViewScene::SetUp();
     UseDataSetPackage();
     testRoom = room();
-    gallery = new MenuTableRoom;
-    gallery->SetBackgroundColor(40, 60, 90);
-    AddGalleryMenus(gallery, 10, kBarY);
+    gallery = NewGalleryRoom(kBarY);
     plane = new GalleryPlane;
     plane->SetBackgroundColor(224, 220, 208);
     plane->Show();
