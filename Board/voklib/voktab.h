@@ -14,7 +14,6 @@ public:
 
   void OnLeftDown(vokEvent *event) override;
   void Attach() override;
-  void SetPosition(int x, int y) override { vokButton::SetPosition(x, y); }
   void SetView(int view) override { vokButton::SetView(view); }
   void UpdateCels() override;
   void Check() override;
