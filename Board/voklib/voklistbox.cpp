@@ -86,8 +86,6 @@ void vokListBox::OnWheel(vokEvent *event) {
   event->claimed = true;
 }
 
-void vokListBox::SetPriority(int priority) { vokScrollBox::SetPriority(priority); }
-
 void vokListBox::Show() {
   vokScrollBox::Show();
   if (GetItemCount() <= visibleRows_)

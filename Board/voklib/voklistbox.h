@@ -20,7 +20,6 @@ public:
 
   bool WantsEvent(vokEvent *event) override;
   void OnWheel(vokEvent *event) override;
-  void SetPriority(int priority) override;
   void Hide() override;
   void Show() override;
   void Enable() override;

@@ -62,6 +62,20 @@ vokView *NewArrow(vokPlane *menu) {
   return arrow;
 }
 
+// The item's submenu, with the arrow that shows it; -1 for none.
+void SetSubmenu(vokMenuItem *item, int submenuId, vokPlane *menu) {
+  item->SetSubmenuId(submenuId);
+  item->SetArrow(submenuId != -1 ? NewArrow(menu) : nullptr);
+}
+
+// A shortcut of 0 leaves the item's shortcut text as it was.
+void SetShortcut(vokMenuItem *item, signed char shortcut) {
+  if (shortcut == 0)
+    return;
+  char text[64];
+  item->SetShortcutText(vokMenu::GetShortcutText(shortcut, text, sizeof text));
+}
+
 const char *TextOf(const char *key) {
   const char *text = key && gShell ? gShell->GetString(key) : nullptr;
   return text ? text : "";
@@ -114,18 +128,11 @@ bool vokMenu::AddItem(const vokMenuItemRecord *record, int frameView, int positi
     item->SetCels(kSeparatorCel, kSeparatorCel, kSeparatorCel, kSeparatorCel);
     item->SetCel(kSeparatorCel);
   }
-  if (withSubmenus) {
-    item->SetSubmenuId(record->submenuId);
-    if (record->submenuId != -1) {
-      item->SetArrow(NewArrow(this));
-    }
-  }
   item->SetLabelMargins(kLabelLeftMargin, 0);
   item->SetLabelAlignment(kAlignLeft | kAlignMiddle);
-  if (record->shortcut != 0) {
-    char text[64];
-    item->SetShortcutText(GetShortcutText(record->shortcut, text, sizeof text));
-  }
+  if (withSubmenus)
+    SetSubmenu(item, record->submenuId, this);
+  SetShortcut(item, record->shortcut);
   if (!Place(item, position)) {
     RemoveButton(item);
     return false;
@@ -199,15 +206,8 @@ void vokMenu::UpdateItem(int newItemId, int itemId) {
     return;
   item->SetItemId(newItemId);
   item->SetLabelText(TextOf(record.textKey));
-  item->SetSubmenuId(record.submenuId);
-  item->SetArrow(nullptr);
-  if (record.submenuId != -1) {
-    item->SetArrow(NewArrow(this));
-  }
-  if (record.shortcut != 0) {
-    char text[64];
-    item->SetShortcutText(GetShortcutText(record.shortcut, text, sizeof text));
-  }
+  SetSubmenu(item, record.submenuId, this);
+  SetShortcut(item, record.shortcut);
   Layout();
 }
 
@@ -412,18 +412,17 @@ void vokMenu::HandleEvent(vokEvent *e) {
   }
   vokPlane::HandleEvent(e);
   const bool move = e->type == kEventMouseMoved;
-  if (!IsDropList() && bar && (!e->claimed || move)) {
-    if (gCurrentRoom)
+  if (!IsDropList() && bar) { // a bar button implies the current room
+    if (!e->claimed || move) {
       gCurrentRoom->HandleMenuBarEvent(&copy);
-    e->claimed = copy.claimed;
-    if (!e->claimed) {
-      if (e->type == kEventMousePressed && gCurrentRoom)
+      e->claimed = copy.claimed;
+      if (!e->claimed && e->type == kEventMousePressed)
         gCurrentRoom->CloseAllMenus();
-      else
+      else if (!e->claimed)
         bar->SetState(vokButton::kHighlighted);
+    } else {
+      bar->SetState(vokButton::kHighlighted);
     }
-  } else if (!IsDropList() && bar && e->claimed && !move) {
-    bar->SetState(vokButton::kHighlighted);
   }
   if (!e->claimed && e->type == kEventMousePressed)
     Close();

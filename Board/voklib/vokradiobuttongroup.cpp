@@ -63,10 +63,8 @@ int vokRadioButtonGroup::GetSelectedId() const {
 }
 
 void vokRadioButtonGroup::Select(vokRadioButton *member) {
-  if (!member || !member->IsEnabled())
-    return;
-  UncheckAll();
-  member->Check();
+  if (member && member->IsEnabled())
+    member->Check(); // a member's check unchecks the rest of its group
 }
 
 void vokRadioButtonGroup::SelectIndex(int index) {

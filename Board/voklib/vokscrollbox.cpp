@@ -1,6 +1,7 @@
 #include "vokscrollbox.h"
 #include "sysfuncs.h"
 #include "vokevent.h"
+#include "vokownedpart.h"
 #include "vokplane.h"
 #include "vokprop.h"
 #include "vokscrollboxparts.h"
@@ -29,19 +30,10 @@ int RoundHalfUp(double value) {
     ++whole;
   return whole;
 }
-
-class ScrollBackground : public vokProp {
-public:
-  explicit ScrollBackground(vokScrollBox *owner) : owner_(owner) {}
-  ~ScrollBackground() override { owner_->ForgetPart(this); }
-
-private:
-  vokScrollBox *owner_;
-};
 } // namespace
 
 vokScrollBox::vokScrollBox()
-    : background_(new ScrollBackground(this)), track_(new vokScrollRect(this)),
+    : background_(new vokOwnedPart<vokProp>(&background_)), track_(new vokScrollRect(this)),
       forward_(new vokScrollButton(this, 0)), back_(new vokScrollButton(this, 1)), thumb_(new vokScrollThumb(this)) {
   forward_->SetRepeatDelays(kArrowFirstDelay, kArrowRepeatDelay);
   back_->SetRepeatDelays(kArrowFirstDelay, kArrowRepeatDelay);
@@ -56,8 +48,6 @@ vokScrollBox::~vokScrollBox() {
 }
 
 void vokScrollBox::ForgetPart(const vokFeature *part) {
-  if (part == background_)
-    background_ = nullptr;
   if (part == track_)
     track_ = nullptr;
   if (part == forward_)

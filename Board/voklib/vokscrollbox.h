@@ -62,7 +62,7 @@ public:
   vokScrollButton *GetForwardArrow() const { return forward_; }
   vokScrollButton *GetBackArrow() const { return back_; }
   vokScrollThumb *GetThumb() const { return thumb_; }
-  // A part's destructor: the plane may tear it down from its cast before the box.
+  // A moving part's destructor: the plane may tear it down from its cast before the box.
   void ForgetPart(const vokFeature *part);
 
 protected:

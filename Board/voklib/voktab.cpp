@@ -45,8 +45,8 @@ void vokTab::UpdateCels() {
 void vokTab::Check() {
   vokRadioButton::Check();
   ForEachOnPage(page_, &vokFeature::Show);
-  if (tabGroup_)
-    tabGroup_->BringRowToFront(this);
+  if (vokTabGroup *group = GetTabGroup())
+    group->BringRowToFront(this);
   SetPriority(100);
 }
 
@@ -58,6 +58,8 @@ void vokTab::Uncheck() {
 void vokTab::SetLabel(const char *text, int normalFont, int pressedFont, int disabledFont, int highlightedFont) {
   vokButton::SetLabel(text, normalFont, pressedFont, disabledFont, highlightedFont, 0, 0);
 }
+
+vokTabGroup *vokTab::GetTabGroup() const { return dynamic_cast<vokTabGroup *>(group_); }
 
 int vokTab::GetTotalWidth() const { return GetWidth() + (label_ ? label_->GetWidth() : 0); }
 

@@ -14,7 +14,6 @@ public:
 
   void OnLeftDown(vokEvent *event) override;
   void Attach() override;
-  void SetPosition(int x, int y) override { vokButton::SetPosition(x, y); }
   void SetView(int view) override { vokButton::SetView(view); }
   void UpdateCels() override;
   void Check() override;
@@ -28,11 +27,9 @@ public:
   int GetPageSize() const;
   void SetRowOffset(int16_t offset);
   int16_t GetRowOffset() const { return rowOffset_; }
-  void SetTabGroup(vokTabGroup *group) { tabGroup_ = group; }
-  vokTabGroup *GetTabGroup() const { return tabGroup_; }
+  vokTabGroup *GetTabGroup() const; // the radio-button group, when it is a tab group
 
 private:
   vokList *page_ = nullptr; // the features are not owned
-  vokTabGroup *tabGroup_ = nullptr;
   int16_t rowOffset_ = 0;
 };

@@ -3,12 +3,6 @@
 
 #include <algorithm>
 
-bool vokTabGroup::Add(vokTab *tab) {
-  const bool added = vokRadioButtonGroup::Add(tab);
-  tab->SetTabGroup(this);
-  return added;
-}
-
 vokTab *vokTabGroup::GetTabAt(int index) const { return dynamic_cast<vokTab *>(GetAt(index)); }
 vokTab *vokTabGroup::GetTabById(int id) const { return dynamic_cast<vokTab *>(GetById(id)); }
 

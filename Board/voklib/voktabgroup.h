@@ -7,7 +7,6 @@ class vokTab;
 
 class vokTabGroup : public vokRadioButtonGroup {
 public:
-  bool Add(vokTab *tab);
   vokTab *GetTabAt(int index) const;
   vokTab *GetTabById(int id) const;
   void BringRowToFront(vokTab *selected);

@@ -25,11 +25,6 @@ protected:
     Ticks(1);
   }
   vokPlane *plane() { return gShell->GetMainPlane(); }
-  void Send(int type, int x, int y) {
-    vokEvent e = MouseEvent(type, x, y);
-    e.plane = plane(); // posted for the window's main plane
-    gShell->HandleEvent(&e);
-  }
   void Click(const vokFeature *f) {
     const RECT r = f->GetRect();
     Send(kEventMousePressed, r.left + 4, r.top + 6);

@@ -75,6 +75,13 @@ void AddGalleryMenus(MenuTableRoom *room, int barX, int barY) {
   room->CheckMenuItem(201);
 }
 
+MenuTableRoom *NewGalleryRoom(int barY) {
+  auto *room = new MenuTableRoom;
+  room->SetBackgroundColor(40, 60, 90);
+  AddGalleryMenus(room, 10, barY);
+  return room;
+}
+
 vokDropListButton *AddMenusToGallery(vokPlane *plane, int x, int y) {
   const int font = gShell ? gShell->GetMenuFont() : 2;
   vokDropListButton *list = plane->AddDropListButton(nullptr, kGalleryDropListId, 3300291, x, y, 5,

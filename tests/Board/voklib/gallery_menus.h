@@ -48,6 +48,8 @@ constexpr int kGalleryFileMenu = 10, kGalleryOptionsMenu = 20, kGalleryRecentMen
 void UseGalleryMenuLook(TestShellOptions &options);
 // The bar at (barX, barY) of the main plane, with its menus and submenus.
 void AddGalleryMenus(MenuTableRoom *room, int barX, int barY);
+// The gallery's room (the current room from now on): its background and the bar at (10, barY).
+MenuTableRoom *NewGalleryRoom(int barY);
 // The drop list of colours at (x, y) of the plane, showing its choice; the room needs
 // AddGalleryMenus first (its tables hold the list).
 vokDropListButton *AddMenusToGallery(vokPlane *plane, int x, int y);

@@ -14,26 +14,9 @@ protected:
     ViewScene::SetUp();
     UseDataSetPackage();
     testRoom = room();
-    gallery = new MenuTableRoom;
-    gallery->SetBackgroundColor(40, 60, 90);
-    AddGalleryMenus(gallery, 10, 456);
+    gallery = NewGalleryRoom(456);
     dropList = AddMenusToGallery(gShell->GetMainPlane(), 400, 60);
     gShell->GetMainPlane()->InvalidateAll();
-  }
-  void TearDown() override {
-    if (gCurrentRoom != testRoom) {
-      delete gCurrentRoom;
-      gCurrentRoom = testRoom;
-    }
-  }
-  void Send(int type, int x, int y, int modifiers) {
-    vokEvent e = MouseEvent(type, x, y, modifiers);
-    e.plane = gShell->GetMainPlane();
-    gShell->HandleEvent(&e);
-  }
-  void Click(int x, int y) {
-    Send(kEventMousePressed, x, y, kModLeftButton);
-    Send(kEventMouseReleased, x, y, kModLeftButton);
   }
   static void Centre(const vokMenu *menu, int itemId, int &x, int &y) {
     const vokMenuItem *item = menu->GetItem(itemId);
@@ -41,7 +24,6 @@ protected:
     y = menu->GetTop() + item->GetTop() + item->GetHeight() / 2;
   }
   MenuTableRoom *gallery = nullptr;
-  vokRoom *testRoom = nullptr;
   vokDropListButton *dropList = nullptr;
 };
 } // namespace

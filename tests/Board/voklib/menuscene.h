@@ -37,12 +37,6 @@ protected:
     testRoom = room();
     menuRoom = new MenuTableRoom; // the current room from now on
   }
-  void TearDown() override {
-    if (gCurrentRoom != testRoom) { // the shell deletes only the room it made
-      delete gCurrentRoom;
-      gCurrentRoom = testRoom;
-    }
-  }
   static int TextWidth(const char *text) {
     vokText t;
     t.SetFont(2, -1, kDefaultTextColor);
@@ -58,18 +52,7 @@ protected:
                         {width, kEdgeHeight, base + 5},
                         {width, kSeparatorHeight, base + 6}}});
   }
-  // Events enter as the window procedure posts them: window coordinates, main plane.
-  bool Send(int type, int x, int y, int modifiers = kModLeftButton) {
-    vokEvent e = MouseEvent(type, x, y, modifiers);
-    e.plane = gShell->GetMainPlane();
-    gShell->HandleEvent(&e);
-    return e.claimed;
-  }
   void Move(int x, int y) { Send(kEventMouseMoved, x, y, 0); }
-  void Click(int x, int y) {
-    Send(kEventMousePressed, x, y);
-    Send(kEventMouseReleased, x, y);
-  }
   // The screen after the next frame.
   uint32_t Screen(int x, int y) {
     Ticks(1);
@@ -78,6 +61,5 @@ protected:
   using Commands = std::vector<std::pair<int, int>>;
 
   MenuTableRoom *menuRoom = nullptr;
-  vokRoom *testRoom = nullptr;
   int openNeeds = 0;
 };

@@ -19,8 +19,17 @@ protected:
     gShell->vokShell::Doit();
   }
   void Ticks(int count) { Tick(gShell->GetTicks() + count); }
+  // A test that makes a room of its own (the newest room is the current one) keeps the
+  // shell's in testRoom first; the shell deletes only the room it made.
+  void TearDown() override {
+    if (testRoom && gCurrentRoom != testRoom) {
+      delete gCurrentRoom;
+      gCurrentRoom = testRoom;
+    }
+  }
   TestRoom *room() { return program.shell()->Room(); }
   HeadlessProgram program;
+  vokRoom *testRoom = nullptr;
 };
 
 // A mouse event in plane coordinates, the left button by default.

@@ -63,6 +63,18 @@ protected:
     AddPrfFileName("board.prf");
     gApplication->GetResourceManager()->FindPrfs();
   }
+  // Mouse input as the window procedure posts it: window coordinates, for the main plane,
+  // through the shell. Fixtures that hand events to a plane of their own define their own.
+  static bool Send(int type, int x, int y, int modifiers = kModLeftButton) {
+    vokEvent e = MouseEvent(type, x, y, modifiers);
+    e.plane = gShell->GetMainPlane();
+    gShell->HandleEvent(&e);
+    return e.claimed;
+  }
+  static void Click(int x, int y) {
+    Send(kEventMousePressed, x, y);
+    Send(kEventMouseReleased, x, y);
+  }
   uint32_t At(int x, int y) { return program.frameBuffer()->GetPixel(x, y) & 0xFFFFFF; }
   // The rectangle's pixels row by row; how many are the colour; how many are dark.
   std::vector<uint32_t> Pixels(const RECT &r) {

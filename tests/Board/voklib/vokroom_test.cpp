@@ -68,13 +68,6 @@ protected:
       ids.push_back(r->GetMenuBarButton(i)->GetMenuId());
     return ids;
   }
-  void TearDown() override {
-    if (gCurrentRoom != testRoom) { // the shell deletes only the room it made
-      delete gCurrentRoom;
-      gCurrentRoom = testRoom;
-    }
-  }
-  vokRoom *testRoom = nullptr;
 };
 } // namespace
 

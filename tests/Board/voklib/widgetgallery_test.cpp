@@ -45,9 +45,7 @@ protected:
     ViewScene::SetUp();
     UseDataSetPackage();
     testRoom = room();
-    gallery = new MenuTableRoom;
-    gallery->SetBackgroundColor(40, 60, 90);
-    AddGalleryMenus(gallery, 10, kBarY);
+    gallery = NewGalleryRoom(kBarY);
     plane = new GalleryPlane;
     plane->SetBackgroundColor(224, 220, 208);
     plane->Show();
@@ -58,12 +56,6 @@ protected:
     gShell->GetMainPlane()->InvalidateAll();
     Ticks(1);
     plane->editReports = plane->spinReports = 0; // adding the boxes told the plane once each
-  }
-  void TearDown() override {
-    if (gCurrentRoom != testRoom) {
-      delete gCurrentRoom;
-      gCurrentRoom = testRoom;
-    }
   }
   // Input goes in through the window, as the platform delivers it; it is handled with the
   // next tick and shows at the one after.
@@ -89,7 +81,6 @@ protected:
   }
   HWND Handle() { return dynamic_cast<Window *>(program.window())->GetHandle(); }
   MenuTableRoom *gallery = nullptr;
-  vokRoom *testRoom = nullptr;
   GalleryPlane *plane = nullptr;
   vokDropListButton *dropList = nullptr;
   vokListBox *list = nullptr;
