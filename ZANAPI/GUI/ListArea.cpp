@@ -131,13 +131,7 @@ void ListArea::ItemChanged(ListItem *item) {
 }
 
 int ListArea::SearchY(int y) const {
-  if (items_.empty())
-    return -1;
-  auto it = std::partition_point(items_.begin(), items_.end(), [&](const SmartPtr<ListItem> &row) { return row->top < y; });
-  int index = it == items_.end() ? Count() - 1 : static_cast<int>(it - items_.begin());
-  if (items_[index]->top > y && index > 0)
-    --index;
-  return index;
+  return RowIndexAtY(items_, y);
 }
 
 ListItem *ListArea::ItemAt(int index) const { return index >= 0 && index < Count() ? items_[index].Get() : nullptr; }

@@ -4,10 +4,6 @@
 #include "MSFrames.h"
 
 namespace ZANAPI {
-namespace {
-int Aligned(uint8_t align, int room) { return align == MSButtonBase::Start ? 0 : align == MSButtonBase::Centre ? room / 2 : room; }
-} // namespace
-
 MSButtonBase::MSButtonBase() : label(new WrappedText) {
   label->SetWrap(false);
   label->SetFont(GetNamedFont("MSButton"));

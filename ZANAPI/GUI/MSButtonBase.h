@@ -32,5 +32,7 @@ public:
 
 protected:
   void PaintLabel(Graphics &g, int dx, int dy);
+  // Where something with `room` to spare starts under an alignment.
+  static int Aligned(uint8_t align, int room) { return align == Start ? 0 : align == Centre ? room / 2 : room; }
 };
 } // namespace ZANAPI

@@ -33,7 +33,7 @@ void MSCheckbox::Paint(Graphics &g) {
     g.FillRect(0, 0, GetWidth(), GetHeight());
   }
   int room = GetHeight() - bottomMargin - topMargin - kBox;
-  int top = topMargin + (vertAlign == Start ? 0 : vertAlign == Centre ? room / 2 : room);
+  int top = topMargin + Aligned(vertAlign, room);
   g.SetColor(scheme.Get(HasButtonFlag(ShownPressed) ? ColorScheme::Face3D : ColorScheme::Back));
   g.FillRect(0, top, kBox, kBox);
   for (const BoxLine &l : kBoxLines) {

@@ -108,17 +108,8 @@ bool MSFileChooser::Run(compat::FileDialogSession &session) {
   SmartPtr<MSFileChooser> chooser = new MSFileChooser(session);
   WindowManager *manager = WindowManager::Get();
   Window *owner = manager ? manager->GetActiveWindow() : nullptr;
-  SmartPtr<MSWindow> window = new MSWindow;
-  window->SetParentWindow(owner);
-  window->SetTitle(session.Title().empty() ? (session.IsSave() ? "Save As" : "Open") : session.Title());
-  window->SetStyle(Window::ClientSize | Window::NotResizable | Window::NoMinimizeBox);
-  Rect reference;
-  if (owner)
-    owner->GetNativeRect(reference, false);
-  else if (manager)
-    manager->GetScreenRect(reference);
-  window->Open(Rect(reference.x + (reference.width - kWidth) / 2, reference.y + (reference.height - kHeight) / 2,
-                    kWidth, kHeight));
+  SmartPtr<MSWindow> window = MSWindow::OpenDialog(
+      owner, session.Title().empty() ? (session.IsSave() ? "Save As" : "Open") : session.Title(), kWidth, kHeight);
   window->AddComponent(chooser.Get());
   int result = Cancelled;
   if (chooser->OpenFolder(session.StartFolder())) {

@@ -1,6 +1,5 @@
 #include "MSMessageBox.h"
 #include "MSWindow.h"
-#include "WindowManager.h"
 
 #include <algorithm>
 
@@ -8,7 +7,6 @@ namespace ZANAPI {
 namespace {
 const int kMinTextWidth = 140, kMaxTextWidth = 400, kMinButtonWidth = 80;
 const int kMargin = 10, kButtonGap = 10, kTextToButtons = 20;
-const uint32_t kBoxWindowStyle = Window::ClientSize | Window::NotResizable | Window::NoMinimizeBox;
 } // namespace
 
 MSMessageBox::MSMessageBox(const GUIString &boxTitle, const GUIString &text, const GUIString &first,
@@ -72,17 +70,7 @@ MSMessageBox::MSMessageBox(const GUIString &boxTitle, const GUIString &text, con
 MSMessageBox::~MSMessageBox() = default;
 
 SmartPtr<Window> MSMessageBox::OpenWindow(Window *parent) {
-  SmartPtr<MSWindow> window = new MSWindow;
-  window->SetParentWindow(parent);
-  window->SetTitle(title);
-  window->SetStyle(kBoxWindowStyle);
-  Rect reference;
-  if (parent)
-    parent->GetNativeRect(reference, false);
-  else if (WindowManager *manager = WindowManager::Get())
-    manager->GetScreenRect(reference);
-  window->Open(Rect(reference.x + (reference.width - GetWidth()) / 2, reference.y + (reference.height - GetHeight()) / 2,
-                    GetWidth(), GetHeight()));
+  SmartPtr<MSWindow> window = MSWindow::OpenDialog(parent, title, GetWidth(), GetHeight());
   window->AddComponent(this);
   firstButton->RequestFocus();
   return window;

@@ -7,6 +7,7 @@
 #include "MSWindowManager.h"
 #include "RootContainer.h"
 #include "WindowEvents.h"
+#include "WindowManager.h"
 #include "win32/input.h"
 #include "win32/process.h"
 #include "win32/system.h"
@@ -344,5 +345,20 @@ LRESULT MSWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (manager)
     manager->ProcessEvents();
   return result;
+}
+
+SmartPtr<MSWindow> MSWindow::OpenDialog(Window *parent, const GUIString &title, int width, int height) {
+  SmartPtr<MSWindow> window = new MSWindow;
+  window->SetParentWindow(parent);
+  window->SetTitle(title);
+  window->SetStyle(Window::ClientSize | Window::NotResizable | Window::NoMinimizeBox);
+  Rect reference;
+  if (parent)
+    parent->GetNativeRect(reference, false);
+  else if (WindowManager *manager = WindowManager::Get())
+    manager->GetScreenRect(reference);
+  window->Open(Rect(reference.x + (reference.width - width) / 2, reference.y + (reference.height - height) / 2, width,
+                    height));
+  return window;
 }
 } // namespace ZANAPI

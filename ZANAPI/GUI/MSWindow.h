@@ -31,6 +31,10 @@ public:
   // Position packed as the low (x) and high (y) 16 bits, both signed.
   void PostMouseEvent(int type, int buttonOrAmount, LPARAM position);
 
+  // A dialog's window, open and still empty: its client area width x height, neither
+  // resizable nor minimisable, centred over the parent (else over the screen).
+  static SmartPtr<MSWindow> OpenDialog(Window *parent, const GUIString &title, int width, int height);
+
   HWND GetHandle() const { return window_; }
   static LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -4,6 +4,8 @@
 #include "Background.h"
 #include "Container.h"
 
+#include <algorithm>
+
 namespace ZANAPI {
 class ScrollArea;
 class ScrollbarScroller;
@@ -53,4 +55,16 @@ private:
   ScrollbarScroller *scroller_ = nullptr;
   Rect area_;
 };
+// The index of the row of `rows` (pointers to rows with a `top`, in order of it) that y
+// falls in: the last that starts at or above y, the first when y is above them all; -1
+// when there are none.
+template <class Rows> int RowIndexAtY(const Rows &rows, int y) {
+  if (rows.empty())
+    return -1;
+  auto it = std::partition_point(rows.begin(), rows.end(), [&](const auto &row) { return row->top < y; });
+  int index = it == rows.end() ? int(rows.size()) - 1 : int(it - rows.begin());
+  if (rows[size_t(index)]->top > y && index > 0)
+    --index;
+  return index;
+}
 } // namespace ZANAPI

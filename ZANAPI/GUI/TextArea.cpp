@@ -272,13 +272,7 @@ void TextArea::SizeChanged() {
 
 // ---- scrolling and search ----
 int TextArea::LineIndexAtY(int y) const {
-  if (lines_.empty())
-    return -1;
-  auto it = std::partition_point(lines_.begin(), lines_.end(), [&](const SmartPtr<TextLine> &l) { return l->top < y; });
-  int index = it == lines_.end() ? int(lines_.size()) - 1 : int(it - lines_.begin());
-  if (lines_[size_t(index)]->top > y && index > 0)
-    --index;
-  return index;
+  return RowIndexAtY(lines_, y);
 }
 
 bool TextArea::IsLineVisible(const TextLine &line) const {

@@ -1,11 +1,12 @@
 #include "win32/filedialog.h"
 #include "win32/files.h"
+#include "win32/findfiles.h"
+#include "backend/paths.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <deque>
-#include <filesystem>
 
 namespace {
 #define FILE_DIALOG_CLASS "compat.FileDialog"
@@ -210,26 +211,6 @@ BOOL RunDialog(LPOPENFILENAMEA ofn, bool save) {
 
 char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
-bool Wildcard(const char *name, const char *pattern) {
-  // Iterative matching with one backtrack point: linear in practice, never recursive.
-  const char *star = nullptr, *resume = nullptr;
-  while (*name) {
-    if (*pattern == '?' || (*pattern && *pattern != '*' && Lower(*pattern) == Lower(*name))) {
-      ++name, ++pattern;
-    } else if (*pattern == '*') {
-      star = pattern++;
-      resume = name;
-    } else if (star) {
-      pattern = star + 1;
-      name = ++resume;
-    } else {
-      return false;
-    }
-  }
-  while (*pattern == '*')
-    ++pattern;
-  return !*pattern;
-}
 } // namespace
 
 BOOL GetOpenFileNameA(LPOPENFILENAMEA ofn) { return RunDialog(ofn, false); }
@@ -248,15 +229,20 @@ std::vector<FileDialogRecord> ShownFileDialogs() { return shownDialogs; }
 
 std::vector<FolderEntry> ListFolder(const std::string &windowsFolder) {
   std::vector<FolderEntry> out;
-  std::string host = HostPath(windowsFolder.c_str());
-  std::error_code error;
-  if (host.empty())
+  if (windowsFolder.empty())
     return out;
-  for (auto it = std::filesystem::directory_iterator(host, error); !error && it != std::filesystem::directory_iterator();
-       it.increment(error)) {
-    std::error_code kind;
-    out.push_back({it->path().filename().string(), it->is_directory(kind)});
-  }
+  std::string pattern = windowsFolder;
+  if (pattern.back() != '\\' && pattern.back() != '/')
+    pattern += '\\';
+  pattern += '*';
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA(pattern.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE)
+    return out;
+  do
+    out.push_back({found.cFileName, (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
+  while (FindNextFileA(search, &found));
+  FindClose(search);
   std::sort(out.begin(), out.end(), [](const FolderEntry &a, const FolderEntry &b) {
     if (a.folder != b.folder)
       return a.folder;
@@ -273,7 +259,7 @@ bool MatchesFilePattern(const std::string &name, const std::string &pattern) {
     std::string one = pattern.substr(start, end == std::string::npos ? std::string::npos : end - start);
     one.erase(0, one.find_first_not_of(' '));
     // "*.*" takes names without an extension too, as the dialogs always have.
-    if (!one.empty() && (one == "*.*" || Wildcard(name.c_str(), one.c_str())))
+    if (!one.empty() && (one == "*.*" || MatchesWildcard(name.c_str(), one.c_str())))
       return true;
     if (end == std::string::npos)
       break;

@@ -23,18 +23,6 @@ public:
   size_t next = 0;
 };
 
-bool Matches(const char *pattern, const char *name) {
-  if (*pattern == '\0')
-    return *name == '\0';
-  if (*pattern == '*')
-    return Matches(pattern + 1, name) || (*name && Matches(pattern, name + 1));
-  if (*name == '\0')
-    return false;
-  bool same = *pattern == '?' || std::tolower(static_cast<unsigned char>(*pattern)) ==
-                                     std::tolower(static_cast<unsigned char>(*name));
-  return same && Matches(pattern + 1, name + 1);
-}
-
 void Fill(const FileSearch &search, const std::string &name, WIN32_FIND_DATAA *data) {
   struct stat st {};
   bool known = stat((search.folder + "/" + name).c_str(), &st) == 0;
@@ -46,7 +34,32 @@ void Fill(const FileSearch &search, const std::string &name, WIN32_FIND_DATAA *d
 }
 
 FileSearch *SearchOf(HANDLE handle) { return dynamic_cast<FileSearch *>(compat::KernelObject::FromHandle(handle)); }
+
+char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 } // namespace
+
+namespace compat {
+bool MatchesWildcard(const char *name, const char *pattern) {
+  // Iterative matching with one backtrack point: linear in practice, never recursive.
+  const char *star = nullptr, *resume = nullptr;
+  while (*name) {
+    if (*pattern == '?' || (*pattern && *pattern != '*' && Lower(*pattern) == Lower(*name))) {
+      ++name, ++pattern;
+    } else if (*pattern == '*') {
+      star = pattern++;
+      resume = name;
+    } else if (star) {
+      pattern = star + 1;
+      name = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (*pattern == '*')
+    ++pattern;
+  return !*pattern;
+}
+} // namespace compat
 
 HANDLE FindFirstFileA(LPCSTR pattern, WIN32_FIND_DATAA *data) {
   if (!pattern || !data) {
@@ -69,7 +82,7 @@ HANDLE FindFirstFileA(LPCSTR pattern, WIN32_FIND_DATAA *data) {
   search->folder = resolved->hostPath;
   while (dirent *entry = readdir(dir))
     if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0 &&
-        Matches(namePattern.c_str(), entry->d_name))
+        compat::MatchesWildcard(entry->d_name, namePattern.c_str()))
       search->names.emplace_back(entry->d_name);
   closedir(dir);
   if (search->names.empty()) {

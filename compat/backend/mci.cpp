@@ -20,8 +20,6 @@
 namespace {
 const char kVideoType[] = "avivideo";
 constexpr size_t kHeaderSize = 16;
-constexpr int kMaxSide = 1024, kMaxRate = 100;
-constexpr uint32_t kMaxFrames = 10000;
 
 struct Movie {
   int width = 0, height = 0, rate = 0;
@@ -66,8 +64,9 @@ MCIERROR ReadMovie(const char *windowsPath, Movie &movie) {
     movie.height = static_cast<int>(Le(header + 8, 2));
     movie.rate = static_cast<int>(Le(header + 10, 2));
     movie.frames = Le(header + 12, 4);
-    ok = movie.width >= 1 && movie.width <= kMaxSide && movie.height >= 1 && movie.height <= kMaxSide &&
-         movie.rate >= 1 && movie.rate <= kMaxRate && movie.frames >= 1 && movie.frames <= kMaxFrames;
+    ok = movie.width >= 1 && movie.width <= compat::kMovieMaxSide && movie.height >= 1 &&
+         movie.height <= compat::kMovieMaxSide && movie.rate >= 1 && movie.rate <= compat::kMovieMaxRate &&
+         movie.frames >= 1 && movie.frames <= compat::kMovieMaxFrames;
   }
   if (ok) {
     movie.pixels.resize(size_t(movie.width) * size_t(movie.height) * 4 * movie.frames);

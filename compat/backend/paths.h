@@ -13,4 +13,6 @@ struct ResolvedPath {
 std::optional<ResolvedPath> ResolvePath(const char *windowsPath);
 std::optional<Drive> FindDrive(char letter);
 bool IsHostDirectory(const std::string &hostPath);
+// Whether a file name matches one pattern: "*" any run of characters, "?" one, case ignored.
+bool MatchesWildcard(const char *name, const char *pattern);
 } // namespace compat

@@ -15,6 +15,12 @@
 #pragma once
 #include "win32/types.h"
 
+namespace compat {
+// The format's limits, which the data-set builder that writes the movies keeps to.
+constexpr int kMovieMaxSide = 1024, kMovieMaxRate = 100;
+constexpr uint32_t kMovieMaxFrames = 10000;
+} // namespace compat
+
 typedef UINT MCIDEVICEID;
 typedef DWORD MCIERROR;
 typedef uintptr_t DWORD_PTR;

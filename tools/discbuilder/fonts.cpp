@@ -80,6 +80,25 @@ private:
 int SheetCelCode(int cel) { return cel == 0 ? ' ' : cel < 96 ? cel + 32 : cel + 65; }
 int RectGlyphCode(int glyph) { return glyph < 0x7F ? glyph : kRectFontExtras[glyph - 0x7F]; }
 
+// One line of text on a picture as wide as its advances and as high as the face.
+RenderedLine RenderRun(Face &face, const std::string &text) {
+  RenderedLine out;
+  std::vector<Picture> glyphs;
+  for (unsigned char c : text) {
+    glyphs.push_back(face.Render(c));
+    out.width += glyphs.back().width;
+  }
+  out.height = face.Height();
+  out.rgba.assign(4 * static_cast<size_t>(out.width) * static_cast<size_t>(out.height), 0);
+  int x = 0;
+  for (const Picture &g : glyphs) {
+    for (int row = 0; row < g.height && row < out.height; ++row)
+      std::copy_n(g.rgba.begin() + 4 * row * g.width, 4 * g.width, out.rgba.begin() + 4 * (row * out.width + x));
+    x += g.width;
+  }
+  return out;
+}
+
 void Put16(std::vector<uint8_t> &out, int v) {
   out.push_back(static_cast<uint8_t>(v));
   out.push_back(static_cast<uint8_t>(v >> 8));
@@ -103,24 +122,10 @@ RenderedFont RenderSheetFont(const fs::path &file, int points, uint32_t rgb, int
 }
 
 RenderedLine RenderLine(const fs::path &file, int points, uint32_t rgb, const std::string &text) {
-  RenderedLine out;
   Face face;
-  if (out.error = face.Open(file, points, rgb); !out.error.empty())
-    return out;
-  std::vector<Picture> glyphs;
-  for (unsigned char c : text) {
-    glyphs.push_back(face.Render(c));
-    out.width += glyphs.back().width;
-  }
-  out.height = face.Height();
-  out.rgba.assign(4 * static_cast<size_t>(out.width) * static_cast<size_t>(out.height), 0);
-  int x = 0;
-  for (const Picture &g : glyphs) {
-    for (int row = 0; row < g.height && row < out.height; ++row)
-      std::copy_n(g.rgba.begin() + 4 * row * g.width, 4 * g.width, out.rgba.begin() + 4 * (row * out.width + x));
-    x += g.width;
-  }
-  return out;
+  if (std::string error = face.Open(file, points, rgb); !error.empty())
+    return {error, 0, 0, {}};
+  return RenderRun(face, text);
 }
 
 // Glyphs side by side in rows of the sheet, one clear column between them; control codes
@@ -178,26 +183,18 @@ std::string DrawTextLines(const fs::path &file, int points, uint32_t rgb, const 
   const int lineHeight = face.Height() + face.Height() / 3;
   int top = (picture.height - lineHeight * static_cast<int>(lines.size())) / 2;
   for (const std::string &line : lines) {
-    std::vector<Picture> glyphs;
-    int width = 0;
-    for (unsigned char code : line) {
-      glyphs.push_back(face.Render(code));
-      width += glyphs.back().width;
-    }
-    int left = (picture.width - width) / 2;
-    for (const Picture &g : glyphs) {
-      for (int y = 0; y < g.height; ++y)
-        for (int x = 0; x < g.width; ++x) {
-          const int px = left + x, py = top + y;
-          if (px < 0 || py < 0 || px >= picture.width || py >= picture.height)
-            continue;
-          const uint8_t *ink = &g.rgba[4 * static_cast<size_t>(y * g.width + x)];
-          uint8_t *to = &picture.rgba[4 * (static_cast<size_t>(py) * static_cast<size_t>(picture.width) + px)];
-          for (int k = 0; k < 3; ++k)
-            to[k] = static_cast<uint8_t>((ink[k] * ink[3] + to[k] * (255 - ink[3])) / 255);
-        }
-      left += g.width;
-    }
+    const RenderedLine run = RenderRun(face, line);
+    const int left = (picture.width - run.width) / 2;
+    for (int y = 0; y < run.height; ++y)
+      for (int x = 0; x < run.width; ++x) {
+        const int px = left + x, py = top + y;
+        if (px < 0 || py < 0 || px >= picture.width || py >= picture.height)
+          continue;
+        const uint8_t *ink = &run.rgba[4 * (static_cast<size_t>(y) * static_cast<size_t>(run.width) + x)];
+        uint8_t *to = &picture.rgba[4 * (static_cast<size_t>(py) * static_cast<size_t>(picture.width) + px)];
+        for (int k = 0; k < 3; ++k)
+          to[k] = static_cast<uint8_t>((ink[k] * ink[3] + to[k] * (255 - ink[3])) / 255);
+      }
     top += lineHeight;
   }
   return "";

@@ -61,6 +61,15 @@ bool ReadNumber(const std::string &text, uint32_t &number) {
   return !text.empty() && *end == 0 && value > 0 && value <= 0xFFFFFFFFul;
 }
 
+// The bytes of a source file, or why there are none.
+std::string ReadSource(const fs::path &source, std::vector<uint8_t> &bytes) {
+  std::ifstream in(source, std::ios::binary);
+  if (!in)
+    return "cannot read " + source.string();
+  bytes.assign(std::istreambuf_iterator<char>(in), {});
+  return "";
+}
+
 // PACKAGE NUMBER DATA: the package, the number and the bytes of the text source; an error
 // text when one of them is bad.
 std::string ReadSourceStep(const Context &c, const std::vector<std::string> &args, fs::path &package, uint32_t &number,
@@ -71,11 +80,7 @@ std::string ReadSourceStep(const Context &c, const std::vector<std::string> &arg
     return "path outside its folder: " + args[0] + " <- " + args[2];
   if (!ReadNumber(args[1], number))
     return "bad resource number " + args[1];
-  std::ifstream in(source, std::ios::binary);
-  if (!in)
-    return "cannot read " + source.string();
-  bytes.assign(std::istreambuf_iterator<char>(in), {});
-  return "";
+  return ReadSource(source, bytes);
 }
 
 // A "TXT " table: the text source's bytes as they are.
@@ -245,9 +250,10 @@ std::string ReadTextPicture(const Context &c, const std::vector<std::string> &ar
       picture.height < 1 || picture.width > 2048 || picture.height > 2048 || !ReadColour(args[first + 1], fill) ||
       !ReadColour(args[first + 2], ink) || !ReadSigned(args[first + 4], points))
     return "bad size, colour or points: " + args[first] + " " + args[first + 1] + " " + args[first + 2];
-  std::ifstream in(source, std::ios::binary);
-  if (!in)
-    return "cannot read " + source.string();
+  std::vector<uint8_t> bytes;
+  if (std::string error = ReadSource(source, bytes); !error.empty())
+    return error;
+  std::istringstream in(std::string(bytes.begin(), bytes.end()));
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r')

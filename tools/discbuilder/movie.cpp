@@ -1,9 +1,8 @@
 #include "movie.h"
+#include "win32/mci.h"
 
 namespace discbuilder {
 namespace {
-constexpr int kMaxSide = 1024;
-constexpr uint32_t kMaxFrames = 10000;
 constexpr int kBarHeight = 6, kBarMargin = 8;
 
 void Put16(std::vector<uint8_t> &out, uint32_t v) {
@@ -14,8 +13,9 @@ void Put16(std::vector<uint8_t> &out, uint32_t v) {
 
 std::vector<uint8_t> MakeMovie(const TextPicture &still, uint32_t frames, uint32_t rgbBar) {
   const int w = still.width, h = still.height;
-  if (w < 2 * kBarMargin + 1 || h < kBarHeight + kBarMargin || w > kMaxSide || h > kMaxSide || frames < 1 ||
-      frames > kMaxFrames || still.rgba.size() != 4 * size_t(w) * size_t(h))
+  if (w < 2 * kBarMargin + 1 || h < kBarHeight + kBarMargin || w > compat::kMovieMaxSide ||
+      h > compat::kMovieMaxSide || frames < 1 || frames > compat::kMovieMaxFrames ||
+      still.rgba.size() != 4 * size_t(w) * size_t(h))
     return {};
   std::vector<uint8_t> out = {'V', 'M', 'O', 'V'};
   for (uint32_t v : {1u, uint32_t(w), uint32_t(h), uint32_t(kMovieFramesPerSecond), frames & 0xFFFF, frames >> 16})
