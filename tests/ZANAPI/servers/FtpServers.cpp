@@ -110,7 +110,7 @@ Vsftpd::Vsftpd() : FtpServer("vsftpd") {
 }
 
 PyFtpd::PyFtpd() : FtpServer("pyftpd") {
-  std::string script = (fs::path(__FILE__).parent_path() / "ftp_quirks.py").string(); // beside this file
+  std::string script = VOK_SOURCE_DIR "/tests/ZANAPI/servers/ftp_quirks.py";
   std::string command = std::string("exec ") + Python() + " '" + script + "' " + Quote(dir_ / "root") + " " +
                         Quote(dir_ / "commands.log") + " 2>>" + Quote(dir_ / "server.log");
   pipe_ = popen(command.c_str(), "r");
