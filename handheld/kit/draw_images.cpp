@@ -4,6 +4,8 @@
 #include "kit_resources.h"
 #include "kit_system.h"
 
+namespace kit {
+
 namespace {
 const COLORREF kTextImageKey = 0x000001;
 
@@ -100,3 +102,4 @@ void DrawFocusFrame(const KitRect *rect) {
     DrawLine(right - inset, top + inset + 1, right - inset, bottom - inset - 1);
   }
 }
+} // namespace kit

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+namespace kit {
+
 namespace {
 template <class List, class T> void LeaveOwnList(T *item, ListLink<T> &link) {
   if (link.owner)
@@ -200,3 +202,4 @@ void ShowTextSprite(TextSprite *sprite, const WCHAR *text) {
   if (!GetDrawEngine().displayList.Contains(sprite))
     AddSprite(sprite);
 }
+} // namespace kit

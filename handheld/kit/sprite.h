@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace kit {
+
 enum : uint16_t {
   kSpriteVisible = 0x1,
   kSpriteDirty = 0x2,
@@ -112,3 +114,4 @@ public:
 };
 // Shows a text sprite with the given text (or a new one): visible, dirty, in the display list.
 void ShowTextSprite(TextSprite *sprite, const WCHAR *text);
+} // namespace kit
