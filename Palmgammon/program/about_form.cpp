@@ -27,7 +27,6 @@ const TitleLine kTitleLines[] = {
 void AboutForm::Draw() {
   kit::KitWindow *previous = kit::SetDrawWindow(kit::GetDisplayWindow());
   kit::DrawBitmapResource(kSplashBitmap, 0, 0, false);
-  kit::SelectFont(0);
   if (closedBefore_)
     for (const TitleLine &line : kTitleLines)
       kit::DrawTextImage(kit::WideText(line.text).c_str(), line.x, line.y, kShadowedWhite, 0);

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int16_t kRaisedDepth = 16384;
 constexpr int kLegSpeed = 6; // a leg lasts its longer side / 6 frames
-constexpr uint16_t kPipFont = 1;
 constexpr uint8_t kFlashFramesPerStep = 10;
 
 struct Frame {
@@ -74,10 +73,10 @@ bool ButtonSprite::Tap(int16_t, int16_t) {
 
 BoardDisplay::BoardDisplay(GammonGame &game, std::function<void()> save)
     : game_(game), save_(std::move(save)),
-      pips_{kit::TextSprite{pipText_[0].data(), kPipFont, 3, kit::kAlignCentre,
+      pips_{kit::TextSprite{pipText_[0].data(), 3, kit::kAlignCentre,
                             {I16(kPipBoxComputer.x), I16(kPipBoxComputer.y), I16(kPipBoxComputer.width),
                              I16(kPipBoxComputer.height)}},
-            kit::TextSprite{pipText_[1].data(), kPipFont, 2, kit::kAlignCentre,
+            kit::TextSprite{pipText_[1].data(), 2, kit::kAlignCentre,
                             {I16(kPipBoxHuman.x), I16(kPipBoxHuman.y), I16(kPipBoxHuman.width),
                              I16(kPipBoxHuman.height)}}} {
   for (StoneSprite &s : stones_) {

@@ -12,7 +12,7 @@ const char *const kAboutLines[3] = {"Mahjong Tiles", "Solitaire tile matching",
 constexpr std::array<uint8_t, 10> kTitleFrame = OneFrameTable(kTitlePicture);
 
 kit::TextSprite AboutLine(int i) {
-  return kit::TextSprite(nullptr, 0, 2, kit::kAlignCentre, kit::KitRect{0, int16_t(228 + 12 * i), 240, 15});
+  return kit::TextSprite(nullptr, 2, kit::kAlignCentre, kit::KitRect{0, int16_t(228 + 12 * i), 240, 15});
 }
 } // namespace
 

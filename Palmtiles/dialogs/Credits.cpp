@@ -18,11 +18,9 @@ struct Line {
 };
 struct LineStyle {
   int16_t x, width;
-  uint16_t font;
   uint8_t align;
 };
-constexpr LineStyle kStyles[] = {
-    {0, 240, 7, kit::kAlignCentre}, {20, 220, 0, kit::kAlignLeft}, {100, 140, 1, kit::kAlignLeft}};
+constexpr LineStyle kStyles[] = {{0, 240, kit::kAlignCentre}, {20, 220, kit::kAlignLeft}, {100, 140, kit::kAlignLeft}};
 const char kHeadingText[] = "Mahjong Tiles";
 
 const std::vector<Line> kPageLines[Credits::kPages] = {
@@ -46,7 +44,7 @@ const std::vector<Line> kPageLines[Credits::kPages] = {
      {kRole, "Thank you for playing."}, {kRole, ""}, {kRole, "Tap to close the credits."}},
 };
 
-kit::TextSprite CreditLine() { return kit::TextSprite(nullptr, 0, 1, kit::kAlignLeft, kit::KitRect{}); }
+kit::TextSprite CreditLine() { return kit::TextSprite(nullptr, 1, kit::kAlignLeft, kit::KitRect{}); }
 } // namespace
 
 Credits::Credits()
@@ -84,7 +82,6 @@ void Credits::ShowPage(int page) {
       y += kLineStep;
     sprite.bounds = {style.x, top, style.width, 15};
     sprite.x = style.x, sprite.y = top;
-    sprite.fontId = style.font;
     sprite.align = style.align;
     kit::ShowTextSprite(&sprite, texts_[i].c_str());
   }

@@ -26,7 +26,7 @@ constexpr std::array<uint8_t, 14> kButtonFrames[2][2] = {
 } // namespace
 
 BoardView::BoardView(const TilesRecord &record)
-    : record_(record), timerText_(nullptr, 1, 3, kit::kAlignCentre, kit::KitRect{5, 19, 48, 16}) {}
+    : record_(record), timerText_(nullptr, 3, kit::kAlignCentre, kit::KitRect{5, 19, 48, 16}) {}
 
 template <typename F> void BoardView::ForEachPicture(F &&f) {
   f(statisticsBox_);

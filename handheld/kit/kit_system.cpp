@@ -87,8 +87,6 @@ uint32_t GetCurrentWindowValue() { return 0; }
 void *LockResourceHandle(void *handle) { return handle; }
 int UnlockResourceHandle(void *) { return 0; }
 int ReleaseResourceHandle(void *) { return 0; }
-int SelectFont(uint16_t) { return 0; }
-void DrawLine(int, int, int, int) {}
 void SaveClip() {}
 void RestoreClip() {}
 } // namespace kit

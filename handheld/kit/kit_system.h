@@ -58,8 +58,6 @@ uint32_t GetCurrentWindowValue();
 void *LockResourceHandle(void *handle); // answers the handle it is given
 int UnlockResourceHandle(void *handle);
 int ReleaseResourceHandle(void *handle);
-int SelectFont(uint16_t fontId); // text is drawn in the context's current font
-void DrawLine(int x1, int y1, int x2, int y2);
 void SaveClip();
 void RestoreClip();
 } // namespace kit

@@ -10,7 +10,7 @@ const uint8_t kBlueStone[] = {0, 0, 0x79, 0x05, 0, 0, 0, 0, 0, 0};
 struct Scene {
   kit::MovableSprite stones[4];
   std::basic_string<WCHAR> caption = compat::WideOf("Demo");
-  kit::TextSprite text{caption.c_str(), 0, 3, kit::kAlignCentre, {0, 230, 240, 20}};
+  kit::TextSprite text{caption.c_str(), 3, kit::kAlignCentre, {0, 230, 240, 20}};
 };
 Scene *scene = nullptr;
 

@@ -134,7 +134,7 @@ TEST_F(Engine, CyclingAnimationStopsBackAtFrameZeroOnce) {
 
 TEST_F(Engine, TextSpriteDrawsKeyedTextAndGoesAway) {
   auto text = W("Hello");
-  kit::TextSprite label(text.c_str(), 0, 2, kit::kAlignLeft, {20, 200, 120, 20});
+  kit::TextSprite label(text.c_str(), 2, kit::kAlignLeft, {20, 200, 120, 20});
   kit::ShowTextSprite(&label, nullptr);
   kit::DrawFrame(engine);
   int white = 0, shadow = 0;
@@ -154,7 +154,7 @@ TEST_F(Engine, TextSpriteDrawsKeyedTextAndGoesAway) {
 }
 
 TEST_F(Engine, FailedAllocationsAndMissingBitmapsAreReportedAndSkipped) {
-  kit::TextSprite empty(nullptr, 0, 0, kit::kAlignLeft, {10, 10, 0, 0});
+  kit::TextSprite empty(nullptr, 0, kit::kAlignLeft, {10, 10, 0, 0});
   kit::ShowTextSprite(&empty, nullptr);
   kit::DrawFrame(engine);
   EXPECT_EQ(kit::LastFatalReport(), "MotionNew: failed buffer allocation");
