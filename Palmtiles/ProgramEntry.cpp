@@ -10,4 +10,4 @@ uint16_t StopApplication() {
   return 0;
 }
 
-bool DispatchEvent(KitEvent *event) { return tiles::DispatchAppEvent(event); }
+bool DispatchEvent(kit::KitEvent *event) { return tiles::DispatchAppEvent(event); }

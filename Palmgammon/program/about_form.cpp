@@ -25,30 +25,29 @@ const TitleLine kTitleLines[] = {
 } // namespace
 
 void AboutForm::Draw() {
-  KitWindow *previous = SetDrawWindow(GetDisplayWindow());
-  DrawBitmapResource(kSplashBitmap, 0, 0, false);
-  SelectFont(0);
+  kit::KitWindow *previous = kit::SetDrawWindow(kit::GetDisplayWindow());
+  kit::DrawBitmapResource(kSplashBitmap, 0, 0, false);
   if (closedBefore_)
     for (const TitleLine &line : kTitleLines)
-      DrawTextImage(WideText(line.text).c_str(), line.x, line.y, kShadowedWhite, 0);
-  SetDrawWindow(previous);
+      kit::DrawTextImage(kit::WideText(line.text).c_str(), line.x, line.y, kShadowedWhite, 0);
+  kit::SetDrawWindow(previous);
 }
 
-bool AboutForm::HandleEvent(KitEvent *event) {
+bool AboutForm::HandleEvent(kit::KitEvent *event) {
   switch (event->kind) {
-  case EVENT_PEN_DOWN:
+  case kit::EVENT_PEN_DOWN:
   case kPenDownOther:
-    SetMenuBar(form_, kGameMenuBar);
+    kit::SetMenuBar(form_, kGameMenuBar);
     Program().gameForm.Open();
     return true;
-  case EVENT_FORM_OPEN:
-    SetMenuBar(form_, kAboutMenuBar);
+  case kit::EVENT_FORM_OPEN:
+    kit::SetMenuBar(form_, kAboutMenuBar);
     Draw();
     return true;
-  case EVENT_FORM_UPDATE:
+  case kit::EVENT_FORM_UPDATE:
     Draw();
     return true;
-  case EVENT_FORM_CLOSE:
+  case kit::EVENT_FORM_CLOSE:
     closedBefore_ = true;
     return true;
   default:

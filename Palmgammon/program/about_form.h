@@ -10,7 +10,7 @@ constexpr uint16_t kAboutFormId = 1200;
 class AboutForm : public AppForm {
 public:
   explicit AboutForm(FormManager &forms) : AppForm(kAboutFormId, forms) {}
-  bool HandleEvent(KitEvent *event) override;
+  bool HandleEvent(kit::KitEvent *event) override;
 
 private:
   void Draw();

@@ -12,7 +12,7 @@ class AppForm;
 struct FormManager {
   AppForm *current = nullptr;
   AppForm *pending = nullptr; // becomes current when the current one has closed
-  FormEventHandler handler = nullptr; // registered with every form that loads
+  kit::FormEventHandler handler = nullptr; // registered with every form that loads
 };
 
 class AppForm {
@@ -24,7 +24,7 @@ public:
 
   virtual void Open();
   virtual void Close();
-  virtual bool HandleEvent(KitEvent *event);
+  virtual bool HandleEvent(kit::KitEvent *event);
   virtual void Idle() {}
   virtual int32_t EventTimeout() { return -1; }
 
@@ -34,7 +34,7 @@ public:
 protected:
   uint16_t formId_;
   FormManager &forms_;
-  KitForm *form_ = nullptr;
+  kit::KitForm *form_ = nullptr;
   bool suspended_ = false;
 };
 

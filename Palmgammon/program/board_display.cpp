@@ -15,7 +15,6 @@ namespace {
 
 constexpr int16_t kRaisedDepth = 16384;
 constexpr int kLegSpeed = 6; // a leg lasts its longer side / 6 frames
-constexpr uint16_t kPipFont = 1;
 constexpr uint8_t kFlashFramesPerStep = 10;
 
 struct Frame {
@@ -54,7 +53,7 @@ const std::vector<uint8_t> kMarkers = RunsTable({{1100, 6}});
 
 int16_t I16(int v) { return int16_t(v); }
 
-void PlaceAt(MovableSprite &sprite, int index, int row) {
+void PlaceAt(kit::MovableSprite &sprite, int index, int row) {
   StonePlace p = StackPlace(index, row);
   sprite.MoveTo(I16(p.x), I16(p.y), I16(p.depth));
 }
@@ -74,11 +73,12 @@ bool ButtonSprite::Tap(int16_t, int16_t) {
 
 BoardDisplay::BoardDisplay(GammonGame &game, std::function<void()> save)
     : game_(game), save_(std::move(save)),
-      pips_{TextSprite{pipText_[0].data(), kPipFont, 3, kAlignCentre,
-                       {I16(kPipBoxComputer.x), I16(kPipBoxComputer.y), I16(kPipBoxComputer.width),
-                        I16(kPipBoxComputer.height)}},
-            TextSprite{pipText_[1].data(), kPipFont, 2, kAlignCentre,
-                       {I16(kPipBoxHuman.x), I16(kPipBoxHuman.y), I16(kPipBoxHuman.width), I16(kPipBoxHuman.height)}}} {
+      pips_{kit::TextSprite{pipText_[0].data(), 3, kit::kAlignCentre,
+                            {I16(kPipBoxComputer.x), I16(kPipBoxComputer.y), I16(kPipBoxComputer.width),
+                             I16(kPipBoxComputer.height)}},
+            kit::TextSprite{pipText_[1].data(), 2, kit::kAlignCentre,
+                            {I16(kPipBoxHuman.x), I16(kPipBoxHuman.y), I16(kPipBoxHuman.width),
+                             I16(kPipBoxHuman.height)}}} {
   for (StoneSprite &s : stones_) {
     s.display = this;
     s.transparent = 1; // stones are keyed on their top-left pixel
@@ -106,7 +106,7 @@ void BoardDisplay::BoardRebuilt() {
   for (int index = 0; index < kEntries; ++index)
     for (int level = 0; level < b.Count(index) && next < stones_.size(); ++level) {
       StoneSprite &s = stones_[next++];
-      PlaceMovableSprite(&s, StoneFrames(int(b.entries[size_t(index)].owner)), 0, 0, 0);
+      kit::PlaceMovableSprite(&s, StoneFrames(int(b.entries[size_t(index)].owner)), 0, 0, 0);
       s.index = index, s.level = level;
       s.legs.clear();
       stacks_[size_t(index)].push_back(&s);
@@ -116,13 +116,13 @@ void BoardDisplay::BoardRebuilt() {
   for (int index = 0; index < kEntries; ++index)
     LayOut(index);
   for (int k = 0; k < 2; ++k)
-    PlaceSprite(&dice_[size_t(k)], kWhiteDice.data(), I16(kDiePlace[k].x), I16(kDiePlace[k].y), 1);
-  PlaceSprite(&cube_, kCube.data(), I16(kCubePlace.x), I16(kCubePlace.y), 1);
-  PlaceSprite(&rollButton_, kRollButton.data(), I16(kRollButtonPlace.x), I16(kRollButtonPlace.y), 1);
+    kit::PlaceSprite(&dice_[size_t(k)], kWhiteDice.data(), I16(kDiePlace[k].x), I16(kDiePlace[k].y), 1);
+  kit::PlaceSprite(&cube_, kCube.data(), I16(kCubePlace.x), I16(kCubePlace.y), 1);
+  kit::PlaceSprite(&rollButton_, kRollButton.data(), I16(kRollButtonPlace.x), I16(kRollButtonPlace.y), 1);
   bool humanBlack = game_.settings().humanPlaysBlack != 0;
   pips_[0].style = humanBlack ? 2 : 3;
   pips_[1].style = humanBlack ? 3 : 2;
-  for (MovableSprite &m : markers_)
+  for (kit::MovableSprite &m : markers_)
     m.Hide();
   DiceChanged();
   CubeChanged();
@@ -170,7 +170,7 @@ void BoardDisplay::PipsChanged() {
     // Side 2's count on the left, side 1's on the right.
     std::string digits = std::to_string(b.pips[size_t(1 - i)] % 1000);
     std::copy(digits.begin(), digits.end() + 1, pipText_[size_t(i)].begin());
-    ShowTextSprite(&pips_[size_t(i)], pipText_[size_t(i)].data());
+    kit::ShowTextSprite(&pips_[size_t(i)], pipText_[size_t(i)].data());
   }
 }
 
@@ -178,17 +178,17 @@ void BoardDisplay::StopFlashing() {
   if (!flashing_) return;
   StoneSprite &s = *flashing_;
   flashing_ = nullptr;
-  StopGlide(&s);
+  kit::StopGlide(&s);
   s.step = 0;
-  s.flags &= uint16_t(~kSpriteKeepAnimating);
-  LeaveAnimationList(&s);
+  s.flags &= uint16_t(~kit::kSpriteKeepAnimating);
+  kit::LeaveAnimationList(&s);
   s.SetFrame(0);
   PlaceAt(s, s.index, s.level);
 }
 
 void BoardDisplay::SelectionChanged() {
   StopFlashing();
-  for (MovableSprite &m : markers_)
+  for (kit::MovableSprite &m : markers_)
     m.Hide();
   int selected = game_.selected();
   if (selected < 0 || stacks_[size_t(selected)].empty()) return;
@@ -196,13 +196,13 @@ void BoardDisplay::SelectionChanged() {
   flashing_ = &s;
   s.MoveTo(s.x, s.y, kRaisedDepth);
   s.SetFrame(1);
-  StartAnimation(&s, 1, kSpriteKeepAnimating, kFlashFramesPerStep);
+  kit::StartAnimation(&s, 1, kit::kSpriteKeepAnimating, kFlashFramesPerStep);
   size_t next = 0;
   for (const DestinationMarker &d : game_.DestinationMarkers()) {
     if (next == markers_.size()) break;
-    MovableSprite &m = markers_[next++];
+    kit::MovableSprite &m = markers_[next++];
     StonePlace p = StackPlace(d.index, d.row);
-    PlaceMovableSprite(&m, kMarkers.data(), I16(p.x), I16(p.y), I16(p.depth));
+    kit::PlaceMovableSprite(&m, kMarkers.data(), I16(p.x), I16(p.y), I16(p.depth));
     m.MoveTo(I16(p.x), I16(p.y), I16(p.depth));
     m.SetFrame(d.face - 1);
   }
@@ -227,7 +227,7 @@ void BoardDisplay::StartLeg(StoneSprite &stone) {
   int target = stone.legs.front();
   StonePlace p = StackPlace(target, target == stone.index ? stone.level : 0);
   uint32_t frames = uint32_t(std::max(std::abs(p.x - stone.x), std::abs(p.y - stone.y)) / kLegSpeed);
-  StartGlide(&stone, I16(p.x), I16(p.y), kRaisedDepth, std::max(frames, 1u), 0);
+  kit::StartGlide(&stone, I16(p.x), I16(p.y), kRaisedDepth, std::max(frames, 1u), 0);
 }
 
 void BoardDisplay::StoneLanded(StoneSprite &stone) {
@@ -255,9 +255,11 @@ void BoardDisplay::StoneMoved(const Move &move) {
   SendAlong(*source.back(), move.from, std::move(legs));
 }
 
-bool BoardDisplay::Animating() const { return GetDrawEngine().drawnCount > 0; }
+bool BoardDisplay::Animating() const { return kit::GetDrawEngine().drawnCount > 0; }
 
-void BoardDisplay::PlaySound(int id) { PlaySoundW(MAKEINTRESOURCEW(id), GetKitInstance(), SND_RESOURCE | SND_ASYNC); }
+void BoardDisplay::PlaySound(int id) {
+  PlaySoundW(MAKEINTRESOURCEW(id), kit::GetKitInstance(), SND_RESOURCE | SND_ASYNC);
+}
 
 void BoardDisplay::Save() {
   if (save_) save_();

@@ -13,7 +13,7 @@ namespace gammon {
 
 class BoardDisplay;
 
-class StoneSprite : public MovableSprite {
+class StoneSprite : public kit::MovableSprite {
 public:
   bool Tap(int16_t x, int16_t y) override;
   void AnimationDone() override;
@@ -24,7 +24,7 @@ public:
 };
 
 // A still image that answers a tap with an action.
-class ButtonSprite : public ImageSprite {
+class ButtonSprite : public kit::ImageSprite {
 public:
   bool Tap(int16_t, int16_t) override;
   std::function<void()> onTap;
@@ -57,9 +57,9 @@ public:
   static const uint8_t *WhiteStoneFrames();
   static const uint8_t *BlackStoneFrames();
   const StoneSprite &Stone(int i) const { return stones_[size_t(i)]; }
-  const ImageSprite &Die(int k) const { return dice_[size_t(k)]; }
-  const ImageSprite &Cube() const { return cube_; }
-  const ImageSprite &RollButton() const { return rollButton_; }
+  const kit::ImageSprite &Die(int k) const { return dice_[size_t(k)]; }
+  const kit::ImageSprite &Cube() const { return cube_; }
+  const kit::ImageSprite &RollButton() const { return rollButton_; }
 
 private:
   const uint8_t *StoneFrames(int side) const;
@@ -75,9 +75,9 @@ private:
   StoneSprite *flashing_ = nullptr;
   std::array<ButtonSprite, 2> dice_;
   ButtonSprite cube_, rollButton_;
-  std::array<MovableSprite, 10> markers_;
+  std::array<kit::MovableSprite, 10> markers_;
   std::array<std::array<WCHAR, 8>, 2> pipText_{};
-  std::array<TextSprite, 2> pips_;
+  std::array<kit::TextSprite, 2> pips_;
 };
 
 } // namespace gammon

@@ -52,19 +52,19 @@ const Command kCommands[] = {
 
 void GameForm::Close() {
   AppForm::Close();
-  ReleaseOffscreenBuffer(GetDrawEngine());
+  kit::ReleaseOffscreenBuffer(kit::GetDrawEngine());
   Program().display.HideStones();
 }
 
 void GameForm::Idle() {
   // A dialog's own message loop still brings idle events; the game waits for its answer.
   if (suspended_ || ProgramDialogOpen()) return;
-  DrawFrame(GetDrawEngine());
+  kit::DrawFrame(kit::GetDrawEngine());
   Program().game.RunTurnStateMachine();
 }
 
-bool GameForm::PenDown(const KitEvent &event) {
-  if (TapSprites(GetDrawEngine(), event.x, int16_t(event.y))) {
+bool GameForm::PenDown(const kit::KitEvent &event) {
+  if (kit::TapSprites(kit::GetDrawEngine(), event.x, int16_t(event.y))) {
     Save();
     return true;
   }
@@ -80,35 +80,35 @@ bool GameForm::MenuCommand(uint16_t command) {
   return false;
 }
 
-bool GameForm::HandleEvent(KitEvent *event) {
-  DrawEngine &engine = GetDrawEngine();
+bool GameForm::HandleEvent(kit::KitEvent *event) {
+  kit::DrawEngine &engine = kit::GetDrawEngine();
   switch (event->kind) {
-  case EVENT_PEN_DOWN:
+  case kit::EVENT_PEN_DOWN:
     return PenDown(*event) || AppForm::HandleEvent(event);
-  case EVENT_WINDOW_ENTER:
-    if (event->Long(12) == GetCurrentWindowValue()) {
+  case kit::EVENT_WINDOW_ENTER:
+    if (event->Long(12) == kit::GetCurrentWindowValue()) {
       engine.fullRedraw = true;
       suspended_ = false;
     }
     break;
-  case EVENT_WINDOW_EXIT:
+  case kit::EVENT_WINDOW_EXIT:
     Save();
-    if (event->Long(16) == GetCurrentWindowValue()) suspended_ = true;
+    if (event->Long(16) == kit::GetCurrentWindowValue()) suspended_ = true;
     break;
-  case EVENT_MENU:
+  case kit::EVENT_MENU:
     return MenuCommand(event->MenuCommand());
-  case EVENT_FORM_OPEN:
-    SetMenuBar(form_, kGameMenuBar);
-    CreateOffscreenBuffer(engine, kBoardBitmap);
+  case kit::EVENT_FORM_OPEN:
+    kit::SetMenuBar(form_, kGameMenuBar);
+    kit::CreateOffscreenBuffer(engine, kBoardBitmap);
     Program().game.BuildBoardSprites();
-    DrawFrame(engine);
+    kit::DrawFrame(engine);
     return true;
-  case EVENT_FORM_UPDATE:
+  case kit::EVENT_FORM_UPDATE:
     Save();
     engine.fullRedraw = true;
-    DrawFrame(engine);
+    kit::DrawFrame(engine);
     break;
-  case EVENT_FORM_CLOSE:
+  case kit::EVENT_FORM_CLOSE:
     return true; // erasing the form is the kit's stub
   default:
     break;

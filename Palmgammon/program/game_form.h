@@ -26,10 +26,10 @@ public:
   explicit GameForm(FormManager &forms) : AppForm(kGameFormId, forms) {}
   void Close() override;
   void Idle() override;
-  bool HandleEvent(KitEvent *event) override;
+  bool HandleEvent(kit::KitEvent *event) override;
 
 private:
-  bool PenDown(const KitEvent &event);
+  bool PenDown(const kit::KitEvent &event);
   bool MenuCommand(uint16_t command);
 };
 

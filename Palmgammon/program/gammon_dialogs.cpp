@@ -59,18 +59,18 @@ bool Checked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST
 void Check(HWND dialog, int id, bool on) { CheckDlgButton(dialog, id, on ? BST_CHECKED : BST_UNCHECKED); }
 
 void SetNarrowText(HWND dialog, int id, const std::string &text) {
-  SetDlgItemTextW(dialog, id, WideText(text.c_str()).c_str());
+  SetDlgItemTextW(dialog, id, kit::WideText(text.c_str()).c_str());
 }
 
 void SetRow(HWND dialog, int row, uint16_t label, const std::string &value) {
   WCHAR text[64];
-  SetDlgItemTextW(dialog, kRowLabels[row], LoadStringIndexed(label, 0, text, 64));
+  SetDlgItemTextW(dialog, kRowLabels[row], kit::LoadStringIndexed(label, 0, text, 64));
   SetNarrowText(dialog, kRowValues[row], value);
 }
 
 void FillStatistics(HWND dialog, const PreferencesRecord &record, int code) {
   WCHAR title[64];
-  SetDlgItemTextW(dialog, kStatisticsTitle, LoadStringIndexed(kStringTitles, uint16_t(code), title, 64));
+  SetDlgItemTextW(dialog, kStatisticsTitle, kit::LoadStringIndexed(kStringTitles, uint16_t(code), title, 64));
   for (int row = 0; row < 6; ++row) {
     SetNarrowText(dialog, kRowLabels[row], "");
     SetNarrowText(dialog, kRowValues[row], "");
@@ -93,7 +93,7 @@ int openDialogs = 0;
 // Every dialog of the program runs through here, so idle steps know that one is open.
 INT_PTR RunProgramDialog(uint16_t dialogId, DLGPROC proc, LPARAM parameter) {
   ++openDialogs;
-  INT_PTR answer = RunDialog(dialogId, proc, parameter);
+  INT_PTR answer = kit::RunDialog(dialogId, proc, parameter);
   --openDialogs;
   return answer;
 }
@@ -134,7 +134,7 @@ INT_PTR SettingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
 
 INT_PTR StatisticsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
-    AlertDialogProc(dialog, message, wParam, lParam); // centred as an alert
+    kit::AlertDialogProc(dialog, message, wParam, lParam); // centred as an alert
     if (shownRecord)
       FillStatistics(dialog, *shownRecord, int(lParam));
     return TRUE;
@@ -151,13 +151,13 @@ INT_PTR DoubleOfferDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
     EndDialog(dialog, 2);
     return TRUE;
   }
-  return AlertDialogProc(dialog, message, wParam, lParam); // centred; OK 0, Cancel 1
+  return kit::AlertDialogProc(dialog, message, wParam, lParam); // centred; OK 0, Cancel 1
 }
 
 INT_PTR TextDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     const char *text = reinterpret_cast<const char *>(lParam);
-    SetDlgItemTextW(dialog, kTextBox, WideText(text ? text : "").c_str());
+    SetDlgItemTextW(dialog, kTextBox, kit::WideText(text ? text : "").c_str());
     return TRUE;
   }
   if (IsCommand(message, wParam, IDOK)) {
@@ -184,12 +184,12 @@ int ShowDoubleOfferWithRedouble() {
 
 std::string LoadTextResource(uint16_t textId) {
   const WCHAR type[] = {'T', 'E', 'X', 'T', 0};
-  HRSRC resource = FindResourceW(GetKitInstance(), MAKEINTRESOURCEW(textId), type);
-  const char *bytes = static_cast<const char *>(LockResource(LoadResource(GetKitInstance(), resource)));
-  return bytes ? std::string(bytes, SizeofResource(GetKitInstance(), resource)) : std::string();
+  HRSRC resource = FindResourceW(kit::GetKitInstance(), MAKEINTRESOURCEW(textId), type);
+  const char *bytes = static_cast<const char *>(LockResource(LoadResource(kit::GetKitInstance(), resource)));
+  return bytes ? std::string(bytes, SizeofResource(kit::GetKitInstance(), resource)) : std::string();
 }
 
-uint16_t ShowGameAlert(uint16_t dialogId) { return uint16_t(RunProgramDialog(dialogId, AlertDialogProc, 0)); }
+uint16_t ShowGameAlert(uint16_t dialogId) { return uint16_t(RunProgramDialog(dialogId, kit::AlertDialogProc, 0)); }
 
 bool ProgramDialogOpen() { return openDialogs > 0; }
 

@@ -11,12 +11,14 @@
 namespace gammon {
 namespace {
 
+using kit::SysRandom; // the handheld's generator, for the game and to seed its Random
+
 std::unique_ptr<ProgramState> &State() {
   static std::unique_ptr<ProgramState> state;
   return state;
 }
 
-bool ProgramFormHandler(KitEvent *event) {
+bool ProgramFormHandler(kit::KitEvent *event) {
   AppForm *current = Program().forms.current;
   return current && current->HandleEvent(event);
 }
@@ -27,8 +29,8 @@ bool RecordInRange(std::span<const uint8_t> bytes) {
 }
 
 // The model's hooks that Windows CE has no counterpart for.
-bool SystemEventHook(KitEvent *) { return false; }
-bool MenuEventHook(KitEvent *) { return false; }
+bool SystemEventHook(kit::KitEvent *) { return false; }
+bool MenuEventHook(kit::KitEvent *) { return false; }
 
 } // namespace
 
@@ -52,7 +54,7 @@ void RestartProgramState() {
 
 bool LoadPreferences(PreferencesRecord &record) {
   std::array<uint8_t, kPreferencesBytes> bytes{};
-  if (LoadCheckedPreferences(kPreferencesCreator, kPreferencesVersion, bytes, RecordInRange) && record.Read(bytes))
+  if (kit::LoadCheckedPreferences(kPreferencesCreator, kPreferencesVersion, bytes, RecordInRange) && record.Read(bytes))
     return true;
   record = PreferencesRecord{};
   return false;
@@ -61,7 +63,8 @@ bool LoadPreferences(PreferencesRecord &record) {
 void SavePreferences(PreferencesRecord &record) {
   record.marker = kPreferencesMarker;
   std::array<uint8_t, kPreferencesBytes> bytes = record.Bytes();
-  SetAppPreferences(kPreferencesCreator, 0, int16_t(kPreferencesVersion), bytes.data(), uint16_t(bytes.size()), true);
+  kit::SetAppPreferences(kPreferencesCreator, 0, int16_t(kPreferencesVersion), bytes.data(), uint16_t(bytes.size()),
+                         true);
 }
 
 void ResetGame(ProgramState &program, bool silent) {
@@ -70,15 +73,15 @@ void ResetGame(ProgramState &program, bool silent) {
   SavePreferences(program.prefs);
 }
 
-bool AppHandleEvent(FormManager &forms, KitEvent *event) {
+bool AppHandleEvent(FormManager &forms, kit::KitEvent *event) {
   AppForm *current = forms.current;
   switch (event->kind) {
-  case EVENT_IDLE:
+  case kit::EVENT_IDLE:
     Program().random.Draw(); // the dice depend on how many idle events have passed
     if (!current) return false;
     current->Idle();
     return current->HandleEvent(event);
-  case EVENT_FORM_CLOSE:
+  case kit::EVENT_FORM_CLOSE:
     if (current && event->FormId() == current->formId()) {
       forms.current = nullptr;
       current->HandleEvent(event);
@@ -98,8 +101,8 @@ using namespace gammon;
 
 uint16_t StartApplication() {
   ProgramState &program = Program();
-  PreloadBitmaps(BoardDisplay::WhiteStoneFrames());
-  PreloadBitmaps(BoardDisplay::BlackStoneFrames());
+  kit::PreloadBitmaps(BoardDisplay::WhiteStoneFrames());
+  kit::PreloadBitmaps(BoardDisplay::BlackStoneFrames());
   if (LoadPreferences(program.prefs)) {
     program.aboutForm.Open();
     program.game.ResumeGame();
@@ -113,8 +116,8 @@ uint16_t StartApplication() {
 uint16_t StopApplication() {
   ProgramState &program = Program();
   SavePreferences(program.prefs);
-  ReleaseBitmaps(BoardDisplay::WhiteStoneFrames());
-  ReleaseBitmaps(BoardDisplay::BlackStoneFrames());
+  kit::ReleaseBitmaps(BoardDisplay::WhiteStoneFrames());
+  kit::ReleaseBitmaps(BoardDisplay::BlackStoneFrames());
   if (AppForm *current = program.forms.current) {
     program.forms.current = nullptr;
     current->Close();
@@ -122,7 +125,7 @@ uint16_t StopApplication() {
   return 0;
 }
 
-bool DispatchEvent(KitEvent *event) {
+bool DispatchEvent(kit::KitEvent *event) {
   return SystemEventHook(event) || MenuEventHook(event) || AppHandleEvent(Program().forms, event) ||
-         DispatchFormEvent(event);
+         kit::DispatchFormEvent(event);
 }

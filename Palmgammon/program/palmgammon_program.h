@@ -30,6 +30,6 @@ bool LoadPreferences(PreferencesRecord &record);
 void SavePreferences(PreferencesRecord &record);
 // A new game with cleared statistics; unless silent, after the user confirms.
 void ResetGame(ProgramState &program, bool silent);
-bool AppHandleEvent(FormManager &forms, KitEvent *event);
+bool AppHandleEvent(FormManager &forms, kit::KitEvent *event);
 
 } // namespace gammon

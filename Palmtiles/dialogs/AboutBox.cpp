@@ -11,7 +11,9 @@ const char *const kAboutLines[3] = {"Mahjong Tiles", "Solitaire tile matching",
                                     "Version 1.0"};
 constexpr std::array<uint8_t, 10> kTitleFrame = OneFrameTable(kTitlePicture);
 
-TextSprite AboutLine(int i) { return TextSprite(nullptr, 0, 2, kAlignCentre, KitRect{0, int16_t(228 + 12 * i), 240, 15}); }
+kit::TextSprite AboutLine(int i) {
+  return kit::TextSprite(nullptr, 2, kit::kAlignCentre, kit::KitRect{0, int16_t(228 + 12 * i), 240, 15});
+}
 } // namespace
 
 AboutBox::AboutBox() : lines_{AboutLine(0), AboutLine(1), AboutLine(2)} {
@@ -20,16 +22,16 @@ AboutBox::AboutBox() : lines_{AboutLine(0), AboutLine(1), AboutLine(2)} {
 }
 
 void AboutBox::Show() {
-  PlaceSprite(&background_, kTitleFrame.data(), 0, 0, 1);
+  kit::PlaceSprite(&background_, kTitleFrame.data(), 0, 0, 1);
   background_.z = kBackgroundDepth;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     lines_[i].z = kTextDepth;
-    ShowTextSprite(&lines_[i], texts_[i].c_str());
+    kit::ShowTextSprite(&lines_[i], texts_[i].c_str());
   }
 }
 
 void AboutBox::Hide() {
-  for (TextSprite &line : lines_)
+  for (kit::TextSprite &line : lines_)
     line.Hide();
   background_.Hide();
 }

@@ -15,7 +15,7 @@ public:
 private:
   FramePictureSprite background_;
   std::array<std::basic_string<WCHAR>, 3> texts_;
-  std::array<TextSprite, 3> lines_;
+  std::array<kit::TextSprite, 3> lines_;
 };
 
 // A one-frame table of a picture, as the engine's animated sprites take them.

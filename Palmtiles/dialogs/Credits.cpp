@@ -18,10 +18,9 @@ struct Line {
 };
 struct LineStyle {
   int16_t x, width;
-  uint16_t font;
   uint8_t align;
 };
-constexpr LineStyle kStyles[] = {{0, 240, 7, kAlignCentre}, {20, 220, 0, kAlignLeft}, {100, 140, 1, kAlignLeft}};
+constexpr LineStyle kStyles[] = {{0, 240, kit::kAlignCentre}, {20, 220, kit::kAlignLeft}, {100, 140, kit::kAlignLeft}};
 const char kHeadingText[] = "Mahjong Tiles";
 
 const std::vector<Line> kPageLines[Credits::kPages] = {
@@ -45,7 +44,7 @@ const std::vector<Line> kPageLines[Credits::kPages] = {
      {kRole, "Thank you for playing."}, {kRole, ""}, {kRole, "Tap to close the credits."}},
 };
 
-TextSprite CreditLine() { return TextSprite(nullptr, 0, 1, kAlignLeft, KitRect{}); }
+kit::TextSprite CreditLine() { return kit::TextSprite(nullptr, 1, kit::kAlignLeft, kit::KitRect{}); }
 } // namespace
 
 Credits::Credits()
@@ -54,15 +53,15 @@ Credits::Credits()
 
 void Credits::Advance() {
   if (page_ == 0) {
-    PlaceSprite(&background_, kCreditsFrame.data(), 0, 0, 1);
+    kit::PlaceSprite(&background_, kCreditsFrame.data(), 0, 0, 1);
     background_.z = kBackgroundDepth;
-    for (TextSprite &line : lines_)
+    for (kit::TextSprite &line : lines_)
       line.z = kTextDepth;
     ShowPage(1);
   } else if (page_ == kPages) {
     Close();
   } else {
-    for (TextSprite &line : lines_)
+    for (kit::TextSprite &line : lines_)
       line.Hide();
     ShowPage(page_ + 1);
   }
@@ -77,20 +76,19 @@ void Credits::ShowPage(int page) {
   int y = page == 1 ? kFirstPageTop : kPageTop;
   for (std::size_t i = 0; i < lines.size() && i < lines_.size(); ++i) {
     const LineStyle &style = kStyles[lines[i].kind];
-    TextSprite &sprite = lines_[i];
+    kit::TextSprite &sprite = lines_[i];
     int16_t top = lines[i].kind == kHeading ? int16_t(kFirstPageTop) : int16_t(y);
     if (lines[i].kind != kHeading)
       y += kLineStep;
     sprite.bounds = {style.x, top, style.width, 15};
     sprite.x = style.x, sprite.y = top;
-    sprite.fontId = style.font;
     sprite.align = style.align;
-    ShowTextSprite(&sprite, texts_[i].c_str());
+    kit::ShowTextSprite(&sprite, texts_[i].c_str());
   }
 }
 
 void Credits::Close() {
-  for (TextSprite &line : lines_)
+  for (kit::TextSprite &line : lines_)
     line.Hide();
   background_.Hide();
   page_ = 0;

@@ -22,6 +22,6 @@ private:
   int page_ = 0;
   FramePictureSprite background_;
   std::vector<std::basic_string<WCHAR>> texts_;
-  std::array<TextSprite, 10> lines_;
+  std::array<kit::TextSprite, 10> lines_;
 };
 } // namespace tiles

@@ -13,6 +13,6 @@ void SoundPlayer::Prepare() {
 
 void SoundPlayer::Play(int id) const {
   if (on)
-    PlaySoundW(MAKEINTRESOURCEW(id), GetKitInstance(), SND_RESOURCE | SND_ASYNC);
+    PlaySoundW(MAKEINTRESOURCEW(id), kit::GetKitInstance(), SND_RESOURCE | SND_ASYNC);
 }
 } // namespace tiles

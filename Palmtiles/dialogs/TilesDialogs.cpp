@@ -19,7 +19,7 @@ enum : int {
 };
 
 // Centred on the main window's client area, as the kit's alerts are.
-void Centre(HWND dialog, WPARAM wParam, LPARAM lParam) { AlertDialogProc(dialog, WM_INITDIALOG, wParam, lParam); }
+void Centre(HWND dialog, WPARAM wParam, LPARAM lParam) { kit::AlertDialogProc(dialog, WM_INITDIALOG, wParam, lParam); }
 
 void SetNumber(HWND dialog, int id, unsigned value) {
   SetDlgItemTextW(dialog, id, compat::WideOf(std::to_string(value).c_str()).c_str());
@@ -86,11 +86,11 @@ INT_PTR HelpProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 } // namespace
 
 INT_PTR RunTilesDialog(uint16_t dialogId, DLGPROC procedure, LPARAM parameter) {
-  HRSRC resource = FindResourceW(GetKitInstance(), MAKEINTRESOURCEW(dialogId), RT_DIALOG);
-  auto *dialog = static_cast<const DLGTEMPLATE *>(LockResource(LoadResource(GetKitInstance(), resource)));
+  HRSRC resource = FindResourceW(kit::GetKitInstance(), MAKEINTRESOURCEW(dialogId), RT_DIALOG);
+  auto *dialog = static_cast<const DLGTEMPLATE *>(LockResource(LoadResource(kit::GetKitInstance(), resource)));
   if (!dialog)
     return -1;
-  return DialogBoxIndirectParamW(GetKitInstance(), dialog, GetKitMainWindow(), procedure, parameter);
+  return DialogBoxIndirectParamW(kit::GetKitInstance(), dialog, kit::GetKitMainWindow(), procedure, parameter);
 }
 
 bool AskSettings(SettingsChoice &choice) {

@@ -26,7 +26,7 @@ constexpr std::array<uint8_t, 14> kButtonFrames[2][2] = {
 } // namespace
 
 BoardView::BoardView(const TilesRecord &record)
-    : record_(record), timerText_(nullptr, 1, 3, kAlignCentre, KitRect{5, 19, 48, 16}) {}
+    : record_(record), timerText_(nullptr, 3, kit::kAlignCentre, kit::KitRect{5, 19, 48, 16}) {}
 
 template <typename F> void BoardView::ForEachPicture(F &&f) {
   f(statisticsBox_);
@@ -61,7 +61,7 @@ void BoardView::Refresh() {
     ShowBigBox(n, r.boxFace[std::size_t(n)]);
   }
   for (int b = 0; b < 2; ++b) {
-    PlaceSprite(&buttons_[std::size_t(b)], kButtonFrames[r.tileSet ? 1 : 0][b].data(), kButtonX, kButtonY[b], 1);
+    kit::PlaceSprite(&buttons_[std::size_t(b)], kButtonFrames[r.tileSet ? 1 : 0][b].data(), kButtonX, kButtonY[b], 1);
     AddTilesSprite(&buttons_[std::size_t(b)]);
   }
   timerBox_.Place(5, 6, kBehind, kTimerBoxPicture, r.tileSetBase);
@@ -83,8 +83,8 @@ void BoardView::Hide() {
 }
 
 void BoardView::DrawBackground() {
-  CreateTilesBuffer(GetDrawEngine(), uint16_t(record_.tileSetBase + kBackgroundPicture));
-  DrawTilesFrame(GetDrawEngine(), true);
+  CreateTilesBuffer(kit::GetDrawEngine(), uint16_t(record_.tileSetBase + kBackgroundPicture));
+  DrawTilesFrame(kit::GetDrawEngine(), true);
 }
 
 void BoardView::ShowHighlight(int n, int slot, int16_t z) {
@@ -112,12 +112,12 @@ void BoardView::HideTile(int slot) { tiles_[std::size_t(slot)].Hide(); }
 void BoardView::PressButton(TilesButton button) {
   FramePictureSprite &b = buttons_[std::size_t(button)];
   b.SetFrame(1);
-  StartAnimation(&b, -1, 0, kButtonFramesPerStep);
+  kit::StartAnimation(&b, -1, 0, kButtonFramesPerStep);
 }
 
 void BoardView::ShowTime(const std::string &text) {
   timeText_ = compat::WideOf(text.c_str());
-  ShowTextSprite(&timerText_, timeText_.c_str());
+  kit::ShowTextSprite(&timerText_, timeText_.c_str());
 }
 
 void BoardView::ShowStatisticsBox() { statisticsBox_.Place(30, 60, kFront, kStatisticsPicture, record_.tileSetBase); }

@@ -30,7 +30,7 @@ public:
   const PictureSprite &Tile(int slot) const { return tiles_[std::size_t(slot)]; }
   const PictureSprite &Highlight(int n) const { return highlights_[std::size_t(n)]; }
   const FramePictureSprite &Button(TilesButton b) const { return buttons_[std::size_t(b)]; }
-  const TextSprite &TimerText() const { return timerText_; }
+  const kit::TextSprite &TimerText() const { return timerText_; }
 
 private:
   template <typename F> void ForEachPicture(F &&f);
@@ -42,6 +42,6 @@ private:
   std::array<FramePictureSprite, 2> buttons_; // Undo, Hint
   PictureSprite timerBox_;
   std::basic_string<WCHAR> timeText_;
-  TextSprite timerText_;
+  kit::TextSprite timerText_;
 };
 } // namespace tiles

@@ -64,7 +64,7 @@ std::optional<std::vector<PALETTEENTRY>> ComposeGamePalette(std::span<const PALE
 int CreateGamePalette(int mode, int, int colours, uint16_t paletteId) {
   if (mode != 1)
     return 1;
-  WindowDC display(GetDisplayWindow());
+  kit::WindowDC display(kit::GetDisplayWindow());
   int n = std::min(DeviceEntries(display.get()), kMaxEntries);
   if (n < 1) {
     ReleaseGamePalette();
@@ -72,11 +72,11 @@ int CreateGamePalette(int mode, int, int colours, uint16_t paletteId) {
   }
   std::vector<PALETTEENTRY> systemEntries(static_cast<std::size_t>(n));
   GetSystemPaletteEntries(display.get(), 0, UINT(n), systemEntries.data());
-  HRSRC resource = FindResourceW(GetKitInstance(), MAKEINTRESOURCEW(paletteId), kPalType);
-  const auto *data = static_cast<const uint8_t *>(LockResource(LoadResource(GetKitInstance(), resource)));
+  HRSRC resource = FindResourceW(kit::GetKitInstance(), MAKEINTRESOURCEW(paletteId), kPalType);
+  const auto *data = static_cast<const uint8_t *>(LockResource(LoadResource(kit::GetKitInstance(), resource)));
   if (!data)
     return 0;
-  auto entries = ComposeGamePalette(systemEntries, colours, {data, SizeofResource(GetKitInstance(), resource)});
+  auto entries = ComposeGamePalette(systemEntries, colours, {data, SizeofResource(kit::GetKitInstance(), resource)});
   if (!entries)
     return 0; // a bad resource keeps the current palette, as a missing one does
   std::vector<uint8_t> logical(kLogPaletteHeader + entries->size() * sizeof(PALETTEENTRY));

@@ -5,7 +5,7 @@
 
 namespace tiles {
 namespace {
-void PictureBounds(KitRect &bounds, uint16_t picture, int x, int y) {
+void PictureBounds(kit::KitRect &bounds, uint16_t picture, int x, int y) {
   if (std::optional<DibPicture> p = FindPicture(picture)) {
     bounds.width = int16_t(p->Width());
     bounds.height = int16_t(p->Height());
@@ -26,9 +26,9 @@ void PictureSprite::UpdateBounds() { PictureBounds(bounds, picture, x, y); }
 
 void PictureSprite::SetPicture(uint16_t number, uint16_t tileSetBase) {
   picture = number == kTitlePicture ? number : uint16_t(number + tileSetBase);
-  flags |= kSpriteVisible | kSpriteDirty;
-  flags &= uint16_t(~kSpriteTakenOff);
-  if (!GetDrawEngine().displayList.Contains(this))
+  flags |= kit::kSpriteVisible | kit::kSpriteDirty;
+  flags &= uint16_t(~kit::kSpriteTakenOff);
+  if (!kit::GetDrawEngine().displayList.Contains(this))
     AddTilesSprite(this);
   if (redrawPending)
     *redrawPending = true;

@@ -8,7 +8,7 @@
 namespace tiles {
 inline constexpr uint16_t kTitlePicture = 1000; // the same in both tile sets
 
-class PictureSprite : public MovableSprite {
+class PictureSprite : public kit::MovableSprite {
 public:
   void Draw() override;
   void UpdateBounds() override;
@@ -23,7 +23,7 @@ public:
 };
 
 // Frames from a frame table of picture numbers, animated by the program's rules.
-class FramePictureSprite : public MovableSprite {
+class FramePictureSprite : public kit::MovableSprite {
 public:
   void Draw() override;
   void UpdateBounds() override;

@@ -6,14 +6,14 @@
 #include "draw_engine.h"
 
 namespace tiles {
-int TilesDrawingKey(const Sprite *sprite);
+int TilesDrawingKey(const kit::Sprite *sprite);
 // Puts a sprite in the display list by the program's drawing order.
-void AddTilesSprite(Sprite *sprite);
-void DrawTilesFrame(DrawEngine &engine, bool draw);
+void AddTilesSprite(kit::Sprite *sprite);
+void DrawTilesFrame(kit::DrawEngine &engine, bool draw);
 // Releases an existing buffer, makes a new one with the background picture and has every
 // shown sprite drawn again into it; 0, or 1 when the buffer cannot be made.
-int CreateTilesBuffer(DrawEngine &engine, uint16_t backgroundPicture);
+int CreateTilesBuffer(kit::DrawEngine &engine, uint16_t backgroundPicture);
 // The program's animation step: a cycle stops when its next frame would leave the
 // frame range, and a step-once animation stops at frame 0.
-void PlayTilesAnimationStep(ImageSprite &sprite);
+void PlayTilesAnimationStep(kit::ImageSprite &sprite);
 } // namespace tiles

@@ -37,17 +37,17 @@ std::vector<uint8_t> SectionInfo(const DibPicture &picture) {
 }
 
 void ReportOutOfMemory() {
-  MessageBoxW(GetKitMainWindow(), compat::WideOf("Out of Memory").c_str(),
+  MessageBoxW(kit::GetKitMainWindow(), compat::WideOf("Out of Memory").c_str(),
               compat::WideOf("Program Termination").c_str(), MB_OK);
 }
 } // namespace
 
 std::optional<DibPicture> FindPicture(uint16_t picture) {
-  HRSRC resource = FindResourceW(GetKitInstance(), MAKEINTRESOURCEW(picture), kDibType);
-  const auto *data = static_cast<const uint8_t *>(LockResource(LoadResource(GetKitInstance(), resource)));
+  HRSRC resource = FindResourceW(kit::GetKitInstance(), MAKEINTRESOURCEW(picture), kDibType);
+  const auto *data = static_cast<const uint8_t *>(LockResource(LoadResource(kit::GetKitInstance(), resource)));
   if (!data)
     return std::nullopt;
-  return DibPicture::Parse({data, SizeofResource(GetKitInstance(), resource)});
+  return DibPicture::Parse({data, SizeofResource(kit::GetKitInstance(), resource)});
 }
 
 bool IsKeyColour(DibColour c) {
@@ -61,7 +61,7 @@ void LoadDibResource(uint16_t number, int16_t x, int16_t y) {
   std::optional<DibPicture> picture = FindPicture(number);
   if (!picture)
     return;
-  WindowDC target(GetDrawWindow());
+  kit::WindowDC target(kit::GetDrawWindow());
   if (!target.get())
     return;
   std::vector<uint8_t> info = SectionInfo(*picture);

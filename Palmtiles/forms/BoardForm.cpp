@@ -13,11 +13,11 @@ enum MenuCommand : uint16_t {
   kStatistics = 40014, kHelp = 40018, kAbout = 40019, kCredits = 40020,
 };
 
-void DrawFrame() { DrawTilesFrame(GetDrawEngine(), true); }
+void DrawFrame() { DrawTilesFrame(kit::GetDrawEngine(), true); }
 
 void ResetStatistics() {
   TilesProgram &p = Program();
-  if (ShowAlert(kResetAlert) != 0)
+  if (kit::ShowAlert(kResetAlert) != 0)
     return;
   p.game.ResetStatistics();
   if (p.game.Record().gameState == kStateStatistics)
@@ -57,12 +57,12 @@ void BoardForm::Idle() {
     return; // no ticks while the window is inactive or the dead-end question is up
   nextTickAt_ = GetTickCount() + kTickMilliseconds;
   p.board.redrawPending = false;
-  DrawTilesFrame(GetDrawEngine(), p.game.Record().gameState == kStatePlaying);
+  DrawTilesFrame(kit::GetDrawEngine(), p.game.Record().gameState == kStatePlaying);
   p.board.BoardTick();
 }
 
 void BoardForm::Close() {
-  ReleaseOffscreenBuffer(GetDrawEngine());
+  kit::ReleaseOffscreenBuffer(kit::GetDrawEngine());
   Program().view.Hide();
 }
 
@@ -86,34 +86,34 @@ bool BoardForm::HandleMenu(uint16_t command) {
   return false;
 }
 
-bool BoardForm::HandleEvent(KitEvent *event) {
+bool BoardForm::HandleEvent(kit::KitEvent *event) {
   TilesProgram &p = Program();
   switch (event->kind) {
-  case EVENT_FORM_OPEN:
+  case kit::EVENT_FORM_OPEN:
     p.view.DrawBackground();
-    SetMenuBar(GetActiveForm(), kMenuBar);
+    kit::SetMenuBar(kit::GetActiveForm(), kMenuBar);
     return true;
-  case EVENT_FORM_UPDATE:
-    GetDrawEngine().fullRedraw = true;
+  case kit::EVENT_FORM_UPDATE:
+    kit::GetDrawEngine().fullRedraw = true;
     return false;
-  case EVENT_FORM_CLOSE:
+  case kit::EVENT_FORM_CLOSE:
     return true;
-  case EVENT_WINDOW_ENTER:
-    GetDrawEngine().fullRedraw = true;
+  case kit::EVENT_WINDOW_ENTER:
+    kit::GetDrawEngine().fullRedraw = true;
     inactive_ = false;
     return false;
-  case EVENT_WINDOW_EXIT:
+  case kit::EVENT_WINDOW_EXIT:
     inactive_ = true;
     return false;
-  case EVENT_PEN_DOWN:
+  case kit::EVENT_PEN_DOWN:
     if (p.credits.Shown()) {
       p.credits.Advance();
       DrawFrame();
-    } else if (!TapSprites(GetDrawEngine(), event->x, int16_t(event->y))) {
+    } else if (!kit::TapSprites(kit::GetDrawEngine(), event->x, int16_t(event->y))) {
       p.board.BoardPenDown(event->x, event->y);
     }
     return true;
-  case EVENT_MENU:
+  case kit::EVENT_MENU:
     return HandleMenu(event->MenuCommand());
   default:
     return false;

@@ -20,20 +20,20 @@ constexpr uint8_t kStatisticsStyle = 1;
 
 void DrawTextAt(const std::string &text, int x, int y, uint8_t style) {
   auto wide = compat::WideOf(text.c_str());
-  DrawTextImage(wide.c_str(), int16_t(x), int16_t(y), style, 0);
+  kit::DrawTextImage(wide.c_str(), int16_t(x), int16_t(y), style, 0);
 }
 
 void DrawOnDisplay(uint16_t picture) {
-  KitWindow *previous = SetDrawWindow(GetDisplayWindow());
+  kit::KitWindow *previous = kit::SetDrawWindow(kit::GetDisplayWindow());
   LoadDibResource(picture, 0, 0);
-  SetDrawWindow(previous);
+  kit::SetDrawWindow(previous);
 }
 
 void DrawLayoutName(int index, uint8_t style) {
-  KitWindow *previous = SetDrawWindow(GetDisplayWindow());
+  kit::KitWindow *previous = kit::SetDrawWindow(kit::GetDisplayWindow());
   int row = index / 2;
   DrawTextAt(BuiltInLayout(index).name, index % 2 ? kListRightX : kListLeftX, kListTop * (row + 1), style);
-  SetDrawWindow(previous);
+  kit::SetDrawWindow(previous);
 }
 
 uint8_t ListStyle(const TilesRecord &r) { return r.tileSet == 1 ? 3 : 2; }
@@ -41,12 +41,12 @@ uint8_t ChosenStyle(const TilesRecord &r) { return r.tileSet == 1 ? 2 : 3; }
 } // namespace
 
 bool ProgramHost::ReadPreferences(std::span<uint8_t, kTilesRecordBytes> record) {
-  return LoadCheckedPreferences(kTilesCreator, kTilesRecordVersion, record,
-                                [](std::span<const uint8_t>) { return true; }); // the game checks every field
+  return kit::LoadCheckedPreferences(kTilesCreator, kTilesRecordVersion, record,
+                                     [](std::span<const uint8_t>) { return true; }); // the game checks every field
 }
 
 void ProgramHost::WritePreferences(std::span<const uint8_t, kTilesRecordBytes> record) {
-  SetAppPreferences(kTilesCreator, 0, kTilesRecordVersion, record.data(), uint16_t(record.size()), true);
+  kit::SetAppPreferences(kTilesCreator, 0, kTilesRecordVersion, record.data(), uint16_t(record.size()), true);
 }
 
 bool ProgramHost::SoundsOn() const { return program_.sounds.on; }
@@ -61,7 +61,7 @@ void ProgramHost::HideTile(int slot) { program_.view.HideTile(slot); }
 void ProgramHost::ShowBoard(const TilesRecord &) { program_.view.Refresh(); }
 void ProgramHost::PressButton(TilesButton button) { program_.view.PressButton(button); }
 void ProgramHost::ShowTime(const std::string &text) { program_.view.ShowTime(text); }
-void ProgramHost::DrawFrame() { DrawTilesFrame(GetDrawEngine(), true); }
+void ProgramHost::DrawFrame() { DrawTilesFrame(kit::GetDrawEngine(), true); }
 
 void ProgramHost::ShowLayoutList(const TilesRecord &r) {
   DrawOnDisplay(uint16_t(r.tileSetBase + kBackgroundPicture));
@@ -76,32 +76,32 @@ void ProgramHost::MarkChosenLayout(const TilesRecord &r, int index) {
     DrawLayoutName(index, ChosenStyle(r));
   Sleep(kChosenLayoutPause);
   DrawOnDisplay(uint16_t(r.tileSetBase + kBackgroundPicture));
-  GetDrawEngine().fullRedraw = true; // the list covered what the buffer holds
+  kit::GetDrawEngine().fullRedraw = true; // the list covered what the buffer holds
 }
 
 void ProgramHost::ShowStatistics(const StatisticsPage &page) {
   program_.view.ShowStatisticsBox();
-  SetMenuBar(GetActiveForm(), kDisabledMenuBar);
+  kit::SetMenuBar(kit::GetActiveForm(), kDisabledMenuBar);
   DrawFrame();
-  KitWindow *previous = SetDrawWindow(GetDisplayWindow());
+  kit::KitWindow *previous = kit::SetDrawWindow(kit::GetDisplayWindow());
   DrawTextAt(page.title.text, page.title.x, page.title.y, kStatisticsStyle);
   for (const TextLine &line : page.lines)
     DrawTextAt(line.text, line.x, line.y, kStatisticsStyle);
-  SetDrawWindow(previous);
+  kit::SetDrawWindow(previous);
 }
 
 void ProgramHost::HideStatisticsAndAbout() {
   program_.view.HideStatisticsBox();
   program_.about.Hide();
-  SetMenuBar(GetActiveForm(), kMenuBar);
+  kit::SetMenuBar(kit::GetActiveForm(), kMenuBar);
 }
 
 bool ProgramHost::CreditsShown() const { return program_.credits.Shown(); }
 
-bool ProgramHost::ConfirmNewGame() { return ShowAlert(kNewGameAlert) == 0; }
+bool ProgramHost::ConfirmNewGame() { return kit::ShowAlert(kNewGameAlert) == 0; }
 
 int ProgramHost::AskAfterDeadEnd(int found, int total) {
-  SetMenuBar(GetActiveForm(), kDisabledMenuBar);
+  kit::SetMenuBar(kit::GetActiveForm(), kDisabledMenuBar);
   deadEndShown_ = true;
   int answer = tiles::AskAfterDeadEnd(unsigned(found), unsigned(total));
   deadEndShown_ = false;

@@ -13,22 +13,22 @@ public:
   virtual int32_t EventTimeout() { return -1; } // nothing on Windows CE asks for it
   virtual void Idle() {}
   virtual void Close() {}
-  virtual bool HandleEvent(KitEvent *event) { return event->kind == EVENT_FORM_OPEN; }
+  virtual bool HandleEvent(kit::KitEvent *event) { return event->kind == kit::EVENT_FORM_OPEN; }
 
   uint16_t formId = 0;
-  KitForm *kitForm = nullptr;
+  kit::KitForm *kitForm = nullptr;
 };
 
 class TitleForm : public TilesForm {
 public:
-  bool HandleEvent(KitEvent *event) override;
+  bool HandleEvent(kit::KitEvent *event) override;
 };
 
 class BoardForm : public TilesForm {
 public:
   void Idle() override;
   void Close() override;
-  bool HandleEvent(KitEvent *event) override;
+  bool HandleEvent(kit::KitEvent *event) override;
   bool Active() const { return !inactive_; }
 
 private:

@@ -9,24 +9,25 @@
 
 namespace tiles {
 namespace {
+using kit::SysRandom; // the handheld's generator seeds the program's Random
 constexpr uint16_t kTimerAlert = 109;
 constexpr uint16_t kFirstPalette = 107;
 
-KitEvent FormEvent(uint32_t kind, uint16_t formId) {
-  KitEvent e;
+kit::KitEvent FormEvent(uint32_t kind, uint16_t formId) {
+  kit::KitEvent e;
   e.kind = kind;
   e.SetWord(12, formId);
   return e;
 }
 
-void Post(const KitEvent &event) { ForwardEventAsMessage(&event); }
+void Post(const kit::KitEvent &event) { kit::ForwardEventAsMessage(&event); }
 
-TilesForm *FormOf(const KitEvent &e) {
+TilesForm *FormOf(const kit::KitEvent &e) {
   uint64_t address = uint64_t(e.Long(12)) | uint64_t(e.Long(16)) << 32;
   return reinterpret_cast<TilesForm *>(uintptr_t(address));
 }
 
-bool CurrentFormHandles(KitEvent *event) {
+bool CurrentFormHandles(kit::KitEvent *event) {
   TilesForm *form = Program().currentForm;
   return form && form->HandleEvent(event);
 }
@@ -42,22 +43,22 @@ TilesProgram &Program() {
 void SwitchToForm(TilesForm &form) {
   TilesProgram &p = Program();
   if (p.currentForm)
-    Post(FormEvent(EVENT_FORM_CLOSE, p.currentForm->formId));
+    Post(FormEvent(kit::EVENT_FORM_CLOSE, p.currentForm->formId));
   if (form.formId != 0)
-    Post(FormEvent(EVENT_FORM_LOAD, form.formId));
-  KitEvent carry;
+    Post(FormEvent(kit::EVENT_FORM_LOAD, form.formId));
+  kit::KitEvent carry;
   carry.kind = kFormObjectEvent;
   uint64_t address = reinterpret_cast<uintptr_t>(&form);
   carry.SetLong(12, uint32_t(address));
   carry.SetLong(16, uint32_t(address >> 32));
   Post(carry);
-  Post(FormEvent(EVENT_FORM_OPEN, form.formId));
+  Post(FormEvent(kit::EVENT_FORM_OPEN, form.formId));
 }
 
 // The time is read before each message is fetched, so nothing fetched is left undone, and
 // a quit message is put back for the main loop.
 void RunEventLoop() {
-  const DWORD start = GetTickCount(), span = GetTicksPerSecond() / 4;
+  const DWORD start = GetTickCount(), span = kit::GetTicksPerSecond() / 4;
   MSG msg;
   while (GetTickCount() - start < span) {
     if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -73,10 +74,10 @@ void RunEventLoop() {
   }
 }
 
-bool DispatchAppEvent(KitEvent *event) {
+bool DispatchAppEvent(kit::KitEvent *event) {
   TilesProgram &p = Program();
   switch (event->kind) {
-  case EVENT_IDLE:
+  case kit::EVENT_IDLE:
     p.random.Draw();
     if (p.currentForm && !p.inIdle) {
       p.inIdle = true;
@@ -84,22 +85,22 @@ bool DispatchAppEvent(KitEvent *event) {
       p.inIdle = false;
     }
     return true;
-  case EVENT_MENU:
+  case kit::EVENT_MENU:
     RunEventLoop(); // the closed menu is repainted first
     return CurrentFormHandles(event);
-  case EVENT_FORM_LOAD:
-    p.activeKitForm = InitForm(event->FormId());
-    SetFormEventHandler(p.activeKitForm, DispatchAppEvent);
+  case kit::EVENT_FORM_LOAD:
+    p.activeKitForm = kit::InitForm(event->FormId());
+    kit::SetFormEventHandler(p.activeKitForm, DispatchAppEvent);
     return true;
-  case EVENT_FORM_OPEN:
+  case kit::EVENT_FORM_OPEN:
     if (p.currentForm && p.currentForm->formId == event->FormId())
       p.currentForm->HandleEvent(event);
     return true;
-  case EVENT_FORM_CLOSE:
+  case kit::EVENT_FORM_CLOSE:
     if (p.currentForm && p.currentForm->formId == event->FormId())
       p.currentForm->HandleEvent(event);
     if (p.activeKitForm) {
-      FreeForm(p.activeKitForm);
+      kit::FreeForm(p.activeKitForm);
       p.activeKitForm = nullptr;
     }
     return true;
@@ -114,9 +115,9 @@ bool DispatchAppEvent(KitEvent *event) {
 
 void ApplyTileSetPalette() {
   CreateGamePalette(1, 0, 256, uint16_t(kFirstPalette + Program().game.Record().tileSet));
-  SetForeColor(RGB(0, 0, 0));
-  SetBackColor(RGB(255, 255, 255));
-  SetTextColor(RGB(0, 0, 0));
+  kit::SetForeColor(RGB(0, 0, 0));
+  kit::SetBackColor(RGB(255, 255, 255));
+  kit::SetTextColor(RGB(0, 0, 0));
 }
 
 void ShowAbout() { Program().about.Show(); }
@@ -133,7 +134,7 @@ void ShowSettings() {
     r.tileSet = choice.tileSet;
   }
   if ((r.timerOn != 0) != timerBefore && !r.timedGame) {
-    if (ShowAlert(kTimerAlert) != 0)
+    if (kit::ShowAlert(kTimerAlert) != 0)
       r.timerOn = 0;
     else
       p.board.StartNewGame(true);
@@ -141,7 +142,7 @@ void ShowSettings() {
   if (r.tileSet != tileSetBefore) {
     r.tileSetBase = uint16_t(r.tileSet * 1000);
     p.view.Hide();
-    DrawTilesFrame(GetDrawEngine(), true);
+    DrawTilesFrame(kit::GetDrawEngine(), true);
     ApplyTileSetPalette();
     p.view.DrawBackground();
   }
@@ -152,7 +153,7 @@ void ShowSettings() {
 namespace tiles {
 uint16_t StartTiles() {
   TilesProgram &p = Program();
-  InstallTilesWindowProc(GetKitMainWindow());
+  InstallTilesWindowProc(kit::GetKitMainWindow());
   p.sounds.Prepare();
   bool loaded = p.game.LoadPreferences();
   ApplyTileSetPalette();

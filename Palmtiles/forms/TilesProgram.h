@@ -27,12 +27,12 @@ struct TilesProgram {
   TitleForm titleForm;
   BoardForm boardForm;
   TilesForm *currentForm = nullptr;
-  KitForm *activeKitForm = nullptr;
+  kit::KitForm *activeKitForm = nullptr;
   bool inIdle = false; // the idle step does not run inside itself
 };
 TilesProgram &Program();
 
-bool DispatchAppEvent(KitEvent *event);
+bool DispatchAppEvent(kit::KitEvent *event);
 void SwitchToForm(TilesForm &form);
 void RunEventLoop(); // a quarter of a second of window messages
 void ApplyTileSetPalette();

@@ -10,8 +10,8 @@ namespace {
 WNDPROC kitProcedure = nullptr;
 
 LRESULT PenMessage(UINT message, LPARAM lParam) {
-  KitEvent pen;
-  pen.kind = message == WM_LBUTTONDOWN ? EVENT_PEN_DOWN : EVENT_PEN_UP;
+  kit::KitEvent pen;
+  pen.kind = message == WM_LBUTTONDOWN ? kit::EVENT_PEN_DOWN : kit::EVENT_PEN_UP;
   pen.x = int16_t(LOWORD(lParam));
   pen.y = HIWORD(lParam);
   DispatchEvent(&pen);
@@ -21,15 +21,15 @@ LRESULT PenMessage(UINT message, LPARAM lParam) {
 LRESULT PaintMessage(HWND window) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
-  HDC previous = SetDisplayContext(dc);
+  HDC previous = kit::SetDisplayContext(dc);
   {
     PaletteSelection palette(dc);
-    KitEvent update;
-    update.kind = EVENT_FORM_UPDATE;
+    kit::KitEvent update;
+    update.kind = kit::EVENT_FORM_UPDATE;
     update.SetWord(12, 0);
     DispatchEvent(&update);
   }
-  SetDisplayContext(previous);
+  kit::SetDisplayContext(previous);
   EndPaint(window, &paint);
   return 0;
 }
@@ -42,7 +42,7 @@ LRESULT TilesWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
   case WM_PAINT:
     return PaintMessage(window);
   default:
-    return CallWindowProcA(kitProcedure ? kitProcedure : MainWindowProc, window, message, wParam, lParam);
+    return CallWindowProcA(kitProcedure ? kitProcedure : kit::MainWindowProc, window, message, wParam, lParam);
   }
 }
 } // namespace

@@ -3,19 +3,19 @@
 #include "TilesProgram.h"
 
 namespace tiles {
-bool TitleForm::HandleEvent(KitEvent *event) {
+bool TitleForm::HandleEvent(kit::KitEvent *event) {
   switch (event->kind) {
-  case EVENT_PEN_DOWN:
+  case kit::EVENT_PEN_DOWN:
     SwitchToForm(Program().boardForm);
     return true;
-  case EVENT_FORM_OPEN:
-  case EVENT_FORM_UPDATE: {
-    KitWindow *previous = SetDrawWindow(GetDisplayWindow());
+  case kit::EVENT_FORM_OPEN:
+  case kit::EVENT_FORM_UPDATE: {
+    kit::KitWindow *previous = kit::SetDrawWindow(kit::GetDisplayWindow());
     LoadDibResource(kTitlePicture, 0, 0);
-    SetDrawWindow(previous);
+    kit::SetDrawWindow(previous);
     return true;
   }
-  case EVENT_FORM_CLOSE:
+  case kit::EVENT_FORM_CLOSE:
     return true;
   default:
     return false;

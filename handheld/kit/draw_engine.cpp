@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace kit {
+
 namespace {
 using DisplayList = decltype(DrawEngine::displayList);
 
@@ -256,3 +258,4 @@ void StartGlide(MovableSprite *sprite, int16_t x, int16_t y, int16_t z, uint32_t
   sprite->SetFrame(0);
   StartAnimation(sprite, step, kSpriteKeepAnimating, 0);
 }
+} // namespace kit

@@ -3,6 +3,8 @@
 #pragma once
 #include "sprite.h"
 
+namespace kit {
+
 class DrawEngine {
 public:
   DrawEngine() = default;
@@ -62,4 +64,4 @@ void PreloadBitmaps(const uint8_t *frameList);
 void ReleaseBitmaps(const uint8_t *frameList);
 // Styles: 0 white, 1 near-black, 2 white over a dark shadow, 3 near-black over a grey one.
 void DrawTextImage(const WCHAR *text, int16_t x, int16_t y, uint8_t style, uint16_t length);
-void DrawFocusFrame(const KitRect *rect);
+} // namespace kit

@@ -4,6 +4,8 @@
 #include "kit_resources.h"
 #include "kit_system.h"
 
+namespace kit {
+
 namespace {
 const COLORREF kTextImageKey = 0x000001;
 
@@ -89,14 +91,4 @@ void DrawTextImage(const WCHAR *text, int16_t x, int16_t y, uint8_t style, uint1
   DeleteWindow(imageWindow);
   DeleteBitmap(image);
 }
-
-void DrawFocusFrame(const KitRect *rect) {
-  SetForeColor(6);
-  int left = rect->x, top = rect->y, right = rect->x + rect->width - 1, bottom = rect->y + rect->height - 1;
-  for (int inset = 0; inset < 2; ++inset) {
-    DrawLine(left + inset + 1, top + inset, right - inset - 1, top + inset);
-    DrawLine(left + inset + 1, bottom - inset, right - inset - 1, bottom - inset);
-    DrawLine(left + inset, top + inset + 1, left + inset, bottom - inset - 1);
-    DrawLine(right - inset, top + inset + 1, right - inset, bottom - inset - 1);
-  }
-}
+} // namespace kit

@@ -1,5 +1,7 @@
 #include "kit_event.h"
 
+namespace kit {
+
 namespace {
 int Next(int index) { return (index + 1) % EventQueue::kSlots; }
 } // namespace
@@ -40,3 +42,4 @@ EventQueue *GetEventQueue() {
 void QueueEvent(const KitEvent *event) { EnqueueEvent(GetEventQueue(), event); }
 
 void GetEvent(KitEvent *event, int32_t) { *event = *DequeueEvent(GetEventQueue()); }
+} // namespace kit

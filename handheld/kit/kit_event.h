@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <mutex>
 
+namespace kit {
+
 enum KitEventKind : uint32_t {
   EVENT_IDLE = 0,
   EVENT_PEN_DOWN = 1,
@@ -54,3 +56,4 @@ const KitEvent *PeekEvent(EventQueue *queue); // null when empty
 EventQueue *GetEventQueue(); // the program's one queue
 void QueueEvent(const KitEvent *event);
 void GetEvent(KitEvent *event, int32_t timeout); // the timeout is not used
+} // namespace kit

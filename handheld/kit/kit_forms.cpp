@@ -11,6 +11,8 @@
 
 #include <cstring>
 
+namespace kit {
+
 namespace {
 KitEvent FormEvent(uint32_t kind, uint16_t formId) {
   KitEvent e;
@@ -145,3 +147,4 @@ int FlushPenMessages() {
   }
   return 0;
 }
+} // namespace kit

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace kit {
+
 struct KitForm {
   uint16_t formId = 0;
   uint16_t menuBarId = 0;
@@ -35,3 +37,4 @@ void PlayAlertSound(int kind);
 // dispatches and frees it.
 void ForwardEventAsMessage(const KitEvent *event);
 int FlushPenMessages();
+} // namespace kit

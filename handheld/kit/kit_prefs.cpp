@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+namespace kit {
+
 namespace {
 const WCHAR kPrefsValue[] = {'p', 'r', 'e', 'f', 's', 0};
 
@@ -74,3 +76,4 @@ bool LoadCheckedPreferences(uint32_t creator, uint16_t version, std::span<uint8_
   std::copy(stored.begin(), stored.end(), record.begin());
   return true;
 }
+} // namespace kit

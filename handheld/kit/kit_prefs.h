@@ -8,6 +8,8 @@
 #include <functional>
 #include <span>
 
+namespace kit {
+
 constexpr uint16_t kPrefsMissing = 0xFFFF;
 
 WCHAR *BuildPrefsRegistryKey(WCHAR *destination, uint32_t creator); // room for 64 units
@@ -23,3 +25,4 @@ void DeleteAppPreferences(uint32_t creator);
 // the caller's defaults and the answer is false.
 bool LoadCheckedPreferences(uint32_t creator, uint16_t version, std::span<uint8_t> record,
                             const std::function<bool(std::span<const uint8_t>)> &fieldsValid);
+} // namespace kit

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace kit {
+
 void UnionRect(KitRect *accumulator, const KitRect *other) {
   if (RectEmpty(*accumulator)) {
     *accumulator = *other;
@@ -32,3 +34,4 @@ void CentreRectOn(KitRect *r, KitPoint point) {
 }
 
 void CentreRectOnRect(KitRect *r, const KitRect *on) { CentreRectOn(r, RectCentre(on)); }
+} // namespace kit

@@ -2,6 +2,8 @@
 #pragma once
 #include "kit_window.h"
 
+namespace kit {
+
 struct KitPoint {
   int16_t x = 0, y = 0;
 };
@@ -14,3 +16,4 @@ bool RectsDisjoint(const KitRect *a, const KitRect *b);
 KitPoint RectCentre(const KitRect *r);
 void CentreRectOn(KitRect *r, KitPoint point);
 void CentreRectOnRect(KitRect *r, const KitRect *on);
+} // namespace kit

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+namespace kit {
+
 namespace {
 struct CacheEntry {
   uint16_t id = 0;
@@ -180,3 +182,4 @@ void SetGameFontId(uint16_t id) { Kit().fontId = id; }
 
 // The system's message texts are not available here; every code takes the fallback.
 const WCHAR *GetErrorText(DWORD) { return kUnknownError; }
+} // namespace kit

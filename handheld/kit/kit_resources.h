@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace kit {
+
 constexpr int kBitmapCacheEntries = 400;
 
 void *GetResource(uint32_t type, uint16_t id);        // 'Tbmp': a KitBitmap; others: null
@@ -25,3 +27,4 @@ HFONT CreateScaledFont(HDC dc, const WCHAR *faceName, int32_t size, int32_t widt
 HFONT SelectGameFont(HDC dc); // by the current font id
 void SetGameFontId(uint16_t id);
 const WCHAR *GetErrorText(DWORD error);
+} // namespace kit

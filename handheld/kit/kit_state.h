@@ -2,6 +2,8 @@
 #pragma once
 #include "kit_window.h"
 
+namespace kit {
+
 struct KitForm;
 struct KitEvent;
 typedef bool (*FormEventHandler)(KitEvent *event);
@@ -23,3 +25,4 @@ struct KitState {
 };
 
 KitState &Kit();
+} // namespace kit

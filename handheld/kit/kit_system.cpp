@@ -16,7 +16,6 @@ int rand() {
   return int(seed >> 16 & 0x7FFF);
 }
 void srand(unsigned s) { seed = s; }
-} // namespace kit
 
 uint32_t GetTicks() { return GetTickCount() / 10; }
 uint32_t GetTicksPerSecond() { return 1000; }
@@ -88,7 +87,6 @@ uint32_t GetCurrentWindowValue() { return 0; }
 void *LockResourceHandle(void *handle) { return handle; }
 int UnlockResourceHandle(void *) { return 0; }
 int ReleaseResourceHandle(void *) { return 0; }
-int SelectFont(uint16_t) { return 0; }
-void DrawLine(int, int, int, int) {}
 void SaveClip() {}
 void RestoreClip() {}
+} // namespace kit

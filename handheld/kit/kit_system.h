@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace kit {
+
 // Four-character codes ('Tbmp', creators such as 'ZQD5'), first character most significant.
 constexpr uint32_t FourCC(const char (&c)[5]) {
   return uint32_t(uint8_t(c[0])) << 24 | uint32_t(uint8_t(c[1])) << 16 | uint32_t(uint8_t(c[2])) << 8 | uint8_t(c[3]);
@@ -16,11 +18,9 @@ uint32_t GetTicksPerSecond(); // answers 1000, as the handheld programs expect
 int16_t SysRandom(uint32_t seed); // a non-zero seed reseeds; 0..32767
 
 // The handheld C library's generator (0..32767), independent of the host's rand().
-namespace kit {
 constexpr int kRandMax = 0x7FFF;
 int rand();
 void srand(unsigned seed);
-} // namespace kit
 
 int MemSet(void *destination, int32_t count, uint8_t value);
 int MemMove(void *destination, const void *source, int32_t count); // a plain copy
@@ -58,7 +58,6 @@ uint32_t GetCurrentWindowValue();
 void *LockResourceHandle(void *handle); // answers the handle it is given
 int UnlockResourceHandle(void *handle);
 int ReleaseResourceHandle(void *handle);
-int SelectFont(uint16_t fontId); // text is drawn in the context's current font
-void DrawLine(int x1, int y1, int x2, int y2);
 void SaveClip();
 void RestoreClip();
+} // namespace kit

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace kit {
+
 namespace {
 const int16_t kDisplayWidth = 240, kDisplayHeight = 268;
 const COLORREF kNewBitmapFill = RGB(0, 122, 0);
@@ -188,10 +190,10 @@ void DrawChars(const WCHAR *text, uint16_t length, int16_t x, int16_t y) {
   GetTextMetricsW(dc.get(), &metrics);
   RECT box{x, y, x + size.cx, y + metrics.tmHeight + metrics.tmExternalLeading};
   COLORREF oldBack = SetBkColor(dc.get(), Kit().backColour);
-  COLORREF oldText = SetTextColor(dc.get(), Kit().textColour);
+  COLORREF oldText = ::SetTextColor(dc.get(), Kit().textColour);
   ExtTextOutW(dc.get(), x, y, ETO_OPAQUE, &box, text, UINT(count), nullptr);
   SetBkColor(dc.get(), oldBack);
-  SetTextColor(dc.get(), oldText);
+  ::SetTextColor(dc.get(), oldText);
 }
 
 COLORREF SetForeColor(COLORREF colour) { return std::exchange(Kit().foreColour, colour); }
@@ -209,3 +211,4 @@ void SetPixelAt(int16_t x, int16_t y) {
   WindowDC dc(Kit().drawWindow);
   SetPixel(dc.get(), x, y, Kit().foreColour);
 }
+} // namespace kit

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace kit {
+
 struct KitRect {
   int16_t x = 0, y = 0, width = 0, height = 0;
 };
@@ -82,3 +84,4 @@ private:
 };
 // Replaces the display's context while a paint request is handled; answers the previous one.
 HDC SetDisplayContext(HDC dc);
+} // namespace kit

@@ -8,6 +8,8 @@
 #include "wince/shell.h"
 #include "wince/window.h"
 
+namespace kit {
+
 namespace {
 const UINT_PTR kIdleTimer = 1;
 const UINT kIdleMilliseconds = 50;
@@ -80,6 +82,18 @@ LRESULT PaintMessage(HWND window) {
   SetDisplayContext(previous);
   EndPaint(window, &paint);
   return 0;
+}
+
+// The message loop of the main window, once it exists.
+int RunMessageLoop() {
+  MSG msg{};
+  while (GetMessageW(&msg, nullptr, 0, 0)) {
+    if (!IsDialogMessageW(mainWindow, &msg)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+  }
+  return int(msg.wParam);
 }
 } // namespace
 
@@ -156,16 +170,8 @@ bool CreateMainWindow(HINSTANCE instance, int showCommand) {
   UpdateWindow(window);
   return true;
 }
+} // namespace kit
 
 int WinMain(HINSTANCE instance, HINSTANCE, WCHAR *, int showCommand) {
-  if (!CreateMainWindow(instance, showCommand))
-    return 0;
-  MSG msg{};
-  while (GetMessageW(&msg, nullptr, 0, 0)) {
-    if (!IsDialogMessageW(mainWindow, &msg)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-  }
-  return int(msg.wParam);
+  return kit::CreateMainWindow(instance, showCommand) ? kit::RunMessageLoop() : 0;
 }

@@ -6,12 +6,16 @@
 
 #include <cstdint>
 
-// Supplied by the program.
+// The shell's contract with the program stays global, as on the handheld: the program
+// defines these three, and its main() calls WinMain.
 uint16_t StartApplication();
 uint16_t StopApplication();
-bool DispatchEvent(KitEvent *event);
+bool DispatchEvent(kit::KitEvent *event);
 
 int WinMain(HINSTANCE instance, HINSTANCE previous, WCHAR *commandLine, int showCommand);
+
+namespace kit {
 ATOM RegisterMainWindowClass(HINSTANCE instance, const WCHAR *className);
 bool CreateMainWindow(HINSTANCE instance, int showCommand);
 LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+} // namespace kit

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+namespace kit {
+
 namespace {
 template <class List, class T> void LeaveOwnList(T *item, ListLink<T> &link) {
   if (link.owner)
@@ -171,8 +173,8 @@ void MovableSprite::Glide() {
   AnimationDone();
 }
 
-TextSprite::TextSprite(const WCHAR *text, uint16_t fontId, uint8_t style, uint8_t align, KitRect box)
-    : text(text), fontId(fontId), style(style), align(align) {
+TextSprite::TextSprite(const WCHAR *text, uint8_t style, uint8_t align, KitRect box)
+    : text(text), style(style), align(align) {
   bounds = box;
   x = box.x, y = box.y;
 }
@@ -180,7 +182,6 @@ TextSprite::TextSprite(const WCHAR *text, uint16_t fontId, uint8_t style, uint8_
 void TextSprite::Draw() {
   if (!text)
     return;
-  SelectFont(fontId);
   int width = GetCharsWidth(text, 0);
   int lineHeight = GetLineHeight();
   if (style == 2 || style == 3)
@@ -200,3 +201,4 @@ void ShowTextSprite(TextSprite *sprite, const WCHAR *text) {
   if (!GetDrawEngine().displayList.Contains(sprite))
     AddSprite(sprite);
 }
+} // namespace kit

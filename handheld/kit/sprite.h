@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace kit {
+
 enum : uint16_t {
   kSpriteVisible = 0x1,
   kSpriteDirty = 0x2,
@@ -100,15 +102,16 @@ public:
 
 enum TextAlign : uint8_t { kAlignLeft = 0, kAlignCentre = 1, kAlignRight = 2 };
 
+// Drawn in a DrawTextImage style in the contexts' default font: the kit selects none.
 class TextSprite : public MovableSprite {
 public:
-  TextSprite(const WCHAR *text, uint16_t fontId, uint8_t style, uint8_t align, KitRect box);
+  TextSprite(const WCHAR *text, uint8_t style, uint8_t align, KitRect box);
   void Draw() override;
   void UpdateBounds() override {}
 
   const WCHAR *text; // the caller's
-  uint16_t fontId;
   uint8_t style, align;
 };
 // Shows a text sprite with the given text (or a new one): visible, dirty, in the display list.
 void ShowTextSprite(TextSprite *sprite, const WCHAR *text);
+} // namespace kit

@@ -2,6 +2,8 @@
 // when its link names that list.
 #pragma once
 
+namespace kit {
+
 template <class T> struct ListLink {
   const void *owner = nullptr;
   T *previous = nullptr;
@@ -38,3 +40,4 @@ template <class T, ListLink<T> T::*Link> struct IntrusiveList {
       Remove(first);
   }
 };
+} // namespace kit

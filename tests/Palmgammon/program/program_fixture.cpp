@@ -49,7 +49,7 @@ ProgramTest::~ProgramTest() {
 }
 
 void ProgramTest::Start() {
-  ASSERT_TRUE(CreateMainWindow(reinterpret_cast<HINSTANCE>(1), SW_SHOW));
+  ASSERT_TRUE(kit::CreateMainWindow(reinterpret_cast<HINSTANCE>(1), SW_SHOW));
   window_ = compat::HandheldMainWindow();
   ASSERT_NE(window_, nullptr);
   Ticks(0);
@@ -126,11 +126,12 @@ gammon::PreferencesRecord ProgramTest::StoredRecord() {
   std::array<uint8_t, gammon::kPreferencesBytes> bytes{};
   uint16_t size = uint16_t(bytes.size());
   gammon::PreferencesRecord record;
-  EXPECT_EQ(GetAppPreferences(gammon::kPreferencesCreator, 0, bytes.data(), &size), gammon::kPreferencesVersion);
+  EXPECT_EQ(kit::GetAppPreferences(gammon::kPreferencesCreator, 0, bytes.data(), &size), gammon::kPreferencesVersion);
   EXPECT_TRUE(record.Read(bytes));
   return record;
 }
 
 void ProgramTest::StoreRecord(const std::array<uint8_t, gammon::kPreferencesBytes> &bytes, uint16_t size) {
-  SetAppPreferences(gammon::kPreferencesCreator, 0, int16_t(gammon::kPreferencesVersion), bytes.data(), size, true);
+  kit::SetAppPreferences(gammon::kPreferencesCreator, 0, int16_t(gammon::kPreferencesVersion), bytes.data(), size,
+                         true);
 }

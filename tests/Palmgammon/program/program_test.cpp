@@ -19,14 +19,14 @@ uint32_t ScreenAt(const std::vector<uint32_t> &screen, int x, int y) {
 
 TEST_F(ProgramTest, FirstStartShowsTheSplashThenATapOpensTheGameWithANewGameSaved) {
   Start();
-  EXPECT_EQ(GetActiveFormId(), kAboutFormId);
-  EXPECT_EQ(GetMenuBarId(), 104);
+  EXPECT_EQ(kit::GetActiveFormId(), kAboutFormId);
+  EXPECT_EQ(kit::GetMenuBarId(), 104);
   EXPECT_FALSE(compat::CurrentMenuBar()[0].enabled) << "the splash's bar is disabled";
   EXPECT_EQ(StoredRecord(), PreferencesRecord{}) << "a first start stores a new game";
 
   Tap(120, 130);
-  EXPECT_EQ(GetActiveFormId(), kGameFormId);
-  EXPECT_EQ(GetMenuBarId(), kGameMenuBar);
+  EXPECT_EQ(kit::GetActiveFormId(), kGameFormId);
+  EXPECT_EQ(kit::GetMenuBarId(), kGameMenuBar);
   ASSERT_EQ(compat::CurrentMenuBar().size(), 2u);
   EXPECT_EQ(compat::CurrentMenuBar()[0].label, "File");
   EXPECT_EQ(compat::CurrentMenuBar()[0].items[0].text, "New Game");
@@ -59,7 +59,7 @@ TEST_F(ProgramTest, RollAndMoveAreSavedAndTheNextStartResumesThem) {
   Start();
   EXPECT_EQ(program().prefs, before) << "resumed as it was";
   Tap(120, 130);
-  EXPECT_EQ(GetActiveFormId(), kGameFormId);
+  EXPECT_EQ(kit::GetActiveFormId(), kGameFormId);
   EXPECT_EQ(program().prefs.board.entries, before.board.entries);
   EXPECT_EQ(program().prefs.board.dice, before.board.dice);
 }
@@ -230,7 +230,7 @@ TEST_F(ProgramTest, AboutShowsThePictureWithTheTitleLinesAndATapReturnsToTheGame
   std::vector<uint32_t> splash = compat::HandheldScreenPixels();
   Tap(120, 130);
   Menu(kCommandAbout);
-  EXPECT_EQ(GetActiveFormId(), kAboutFormId);
+  EXPECT_EQ(kit::GetActiveFormId(), kAboutFormId);
   compat::PresentHandheldScreen();
   std::vector<uint32_t> about = compat::HandheldScreenPixels();
   int changed = 0, changedAbove = 0;
@@ -242,7 +242,7 @@ TEST_F(ProgramTest, AboutShowsThePictureWithTheTitleLinesAndATapReturnsToTheGame
   std::string path = std::string(VOK_BINARY_DIR) + "/palmgammon_about.png";
   EXPECT_TRUE(compat::WritePng(path, kHandheldScreenWidth, kHandheldScreenHeight, about.data()));
   Tap(120, 130);
-  EXPECT_EQ(GetActiveFormId(), kGameFormId);
+  EXPECT_EQ(kit::GetActiveFormId(), kGameFormId);
 }
 
 TEST_F(ProgramTest, GameFormScreenshot) {

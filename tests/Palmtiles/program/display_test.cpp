@@ -56,19 +56,19 @@ protected:
   Pictures() {
     static bool registered = (compat::RegisterResources(kTestPictures, std::size(kTestPictures)), true);
     (void)registered;
-    InitDisplay(nullptr, nullptr);
+    kit::InitDisplay(nullptr, nullptr);
     Fill(kGround);
   }
   ~Pictures() override {
-    DeleteWindow(Kit().displayWindow);
-    Kit() = KitState{};
+    kit::DeleteWindow(kit::Kit().displayWindow);
+    kit::Kit() = kit::KitState{};
   }
   void Fill(COLORREF colour) {
-    SetForeColor(colour);
-    KitRect all{0, 0, 240, 268};
-    FillRectangle(&all);
+    kit::SetForeColor(colour);
+    kit::KitRect all{0, 0, 240, 268};
+    kit::FillRectangle(&all);
   }
-  static COLORREF At(int x, int y) { return GetPixelAt(int16_t(x), int16_t(y)); }
+  static COLORREF At(int x, int y) { return kit::GetPixelAt(int16_t(x), int16_t(y)); }
 };
 } // namespace
 
@@ -98,13 +98,13 @@ TEST_F(Pictures, PictureSpriteTakesTheTileSetsNumbersExceptTheTitle) {
   sprite.Place(5, 6, -3, 2510, 1000);
   EXPECT_EQ(sprite.picture, 3510);
   EXPECT_TRUE(pending);
-  EXPECT_TRUE(sprite.flags & kSpriteVisible);
+  EXPECT_TRUE(sprite.flags & kit::kSpriteVisible);
   sprite.UpdateBounds();
   EXPECT_EQ(sprite.bounds.width, 17);
   EXPECT_EQ(sprite.bounds.height, 25);
   sprite.SetPicture(kTitlePicture, 1000);
   EXPECT_EQ(sprite.picture, kTitlePicture);
-  GetDrawEngine().Clear();
+  kit::GetDrawEngine().Clear();
 }
 
 TEST(GamePalette, ReservedSystemEntriesSurroundTheSetsColours) {
@@ -137,7 +137,7 @@ TEST(GamePalette, ReservedSystemEntriesSurroundTheSetsColours) {
 }
 
 TEST(TilesEngine, DrawsDeeperFirstThenFromTheUpperRight) {
-  DrawEngine &engine = GetDrawEngine();
+  kit::DrawEngine &engine = kit::GetDrawEngine();
   engine.Clear();
   std::array<PictureSprite, 4> s;
   struct Place {
@@ -147,21 +147,21 @@ TEST(TilesEngine, DrawsDeeperFirstThenFromTheUpperRight) {
     s[i].x = places[i].x, s[i].y = places[i].y, s[i].z = places[i].z;
     AddTilesSprite(&s[i]);
   }
-  std::vector<Sprite *> order;
-  for (Sprite *p = engine.displayList.first; p; p = decltype(engine.displayList)::Next(p))
+  std::vector<kit::Sprite *> order;
+  for (kit::Sprite *p = engine.displayList.first; p; p = decltype(engine.displayList)::Next(p))
     order.push_back(p);
-  EXPECT_EQ(order, (std::vector<Sprite *>{&s[3], &s[0], &s[1], &s[2]}));
+  EXPECT_EQ(order, (std::vector<kit::Sprite *>{&s[3], &s[0], &s[1], &s[2]}));
   engine.Clear();
 }
 
 TEST(TilesEngine, AButtonPressShowsThePressedFrameThenTheRaisedOneAndStops) {
-  DrawEngine &engine = GetDrawEngine();
+  kit::DrawEngine &engine = kit::GetDrawEngine();
   engine.Clear();
   static const uint8_t frames[] = {5, 0, 0x7C, 0x0B, 0, 0, 0x72, 0x0B, 0, 0, 0, 0, 0, 0};
   FramePictureSprite button;
-  PlaceSprite(&button, frames, 154, 4, 1);
+  kit::PlaceSprite(&button, frames, 154, 4, 1);
   button.SetFrame(1);
-  StartAnimation(&button, -1, 0, 5);
+  kit::StartAnimation(&button, -1, 0, 5);
   std::vector<int> seen;
   for (int f = 0; f < 12; ++f) {
     ++engine.frameCounter;

@@ -19,7 +19,7 @@ enum : uint16_t { kChangeLayout = 40004, kSettings = 40005, kStatistics = 40014,
 std::array<uint8_t, kTilesRecordBytes> StoredRecord() {
   std::array<uint8_t, kTilesRecordBytes> stored{};
   uint16_t size = kTilesRecordBytes;
-  EXPECT_EQ(GetAppPreferences(kTilesCreator, 0, stored.data(), &size), kTilesRecordVersion);
+  EXPECT_EQ(kit::GetAppPreferences(kTilesCreator, 0, stored.data(), &size), kTilesRecordVersion);
   return stored;
 }
 
@@ -89,7 +89,7 @@ TEST_F(Palmtiles, AMatchedPairIsSavedAndTheGameGoesOnAtTheNextStart) {
   EXPECT_EQ(R().removalOrder, saved.removalOrder);
   EXPECT_EQ(R().tiles, saved.tiles);
   EXPECT_EQ(R().removalOrder[0], removed);
-  EXPECT_EQ(P().view.Tile(removed).flags & kSpriteVisible, 0);
+  EXPECT_EQ(P().view.Tile(removed).flags & kit::kSpriteVisible, 0);
   EXPECT_NE(ScreenOf(R().tiles[std::size_t(removed)]), before) << "the removed tile is not drawn";
   EXPECT_EQ(ScreenAt(4, 250), kChineseFelt);
 }
@@ -97,7 +97,7 @@ TEST_F(Palmtiles, AMatchedPairIsSavedAndTheGameGoesOnAtTheNextStart) {
 TEST_F(Palmtiles, ABadStoredRecordStartsANewGameOnTheTitle) {
   std::array<uint8_t, kTilesRecordBytes> bad = TilesRecord{}.Bytes();
   bad[34] = 200; // a tile count no layout has
-  SetAppPreferences(kTilesCreator, 0, kTilesRecordVersion, bad.data(), uint16_t(bad.size()), true);
+  kit::SetAppPreferences(kTilesCreator, 0, kTilesRecordVersion, bad.data(), uint16_t(bad.size()), true);
   Start();
   EXPECT_EQ(P().currentForm, &P().titleForm);
   EXPECT_EQ(R().tileCount, 144);

@@ -58,7 +58,7 @@ ProgramTest::~ProgramTest() {
 }
 
 void ProgramTest::Start() {
-  ASSERT_TRUE(CreateMainWindow(reinterpret_cast<HINSTANCE>(1), SW_SHOW));
+  ASSERT_TRUE(kit::CreateMainWindow(reinterpret_cast<HINSTANCE>(1), SW_SHOW));
   window_ = compat::HandheldMainWindow();
   ASSERT_NE(window_, nullptr);
   Pump();

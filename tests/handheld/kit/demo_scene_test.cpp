@@ -8,29 +8,29 @@ const uint8_t kRedStone[] = {0, 0, 0x78, 0x05, 0, 0, 0, 0, 0, 0};
 const uint8_t kBlueStone[] = {0, 0, 0x79, 0x05, 0, 0, 0, 0, 0, 0};
 
 struct Scene {
-  MovableSprite stones[4];
+  kit::MovableSprite stones[4];
   std::basic_string<WCHAR> caption = compat::WideOf("Demo");
-  TextSprite text{caption.c_str(), 0, 3, kAlignCentre, {0, 230, 240, 20}};
+  kit::TextSprite text{caption.c_str(), 3, kit::kAlignCentre, {0, 230, 240, 20}};
 };
 Scene *scene = nullptr;
 
-bool DemoForm(KitEvent *e) {
-  DrawEngine &engine = GetDrawEngine();
+bool DemoForm(kit::KitEvent *e) {
+  kit::DrawEngine &engine = kit::GetDrawEngine();
   switch (e->kind) {
-  case EVENT_FORM_OPEN:
-    SetMenuBar(GetActiveForm(), 102);
-    CreateOffscreenBuffer(engine, 1300);
+  case kit::EVENT_FORM_OPEN:
+    kit::SetMenuBar(kit::GetActiveForm(), 102);
+    kit::CreateOffscreenBuffer(engine, 1300);
     for (int i = 0; i < 4; ++i) {
-      MovableSprite &s = scene->stones[i];
-      PlaceMovableSprite(&s, i % 2 ? kBlueStone : kRedStone, int16_t(20 + 30 * i), 40, 100);
+      kit::MovableSprite &s = scene->stones[i];
+      kit::PlaceMovableSprite(&s, i % 2 ? kBlueStone : kRedStone, int16_t(20 + 30 * i), 40, 100);
       s.transparent = 1;
       s.MoveTo(int16_t(20 + 30 * i), 40, 100);
     }
-    ShowTextSprite(&scene->text, nullptr);
-    DrawFrame(engine);
+    kit::ShowTextSprite(&scene->text, nullptr);
+    kit::DrawFrame(engine);
     return true;
-  case EVENT_IDLE:
-    DrawFrame(engine);
+  case kit::EVENT_IDLE:
+    kit::DrawFrame(engine);
     return true;
   default:
     return false;
@@ -43,16 +43,16 @@ class DemoScene : public ShellTest {};
 TEST_F(DemoScene, StonesGlideOverTicksAndTheScreenIsSavedAsAPicture) {
   Scene demo;
   scene = &demo;
-  TestProgram::Get().dispatch = [](KitEvent *e) {
-    if (e->kind == EVENT_FORM_LOAD) {
-      delete GetActiveForm();
-      SetFormEventHandler(InitForm(e->FormId()), DemoForm);
+  TestProgram::Get().dispatch = [](kit::KitEvent *e) {
+    if (e->kind == kit::EVENT_FORM_LOAD) {
+      delete kit::GetActiveForm();
+      kit::SetFormEventHandler(kit::InitForm(e->FormId()), DemoForm);
       return true;
     }
-    return DispatchFormEvent(e);
+    return kit::DispatchFormEvent(e);
   };
   Start();
-  StartGlide(&demo.stones[0], 160, 150, 100, 0, 0);
+  kit::StartGlide(&demo.stones[0], 160, 150, 100, 0, 0);
   for (int tick = 0; tick < 80; ++tick) {
     clock_.Advance(50);
     Pump();

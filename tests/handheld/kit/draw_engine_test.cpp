@@ -11,7 +11,7 @@ const uint8_t kBlueStone[] = {0, 0, 0x79, 0x05, 0, 0, 0, 0, 0, 0};   // 1401
 const uint8_t kYellowTile[] = {0, 0, 0x7A, 0x05, 0, 0, 0, 0, 0, 0};  // 1402
 const uint8_t kBlinker[] = {2, 0, 0x7A, 0x05, 0, 0, 0x7B, 0x05, 0, 0, 0, 0, 0, 0}; // 1402, 1403
 
-struct CountingSprite : MovableSprite {
+struct CountingSprite : kit::MovableSprite {
   int taps = 0, done = 0;
   bool Tap(int16_t, int16_t) override { return ++taps, true; }
   void AnimationDone() override { ++done; }
@@ -20,44 +20,44 @@ struct CountingSprite : MovableSprite {
 class Engine : public KitTest {
 protected:
   Engine() {
-    EXPECT_EQ(CreateOffscreenBuffer(engine, 1300), 0);
-    DrawFrame(engine);
+    EXPECT_EQ(kit::CreateOffscreenBuffer(engine, 1300), 0);
+    kit::DrawFrame(engine);
   }
   COLORREF Screen(int x, int y) {
-    WindowDC dc(GetDisplayWindow());
+    kit::WindowDC dc(kit::GetDisplayWindow());
     return GetPixel(dc.get(), x, y);
   }
-  void Place(MovableSprite &s, const uint8_t *table, int16_t x, int16_t y, int16_t z) {
-    PlaceMovableSprite(&s, table, x, y, z);
+  void Place(kit::MovableSprite &s, const uint8_t *table, int16_t x, int16_t y, int16_t z) {
+    kit::PlaceMovableSprite(&s, table, x, y, z);
     s.transparent = table == kRedStone || table == kBlueStone; // the stones' corners are keyed out
     s.MoveTo(x, y, z);
   }
-  DrawEngine &engine = GetDrawEngine();
+  kit::DrawEngine &engine = kit::GetDrawEngine();
 };
 } // namespace
 
 TEST_F(Engine, EqualDepthDrawsTheUpperFirstAndANearerDepthDrawsOver) {
-  MovableSprite a, b;
+  kit::MovableSprite a, b;
   Place(a, kRedStone, 50, 50, 100);
   Place(b, kBlueStone, 50, 60, 100);
-  DrawFrame(engine);
+  kit::DrawFrame(engine);
   EXPECT_EQ(Screen(60, 65), kBlue) << "the lower one on the screen is drawn last";
   EXPECT_EQ(Screen(60, 55), kRed);
   a.MoveTo(50, 50, 50);
-  DrawFrame(engine);
+  kit::DrawFrame(engine);
   EXPECT_EQ(Screen(60, 65), kRed);
   EXPECT_EQ(Screen(60, 75), kBlue) << "the other keeps the part no one covers";
 }
 
 TEST_F(Engine, MovingASpriteFromUnderAnotherRepairsBoth) {
-  MovableSprite under, over;
+  kit::MovableSprite under, over;
   Place(under, kRedStone, 100, 100, 200);
   Place(over, kYellowTile, 110, 100, 100);
-  DrawFrame(engine);
+  kit::DrawFrame(engine);
   ASSERT_EQ(Screen(115, 110), kYellow);
   ASSERT_EQ(Screen(103, 110), kRed);
   under.MoveTo(20, 200, 0);
-  DrawFrame(engine);
+  kit::DrawFrame(engine);
   EXPECT_EQ(Screen(115, 110), kYellow) << "the upper sprite lost no pixels";
   EXPECT_EQ(Screen(103, 110), kBoard) << "the background came back";
   EXPECT_EQ(Screen(30, 210), kRed);
@@ -65,17 +65,17 @@ TEST_F(Engine, MovingASpriteFromUnderAnotherRepairsBoth) {
 }
 
 TEST_F(Engine, OnlyTheChangedRectangleReachesTheScreen) {
-  MovableSprite s;
+  kit::MovableSprite s;
   Place(s, kRedStone, 20, 20, 10);
-  DrawFrame(engine);
-  KitWindow *previous = SetDrawWindow(GetDisplayWindow());
-  SetForeColor(RGB(255, 0, 255));
-  SetPixelAt(200, 10);
-  SetDrawWindow(previous);
-  DrawFrame(engine);
+  kit::DrawFrame(engine);
+  kit::KitWindow *previous = kit::SetDrawWindow(kit::GetDisplayWindow());
+  kit::SetForeColor(RGB(255, 0, 255));
+  kit::SetPixelAt(200, 10);
+  kit::SetDrawWindow(previous);
+  kit::DrawFrame(engine);
   EXPECT_EQ(engine.drawnCount, 0);
   s.MoveTo(20, 40, 0);
-  DrawFrame(engine);
+  kit::DrawFrame(engine);
   EXPECT_EQ(engine.drawnCount, 1);
   EXPECT_EQ(Screen(200, 10), RGB(255, 0, 255)) << "outside the dirty rectangle";
   EXPECT_EQ(Screen(30, 50), kRed);
@@ -84,13 +84,13 @@ TEST_F(Engine, OnlyTheChangedRectangleReachesTheScreen) {
 TEST_F(Engine, AHiddenSpriteVanishesAndTakesNoMoreTaps) {
   CountingSprite s;
   Place(s, kRedStone, 60, 60, 10);
-  DrawFrame(engine);
-  EXPECT_TRUE(TapSprites(engine, 70, 70));
-  EXPECT_FALSE(TapSprites(engine, 90, 90));
+  kit::DrawFrame(engine);
+  EXPECT_TRUE(kit::TapSprites(engine, 70, 70));
+  EXPECT_FALSE(kit::TapSprites(engine, 90, 90));
   s.Hide();
-  DrawFrame(engine);
+  kit::DrawFrame(engine);
   EXPECT_EQ(Screen(70, 70), kBoard);
-  EXPECT_FALSE(TapSprites(engine, 70, 70));
+  EXPECT_FALSE(kit::TapSprites(engine, 70, 70));
   EXPECT_EQ(s.taps, 1);
   EXPECT_FALSE(engine.displayList.Contains(&s));
 }
@@ -98,21 +98,21 @@ TEST_F(Engine, AHiddenSpriteVanishesAndTakesNoMoreTaps) {
 TEST_F(Engine, GlideOfDurationZeroTakesHalfTheDistanceInFrames) {
   CountingSprite s;
   Place(s, kRedStone, 10, 100, 10);
-  DrawFrame(engine);
-  StartGlide(&s, 110, 100, 10, 0, 0);
+  kit::DrawFrame(engine);
+  kit::StartGlide(&s, 110, 100, 10, 0, 0);
   for (int frame = 1; frame <= 50; ++frame)
-    DrawFrame(engine);
+    kit::DrawFrame(engine);
   EXPECT_EQ(s.done, 0);
   EXPECT_EQ(s.x, 10 + 100 * 49 / 50);
-  DrawFrame(engine);
+  kit::DrawFrame(engine);
   EXPECT_EQ(s.done, 1);
   EXPECT_EQ(s.x, 110);
-  DrawFrame(engine);
+  kit::DrawFrame(engine);
   EXPECT_EQ(Screen(120, 110), kRed);
   EXPECT_EQ(Screen(25, 110), kBoard);
   // A glide whose end frame is already reached lands on the next frame.
-  StartGlide(&s, 111, 100, 10, 0, 0);
-  DrawFrame(engine);
+  kit::StartGlide(&s, 111, 100, 10, 0, 0);
+  kit::DrawFrame(engine);
   EXPECT_EQ(s.x, 111);
   EXPECT_EQ(s.done, 2);
 }
@@ -120,10 +120,10 @@ TEST_F(Engine, GlideOfDurationZeroTakesHalfTheDistanceInFrames) {
 TEST_F(Engine, CyclingAnimationStopsBackAtFrameZeroOnce) {
   CountingSprite s;
   Place(s, kBlinker, 150, 150, 10);
-  StartAnimation(&s, 1, 0, 0);
+  kit::StartAnimation(&s, 1, 0, 0);
   std::vector<COLORREF> seen;
   for (int frame = 0; frame < 8; ++frame) {
-    DrawFrame(engine);
+    kit::DrawFrame(engine);
     seen.push_back(Screen(155, 155));
   }
   EXPECT_EQ(seen, (std::vector<COLORREF>{kYellow, kYellow, kYellow, kCyan, kCyan, kYellow, kYellow, kYellow}));
@@ -134,9 +134,9 @@ TEST_F(Engine, CyclingAnimationStopsBackAtFrameZeroOnce) {
 
 TEST_F(Engine, TextSpriteDrawsKeyedTextAndGoesAway) {
   auto text = W("Hello");
-  TextSprite label(text.c_str(), 0, 2, kAlignLeft, {20, 200, 120, 20});
-  ShowTextSprite(&label, nullptr);
-  DrawFrame(engine);
+  kit::TextSprite label(text.c_str(), 2, kit::kAlignLeft, {20, 200, 120, 20});
+  kit::ShowTextSprite(&label, nullptr);
+  kit::DrawFrame(engine);
   int white = 0, shadow = 0;
   for (int y = 200; y < 220; ++y)
     for (int x = 20; x < 140; ++x)
@@ -145,7 +145,7 @@ TEST_F(Engine, TextSpriteDrawsKeyedTextAndGoesAway) {
   EXPECT_GT(shadow, 5);
   EXPECT_EQ(Screen(20, 200), kBoard) << "the image's background is keyed out";
   label.Hide();
-  DrawFrame(engine);
+  kit::DrawFrame(engine);
   white = 0;
   for (int y = 200; y < 220; ++y)
     for (int x = 20; x < 140; ++x)
@@ -154,18 +154,18 @@ TEST_F(Engine, TextSpriteDrawsKeyedTextAndGoesAway) {
 }
 
 TEST_F(Engine, FailedAllocationsAndMissingBitmapsAreReportedAndSkipped) {
-  TextSprite empty(nullptr, 0, 0, kAlignLeft, {10, 10, 0, 0});
-  ShowTextSprite(&empty, nullptr);
-  DrawFrame(engine);
-  EXPECT_EQ(LastFatalReport(), "MotionNew: failed buffer allocation");
+  kit::TextSprite empty(nullptr, 0, kit::kAlignLeft, {10, 10, 0, 0});
+  kit::ShowTextSprite(&empty, nullptr);
+  kit::DrawFrame(engine);
+  EXPECT_EQ(kit::LastFatalReport(), "MotionNew: failed buffer allocation");
   empty.Hide();
-  DrawFrame(engine); // nothing saved, so nothing restored
-  DrawBitmapResource(999, 0, 0, false);
-  EXPECT_EQ(LastFatalReport(), "Missing bitmap");
-  ReleaseOffscreenBuffer(engine);
-  MovableSprite s;
+  kit::DrawFrame(engine); // nothing saved, so nothing restored
+  kit::DrawBitmapResource(999, 0, 0, false);
+  EXPECT_EQ(kit::LastFatalReport(), "Missing bitmap");
+  kit::ReleaseOffscreenBuffer(engine);
+  kit::MovableSprite s;
   Place(s, kRedStone, 60, 60, 10);
-  DrawFrame(engine);
+  kit::DrawFrame(engine);
   EXPECT_EQ(engine.drawnCount, 0);
-  EXPECT_FALSE(TapSprites(engine, 65, 65));
+  EXPECT_FALSE(kit::TapSprites(engine, 65, 65));
 }

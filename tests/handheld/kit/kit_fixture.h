@@ -11,7 +11,7 @@ class KitTest : public ::testing::Test {
 protected:
   KitTest() {
     TestProgram::Get().Reset();
-    InitDisplay(nullptr, nullptr); // headless display surface
+    kit::InitDisplay(nullptr, nullptr); // headless display surface
   }
   static std::basic_string<WCHAR> W(const char *s) { return compat::WideOf(s); }
   KitSandbox sandbox_{"vok-kit-"};

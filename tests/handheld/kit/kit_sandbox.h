@@ -25,7 +25,7 @@ public:
     compat::SetDriveTable({{'C', (root / "c").string(), DRIVE_FIXED}, {'Z', "/", DRIVE_FIXED}});
     compat::SetLockFolder((root / "locks").string());
     compat::ReloadRegistry();
-    GetDrawEngine().Clear();
+    kit::GetDrawEngine().Clear();
   }
   ~KitSandbox() {
     ResetKit();
@@ -40,13 +40,13 @@ public:
 
   // The engine, the bitmap cache, the windows and the kit's state as at a first start.
   static void ResetKit() {
-    GetDrawEngine().Clear();
-    ReleaseBitmapCache();
+    kit::GetDrawEngine().Clear();
+    kit::ReleaseBitmapCache();
     compat::ResetHandheldWindowing();
     compat::ResetWindowing();
-    DeleteWindow(Kit().displayWindow);
-    delete Kit().activeForm;
-    Kit() = KitState{};
+    kit::DeleteWindow(kit::Kit().displayWindow);
+    delete kit::Kit().activeForm;
+    kit::Kit() = kit::KitState{};
   }
 
   std::filesystem::path root;

@@ -15,11 +15,11 @@ TEST(KitRandom, ClassicFifteenBitSequence) {
 }
 
 TEST(KitRandom, SysRandomReseedsOnlyWithANonZeroSeed) {
-  int16_t a = SysRandom(5), b = SysRandom(5);
+  int16_t a = kit::SysRandom(5), b = kit::SysRandom(5);
   EXPECT_EQ(a, b);
   kit::srand(5);
   kit::rand();
   int16_t following = int16_t(kit::rand());
-  SysRandom(5);
-  EXPECT_EQ(SysRandom(0), following);
+  kit::SysRandom(5);
+  EXPECT_EQ(kit::SysRandom(0), following);
 }

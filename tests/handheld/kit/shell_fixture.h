@@ -12,29 +12,29 @@
 
 class ShellTest : public KitTest {
 protected:
-  static std::map<uint16_t, std::vector<KitEvent>> &FormEvents() {
-    static std::map<uint16_t, std::vector<KitEvent>> events;
+  static std::map<uint16_t, std::vector<kit::KitEvent>> &FormEvents() {
+    static std::map<uint16_t, std::vector<kit::KitEvent>> events;
     return events;
   }
-  static bool FormHandler(KitEvent *e) {
-    FormEvents()[GetActiveFormId()].push_back(*e);
-    return e->kind == EVENT_MENU && e->MenuCommand() == 40013;
+  static bool FormHandler(kit::KitEvent *e) {
+    FormEvents()[kit::GetActiveFormId()].push_back(*e);
+    return e->kind == kit::EVENT_MENU && e->MenuCommand() == 40013;
   }
   ShellTest() {
     FormEvents().clear();
     TestProgram &p = TestProgram::Get();
-    p.start = [] { GotoForm(1000); };
-    p.dispatch = [](KitEvent *e) {
-      if (e->kind == EVENT_FORM_LOAD) {
-        delete GetActiveForm();
-        SetFormEventHandler(InitForm(e->FormId()), FormHandler);
+    p.start = [] { kit::GotoForm(1000); };
+    p.dispatch = [](kit::KitEvent *e) {
+      if (e->kind == kit::EVENT_FORM_LOAD) {
+        delete kit::GetActiveForm();
+        kit::SetFormEventHandler(kit::InitForm(e->FormId()), FormHandler);
         return true;
       }
-      return DispatchFormEvent(e);
+      return kit::DispatchFormEvent(e);
     };
   }
   void Start() {
-    ASSERT_TRUE(CreateMainWindow(reinterpret_cast<HINSTANCE>(1), SW_SHOW));
+    ASSERT_TRUE(kit::CreateMainWindow(reinterpret_cast<HINSTANCE>(1), SW_SHOW));
     window_ = compat::HandheldMainWindow();
     ASSERT_NE(window_, nullptr);
   }
@@ -51,7 +51,7 @@ protected:
   }
   int Count(uint16_t form, uint32_t kind) {
     int n = 0;
-    for (const KitEvent &e : FormEvents()[form])
+    for (const kit::KitEvent &e : FormEvents()[form])
       n += e.kind == kind;
     return n;
   }

@@ -9,7 +9,7 @@ TestProgram &TestProgram::Get() {
 
 std::vector<uint32_t> TestProgram::Kinds() const {
   std::vector<uint32_t> kinds;
-  for (const KitEvent &e : events)
+  for (const kit::KitEvent &e : events)
     kinds.push_back(e.kind);
   return kinds;
 }
@@ -26,7 +26,7 @@ uint16_t StopApplication() {
   return 0;
 }
 
-bool DispatchEvent(KitEvent *event) {
+bool DispatchEvent(kit::KitEvent *event) {
   TestProgram::Get().events.push_back(*event);
   return TestProgram::Get().dispatch && TestProgram::Get().dispatch(event);
 }

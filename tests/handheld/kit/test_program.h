@@ -8,8 +8,8 @@
 
 struct TestProgram {
   std::function<void()> start, stop;
-  std::function<bool(KitEvent *)> dispatch;
-  std::vector<KitEvent> events; // every event DispatchEvent received
+  std::function<bool(kit::KitEvent *)> dispatch;
+  std::vector<kit::KitEvent> events; // every event DispatchEvent received
   static TestProgram &Get();
   void Reset() { *this = TestProgram{}; }
   std::vector<uint32_t> Kinds() const;
