@@ -1,7 +1,7 @@
 #include "Player.h"
 #include "Character.h"
+#include "LittleEndian.h"
 #include "Shell.h"
-#include "littleendian.h"
 #include "sysfuncs.h"
 #include "win32/files.h"
 
@@ -34,7 +34,7 @@ public:
   bool Read32(uint32_t &value) {
     if (Left() < 4)
       return false;
-    value = GetLittle32(bytes_.data() + at_);
+    value = GetLE32(bytes_.data() + at_);
     at_ += 4;
     return true;
   }
@@ -68,7 +68,7 @@ bool ReadWholeFile(const char *name, std::vector<uint8_t> &bytes) {
 
 bool Put32(FILE *file, uint32_t value) {
   uint8_t bytes[4];
-  PutLittle32(bytes, value);
+  PutLE32(bytes, value);
   return std::fwrite(bytes, 1, 4, file) == 4;
 }
 
