@@ -1,5 +1,6 @@
 #include "Player.h"
 #include "Character.h"
+#include "CopyText.h"
 #include "LittleEndian.h"
 #include "Shell.h"
 #include "sysfuncs.h"
@@ -81,8 +82,6 @@ bool PutBlock(FILE *file, const std::vector<uint8_t> *block, size_t size) {
   }
   return Put32(file, static_cast<uint32_t>(size)) && (size == 0 || std::fwrite(block->data(), 1, size, file) == size);
 }
-
-template <size_t N> void CopyText(char (&to)[N], const char *from) { std::snprintf(to, N, "%s", from ? from : ""); }
 } // namespace
 
 bool IsPlayerFileName(const char *name) {
