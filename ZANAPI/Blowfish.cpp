@@ -2,6 +2,7 @@
 
 #include "BlowfishTables.h"
 #include "CryptoSettings.h"
+#include "LittleEndian.h"
 #include "RandomGenerator.h"
 
 #include <algorithm>
@@ -116,8 +117,7 @@ bool Blowfish::EncryptBytes(const void *data, uint32_t n, std::string &cipherTex
     return false;
   uint32_t size = n + 4 + (kBlock - (n + 4) % kBlock);
   std::string plain(size, '\0');
-  for (int i = 0; i < 4; ++i)
-    plain[i] = char(uint8_t(n >> (8 * i)));
+  PutLE32(reinterpret_cast<uint8_t *>(plain.data()), n);
   if (n)
     std::memcpy(plain.data() + 4, data, n);
   cipherText.resize(size);
@@ -146,7 +146,7 @@ bool Blowfish::DecryptBytes(const void *cipherText, int32_t length, std::string 
   };
   ResetChain(chain_);
   decryptNext(0);
-  uint32_t n = uint32_t(plain[0]) | uint32_t(plain[1]) << 8 | uint32_t(plain[2]) << 16 | uint32_t(plain[3]) << 24;
+  uint32_t n = GetLE32(plain);
   int64_t total = length;
   if (n > total - 4 || (total >= 13 && n < total - 12))
     return false;

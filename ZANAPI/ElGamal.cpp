@@ -1,6 +1,7 @@
 #include "ElGamal.h"
 
 #include "DERReader.h"
+#include "LittleEndian.h"
 #include "MD5Digest.h"
 
 namespace ZANAPI {
@@ -133,7 +134,7 @@ bool ElGamal::DecryptBytes(const void *cipherText, uint32_t length, std::string 
   if (!hasPrivate_ || !cipherText || length < kCountBytes)
     return false;
   const auto *in = static_cast<const uint8_t *>(cipherText);
-  int32_t count = int32_t(uint32_t(in[0]) | uint32_t(in[1]) << 8 | uint32_t(in[2]) << 16 | uint32_t(in[3]) << 24);
+  int32_t count = int32_t(GetLE32(in));
   if (count <= 0) {
     data.clear();
     return true;

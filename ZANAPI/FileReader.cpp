@@ -103,12 +103,12 @@ uint8_t FileReader::ReadByte() {
 uint16_t FileReader::ReadShort() {
   uint8_t field[2];
   ReadBytes(field, 2);
-  return static_cast<uint16_t>(LoadLE(field, 2));
+  return GetLE16(field);
 }
 
 uint32_t FileReader::ReadLong() {
   uint8_t field[4];
   ReadBytes(field, 4);
-  return LoadLE(field, 4);
+  return GetLE32(field);
 }
 } // namespace ZANAPI

@@ -41,13 +41,13 @@ void FileWriter::WriteBytes(const void *src, uint32_t n) {
 
 void FileWriter::WriteShort(uint16_t value) {
   uint8_t field[2];
-  StoreLE(field, value, 2);
+  PutLE16(field, value);
   WriteBytes(field, 2);
 }
 
 void FileWriter::WriteLong(uint32_t value) {
   uint8_t field[4];
-  StoreLE(field, value, 4);
+  PutLE32(field, value);
   WriteBytes(field, 4);
 }
 } // namespace ZANAPI

@@ -1,4 +1,5 @@
 #include "MD5Digest.h"
+#include "LittleEndian.h"
 
 #include <cstring>
 
@@ -21,15 +22,6 @@ constexpr int kShift[4][4] = {{7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23}, 
 
 inline uint32_t RotateLeft(uint32_t x, int n) { return (x << n) | (x >> (32 - n)); }
 
-inline uint32_t LoadLE32(const uint8_t *p) {
-  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-inline void StoreLE32(uint8_t *p, uint32_t v) {
-  for (int i = 0; i < 4; ++i)
-    p[i] = uint8_t(v >> (8 * i));
-}
-
 } // namespace
 
 void MD5Digest::Init() {
@@ -40,7 +32,7 @@ void MD5Digest::Init() {
 void MD5Digest::Transform(const uint8_t *block) {
   uint32_t x[16];
   for (int i = 0; i < 16; ++i)
-    x[i] = LoadLE32(block + 4 * i);
+    x[i] = GetLE32(block + 4 * i);
   uint32_t a = state_[0], b = state_[1], c = state_[2], d = state_[3];
   for (int step = 0; step < 64; ++step) {
     int round = step / 16;
@@ -92,7 +84,7 @@ void MD5Digest::Final(std::string &out) {
   Update(lengthField, 8);
   out.resize(16);
   for (int i = 0; i < 4; ++i)
-    StoreLE32(reinterpret_cast<uint8_t *>(out.data()) + 4 * i, state_[i]);
+    PutLE32(reinterpret_cast<uint8_t *>(out.data()) + 4 * i, state_[i]);
   Init();
 }
 

@@ -28,8 +28,8 @@ const uint8_t *ReadBuffer::ReadBytes(uint32_t n) {
 }
 
 uint8_t ReadBuffer::ReadByte() { return *ReadBytes(1); }
-uint16_t ReadBuffer::ReadShort() { return static_cast<uint16_t>(LoadLE(ReadBytes(2), 2)); }
-uint32_t ReadBuffer::ReadLong() { return LoadLE(ReadBytes(4), 4); }
+uint16_t ReadBuffer::ReadShort() { return GetLE16(ReadBytes(2)); }
+uint32_t ReadBuffer::ReadLong() { return GetLE32(ReadBytes(4)); }
 
 int32_t ReadBuffer::ReadLength(uint8_t width) {
   switch (width) {
@@ -74,7 +74,7 @@ void ReadBuffer::ReadWStringOfLength(std::u16string &out, int32_t count) {
   const uint8_t *bytes = ReadBytes(n * 2);
   out.resize(n);
   for (uint32_t i = 0; i < n; ++i)
-    out[i] = static_cast<char16_t>(LoadLE(bytes + 2 * i, 2));
+    out[i] = static_cast<char16_t>(GetLE16(bytes + 2 * i));
 }
 
 SmartPtr<ByteBuffer> ReadBuffer::ReadByteBuffer(uint8_t width) {

@@ -233,7 +233,7 @@ int ServerRequestOp::HandleReplySafely() {
 bool ServerRequestOp::IsSessionExpired() {
   if (!encrypted_ || !reply_ || reply_->length() < 10)
     return false;
-  if (LoadLE(reply_->data(), 4) != 1 || LoadLE(reply_->data() + 4, 4) != 15)
+  if (GetLE32(reply_->data()) != 1 || GetLE32(reply_->data() + 4) != 15)
     return false;
   retrySameServer_ = true;
   --nextServer_;

@@ -81,7 +81,7 @@ void WriteBuffer::AppendLength(uint32_t value, uint8_t width) {
   if (!IsLengthWidth(width))
     return;
   uint8_t field[4];
-  StoreLE(field, value, width);
+  PutLE(field, value, width);
   AppendBytes(field, width);
 }
 
@@ -111,14 +111,14 @@ void WriteBuffer::SetBytes(uint32_t offset, const void *src, uint32_t n) {
 
 void WriteBuffer::SetShort(uint32_t offset, uint16_t value) {
   uint8_t field[2];
-  StoreLE(field, value, 2);
+  PutLE16(field, value);
   SetBytes(offset, field, 2);
 }
 
 SmartPtr<ByteBuffer> WriteBuffer::ToByteBuffer(bool release) {
   if (IsLengthWidth(lengthFieldWidth_)) {
     uint32_t value = lengthIncludesField_ ? length_ : length_ - lengthFieldWidth_;
-    StoreLE(data_, value, lengthFieldWidth_);
+    PutLE(data_, value, lengthFieldWidth_);
   }
   if (!release)
     return new ByteBuffer(data_, length_);

@@ -1,5 +1,5 @@
 #include "GameSettings.h"
-#include "littleendian.h"
+#include "LittleEndian.h"
 
 #include <cstring>
 
@@ -20,10 +20,10 @@ template <size_t N> void GetText(char (&to)[N], const uint8_t *from) {
 
 void EncodeGameSettings(const GameSettings &s, uint8_t (&b)[kGameSettingsBytes]) {
   std::memset(b, 0, sizeof b);
-  PutLittle32(b + kKindAt, s.kind);
+  PutLE32(b + kKindAt, s.kind);
   std::memcpy(b + kNameAt, s.name, sizeof s.name);
   std::memcpy(b + kFaceFileAt, s.faceFile, sizeof s.faceFile);
-  PutLittle32(b + kBuiltInFaceAt, static_cast<uint32_t>(s.builtInFace));
+  PutLE32(b + kBuiltInFaceAt, static_cast<uint32_t>(s.builtInFace));
   b[kAnimationsAt] = s.animationsOn;
   b[kSoundAt] = s.soundEffectsOn;
   b[kSpeechAt] = s.speechOn;
@@ -32,20 +32,20 @@ void EncodeGameSettings(const GameSettings &s, uint8_t (&b)[kGameSettingsBytes])
   std::memcpy(b + kPlayersWantedAt, s.playersWanted, sizeof s.playersWanted);
   std::memcpy(b + kPreferredAt, s.preferredOpponent, sizeof s.preferredOpponent);
   b[kMusicOnAt] = s.musicOn;
-  PutLittle32(b + kMusicChoiceAt, static_cast<uint32_t>(s.musicChoice));
+  PutLE32(b + kMusicChoiceAt, static_cast<uint32_t>(s.musicChoice));
   std::memcpy(b + kGettingStartedAt, s.showGettingStarted, sizeof s.showGettingStarted);
-  PutLittle32(b + kCardBackAt, static_cast<uint32_t>(s.cardBack));
-  PutLittle32(b + kCardFrontAt, static_cast<uint32_t>(s.cardFront));
-  PutLittle32(b + kBackgroundAt, static_cast<uint32_t>(s.background));
+  PutLE32(b + kCardBackAt, static_cast<uint32_t>(s.cardBack));
+  PutLE32(b + kCardFrontAt, static_cast<uint32_t>(s.cardFront));
+  PutLE32(b + kBackgroundAt, static_cast<uint32_t>(s.background));
   std::memcpy(b + kReservedAt, s.reserved, sizeof s.reserved);
 }
 
 void DecodeGameSettings(const uint8_t (&b)[kGameSettingsBytes], GameSettings &s) {
   s = GameSettings{};
-  s.kind = GetLittle32(b + kKindAt);
+  s.kind = GetLE32(b + kKindAt);
   GetText(s.name, b + kNameAt);
   GetText(s.faceFile, b + kFaceFileAt);
-  s.builtInFace = static_cast<int32_t>(GetLittle32(b + kBuiltInFaceAt));
+  s.builtInFace = static_cast<int32_t>(GetLE32(b + kBuiltInFaceAt));
   s.animationsOn = b[kAnimationsAt];
   s.soundEffectsOn = b[kSoundAt];
   s.speechOn = b[kSpeechAt];
@@ -54,10 +54,10 @@ void DecodeGameSettings(const uint8_t (&b)[kGameSettingsBytes], GameSettings &s)
   std::memcpy(s.playersWanted, b + kPlayersWantedAt, sizeof s.playersWanted);
   std::memcpy(s.preferredOpponent, b + kPreferredAt, sizeof s.preferredOpponent);
   s.musicOn = b[kMusicOnAt];
-  s.musicChoice = static_cast<int32_t>(GetLittle32(b + kMusicChoiceAt));
+  s.musicChoice = static_cast<int32_t>(GetLE32(b + kMusicChoiceAt));
   std::memcpy(s.showGettingStarted, b + kGettingStartedAt, sizeof s.showGettingStarted);
-  s.cardBack = static_cast<int32_t>(GetLittle32(b + kCardBackAt));
-  s.cardFront = static_cast<int32_t>(GetLittle32(b + kCardFrontAt));
-  s.background = static_cast<int32_t>(GetLittle32(b + kBackgroundAt));
+  s.cardBack = static_cast<int32_t>(GetLE32(b + kCardBackAt));
+  s.cardFront = static_cast<int32_t>(GetLE32(b + kCardFrontAt));
+  s.background = static_cast<int32_t>(GetLE32(b + kBackgroundAt));
   std::memcpy(s.reserved, b + kReservedAt, sizeof s.reserved);
 }

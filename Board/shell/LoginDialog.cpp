@@ -1,4 +1,5 @@
 #include "LoginDialog.h"
+#include "CopyText.h"
 #include "Player.h"
 #include "Room.h"
 #include "RoomInterface.h"
@@ -39,8 +40,6 @@ const ButtonPlace kButtons[] = {{0, "SID_GENERIC_OK", 334, 392},  {1, "SID_GENER
                                 {6, "SID_GENERIC_HELP", 110, 392}};
 
 VIniFile *Settings() { return gApplication ? gApplication->GetIniFile() : nullptr; }
-
-template <size_t N> void CopyText(char (&to)[N], const char *from) { std::snprintf(to, N, "%s", from ? from : ""); }
 
 // The person's face as the row holds it: a standard face, or an own face by file name.
 void TakeFace(Player &player, const LoginListBoxItem &item) {

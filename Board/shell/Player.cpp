@@ -1,7 +1,8 @@
 #include "Player.h"
 #include "Character.h"
+#include "CopyText.h"
+#include "LittleEndian.h"
 #include "Shell.h"
-#include "littleendian.h"
 #include "sysfuncs.h"
 #include "win32/files.h"
 
@@ -34,7 +35,7 @@ public:
   bool Read32(uint32_t &value) {
     if (Left() < 4)
       return false;
-    value = GetLittle32(bytes_.data() + at_);
+    value = GetLE32(bytes_.data() + at_);
     at_ += 4;
     return true;
   }
@@ -68,7 +69,7 @@ bool ReadWholeFile(const char *name, std::vector<uint8_t> &bytes) {
 
 bool Put32(FILE *file, uint32_t value) {
   uint8_t bytes[4];
-  PutLittle32(bytes, value);
+  PutLE32(bytes, value);
   return std::fwrite(bytes, 1, 4, file) == 4;
 }
 
@@ -81,8 +82,6 @@ bool PutBlock(FILE *file, const std::vector<uint8_t> *block, size_t size) {
   }
   return Put32(file, static_cast<uint32_t>(size)) && (size == 0 || std::fwrite(block->data(), 1, size, file) == size);
 }
-
-template <size_t N> void CopyText(char (&to)[N], const char *from) { std::snprintf(to, N, "%s", from ? from : ""); }
 } // namespace
 
 bool IsPlayerFileName(const char *name) {

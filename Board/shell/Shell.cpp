@@ -1,4 +1,5 @@
 #include "Shell.h"
+#include "CopyText.h"
 #include "VWindow.h"
 #include "StringManager.h"
 #include "VApplication.h"
@@ -9,25 +10,21 @@
 #include "vokplane.h"
 #include "vokroom.h"
 
-#include <cstdio>
-
 namespace {
 const struct {
   int keyCode;
   const char *key;
 } kKeyNames[] = {{1, "SID_SHELL_ALTENTER"}, {8, "SID_SHELL_BACKSPACE"}, {13, "SID_SHELL_ENTER"},
                  {27, "SID_SHELL_ESC"},     {32, "SID_SHELL_SPACEBAR"}};
-
-void CopyText(char *to, size_t size, const char *from) { std::snprintf(to, size, "%s", from ? from : ""); }
 } // namespace
 
 Shell *GetProductShell() { return static_cast<Shell *>(gShell); }
 
 void Shell::SetProductStrings() {
-  CopyText(gFramework.productTitle, sizeof gFramework.productTitle, GetString("SID_BOARD_APPNAME"));
-  CopyText(gFramework.windowBaseTitle, sizeof gFramework.windowBaseTitle, GetString("SID_BOARD_TITLEBAR"));
-  CopyText(gFramework.markerFileName, sizeof gFramework.markerFileName, GetString("SID_BOARD_CDIDENTIFYINGFILE"));
-  CopyText(gFramework.helpFileName, sizeof gFramework.helpFileName, GetString("SID_BOARD_HELPFILE"));
+  CopyText(gFramework.productTitle, GetString("SID_BOARD_APPNAME"));
+  CopyText(gFramework.windowBaseTitle, GetString("SID_BOARD_TITLEBAR"));
+  CopyText(gFramework.markerFileName, GetString("SID_BOARD_CDIDENTIFYINGFILE"));
+  CopyText(gFramework.helpFileName, GetString("SID_BOARD_HELPFILE"));
 }
 
 const char *Shell::GetString(const char *key) { return ExpandString(LookUpString(key)); }

@@ -1,5 +1,6 @@
 // The font half of vokText: the font table, SetFont, FONT resources, character mapping
 // and the per-character measurements.
+#include "LittleEndian.h"
 #include "VApplication.h"
 #include "resman.h"
 #include "resource.h"
@@ -50,8 +51,6 @@ constexpr uint8_t kRectFontExtras[] = {0x8E, 0xA1, 0xA5, 0xA8, 0xA9, 0xAA, 0xD2,
 constexpr uint32_t kFontHeadSize = 12, kFontRectSize = 8, kFallbackFont = 2;
 
 ResourceManager *Manager() { return gApplication ? gApplication->GetResourceManager() : nullptr; }
-
-uint16_t U16(const uint8_t *p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
 // The resource when it has data, else given back and null.
 Resource *Held(ResourceManager *manager, uint32_t type, uint32_t number) {
@@ -139,18 +138,18 @@ void vokText::LoadRectFont(int font) {
   }
   fontKind_ = kFontSheetRects;
   const uint8_t *data = r->GetData();
-  sheet_ = U16(data);
-  extraWidth_ = U16(data + 2);
-  extraHeight_ = U16(data + 4);
-  extraSpacing_ = static_cast<int16_t>(U16(data + 6));
-  lineHeight_ = static_cast<int16_t>(U16(data + 8));
+  sheet_ = GetLE16(data);
+  extraWidth_ = GetLE16(data + 2);
+  extraHeight_ = GetLE16(data + 4);
+  extraSpacing_ = static_cast<int16_t>(GetLE16(data + 6));
+  lineHeight_ = static_cast<int16_t>(GetLE16(data + 8));
   if (!glyphs_)
     glyphs_ = new GlyphTable;
   const uint32_t fits = (r->GetSize() - kFontHeadSize) / kFontRectSize;
-  glyphs_->count = static_cast<uint16_t>(std::min<uint32_t>({U16(data + 10), 256u, fits}));
+  glyphs_->count = static_cast<uint16_t>(std::min<uint32_t>({GetLE16(data + 10), 256u, fits}));
   for (int i = 0; i < glyphs_->count; ++i) {
     const uint8_t *p = data + kFontHeadSize + kFontRectSize * static_cast<uint32_t>(i);
-    glyphs_->rects[i] = {U16(p), U16(p + 2), U16(p + 4), U16(p + 6)};
+    glyphs_->rects[i] = {GetLE16(p), GetLE16(p + 2), GetLE16(p + 4), GetLE16(p + 6)};
   }
   manager->ReleaseResource(r);
   sprite_ = HeldSprite(manager, sheet_);

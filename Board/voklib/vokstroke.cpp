@@ -1,4 +1,5 @@
 #include "vokstroke.h"
+#include "LittleEndian.h"
 
 #include <cstring>
 
@@ -24,10 +25,7 @@ void vokStroke::Draw(const RECT &dirty) {
   POINT from{}, to{};
   if (!ClipToRect(dirty, &from, &to))
     return;
-  auto colour = [&](int i) {
-    const uint8_t *c = colours_ + 4 * i;
-    return static_cast<uint32_t>(c[0] | c[1] << 8 | c[2] << 16 | static_cast<uint32_t>(c[3]) << 24);
-  };
+  auto colour = [&](int i) { return GetLE32(colours_ + 4 * i); };
   // Across the stroke the pixels are not clipped to the dirty rect.
   if (IsVertical()) {
     for (LONG y = from.y; y <= to.y; ++y)

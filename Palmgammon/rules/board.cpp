@@ -1,6 +1,6 @@
 #include "board.h"
 
-#include "le_bytes.h"
+#include "LittleEndian.h"
 #include "packed_move.h"
 
 namespace gammon {
@@ -91,45 +91,45 @@ void Board::Write(std::span<uint8_t, kBoardBytes> out) const {
   uint8_t *p = out.data();
   for (auto &byte : out) byte = 0;
   for (int i = 0; i < kEntries; ++i) {
-    PutU32(p + 8 * i, entries[i].owner);
-    PutU16(p + 8 * i + 4, entries[i].count);
+    PutLE32(p + 8 * i, entries[i].owner);
+    PutLE16(p + 8 * i + 4, entries[i].count);
   }
-  PutU32(p + 224, turnState);
-  PutU32(p + 228, countdown);
-  PutU32(p + 232, sideToMove);
+  PutLE32(p + 224, turnState);
+  PutLE32(p + 228, countdown);
+  PutLE32(p + 232, sideToMove);
   p[236] = firstTurnMark;
   p[237] = dice[0];
   p[238] = dice[1];
   p[239] = uses[0];
   p[240] = uses[1];
-  PutU32(p + 244, lastDoubler);
+  PutLE32(p + 244, lastDoubler);
   p[248] = cubeExponent;
   p[249] = doubledThisTurn;
-  PutU32(p + 252, pips[0]);
-  PutU32(p + 256, pips[1]);
+  PutLE32(p + 252, pips[0]);
+  PutLE32(p + 256, pips[1]);
   p[260] = queueCount;
-  for (int q = 0; q < kMaxQueued; ++q) PutU32(p + 262 + 4 * q, queue[q]);
+  for (int q = 0; q < kMaxQueued; ++q) PutLE32(p + 262 + 4 * q, queue[q]);
 }
 
 std::optional<Board> Board::Read(std::span<const uint8_t, kBoardBytes> in) {
   const uint8_t *p = in.data();
   Board b;
   for (int i = 0; i < kEntries; ++i) {
-    uint32_t count = GetU16(p + 8 * i + 4);
-    b.entries[i] = {GetU32(p + 8 * i), uint16_t(count)};
+    uint32_t count = GetLE16(p + 8 * i + 4);
+    b.entries[i] = {GetLE32(p + 8 * i), uint16_t(count)};
   }
-  b.turnState = GetU32(p + 224);
-  b.countdown = GetU32(p + 228);
-  b.sideToMove = GetU32(p + 232);
+  b.turnState = GetLE32(p + 224);
+  b.countdown = GetLE32(p + 228);
+  b.sideToMove = GetLE32(p + 232);
   b.firstTurnMark = p[236];
   b.dice = {p[237], p[238]};
   b.uses = {p[239], p[240]};
-  b.lastDoubler = GetU32(p + 244);
+  b.lastDoubler = GetLE32(p + 244);
   b.cubeExponent = p[248];
   b.doubledThisTurn = p[249];
-  b.pips = {GetU32(p + 252), GetU32(p + 256)};
+  b.pips = {GetLE32(p + 252), GetLE32(p + 256)};
   b.queueCount = p[260];
-  for (int q = 0; q < kMaxQueued; ++q) b.queue[q] = GetU32(p + 262 + 4 * q);
+  for (int q = 0; q < kMaxQueued; ++q) b.queue[q] = GetLE32(p + 262 + 4 * q);
   if (!EntriesValid(b) || !TurnFieldsValid(b)) return std::nullopt;
   return b;
 }

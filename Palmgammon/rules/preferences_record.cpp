@@ -1,6 +1,6 @@
 #include "preferences_record.h"
 
-#include "le_bytes.h"
+#include "LittleEndian.h"
 
 namespace gammon {
 namespace {
@@ -34,10 +34,10 @@ void PreferencesRecord::ResetGame() {
 
 void PreferencesRecord::Write(std::span<uint8_t, kPreferencesBytes> out) const {
   uint8_t *p = out.data();
-  PutU32(p, marker);
+  PutLE32(p, marker);
   board.Write(std::span<uint8_t, kBoardBytes>(p + kBoardAt, kBoardBytes));
   GammonStatistics s = stats;
-  for (int i = 0; i < kStatFields; ++i) PutU32(p + kStatsAt + 4 * i, *StatField(s, i));
+  for (int i = 0; i < kStatFields; ++i) PutLE32(p + kStatsAt + 4 * i, *StatField(s, i));
   GammonSettings g = settings;
   for (int i = 0; i < kSettingFields; ++i) p[kSettingsAt + i] = *SettingField(g, i);
 }
@@ -50,11 +50,11 @@ std::array<uint8_t, kPreferencesBytes> PreferencesRecord::Bytes() const {
 
 bool PreferencesRecord::Read(std::span<const uint8_t> in) {
   *this = PreferencesRecord{};
-  if (in.size() < kPreferencesBytes || GetU32(in.data()) != kPreferencesMarker) return false;
+  if (in.size() < kPreferencesBytes || GetLE32(in.data()) != kPreferencesMarker) return false;
   auto stored = Board::Read(std::span<const uint8_t, kBoardBytes>(in.data() + kBoardAt, kBoardBytes));
   if (!stored) return false;
   board = *stored;
-  for (int i = 0; i < kStatFields; ++i) *StatField(stats, i) = GetU32(in.data() + kStatsAt + 4 * i);
+  for (int i = 0; i < kStatFields; ++i) *StatField(stats, i) = GetLE32(in.data() + kStatsAt + 4 * i);
   for (int i = 0; i < kSettingFields; ++i) *SettingField(settings, i) = in[kSettingsAt + i];
   return true;
 }

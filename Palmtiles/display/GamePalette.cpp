@@ -1,5 +1,6 @@
 #include "GamePalette.h"
 
+#include "LittleEndian.h"
 #include "kit_window.h"
 #include "wince/resources.h"
 
@@ -17,18 +18,15 @@ HPALETTE gamePalette = nullptr;
 bool Tag(std::span<const uint8_t> b, std::size_t at, const char *tag) {
   return b.size() >= at + 4 && std::memcmp(b.data() + at, tag, 4) == 0;
 }
-uint32_t U32(std::span<const uint8_t> b, std::size_t at) {
-  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | uint32_t(b[at + 3]) << 24;
-}
 
 // The palette entries of the "data" chunk: version, count, then R, G, B, flags each.
 std::optional<std::span<const uint8_t>> RiffEntries(std::span<const uint8_t> riff) {
   if (!Tag(riff, 0, "RIFF") || !Tag(riff, 8, "PAL ") || !Tag(riff, kRiffHeader, "data"))
     return std::nullopt;
-  std::size_t chunk = U32(riff, kRiffHeader + 4), at = kRiffHeader + kChunkHeader;
+  std::size_t chunk = GetLE32(riff.data() + kRiffHeader + 4), at = kRiffHeader + kChunkHeader;
   if (chunk < kLogPaletteHeader || riff.size() < at + chunk)
     return std::nullopt;
-  std::size_t count = riff[at + 2] | riff[at + 3] << 8;
+  std::size_t count = GetLE16(riff.data() + at + 2);
   if (chunk < kLogPaletteHeader + 4 * count)
     return std::nullopt;
   return riff.subspan(at + kLogPaletteHeader, 4 * count);

@@ -1,23 +1,20 @@
 #include "DibPicture.h"
 
+#include "LittleEndian.h"
+
 namespace tiles {
 namespace {
 constexpr int kMaxSide = 4096; // far beyond any picture of a 240-pixel screen
-
-uint32_t U32(std::span<const uint8_t> b, std::size_t at) {
-  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | uint32_t(b[at + 3]) << 24;
-}
-uint16_t U16(std::span<const uint8_t> b, std::size_t at) { return static_cast<uint16_t>(b[at] | b[at + 1] << 8); }
 } // namespace
 
 std::optional<DibPicture> DibPicture::Parse(std::span<const uint8_t> file) {
   if (file.size() < kFileHeaderBytes + kInfoHeaderBytes || file[0] != 'B' || file[1] != 'M')
     return std::nullopt;
   std::span<const uint8_t> rest = file.subspan(kFileHeaderBytes);
-  uint32_t headerSize = U32(rest, 0);
-  auto width = static_cast<int32_t>(U32(rest, 4)), height = static_cast<int32_t>(U32(rest, 8));
-  uint16_t planes = U16(rest, 12), bits = U16(rest, 14);
-  uint32_t compression = U32(rest, 16), used = U32(rest, 32);
+  uint32_t headerSize = GetLE32(rest.data());
+  auto width = static_cast<int32_t>(GetLE32(rest.data() + 4)), height = static_cast<int32_t>(GetLE32(rest.data() + 8));
+  uint16_t planes = GetLE16(rest.data() + 12), bits = GetLE16(rest.data() + 14);
+  uint32_t compression = GetLE32(rest.data() + 16), used = GetLE32(rest.data() + 32);
   if (headerSize < kInfoHeaderBytes || headerSize > rest.size() || width <= 0 || height <= 0 ||
       width > kMaxSide || height > kMaxSide || planes != 1 || bits != 8 || compression != 0 || used > 256)
     return std::nullopt;

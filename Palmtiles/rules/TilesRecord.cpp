@@ -1,5 +1,7 @@
 #include "TilesRecord.h"
 
+#include "LittleEndian.h"
+
 namespace tiles {
 namespace {
 // Offsets of the stored record.
@@ -65,26 +67,22 @@ struct Writer {
   uint8_t *p;
   void u8(std::size_t at, uint8_t v) { p[at] = v; }
   void i8(std::size_t at, int8_t v) { p[at] = static_cast<uint8_t>(v); }
-  void u16(std::size_t at, uint16_t v) { u8(at, uint8_t(v)), u8(at + 1, uint8_t(v >> 8)); }
+  void u16(std::size_t at, uint16_t v) { PutLE16(p + at, v); }
   void i16(std::size_t at, int16_t v) { u16(at, static_cast<uint16_t>(v)); }
-  void u32(std::size_t at, uint32_t v) { u16(at, uint16_t(v)), u16(at + 2, uint16_t(v >> 16)); }
+  void u32(std::size_t at, uint32_t v) { PutLE32(p + at, v); }
 };
 
 struct Reader {
   const uint8_t *p;
   void u8(std::size_t at, uint8_t &v) { v = p[at]; }
   void i8(std::size_t at, int8_t &v) { v = static_cast<int8_t>(p[at]); }
-  void u16(std::size_t at, uint16_t &v) { v = static_cast<uint16_t>(p[at] | p[at + 1] << 8); }
+  void u16(std::size_t at, uint16_t &v) { v = GetLE16(p + at); }
   void i16(std::size_t at, int16_t &v) {
     uint16_t u;
     u16(at, u);
     v = static_cast<int16_t>(u);
   }
-  void u32(std::size_t at, uint32_t &v) {
-    uint16_t lo, hi;
-    u16(at, lo), u16(at + 2, hi);
-    v = lo | uint32_t(hi) << 16;
-  }
+  void u32(std::size_t at, uint32_t &v) { v = GetLE32(p + at); }
 };
 } // namespace
 

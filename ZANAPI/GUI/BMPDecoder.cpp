@@ -72,7 +72,7 @@ SmartPtr<RawImage> BMPDecoder::DecodeRaw() {
     in.SkipBytes(RowPadding(rowBytes));
     uint32_t *out = image->StartRow(target(r));
     for (int x = 0; x < width; ++x)
-      out[x] = LoadLE(&row[size_t(x) * 3], 3);
+      out[x] = GetLE(&row[size_t(x) * 3], 3);
   }
   return image;
 }
@@ -89,8 +89,8 @@ SmartPtr<NativeImage> BMPDecoder::DecodeNative(DisplayContext *dc) {
   in.ReadBytes(data.data(), static_cast<uint32_t>(data.size()));
   if (data.size() < kInfoFieldsSize)
     return nullptr;
-  uint16_t bits = static_cast<uint16_t>(LoadLE(&data[14], 2));
-  uint32_t compression = LoadLE(&data[16], 4), coloursUsed = LoadLE(&data[32], 4);
+  uint16_t bits = GetLE16(&data[14]);
+  uint32_t compression = GetLE32(&data[16]), coloursUsed = GetLE32(&data[32]);
   uint64_t entries = coloursUsed;
   if (bits <= 8 && coloursUsed == 0)
     entries = uint64_t(1) << bits;

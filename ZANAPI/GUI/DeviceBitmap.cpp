@@ -18,7 +18,7 @@ struct Header {
   uint32_t compression;
 };
 
-int32_t Signed(const uint8_t *p) { return static_cast<int32_t>(LoadLE(p, 4)); }
+int32_t Signed(const uint8_t *p) { return static_cast<int32_t>(GetLE32(p)); }
 
 // One channel of a bit-field pixel scaled to 8 bits.
 struct Channel {
@@ -74,9 +74,9 @@ void Unpacker::Unpack(RawImage32 &image, const Channel *channels, uint64_t strid
       case 1: value = Colour((in[x / 8] >> (7 - x % 8)) & 1); break;
       case 4: value = Colour((in[x / 2] >> (x % 2 ? 0 : 4)) & 0xF); break;
       case 8: value = Colour(in[x]); break;
-      case 24: value = LoadLE(in + x * 3, 3); break;
+      case 24: value = GetLE(in + x * 3, 3); break;
       default: {
-        uint32_t raw = LoadLE(in + x * (h_.bitCount / 8), h_.bitCount / 8);
+        uint32_t raw = GetLE(in + x * (h_.bitCount / 8), h_.bitCount / 8);
         value = channels[0].Get(raw) << 16 | channels[1].Get(raw) << 8 | channels[2].Get(raw);
       }
       }
@@ -149,7 +149,7 @@ SmartPtr<RawImage32> Unpacker::Run(const uint8_t *masks, uint32_t maskBytes) {
         if (maskBytes < 12)
           return nullptr;
         for (int i = 0; i < 3; ++i)
-          channels[i] = Channel(LoadLE(masks + 4 * i, 4));
+          channels[i] = Channel(GetLE32(masks + 4 * i));
       } else if (h_.bitCount == 16) {
         channels[0] = Channel(0x7C00), channels[1] = Channel(0x03E0), channels[2] = Channel(0x001F);
       } else {
@@ -176,13 +176,13 @@ SmartPtr<RawImage32> UnpackDeviceBitmap(const uint8_t *info, uint32_t infoLength
                                         const uint8_t *pixels, uint32_t pixelLength) {
   if (infoLength < kInfoSize || (infoLength - kInfoSize) / 4 < tableEntries)
     return nullptr;
-  Header h{Signed(info + 4), Signed(info + 8), static_cast<uint16_t>(LoadLE(info + 14, 2)), LoadLE(info + 16, 4)};
+  Header h{Signed(info + 4), Signed(info + 8), GetLE16(info + 14), GetLE32(info + 16)};
   if (h.width <= 0 || h.width > int32_t(ImageDecoder::kMaxSide) || h.height == 0 ||
       h.height < -int32_t(ImageDecoder::kMaxSide) || h.height > int32_t(ImageDecoder::kMaxSide))
     return nullptr;
   std::vector<uint32_t> colours(tableEntries);
   for (uint32_t i = 0; i < tableEntries; ++i)
-    colours[i] = LoadLE(info + kInfoSize + 4 * i, 3);
+    colours[i] = GetLE(info + kInfoSize + 4 * i, 3);
   Unpacker unpacker(h, std::move(colours), pixels, pixelLength);
   return unpacker.Run(info + kInfoSize, infoLength - kInfoSize);
 }

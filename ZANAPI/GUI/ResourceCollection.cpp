@@ -1,5 +1,6 @@
 #include "ResourceCollection.h"
 #include "BufferExceptions.h"
+#include "LittleEndian.h"
 #include "Window.h"
 #include "WindowManager.h"
 
@@ -29,7 +30,7 @@ GUIString ReadWideText(FileReader &in) {
   GUIString text;
   text.Reserve(count);
   for (uint16_t i = 0; i < count; ++i)
-    text.Append(char16_t(bytes[2 * i] | bytes[2 * i + 1] << 8));
+    text.Append(char16_t(GetLE16(bytes.data() + 2 * i)));
   return text;
 }
 

@@ -32,7 +32,7 @@ SmartPtr<RawImage> WIMDecoder::DecodeRaw() {
   in.ReadBytes(data.data(), static_cast<uint32_t>(bytes));
   uint32_t *pixels = image->GetPixels();
   for (size_t i = 0; i < size_t(width) * height; ++i)
-    pixels[i] = LoadLE(&data[i * 4], 4);
+    pixels[i] = GetLE32(&data[i * 4]);
   return image;
 }
 

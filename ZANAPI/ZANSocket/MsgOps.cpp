@@ -31,7 +31,7 @@ int RecvMsgOp::Continue() {
 int RecvMsgOp::LengthStep() {
   state_ = 2;
   SmartPtr<ByteBuffer> field = GetResult();
-  uint32_t length = LoadLE(field->data(), field->length());
+  uint32_t length = GetLE(field->data(), field->length());
   if (length <= width_ || length >= kLengthLimit)
     return WS_RecvMsg_InvalidMessageLength;
   SetLengthWanted(length - width_);

@@ -3,6 +3,8 @@
 #include "win32/files.h"
 #include "win32/process.h"
 
+#include "backend/posix_write.h"
+
 #include <csignal>
 #include <cstring>
 #include <ctime>
@@ -219,16 +221,7 @@ int CrashOpenBesideProgram(const char *fileName) {
   return open(path, O_WRONLY | O_CREAT | O_APPEND | O_SYNC, 0644);
 }
 
-bool CrashWrite(int file, const char *text, size_t length) {
-  while (length > 0) {
-    ssize_t n = write(file, text, length);
-    if (n <= 0)
-      return false;
-    text += n;
-    length -= static_cast<size_t>(n);
-  }
-  return true;
-}
+bool CrashWrite(int file, const char *text, size_t length) { return WriteWholeBuffer(file, text, length); }
 
 void CrashClose(int file) { close(file); }
 

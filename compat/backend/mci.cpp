@@ -10,6 +10,8 @@
 #include "win32/time.h"
 #include "win32/window.h"
 
+#include "LittleEndian.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -43,13 +45,6 @@ std::map<MCIDEVICEID, Device> devices;
 MCIDEVICEID nextDevice = 1;
 bool videoAvailable = true;
 
-uint32_t Le(const uint8_t *p, int bytes) {
-  uint32_t value = 0;
-  for (int i = bytes - 1; i >= 0; --i)
-    value = value << 8 | p[i];
-  return value;
-}
-
 // The movie of a file, or the reason it cannot be played.
 MCIERROR ReadMovie(const char *windowsPath, Movie &movie) {
   std::string host = compat::HostPath(windowsPath);
@@ -58,12 +53,12 @@ MCIERROR ReadMovie(const char *windowsPath, Movie &movie) {
     return MCIERR_FILE_NOT_FOUND;
   uint8_t header[kHeaderSize];
   bool ok = std::fread(header, 1, kHeaderSize, file) == kHeaderSize && std::memcmp(header, "VMOV", 4) == 0 &&
-            Le(header + 4, 2) == 1;
+            GetLE16(header + 4) == 1;
   if (ok) {
-    movie.width = static_cast<int>(Le(header + 6, 2));
-    movie.height = static_cast<int>(Le(header + 8, 2));
-    movie.rate = static_cast<int>(Le(header + 10, 2));
-    movie.frames = Le(header + 12, 4);
+    movie.width = static_cast<int>(GetLE16(header + 6));
+    movie.height = static_cast<int>(GetLE16(header + 8));
+    movie.rate = static_cast<int>(GetLE16(header + 10));
+    movie.frames = GetLE32(header + 12);
     ok = movie.width >= 1 && movie.width <= compat::kMovieMaxSide && movie.height >= 1 &&
          movie.height <= compat::kMovieMaxSide && movie.rate >= 1 && movie.rate <= compat::kMovieMaxRate &&
          movie.frames >= 1 && movie.frames <= compat::kMovieMaxFrames;

@@ -2,6 +2,8 @@
 #include "backend/message_queue.h"
 #include "backend/sdl_host.h"
 
+#include "LittleEndian.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -27,7 +29,7 @@ Frame ReadFrame(const uint8_t *data, uint64_t index, WORD bits, WORD channels) {
     uint64_t i = index * channels + static_cast<uint64_t>(c);
     if (bits == 8)
       return (static_cast<int32_t>(data[i]) - 128) * 256;
-    return static_cast<int16_t>(static_cast<uint16_t>(data[2 * i] | data[2 * i + 1] << 8));
+    return static_cast<int16_t>(GetLE16(data + 2 * i));
   };
   return channels == 2 ? Frame{at(0), at(1)} : Frame{at(0), at(0)};
 }

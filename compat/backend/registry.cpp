@@ -9,6 +9,8 @@
 #include "paths.h"
 #include "utf16.h"
 
+#include "LittleEndian.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -137,14 +139,14 @@ std::string Escape(const std::string &s) {
 std::string Format(const Value &v) {
   char buffer[16];
   if (v.type == REG_DWORD && v.data.size() == 4) {
-    DWORD d = DWORD(v.data[0]) | DWORD(v.data[1]) << 8 | DWORD(v.data[2]) << 16 | DWORD(v.data[3]) << 24;
+    DWORD d = GetLE32(v.data.data());
     std::snprintf(buffer, sizeof buffer, "dword:%08x", d);
     return buffer;
   }
   if (v.type == REG_SZ) {
     std::vector<WCHAR> units;
     for (size_t i = 0; i + 1 < v.data.size(); i += 2)
-      units.push_back(WCHAR(v.data[i] | v.data[i + 1] << 8));
+      units.push_back(WCHAR(GetLE16(&v.data[i])));
     while (!units.empty() && units.back() == 0)
       units.pop_back();
     return "\"" + Escape(compat::Utf16ToUtf8(units.data(), int(units.size()))) + "\"";

@@ -1,5 +1,7 @@
 #include "win32/secure_files.h"
 
+#include "backend/posix_write.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -8,19 +10,6 @@
 #include <vector>
 
 namespace compat {
-namespace {
-bool WriteAll(int fd, const char *bytes, size_t length) {
-  while (length > 0) {
-    ssize_t n = write(fd, bytes, length);
-    if (n <= 0)
-      return false;
-    bytes += n;
-    length -= static_cast<size_t>(n);
-  }
-  return true;
-}
-} // namespace
-
 bool WriteOwnerOnlyFile(const std::string &path, const void *data, size_t length) {
   std::string pattern = path + ".XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
@@ -28,8 +17,7 @@ bool WriteOwnerOnlyFile(const std::string &path, const void *data, size_t length
   int fd = mkstemp(name.data()); // created 0600
   if (fd < 0)
     return false;
-  bool ok = fchmod(fd, S_IRUSR | S_IWUSR) == 0 && WriteAll(fd, static_cast<const char *>(data), length) &&
-            fsync(fd) == 0;
+  bool ok = fchmod(fd, S_IRUSR | S_IWUSR) == 0 && WriteWholeBuffer(fd, data, length) && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
   if (ok && std::rename(name.data(), path.c_str()) == 0)
     return true;

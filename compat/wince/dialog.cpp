@@ -5,6 +5,8 @@
 #include "wince/screen.h"
 #include "wince/window.h"
 
+#include "LittleEndian.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -55,7 +57,7 @@ struct Reader {
   WORD Word() {
     if (p + 2 > end)
       return ok = false, 0;
-    WORD w = WORD(p[0] | p[1] << 8);
+    WORD w = GetLE16(p);
     p += 2;
     return w;
   }

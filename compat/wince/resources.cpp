@@ -2,6 +2,8 @@
 
 #include "backend/utf16.h"
 
+#include "LittleEndian.h"
+
 #include <cstring>
 #include <vector>
 
@@ -28,8 +30,6 @@ bool SameName(const WCHAR *wanted, const char *name, WORD id) {
       return false;
   return true;
 }
-
-uint32_t ReadLe32(const BYTE *p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 } // namespace
 
 namespace compat {
@@ -73,13 +73,13 @@ int LoadStringW(HINSTANCE instance, UINT id, WCHAR *buffer, int size) {
   const BYTE *p = static_cast<const BYTE *>(LoadResource(instance, block));
   DWORD left = SizeofResource(instance, block);
   for (UINT index = 0; p && left >= 2; ++index) {
-    DWORD length = DWORD(p[0] | p[1] << 8);
+    DWORD length = GetLE16(p);
     if (left < 2 + length * 2)
       return 0;
     if (index == (id & 15)) {
       int copied = int(std::min<DWORD>(length, DWORD(size - 1)));
       for (int i = 0; i < copied; ++i)
-        buffer[i] = WCHAR(p[2 + i * 2] | p[3 + i * 2] << 8);
+        buffer[i] = WCHAR(GetLE16(p + 2 + i * 2));
       buffer[copied] = 0;
       return copied;
     }
@@ -93,7 +93,7 @@ HBITMAP LoadBitmapW(HINSTANCE instance, const WCHAR *name) {
   HRSRC resource = FindResourceW(instance, name, RT_BITMAP);
   const BYTE *p = static_cast<const BYTE *>(LoadResource(instance, resource));
   DWORD size = SizeofResource(instance, resource);
-  if (!p || size < sizeof(BITMAPINFOHEADER) || ReadLe32(p) < sizeof(BITMAPINFOHEADER))
+  if (!p || size < sizeof(BITMAPINFOHEADER) || GetLE32(p) < sizeof(BITMAPINFOHEADER))
     return nullptr;
   BITMAPINFOHEADER header;
   std::memcpy(&header, p, sizeof header);

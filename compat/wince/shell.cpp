@@ -5,6 +5,8 @@
 #include "wince/screen.h"
 #include "wince/window.h"
 
+#include "LittleEndian.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -20,8 +22,6 @@ std::vector<compat::PlayedSound> played;
 
 const int kButtonWidth = 60, kItemHeight = 20, kDropDownWidth = 150;
 
-WORD Word(const BYTE *p) { return WORD(p[0] | p[1] << 8); }
-
 std::string Label(HINSTANCE instance, WORD id) {
   WCHAR text[64];
   LoadStringW(instance, id, text, 64);
@@ -32,7 +32,7 @@ std::string Label(HINSTANCE instance, WORD id) {
 bool ReadText(const BYTE *&p, const BYTE *end, std::string &out) {
   std::basic_string<WCHAR> text;
   for (; p + 2 <= end; p += 2) {
-    WORD c = Word(p);
+    WORD c = GetLE16(p);
     if (!c) {
       p += 2;
       out = compat::NarrowOf(text.c_str());
@@ -53,14 +53,14 @@ std::vector<std::vector<compat::MenuBarButton::Item>> ReadPopups(HINSTANCE insta
     return popups;
   p += 4;
   while (p + 2 <= end) {
-    WORD flags = Word(p);
+    WORD flags = GetLE16(p);
     p += 2;
     std::string title;
     if (!(flags & MF_POPUP) || !ReadText(p, end, title))
       break;
     popups.emplace_back();
     for (bool last = false; !last && p + 4 <= end;) {
-      WORD itemFlags = Word(p), command = Word(p + 2);
+      WORD itemFlags = GetLE16(p), command = GetLE16(p + 2);
       p += 4;
       std::string text;
       if (!ReadText(p, end, text))
@@ -102,14 +102,14 @@ BOOL SHCreateMenuBar(SHMENUBARINFO *info) {
   HRSRC resource = FindResourceW(info->hInstRes, MAKEINTRESOURCEW(info->nToolBarId), RT_RCDATA);
   const BYTE *p = static_cast<const BYTE *>(LoadResource(info->hInstRes, resource));
   DWORD size = SizeofResource(info->hInstRes, resource);
-  if (!p || size < 4 || size < 4u + 14u * Word(p + 2))
+  if (!p || size < 4 || size < 4u + 14u * GetLE16(p + 2))
     return FALSE;
-  auto popups = ReadPopups(info->hInstRes, Word(p));
+  auto popups = ReadPopups(info->hInstRes, GetLE16(p));
   Bar bar{nullptr, info->hwndParent, {}};
-  for (WORD i = 0; i < Word(p + 2); ++i) {
+  for (WORD i = 0; i < GetLE16(p + 2); ++i) {
     const BYTE *b = p + 4 + 14 * i;
-    WORD submenu = Word(b + 12);
-    compat::MenuBarButton button{Label(info->hInstRes, Word(b + 8)), (Word(b + 4) & TBSTATE_ENABLED) != 0, {}};
+    WORD submenu = GetLE16(b + 12);
+    compat::MenuBarButton button{Label(info->hInstRes, GetLE16(b + 8)), (GetLE16(b + 4) & TBSTATE_ENABLED) != 0, {}};
     if (submenu < popups.size())
       button.items = popups[submenu];
     bar.buttons.push_back(button);
@@ -182,7 +182,7 @@ BOOL PlaySoundW(const WCHAR *sound, HMODULE module, DWORD flags) {
       return FALSE;
     played.push_back({IS_INTRESOURCE(sound) ? WORD(ULONG_PTR(sound)) : WORD(0), size});
   } else if (flags & SND_MEMORY) {
-    size = data[4] | data[5] << 8 | data[6] << 16 | DWORD(data[7]) << 24;
+    size = GetLE32(data + 4);
     size += 8;
   } else {
     return FALSE; // sounds by file name do not exist on the handheld's stand-in

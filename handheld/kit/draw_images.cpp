@@ -4,6 +4,8 @@
 #include "kit_resources.h"
 #include "kit_system.h"
 
+#include "LittleEndian.h"
+
 namespace kit {
 
 namespace {
@@ -53,12 +55,12 @@ void GetBitmapBounds(KitRect *rect, uint16_t id) {
 
 void PreloadBitmaps(const uint8_t *list) {
   for (const uint8_t *entry = list + 2; entry[0] | entry[1]; entry += 4)
-    LockBitmap(uint16_t(entry[0] | entry[1] << 8));
+    LockBitmap(GetLE16(entry));
 }
 
 void ReleaseBitmaps(const uint8_t *list) {
   for (const uint8_t *entry = list + 2; entry[0] | entry[1]; entry += 4)
-    ReleaseBitmap(uint16_t(entry[0] | entry[1] << 8));
+    ReleaseBitmap(GetLE16(entry));
 }
 
 void DrawTextImage(const WCHAR *text, int16_t x, int16_t y, uint8_t style, uint16_t length) {

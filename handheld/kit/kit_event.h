@@ -1,5 +1,7 @@
 // The handheld model's event records and the program's event queue.
 #pragma once
+#include "LittleEndian.h"
+
 #include <cstdint>
 #include <mutex>
 
@@ -29,10 +31,10 @@ struct KitEvent {
   uint16_t reserved1 = 0;
   uint8_t data[20] = {};
 
-  uint16_t Word(int offset) const { return uint16_t(data[offset - 12] | data[offset - 11] << 8); }
-  uint32_t Long(int offset) const { return uint32_t(Word(offset)) | uint32_t(Word(offset + 2)) << 16; }
-  void SetWord(int offset, uint16_t v) { data[offset - 12] = uint8_t(v), data[offset - 11] = uint8_t(v >> 8); }
-  void SetLong(int offset, uint32_t v) { SetWord(offset, uint16_t(v)), SetWord(offset + 2, uint16_t(v >> 16)); }
+  uint16_t Word(int offset) const { return GetLE16(data + offset - 12); }
+  uint32_t Long(int offset) const { return GetLE32(data + offset - 12); }
+  void SetWord(int offset, uint16_t v) { PutLE16(data + offset - 12, v); }
+  void SetLong(int offset, uint32_t v) { PutLE32(data + offset - 12, v); }
   uint16_t MenuCommand() const { return Word(12); }
   uint16_t FormId() const { return Word(12); }
 };

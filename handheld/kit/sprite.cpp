@@ -4,6 +4,8 @@
 #include "kit_resources.h"
 #include "kit_system.h"
 
+#include "LittleEndian.h"
+
 #include <cstdlib>
 
 namespace kit {
@@ -41,7 +43,7 @@ void Sprite::MoveTo(int16_t newX, int16_t newY, int16_t newZ) {
 
 uint16_t ImageSprite::FrameBitmap(int f) const {
   const uint8_t *entry = frameTable + 2 + f * 4;
-  return uint16_t(entry[0] | entry[1] << 8);
+  return GetLE16(entry);
 }
 
 void ImageSprite::FrameOffset(int f, int8_t *dx, int8_t *dy) const {

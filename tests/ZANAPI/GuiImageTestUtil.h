@@ -19,7 +19,7 @@ using Bytes = std::vector<uint8_t>;
 
 inline void Put(Bytes &b, uint32_t value, unsigned width) {
   uint8_t field[4];
-  ZANAPI::StoreLE(field, value, width);
+  PutLE(field, value, width);
   b.insert(b.end(), field, field + width);
 }
 inline void Put(Bytes &b, const std::string &text) { b.insert(b.end(), text.begin(), text.end()); }

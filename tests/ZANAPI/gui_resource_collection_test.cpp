@@ -31,7 +31,7 @@ Bytes Wrs(const std::vector<Entry> &entries, bool signature = true) {
     offsets.push_back(e.offset >= 0 ? uint32_t(e.offset) : uint32_t(out.size()));
     out.insert(out.end(), e.data.begin(), e.data.end());
   }
-  ZANAPI::StoreLE(&out[directoryField], uint32_t(out.size()), 4);
+  PutLE32(&out[directoryField], uint32_t(out.size()));
   Put(out, uint32_t(entries.size()), 4);
   for (size_t i = 0; i < entries.size(); ++i) {
     const Entry &e = entries[i];

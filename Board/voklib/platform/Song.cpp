@@ -1,5 +1,5 @@
 #include "Song.h"
-#include "lebytes.h"
+#include "LittleEndian.h"
 #include "restype.h"
 
 #include <cstring>
@@ -21,9 +21,9 @@ Song::Song(uint32_t number, ResourceManager *manager) : Resource(kResWAV, number
     return;
   if (std::memcmp(header, "RIFF", 4) == 0 && std::memcmp(header + 8, "WAVE", 4) == 0 &&
       std::memcmp(header + 12, "fmt ", 4) == 0) {
-    bits_ = ReadU16(header + 34);
-    channels_ = ReadU16(header + 22);
-    rate_ = ReadU32(header + 24);
+    bits_ = GetLE16(header + 34);
+    channels_ = GetLE16(header + 22);
+    rate_ = GetLE32(header + 24);
     unsignedFlag_ = bits_ == 8 ? 0x8000 : 0;
   }
 }

@@ -1,6 +1,6 @@
 #include "Sound.h"
+#include "LittleEndian.h"
 #include "globals.h"
-#include "lebytes.h"
 #include "restype.h"
 #include "shellfuncs.h"
 
@@ -17,7 +17,7 @@ struct Chunk {
 // The first chunk of that id at or after offset; false when none lies wholly inside.
 bool FindChunk(const uint8_t *bytes, uint32_t size, uint32_t offset, const char *id, Chunk &out) {
   while (offset <= size && size - offset >= 8) {
-    uint32_t length = ReadU32(bytes + offset + 4);
+    uint32_t length = GetLE32(bytes + offset + 4);
     if (length > size - offset - 8)
       return false;
     if (std::memcmp(bytes + offset, id, 4) == 0) {
@@ -72,7 +72,7 @@ void Decode(VSound *sound) {
     DebugPrintf("Sound %u is not a complete RIFF WAVE.\n", sound->GetNumber());
     return;
   }
-  uint16_t channels = ReadU16(fmt.body + 2), alignment = ReadU16(fmt.body + 12), bits = ReadU16(fmt.body + 14);
+  uint16_t channels = GetLE16(fmt.body + 2), alignment = GetLE16(fmt.body + 12), bits = GetLE16(fmt.body + 14);
   uint32_t format = FormatFromLayout(channels, alignment), frames = 0;
   FormatFromWidth(bits, channels, data.size, format, frames);
   if (format == VSound::kUndecoded)
@@ -86,7 +86,7 @@ void Decode(VSound *sound) {
   if (!samples)
     return;
   std::memcpy(samples, data.body, bytesNeeded);
-  sound->SetSamples(format, SnapRate(ReadU32(fmt.body + 4)), frames, samples);
+  sound->SetSamples(format, SnapRate(GetLE32(fmt.body + 4)), frames, samples);
 }
 } // namespace
 

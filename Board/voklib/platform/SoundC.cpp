@@ -1,7 +1,7 @@
 #include "SoundC.h"
+#include "LittleEndian.h"
 #include "Sound.h"
 #include "imaadpcm.h"
-#include "lebytes.h"
 #include "restype.h"
 #include "shellfuncs.h"
 
@@ -16,7 +16,7 @@ void Decode(VSound *sound) {
   uint32_t size = sound->GetSize();
   if (!bytes || size < kHeaderBytes)
     return;
-  uint32_t decodedSize = ReadU32(bytes + 8) & ~1u;
+  uint32_t decodedSize = GetLE32(bytes + 8) & ~1u;
   // Each code byte gives two 16-bit samples: a larger size would read past the resource.
   uint32_t codeBytes = (decodedSize / 2 + 1) / 2;
   if (codeBytes > size - kHeaderBytes) {
@@ -28,7 +28,7 @@ void Decode(VSound *sound) {
     return;
   ImaAdpcmState state{};
   ImaAdpcmInit(&state);
-  state.headerWord = ReadU32(bytes + 4);
+  state.headerWord = GetLE32(bytes + 4);
   state.decodedSize = decodedSize;
   state.outputBits = 16;
   state.input = bytes + kHeaderBytes;

@@ -9,7 +9,7 @@ namespace {
 const size_t kKeyBuffer = 512;
 const size_t kValueBuffer = 4096;
 
-char *CopyText(const char *text) {
+char *DuplicateText(const char *text) {
   size_t n = std::strlen(text);
   auto *copy = new char[n + 1];
   std::memcpy(copy, text, n + 1);
@@ -95,10 +95,10 @@ char *StringManagerBase::ReadToken(char delimiter, char *buffer, size_t maxLen) 
 
 char *StringManagerBase::ReadKey() {
   char key[kKeyBuffer];
-  return CopyText(ReadToken(keyDelimiter_, key, sizeof key));
+  return DuplicateText(ReadToken(keyDelimiter_, key, sizeof key));
 }
 
-char *StringManagerBase::ReadValue() { return CopyText(ReadToken(valueDelimiter_, valueBuffer_, kValueBuffer)); }
+char *StringManagerBase::ReadValue() { return DuplicateText(ReadToken(valueDelimiter_, valueBuffer_, kValueBuffer)); }
 
 void StringManagerBase::ParsePair() {
   char *key = ReadKey();

@@ -1,4 +1,5 @@
 #include "prf.h"
+#include "LittleEndian.h"
 #include "restype.h"
 #include "shellfuncs.h"
 #include "win32/files.h"
@@ -13,14 +14,8 @@ const uint32_t kEntrySize = 16;
 const uint32_t kMagic = MakeResType("PRF\0");
 const size_t kCopyChunk = 16384;
 
-uint32_t Le32(const uint8_t *p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
 uint32_t Be32(const uint8_t *p) { return p[3] | p[2] << 8 | p[1] << 16 | static_cast<uint32_t>(p[0]) << 24; }
-uint32_t Le16(const uint8_t *p) { return p[0] | p[1] << 8; }
-uint32_t Be16(const uint8_t *p) { return p[1] | p[0] << 8; }
-void Put32(uint8_t *p, uint32_t v) {
-  for (int i = 0; i < 4; ++i)
-    p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
+uint16_t Be16(const uint8_t *p) { return static_cast<uint16_t>(p[1] | p[0] << 8); }
 
 bool KeyLess(const PRF::Entry &a, const PRF::Entry &b) {
   return a.number != b.number ? a.number < b.number : a.type < b.type;
@@ -81,12 +76,12 @@ bool PRF::ReadDirectory() {
       std::fread(h, 1, kHeaderSize, file_) != kHeaderSize)
     return Damaged(path_.c_str(), "no header");
   // The first word announces the byte order; version 1 keeps it in 16 bits.
-  bool little = Le32(h) == 1 || (Le32(h + 8) == 1 && Le16(h) == 1);
-  auto u32 = little ? Le32 : Be32;
-  auto u16 = little ? Le16 : Be16;
+  bool little = GetLE32(h) == 1 || (GetLE32(h + 8) == 1 && GetLE16(h) == 1);
+  auto u32 = little ? GetLE32 : Be32;
+  auto u16 = little ? GetLE16 : Be16;
   uint32_t version = u32(h + 8), dirSize = u32(h + 16), dirOffset = u32(h + 20);
   header_[0] = 1;
-  header_[1] = Le32(h + 4);
+  header_[1] = GetLE32(h + 4);
   header_[2] = version;
   header_[3] = u32(h + 12);
   header_[4] = dirSize;
@@ -108,7 +103,7 @@ bool PRF::ReadDirectory() {
   for (uint32_t i = 0; i < count; ++i) {
     const uint8_t *e = d.data() + head + kEntrySize * i;
     Entry &entry = entries_[i];
-    entry.type = Le32(e); // type codes are characters in reading order, never swapped
+    entry.type = GetLE32(e); // type codes are characters in reading order, never swapped
     entry.number = version == 1 ? u16(e + 4) : u32(e + 4);
     entry.offset = u32(e + 8);
     entry.size = u32(e + 12);
@@ -187,17 +182,17 @@ bool PRF::FinishWrite() {
   header_[2] = 2; // the directory is always written in the version-2 layout
   header_[4] = 8 + kEntrySize * static_cast<uint32_t>(entries_.size() + 1);
   std::vector<uint8_t> d(header_[4], 0);
-  Put32(d.data(), static_cast<uint32_t>(entries_.size()));
-  Put32(d.data() + 4, hasNames_ ? 1 : 0);
+  PutLE32(d.data(), static_cast<uint32_t>(entries_.size()));
+  PutLE32(d.data() + 4, hasNames_ ? 1 : 0);
   for (size_t i = 0; i < entries_.size(); ++i) {
     uint8_t *e = d.data() + 8 + kEntrySize * i;
     const uint32_t fields[4] = {entries_[i].type, entries_[i].number, entries_[i].offset, entries_[i].size};
     for (int f = 0; f < 4; ++f)
-      Put32(e + 4 * f, fields[f]);
+      PutLE32(e + 4 * f, fields[f]);
   }
   uint8_t h[kHeaderSize];
   for (int i = 0; i < 6; ++i)
-    Put32(h + 4 * i, header_[i]);
+    PutLE32(h + 4 * i, header_[i]);
   bool ok = std::fseek(file_, static_cast<long>(header_[5]), SEEK_SET) == 0 && WriteAll(file_, d.data(), d.size()) &&
             std::fseek(file_, 0, SEEK_SET) == 0 && WriteAll(file_, h, sizeof h) && std::fflush(file_) == 0;
   if (!ok) {

@@ -1,4 +1,5 @@
 #include "tex.h"
+#include "LittleEndian.h"
 #include "sysfuncs.h"
 
 #include <algorithm>
@@ -136,7 +137,7 @@ void WalkRow(Blit mode, uint8_t *dest, const uint8_t *row, int skip, int count, 
   const uint8_t *payload = nullptr;
   auto next = [&] {
     op = p[0];
-    c = p[1] | p[2] << 8;
+    c = GetLE16(p + 1);
     payload = p + 3;
     Kind kind = kKinds[op];
     if (kind.perPixel < 0)
@@ -194,7 +195,7 @@ bool TexRowIsValid(const uint8_t *row, size_t length, int width) {
   while (pixels < width) {
     if (at + 3 > length)
       return false;
-    uint32_t count = row[at + 1] | row[at + 2] << 8;
+    uint32_t count = GetLE16(row + at + 1);
     long payload = TexPayloadBytes(row[at], count);
     if (payload < 0 || count == 0 || at + 3 + static_cast<size_t>(payload) > length)
       return false;
@@ -250,8 +251,7 @@ uint8_t *EncodeRLE(const uint8_t *pixels, int count, int &size, const uint8_t *a
       return nullptr;
     }
     workBuffer[out] = op;
-    workBuffer[out + 1] = Low(run);
-    workBuffer[out + 2] = Low(run >> 8);
+    PutLE16(workBuffer + out + 1, static_cast<uint16_t>(run));
     uint8_t *payload = workBuffer + out + 3;
     out += 3 + static_cast<size_t>(payloadBytes);
     return payload;

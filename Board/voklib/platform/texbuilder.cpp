@@ -1,4 +1,5 @@
 #include "texbuilder.h"
+#include "LittleEndian.h"
 #include "sysfuncs.h"
 #include "tex.h"
 #include "texpalette.h"
@@ -98,8 +99,7 @@ private:
 };
 
 uint8_t *Put16(uint8_t *at, int value) {
-  at[0] = static_cast<uint8_t>(value & 0xFF);
-  at[1] = static_cast<uint8_t>((value >> 8) & 0xFF);
+  PutLE16(at, static_cast<uint16_t>(value));
   return at + 2;
 }
 uint8_t *PutBytes(uint8_t *at, const void *bytes, size_t count) {

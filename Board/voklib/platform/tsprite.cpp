@@ -1,5 +1,6 @@
 #include "tsprite.h"
 #include "FrameBuffer.h"
+#include "LittleEndian.h"
 #include "cliprect.h"
 #include "globals.h"
 #include "shellfuncs.h"
@@ -12,8 +13,7 @@ namespace {
 const uint32_t kPaletteOffset = 8;
 const uint32_t kLoopsOffset = 776;
 
-int16_t S16(const uint8_t *p) { return static_cast<int16_t>(p[0] | p[1] << 8); }
-uint16_t U16(const uint8_t *p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+int16_t S16(const uint8_t *p) { return static_cast<int16_t>(GetLE16(p)); }
 
 using RowBlitter = void (*)(uint8_t *dest, const uint8_t *row, int firstColumn, int count, const uint32_t *palette,
                             int alpha, int scale);
@@ -101,8 +101,8 @@ void TSprite::Parse() {
       }
       for (int r = 0; r < cel.height && !fault; ++r) {
         const uint8_t *length = take(2);
-        const uint8_t *row = length ? take(U16(length)) : nullptr;
-        if (row && !TexRowIsValid(row, U16(length), cel.width))
+        const uint8_t *row = length ? take(GetLE16(length)) : nullptr;
+        if (row && !TexRowIsValid(row, GetLE16(length), cel.width))
           fault = "a row that does not code its cel's width";
         cel.rows.push_back(row);
       }
@@ -198,7 +198,7 @@ void TSprite::ReadCelPixel(int loop, int cel, int x, int y, int &value, int &alp
   const uint8_t *p = c->rows[static_cast<size_t>(y)];
   for (int left = x, covered = 0; covered < c->width;) {
     uint8_t op = p[0];
-    int count = p[1] | p[2] << 8;
+    int count = GetLE16(p + 1);
     if (left < count) {
       kind = op;
       const uint8_t *payload = p + 3;

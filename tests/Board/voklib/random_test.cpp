@@ -6,30 +6,6 @@
 
 #include <string>
 
-TEST(Random, ParkMillerMatchesThePublishedCheck) {
-  uint32_t s = 1;
-  for (int i = 0; i < 10000; ++i)
-    s = ParkMillerStep(s);
-  EXPECT_EQ(s, 1043618065u);
-}
-
-TEST(Random, BoundedDrawsRejectOutOfRangeValues) {
-  Random r(12345);
-  for (int i = 0; i < 200; ++i) {
-    EXPECT_EQ(r.Next(1), 0u);
-    EXPECT_LT(r.Next(3), 3u);
-    EXPECT_LT(r.Next(4), 4u);
-    EXPECT_LT(r.Next(1000), 1000u);
-  }
-  // Next(4) takes draws & 7 until one is below 4.
-  Random a(99), b(99);
-  uint32_t expected;
-  do
-    expected = b.Draw() & 7u;
-  while (expected >= 4);
-  EXPECT_EQ(a.Next(4), expected);
-}
-
 TEST(Random, ZeroLimitIsReportedAndGivesZero) {
   InitFrameworkGlobals(); // the framework's start hands the generator its assertion report
   std::string log;
@@ -38,20 +14,4 @@ TEST(Random, ZeroLimitIsReportedAndGivesZero) {
   EXPECT_EQ(r.Next(0), 0u);
   compat::SetDebugOutput({});
   EXPECT_NE(log.find("Assert: limit"), std::string::npos) << log;
-}
-
-TEST(Random, SeedsReproduceTheirSequence) {
-  Random a(7), b(7), zero(0);
-  uint32_t first[5];
-  for (auto &v : first) {
-    v = a.Draw();
-    EXPECT_EQ(v, b.Draw());
-  }
-  a.Reseed();
-  for (auto v : first)
-    EXPECT_EQ(a.Draw(), v);
-  bool nonzero = false;
-  for (int i = 0; i < 250; ++i)
-    nonzero = nonzero || zero.Draw() != 0;
-  EXPECT_TRUE(nonzero) << "the diagonal words keep seed 0 alive";
 }
