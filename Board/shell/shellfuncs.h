@@ -1,12 +1,8 @@
-// The shell's free functions that the framework calls.
+// The shell's free functions that the framework calls, and the framework's tracing.
 #pragma once
+#include "trace.h"
 
-// printf-like, into 2048 bytes, to the debugger output and, with "DebugStringToFile",
-// to "DEBUGLOG.TXT". Adds no line break.
-void DebugPrintf(const char *format, ...) __attribute__((format(printf, 1, 2)));
 // The system's message box before a shell room exists; the room's own dialog later.
-// The debugger output and, while "DebugStringToFile" is on, "DEBUGLOG.TXT".
-void WriteDebugString(const char *text);
 int ShowMessageBox(const char *text, const char *caption, unsigned int style);
 // The button pressed (1 OK, 2 Cancel, 6 Yes, 7 No); `extra` is the program's own box's.
 int ShowMessageBoxEx(const char *text, const char *caption, unsigned int style, int extra);

@@ -2,7 +2,7 @@
 #include "globals.h"
 #include "lebytes.h"
 #include "restype.h"
-#include "shellfuncs.h"
+#include "trace.h"
 
 #include <cstring>
 #include <new>

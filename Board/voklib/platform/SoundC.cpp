@@ -3,7 +3,7 @@
 #include "imaadpcm.h"
 #include "lebytes.h"
 #include "restype.h"
-#include "shellfuncs.h"
+#include "trace.h"
 
 #include <new>
 

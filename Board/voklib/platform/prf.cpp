@@ -1,6 +1,6 @@
 #include "prf.h"
 #include "restype.h"
-#include "shellfuncs.h"
+#include "trace.h"
 #include "win32/files.h"
 
 #include <algorithm>

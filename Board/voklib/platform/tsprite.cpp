@@ -2,8 +2,8 @@
 #include "FrameBuffer.h"
 #include "cliprect.h"
 #include "globals.h"
-#include "shellfuncs.h"
 #include "sysfuncs.h"
+#include "trace.h"
 #include "tex.h"
 
 #include <algorithm>
