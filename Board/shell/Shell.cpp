@@ -5,6 +5,8 @@
 #include "VIniFile.h"
 #include "globals.h"
 #include "resman.h"
+#include "shellglobals.h"
+#include "shellhost.h"
 #include "sysfuncs.h"
 #include "vokplane.h"
 #include "vokroom.h"
@@ -23,11 +25,14 @@ void CopyText(char *to, size_t size, const char *from) { std::snprintf(to, size,
 
 Shell *GetProductShell() { return static_cast<Shell *>(gShell); }
 
+Shell::Shell(int width, int height) : vokShell(width, height) { RegisterShellHost(); }
+
 void Shell::SetProductStrings() {
-  CopyText(gFramework.productTitle, sizeof gFramework.productTitle, GetString("SID_BOARD_APPNAME"));
-  CopyText(gFramework.windowBaseTitle, sizeof gFramework.windowBaseTitle, GetString("SID_BOARD_TITLEBAR"));
-  CopyText(gFramework.markerFileName, sizeof gFramework.markerFileName, GetString("SID_BOARD_CDIDENTIFYINGFILE"));
-  CopyText(gFramework.helpFileName, sizeof gFramework.helpFileName, GetString("SID_BOARD_HELPFILE"));
+  ShellGlobals &g = gShellGlobals;
+  CopyText(g.productTitle, sizeof g.productTitle, GetString("SID_BOARD_APPNAME"));
+  CopyText(g.windowBaseTitle, sizeof g.windowBaseTitle, GetString("SID_BOARD_TITLEBAR"));
+  CopyText(g.markerFileName, sizeof g.markerFileName, GetString("SID_BOARD_CDIDENTIFYINGFILE"));
+  CopyText(g.helpFileName, sizeof g.helpFileName, GetString("SID_BOARD_HELPFILE"));
 }
 
 const char *Shell::GetString(const char *key) { return ExpandString(LookUpString(key)); }
