@@ -41,7 +41,9 @@ public:
   virtual void PostMouseWheelEvent(VWindow *, int, int, int /*wheelDelta*/) {}
   virtual void PostKeyEvent(VWindow *, int /*character*/, bool /*down*/, bool /*up*/) {}
   virtual void PostSpecialKeyEvent(VWindow *, int /*virtualKey*/, bool /*down*/, bool /*up*/) {}
-  // Repainting a window rectangle from the planes that draw into that window.
+  // Repainting a window rectangle from the planes that draw into that window: downward
+  // from the plane below `startPlane` (the top plane without one) until one has painted it
+  // all; upward from the plane above `plane` (the bottom one without one) to `stopPlane`.
   virtual void RedrawRectBelowPlane(VWindow *, const RECT &, vokPlane * /*startPlane*/) {}
   virtual void RedrawRectAbovePlane(VWindow *, const RECT &, vokPlane * /*plane*/, vokPlane * /*stopPlane*/) {}
   virtual void RedrawWindowRect(VWindow *, const RECT &) {}
