@@ -26,11 +26,19 @@ function(vok_library name)
   target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
 endfunction()
 
-# vok_tests(NAME DIR tests/dir [DEPS lib...])
-# One GoogleTest executable of every .cpp in a folder under tests/, registered with CTest.
+# vok_tests(NAME DIR tests/dir [FILES file...] [EXCLUDE file...] [DEPS lib...])
+# One GoogleTest executable of every .cpp in a folder under tests/ (or only the listed
+# files, or all but the excluded ones; both relative to the folder), registered with CTest.
 function(vok_tests name)
-  cmake_parse_arguments(A "" "DIR" "DEPS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${A_DIR}/*.cpp)
+  cmake_parse_arguments(A "" "DIR" "FILES;EXCLUDE;DEPS" ${ARGN})
+  if(A_FILES)
+    list(TRANSFORM A_FILES PREPEND ${CMAKE_SOURCE_DIR}/${A_DIR}/ OUTPUT_VARIABLE srcs)
+  else()
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${A_DIR}/*.cpp)
+  endif()
+  foreach(f IN LISTS A_EXCLUDE)
+    list(REMOVE_ITEM srcs ${CMAKE_SOURCE_DIR}/${A_DIR}/${f})
+  endforeach()
   if(NOT srcs)
     return()
   endif()

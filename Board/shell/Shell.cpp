@@ -6,6 +6,8 @@
 #include "VIniFile.h"
 #include "globals.h"
 #include "resman.h"
+#include "shellglobals.h"
+#include "shellhost.h"
 #include "sysfuncs.h"
 #include "vokplane.h"
 #include "vokroom.h"
@@ -20,11 +22,14 @@ const struct {
 
 Shell *GetProductShell() { return static_cast<Shell *>(gShell); }
 
+Shell::Shell(int width, int height) : vokShell(width, height) { RegisterShellHost(); }
+
 void Shell::SetProductStrings() {
-  CopyText(gFramework.productTitle, GetString("SID_BOARD_APPNAME"));
-  CopyText(gFramework.windowBaseTitle, GetString("SID_BOARD_TITLEBAR"));
-  CopyText(gFramework.markerFileName, GetString("SID_BOARD_CDIDENTIFYINGFILE"));
-  CopyText(gFramework.helpFileName, GetString("SID_BOARD_HELPFILE"));
+  ShellGlobals &g = gShellGlobals;
+  CopyText(g.productTitle, GetString("SID_BOARD_APPNAME"));
+  CopyText(g.windowBaseTitle, GetString("SID_BOARD_TITLEBAR"));
+  CopyText(g.markerFileName, GetString("SID_BOARD_CDIDENTIFYINGFILE"));
+  CopyText(g.helpFileName, GetString("SID_BOARD_HELPFILE"));
 }
 
 const char *Shell::GetString(const char *key) { return ExpandString(LookUpString(key)); }

@@ -23,7 +23,7 @@ struct SituationReport;
 
 class Shell : public vokShell {
 public:
-  Shell(int width, int height) : vokShell(width, height) {}
+  Shell(int width, int height); // also registers the shell's framework host
 
   // ---- Start-up, shutdown, product texts and the shell screens (shellstartup.cpp,
   // shellproduct.cpp, shellscreens.cpp) ----

@@ -1,5 +1,5 @@
-// The window procedure's way into the framework: each call builds one vokEvent and hands
-// it to vokShell::HandleEvent. Coordinates are window coordinates.
+// The window's input as the shell's framework host passes it on: each call builds one
+// vokEvent and hands it to vokShell::HandleEvent. Coordinates are window coordinates.
 #pragma once
 
 class VWindow;

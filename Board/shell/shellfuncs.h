@@ -1,29 +1,12 @@
-// The shell's free functions that the framework calls.
+// The shell's own free functions, beside the framework's host calls and tracing that the
+// shell's code reaches through this header too.
 #pragma once
+#include "hostcalls.h"
+#include "trace.h"
 
-// printf-like, into 2048 bytes, to the debugger output and, with "DebugStringToFile",
-// to "DEBUGLOG.TXT". Adds no line break.
-void DebugPrintf(const char *format, ...) __attribute__((format(printf, 1, 2)));
-// The system's message box before a shell room exists; the room's own dialog later.
-// The debugger output and, while "DebugStringToFile" is on, "DEBUGLOG.TXT".
-void WriteDebugString(const char *text);
-int ShowMessageBox(const char *text, const char *caption, unsigned int style);
-// The button pressed (1 OK, 2 Cancel, 6 Yes, 7 No); `extra` is the program's own box's.
-int ShowMessageBoxEx(const char *text, const char *caption, unsigned int style, int extra);
-int ShowMessageBoxWithIcon(const char *text, const char *caption, unsigned int style, int extra);
-char *CopyShellString(const char *key, char *buffer, int size);
-void DropFileOnShell(const char *path); // the window's dropped file; the shell ignores it
 // "dialogs.txt" whole with a terminating zero, null (after telling the user) when missing.
 char *LoadDialogsFile();
 void FreeDialogsFile(char *text);
-int RandomNumber(int n); // 0 to n - 1; 0 when n is 0
-const char *GetShellString(const char *key);
-const char *GetPlatformShellString(const char *key);
-bool IsModalDialogOpen();
-void ConfirmQuit(); // the window's close request
-bool CanToggleFullScreen();
-const char *GetDiscEjectedMessage();
-const char *GetDiscEjectedTitle();
 
-// Switched by the shell's own key combination; read by rollover buttons.
+// Switched by the shell's own key combination; read by rollover buttons through the host.
 extern bool DebugToggle;

@@ -6,9 +6,9 @@
 #include "StringManager.h"
 #include "VApplication.h"
 #include "VIniFile.h"
-#include "globals.h"
 #include "resman.h"
 #include "shellfuncs.h"
+#include "shellglobals.h"
 #include "shelloptions.h"
 #include "sysfuncs.h"
 #include "vokevent.h"
@@ -51,13 +51,13 @@ bool Shell::Init() {
     settings->GetString("PlayURL", "", playUrl_, sizeof playUrl_);
   if (!playUrl_[0])
     std::snprintf(playUrl_, sizeof playUrl_, "%s", GetDefaultPlayUrl());
-  gFramework.introMovieWanted = !ReadSwitch(settings, "SkipMovie", 0);
-  gFramework.internetOrCDRoom = ReadSwitch(settings, "InternetOrCDRoom", 1);
-  gFramework.specialDebugMode = ReadSwitch(settings, "SpecialDebugMode", 0);
-  gFramework.showAllHands = ReadSwitch(settings, "ShowAllHands", 0);
-  gFramework.forceAllHumans = ReadSwitch(settings, "ForceAllHumans", 0);
-  gFramework.forceAllAIs = ReadSwitch(settings, "ForceAllAIs", 0);
-  gFramework.noThinkTime = ReadSwitch(settings, "NoThinkTime", 0);
+  gShellGlobals.introMovieWanted = !ReadSwitch(settings, "SkipMovie", 0);
+  gShellGlobals.internetOrCDRoom = ReadSwitch(settings, "InternetOrCDRoom", 1);
+  gShellGlobals.specialDebugMode = ReadSwitch(settings, "SpecialDebugMode", 0);
+  gShellGlobals.showAllHands = ReadSwitch(settings, "ShowAllHands", 0);
+  gShellGlobals.forceAllHumans = ReadSwitch(settings, "ForceAllHumans", 0);
+  gShellGlobals.forceAllAIs = ReadSwitch(settings, "ForceAllAIs", 0);
+  gShellGlobals.noThinkTime = ReadSwitch(settings, "NoThinkTime", 0);
   CreateSeats();
   for (vokSound *&channel : channels_)
     if (!channel)
@@ -66,7 +66,9 @@ bool Shell::Init() {
   return true;
 }
 
-int Shell::GetFirstRoom() { return gFramework.introMovieWanted && HasIntroMovie() ? kIntroMovieRoom : GetMainRoom(); }
+int Shell::GetFirstRoom() {
+  return gShellGlobals.introMovieWanted && HasIntroMovie() ? kIntroMovieRoom : GetMainRoom();
+}
 
 void Shell::RegisterLooseFolders() {
   AddResourceDirectory(".\\resource");
@@ -164,8 +166,8 @@ void Shell::UpdateDebugMenuItem() {
     gCurrentRoom->UpdateMenuItem(kExitItem, kSyncViewerItem);
 }
 
-bool IsSpecialDebugOn() { return DebugToggle && gFramework.specialDebugMode; }
-bool IsShowAllHands() { return gFramework.showAllHands; }
-bool IsForceAllHumans() { return gFramework.forceAllHumans; }
-bool IsForceAllAIs() { return gFramework.forceAllAIs; }
-bool IsNoThinkTime() { return gFramework.noThinkTime; }
+bool IsSpecialDebugOn() { return DebugToggle && gShellGlobals.specialDebugMode; }
+bool IsShowAllHands() { return gShellGlobals.showAllHands; }
+bool IsForceAllHumans() { return gShellGlobals.forceAllHumans; }
+bool IsForceAllAIs() { return gShellGlobals.forceAllAIs; }
+bool IsNoThinkTime() { return gShellGlobals.noThinkTime; }

@@ -2,6 +2,8 @@
 #include "Application.h"
 #include "Shell.h"
 #include "globals.h"
+#include "shellglobals.h"
+#include "shellhost.h"
 
 #include <cstdio>
 
@@ -9,9 +11,13 @@ namespace {
 ShellFactory shellFactory = nullptr;
 } // namespace
 
-void SetShellFactory(ShellFactory factory) { shellFactory = factory; }
+void SetShellFactory(ShellFactory factory) {
+  shellFactory = factory;
+  RegisterShellHost();
+}
 
 bool CreateApplicationAndShell() {
+  gShellGlobals = ShellGlobals{};
   gApplication = new Application;
   gApplication->Init();
   gApplicationInitialised = true;

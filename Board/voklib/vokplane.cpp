@@ -1,10 +1,10 @@
 #include "vokplane.h"
 #include "FrameBuffer.h"
+#include "FrameworkHost.h"
 #include "VApplication.h"
 #include "VWindow.h"
 #include "cliprect.h"
 #include "vokbutton.h"
-#include "redraw.h"
 #include "sysfuncs.h"
 #include "vokevent.h"
 #include "vokfeature.h"
@@ -331,10 +331,10 @@ bool vokPlane::RedrawRect(const RECT &r, vokPlane *stopPlane) {
   RECT outside[4];
   int parts = SubtractRectParts(r, backgroundRect_, outside);
   for (int i = 0; i < parts; ++i)
-    RedrawRectBelowPlane(window_, InWindow(outside[i], this), this);
+    GetFrameworkHost().RedrawRectBelowPlane(window_, InWindow(outside[i], this), this);
   DrawBackground(inside);
   DrawFeatures(inside, false);
-  RedrawRectAbovePlane(window_, InWindow(inside, this), this, stopPlane);
+  GetFrameworkHost().RedrawRectAbovePlane(window_, InWindow(inside, this), this, stopPlane);
   return true;
 }
 

@@ -1,6 +1,6 @@
 #include "vokrolloverbutton.h"
+#include "FrameworkHost.h"
 #include "voksound.h"
-#include "shellfuncs.h"
 
 #include <memory>
 
@@ -45,7 +45,7 @@ void vokRolloverButton::SetState(int state) {
   if (state_ == kHighlighted && state == kPressed)
     PlayIfAny(pressSound_);
   else if (state_ == kNormal && state == kHighlighted)
-    PlayIfAny(DebugToggle ? alternativeHighlightSound_ : highlightSound_);
+    PlayIfAny(GetFrameworkHost().IsDebugToggleOn() ? alternativeHighlightSound_ : highlightSound_);
   vokButton::SetState(state);
 }
 

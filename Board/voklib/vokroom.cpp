@@ -1,7 +1,7 @@
 #include "vokroom.h"
 #include "blockalloc.h"
-#include "shellfuncs.h"
 #include "sysfuncs.h"
+#include "trace.h"
 #include "vokevent.h"
 #include "vokmenu.h"
 #include "vokmenubutton.h"

@@ -1,11 +1,14 @@
 #include "vokshell.h"
+#include "FrameworkHost.h"
 #include "VApplication.h"
 #include "VSoundManager.h"
 #include "VTimer.h"
 #include "VWindow.h"
 #include "VIniFile.h"
+#include "Window.h"
+#include "blockalloc.h"
 #include "globals.h"
-#include "shellfuncs.h"
+#include "hostcalls.h"
 #include "sysfuncs.h"
 #include "vokevent.h"
 #include "vokfeature.h"
@@ -49,6 +52,8 @@ const struct {
 vokShell::vokShell(int width, int height) : width_(width), height_(height) {
   gShell = this;
   gCurrentRoom = nullptr;
+  SetMenuCommandHandler(&vokRoom::SendMenuCommand);
+  SetShellExistsCheck([] { return gShell != nullptr; });
 }
 
 vokShell::~vokShell() {
@@ -240,7 +245,7 @@ bool vokShell::RequestQuit(bool now) {
     quit_ = true;
   } else {
     char question[128];
-    std::snprintf(question, sizeof question, GetConfirmQuitFormat(), gFramework.productTitle);
+    std::snprintf(question, sizeof question, GetConfirmQuitFormat(), GetFrameworkHost().GetProductTitle());
     if (ShowMessageBox(question, GetQuittingText(), MB_YESNO) == IDYES) {
       if (currentRoom_ == kExitScreenRoom)
         quit_ = true;
@@ -314,10 +319,10 @@ void vokShell::SetWindowTitle(const char *text) {
   if (!window)
     return;
   if (!text || !*text) {
-    window->SetTitle(gFramework.windowBaseTitle);
+    window->SetTitle(GetFrameworkHost().GetWindowBaseTitle());
     return;
   }
   char title[256];
-  std::snprintf(title, sizeof title, GetWindowTitleFormat(), gFramework.windowBaseTitle, text);
+  std::snprintf(title, sizeof title, GetWindowTitleFormat(), GetFrameworkHost().GetWindowBaseTitle(), text);
   window->SetTitle(title);
 }

@@ -2,7 +2,7 @@
 #include "LittleEndian.h"
 #include "globals.h"
 #include "restype.h"
-#include "shellfuncs.h"
+#include "trace.h"
 
 #include <cstring>
 #include <new>

@@ -3,7 +3,7 @@
 #include "Sound.h"
 #include "imaadpcm.h"
 #include "restype.h"
-#include "shellfuncs.h"
+#include "trace.h"
 
 #include <new>
 

@@ -2,8 +2,8 @@
 #include "VApplication.h"
 #include "resman.h"
 #include "resource.h"
-#include "shellfuncs.h"
 #include "sysfuncs.h"
+#include "trace.h"
 
 namespace {
 ResourceManager *Manager() { return gApplication ? gApplication->GetResourceManager() : nullptr; }

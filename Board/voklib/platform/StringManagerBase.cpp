@@ -1,6 +1,6 @@
 #include "StringManagerBase.h"
-#include "shellfuncs.h"
 #include "sysfuncs.h"
+#include "trace.h"
 
 #include <algorithm>
 #include <cstring>

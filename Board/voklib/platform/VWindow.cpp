@@ -1,8 +1,8 @@
 #include "VWindow.h"
 #include "FrameBuffer.h"
+#include "FrameworkHost.h"
 #include "cliprect.h"
 #include "globals.h"
-#include "redraw.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -130,7 +130,7 @@ void VWindow::FlushDirtyRects() {
     dirty_.RemoveAt(0);
     delete record;
     gPixelsRedrawn += static_cast<uint32_t>(Area(r));
-    RedrawWindowRect(this, r);
+    GetFrameworkHost().RedrawWindowRect(this, r);
     if (gFramework.showDirtyRects)
       HatchRect(r);
     if (blitting_)

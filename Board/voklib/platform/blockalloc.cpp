@@ -1,9 +1,9 @@
 #include "blockalloc.h"
 #include "VApplication.h"
 #include "globals.h"
-#include "shellfuncs.h"
+#include "hostcalls.h"
 #include "sysfuncs.h"
-#include "vokshell.h"
+#include "trace.h"
 #include "win32/msgbox.h"
 
 #include <cstdlib>
@@ -67,7 +67,9 @@ uint32_t BucketOf(size_t n) {
   return static_cast<uint32_t>(bucket > 299 ? 299 : bucket);
 }
 
-bool ShellWantsStats() { return gShell && gFramework.showMemoryStats; }
+bool (*shellExists)() = nullptr;
+
+bool ShellWantsStats() { return gFramework.showMemoryStats && shellExists && shellExists(); }
 
 template <typename... Args> void Trace(const char *format, Args... args) {
   if (inTrace)
@@ -177,6 +179,8 @@ void BlockFree(void *pointer) {
     RawFree(raw);
   }
 }
+
+void SetShellExistsCheck(bool (*check)()) { shellExists = check; }
 
 const MemoryStatistics &GetMemoryStatistics() { return stats; }
 

@@ -24,5 +24,8 @@ void ResetPeakBytesInUse(); // rooms do this when they are created
 // The report at the end of a run with "ShowMemoryStats": requests by size and the
 // leaked pool allocations, through DebugPrintf.
 void WriteMemoryReport();
+// Allocations are traced once "ShowMemoryStats" is on and a framework shell exists; the
+// framework core names that question when it makes a shell.
+void SetShellExistsCheck(bool (*shellExists)());
 // Whether the global new and delete use the block allocator in this build.
 bool BlockAllocatorIsGlobal();

@@ -22,18 +22,6 @@ struct FrameworkGlobals {
   bool lookInPrfsOnly = false, listResources = false, showDirtyRects = false, showColoredAlpha = false;
   bool listPrfsFound = true;
   bool fullScreen = true;
-
-  // The shell's options and state.
-  bool introMovieWanted = true, internetOrCDRoom = true, confirmQuit = true;
-  bool specialDebugMode = false, showAllHands = false, forceAllHumans = false, forceAllAIs = false,
-       noThinkTime = false, shellDebugFlag = false;
-  char kelvoPath[MAX_PATH] = {};
-
-  // Product texts, filled by the shell's second start phase.
-  char productTitle[128] = {};
-  char windowBaseTitle[128] = {};
-  char markerFileName[MAX_PATH] = {};
-  char helpFileName[MAX_PATH] = {};
 };
 
 extern FrameworkGlobals gFramework;

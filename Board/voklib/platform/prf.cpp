@@ -1,7 +1,7 @@
 #include "prf.h"
 #include "LittleEndian.h"
 #include "restype.h"
-#include "shellfuncs.h"
+#include "trace.h"
 #include "win32/files.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 #include "globals.h"
 #include "prf.h"
 #include "resman.h"
-#include "shellfuncs.h"
 #include "sysfuncs.h"
+#include "trace.h"
 #include "win32/files.h"
 
 #include <cctype>

@@ -1,7 +1,7 @@
 #include "sysfuncs.h"
 #include "VApplication.h"
 #include "VIniFile.h"
-#include "shellfuncs.h"
+#include "trace.h"
 #include "win32/debug.h"
 #include "win32/files.h"
 #include "win32/input.h"

@@ -3,8 +3,8 @@
 #include "LittleEndian.h"
 #include "cliprect.h"
 #include "globals.h"
-#include "shellfuncs.h"
 #include "sysfuncs.h"
+#include "trace.h"
 #include "tex.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "VApplication.h"
 #include "VWindow.h"
 #include "Window.h"
-#include "shellfuncs.h"
+#include "trace.h"
 
 #include <cstring>
 

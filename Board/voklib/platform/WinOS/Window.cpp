@@ -1,13 +1,13 @@
 #include "Window.h"
 #include "FrameBuffer.h"
+#include "FrameworkHost.h"
 #include "SoundManager.h"
 #include "VApplication.h"
 #include "VIniFile.h"
 #include "cliprect.h"
-#include "eventpost.h"
 #include "globals.h"
-#include "shellfuncs.h"
-#include "vokroom.h"
+#include "hostcalls.h"
+#include "trace.h"
 #include "win32/ddraw.h"
 #include "win32/dib.h"
 #include "win32/errortext.h"
@@ -46,6 +46,13 @@ const struct {
   bool gameSize;
 } kDisplayModes[] = {{0, 0, 24, true}, {0, 0, 16, true}, {640, 480, 24, false}, {640, 480, 16, false},
                      {640, 480, 8, false}};
+
+MenuCommandHandler menuCommandHandler = nullptr;
+
+void SendMenuCommand(int itemId) {
+  if (menuCommandHandler)
+    menuCommandHandler(itemId);
+}
 
 VIniFile *Settings() { return gApplication ? gApplication->GetIniFile() : nullptr; }
 
@@ -349,7 +356,7 @@ LRESULT Window::HandleMouse(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     SetCapture(handle_);
     (message == WM_LBUTTONDOWN ? state.leftCaptured : state.rightCaptured) = true;
-    PostMouseButtonEvent(this, p.x, p.y, message == WM_RBUTTONDOWN, true);
+    GetFrameworkHost().PostMouseButtonEvent(this, p.x, p.y, message == WM_RBUTTONDOWN, true);
     return 0;
   case WM_LBUTTONUP:
   case WM_RBUTTONUP: {
@@ -357,7 +364,7 @@ LRESULT Window::HandleMouse(UINT message, WPARAM wParam, LPARAM lParam) {
     if (!(right ? state.leftCaptured : state.rightCaptured))
       ReleaseCapture();
     (right ? state.rightCaptured : state.leftCaptured) = false;
-    PostMouseButtonEvent(this, p.x, p.y, right, false);
+    GetFrameworkHost().PostMouseButtonEvent(this, p.x, p.y, right, false);
     return 0;
   }
   default: // moves and wheel turns
@@ -365,12 +372,12 @@ LRESULT Window::HandleMouse(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     state.handlingMouseMove = true;
     if (message == WM_MOUSEMOVE) {
-      PostMouseMoveEvent(p.x, p.y);
+      GetFrameworkHost().PostMouseMoveEvent(p.x, p.y);
     } else {
       POINT screen{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       ScreenToClient(handle_, &screen);
-      PostMouseWheelEvent(this, screen.x - gameRect_.left, screen.y - gameRect_.top,
-                          static_cast<SHORT>(HIWORD(wParam)));
+      GetFrameworkHost().PostMouseWheelEvent(this, screen.x - gameRect_.left, screen.y - gameRect_.top,
+                                             static_cast<SHORT>(HIWORD(wParam)));
     }
     state.handlingMouseMove = false;
     return 0;
@@ -444,24 +451,24 @@ LRESULT Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   }
   case WM_KEYDOWN:
     if (IsNavigationKey(wParam))
-      PostSpecialKeyEvent(this, static_cast<int>(wParam), false, false);
-    PostSpecialKeyEvent(this, static_cast<int>(wParam), true, false);
+      GetFrameworkHost().PostSpecialKeyEvent(this, static_cast<int>(wParam), false, false);
+    GetFrameworkHost().PostSpecialKeyEvent(this, static_cast<int>(wParam), true, false);
     return 0;
   case WM_KEYUP:
-    PostKeyEvent(this, LOBYTE(wParam), false, true);
+    GetFrameworkHost().PostKeyEvent(this, LOBYTE(wParam), false, true);
     return 0;
   case WM_CHAR:
     if ((!(lParam & (1L << 24)) && wParam != 8) || wParam == 13)
-      PostKeyEvent(this, static_cast<int>(wParam), false, false);
+      GetFrameworkHost().PostKeyEvent(this, static_cast<int>(wParam), false, false);
     else
-      PostSpecialKeyEvent(this, static_cast<int>(wParam), false, false);
+      GetFrameworkHost().PostSpecialKeyEvent(this, static_cast<int>(wParam), false, false);
     return 0;
   case WM_SYSKEYDOWN:
     if (wParam == VK_RETURN && CanToggleFullScreen())
-      vokRoom::SendMenuCommand(-100);
+      SendMenuCommand(-100);
     break;
   case WM_COMMAND:
-    vokRoom::SendMenuCommand(static_cast<int>(wParam));
+    SendMenuCommand(static_cast<int>(wParam));
     return 0;
   case WM_SYSCOMMAND:
     if ((wParam & 0xFFF0) == SC_KEYMENU && IsModalDialogOpen())
@@ -490,6 +497,8 @@ LRESULT Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   }
   return DefWindowProcA(handle_, message, wParam, lParam);
 }
+
+void SetMenuCommandHandler(MenuCommandHandler handler) { menuCommandHandler = handler; }
 
 void ShowHelpTopic(unsigned long contextId) {
   auto *window = gApplication ? dynamic_cast<Window *>(gApplication->GetWindow()) : nullptr;

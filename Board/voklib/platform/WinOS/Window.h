@@ -47,5 +47,10 @@ private:
   char *className_ = nullptr;
 };
 
+// Where the window's menu commands go (-100: Alt+Enter); the framework core names its
+// room's dispatcher when it makes its shell.
+using MenuCommandHandler = void (*)(int itemId);
+void SetMenuCommandHandler(MenuCommandHandler handler);
+
 // Opens the help file at a topic, leaving full screen for the time being.
 void ShowHelpTopic(unsigned long contextId);

@@ -1,12 +1,11 @@
 #include "startup.h"
 #include "ExceptionReport.h"
-#include "Shell.h"
+#include "FrameworkHost.h"
 #include "VApplication.h"
 #include "VIniFile.h"
 #include "blockalloc.h"
 #include "globals.h"
-#include "shellfuncs.h"
-#include "startphases.h"
+#include "hostcalls.h"
 #include "win32/files.h"
 #include "win32/gdi.h"
 #include "win32/msgbox.h"
@@ -22,6 +21,8 @@ namespace {
 const int kSerious = 2;
 const SIZE_T kLowMemoryBytes = 15728640;
 
+FrameworkHost &Host() { return GetFrameworkHost(); }
+
 bool Opens(const char *path) {
   FILE *file = compat::OpenFile(path, "r");
   if (!file)
@@ -35,7 +36,7 @@ bool DiscInDrive(char letter) {
   if (GetDriveTypeA(root) != DRIVE_CDROM)
     return false;
   char marker[MAX_PATH + 4];
-  std::snprintf(marker, sizeof marker, "%s%s", root, gFramework.markerFileName);
+  std::snprintf(marker, sizeof marker, "%s%s", root, Host().GetMarkerFileName());
   return Opens(marker);
 }
 
@@ -67,9 +68,9 @@ bool StoreProgramFolder() {
 
 void FindHelpFile() {
   int length = std::snprintf(gFramework.helpFilePath, sizeof gFramework.helpFilePath, "%s%s",
-                             gFramework.programFolder, gFramework.helpFileName);
+                             gFramework.programFolder, Host().GetHelpFileName());
   if (length >= static_cast<int>(sizeof gFramework.helpFilePath) || !Opens(gFramework.helpFilePath))
-    std::snprintf(gFramework.helpFilePath, sizeof gFramework.helpFilePath, "%s", gFramework.helpFileName);
+    std::snprintf(gFramework.helpFilePath, sizeof gFramework.helpFilePath, "%s", Host().GetHelpFileName());
 }
 
 int CheckSoundDevice() {
@@ -115,14 +116,16 @@ bool FindDataDisc() {
   }
   gFramework.dataDiscDrive = 0;
   char besideProgram[2 * MAX_PATH];
-  std::snprintf(besideProgram, sizeof besideProgram, "%s%s", gFramework.programFolder, gFramework.markerFileName);
+  std::snprintf(besideProgram, sizeof besideProgram, "%s%s", gFramework.programFolder,
+                Host().GetMarkerFileName());
   if (Opens(besideProgram)) {
     gFramework.fullCopy = true;
     return true;
   }
   char message[256];
-  std::snprintf(message, sizeof message, GetShellString("SID_SHELL_MISSINGFILES_FORMAT"), gFramework.productTitle);
-  ShowMessageBox(message, gFramework.productTitle, MB_TASKMODAL | MB_ICONSTOP);
+  std::snprintf(message, sizeof message, GetShellString("SID_SHELL_MISSINGFILES_FORMAT"),
+                Host().GetProductTitle());
+  ShowMessageBox(message, Host().GetProductTitle(), MB_TASKMODAL | MB_ICONSTOP);
   return false;
 }
 
@@ -136,11 +139,12 @@ bool CheckSystem() {
   }
   if (CheckScreen() == kSerious) {
     std::snprintf(message, sizeof message, GetShellString("SID_SHELL_BADSCREENRESOLUTION_FORMAT"),
-                  gFramework.productTitle);
+                  Host().GetProductTitle());
     serious = true;
   }
   if (gFramework.screenBitsPerPixel < 16) {
-    std::snprintf(message, sizeof message, GetShellString("SID_SHELL_BADBITDEPTH_FORMAT"), gFramework.productTitle);
+    std::snprintf(message, sizeof message, GetShellString("SID_SHELL_BADBITDEPTH_FORMAT"),
+                  Host().GetProductTitle());
     serious = true;
   }
   CheckMemory();
@@ -148,17 +152,12 @@ bool CheckSystem() {
     return true;
   size_t used = std::strlen(message);
   std::snprintf(message + used, sizeof message - used, "%s", GetShellString("SID_SHELL_SERIOUSWARNING"));
-  std::snprintf(caption, sizeof caption, GetShellString("SID_SHELL_ERROR_FORMAT"), gFramework.productTitle);
+  std::snprintf(caption, sizeof caption, GetShellString("SID_SHELL_ERROR_FORMAT"), Host().GetProductTitle());
   return ShowMessageBox(message, caption, MB_TASKMODAL | MB_ICONQUESTION | MB_YESNO) == IDYES;
 }
 
 bool ShutDownProgram() {
-  bool memoryStats = false;
-  if (Shell *shell = GetProductShell()) {
-    shell->ShutDown();
-    memoryStats = shell->WantsMemoryStats();
-    delete shell;
-  }
+  bool memoryStats = Host().ShutDownShell();
   if (gApplication) {
     if (gApplicationInitialised)
       gApplication->Shutdown();
@@ -175,13 +174,12 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   InitFrameworkGlobals();
   gFramework.instance = instance;
   SetUnhandledExceptionFilter(ReportUnhandledException); // the frame around the whole program
-  if (!StoreProgramFolder() || !CreateApplicationAndShell() || !RegisterResourceFolders() || !FindDataDisc() ||
-      !RegisterPackageFiles())
+  if (!StoreProgramFolder() || !Host().CreateApplicationAndShell() || !Host().RegisterResourceFolders() ||
+      !FindDataDisc() || !Host().RegisterPackageFiles())
     return 0;
   HANDLE mutex = nullptr;
-  Shell *shell = GetProductShell();
-  if (shell && shell->UsesInstanceMutex()) {
-    mutex = CreateMutexA(nullptr, FALSE, shell->GetProductPrfName());
+  if (Host().UsesInstanceMutex()) {
+    mutex = CreateMutexA(nullptr, FALSE, Host().GetInstanceMutexName());
     if (GetLastError() == ERROR_ALREADY_EXISTS) {
       CloseHandle(mutex);
       ShutDownProgram();
@@ -190,7 +188,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   }
   if (!CheckSystem())
     return 0;
-  int result = RunShell();
+  int result = Host().RunShell();
   if (mutex)
     CloseHandle(mutex);
   ShutDownProgram();

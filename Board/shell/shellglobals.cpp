@@ -1,0 +1,3 @@
+#include "shellglobals.h"
+
+ShellGlobals gShellGlobals;
