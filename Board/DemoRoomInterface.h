@@ -1,7 +1,7 @@
 // The self-playing demonstration's descriptor until the demonstration is built: game id 0,
 // never listed among the games.
 #pragma once
-#include "placeholdergame.h"
+#include "shell/placeholdergame.h"
 
 class DemoRoomInterface : public PlaceholderRoomInterface {
 public:

@@ -1,7 +1,7 @@
 // The product's shell: the collection of board games. It answers the shell's product
 // questions with this collection's data and makes the rooms through the game registry.
 #pragma once
-#include "Shell.h"
+#include "shell/Shell.h"
 
 class BoardRoom;
 

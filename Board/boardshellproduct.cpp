@@ -1,10 +1,10 @@
 // The product's screens and menus: the main screen's buttons, the product's menu item and
 // the name of its own music.
-#include "boardshell.h"
+#include "Board/boardshell.h"
 
-#include "menutables.h"
-#include "shellfuncs.h"
-#include "vokmenu.h"
+#include "shell/menutables.h"
+#include "shell/shellfuncs.h"
+#include "voklib/vokmenu.h"
 
 namespace {
 struct MainScreenButton {

@@ -1,7 +1,7 @@
 // The board-games collection as a program of its own.
-#include "boardshell.h"
-#include "startphases.h"
-#include "startup.h"
+#include "Board/boardshell.h"
+#include "shell/startphases.h"
+#include "platform/WinOS/startup.h"
 #include "win32/process.h"
 
 int main() {

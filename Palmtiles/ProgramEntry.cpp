@@ -1,7 +1,7 @@
 // The three calls the kit's shell makes into the program, kept out of the program's
 // library so that they link after the kit that calls them.
-#include "TilesProgram.h"
-#include "program_shell.h"
+#include "Palmtiles/forms/TilesProgram.h"
+#include "handheld/kit/program_shell.h"
 
 uint16_t StartApplication() { return tiles::StartTiles(); }
 

@@ -1,6 +1,6 @@
-#include "AsyncOp.h"
-#include "AsyncOpContainer.h"
-#include "ZANAPICore.h"
+#include "ZANAPI/AsyncOp.h"
+#include "ZANAPI/AsyncOpContainer.h"
+#include "ZANAPI/ZANAPICore.h"
 
 #include "win32/time.h"
 

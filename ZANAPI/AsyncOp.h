@@ -2,10 +2,10 @@
 // Asynchronous runs do their work and complete on the thread that pumps the container;
 // other threads only Finish them.
 #pragma once
-#include "Completion.h"
-#include "CriticalSection.h"
-#include "Status.h"
-#include "TimerMap.h"
+#include "ZANAPI/Completion.h"
+#include "ZANAPI/CriticalSection.h"
+#include "ZANAPI/Status.h"
+#include "ZANAPI/TimerMap.h"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "AsyncOpContainer.h"
+#include "ZANAPI/AsyncOpContainer.h"
 
 #include "win32/time.h"
 

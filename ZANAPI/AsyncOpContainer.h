@@ -1,7 +1,7 @@
 // First-in first-out queue of operations to run or complete, pumped by one thread.
 #pragma once
-#include "AsyncOp.h"
-#include "Event.h"
+#include "ZANAPI/AsyncOp.h"
+#include "ZANAPI/Event.h"
 
 #include <deque>
 

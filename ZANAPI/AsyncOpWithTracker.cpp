@@ -1,4 +1,4 @@
-#include "AsyncOpWithTracker.h"
+#include "ZANAPI/AsyncOpWithTracker.h"
 
 #include <vector>
 

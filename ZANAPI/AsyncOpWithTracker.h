@@ -1,7 +1,7 @@
 // An operation that starts sub-operations and hears, through CallbackHook, when each
 // completes while it is still running. Its clean-up kills what is still tracked.
 #pragma once
-#include "AsyncOp.h"
+#include "ZANAPI/AsyncOp.h"
 
 #include <map>
 

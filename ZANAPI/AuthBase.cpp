@@ -1,7 +1,7 @@
-#include "AuthBase.h"
-#include "AuthClock.h"
-#include "BufferExceptions.h"
-#include "ReadBuffer.h"
+#include "ZANAPI/AuthBase.h"
+#include "ZANAPI/AuthClock.h"
+#include "ZANAPI/BufferExceptions.h"
+#include "ZANAPI/ReadBuffer.h"
 
 namespace ZANAPI {
 AuthBase::AuthBase(const void *data, uint32_t length)

@@ -1,8 +1,8 @@
 // A signed object of the authentication servers: its signed part, then the signature up
 // to the end. Built from bytes and unpacked once; a malformed one is simply not valid.
 #pragma once
-#include "ByteBuffer.h"
-#include "ElGamal.h"
+#include "ZANAPI/ByteBuffer.h"
+#include "ZANAPI/ElGamal.h"
 
 namespace ZANAPI {
 class ReadBuffer;

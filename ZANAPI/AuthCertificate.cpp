@@ -1,6 +1,6 @@
-#include "AuthCertificate.h"
-#include "BufferExceptions.h"
-#include "ReadBuffer.h"
+#include "ZANAPI/AuthCertificate.h"
+#include "ZANAPI/BufferExceptions.h"
+#include "ZANAPI/ReadBuffer.h"
 
 namespace ZANAPI {
 bool AuthCertificateBase::IsValidFor(uint32_t, uint32_t, uint16_t) const { return false; }

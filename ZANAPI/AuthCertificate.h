@@ -1,7 +1,7 @@
 // Certificates of the authentication servers, binding a user to a public key: the
 // fixed-layout AuthCertificate and the sectioned Auth2Certificate.
 #pragma once
-#include "AuthBase.h"
+#include "ZANAPI/AuthBase.h"
 
 #include <map>
 #include <string>

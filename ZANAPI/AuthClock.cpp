@@ -1,4 +1,4 @@
-#include "AuthClock.h"
+#include "ZANAPI/AuthClock.h"
 
 #include "win32/sysinfo.h"
 

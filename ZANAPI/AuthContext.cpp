@@ -1,6 +1,6 @@
-#include "AuthContext.h"
-#include "AuthClock.h"
-#include "GetCertOp.h"
+#include "ZANAPI/AuthContext.h"
+#include "ZANAPI/AuthClock.h"
+#include "ZANAPI/GetCertOp.h"
 
 namespace ZANAPI {
 namespace {

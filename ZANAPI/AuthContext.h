@@ -4,11 +4,11 @@
 // sessions per server. One re-entrant lock guards it all; it is always taken before an
 // operation's own lock.
 #pragma once
-#include "AsyncOp.h"
-#include "AuthPeerData.h"
-#include "AuthSession.h"
-#include "IPAddr.h"
-#include "ServerContext.h"
+#include "ZANAPI/AsyncOp.h"
+#include "ZANAPI/AuthPeerData.h"
+#include "ZANAPI/AuthSession.h"
+#include "ZANAPI/ZANSocket/IPAddr.h"
+#include "ZANAPI/ServerContext.h"
 
 #include <deque>
 #include <list>

@@ -1,8 +1,8 @@
 // The data the context adds to every login, and the token list kept between runs.
-#include "AuthContext.h"
-#include "FileReader.h"
-#include "MD5Digest.h"
-#include "WriteBuffer.h"
+#include "ZANAPI/AuthContext.h"
+#include "ZANAPI/FileReader.h"
+#include "ZANAPI/MD5Digest.h"
+#include "ZANAPI/WriteBuffer.h"
 
 #include "win32/secure_files.h"
 

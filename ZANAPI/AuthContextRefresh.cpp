@@ -1,9 +1,9 @@
 // One certificate request at a time, shared by its waiters, and the timer that keeps the
 // certificate fresh.
-#include "AuthContext.h"
-#include "GetCertOp.h"
-#include "LightGetCertOp.h"
-#include "ParamCompletion.h"
+#include "ZANAPI/AuthContext.h"
+#include "ZANAPI/GetCertOp.h"
+#include "ZANAPI/LightGetCertOp.h"
+#include "ZANAPI/ParamCompletion.h"
 
 #include <algorithm>
 

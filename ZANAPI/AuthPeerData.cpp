@@ -1,5 +1,5 @@
-#include "AuthPeerData.h"
-#include "AuthClock.h"
+#include "ZANAPI/AuthPeerData.h"
+#include "ZANAPI/AuthClock.h"
 
 namespace ZANAPI {
 AuthPeerData::AuthPeerData(const SmartPtr<AuthPubKeyBlock> &keyBlock)

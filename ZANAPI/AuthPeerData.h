@@ -1,8 +1,8 @@
 // One user's certificates, the servers' key block, the user's private key and the clock
 // offset to the servers. Never changed once built; the context replaces it whole.
 #pragma once
-#include "AuthCertificate.h"
-#include "AuthPubKeyBlock.h"
+#include "ZANAPI/AuthCertificate.h"
+#include "ZANAPI/AuthPubKeyBlock.h"
 
 namespace ZANAPI {
 class AuthPeerData : public RefCount {

@@ -1,5 +1,5 @@
-#include "AuthPubKeyBlock.h"
-#include "ReadBuffer.h"
+#include "ZANAPI/AuthPubKeyBlock.h"
+#include "ZANAPI/ReadBuffer.h"
 
 namespace ZANAPI {
 AuthPubKeyBlock::AuthPubKeyBlock(const void *data, uint32_t length) : AuthBase(data, length) { Unpack(); }

@@ -1,6 +1,6 @@
 // The authentication servers' own public keys, signed: a block id and a list of keys.
 #pragma once
-#include "AuthBase.h"
+#include "ZANAPI/AuthBase.h"
 
 #include <string>
 #include <vector>

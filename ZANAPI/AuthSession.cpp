@@ -1,8 +1,8 @@
-#include "AuthSession.h"
-#include "AuthClock.h"
-#include "BufferExceptions.h"
-#include "ReadBuffer.h"
-#include "WriteBuffer.h"
+#include "ZANAPI/AuthSession.h"
+#include "ZANAPI/AuthClock.h"
+#include "ZANAPI/BufferExceptions.h"
+#include "ZANAPI/ReadBuffer.h"
+#include "ZANAPI/WriteBuffer.h"
 
 namespace ZANAPI {
 namespace {

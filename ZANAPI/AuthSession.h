@@ -2,9 +2,9 @@
 // a session id and two sequence counters. Bound to a socket by a CryptTransform, it
 // enciphers every message sent and deciphers every body received.
 #pragma once
-#include "ByteBuffer.h"
-#include "SecretKey.h"
-#include "Status.h"
+#include "ZANAPI/ByteBuffer.h"
+#include "ZANAPI/SecretKey.h"
+#include "ZANAPI/Status.h"
 
 #include <atomic>
 

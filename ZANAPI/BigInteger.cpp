@@ -1,6 +1,6 @@
-#include "BigInteger.h"
+#include "ZANAPI/BigInteger.h"
 
-#include "RandomGenerator.h"
+#include "ZANAPI/RandomGenerator.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,9 +1,9 @@
-#include "Blowfish.h"
+#include "ZANAPI/Blowfish.h"
 
-#include "BlowfishTables.h"
-#include "CryptoSettings.h"
-#include "LittleEndian.h"
-#include "RandomGenerator.h"
+#include "ZANAPI/BlowfishTables.h"
+#include "ZANAPI/CryptoSettings.h"
+#include "common/LittleEndian.h"
+#include "ZANAPI/RandomGenerator.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 // Blowfish (64-bit blocks, 16 rounds, keys of 5 to 56 bytes) in CBC mode over the
 // library's buffer format: LE32 length, the data, 1 to 8 zero bytes of padding.
 #pragma once
-#include "CryptoBuffers.h"
+#include "ZANAPI/CryptoBuffers.h"
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 // The Blowfish start values: the hexadecimal digits of pi's fraction, in order.
-#include "BlowfishTables.h"
+#include "ZANAPI/BlowfishTables.h"
 
 namespace ZANAPI {
 

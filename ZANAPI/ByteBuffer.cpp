@@ -1,4 +1,4 @@
-#include "ByteBuffer.h"
+#include "ZANAPI/ByteBuffer.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // An immutable counted block of bytes: every message, reply and payload travels as one.
 #pragma once
-#include "SmartPtr.h"
+#include "ZANAPI/SmartPtr.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
-#include "CheckValidVersionOp.h"
-#include "ReadBuffer.h"
+#include "ZANAPI/CheckValidVersionOp.h"
+#include "ZANAPI/ReadBuffer.h"
 
 namespace ZANAPI {
 namespace {

@@ -1,7 +1,7 @@
 // The version check: tells the database proxy a product, a language code, the installed
 // version and a list of texts; receives two texts and the patches that lead on from it.
 #pragma once
-#include "DBProxyOp.h"
+#include "ZANAPI/DBProxyOp.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // Base of every completion: called once when an operation is over.
 #pragma once
-#include "RefCount.h"
+#include "ZANAPI/RefCount.h"
 
 namespace ZANAPI {
 template <typename T> class CompletionBase : public RefCount {

@@ -2,10 +2,10 @@
 // Those operations exist only when the core's buffer header is present.
 #pragma once
 #if __has_include("ByteBuffer.h")
-#include "ByteBuffer.h"
+#include "ZANAPI/ByteBuffer.h"
 #define ZANAPI_HAVE_BYTEBUFFER 1
 #elif __has_include("WriteBuffer.h")
-#include "WriteBuffer.h"
+#include "ZANAPI/WriteBuffer.h"
 #define ZANAPI_HAVE_BYTEBUFFER 1
 #endif
 

@@ -1,4 +1,4 @@
-#include "CryptoSettings.h"
+#include "ZANAPI/CryptoSettings.h"
 
 #include <atomic>
 #include <cctype>

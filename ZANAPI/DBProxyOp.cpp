@@ -1,5 +1,5 @@
-#include "DBProxyOp.h"
-#include "ReadBuffer.h"
+#include "ZANAPI/DBProxyOp.h"
+#include "ZANAPI/ReadBuffer.h"
 
 namespace ZANAPI {
 int DBProxyOp::GetNextRequest() {

@@ -1,8 +1,8 @@
 // A request to the database-proxy servers (service 14): one message of a message type,
 // a sub type and request data; the data of every reply is joined until the last one.
 #pragma once
-#include "ServerRequestOp.h"
-#include "WriteBuffer.h"
+#include "ZANAPI/ServerRequestOp.h"
+#include "ZANAPI/WriteBuffer.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "DERReader.h"
+#include "ZANAPI/DERReader.h"
 
 namespace ZANAPI {
 namespace {

@@ -1,7 +1,7 @@
 // The small DER reader of the key format: a SEQUENCE header, then INTEGERs.
 // A read past the end clears the ok flag; every read after that gives 0.
 #pragma once
-#include "BigInteger.h"
+#include "ZANAPI/BigInteger.h"
 
 #include <cstddef>
 #include <cstdint>

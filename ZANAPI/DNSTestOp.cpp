@@ -1,5 +1,5 @@
-#include "DNSTestOp.h"
-#include "Thread.h"
+#include "ZANAPI/DNSTestOp.h"
+#include "ZANAPI/Thread.h"
 
 namespace ZANAPI {
 // Holds the op while it runs, so a look-up that outlasts the timeout finds it alive.

@@ -1,8 +1,8 @@
 // Resolves one host name on a thread of its own, so a caller learns within the
 // operation's timeout whether name resolution works at all.
 #pragma once
-#include "AsyncOp.h"
-#include "IPAddr.h"
+#include "ZANAPI/AsyncOp.h"
+#include "ZANAPI/ZANSocket/IPAddr.h"
 
 #include <mutex>
 #include <string>

@@ -1,8 +1,8 @@
-#include "ElGamal.h"
+#include "ZANAPI/ElGamal.h"
 
-#include "DERReader.h"
-#include "LittleEndian.h"
-#include "MD5Digest.h"
+#include "ZANAPI/DERReader.h"
+#include "common/LittleEndian.h"
+#include "ZANAPI/MD5Digest.h"
 
 namespace ZANAPI {
 namespace {

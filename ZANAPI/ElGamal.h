@@ -2,9 +2,9 @@
 // encryption in blocks, decryption, and verification of signatures over q with
 // MD5 as the digest. Keys are DER SEQUENCEs of p, q, g, y (and x).
 #pragma once
-#include "BigInteger.h"
-#include "CryptoBuffers.h"
-#include "RandomGenerator.h"
+#include "ZANAPI/BigInteger.h"
+#include "ZANAPI/CryptoBuffers.h"
+#include "ZANAPI/RandomGenerator.h"
 
 #include <cstdint>
 #include <string>

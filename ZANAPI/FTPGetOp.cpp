@@ -1,7 +1,7 @@
-#include "FTPGetOp.h"
-#include "FilePath.h"
-#include "MsgOps.h"
-#include "NetSettings.h"
+#include "ZANAPI/FTPGetOp.h"
+#include "ZANAPI/FilePath.h"
+#include "ZANAPI/ZANSocket/MsgOps.h"
+#include "ZANAPI/NetSettings.h"
 
 #include <algorithm>
 #include <cctype>

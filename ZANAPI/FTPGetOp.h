@@ -2,8 +2,8 @@
 // local file with REST, with progress in chunks. The data connection goes to the
 // control connection's host; the transfer counts only once the server confirms it.
 #pragma once
-#include "AsyncOpWithTracker.h"
-#include "QueueSocket.h"
+#include "ZANAPI/AsyncOpWithTracker.h"
+#include "ZANAPI/ZANSocket/QueueSocket.h"
 
 #include <string>
 

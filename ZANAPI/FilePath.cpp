@@ -1,4 +1,4 @@
-#include "FilePath.h"
+#include "ZANAPI/FilePath.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,6 @@
-#include "FileReader.h"
-#include "BufferExceptions.h"
-#include "LittleEndian.h"
+#include "ZANAPI/FileReader.h"
+#include "ZANAPI/BufferExceptions.h"
+#include "common/LittleEndian.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "FileWriter.h"
-#include "BufferExceptions.h"
-#include "FilePath.h"
-#include "LittleEndian.h"
+#include "ZANAPI/FileWriter.h"
+#include "ZANAPI/BufferExceptions.h"
+#include "ZANAPI/FilePath.h"
+#include "common/LittleEndian.h"
 
 namespace ZANAPI {
 bool FileWriter::Open(const std::string &path, bool force) {

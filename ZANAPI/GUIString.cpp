@@ -1,4 +1,4 @@
-#include "GUIString.h"
+#include "ZANAPI/GUIString.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 // UTF-16 text with copy-on-write sharing. One value belongs to one thread at a time;
 // hand texts to another thread as copies.
 #pragma once
-#include "SmartPtr.h"
+#include "ZANAPI/SmartPtr.h"
 
 #include <cstdint>
 #include <string>

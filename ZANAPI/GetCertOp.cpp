@@ -1,8 +1,8 @@
-#include "GetCertOp.h"
-#include "AuthClock.h"
-#include "CryptoSettings.h"
-#include "ReadBuffer.h"
-#include "WriteBuffer.h"
+#include "ZANAPI/GetCertOp.h"
+#include "ZANAPI/AuthClock.h"
+#include "ZANAPI/CryptoSettings.h"
+#include "ZANAPI/ReadBuffer.h"
+#include "ZANAPI/WriteBuffer.h"
 
 namespace ZANAPI {
 namespace {

@@ -2,9 +2,9 @@
 // servers' key block, the user's two certificates and private key, handed to the context.
 // The login travels enciphered with a fresh key sent under the servers' public key.
 #pragma once
-#include "AuthContext.h"
-#include "SecretKey.h"
-#include "ServerRequestOp.h"
+#include "ZANAPI/AuthContext.h"
+#include "ZANAPI/SecretKey.h"
+#include "ZANAPI/ServerRequestOp.h"
 
 namespace ZANAPI {
 class GetCertOp : public ServerRequestOp {

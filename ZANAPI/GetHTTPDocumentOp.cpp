@@ -1,9 +1,9 @@
-#include "GetHTTPDocumentOp.h"
-#include "FilePath.h"
-#include "HTTPGetOp.h"
-#include "NetSettings.h"
-#include "StringUtil.h"
-#include "ZANAPICore.h"
+#include "ZANAPI/GetHTTPDocumentOp.h"
+#include "ZANAPI/FilePath.h"
+#include "ZANAPI/HTTPGetOp.h"
+#include "ZANAPI/NetSettings.h"
+#include "ZANAPI/StringUtil.h"
+#include "ZANAPI/ZANAPICore.h"
 
 #include <cstdio>
 #include <vector>

@@ -2,8 +2,8 @@
 // from the document host into cache files in the data folder, and tells for each
 // whether it is new to the user.
 #pragma once
-#include "AsyncOpWithTracker.h"
-#include "ByteBuffer.h"
+#include "ZANAPI/AsyncOpWithTracker.h"
+#include "ZANAPI/ByteBuffer.h"
 
 #include <string>
 

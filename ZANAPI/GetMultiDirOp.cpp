@@ -1,6 +1,6 @@
-#include "GetMultiDirOp.h"
-#include "ReadBuffer.h"
-#include "WriteBuffer.h"
+#include "ZANAPI/GetMultiDirOp.h"
+#include "ZANAPI/ReadBuffer.h"
+#include "ZANAPI/WriteBuffer.h"
 
 namespace ZANAPI {
 namespace {

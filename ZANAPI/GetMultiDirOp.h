@@ -1,7 +1,7 @@
 // Asks one directory server (service 2), in one message, for the contents of several
 // paths; each path's replies become a list of DirEntity records.
 #pragma once
-#include "ServerRequestOp.h"
+#include "ZANAPI/ServerRequestOp.h"
 
 #include <list>
 #include <map>

@@ -1,4 +1,4 @@
-#include "HTTPDate.h"
+#include "ZANAPI/HTTPDate.h"
 
 #include <cctype>
 #include <cstdio>

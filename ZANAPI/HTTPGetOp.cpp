@@ -1,9 +1,9 @@
-#include "HTTPGetOp.h"
-#include "FilePath.h"
-#include "HTTPDate.h"
-#include "MsgOps.h"
-#include "StringUtil.h"
-#include "ZANAPICore.h"
+#include "ZANAPI/HTTPGetOp.h"
+#include "ZANAPI/FilePath.h"
+#include "ZANAPI/HTTPDate.h"
+#include "ZANAPI/ZANSocket/MsgOps.h"
+#include "ZANAPI/StringUtil.h"
+#include "ZANAPI/ZANAPICore.h"
 
 #include <cctype>
 #include <cstdio>

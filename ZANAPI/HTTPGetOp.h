@@ -2,8 +2,8 @@
 // proxy, resuming a partial file, skipping a complete one, following 301 and 302, with
 // progress in chunks. Owns the process-wide proxy setting and its file.
 #pragma once
-#include "AsyncOpWithTracker.h"
-#include "QueueSocket.h"
+#include "ZANAPI/AsyncOpWithTracker.h"
+#include "ZANAPI/ZANSocket/QueueSocket.h"
 
 #include <string>
 

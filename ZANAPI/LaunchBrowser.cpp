@@ -1,5 +1,5 @@
-#include "LaunchBrowser.h"
-#include "StringUtil.h"
+#include "ZANAPI/LaunchBrowser.h"
+#include "ZANAPI/StringUtil.h"
 
 #include "win32/files.h"
 #include "win32/process.h"

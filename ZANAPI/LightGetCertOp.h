@@ -1,8 +1,8 @@
 // A waiter for the context's certificate request: bodiless, finished by the context
 // with the request's status and result.
 #pragma once
-#include "AuthPeerData.h"
-#include "AsyncOp.h"
+#include "ZANAPI/AuthPeerData.h"
+#include "ZANAPI/AsyncOp.h"
 
 namespace ZANAPI {
 class LightGetCertOp : public AsyncOp {

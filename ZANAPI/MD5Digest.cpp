@@ -1,5 +1,5 @@
-#include "MD5Digest.h"
-#include "LittleEndian.h"
+#include "ZANAPI/MD5Digest.h"
+#include "common/LittleEndian.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "NetSettings.h"
+#include "ZANAPI/NetSettings.h"
 
 #include <mutex>
 

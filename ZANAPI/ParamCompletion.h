@@ -1,6 +1,6 @@
 // A completion that calls a plain function with the operation and a parameter.
 #pragma once
-#include "AsyncOp.h"
+#include "ZANAPI/AsyncOp.h"
 
 namespace ZANAPI {
 template <typename OpPtr, typename ParamPtr> class ParamCompletion : public CompletionBase<OpPtr> {

@@ -1,8 +1,8 @@
-#include "PeerAuthClient.h"
-#include "BufferExceptions.h"
-#include "CryptoSettings.h"
-#include "ReadBuffer.h"
-#include "WriteBuffer.h"
+#include "ZANAPI/PeerAuthClient.h"
+#include "ZANAPI/BufferExceptions.h"
+#include "ZANAPI/CryptoSettings.h"
+#include "ZANAPI/ReadBuffer.h"
+#include "ZANAPI/WriteBuffer.h"
 
 namespace ZANAPI {
 namespace {

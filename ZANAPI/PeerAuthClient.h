@@ -2,8 +2,8 @@
 // shows a certificate signed by the authentication servers and proves it holds the
 // private key by deciphering the other's secret. Knows nothing of sockets.
 #pragma once
-#include "AuthPeerData.h"
-#include "AuthSession.h"
+#include "ZANAPI/AuthPeerData.h"
+#include "ZANAPI/AuthSession.h"
 
 namespace ZANAPI {
 class PeerAuthClient {

@@ -1,7 +1,7 @@
-#include "PeerAuthOp.h"
-#include "CryptTransform.h"
-#include "LightGetCertOp.h"
-#include "MsgOps.h"
+#include "ZANAPI/PeerAuthOp.h"
+#include "ZANAPI/ZANSocket/CryptTransform.h"
+#include "ZANAPI/LightGetCertOp.h"
+#include "ZANAPI/ZANSocket/MsgOps.h"
 
 namespace ZANAPI {
 namespace {

@@ -3,8 +3,8 @@
 // finds the client's certificate expired or unacceptable gets one fresh certificate and
 // one more try.
 #pragma once
-#include "PeerAuthClient.h"
-#include "ServerRequestOp.h"
+#include "ZANAPI/PeerAuthClient.h"
+#include "ZANAPI/ServerRequestOp.h"
 
 namespace ZANAPI {
 class PeerAuthOp : public ServerOp {

@@ -1,4 +1,4 @@
-#include "RandomGenerator.h"
+#include "ZANAPI/RandomGenerator.h"
 
 #include "win32/crypt.h"
 #include "win32/sysinfo.h"

@@ -1,7 +1,7 @@
 // Unpredictable bytes for session keys, big random numbers and the public-key
 // cipher: MD5 over a seeded pool and a block counter.
 #pragma once
-#include "MD5Digest.h"
+#include "ZANAPI/MD5Digest.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
-#include "ReadBuffer.h"
-#include "BufferExceptions.h"
-#include "LittleEndian.h"
+#include "ZANAPI/ReadBuffer.h"
+#include "ZANAPI/BufferExceptions.h"
+#include "common/LittleEndian.h"
 
 namespace ZANAPI {
 namespace {

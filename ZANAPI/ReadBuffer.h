@@ -1,7 +1,7 @@
 // Walks a block of bytes; any read past its end throws ReadBufferException and
 // leaves the position where it was.
 #pragma once
-#include "ByteBuffer.h"
+#include "ZANAPI/ByteBuffer.h"
 
 #include <string>
 

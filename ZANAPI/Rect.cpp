@@ -1,4 +1,4 @@
-#include "Rect.h"
+#include "ZANAPI/Rect.h"
 
 #include <algorithm>
 

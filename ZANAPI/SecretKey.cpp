@@ -1,5 +1,5 @@
-#include "SecretKey.h"
-#include "RandomGenerator.h"
+#include "ZANAPI/SecretKey.h"
+#include "ZANAPI/RandomGenerator.h"
 
 namespace ZANAPI {
 bool SecretKey::Set(const std::string &bytes) {

@@ -1,7 +1,7 @@
 // A Blowfish key together with its bytes, which the login and the peer exchange send,
 // compare and hand on.
 #pragma once
-#include "Blowfish.h"
+#include "ZANAPI/Blowfish.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "ServerContext.h"
+#include "ZANAPI/ServerContext.h"
 
 #include <algorithm>
 #include <ctime>

@@ -1,9 +1,9 @@
 // The shared list of equivalent servers of one kind: shuffled once after Clear, and
 // servers that failed recently moved to its end.
 #pragma once
-#include "CriticalSection.h"
-#include "IPAddr.h"
-#include "RefCount.h"
+#include "ZANAPI/CriticalSection.h"
+#include "ZANAPI/ZANSocket/IPAddr.h"
+#include "ZANAPI/RefCount.h"
 
 #include <list>
 #include <map>

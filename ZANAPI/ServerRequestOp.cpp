@@ -1,9 +1,9 @@
-#include "ServerRequestOp.h"
-#include "BufferExceptions.h"
-#include "LittleEndian.h"
-#include "CryptTransform.h"
-#include "MsgOps.h"
-#include "PeerAuthOp.h"
+#include "ZANAPI/ServerRequestOp.h"
+#include "ZANAPI/BufferExceptions.h"
+#include "common/LittleEndian.h"
+#include "ZANAPI/ZANSocket/CryptTransform.h"
+#include "ZANAPI/ZANSocket/MsgOps.h"
+#include "ZANAPI/PeerAuthOp.h"
 
 #include <algorithm>
 

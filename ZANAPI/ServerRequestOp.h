@@ -1,10 +1,10 @@
 // A request to a list of equivalent servers: tried one after another until one gives a
 // usable answer; on each, connect, send what the subclass builds, hand it each reply.
 #pragma once
-#include "AsyncOpWithTracker.h"
-#include "AuthContext.h"
-#include "QueueSocket.h"
-#include "ServerContext.h"
+#include "ZANAPI/AsyncOpWithTracker.h"
+#include "ZANAPI/AuthContext.h"
+#include "ZANAPI/ZANSocket/QueueSocket.h"
+#include "ZANAPI/ServerContext.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 // Holder of one counted reference; the size of a pointer, passed by value.
 #pragma once
-#include "RefCount.h"
+#include "ZANAPI/RefCount.h"
 
 #include <utility>
 

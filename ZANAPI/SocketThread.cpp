@@ -1,6 +1,6 @@
-#include "SocketThread.h"
-#include "SocketThreadEx.h"
-#include "SocketThreadSimple.h"
+#include "ZANAPI/SocketThread.h"
+#include "ZANAPI/ZANSocket/SocketThreadEx.h"
+#include "ZANAPI/ZANSocket/SocketThreadSimple.h"
 
 namespace ZANAPI {
 SocketThread *CreateSocketThread(bool extended) {

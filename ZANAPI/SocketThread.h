@@ -1,8 +1,8 @@
 // The holder of socket operations that would block; the core runs one on a thread of
 // its own, or pumps it itself when threads are off. The socket kinds derive from it.
 #pragma once
-#include "AsyncOp.h"
-#include "Thread.h"
+#include "ZANAPI/AsyncOp.h"
+#include "ZANAPI/Thread.h"
 
 namespace ZANAPI {
 class SocketThread : public Thread {

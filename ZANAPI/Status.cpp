@@ -1,4 +1,4 @@
-#include "Status.h"
+#include "ZANAPI/Status.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,7 +13,7 @@ struct StatusName {
 
 constexpr StatusName kNames[] = {
 #define ZAN_STATUS(name, code) {code, #name},
-#include "StatusList.h"
+#include "ZANAPI/StatusList.h"
 #undef ZAN_STATUS
 };
 

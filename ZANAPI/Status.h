@@ -5,7 +5,7 @@
 namespace ZANAPI {
 enum ZANStatus : int {
 #define ZAN_STATUS(name, code) name = code,
-#include "StatusList.h"
+#include "ZANAPI/StatusList.h"
 #undef ZAN_STATUS
 };
 

@@ -1,4 +1,4 @@
-#include "StringUtil.h"
+#include "ZANAPI/StringUtil.h"
 
 #include "win32/sysinfo.h"
 

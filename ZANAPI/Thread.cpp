@@ -1,4 +1,4 @@
-#include "Thread.h"
+#include "ZANAPI/Thread.h"
 
 namespace ZANAPI {
 void ThreadBase::Start() {

@@ -1,7 +1,7 @@
 // The library's threads: ThreadBase keeps the flags and the wake event, Thread binds
 // them to an operating-system thread.
 #pragma once
-#include "Event.h"
+#include "ZANAPI/Event.h"
 
 #include <atomic>
 

@@ -1,6 +1,6 @@
 // The timer thread's map of due ticks; an operation remembers its entry there.
 #pragma once
-#include "SmartPtr.h"
+#include "ZANAPI/SmartPtr.h"
 #include "win32/types.h"
 
 #include <map>

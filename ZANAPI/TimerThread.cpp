@@ -1,4 +1,4 @@
-#include "TimerThread.h"
+#include "ZANAPI/TimerThread.h"
 
 #include "win32/time.h"
 

@@ -1,8 +1,8 @@
 // Ends pending operations whose timeout ran out with WS_TimedOut, across the wrap of
 // the 32-bit millisecond tick count.
 #pragma once
-#include "AsyncOp.h"
-#include "Thread.h"
+#include "ZANAPI/AsyncOp.h"
+#include "ZANAPI/Thread.h"
 
 namespace ZANAPI {
 class TimerThread : public Thread {

@@ -1,5 +1,5 @@
-#include "WriteBuffer.h"
-#include "LittleEndian.h"
+#include "ZANAPI/WriteBuffer.h"
+#include "common/LittleEndian.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 // Builds a message, optionally behind a leading length field of 1, 2 or 4 bytes.
 #pragma once
-#include "ByteBuffer.h"
+#include "ZANAPI/ByteBuffer.h"
 
 #include <string>
 

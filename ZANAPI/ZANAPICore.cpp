@@ -1,5 +1,5 @@
-#include "ZANAPICore.h"
-#include "AsyncSocket.h"
+#include "ZANAPI/ZANAPICore.h"
+#include "ZANAPI/ZANSocket/AsyncSocket.h"
 
 #include "win32/time.h"
 

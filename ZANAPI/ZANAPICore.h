@@ -2,9 +2,9 @@
 // timer thread, the socket thread and, if asked, a pump thread. Completions run on the
 // thread that calls Pump.
 #pragma once
-#include "AsyncOpContainer.h"
-#include "SocketThread.h"
-#include "TimerThread.h"
+#include "ZANAPI/AsyncOpContainer.h"
+#include "ZANAPI/SocketThread.h"
+#include "ZANAPI/TimerThread.h"
 
 #include <atomic>
 #include <string>

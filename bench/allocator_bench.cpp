@@ -1,6 +1,6 @@
 // Allocations per second: the block allocator against the C library's malloc, for the
 // three pool sizes and a raw block.
-#include "blockalloc.h"
+#include "platform/blockalloc.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,11 @@
 // Chess engine speed: perft from the start position, search nodes per second at the
 // playing levels and at fixed depths, allocations during a search, and the perft rate
 // of the outside reference program measured in the same run.
-#include "ChessCore.h"
-#include "ChessEngine.h"
-#include "ChessFen.h"
-#include "ChessHost.h"
-#include "ChessPerft.h"
+#include "chess/ChessCore.h"
+#include "chess/ChessEngine.h"
+#include "chess/ChessFen.h"
+#include "chess/ChessHost.h"
+#include "chess/ChessPerft.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +16,7 @@
 #include <sstream>
 #include <string>
 
-#include "../tests/Board/chess/CountingNew.h"
+#include "tests/Board/chess/CountingNew.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 // The computer's move choice on mid-game positions; one decision must fit well inside a 50 ms tick.
-#include "gammon_game.h"
-#include "opponent.h"
-#include "Random.h"
+#include "Palmgammon/rules/gammon_game.h"
+#include "Palmgammon/ai/opponent.h"
+#include "common/Random.h"
 
 #include <benchmark/benchmark.h>
 

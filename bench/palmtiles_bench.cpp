@@ -1,9 +1,9 @@
 // The tile game's searches on full deals: the move-left test run after every match, and
 // the hint's search over the whole board.
-#include "DealLayout.h"
-#include "Random.h"
-#include "TileRules.h"
-#include "TilesBoard.h"
+#include "Palmtiles/rules/DealLayout.h"
+#include "common/Random.h"
+#include "Palmtiles/rules/TileRules.h"
+#include "Palmtiles/rules/TilesBoard.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Resource look-up and purge with 5,000 cached resources.
-#include "resman.h"
-#include "resource.h"
+#include "platform/resman.h"
+#include "platform/resource.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 // The shell's text expansion runs for every text asked by key.
-#include "Shell.h"
+#include "shell/Shell.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // Sprite blits into the window's kind of frame buffer in megapixels per second: opaque,
 // blended and scaled, each against a memcpy of the bytes it writes. Cel 256 x 256 of
 // literal, repeat and alpha runs.
-#include "FrameBuffer.h"
-#include "texlayout.h"
-#include "tsprite.h"
+#include "platform/FrameBuffer.h"
+#include "platform/texlayout.h"
+#include "platform/tsprite.h"
 
 #include <benchmark/benchmark.h>
 

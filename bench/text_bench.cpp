@@ -1,11 +1,11 @@
 // Text: building one outline font size (256 glyphs rendered twice, image built and
 // coded), and redrawing a 2 KB paragraph wrapped in a sheet font and in the outline font.
-#include "VApplication.h"
-#include "headless.h"
-#include "resman.h"
-#include "testfonts.h"
-#include "vokplane.h"
-#include "voktext.h"
+#include "platform/VApplication.h"
+#include "tests/testshell/headless.h"
+#include "platform/resman.h"
+#include "tests/Board/voklib/testfonts.h"
+#include "voklib/vokplane.h"
+#include "voklib/voktext.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,11 @@
 // Flushing the window's dirty rectangles into its frame buffer and onto the screen
 // texture, against a plain copy of the same pixels. The ratio is the figure.
-#include "FrameBuffer.h"
-#include "VApplication.h"
-#include "VWindow.h"
-#include "headless.h"
-#include "vokplane.h"
-#include "vokroom.h"
+#include "platform/FrameBuffer.h"
+#include "platform/VApplication.h"
+#include "platform/VWindow.h"
+#include "tests/testshell/headless.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokroom.h"
 
 #include <benchmark/benchmark.h>
 

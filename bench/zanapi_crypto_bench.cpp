@@ -1,10 +1,10 @@
 // Throughput of the online-service library's ciphers, with outside references
 // measured in the same run: `openssl speed` for MD5 and Blowfish, GMP for the
 // modular power. The vs_* counters are our speed over theirs (1.0 = equal).
-#include "BigInteger.h"
-#include "Blowfish.h"
-#include "MD5Digest.h"
-#include "RandomGenerator.h"
+#include "ZANAPI/BigInteger.h"
+#include "ZANAPI/Blowfish.h"
+#include "ZANAPI/MD5Digest.h"
+#include "ZANAPI/RandomGenerator.h"
 
 #include <benchmark/benchmark.h>
 #include <gmp.h>

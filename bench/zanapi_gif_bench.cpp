@@ -1,8 +1,8 @@
 // GIF decoding in megapixels per second: the toolkit's decoder against Pillow on the same
 // files, made once by ImageMagick. Pillow's figure comes from a python3 run of its own;
 // the ratio is ours over Pillow's.
-#include "FileReader.h"
-#include "GUI/GIFDecoder.h"
+#include "ZANAPI/FileReader.h"
+#include "ZANAPI/GUI/GIFDecoder.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,11 @@
 // Milliseconds per invalidate-and-paint of a 640 by 480 window with 100 components, on the
 // stand-in's rasteriser (headless): the whole tree invalidated, or one component of it.
 // The time column, in milliseconds, is the time of one invalidate-and-paint.
-#include "GUI/Container.h"
-#include "GUI/Graphics.h"
-#include "GUI/MSWindow.h"
-#include "GUI/MSWindowManager.h"
-#include "GUI/RootContainer.h"
+#include "ZANAPI/GUI/Container.h"
+#include "ZANAPI/GUI/Graphics.h"
+#include "ZANAPI/GUI/MSWindow.h"
+#include "ZANAPI/GUI/MSWindowManager.h"
+#include "ZANAPI/GUI/RootContainer.h"
 
 #include <benchmark/benchmark.h>
 

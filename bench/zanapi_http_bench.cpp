@@ -1,8 +1,8 @@
 // A 100 MB download from nginx on loopback: the library's HTTPGetOp against curl in the
 // same run. Reported: bytes per second of each, their ratio, and the CPU time of each.
-#include "HTTPGetOp.h"
-#include "ZANAPICore.h"
-#include "servers/Nginx.h"
+#include "ZANAPI/HTTPGetOp.h"
+#include "ZANAPI/ZANAPICore.h"
+#include "tests/ZANAPI/servers/Nginx.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // 10,000 rows inserted into a list area one at a time, outside any update: appended, at
 // sorted places (ascending), and always at the front. The time column is for all 10,000.
-#include "GUI/Font.h"
-#include "GUI/ListArea.h"
-#include "GUI/TextListItem.h"
+#include "ZANAPI/GUI/Font.h"
+#include "ZANAPI/GUI/ListArea.h"
+#include "ZANAPI/GUI/TextListItem.h"
 
 #include <benchmark/benchmark.h>
 

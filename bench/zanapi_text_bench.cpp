@@ -1,7 +1,7 @@
 // One re-wrap of a text area holding 160,000 characters (400 paragraphs of words) after its
 // width changed.
-#include "GUI/Font.h"
-#include "GUI/TextArea.h"
+#include "ZANAPI/GUI/Font.h"
+#include "ZANAPI/GUI/TextArea.h"
 
 #include <benchmark/benchmark.h>
 

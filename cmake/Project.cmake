@@ -2,11 +2,41 @@
 
 set(VOK_WARNINGS -Wall -Wextra)
 
+# The folder a library's headers are named from, so that an include names its library:
+# compat/ for the stand-in ("win32/gdi.h"), Board/voklib/ for the platform layer
+# ("platform/VWindow.h"), Board/ for the framework, the shell and the games
+# ("voklib/vokplane.h", "shell/Room.h"), the source root for the rest ("common/Random.h",
+# "ZANAPI/GUI/Button.h", "Board/boardshell.h").
+function(vok_include_root out dir)
+  get_filename_component(dir ${dir} ABSOLUTE)
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${dir})
+  if(rel MATCHES "^compat(/|$)")
+    set(${out} ${CMAKE_SOURCE_DIR}/compat PARENT_SCOPE)
+  elseif(rel MATCHES "^Board/voklib/platform(/|$)")
+    set(${out} ${CMAKE_SOURCE_DIR}/Board/voklib PARENT_SCOPE)
+  elseif(rel MATCHES "^Board/[^/]+")
+    set(${out} ${CMAKE_SOURCE_DIR}/Board PARENT_SCOPE)
+  else()
+    set(${out} ${CMAKE_SOURCE_DIR} PARENT_SCOPE)
+  endif()
+endfunction()
+
+# vok_library_root(TARGET [DIR]): the root of the caller's folder (or of DIR below it) on the
+# target's public include path.
+function(vok_library_root target)
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARGC GREATER 1)
+    set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${ARGV1})
+  endif()
+  vok_include_root(root ${dir})
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
 # vok_library(NAME DIRS dir... [DEPS lib...] [PRIVATE_DEPS lib...] [EXCLUDE file...])
 # A static library of every .cpp in the given folders (relative to the caller), but the
 # excluded files (relative to the caller too).
 function(vok_library name)
-  cmake_parse_arguments(A "" "" "DIRS;DEPS;PRIVATE_DEPS;INCLUDES;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(A "" "" "DIRS;DEPS;PRIVATE_DEPS;EXCLUDE" ${ARGN})
   set(srcs)
   foreach(d IN LISTS A_DIRS)
     file(GLOB s CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp)
@@ -17,12 +47,8 @@ function(vok_library name)
   endforeach()
   add_library(${name} STATIC ${srcs})
   target_compile_options(${name} PRIVATE ${VOK_WARNINGS})
-  foreach(d IN LISTS A_DIRS)
-    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/${d})
-  endforeach()
-  if(A_INCLUDES)
-    target_include_directories(${name} PUBLIC ${A_INCLUDES})
-  endif()
+  list(GET A_DIRS 0 first)
+  vok_library_root(${name} ${first})
   target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
 endfunction()
 
@@ -44,7 +70,7 @@ function(vok_tests name)
   endif()
   add_executable(${name} ${srcs})
   target_compile_options(${name} PRIVATE ${VOK_WARNINGS})
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/${A_DIR})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}) # "tests/..." from the source root
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
   target_compile_definitions(${name} PRIVATE
     VOK_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VOK_BINARY_DIR="${CMAKE_BINARY_DIR}")
@@ -60,6 +86,7 @@ function(vok_benchmark name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_compile_options(${name} PRIVATE ${VOK_WARNINGS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 

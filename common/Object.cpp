@@ -1,4 +1,4 @@
-#include "Object.h"
+#include "common/Object.h"
 
 namespace {
 uint32_t objectsCreated = 0;

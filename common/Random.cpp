@@ -1,4 +1,4 @@
-#include "Random.h"
+#include "common/Random.h"
 
 namespace {
 void (*assertHandler)(const char *expression, const char *sourceFile, int line) = nullptr;

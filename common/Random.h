@@ -1,7 +1,7 @@
 // The framework's random generator: R250 (250 words, taps 103 and 147) filled from a
 // Park-Miller minimal-standard generator. Fully determined by its seed.
 #pragma once
-#include "Object.h"
+#include "common/Object.h"
 
 // One step of 16807 * s mod (2^31 - 1).
 uint32_t ParkMillerStep(uint32_t s);

@@ -1,11 +1,11 @@
 // An in-memory display for the image fuzz targets: native pictures are pixel arrays, and
 // every conversion reads each pixel, so indices past a palette would show up.
 #pragma once
-#include "FileReader.h"
-#include "GUI/DisplayContext.h"
-#include "GUI/ImageDecoder.h"
-#include "GUI/Graphics.h"
-#include "GUI/RawImage.h"
+#include "ZANAPI/FileReader.h"
+#include "ZANAPI/GUI/DisplayContext.h"
+#include "ZANAPI/GUI/ImageDecoder.h"
+#include "ZANAPI/GUI/Graphics.h"
+#include "ZANAPI/GUI/RawImage.h"
 
 #include <vector>
 

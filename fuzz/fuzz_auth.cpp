@@ -1,8 +1,8 @@
 // The authentication readers on bytes from outside: certificates, key blocks, the
 // session envelope and the peer exchange's messages.
-#include "AuthPeerData.h"
-#include "AuthSession.h"
-#include "PeerAuthClient.h"
+#include "ZANAPI/AuthPeerData.h"
+#include "ZANAPI/AuthSession.h"
+#include "ZANAPI/PeerAuthClient.h"
 
 #include <cstddef>
 #include <cstdint>

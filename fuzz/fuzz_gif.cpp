@@ -1,6 +1,6 @@
 // A GIF file from the fuzzer, decoded raw and natively with its animation.
 #include "FuzzDisplay.h"
-#include "GUI/GIFDecoder.h"
+#include "ZANAPI/GUI/GIFDecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size) {
   ZANAPI::GIFDecoder decoder;

@@ -1,5 +1,5 @@
 // A package file from the fuzzer: open it and read every entry it lists.
-#include "prf.h"
+#include "platform/prf.h"
 #include "win32/debug.h"
 #include "win32/files.h"
 

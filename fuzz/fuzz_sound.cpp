@@ -1,6 +1,6 @@
 // "WAV " and "CMP " resources from the fuzzer: decode both ways, then touch every sample.
-#include "Sound.h"
-#include "SoundC.h"
+#include "platform/Sound.h"
+#include "platform/SoundC.h"
 #include "win32/debug.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size) {

@@ -1,6 +1,6 @@
 // A "TEX " resource from the fuzzer (its loops, after a fixed head and palette): parse it,
 // draw every cel in every way, read its pixels.
-#include "tsprite.h"
+#include "platform/tsprite.h"
 #include "win32/debug.h"
 
 #include <vector>

@@ -1,5 +1,5 @@
 // A "TXT " table from the fuzzer: parse it and look up every key it made.
-#include "StringManager.h"
+#include "platform/StringManager.h"
 #include "win32/debug.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // A WIM file from the fuzzer, decoded and, when it decodes, written and decoded again.
-#include "FileReader.h"
+#include "ZANAPI/FileReader.h"
 #include "FuzzDisplay.h"
-#include "GUI/WIMDecoder.h"
+#include "ZANAPI/GUI/WIMDecoder.h"
 
 #include <cstdlib>
 

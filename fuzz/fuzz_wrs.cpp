@@ -1,9 +1,9 @@
 // A WRS collection from the fuzzer: parsed, every entry loaded (images decoded by extension),
 // strings and colours asked for.
 #include "FuzzDisplay.h"
-#include "GUI/ResourceCollection.h"
-#include "GUI/Window.h"
-#include "GUI/WindowManager.h"
+#include "ZANAPI/GUI/ResourceCollection.h"
+#include "ZANAPI/GUI/Window.h"
+#include "ZANAPI/GUI/WindowManager.h"
 
 namespace {
 void OpenDisplay() {

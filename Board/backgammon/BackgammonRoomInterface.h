@@ -1,7 +1,7 @@
 // Backgammon's descriptor until the game is built: its registry data and a room that says
 // it is not built yet.
 #pragma once
-#include "placeholdergame.h"
+#include "shell/placeholdergame.h"
 
 class BackgammonRoomInterface : public PlaceholderRoomInterface {
 public:

@@ -1,7 +1,7 @@
 // Checkers's descriptor until the game is built: its registry data and a room that says
 // it is not built yet.
 #pragma once
-#include "placeholdergame.h"
+#include "shell/placeholdergame.h"
 
 class CheckersRoomInterface : public PlaceholderRoomInterface {
 public:

@@ -1,7 +1,7 @@
-#include "ChessBook.h"
+#include "chess/ChessBook.h"
 
-#include "ChessHost.h"
-#include "ChessPosition.h"
+#include "chess/ChessHost.h"
+#include "chess/ChessPosition.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,8 +1,8 @@
 // The built-in opening repertoire: reads its table one move group at a time, keeps
 // the lines still consistent with the game and proposes the engine's next move.
 #pragma once
-#include "ChessLineSet.h"
-#include "ChessTypes.h"
+#include "chess/ChessLineSet.h"
+#include "chess/ChessTypes.h"
 
 #include <span>
 

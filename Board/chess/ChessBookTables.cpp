@@ -1,4 +1,4 @@
-#include "ChessBook.h"
+#include "chess/ChessBook.h"
 
 // Each group is a count followed by that many "from-to,line" entries; groups
 // alternate sides from White's first move, and the table ends with "0".

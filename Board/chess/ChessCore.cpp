@@ -1,9 +1,9 @@
-#include "ChessCore.h"
+#include "chess/ChessCore.h"
 
-#include "ChessBook.h"
-#include "ChessHost.h"
-#include "ChessMoveGen.h"
-#include "ChessPosition.h"
+#include "chess/ChessBook.h"
+#include "chess/ChessHost.h"
+#include "chess/ChessMoveGen.h"
+#include "chess/ChessPosition.h"
 
 #include <cstdio>
 #include <cstring>

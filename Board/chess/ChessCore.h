@@ -2,9 +2,9 @@
 // opening book or the search for the engine's choice, taking moves back, the game
 // phase and the playing level, and the rules that end a game (ChessRules.cpp).
 #pragma once
-#include "ChessSearch.h"
-#include "ChessTypes.h"
-#include "ChessWeights.h"
+#include "chess/ChessSearch.h"
+#include "chess/ChessTypes.h"
+#include "chess/ChessWeights.h"
 
 #include <vector>
 

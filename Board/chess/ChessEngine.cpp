@@ -1,8 +1,8 @@
-#include "ChessEngine.h"
+#include "chess/ChessEngine.h"
 
-#include "ChessCore.h"
-#include "ChessHost.h"
-#include "ChessPosition.h"
+#include "chess/ChessCore.h"
+#include "chess/ChessHost.h"
+#include "chess/ChessPosition.h"
 
 #include <cstring>
 

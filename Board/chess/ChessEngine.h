@@ -1,7 +1,7 @@
 // The one object through which the game, the boards and the room reach the chess
 // engine. Only one engine exists at a time.
 #pragma once
-#include "ChessTypes.h"
+#include "chess/ChessTypes.h"
 
 class ChessCore;
 

@@ -1,6 +1,6 @@
-#include "ChessFen.h"
+#include "chess/ChessFen.h"
 
-#include "ChessPosition.h"
+#include "chess/ChessPosition.h"
 
 #include <cctype>
 #include <cstring>

@@ -2,7 +2,7 @@
 // the move counters are read past) and the 64 board letters of the saved position
 // record (' ' empty, lower case White, upper case Black, square a8 first).
 #pragma once
-#include "ChessTypes.h"
+#include "chess/ChessTypes.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "ChessHost.h"
+#include "chess/ChessHost.h"
 
 #include <cstdio>
 

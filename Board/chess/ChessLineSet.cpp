@@ -1,6 +1,6 @@
-#include "ChessLineSet.h"
+#include "chess/ChessLineSet.h"
 
-#include "ChessHost.h"
+#include "chess/ChessHost.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
-#include "ChessMoveGen.h"
+#include "chess/ChessMoveGen.h"
 
-#include "ChessHost.h"
-#include "ChessPosition.h"
+#include "chess/ChessHost.h"
+#include "chess/ChessPosition.h"
 
 #include <span>
 

@@ -1,7 +1,7 @@
 // Pseudo-legal move generation, captures onto one square, attack and castling tests.
 // Results go to the process-wide move table, one column per ply.
 #pragma once
-#include "ChessTypes.h"
+#include "chess/ChessTypes.h"
 
 extern ChessMove moveTable[MAXPLY][MAXMOVES];
 extern int32_t gmi; // moves produced by the last generation

@@ -1,8 +1,8 @@
-#include "ChessPerft.h"
+#include "chess/ChessPerft.h"
 
-#include "ChessFen.h"
-#include "ChessMoveGen.h"
-#include "ChessPosition.h"
+#include "chess/ChessFen.h"
+#include "chess/ChessMoveGen.h"
+#include "chess/ChessPosition.h"
 
 namespace {
 uint64_t CountAt(int side, int depth, int ply) {

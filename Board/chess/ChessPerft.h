@@ -1,6 +1,6 @@
 // Counting the leaves of the legal move tree: the move generator's own check.
 #pragma once
-#include "ChessTypes.h"
+#include "chess/ChessTypes.h"
 
 #include <cstdint>
 #include <string>

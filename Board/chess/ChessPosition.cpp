@@ -1,7 +1,7 @@
-#include "ChessPosition.h"
+#include "chess/ChessPosition.h"
 
-#include "ChessHost.h"
-#include "ChessMoveGen.h"
+#include "chess/ChessHost.h"
+#include "chess/ChessMoveGen.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // The engine's one position: board, piece lists, material, castling words and the
 // en-passant square, the fixed geometry tables, and making and taking back moves.
 #pragma once
-#include "ChessTypes.h"
+#include "chess/ChessTypes.h"
 
 struct ChessListPos {
   int32_t type;

@@ -1,10 +1,10 @@
 // ChessCore's judgement of a game: game-state codes, the draw rules, the engine's
 // view of a draw, and the predicates about the last move.
-#include "ChessCore.h"
+#include "chess/ChessCore.h"
 
-#include "ChessHost.h"
-#include "ChessMoveGen.h"
-#include "ChessPosition.h"
+#include "chess/ChessHost.h"
+#include "chess/ChessMoveGen.h"
+#include "chess/ChessPosition.h"
 
 #include <span>
 

@@ -2,7 +2,7 @@
 // the leaves, mate, stalemate and end-game draw scores, a time limit, and the
 // message pump that keeps the window alive while the one program thread thinks.
 #pragma once
-#include "ChessTypes.h"
+#include "chess/ChessTypes.h"
 
 #include <cstdint>
 

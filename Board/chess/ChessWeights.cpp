@@ -1,9 +1,9 @@
-#include "ChessWeights.h"
+#include "chess/ChessWeights.h"
 
-#include "ChessCore.h"
-#include "ChessHost.h"
-#include "ChessMoveGen.h"
-#include "ChessPosition.h"
+#include "chess/ChessCore.h"
+#include "chess/ChessHost.h"
+#include "chess/ChessMoveGen.h"
+#include "chess/ChessPosition.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // Leaf scores of the search: material, the positional terms of the tuning table,
 // and a small random part. The table has a plain text form for tuning.
 #pragma once
-#include "ChessTypes.h"
+#include "chess/ChessTypes.h"
 
 constexpr int MAX_TVAR = 100;
 constexpr int kWeightNameSize = 40;

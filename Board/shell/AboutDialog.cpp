@@ -1,8 +1,8 @@
-#include "AboutDialog.h"
-#include "Room.h"
-#include "Shell.h"
-#include "vokbutton.h"
-#include "voktext.h"
+#include "shell/AboutDialog.h"
+#include "shell/Room.h"
+#include "shell/Shell.h"
+#include "voklib/vokbutton.h"
+#include "voklib/voktext.h"
 
 namespace {
 const int kPicture = 3000243, kOkButtonView = 3300229;

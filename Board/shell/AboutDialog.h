@@ -1,6 +1,6 @@
 // The about box of the About command: the product's picture, version, year and maker.
 #pragma once
-#include "vokdialogbox.h"
+#include "voklib/vokdialogbox.h"
 
 class AboutDialog : public vokDialogBox {
 public:

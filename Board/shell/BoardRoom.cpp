@@ -1,4 +1,4 @@
-#include "BoardRoom.h"
+#include "shell/BoardRoom.h"
 
 namespace {
 const int kTablePicture = 2300099;

@@ -1,7 +1,7 @@
 // The base of every game room: the table picture and the closing paragraph of the
 // getting-started page.
 #pragma once
-#include "Room.h"
+#include "shell/Room.h"
 
 class BoardRoom : public Room {
 public:

@@ -1,5 +1,5 @@
-#include "Character.h"
-#include "vokscript.h"
+#include "shell/Character.h"
+#include "voklib/vokscript.h"
 
 void Character::Init(Player *player, vokPlane *plane, bool plaqueShown, bool revengeAllowed) {
   player_ = player;

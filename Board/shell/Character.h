@@ -2,7 +2,7 @@
 // shown state: it has no pictures, plate or voice yet and never speaks, so every report
 // wakes the waiting script after the cue ticks, as when a character says nothing.
 #pragma once
-#include "vokobject.h"
+#include "voklib/vokobject.h"
 
 #include <cstdint>
 

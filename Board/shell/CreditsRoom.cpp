@@ -1,8 +1,8 @@
-#include "CreditsRoom.h"
-#include "Shell.h"
-#include "vokevent.h"
-#include "vokplane.h"
-#include "vokview.h"
+#include "shell/CreditsRoom.h"
+#include "shell/Shell.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokview.h"
 
 namespace {
 const int kCreditsView = 0, kOverlayView = 1;

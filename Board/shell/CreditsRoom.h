@@ -1,8 +1,8 @@
 // The credits (room 1002): one tall picture rising over the room until a click or a key
 // goes back to the main screen.
 #pragma once
-#include "Room.h"
-#include "vokscript.h"
+#include "shell/Room.h"
+#include "voklib/vokscript.h"
 
 class CreditsRoom : public Room {
 public:

@@ -1,11 +1,11 @@
-#include "ExitScreenRoom.h"
-#include "Shell.h"
-#include "VApplication.h"
-#include "VWindow.h"
-#include "resman.h"
-#include "resource.h"
-#include "restype.h"
-#include "vokevent.h"
+#include "shell/ExitScreenRoom.h"
+#include "shell/Shell.h"
+#include "platform/VApplication.h"
+#include "platform/VWindow.h"
+#include "platform/resman.h"
+#include "platform/resource.h"
+#include "platform/restype.h"
+#include "voklib/vokevent.h"
 
 namespace {
 const uint32_t kGoodbyePicture = 2500000;

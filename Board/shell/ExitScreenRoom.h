@@ -1,8 +1,8 @@
 // The exit screen (room 1100): a goodbye picture for a few seconds, shorter at a press or
 // a key, then the program ends.
 #pragma once
-#include "Room.h"
-#include "vokscript.h"
+#include "shell/Room.h"
+#include "voklib/vokscript.h"
 
 class ExitScreenRoom : public Room {
 public:

@@ -1,5 +1,5 @@
-#include "GameSettings.h"
-#include "LittleEndian.h"
+#include "shell/GameSettings.h"
+#include "common/LittleEndian.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
-#include "HelpGroupBox.h"
-#include "voktext.h"
+#include "shell/HelpGroupBox.h"
+#include "voklib/voktext.h"
 
 #include <cstring>
 

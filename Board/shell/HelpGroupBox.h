@@ -2,7 +2,7 @@
 // A dialog derives its own box, whose HandleEvent says what the control under the pointer
 // does (the rollover help).
 #pragma once
-#include "vokgroupbox.h"
+#include "voklib/vokgroupbox.h"
 
 #include <cstdint>
 

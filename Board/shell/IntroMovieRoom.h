@@ -1,8 +1,8 @@
 // The intro movie (room 1001): the maker's logo movie, then the product's movie, each
 // skipped by a press or a key, then the room that the setting "Room" names.
 #pragma once
-#include "Room.h"
-#include "vokscript.h"
+#include "shell/Room.h"
+#include "voklib/vokscript.h"
 
 class IntroMovieRoom : public Room {
 public:

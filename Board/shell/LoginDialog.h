@@ -2,10 +2,10 @@
 // seat 0 (signing in), into the room's pending seat or into the first seat without a
 // person. Modal; at most one exists, held by gLoginDialog.
 #pragma once
-#include "HelpGroupBox.h"
-#include "vokdialogbox.h"
-#include "voklistbox.h"
-#include "voklistboxitem.h"
+#include "shell/HelpGroupBox.h"
+#include "voklib/vokdialogbox.h"
+#include "voklib/voklistbox.h"
+#include "voklib/voklistboxitem.h"
 
 #include <cstdint>
 #include <memory>

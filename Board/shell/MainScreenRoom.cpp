@@ -1,13 +1,13 @@
-#include "MainScreenRoom.h"
-#include "Player.h"
-#include "Shell.h"
-#include "VApplication.h"
-#include "VTimer.h"
-#include "vokcycle.h"
-#include "vokevent.h"
-#include "vokplane.h"
-#include "vokprop.h"
-#include "vokview.h"
+#include "shell/MainScreenRoom.h"
+#include "shell/Player.h"
+#include "shell/Shell.h"
+#include "platform/VApplication.h"
+#include "platform/VTimer.h"
+#include "voklib/vokcycle.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokprop.h"
+#include "voklib/vokview.h"
 
 MainScreenRoom *gMainScreenRoom = nullptr;
 

@@ -2,8 +2,8 @@
 // face tool and the web link, an animated figure and a slideshow that cross-fades the cels
 // of one view. Every number of its layout is a product answer of the shell.
 #pragma once
-#include "Room.h"
-#include "vokrolloverbutton.h"
+#include "shell/Room.h"
+#include "voklib/vokrolloverbutton.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
-#include "NewPlayerDialog.h"
-#include "Shell.h"
-#include "personkeeper.h"
-#include "util.h"
-#include "vokeditbox.h"
-#include "vokevent.h"
-#include "voktext.h"
+#include "shell/NewPlayerDialog.h"
+#include "shell/Shell.h"
+#include "shell/personkeeper.h"
+#include "shell/util.h"
+#include "voklib/vokeditbox.h"
+#include "voklib/vokevent.h"
+#include "voklib/voktext.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 // The modal dialog that asks for a new person's name.
 #pragma once
-#include "vokbutton.h"
-#include "vokdialogbox.h"
+#include "voklib/vokbutton.h"
+#include "voklib/vokdialogbox.h"
 
 class PersonKeeper;
 

@@ -1,9 +1,9 @@
-#include "Player.h"
-#include "Character.h"
-#include "CopyText.h"
-#include "LittleEndian.h"
-#include "Shell.h"
-#include "sysfuncs.h"
+#include "shell/Player.h"
+#include "shell/Character.h"
+#include "common/CopyText.h"
+#include "common/LittleEndian.h"
+#include "shell/Shell.h"
+#include "platform/sysfuncs.h"
 #include "win32/files.h"
 
 #include <cstdio>

@@ -2,8 +2,8 @@
 // is kept in a player file "user%d.log" in the working folder: the GameSettings, the
 // product's block and one settings-and-statistics block per game.
 #pragma once
-#include "GameSettings.h"
-#include "vokobject.h"
+#include "shell/GameSettings.h"
+#include "voklib/vokobject.h"
 
 #include <cstdint>
 #include <vector>

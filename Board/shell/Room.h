@@ -2,7 +2,7 @@
 // every game room. It adds the product's menus, the shell's dialogs, the seat menus and
 // the hooks through which the shell's dialogs and characters ask the current game.
 #pragma once
-#include "vokroom.h"
+#include "voklib/vokroom.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
-#include "RoomInterface.h"
-#include "Shell.h"
+#include "shell/RoomInterface.h"
+#include "shell/Shell.h"
 
 MenuBarEntry *GameMenuButton::Get(int32_t baseNumber, int32_t menuId) {
   if (menuId != baseNumber + 1)

@@ -1,8 +1,8 @@
 // The descriptor through which the shell knows a game without knowing its code. One
 // instance per registered game lives in the game registry for the whole run.
 #pragma once
-#include "shelltypes.h"
-#include "vokobject.h"
+#include "shell/shelltypes.h"
+#include "voklib/vokobject.h"
 
 class Room;
 class StatisticsDialog;

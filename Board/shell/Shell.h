@@ -2,10 +2,10 @@
 // file, the product's texts and packages, the single-instance mutex and room creation.
 // The game shell builds players, rooms, menus and dialogs on it.
 #pragma once
-#include "charactertables.h"
-#include "seatlist.h"
-#include "shelltypes.h"
-#include "vokshell.h"
+#include "shell/charactertables.h"
+#include "shell/seatlist.h"
+#include "shell/shelltypes.h"
+#include "voklib/vokshell.h"
 
 #include <functional>
 

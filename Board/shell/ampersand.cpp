@@ -1,5 +1,5 @@
-#include "Shell.h"
-#include "voktext.h"
+#include "shell/Shell.h"
+#include "voklib/voktext.h"
 
 #include <string>
 

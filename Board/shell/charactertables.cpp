@@ -1,4 +1,4 @@
-#include "charactertables.h"
+#include "shell/charactertables.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,13 +1,13 @@
-#include "eventpost.h"
-#include "VWindow.h"
-#include "sysfuncs.h"
-#include "vokevent.h"
-#include "vokplane.h"
-#include "vokroom.h"
-#include "vokshell.h"
+#include "shell/eventpost.h"
+#include "platform/VWindow.h"
+#include "platform/sysfuncs.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokroom.h"
+#include "voklib/vokshell.h"
 #include "win32/input.h"
 #include "win32/time.h"
-#include "cliprect.h"
+#include "platform/cliprect.h"
 
 #include <cstdlib>
 

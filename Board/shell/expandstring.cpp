@@ -1,5 +1,5 @@
-#include "RoomInterface.h"
-#include "Shell.h"
+#include "shell/RoomInterface.h"
+#include "shell/Shell.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "gameregistry.h"
-#include "RoomInterface.h"
-#include "sysfuncs.h"
+#include "shell/gameregistry.h"
+#include "shell/RoomInterface.h"
+#include "platform/sysfuncs.h"
 
 namespace {
 GameRecord gRegistry[kRegisteredGames] = {

@@ -1,11 +1,11 @@
 // The sign-in dialog's rollover help.
-#include "LoginDialog.h"
-#include "roomdialogs.h"
-#include "shellfuncs.h"
-#include "vokbutton.h"
-#include "vokevent.h"
-#include "vokradiobutton.h"
-#include "vokview.h"
+#include "shell/LoginDialog.h"
+#include "shell/roomdialogs.h"
+#include "shell/shellfuncs.h"
+#include "voklib/vokbutton.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokradiobutton.h"
+#include "voklib/vokview.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "loginplayers.h"
-#include "LoginDialog.h"
-#include "Room.h"
+#include "shell/loginplayers.h"
+#include "shell/LoginDialog.h"
+#include "shell/Room.h"
 
 int LoginPersons::CountRows() { return dialog_.GetPlayerCount(); }
 const char *LoginPersons::GetRowName(int row) { return dialog_.GetList()->GetItemTextAt(row); }

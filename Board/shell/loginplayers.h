@@ -2,7 +2,7 @@
 // an empty list at Refresh) opens the new-player dialog over the sign-in dialog, the Delete
 // button deletes the selected person with their saved games.
 #pragma once
-#include "personkeeper.h"
+#include "shell/personkeeper.h"
 
 class LoginDialog;
 

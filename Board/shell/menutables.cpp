@@ -1,7 +1,7 @@
-#include "menutables.h"
-#include "Shell.h"
-#include "charactertables.h"
-#include "vokroom.h"
+#include "shell/menutables.h"
+#include "shell/Shell.h"
+#include "shell/charactertables.h"
+#include "voklib/vokroom.h"
 
 #include <algorithm>
 #include <iterator>

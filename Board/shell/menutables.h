@@ -1,7 +1,7 @@
 // The shell's menus as tables: the item records, the menu definitions and the two menu
 // bars (game rooms, and the main screen with the other shell screens).
 #pragma once
-#include "shelltypes.h"
+#include "shell/shelltypes.h"
 
 struct vokMenuBarRecord;
 

@@ -1,6 +1,6 @@
-#include "placeholdergame.h"
-#include "Shell.h"
-#include "placeholderrooms.h"
+#include "shell/placeholdergame.h"
+#include "shell/Shell.h"
+#include "shell/placeholderrooms.h"
 
 #include <cstdio>
 #include <cstring>

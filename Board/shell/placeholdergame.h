@@ -2,8 +2,8 @@
 // code, players and settings-block size, and a table room that says so. Each game's own
 // descriptor replaces it.
 #pragma once
-#include "BoardRoom.h"
-#include "RoomInterface.h"
+#include "shell/BoardRoom.h"
+#include "shell/RoomInterface.h"
 
 struct PlaceholderGameData {
   int32_t gameId;

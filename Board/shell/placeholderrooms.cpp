@@ -1,8 +1,8 @@
-#include "placeholderrooms.h"
-#include "RoomInterface.h"
-#include "Shell.h"
-#include "vokplane.h"
-#include "voktext.h"
+#include "shell/placeholderrooms.h"
+#include "shell/RoomInterface.h"
+#include "shell/Shell.h"
+#include "voklib/vokplane.h"
+#include "voklib/voktext.h"
 
 namespace {
 const int kTitleFont = 72, kButtonFont = 31, kButtonPressedFont = 69, kButtonDisabledFont = 66;

@@ -1,7 +1,7 @@
 // A stand-in for a shell screen that is not built yet (the line viewer): it shows its name
 // and a way back to the main screen.
 #pragma once
-#include "Room.h"
+#include "shell/Room.h"
 
 class PlaceholderScreenRoom : public Room {
 public:

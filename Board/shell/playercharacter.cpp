@@ -1,9 +1,9 @@
-#include "Character.h"
-#include "Player.h"
-#include "Room.h"
-#include "RoomInterface.h"
-#include "Shell.h"
-#include "sysfuncs.h"
+#include "shell/Character.h"
+#include "shell/Player.h"
+#include "shell/Room.h"
+#include "shell/RoomInterface.h"
+#include "shell/Shell.h"
+#include "platform/sysfuncs.h"
 
 namespace {
 // Where the current game room puts a seat's character; (0, 0) outside a game room or for

@@ -1,6 +1,6 @@
-#include "playerfiles.h"
-#include "Player.h"
-#include "shellfuncs.h"
+#include "shell/playerfiles.h"
+#include "shell/Player.h"
+#include "shell/shellfuncs.h"
 #include "win32/files.h"
 #include "win32/findfiles.h"
 

@@ -1,6 +1,6 @@
-#include "redraw.h"
-#include "vokplane.h"
-#include "vokshell.h"
+#include "shell/redraw.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokshell.h"
 
 namespace {
 RECT InPlane(const RECT &r, const vokPlane *p) {

@@ -1,9 +1,9 @@
-#include "roomdialogs.h"
-#include "AboutDialog.h"
-#include "LoginDialog.h"
-#include "Room.h"
-#include "Shell.h"
-#include "shellfuncs.h"
+#include "shell/roomdialogs.h"
+#include "shell/AboutDialog.h"
+#include "shell/LoginDialog.h"
+#include "shell/Room.h"
+#include "shell/Shell.h"
+#include "shell/shellfuncs.h"
 #include "win32/msgbox.h"
 
 #include <cstdio>

@@ -1,12 +1,12 @@
 // The seat menus of a room and the seat changes they lead to.
-#include "Character.h"
-#include "Player.h"
-#include "Room.h"
-#include "RoomInterface.h"
-#include "Shell.h"
-#include "roomdialogs.h"
-#include "shellfuncs.h"
-#include "vokevent.h"
+#include "shell/Character.h"
+#include "shell/Player.h"
+#include "shell/Room.h"
+#include "shell/RoomInterface.h"
+#include "shell/Shell.h"
+#include "shell/roomdialogs.h"
+#include "shell/shellfuncs.h"
+#include "voklib/vokevent.h"
 #include "win32/msgbox.h"
 
 #include <cstdio>

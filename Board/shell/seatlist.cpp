@@ -1,5 +1,5 @@
-#include "seatlist.h"
-#include "Player.h"
+#include "shell/seatlist.h"
+#include "shell/Player.h"
 
 SeatList::~SeatList() { DeleteAll(); }
 

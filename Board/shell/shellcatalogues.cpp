@@ -1,9 +1,9 @@
 // The catalogues of background music, card backs, card fronts and table backgrounds: the
 // numbers offered, in order, and the text key that names each number.
-#include "Shell.h"
-#include "globals.h"
-#include "shellfuncs.h"
-#include "sysfuncs.h"
+#include "shell/Shell.h"
+#include "platform/globals.h"
+#include "shell/shellfuncs.h"
+#include "platform/sysfuncs.h"
 
 
 namespace {

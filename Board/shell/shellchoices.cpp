@@ -1,11 +1,11 @@
 // The signed-in player's choices of music, card designs and table background.
-#include "Player.h"
-#include "Room.h"
-#include "RoomInterface.h"
-#include "Shell.h"
-#include "globals.h"
-#include "shellfuncs.h"
-#include "sysfuncs.h"
+#include "shell/Player.h"
+#include "shell/Room.h"
+#include "shell/RoomInterface.h"
+#include "shell/Shell.h"
+#include "platform/globals.h"
+#include "shell/shellfuncs.h"
+#include "platform/sysfuncs.h"
 
 namespace {
 // Seat 0's record; null before the seats exist.

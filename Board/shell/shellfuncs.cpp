@@ -1,4 +1,4 @@
-#include "shellfuncs.h"
+#include "shell/shellfuncs.h"
 #include "win32/files.h"
 #include "win32/msgbox.h"
 

@@ -1,7 +1,7 @@
-#include "Player.h"
-#include "RoomInterface.h"
-#include "Shell.h"
-#include "sysfuncs.h"
+#include "shell/Player.h"
+#include "shell/RoomInterface.h"
+#include "shell/Shell.h"
+#include "platform/sysfuncs.h"
 
 #include <new>
 

@@ -1,3 +1,3 @@
-#include "shellglobals.h"
+#include "shell/shellglobals.h"
 
 ShellGlobals gShellGlobals;

@@ -1,7 +1,7 @@
-#include "RoomInterface.h"
-#include "Shell.h"
-#include "menutables.h"
-#include "vokmenu.h"
+#include "shell/RoomInterface.h"
+#include "shell/Shell.h"
+#include "shell/menutables.h"
+#include "voklib/vokmenu.h"
 
 using namespace shellmenu;
 

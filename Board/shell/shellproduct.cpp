@@ -1,5 +1,5 @@
 // The product's texts, each the text of one key of the product's string table.
-#include "Shell.h"
+#include "shell/Shell.h"
 
 const char *Shell::GetTitleBarText() { return GetString("SID_BOARD_APPTITLEBARTEXT"); }
 const char *Shell::GetAboutVersion() { return GetString("SID_BOARD_ABOUTVERSION"); }

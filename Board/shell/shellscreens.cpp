@@ -1,11 +1,11 @@
 // The shell's own screens by room number. The one not built yet is a stand-in that shows
 // its name.
-#include "CreditsRoom.h"
-#include "ExitScreenRoom.h"
-#include "IntroMovieRoom.h"
-#include "Shell.h"
-#include "MainScreenRoom.h"
-#include "placeholderrooms.h"
+#include "shell/CreditsRoom.h"
+#include "shell/ExitScreenRoom.h"
+#include "shell/IntroMovieRoom.h"
+#include "shell/Shell.h"
+#include "shell/MainScreenRoom.h"
+#include "shell/placeholderrooms.h"
 
 vokRoom *Shell::CreateRoom(int roomNumber) {
   if (roomNumber == GetMainRoom())

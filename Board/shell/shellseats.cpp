@@ -1,10 +1,10 @@
-#include "Character.h"
-#include "Player.h"
-#include "RoomInterface.h"
-#include "Shell.h"
-#include "globals.h"
-#include "shellfuncs.h"
-#include "sysfuncs.h"
+#include "shell/Character.h"
+#include "shell/Player.h"
+#include "shell/RoomInterface.h"
+#include "shell/Shell.h"
+#include "platform/globals.h"
+#include "shell/shellfuncs.h"
+#include "platform/sysfuncs.h"
 
 #include <cstdio>
 #include <cstring>

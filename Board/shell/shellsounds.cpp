@@ -1,12 +1,12 @@
 // The shell's sound effects on its own channels, and the one background song.
-#include "Room.h"
-#include "Shell.h"
-#include "VApplication.h"
-#include "VSoundManager.h"
-#include "globals.h"
-#include "shellfuncs.h"
-#include "sysfuncs.h"
-#include "voksound.h"
+#include "shell/Room.h"
+#include "shell/Shell.h"
+#include "platform/VApplication.h"
+#include "platform/VSoundManager.h"
+#include "platform/globals.h"
+#include "shell/shellfuncs.h"
+#include "platform/sysfuncs.h"
+#include "voklib/voksound.h"
 
 namespace {
 const int kCreditsRoom = 1002;

@@ -1,19 +1,19 @@
 // Shell start-up and shutdown: the resource folders, packages and string tables in the
 // order the start phases name them, the settings the shell reads, and the hidden debug
 // toggle.
-#include "RoomInterface.h"
-#include "Shell.h"
-#include "StringManager.h"
-#include "VApplication.h"
-#include "VIniFile.h"
-#include "resman.h"
-#include "shellfuncs.h"
-#include "shellglobals.h"
-#include "shelloptions.h"
-#include "sysfuncs.h"
-#include "vokevent.h"
-#include "vokroom.h"
-#include "voksound.h"
+#include "shell/RoomInterface.h"
+#include "shell/Shell.h"
+#include "platform/StringManager.h"
+#include "platform/VApplication.h"
+#include "platform/VIniFile.h"
+#include "platform/resman.h"
+#include "shell/shellfuncs.h"
+#include "shell/shellglobals.h"
+#include "shell/shelloptions.h"
+#include "platform/sysfuncs.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokroom.h"
+#include "voklib/voksound.h"
 
 #include <cstdio>
 #include <cstring>

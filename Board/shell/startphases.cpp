@@ -1,9 +1,9 @@
-#include "startphases.h"
-#include "Application.h"
-#include "Shell.h"
-#include "globals.h"
-#include "shellglobals.h"
-#include "shellhost.h"
+#include "shell/startphases.h"
+#include "platform/WinOS/Application.h"
+#include "shell/Shell.h"
+#include "platform/globals.h"
+#include "shell/shellglobals.h"
+#include "shell/shellhost.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
-#include "util.h"
-#include "shellfuncs.h"
-#include "sysfuncs.h"
-#include "vokshell.h"
+#include "shell/util.h"
+#include "shell/shellfuncs.h"
+#include "platform/sysfuncs.h"
+#include "voklib/vokshell.h"
 #include "win32/types.h"
 
 #include <algorithm>

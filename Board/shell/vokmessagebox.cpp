@@ -1,9 +1,9 @@
-#include "vokmessagebox.h"
-#include "VApplication.h"
-#include "VWindow.h"
-#include "vokbutton.h"
-#include "vokshell.h"
-#include "voktext.h"
+#include "shell/vokmessagebox.h"
+#include "platform/VApplication.h"
+#include "platform/VWindow.h"
+#include "voklib/vokbutton.h"
+#include "voklib/vokshell.h"
+#include "voklib/voktext.h"
 #include "win32/msgbox.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // one or two buttons. It alone waits for its answer, in a message loop of its own during
 // which no tick runs.
 #pragma once
-#include "vokdialogbox.h"
+#include "voklib/vokdialogbox.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "Shell.h"
-#include "globals.h"
-#include "sysfuncs.h"
+#include "shell/Shell.h"
+#include "platform/globals.h"
+#include "platform/sysfuncs.h"
 #include "win32/profile.h"
 
 #include <cctype>

@@ -1,5 +1,5 @@
-#include "fontsprite.h"
-#include "sysfuncs.h"
+#include "voklib/fontsprite.h"
+#include "platform/sysfuncs.h"
 
 namespace {
 // Only the end record: no outline font of this program has settings of its own.

@@ -2,8 +2,8 @@
 // resource manager as "FNTS" resources with their left offsets, line height and settings
 // attached; and the settings records of outline fonts.
 #pragma once
-#include "restype.h"
-#include "tsprite.h"
+#include "platform/restype.h"
+#include "platform/tsprite.h"
 
 constexpr uint32_t kResFONT = MakeResType("FONT");
 constexpr uint32_t kResFNTF = MakeResType("FNTF");

@@ -1,5 +1,5 @@
-#include "vokactor.h"
-#include "vokmotion.h"
+#include "voklib/vokactor.h"
+#include "voklib/vokmotion.h"
 
 vokActor::~vokActor() { SetMotion(nullptr); }
 

@@ -1,7 +1,7 @@
 // A prop that also moves: every tick, unless paused, the prop's script and cycle run and
 // then its motion. The actor owns the motion; an arrived motion removes itself.
 #pragma once
-#include "vokprop.h"
+#include "voklib/vokprop.h"
 
 class vokMotion;
 

@@ -1,12 +1,12 @@
-#include "vokbutton.h"
-#include "VWindow.h"
-#include "sysfuncs.h"
-#include "vokbuttonrepeatscript.h"
-#include "vokevent.h"
-#include "vokownedpart.h"
-#include "vokplane.h"
-#include "vokshell.h"
-#include "voktext.h"
+#include "voklib/vokbutton.h"
+#include "platform/VWindow.h"
+#include "platform/sysfuncs.h"
+#include "voklib/vokbuttonrepeatscript.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokownedpart.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokshell.h"
+#include "voklib/voktext.h"
 
 #include <cctype>
 

@@ -2,7 +2,7 @@
 // its four states, with an optional text label over the cel's opaque part, mouse tracking,
 // up to three keys and an optional auto-repeat while held.
 #pragma once
-#include "vokactor.h"
+#include "voklib/vokactor.h"
 #include <cstdint>
 
 class vokText;

@@ -1,5 +1,5 @@
-#include "vokbuttonrepeatscript.h"
-#include "vokbutton.h"
+#include "voklib/vokbuttonrepeatscript.h"
+#include "voklib/vokbutton.h"
 
 void vokButtonRepeatScript::HandleState() {
   auto *button = static_cast<vokButton *>(GetClient());

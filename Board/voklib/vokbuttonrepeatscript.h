@@ -1,7 +1,7 @@
 // Clicks its button while it is held: first after the button's first delay, then every
 // first + repeat delay ticks.
 #pragma once
-#include "vokscript.h"
+#include "voklib/vokscript.h"
 
 class vokButtonRepeatScript : public vokScript {
 public:

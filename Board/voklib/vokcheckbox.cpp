@@ -1,7 +1,7 @@
-#include "vokcheckbox.h"
-#include "vokevent.h"
-#include "vokplane.h"
-#include "voktext.h"
+#include "voklib/vokcheckbox.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokplane.h"
+#include "voklib/voktext.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // label beside the box is part of its hit area. A click toggles it and reports the change
 // to the plane (CheckBoxChanged) before the ordinary button report.
 #pragma once
-#include "vokbutton.h"
+#include "voklib/vokbutton.h"
 
 class vokCheckBox : public vokButton {
 public:

@@ -1,12 +1,12 @@
-#include "vokcycle.h"
-#include "VApplication.h"
-#include "hostcalls.h"
-#include "resman.h"
-#include "resource.h"
-#include "restype.h"
-#include "vokprop.h"
-#include "vokscript.h"
-#include "vokshell.h"
+#include "voklib/vokcycle.h"
+#include "platform/VApplication.h"
+#include "platform/hostcalls.h"
+#include "platform/resman.h"
+#include "platform/resource.h"
+#include "platform/restype.h"
+#include "voklib/vokprop.h"
+#include "voklib/vokscript.h"
+#include "voklib/vokshell.h"
 
 #include <algorithm>
 #include <cstdlib>

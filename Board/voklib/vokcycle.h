@@ -2,7 +2,7 @@
 // cycle-speed ticks of the shell; one that finishes cues its caller with SetTicks(0),
 // stops and removes itself through the prop's SetCycle(nullptr), which deletes it.
 #pragma once
-#include "vokobject.h"
+#include "voklib/vokobject.h"
 #include <cstdint>
 
 class Resource;

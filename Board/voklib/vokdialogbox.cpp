@@ -1,7 +1,7 @@
-#include "vokdialogbox.h"
-#include "vokevent.h"
-#include "vokshell.h"
-#include "voktext.h"
+#include "voklib/vokdialogbox.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokshell.h"
+#include "voklib/voktext.h"
 
 namespace {
 vokPlane *ParentOrMain(vokPlane *parent) { return parent ? parent : gShell ? gShell->GetMainPlane() : nullptr; }

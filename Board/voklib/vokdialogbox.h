@@ -2,7 +2,7 @@
 // 640 x 480, carries an optional title and etched lines and builds its controls in
 // CreateControls. Controls' reports reach it through the plane's notifications.
 #pragma once
-#include "vokplane.h"
+#include "voklib/vokplane.h"
 
 class vokText;
 

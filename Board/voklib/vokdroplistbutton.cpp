@@ -1,9 +1,9 @@
-#include "vokdroplistbutton.h"
-#include "vokmenu.h"
-#include "vokmenuitem.h"
-#include "vokplane.h"
-#include "vokroom.h"
-#include "voktext.h"
+#include "voklib/vokdroplistbutton.h"
+#include "voklib/vokmenu.h"
+#include "voklib/vokmenuitem.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokroom.h"
+#include "voklib/voktext.h"
 
 namespace {
 const int kLabelLeftMargin = 10;

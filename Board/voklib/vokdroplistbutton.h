@@ -2,7 +2,7 @@
 // opens below it; a choice is reported to the button's plane (DropListChanged) and,
 // when asked, shown as the button's label.
 #pragma once
-#include "vokmenubutton.h"
+#include "voklib/vokmenubutton.h"
 
 class vokDropListButton : public vokMenuButton {
 public:

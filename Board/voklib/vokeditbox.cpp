@@ -1,9 +1,9 @@
-#include "vokeditbox.h"
-#include "sysfuncs.h"
-#include "vokevent.h"
-#include "vokownedpart.h"
-#include "vokplane.h"
-#include "vokprop.h"
+#include "voklib/vokeditbox.h"
+#include "platform/sysfuncs.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokownedpart.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokprop.h"
 
 #include <algorithm>
 #include <cstring>

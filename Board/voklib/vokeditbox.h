@@ -2,7 +2,7 @@
 // count and a pixel width, over a background picture or a frame, blinking its caret while
 // it is its plane's focus. Every change of the string is reported to the plane.
 #pragma once
-#include "voktext.h"
+#include "voklib/voktext.h"
 
 class vokProp;
 class vokView;

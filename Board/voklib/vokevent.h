@@ -1,6 +1,6 @@
 // One input event, built on the stack by the event posting and handed down by pointer.
 #pragma once
-#include "vokobject.h"
+#include "voklib/vokobject.h"
 #include <cstdint>
 
 class vokPlane;

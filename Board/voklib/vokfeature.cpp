@@ -1,7 +1,7 @@
-#include "vokfeature.h"
-#include "vokevent.h"
-#include "vokplane.h"
-#include "vokshell.h"
+#include "voklib/vokfeature.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokshell.h"
 
 namespace {
 const int kOffScreen = 10000;

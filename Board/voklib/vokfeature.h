@@ -2,7 +2,7 @@
 // a hidden flag and the bookkeeping of presses and drags. The base draws nothing; the
 // plane calls Draw for every shown member of its cast and HandleEvent for every event.
 #pragma once
-#include "vokobject.h"
+#include "voklib/vokobject.h"
 #include "win32/types.h"
 #include <cstdint>
 

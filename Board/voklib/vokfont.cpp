@@ -1,10 +1,10 @@
 // The font half of vokText: the font table, SetFont, FONT resources, character mapping
 // and the per-character measurements.
-#include "LittleEndian.h"
-#include "VApplication.h"
-#include "resman.h"
-#include "resource.h"
-#include "voktext.h"
+#include "common/LittleEndian.h"
+#include "platform/VApplication.h"
+#include "platform/resman.h"
+#include "platform/resource.h"
+#include "voklib/voktext.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "vokgroupbox.h"
-#include "vokgroupboxoutline.h"
-#include "vokownedpart.h"
-#include "voktext.h"
+#include "voklib/vokgroupbox.h"
+#include "voklib/vokgroupboxoutline.h"
+#include "voklib/vokownedpart.h"
+#include "voklib/voktext.h"
 
 #include <algorithm>
 

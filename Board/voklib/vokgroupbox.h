@@ -2,7 +2,7 @@
 // and a title on the top edge, all three parts in the plane's cast and owned by the box.
 // It takes no input and reports nothing. Colours are r, g, b, or packed with red low.
 #pragma once
-#include "vokfeature.h"
+#include "voklib/vokfeature.h"
 #include <cstdint>
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "vokgroupboxoutline.h"
-#include "vokgroupbox.h"
-#include "vokplane.h"
-#include "voktext.h"
+#include "voklib/vokgroupboxoutline.h"
+#include "voklib/vokgroupbox.h"
+#include "voklib/vokplane.h"
+#include "voklib/voktext.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // One of a group box's two framed rectangles; its top edge leaves a gap where the box's
 // title sits.
 #pragma once
-#include "vokrect.h"
+#include "voklib/vokrect.h"
 
 class vokGroupBox;
 

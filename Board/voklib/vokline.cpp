@@ -1,5 +1,5 @@
-#include "vokline.h"
-#include "vokplane.h"
+#include "voklib/vokline.h"
+#include "voklib/vokplane.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // A straight line between two points of its plane in one colour, alpha and frame-buffer
 // mode. Its rect is the bounding box of the points, both ends on its edges.
 #pragma once
-#include "vokfeature.h"
+#include "voklib/vokfeature.h"
 
 class vokLine : public vokFeature {
 public:

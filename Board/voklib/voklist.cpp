@@ -1,4 +1,4 @@
-#include "voklist.h"
+#include "voklib/voklist.h"
 
 vokList::vokList() : items_(new vokObject *[32]()) {}
 

@@ -1,6 +1,6 @@
 // Growable array of object pointers that does not own them: capacity 32, doubling.
 #pragma once
-#include "vokobject.h"
+#include "voklib/vokobject.h"
 
 class vokList : public vokObject {
 public:

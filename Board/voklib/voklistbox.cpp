@@ -1,11 +1,11 @@
-#include "voklistbox.h"
-#include "vokevent.h"
-#include "voklistboxitem.h"
-#include "voklistboxtext.h"
-#include "vokplane.h"
-#include "vokprop.h"
-#include "vokscrollboxparts.h"
-#include "vokshell.h"
+#include "voklib/voklistbox.h"
+#include "voklib/vokevent.h"
+#include "voklib/voklistboxitem.h"
+#include "voklib/voklistboxtext.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokprop.h"
+#include "voklib/vokscrollboxparts.h"
+#include "voklib/vokshell.h"
 
 #include <algorithm>
 #include <cstring>

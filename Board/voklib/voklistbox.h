@@ -2,9 +2,9 @@
 // through a fixed number of row texts refilled on every refresh. A press on a row selects
 // the first entry of that row's string; the wheel scrolls; there are no keys.
 #pragma once
-#include "voklist.h"
-#include "vokscrollbox.h"
-#include "voktext.h"
+#include "voklib/voklist.h"
+#include "voklib/vokscrollbox.h"
+#include "voklib/voktext.h"
 
 #include <cstddef>
 

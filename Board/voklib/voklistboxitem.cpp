@@ -1,4 +1,4 @@
-#include "voklistboxitem.h"
+#include "voklib/voklistboxitem.h"
 
 #include <cstring>
 

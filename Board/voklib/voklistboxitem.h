@@ -1,7 +1,7 @@
 // One entry of a list box: its text (an owned copy), the id of the list box it was added
 // to (-1 before) and whether it is the selected one. Dialogs derive entries that carry more.
 #pragma once
-#include "vokobject.h"
+#include "voklib/vokobject.h"
 #include <cstdint>
 
 class vokListBoxItem : public vokObject {

@@ -1,7 +1,7 @@
-#include "voklistboxtext.h"
-#include "vokevent.h"
-#include "voklistbox.h"
-#include "vokprop.h"
+#include "voklib/voklistboxtext.h"
+#include "voklib/vokevent.h"
+#include "voklib/voklistbox.h"
+#include "voklib/vokprop.h"
 
 namespace {
 // The plane may tear the marker down from its cast before its row.

@@ -1,7 +1,7 @@
 // One visible row of a list box: a text refilled on every refresh, with a selection marker
 // view under it that is made the first time the row shows the selected entry.
 #pragma once
-#include "voktext.h"
+#include "voklib/voktext.h"
 
 class vokListBox;
 class vokProp;

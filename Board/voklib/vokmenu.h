@@ -2,7 +2,7 @@
 // frame edge, filled from the room's item lists and records. Drop lists use the same
 // plane in drop-list mode, where a choice goes to the drop-list button.
 #pragma once
-#include "vokplane.h"
+#include "voklib/vokplane.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
-#include "vokmenubutton.h"
-#include "vokplane.h"
-#include "vokroom.h"
-#include "vokshell.h"
+#include "voklib/vokmenubutton.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokroom.h"
+#include "voklib/vokshell.h"
 
 namespace {
 int SoundOf(int (vokShell::*sound)()) { return gShell ? (gShell->*sound)() : 0; }

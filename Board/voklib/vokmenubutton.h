@@ -1,7 +1,7 @@
 // A button of the room's menu bar: a click opens its menu (or closes it when it is open)
 // instead of reporting to the plane. Drop lists derive from it.
 #pragma once
-#include "vokrolloverbutton.h"
+#include "voklib/vokrolloverbutton.h"
 
 class vokMenuButton : public vokRolloverButton {
 public:

@@ -1,5 +1,5 @@
-#include "vokmenudelayscript.h"
-#include "vokmenuitem.h"
+#include "voklib/vokmenudelayscript.h"
+#include "voklib/vokmenuitem.h"
 
 void vokMenuDelayScript::HandleState() {
   switch (GetState()) {

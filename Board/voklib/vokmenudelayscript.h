@@ -1,6 +1,6 @@
 // Opens a menu item's submenu once the pointer has rested on the item for half a second.
 #pragma once
-#include "vokscript.h"
+#include "voklib/vokscript.h"
 
 class vokMenuItem;
 

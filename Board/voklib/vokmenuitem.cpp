@@ -1,12 +1,12 @@
-#include "vokmenuitem.h"
-#include "vokevent.h"
-#include "vokmenu.h"
-#include "vokmenubutton.h"
-#include "vokmenudelayscript.h"
-#include "vokroom.h"
-#include "vokshell.h"
-#include "voktext.h"
-#include "vokview.h"
+#include "voklib/vokmenuitem.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokmenu.h"
+#include "voklib/vokmenubutton.h"
+#include "voklib/vokmenudelayscript.h"
+#include "voklib/vokroom.h"
+#include "voklib/vokshell.h"
+#include "voklib/voktext.h"
+#include "voklib/vokview.h"
 
 namespace {
 const int kCheckMarkX = 1, kCheckMarkY = 5;

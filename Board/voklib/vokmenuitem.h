@@ -1,7 +1,7 @@
 // One entry of a menu: a button on the menu's plane with an optional check mark, submenu
 // arrow and shortcut text; id -2 is a separator.
 #pragma once
-#include "vokrolloverbutton.h"
+#include "voklib/vokrolloverbutton.h"
 
 class vokMenu;
 class vokText;

@@ -1,7 +1,7 @@
-#include "vokmotion.h"
-#include "vokactor.h"
-#include "vokscript.h"
-#include "vokshell.h"
+#include "voklib/vokmotion.h"
+#include "voklib/vokactor.h"
+#include "voklib/vokscript.h"
+#include "voklib/vokshell.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // SetMotion(nullptr). A move that cannot be made (a step size of 0 or less, a timed
 // move of 0 ticks or fewer) arrives at once.
 #pragma once
-#include "vokobject.h"
+#include "voklib/vokobject.h"
 #include <cstdint>
 
 class vokActor;

@@ -1,13 +1,13 @@
 // Outline fonts of vokText: a font file opened with FreeType from its "FNTF" resource,
 // all 256 codes rendered at a size and in a colour into a FontSprite, cached as "FNTS".
-#include "VApplication.h"
-#include "codepage.h"
-#include "glyphimage.h"
-#include "resman.h"
-#include "resource.h"
-#include "sysfuncs.h"
-#include "texbuilder.h"
-#include "voktext.h"
+#include "platform/VApplication.h"
+#include "platform/codepage.h"
+#include "platform/glyphimage.h"
+#include "platform/resman.h"
+#include "platform/resource.h"
+#include "platform/sysfuncs.h"
+#include "platform/texbuilder.h"
+#include "voklib/voktext.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

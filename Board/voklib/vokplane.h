@@ -3,7 +3,7 @@
 // typed control lists, modality and the title-bar drag. Features, their events and
 // their dirty rectangles are in the plane's own coordinates.
 #pragma once
-#include "voklist.h"
+#include "voklib/voklist.h"
 #include "win32/types.h"
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 // Shared by the files that make the plane's typed controls.
 #pragma once
-#include "vokplane.h"
+#include "voklib/vokplane.h"
 
 #include <type_traits>
 

@@ -1,8 +1,8 @@
 // The plane's edit boxes and spin boxes, made, found and removed by id.
-#include "vokeditbox.h"
-#include "vokplane.h"
-#include "vokplaneadopt.h"
-#include "vokspinbox.h"
+#include "voklib/vokeditbox.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokplaneadopt.h"
+#include "voklib/vokspinbox.h"
 
 vokEditBox *vokPlane::AddEditBox(vokEditBox *box, int id, int view, int x, int y, const char *string, int font,
                                  int width, int height, int dx, int dy, int priority, int maxLength,

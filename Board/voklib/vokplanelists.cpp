@@ -1,8 +1,8 @@
 // The plane's scroll boxes and list boxes, made, found and removed by id.
-#include "voklistbox.h"
-#include "vokplane.h"
-#include "vokplaneadopt.h"
-#include "vokscrollbox.h"
+#include "voklib/voklistbox.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokplaneadopt.h"
+#include "voklib/vokscrollbox.h"
 
 vokScrollBox *vokPlane::AddScrollBox(vokScrollBox *box, int id, int backgroundView, int x, int y, int priority,
                                      int orientation, int forwardView, int forwardX, int forwardY, int backView,

@@ -1,8 +1,8 @@
 // The plane's views and drop lists, made, found and removed by id.
-#include "vokdroplistbutton.h"
-#include "vokplane.h"
-#include "vokplaneadopt.h"
-#include "vokview.h"
+#include "voklib/vokdroplistbutton.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokplaneadopt.h"
+#include "voklib/vokview.h"
 
 vokView *vokPlane::AddView(vokView *view, int id, int number, int x, int y, int priority, int cel, uint8_t alpha,
                            bool pixelHitTest) {

@@ -1,6 +1,6 @@
-#include "vokprintplane.h"
-#include "PrintCanvas.h"
-#include "vokshell.h"
+#include "voklib/vokprintplane.h"
+#include "platform/PrintCanvas.h"
+#include "voklib/vokshell.h"
 
 vokPrintPlane::vokPrintPlane(int width, int height)
     : vokPlane(false, gShell ? gShell->GetMainPlane() : nullptr, width, height) {

@@ -1,7 +1,7 @@
-#include "vokprop.h"
-#include "vokcycle.h"
-#include "vokplane.h"
-#include "vokscript.h"
+#include "voklib/vokprop.h"
+#include "voklib/vokcycle.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokscript.h"
 
 vokProp::~vokProp() {
   if (plane_)

@@ -1,7 +1,7 @@
 // A view ticked by its plane: every tick, unless paused, it runs its script and then its
 // cycle. The prop owns both; a finished cycle removes itself through SetCycle(nullptr).
 #pragma once
-#include "vokview.h"
+#include "voklib/vokview.h"
 
 class vokCycle;
 class vokScript;

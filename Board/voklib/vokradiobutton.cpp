@@ -1,5 +1,5 @@
-#include "vokradiobutton.h"
-#include "vokradiobuttongroup.h"
+#include "voklib/vokradiobutton.h"
+#include "voklib/vokradiobuttongroup.h"
 
 bool vokRadioButton::reentryGuard_ = false;
 

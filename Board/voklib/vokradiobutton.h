@@ -1,7 +1,7 @@
 // A check box that belongs to a radio-button group: checking it unchecks the rest of the
 // group, and a click on a checked one changes nothing.
 #pragma once
-#include "vokcheckbox.h"
+#include "voklib/vokcheckbox.h"
 
 class vokRadioButtonGroup;
 

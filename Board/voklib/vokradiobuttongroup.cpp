@@ -1,6 +1,6 @@
-#include "vokradiobuttongroup.h"
-#include "sysfuncs.h"
-#include "vokradiobutton.h"
+#include "voklib/vokradiobuttongroup.h"
+#include "platform/sysfuncs.h"
+#include "voklib/vokradiobutton.h"
 
 vokRadioButtonGroup::~vokRadioButtonGroup() { DeleteAll(); }
 

@@ -1,8 +1,8 @@
 // The members of one choice: radio buttons (or tabs), at most one of them checked. The
 // group owns its members and draws nothing; indexes count from 0 in order of addition.
 #pragma once
-#include "vokfeature.h"
-#include "voklist.h"
+#include "voklib/vokfeature.h"
+#include "voklib/voklist.h"
 
 class vokRadioButton;
 

@@ -1,6 +1,6 @@
-#include "vokrect.h"
-#include "pixel.h"
-#include "vokplane.h"
+#include "voklib/vokrect.h"
+#include "platform/pixel.h"
+#include "voklib/vokplane.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // A filled and framed rectangle: an optional fill, an optional one-pixel frame, one alpha
 // for both and a pixel mode. It draws from left to right - 1 and top to bottom - 1.
 #pragma once
-#include "vokfeature.h"
+#include "voklib/vokfeature.h"
 
 class vokRect : public vokFeature {
 public:

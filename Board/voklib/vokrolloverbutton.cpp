@@ -1,6 +1,6 @@
-#include "vokrolloverbutton.h"
-#include "FrameworkHost.h"
-#include "voksound.h"
+#include "voklib/vokrolloverbutton.h"
+#include "platform/FrameworkHost.h"
+#include "voklib/voksound.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // A button with a sound when the pointer enters it and another when it is pressed. All
 // rollover buttons share one sound player, so only one of their sounds plays at a time.
 #pragma once
-#include "vokbutton.h"
+#include "voklib/vokbutton.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 // One screen: its script, its menus and menu bar, the main plane's picture, the planes
 // run every tick and the choice of the plane that receives each event.
 #pragma once
-#include "voklist.h"
+#include "voklib/voklist.h"
 #include <cstdint>
 
 class vokEvent;

@@ -1,5 +1,5 @@
-#include "vokscript.h"
-#include "vokshell.h"
+#include "voklib/vokscript.h"
+#include "voklib/vokshell.h"
 
 vokScript::vokScript(vokScript *caller) : caller_(caller) {
   if (caller_)

@@ -2,7 +2,7 @@
 // state and sets a delay in ticks or waits to be cued. A child script runs in its place
 // until it is removed; a script cues its caller when it is deleted.
 #pragma once
-#include "vokobject.h"
+#include "voklib/vokobject.h"
 #include <cstdint>
 
 class vokScript : public vokObject {

@@ -1,10 +1,10 @@
-#include "vokscrollbox.h"
-#include "sysfuncs.h"
-#include "vokevent.h"
-#include "vokownedpart.h"
-#include "vokplane.h"
-#include "vokprop.h"
-#include "vokscrollboxparts.h"
+#include "voklib/vokscrollbox.h"
+#include "platform/sysfuncs.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokownedpart.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokprop.h"
+#include "voklib/vokscrollboxparts.h"
 
 #include <climits>
 #include <cmath>

@@ -3,7 +3,7 @@
 // items and rows there are and what a row shows; a changed selection is told to the plane,
 // scrolling itself is not.
 #pragma once
-#include "vokfeature.h"
+#include "voklib/vokfeature.h"
 #include <cstdint>
 
 class vokProp;

@@ -1,6 +1,6 @@
-#include "vokscrollboxparts.h"
-#include "vokevent.h"
-#include "vokscrollbox.h"
+#include "voklib/vokscrollboxparts.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokscrollbox.h"
 
 vokScrollRect::~vokScrollRect() { owner_->ForgetPart(this); }
 

@@ -1,8 +1,8 @@
 // The moving parts of a scroll box: the invisible track that pages, the two arrows that
 // step one item and repeat while held, and the thumb that shows and sets the top index.
 #pragma once
-#include "vokbutton.h"
-#include "vokrect.h"
+#include "voklib/vokbutton.h"
+#include "voklib/vokrect.h"
 
 class vokScrollBox;
 

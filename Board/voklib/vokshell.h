@@ -2,7 +2,7 @@
 // event routing and the tick loop. Abstract: the product's shell supplies texts, menu
 // looks and the creation of rooms.
 #pragma once
-#include "voklist.h"
+#include "voklib/voklist.h"
 #include <cstdint>
 
 class vokEvent;

@@ -1,7 +1,7 @@
-#include "vokslider.h"
-#include "sysfuncs.h"
-#include "vokevent.h"
-#include "vokplane.h"
+#include "voklib/vokslider.h"
+#include "platform/sysfuncs.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokplane.h"
 
 #include <climits>
 #include <cmath>

@@ -2,7 +2,7 @@
 // or upright. The thumb's view origin travels between two fixed points on the axis; the
 // plane hears SliderChanged for every new value and SliderTracking while the user moves it.
 #pragma once
-#include "vokprop.h"
+#include "voklib/vokprop.h"
 
 class vokSlider;
 

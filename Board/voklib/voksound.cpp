@@ -1,8 +1,8 @@
-#include "voksound.h"
-#include "VApplication.h"
-#include "VSoundManager.h"
-#include "vokscript.h"
-#include "vokshell.h"
+#include "voklib/voksound.h"
+#include "platform/VApplication.h"
+#include "platform/VSoundManager.h"
+#include "voklib/vokscript.h"
+#include "voklib/vokshell.h"
 
 namespace {
 VSoundManager *Manager() { return gApplication ? gApplication->GetSoundManager() : nullptr; }

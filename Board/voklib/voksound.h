@@ -1,7 +1,7 @@
 // The sound that rooms, scripts and controls play: remembers a number, plays it through
 // the sound manager, knows when it ends and cues a client script then.
 #pragma once
-#include "vokobject.h"
+#include "voklib/vokobject.h"
 #include <cstdint>
 
 class ResourceManager;

@@ -1,8 +1,8 @@
-#include "vokspinbox.h"
-#include "vokownedpart.h"
-#include "vokplane.h"
-#include "vokprop.h"
-#include "voktext.h"
+#include "voklib/vokspinbox.h"
+#include "voklib/vokownedpart.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokprop.h"
+#include "voklib/voktext.h"
 
 #include <cstdint>
 #include <cstdio>

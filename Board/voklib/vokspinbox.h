@@ -2,7 +2,7 @@
 // text over a background picture. The box itself draws nothing: its parts do. Every new
 // value is reported to the plane.
 #pragma once
-#include "vokbutton.h"
+#include "voklib/vokbutton.h"
 
 class vokProp;
 class vokSpinBox;

@@ -1,5 +1,5 @@
-#include "vokstroke.h"
-#include "LittleEndian.h"
+#include "voklib/vokstroke.h"
+#include "common/LittleEndian.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // colour per pixel across it (a bevelled or shaded rule), centred on the line. Strokes
 // run from top to bottom and from left to right.
 #pragma once
-#include "vokline.h"
+#include "voklib/vokline.h"
 
 class vokStroke : public vokLine {
 public:

@@ -1,8 +1,8 @@
-#include "voktab.h"
-#include "vokevent.h"
-#include "voklist.h"
-#include "voktabgroup.h"
-#include "voktext.h"
+#include "voklib/voktab.h"
+#include "voklib/vokevent.h"
+#include "voklib/voklist.h"
+#include "voklib/voktabgroup.h"
+#include "voklib/voktext.h"
 
 namespace {
 void ForEachOnPage(vokList *page, void (vokFeature::*action)()) {

@@ -2,7 +2,7 @@
 // other tabs of its tab group. It is selected on the press; cel 0 of its view is the
 // selected tab and cel 1 a tab behind. Tabs may stand in rows, the selected one's in front.
 #pragma once
-#include "vokradiobutton.h"
+#include "voklib/vokradiobutton.h"
 
 class vokList;
 class vokTabGroup;

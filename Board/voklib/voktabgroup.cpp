@@ -1,5 +1,5 @@
-#include "voktabgroup.h"
-#include "voktab.h"
+#include "voklib/voktabgroup.h"
+#include "voklib/voktab.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The tabs of one set of pages; the row of the selected tab moves to the front, which is
 // the row with the largest y.
 #pragma once
-#include "vokradiobuttongroup.h"
+#include "voklib/vokradiobuttongroup.h"
 
 class vokTab;
 

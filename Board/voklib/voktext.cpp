@@ -1,12 +1,12 @@
 // vokText: the string, wrapping, alignment, drawing and the caret.
-#include "voktext.h"
-#include "FrameBuffer.h"
-#include "VWindow.h"
-#include "cliprect.h"
-#include "pixel.h"
-#include "tsprite.h"
-#include "vokplane.h"
-#include "vokshell.h"
+#include "voklib/voktext.h"
+#include "platform/FrameBuffer.h"
+#include "platform/VWindow.h"
+#include "platform/cliprect.h"
+#include "platform/pixel.h"
+#include "platform/tsprite.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokshell.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,9 +2,9 @@
 // alpha and an optional caret. Fonts are chosen by number: FONT fonts (a glyph sheet and
 // rectangles), sheet fonts (one cel a character) and outline fonts rendered at run time.
 #pragma once
-#include "fontsprite.h"
-#include "vokrect.h"
-#include "vokscript.h"
+#include "voklib/fontsprite.h"
+#include "voklib/vokrect.h"
+#include "voklib/vokscript.h"
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;

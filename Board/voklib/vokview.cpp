@@ -1,13 +1,13 @@
-#include "vokview.h"
-#include "VApplication.h"
-#include "VWindow.h"
-#include "cliprect.h"
-#include "resman.h"
-#include "restype.h"
-#include "sysfuncs.h"
-#include "tsprite.h"
-#include "vokevent.h"
-#include "vokplane.h"
+#include "voklib/vokview.h"
+#include "platform/VApplication.h"
+#include "platform/VWindow.h"
+#include "platform/cliprect.h"
+#include "platform/resman.h"
+#include "platform/restype.h"
+#include "platform/sysfuncs.h"
+#include "platform/tsprite.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokplane.h"
 
 #include <algorithm>
 #include <cstring>

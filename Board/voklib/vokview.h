@@ -3,7 +3,7 @@
 // and, when asked, hit-tested pixel by pixel. The sprite comes from the application's
 // resource manager when the view is attached and goes back to it with the view.
 #pragma once
-#include "vokfeature.h"
+#include "voklib/vokfeature.h"
 #include <cstdint>
 
 class ResourceManager;

@@ -1,3 +1,3 @@
-#include "YachtRoomInterface.h"
+#include "yacht/YachtRoomInterface.h"
 
 YachtRoomInterface::YachtRoomInterface() : PlaceholderRoomInterface({18, "SID_YACHT_YACHT", 3010000, "ycht", 4, 4, 40}) {}

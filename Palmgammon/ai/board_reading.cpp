@@ -1,5 +1,5 @@
 // What the computer reads off the board: shots, blocks and the shape of moves.
-#include "opponent_context.h"
+#include "Palmgammon/ai/opponent_context.h"
 
 #include <cstdlib>
 

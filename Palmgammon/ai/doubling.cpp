@@ -1,7 +1,7 @@
 // The computer's doubling: when it offers and when it takes.
-#include "opponent.h"
+#include "Palmgammon/ai/opponent.h"
 
-#include "gammon_game.h"
+#include "Palmgammon/rules/gammon_game.h"
 
 #include <cstdlib>
 

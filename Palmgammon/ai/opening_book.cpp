@@ -1,5 +1,5 @@
 // The computer's first move of a game, by roll and skill.
-#include "opponent_context.h"
+#include "Palmgammon/ai/opponent_context.h"
 
 #include <algorithm>
 

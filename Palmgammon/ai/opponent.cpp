@@ -1,6 +1,6 @@
-#include "opponent.h"
+#include "Palmgammon/ai/opponent.h"
 
-#include "opponent_context.h"
+#include "Palmgammon/ai/opponent_context.h"
 
 namespace gammon {
 namespace {

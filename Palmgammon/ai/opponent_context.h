@@ -1,6 +1,6 @@
 // The computer's view of one decision: tests on points and moves, and ways to act.
 #pragma once
-#include "gammon_game.h"
+#include "Palmgammon/rules/gammon_game.h"
 
 namespace gammon {
 

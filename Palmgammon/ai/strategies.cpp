@@ -1,5 +1,5 @@
 // The computer's strategies by phase: each tries its rules in order and stops at the first that acts.
-#include "opponent_context.h"
+#include "Palmgammon/ai/opponent_context.h"
 
 namespace gammon {
 namespace {

@@ -1,5 +1,5 @@
 // The target rules: shapes of moves onto one point, paired or single.
-#include "opponent_context.h"
+#include "Palmgammon/ai/opponent_context.h"
 
 #include <algorithm>
 #include <span>

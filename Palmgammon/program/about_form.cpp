@@ -1,8 +1,8 @@
-#include "about_form.h"
+#include "Palmgammon/program/about_form.h"
 
-#include "draw_engine.h"
-#include "kit_system.h"
-#include "palmgammon_program.h"
+#include "handheld/kit/draw_engine.h"
+#include "handheld/kit/kit_system.h"
+#include "Palmgammon/program/palmgammon_program.h"
 
 namespace gammon {
 namespace {

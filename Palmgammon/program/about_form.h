@@ -1,7 +1,7 @@
 // The splash at start and the About screen: the picture, with the title lines once the
 // form has been closed before.
 #pragma once
-#include "app_form.h"
+#include "Palmgammon/program/app_form.h"
 
 namespace gammon {
 

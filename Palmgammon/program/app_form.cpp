@@ -1,4 +1,4 @@
-#include "app_form.h"
+#include "Palmgammon/program/app_form.h"
 
 namespace gammon {
 

@@ -1,7 +1,7 @@
 // The program's form objects over the kit's forms: the current and pending one, and the
 // base behaviour that each form object extends.
 #pragma once
-#include "kit_forms.h"
+#include "handheld/kit/kit_forms.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
-#include "board_display.h"
+#include "Palmgammon/program/board_display.h"
 
-#include "board_geometry.h"
-#include "gammon_dialogs.h"
-#include "kit_window.h"
+#include "Palmgammon/rules/board_geometry.h"
+#include "Palmgammon/program/gammon_dialogs.h"
+#include "handheld/kit/kit_window.h"
 #include "wince/resources.h"
 #include "wince/shell.h"
 

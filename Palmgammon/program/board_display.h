@@ -2,8 +2,8 @@
 // and pip counts, kept in step with the game through its host interface; taps on them
 // go back to the game.
 #pragma once
-#include "draw_engine.h"
-#include "gammon_game.h"
+#include "handheld/kit/draw_engine.h"
+#include "Palmgammon/rules/gammon_game.h"
 
 #include <array>
 #include <functional>

@@ -1,10 +1,10 @@
-#include "game_form.h"
+#include "Palmgammon/program/game_form.h"
 
-#include "board_geometry.h"
-#include "draw_engine.h"
-#include "gammon_dialogs.h"
-#include "kit_system.h"
-#include "palmgammon_program.h"
+#include "Palmgammon/rules/board_geometry.h"
+#include "handheld/kit/draw_engine.h"
+#include "Palmgammon/program/gammon_dialogs.h"
+#include "handheld/kit/kit_system.h"
+#include "Palmgammon/program/palmgammon_program.h"
 
 namespace gammon {
 namespace {

@@ -1,7 +1,7 @@
 // The game form: the board, taps on it, the menu commands, and one frame and one turn
 // step every idle event.
 #pragma once
-#include "app_form.h"
+#include "Palmgammon/program/app_form.h"
 
 namespace gammon {
 

@@ -1,10 +1,10 @@
-#include "gammon_dialogs.h"
+#include "Palmgammon/program/gammon_dialogs.h"
 
-#include "gammon_host.h"
+#include "Palmgammon/rules/gammon_host.h"
 
-#include "kit_forms.h"
-#include "kit_resources.h"
-#include "kit_system.h"
+#include "handheld/kit/kit_forms.h"
+#include "handheld/kit/kit_resources.h"
+#include "handheld/kit/kit_system.h"
 #include "wince/resources.h"
 #include "wince/window.h"
 #include "win32/msgbox.h"

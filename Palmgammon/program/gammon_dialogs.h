@@ -1,7 +1,7 @@
 // The program's own dialogs: settings, statistics and results, the double offer with a
 // redouble, and the help and credits texts.
 #pragma once
-#include "preferences_record.h"
+#include "Palmgammon/rules/preferences_record.h"
 #include "wince/dialog.h"
 
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "palmgammon_program.h"
+#include "Palmgammon/program/palmgammon_program.h"
 
-#include "draw_engine.h"
-#include "gammon_dialogs.h"
-#include "kit_prefs.h"
-#include "kit_system.h"
-#include "program_shell.h"
+#include "handheld/kit/draw_engine.h"
+#include "Palmgammon/program/gammon_dialogs.h"
+#include "handheld/kit/kit_prefs.h"
+#include "handheld/kit/kit_system.h"
+#include "handheld/kit/program_shell.h"
 
 #include <memory>
 

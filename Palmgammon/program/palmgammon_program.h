@@ -1,11 +1,11 @@
 // The program around the game: its program-wide objects, the preference record kept
 // across starts, and the dispatch of the kit's events to the form objects.
 #pragma once
-#include "Random.h"
-#include "about_form.h"
-#include "board_display.h"
-#include "game_form.h"
-#include "gammon_game.h"
+#include "common/Random.h"
+#include "Palmgammon/program/about_form.h"
+#include "Palmgammon/program/board_display.h"
+#include "Palmgammon/program/game_form.h"
+#include "Palmgammon/rules/gammon_game.h"
 
 namespace gammon {
 

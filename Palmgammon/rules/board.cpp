@@ -1,7 +1,7 @@
-#include "board.h"
+#include "Palmgammon/rules/board.h"
 
-#include "LittleEndian.h"
-#include "packed_move.h"
+#include "common/LittleEndian.h"
+#include "Palmgammon/rules/packed_move.h"
 
 namespace gammon {
 namespace {

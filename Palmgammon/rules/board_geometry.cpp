@@ -1,6 +1,6 @@
-#include "board_geometry.h"
+#include "Palmgammon/rules/board_geometry.h"
 
-#include "board.h"
+#include "Palmgammon/rules/board.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "gammon_game.h"
+#include "Palmgammon/rules/gammon_game.h"
 
-#include "opponent.h"
-#include "Random.h"
+#include "Palmgammon/ai/opponent.h"
+#include "common/Random.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // The game of the handheld backgammon: turn flow, moves, undo, doubling and scoring.
 #pragma once
-#include "gammon_host.h"
-#include "move_generator.h"
-#include "preferences_record.h"
+#include "Palmgammon/rules/gammon_host.h"
+#include "Palmgammon/rules/move_generator.h"
+#include "Palmgammon/rules/preferences_record.h"
 
 #include <array>
 #include <functional>

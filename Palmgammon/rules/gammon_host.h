@@ -1,6 +1,6 @@
 // What the game asks of the program around it: display, sound, dialogs and saving.
 #pragma once
-#include "packed_move.h"
+#include "Palmgammon/rules/packed_move.h"
 
 namespace gammon {
 

@@ -1,4 +1,4 @@
-#include "move_generator.h"
+#include "Palmgammon/rules/move_generator.h"
 
 #include <algorithm>
 

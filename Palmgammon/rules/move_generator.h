@@ -1,7 +1,7 @@
 // Legal moves of the side to move for the dice uses left, and the phase of a side.
 #pragma once
-#include "board.h"
-#include "packed_move.h"
+#include "Palmgammon/rules/board.h"
+#include "Palmgammon/rules/packed_move.h"
 
 #include <array>
 

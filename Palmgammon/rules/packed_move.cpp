@@ -1,4 +1,4 @@
-#include "packed_move.h"
+#include "Palmgammon/rules/packed_move.h"
 
 namespace gammon {
 

@@ -1,6 +1,6 @@
-#include "preferences_record.h"
+#include "Palmgammon/rules/preferences_record.h"
 
-#include "LittleEndian.h"
+#include "common/LittleEndian.h"
 
 namespace gammon {
 namespace {

@@ -1,6 +1,6 @@
 // The program's stored record: settings, statistics and the game in progress (312 bytes).
 #pragma once
-#include "board.h"
+#include "Palmgammon/rules/board.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "AboutBox.h"
+#include "Palmtiles/dialogs/AboutBox.h"
 
-#include "TilesEngine.h"
-#include "draw_engine.h"
+#include "Palmtiles/display/TilesEngine.h"
+#include "handheld/kit/draw_engine.h"
 #include "wince/window.h"
 
 namespace tiles {

@@ -1,6 +1,6 @@
 // The about box: the title picture with three lines of text over its lower part.
 #pragma once
-#include "PictureSprite.h"
+#include "Palmtiles/display/PictureSprite.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
-#include "Credits.h"
+#include "Palmtiles/dialogs/Credits.h"
 
-#include "AboutBox.h"
-#include "draw_engine.h"
+#include "Palmtiles/dialogs/AboutBox.h"
+#include "handheld/kit/draw_engine.h"
 #include "wince/window.h"
 
 namespace tiles {

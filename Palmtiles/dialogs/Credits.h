@@ -1,6 +1,6 @@
 // The six credits pages over their own background; a tap turns the page.
 #pragma once
-#include "PictureSprite.h"
+#include "Palmtiles/display/PictureSprite.h"
 
 #include <array>
 #include <string>

@@ -1,5 +1,5 @@
 // The built-in help: four sections, lines ending CR LF.
-#include "TilesDialogs.h"
+#include "Palmtiles/dialogs/TilesDialogs.h"
 
 namespace tiles {
 namespace {

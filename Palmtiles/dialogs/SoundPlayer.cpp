@@ -1,6 +1,6 @@
-#include "SoundPlayer.h"
+#include "Palmtiles/dialogs/SoundPlayer.h"
 
-#include "kit_window.h"
+#include "handheld/kit/kit_window.h"
 #include "wince/resources.h"
 #include "wince/shell.h"
 

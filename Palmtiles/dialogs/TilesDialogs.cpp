@@ -1,9 +1,9 @@
-#include "TilesDialogs.h"
+#include "Palmtiles/dialogs/TilesDialogs.h"
 
-#include "TilesHost.h"
-#include "kit_forms.h"
+#include "Palmtiles/rules/TilesHost.h"
+#include "handheld/kit/kit_forms.h"
 #include "win32/msgbox.h"
-#include "kit_window.h"
+#include "handheld/kit/kit_window.h"
 #include "wince/resources.h"
 #include "wince/window.h"
 

@@ -1,7 +1,7 @@
-#include "BoardView.h"
+#include "Palmtiles/display/BoardView.h"
 
-#include "TilesBoard.h"
-#include "TilesEngine.h"
+#include "Palmtiles/rules/TilesBoard.h"
+#include "Palmtiles/display/TilesEngine.h"
 #include "wince/window.h"
 
 namespace tiles {

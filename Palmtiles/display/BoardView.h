@@ -1,9 +1,9 @@
 // The board's sprites: tiles, highlights, big boxes, the buttons, the timer and the
 // statistics box, placed from the game record.
 #pragma once
-#include "PictureSprite.h"
-#include "TilesHost.h"
-#include "TilesRecord.h"
+#include "Palmtiles/display/PictureSprite.h"
+#include "Palmtiles/rules/TilesHost.h"
+#include "Palmtiles/rules/TilesRecord.h"
 
 #include <array>
 #include <string>

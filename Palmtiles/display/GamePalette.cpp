@@ -1,7 +1,7 @@
-#include "GamePalette.h"
+#include "Palmtiles/display/GamePalette.h"
 
-#include "LittleEndian.h"
-#include "kit_window.h"
+#include "common/LittleEndian.h"
+#include "handheld/kit/kit_window.h"
 #include "wince/resources.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "PictureSprite.h"
+#include "Palmtiles/display/PictureSprite.h"
 
-#include "TilesEngine.h"
-#include "TilesPictures.h"
+#include "Palmtiles/display/TilesEngine.h"
+#include "Palmtiles/display/TilesPictures.h"
 
 namespace tiles {
 namespace {

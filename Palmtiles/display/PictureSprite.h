@@ -1,7 +1,7 @@
 // Sprites that show the program's "DIB" pictures: a single picture whose number follows
 // the tile set, and an engine-animated sprite whose frame table names pictures.
 #pragma once
-#include "sprite.h"
+#include "handheld/kit/sprite.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
-#include "TilesEngine.h"
+#include "Palmtiles/display/TilesEngine.h"
 
-#include "GamePalette.h"
-#include "TilesPictures.h"
-#include "kit_system.h"
+#include "Palmtiles/display/GamePalette.h"
+#include "Palmtiles/display/TilesPictures.h"
+#include "handheld/kit/kit_system.h"
 #include "win32/time.h"
 
 namespace tiles {

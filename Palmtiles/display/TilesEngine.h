@@ -3,7 +3,7 @@
 // asked (otherwise it sorts, updates bounds and animates), the game palette in the
 // buffer and on the screen, and "DIB" pictures for the background.
 #pragma once
-#include "draw_engine.h"
+#include "handheld/kit/draw_engine.h"
 
 namespace tiles {
 int TilesDrawingKey(const kit::Sprite *sprite);

@@ -1,7 +1,7 @@
-#include "TilesPictures.h"
+#include "Palmtiles/display/TilesPictures.h"
 
-#include "GamePalette.h"
-#include "kit_window.h"
+#include "Palmtiles/display/GamePalette.h"
+#include "handheld/kit/kit_window.h"
 #include "win32/handles.h"
 #include "win32/msgbox.h"
 #include "wince/gdi.h"

@@ -1,7 +1,7 @@
 // The program's pictures: "DIB" resources drawn into the kit's current draw window with
 // the game palette, keyed on their top-left pixel when it is a key colour.
 #pragma once
-#include "DibPicture.h"
+#include "Palmtiles/pictures/DibPicture.h"
 
 #include <cstdint>
 #include <optional>

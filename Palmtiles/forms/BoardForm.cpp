@@ -1,6 +1,6 @@
-#include "TilesDialogs.h"
-#include "TilesEngine.h"
-#include "TilesProgram.h"
+#include "Palmtiles/dialogs/TilesDialogs.h"
+#include "Palmtiles/display/TilesEngine.h"
+#include "Palmtiles/forms/TilesProgram.h"
 #include "win32/time.h"
 
 namespace tiles {

@@ -1,11 +1,11 @@
-#include "ProgramHost.h"
+#include "Palmtiles/forms/ProgramHost.h"
 
-#include "BuiltInLayouts.h"
-#include "TilesDialogs.h"
-#include "TilesEngine.h"
-#include "TilesPictures.h"
-#include "TilesProgram.h"
-#include "kit_prefs.h"
+#include "Palmtiles/rules/BuiltInLayouts.h"
+#include "Palmtiles/dialogs/TilesDialogs.h"
+#include "Palmtiles/display/TilesEngine.h"
+#include "Palmtiles/display/TilesPictures.h"
+#include "Palmtiles/forms/TilesProgram.h"
+#include "handheld/kit/kit_prefs.h"
 #include "win32/time.h"
 #include "wince/window.h"
 

@@ -1,7 +1,7 @@
 // What the tile rules ask of this program: the preference record, the sound player, the
 // board's sprites, the statistics box, the layout list and the dialogs.
 #pragma once
-#include "TilesHost.h"
+#include "Palmtiles/rules/TilesHost.h"
 
 namespace tiles {
 struct TilesProgram;

@@ -1,7 +1,7 @@
 // The program's forms: the title picture and the board. Both have form id 0.
 #pragma once
-#include "kit_event.h"
-#include "kit_forms.h"
+#include "handheld/kit/kit_event.h"
+#include "handheld/kit/kit_forms.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
-#include "TilesProgram.h"
+#include "Palmtiles/forms/TilesProgram.h"
 
-#include "GamePalette.h"
-#include "TilesDialogs.h"
-#include "TilesEngine.h"
-#include "kit_system.h"
+#include "Palmtiles/display/GamePalette.h"
+#include "Palmtiles/dialogs/TilesDialogs.h"
+#include "Palmtiles/display/TilesEngine.h"
+#include "handheld/kit/kit_system.h"
 #include "win32/time.h"
 #include "wince/window.h"
 

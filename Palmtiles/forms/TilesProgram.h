@@ -1,14 +1,14 @@
 // The program's objects, one each for its life, and the operations the forms share.
 #pragma once
-#include "AboutBox.h"
-#include "BoardView.h"
-#include "Credits.h"
-#include "ProgramHost.h"
-#include "Random.h"
-#include "SoundPlayer.h"
-#include "TilesBoard.h"
-#include "TilesForm.h"
-#include "TilesGame.h"
+#include "Palmtiles/dialogs/AboutBox.h"
+#include "Palmtiles/display/BoardView.h"
+#include "Palmtiles/dialogs/Credits.h"
+#include "Palmtiles/forms/ProgramHost.h"
+#include "common/Random.h"
+#include "Palmtiles/dialogs/SoundPlayer.h"
+#include "Palmtiles/rules/TilesBoard.h"
+#include "Palmtiles/forms/TilesForm.h"
+#include "Palmtiles/rules/TilesGame.h"
 
 namespace tiles {
 inline constexpr uint32_t kFormObjectEvent = 24576; // carries the form object that becomes current

@@ -1,8 +1,8 @@
 // The older shell's message differences, in front of the kit's window procedure.
-#include "GamePalette.h"
-#include "TilesProgram.h"
-#include "kit_window.h"
-#include "program_shell.h"
+#include "Palmtiles/display/GamePalette.h"
+#include "Palmtiles/forms/TilesProgram.h"
+#include "handheld/kit/kit_window.h"
+#include "handheld/kit/program_shell.h"
 #include "win32/dib.h"
 
 namespace tiles {

@@ -1,6 +1,6 @@
-#include "PictureSprite.h"
-#include "TilesPictures.h"
-#include "TilesProgram.h"
+#include "Palmtiles/display/PictureSprite.h"
+#include "Palmtiles/display/TilesPictures.h"
+#include "Palmtiles/forms/TilesProgram.h"
 
 namespace tiles {
 bool TitleForm::HandleEvent(kit::KitEvent *event) {

@@ -1,7 +1,7 @@
 // Build-time tool: turns the layout text of data/palmtiles into the compiled-in table of
 // layout records, and refuses layouts that the deal or the screen cannot take.
 //   palmtiles_layoutgen LAYOUTS.TXT OUT.cpp
-#include "MJLayoutRecord.h"
+#include "common/MJLayoutRecord.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -111,7 +111,7 @@ bool ReadLayouts(const char *path, std::vector<Layout> *layouts) {
 std::string Source(const std::vector<Layout> &layouts) {
   std::ostringstream out;
   out << "// Generated at build time from data/palmtiles/layouts.txt; edit that file instead.\n"
-         "#include \"BuiltInLayouts.h\"\n\n#include <iterator>\n\nnamespace tiles {\nnamespace {\n";
+         "#include \"Palmtiles/rules/BuiltInLayouts.h\"\n\n#include <iterator>\n\nnamespace tiles {\nnamespace {\n";
   for (std::size_t i = 0; i < layouts.size(); ++i) {
     out << "// " << layouts[i].record.name << "\nconst uint8_t kLayout" << i << "[] = {";
     std::vector<uint8_t> bytes = layouts[i].record.Bytes();

@@ -1,6 +1,6 @@
-#include "DibPicture.h"
+#include "Palmtiles/pictures/DibPicture.h"
 
-#include "LittleEndian.h"
+#include "common/LittleEndian.h"
 
 namespace tiles {
 namespace {

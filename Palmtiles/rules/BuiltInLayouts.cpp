@@ -1,4 +1,4 @@
-#include "BuiltInLayouts.h"
+#include "Palmtiles/rules/BuiltInLayouts.h"
 
 #include <array>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The 30 layouts the program carries, in the order of the layout list. The table is
 // generated at build time from data/palmtiles/layouts.txt.
 #pragma once
-#include "MJLayoutRecord.h"
+#include "common/MJLayoutRecord.h"
 
 #include <cstdint>
 #include <span>

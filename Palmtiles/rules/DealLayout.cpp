@@ -1,7 +1,7 @@
-#include "DealLayout.h"
+#include "Palmtiles/rules/DealLayout.h"
 
-#include "BuiltInLayouts.h"
-#include "Random.h"
+#include "Palmtiles/rules/BuiltInLayouts.h"
+#include "common/Random.h"
 
 #include <algorithm>
 #include <array>

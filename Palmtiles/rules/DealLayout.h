@@ -1,8 +1,8 @@
 // The deal: a shuffled set of faces laid onto a built-in layout, with every tile's place
 // on the 240-pixel-wide screen.
 #pragma once
-#include "MJLayoutRecord.h"
-#include "TilesRecord.h"
+#include "common/MJLayoutRecord.h"
+#include "Palmtiles/rules/TilesRecord.h"
 
 #include <span>
 

@@ -1,7 +1,7 @@
 // The check of a stored record before the game goes on with it.
-#include "BuiltInLayouts.h"
-#include "DealLayout.h"
-#include "TilesRecord.h"
+#include "Palmtiles/rules/BuiltInLayouts.h"
+#include "Palmtiles/rules/DealLayout.h"
+#include "Palmtiles/rules/TilesRecord.h"
 
 #include <array>
 #include <bitset>

@@ -1,4 +1,4 @@
-#include "TilesBoard.h"
+#include "Palmtiles/rules/TilesBoard.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "TileRules.h"
+#include "Palmtiles/rules/TileRules.h"
 
 namespace tiles {
 namespace {

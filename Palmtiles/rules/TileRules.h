@@ -1,6 +1,6 @@
 // The free-tile rule and the searches built on it; they only read the record.
 #pragma once
-#include "TilesRecord.h"
+#include "Palmtiles/rules/TilesRecord.h"
 
 namespace tiles {
 inline constexpr int kNoTile = -1;

@@ -1,6 +1,6 @@
-#include "TilesBoard.h"
+#include "Palmtiles/rules/TilesBoard.h"
 
-#include "TileRules.h"
+#include "Palmtiles/rules/TileRules.h"
 #include "win32/time.h"
 
 #include <algorithm>

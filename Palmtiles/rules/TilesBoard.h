@@ -1,8 +1,8 @@
 // The board's rules: what a tap does, matching, hints with blinking, undo, replay, new
 // games, the layout list, the dead end and the game tick. Display goes to the host.
 #pragma once
-#include "TilesGame.h"
-#include "TilesHost.h"
+#include "Palmtiles/rules/TilesGame.h"
+#include "Palmtiles/rules/TilesHost.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
-#include "TilesGame.h"
+#include "Palmtiles/rules/TilesGame.h"
 
-#include "DealLayout.h"
-#include "Random.h"
-#include "TileRules.h"
+#include "Palmtiles/rules/DealLayout.h"
+#include "common/Random.h"
+#include "Palmtiles/rules/TileRules.h"
 #include "win32/time.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The game object: owns the record, deals new games and keeps the statistics.
 #pragma once
-#include "TilesHost.h"
-#include "TilesRecord.h"
+#include "Palmtiles/rules/TilesHost.h"
+#include "Palmtiles/rules/TilesRecord.h"
 
 class Random;
 

@@ -2,7 +2,7 @@
 // sprites and the screens and dialogs. Every call has a quiet default, so a test or the
 // headless benchmark provides only what it watches.
 #pragma once
-#include "TilesRecord.h"
+#include "Palmtiles/rules/TilesRecord.h"
 
 #include <span>
 #include <string>

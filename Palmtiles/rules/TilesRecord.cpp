@@ -1,6 +1,6 @@
-#include "TilesRecord.h"
+#include "Palmtiles/rules/TilesRecord.h"
 
-#include "LittleEndian.h"
+#include "common/LittleEndian.h"
 
 namespace tiles {
 namespace {

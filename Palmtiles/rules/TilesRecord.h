@@ -1,7 +1,7 @@
 // The program's one record: settings, statistics and the whole game in progress. Stored
 // byte for byte as the preference record (1344 bytes, little-endian).
 #pragma once
-#include "TileSlot.h"
+#include "Palmtiles/rules/TileSlot.h"
 
 #include <array>
 #include <cstdint>

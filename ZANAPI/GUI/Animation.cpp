@@ -1,6 +1,6 @@
-#include "Animation.h"
-#include "DisplayContext.h"
-#include "RawImage.h"
+#include "ZANAPI/GUI/Animation.h"
+#include "ZANAPI/GUI/DisplayContext.h"
+#include "ZANAPI/GUI/RawImage.h"
 
 namespace ZANAPI {
 Animation::Animation(const FrameList &frames, uint16_t width, uint16_t height, uint32_t loopCount)

@@ -1,6 +1,6 @@
 // The frames of an animated picture and their preparation for drawing.
 #pragma once
-#include "NativeImage.h"
+#include "ZANAPI/GUI/NativeImage.h"
 
 #include <list>
 

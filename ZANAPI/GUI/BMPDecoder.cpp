@@ -1,7 +1,7 @@
-#include "BMPDecoder.h"
-#include "DisplayContext.h"
-#include "FileReader.h"
-#include "LittleEndian.h"
+#include "ZANAPI/GUI/BMPDecoder.h"
+#include "ZANAPI/GUI/DisplayContext.h"
+#include "ZANAPI/FileReader.h"
+#include "common/LittleEndian.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // native path hands the whole bitmap to the display context, which takes every bit count
 // and compression the platform does.
 #pragma once
-#include "ImageDecoder.h"
+#include "ZANAPI/GUI/ImageDecoder.h"
 
 namespace ZANAPI {
 class BMPDecoder : public ImageDecoder {

@@ -1,5 +1,5 @@
-#include "Background.h"
-#include "Graphics.h"
+#include "ZANAPI/GUI/Background.h"
+#include "ZANAPI/GUI/Graphics.h"
 
 namespace ZANAPI {
 namespace {

@@ -1,7 +1,7 @@
 // What a widget paints behind itself: a fill, a frame, an image (tiled or once) and an overlay.
 #pragma once
-#include "Component.h"
-#include "NativeImage.h"
+#include "ZANAPI/GUI/Component.h"
+#include "ZANAPI/GUI/NativeImage.h"
 
 namespace ZANAPI {
 struct Background {

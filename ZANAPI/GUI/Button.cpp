@@ -1,5 +1,5 @@
-#include "Button.h"
-#include "Container.h"
+#include "ZANAPI/GUI/Button.h"
+#include "ZANAPI/GUI/Container.h"
 
 namespace ZANAPI {
 namespace {

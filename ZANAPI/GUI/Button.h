@@ -2,7 +2,7 @@
 // moved by arrow keys, auto-repeat while held, all ending in Activate and a type 15 event.
 // It draws nothing; subclasses read the state bits.
 #pragma once
-#include "Component.h"
+#include "ZANAPI/GUI/Component.h"
 
 namespace ZANAPI {
 class Button : public Component {

@@ -1,5 +1,5 @@
-#include "ChildLayoutInstruction.h"
-#include "Container.h"
+#include "ZANAPI/GUI/ChildLayoutInstruction.h"
+#include "ZANAPI/GUI/Container.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // Layout rules a container runs once when added and again, in order, after every resize.
 #pragma once
-#include "SmartPtr.h"
+#include "ZANAPI/SmartPtr.h"
 
 #include <cstdint>
 #include <vector>

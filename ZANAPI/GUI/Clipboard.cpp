@@ -1,4 +1,4 @@
-#include "Clipboard.h"
+#include "ZANAPI/GUI/Clipboard.h"
 #include "win32/clipboard.h"
 
 #include <cstring>

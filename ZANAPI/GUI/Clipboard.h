@@ -1,6 +1,6 @@
 // Text to and from the clipboard, for copy and paste in the text widgets.
 #pragma once
-#include "GUIString.h"
+#include "ZANAPI/GUIString.h"
 
 namespace ZANAPI {
 // The clipboard's text, or the empty text.

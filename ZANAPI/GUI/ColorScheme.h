@@ -1,6 +1,6 @@
 // The toolkit's fifteen standard colours (0xRRGGBB).
 #pragma once
-#include "RefCount.h"
+#include "ZANAPI/RefCount.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,9 +1,9 @@
 // The base of every visible element: a rectangle in a parent container that paints itself,
 // takes pointer, key, focus and timer calls, and reports ComponentEvents up the tree.
 #pragma once
-#include "FontDescriptor.h"
-#include "Rect.h"
-#include "SmartPtr.h"
+#include "ZANAPI/GUI/FontDescriptor.h"
+#include "ZANAPI/Rect.h"
+#include "ZANAPI/SmartPtr.h"
 
 #include <list>
 #include <memory>

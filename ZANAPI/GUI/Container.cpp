@@ -1,8 +1,8 @@
-#include "Container.h"
-#include "Cursor.h"
-#include "Graphics.h"
-#include "RootContainer.h"
-#include "SavedBackground.h"
+#include "ZANAPI/GUI/Container.h"
+#include "ZANAPI/GUI/Cursor.h"
+#include "ZANAPI/GUI/Graphics.h"
+#include "ZANAPI/GUI/RootContainer.h"
+#include "ZANAPI/GUI/SavedBackground.h"
 
 #include <deque>
 #include <vector>

@@ -1,8 +1,8 @@
 // A component that holds others (first = bottom, last = top), routes pointer and key
 // input to them, moves focus with Tab, keeps their timers and repaints the invalid ones.
 #pragma once
-#include "ChildLayoutInstruction.h"
-#include "Component.h"
+#include "ZANAPI/GUI/ChildLayoutInstruction.h"
+#include "ZANAPI/GUI/Component.h"
 
 #include <map>
 

@@ -1,5 +1,5 @@
-#include "Cursor.h"
-#include "Image.h"
+#include "ZANAPI/GUI/Cursor.h"
+#include "ZANAPI/GUI/Image.h"
 
 namespace ZANAPI {
 SmartPtr<Cursor> Cursor::Arrow, Cursor::IBeam, Cursor::SizeWE, Cursor::SizeNS, Cursor::SizeAll, Cursor::Hand;

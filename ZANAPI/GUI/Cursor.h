@@ -1,6 +1,6 @@
 // A pointer shape. The six standard cursors are filled by the platform's window manager.
 #pragma once
-#include "SmartPtr.h"
+#include "ZANAPI/SmartPtr.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "DeviceBitmap.h"
-#include "ImageDecoder.h"
-#include "LittleEndian.h"
+#include "ZANAPI/GUI/DeviceBitmap.h"
+#include "ZANAPI/GUI/ImageDecoder.h"
+#include "common/LittleEndian.h"
 
 #include <algorithm>
 #include <bit>

@@ -2,7 +2,7 @@
 // table and the pixels), unpacked into 32-bit pixels. Every bounds check is made against
 // the bytes given, so a lying header gives null, never a read past them.
 #pragma once
-#include "RawImage.h"
+#include "ZANAPI/GUI/RawImage.h"
 
 namespace ZANAPI {
 // info: the info header followed by tableEntries colour-table entries of 4 bytes each.

@@ -1,8 +1,8 @@
-#include "Dialog.h"
-#include "RootContainer.h"
-#include "Window.h"
-#include "WindowEvents.h"
-#include "WindowManager.h"
+#include "ZANAPI/GUI/Dialog.h"
+#include "ZANAPI/GUI/RootContainer.h"
+#include "ZANAPI/GUI/Window.h"
+#include "ZANAPI/GUI/WindowEvents.h"
+#include "ZANAPI/GUI/WindowManager.h"
 
 #include <algorithm>
 

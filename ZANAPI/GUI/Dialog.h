@@ -1,8 +1,8 @@
 // A container shown in a window of its own and run modally: a default button, a cancel
 // result for Escape and the close request, and dragging by a handle child.
 #pragma once
-#include "Button.h"
-#include "Container.h"
+#include "ZANAPI/GUI/Button.h"
+#include "ZANAPI/GUI/Container.h"
 
 namespace ZANAPI {
 class Dialog : public Container {

@@ -1,5 +1,5 @@
-#include "DisplayContext.h"
-#include "DeviceBitmap.h"
+#include "ZANAPI/GUI/DisplayContext.h"
+#include "ZANAPI/GUI/DeviceBitmap.h"
 
 namespace ZANAPI {
 // The device's own pictures are the GDI layer's (MSConverters.cpp); a bitmap file's pixels

@@ -1,7 +1,7 @@
 // A device context of the platform and the place where raw pictures become native ones.
 // The factories are virtual so that a test can stand in an in-memory device.
 #pragma once
-#include "NativeImage.h"
+#include "ZANAPI/GUI/NativeImage.h"
 #include "win32/gdi.h"
 
 namespace ZANAPI {

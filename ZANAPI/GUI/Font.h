@@ -1,7 +1,7 @@
 // A font of the toolkit: measures and draws UTF-16 text. Built once from a descriptor.
 #pragma once
-#include "FontDescriptor.h"
-#include "GUIString.h"
+#include "ZANAPI/GUI/FontDescriptor.h"
+#include "ZANAPI/GUIString.h"
 
 namespace ZANAPI {
 class DisplayContext;

@@ -1,5 +1,5 @@
-#include "FontDescriptor.h"
-#include "StringUtil.h"
+#include "ZANAPI/GUI/FontDescriptor.h"
+#include "ZANAPI/StringUtil.h"
 
 namespace ZANAPI {
 bool FontDescriptor::operator<(const FontDescriptor &other) const {

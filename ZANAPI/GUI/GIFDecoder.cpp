@@ -1,6 +1,6 @@
-#include "GIFDecoder.h"
-#include "BufferExceptions.h"
-#include "FileReader.h"
+#include "ZANAPI/GUI/GIFDecoder.h"
+#include "ZANAPI/BufferExceptions.h"
+#include "ZANAPI/FileReader.h"
 
 #include <cstring>
 

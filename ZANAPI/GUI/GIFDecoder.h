@@ -1,7 +1,7 @@
 // GIF pictures and animations (87a and 89a) with their variable-length LZW coding. The
 // first frame is the result; every frame is kept in the Animation of the decode.
 #pragma once
-#include "ImageDecoder.h"
+#include "ZANAPI/GUI/ImageDecoder.h"
 
 #include <string>
 #include <vector>

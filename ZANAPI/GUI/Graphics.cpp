@@ -1,6 +1,6 @@
-#include "Graphics.h"
-#include "DisplayContext.h"
-#include "Image.h"
+#include "ZANAPI/GUI/Graphics.h"
+#include "ZANAPI/GUI/DisplayContext.h"
+#include "ZANAPI/GUI/Image.h"
 
 namespace ZANAPI {
 Graphics::Graphics() = default;

@@ -1,8 +1,8 @@
 // The abstract drawing surface. The Do* operations take device coordinates; the public
 // drawing calls add the translation first. Colours are 0x00RRGGBB.
 #pragma once
-#include "Font.h"
-#include "Rect.h"
+#include "ZANAPI/GUI/Font.h"
+#include "ZANAPI/Rect.h"
 
 #include <vector>
 

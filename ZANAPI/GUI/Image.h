@@ -1,6 +1,6 @@
 // A picture: raw (pixels in memory) or native (drawn quickly by the device).
 #pragma once
-#include "SmartPtr.h"
+#include "ZANAPI/SmartPtr.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
-#include "ImageButton.h"
-#include "Graphics.h"
+#include "ZANAPI/GUI/ImageButton.h"
+#include "ZANAPI/GUI/Graphics.h"
 
 namespace ZANAPI {
 ImageButton::ImageButton() {

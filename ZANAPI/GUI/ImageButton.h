@@ -1,7 +1,7 @@
 // A button drawn from up to five images: normal, pointer over, pressed, disabled, checked.
 #pragma once
-#include "Button.h"
-#include "NativeImage.h"
+#include "ZANAPI/GUI/Button.h"
+#include "ZANAPI/GUI/NativeImage.h"
 
 namespace ZANAPI {
 class ImageButton : public Button {

@@ -1,5 +1,5 @@
-#include "ImageComponent.h"
-#include "Graphics.h"
+#include "ZANAPI/GUI/ImageComponent.h"
+#include "ZANAPI/GUI/Graphics.h"
 
 namespace ZANAPI {
 void ImageComponent::SetImage(NativeImage *picture, bool tiled) {

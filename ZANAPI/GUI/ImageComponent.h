@@ -1,7 +1,7 @@
 // One image, drawn once at the top-left corner or tiled over the component.
 #pragma once
-#include "Component.h"
-#include "NativeImage.h"
+#include "ZANAPI/GUI/Component.h"
+#include "ZANAPI/GUI/NativeImage.h"
 
 namespace ZANAPI {
 class ImageComponent : public Component {

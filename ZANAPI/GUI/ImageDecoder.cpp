@@ -1,6 +1,6 @@
-#include "ImageDecoder.h"
-#include "BufferExceptions.h"
-#include "FileReader.h"
+#include "ZANAPI/GUI/ImageDecoder.h"
+#include "ZANAPI/BufferExceptions.h"
+#include "ZANAPI/FileReader.h"
 
 namespace ZANAPI {
 SmartPtr<NativeImage> ImageDecoder::DecodeNative(DisplayContext *dc) {

@@ -1,8 +1,8 @@
 // Reads one picture format from a FileReader into a raw image or a native image for a
 // display context. Every decoder treats its input as untrusted: failure is null.
 #pragma once
-#include "Animation.h"
-#include "RawImage.h"
+#include "ZANAPI/GUI/Animation.h"
+#include "ZANAPI/GUI/RawImage.h"
 
 #include <string>
 

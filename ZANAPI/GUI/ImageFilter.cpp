@@ -1,4 +1,4 @@
-#include "ImageFilter.h"
+#include "ZANAPI/GUI/ImageFilter.h"
 
 namespace ZANAPI {
 namespace {

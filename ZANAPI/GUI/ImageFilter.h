@@ -1,6 +1,6 @@
 // Filters turn a raw image into another; the transparent filter makes one colour clear.
 #pragma once
-#include "RawImage.h"
+#include "ZANAPI/GUI/RawImage.h"
 
 namespace ZANAPI {
 class ImageFilter : public RefCount {

@@ -1,9 +1,9 @@
-#include "InputBox.h"
-#include "Clipboard.h"
-#include "ColorScheme.h"
-#include "Cursor.h"
-#include "Graphics.h"
-#include "WindowEvents.h"
+#include "ZANAPI/GUI/InputBox.h"
+#include "ZANAPI/GUI/Clipboard.h"
+#include "ZANAPI/GUI/ColorScheme.h"
+#include "ZANAPI/GUI/Cursor.h"
+#include "ZANAPI/GUI/Graphics.h"
+#include "ZANAPI/GUI/WindowEvents.h"
 
 #include <algorithm>
 

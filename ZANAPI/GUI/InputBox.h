@@ -1,11 +1,11 @@
 // The single-line text field: caret, selection by pointer and keys, clipboard, password
 // mask, input filter, maximum length, horizontal scrolling and an Up/Down history.
 #pragma once
-#include "Background.h"
-#include "Component.h"
-#include "Font.h"
-#include "GUIString.h"
-#include "SelectionColor.h"
+#include "ZANAPI/GUI/Background.h"
+#include "ZANAPI/GUI/Component.h"
+#include "ZANAPI/GUI/Font.h"
+#include "ZANAPI/GUIString.h"
+#include "ZANAPI/GUI/SelectionColor.h"
 
 #include <deque>
 

@@ -1,5 +1,5 @@
-#include "LayoutManager.h"
-#include "Container.h"
+#include "ZANAPI/GUI/LayoutManager.h"
+#include "ZANAPI/GUI/Container.h"
 
 namespace ZANAPI {
 void LayoutManager::Record(Component *component) {

@@ -1,7 +1,7 @@
 // A percentage rule that moves and stretches one component with its parent's size change
 // since the base was last recorded; and LayoutPoint, an invisible anchor for rules.
 #pragma once
-#include "Component.h"
+#include "ZANAPI/GUI/Component.h"
 
 namespace ZANAPI {
 class LayoutManager : public RefCount {

@@ -1,7 +1,7 @@
-#include "ListArea.h"
-#include "ColorScheme.h"
-#include "Graphics.h"
-#include "Window.h"
+#include "ZANAPI/GUI/ListArea.h"
+#include "ZANAPI/GUI/ColorScheme.h"
+#include "ZANAPI/GUI/Graphics.h"
+#include "ZANAPI/GUI/Window.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // A scroll area of rows of their own heights, with a selection, a keyboard cursor row,
 // a row under the pointer, optional sorting and a suspension for bulk changes.
 #pragma once
-#include "ListItem.h"
-#include "ScrollArea.h"
-#include "SelectionColor.h"
-#include "WindowEvents.h"
+#include "ZANAPI/GUI/ListItem.h"
+#include "ZANAPI/GUI/ScrollArea.h"
+#include "ZANAPI/GUI/SelectionColor.h"
+#include "ZANAPI/GUI/WindowEvents.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 // One row of a ListArea: it measures and paints itself with its top at y = 0.
 #pragma once
-#include "RefCount.h"
+#include "ZANAPI/RefCount.h"
 
 #include <cstdint>
 

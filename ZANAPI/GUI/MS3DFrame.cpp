@@ -1,5 +1,5 @@
-#include "MS3DFrame.h"
-#include "MSFrames.h"
+#include "ZANAPI/GUI/MS3DFrame.h"
+#include "ZANAPI/GUI/MSFrames.h"
 
 namespace ZANAPI {
 MS3DFrame::MS3DFrame(int frameStyle, bool isRaised) : style(frameStyle), raised(isRaised ? 1 : 0) { SetFlag(NoHit, true); }

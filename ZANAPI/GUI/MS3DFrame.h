@@ -1,6 +1,6 @@
 // A 3-D frame drawn over whatever lies below it; the pointer passes through it.
 #pragma once
-#include "Component.h"
+#include "ZANAPI/GUI/Component.h"
 
 namespace ZANAPI {
 class MS3DFrame : public Component {

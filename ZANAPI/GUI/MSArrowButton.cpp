@@ -1,7 +1,7 @@
-#include "MSArrowButton.h"
-#include "ColorScheme.h"
-#include "Graphics.h"
-#include "MSFrames.h"
+#include "ZANAPI/GUI/MSArrowButton.h"
+#include "ZANAPI/GUI/ColorScheme.h"
+#include "ZANAPI/GUI/Graphics.h"
+#include "ZANAPI/GUI/MSFrames.h"
 
 namespace ZANAPI {
 namespace {

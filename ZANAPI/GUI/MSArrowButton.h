@@ -1,6 +1,6 @@
 // A scroll-bar arrow: a raised square with a small triangle, repeating while held.
 #pragma once
-#include "Button.h"
+#include "ZANAPI/GUI/Button.h"
 
 namespace ZANAPI {
 class MSArrowButton : public Button {

@@ -1,6 +1,6 @@
-#include "MSButton.h"
-#include "Graphics.h"
-#include "MSFrames.h"
+#include "ZANAPI/GUI/MSButton.h"
+#include "ZANAPI/GUI/Graphics.h"
+#include "ZANAPI/GUI/MSFrames.h"
 
 namespace ZANAPI {
 MSButton::MSButton(const GUIString &text) {

@@ -1,6 +1,6 @@
 // A push button with the 3-D frame; a default button has a dark outline around it.
 #pragma once
-#include "MSButtonBase.h"
+#include "ZANAPI/GUI/MSButtonBase.h"
 
 namespace ZANAPI {
 class MSButton : public MSButtonBase {

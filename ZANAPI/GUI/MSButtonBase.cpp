@@ -1,7 +1,7 @@
-#include "MSButtonBase.h"
-#include "Container.h"
-#include "Graphics.h"
-#include "MSFrames.h"
+#include "ZANAPI/GUI/MSButtonBase.h"
+#include "ZANAPI/GUI/Container.h"
+#include "ZANAPI/GUI/Graphics.h"
+#include "ZANAPI/GUI/MSFrames.h"
 
 namespace ZANAPI {
 MSButtonBase::MSButtonBase() : label(new WrappedText) {

@@ -1,9 +1,9 @@
 // What the Windows-look buttons, check boxes and labels share: a WrappedText label placed
 // by alignment inside margins, embossed when disabled, with an optional focus rectangle.
 #pragma once
-#include "Button.h"
-#include "ColorScheme.h"
-#include "WrappedText.h"
+#include "ZANAPI/GUI/Button.h"
+#include "ZANAPI/GUI/ColorScheme.h"
+#include "ZANAPI/GUI/WrappedText.h"
 
 namespace ZANAPI {
 class MSButtonBase : public Button {

@@ -1,5 +1,5 @@
-#include "MSCheckbox.h"
-#include "Graphics.h"
+#include "ZANAPI/GUI/MSCheckbox.h"
+#include "ZANAPI/GUI/Graphics.h"
 
 namespace ZANAPI {
 namespace {

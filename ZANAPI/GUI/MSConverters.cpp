@@ -1,8 +1,8 @@
 // The GDI side of raw pictures: device bitmaps made from their pixels, and the back
 // buffers and pictures of a device.
-#include "DisplayContext.h"
-#include "MSNativeImage.h"
-#include "RawImage.h"
+#include "ZANAPI/GUI/DisplayContext.h"
+#include "ZANAPI/GUI/MSNativeImage.h"
+#include "ZANAPI/GUI/RawImage.h"
 
 namespace ZANAPI {
 namespace {

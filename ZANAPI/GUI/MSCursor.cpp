@@ -1,4 +1,4 @@
-#include "MSCursor.h"
+#include "ZANAPI/GUI/MSCursor.h"
 #include "win32/user.h"
 
 namespace ZANAPI {

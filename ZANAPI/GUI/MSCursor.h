@@ -1,6 +1,6 @@
 // A cursor of the platform: a Win32 cursor handle, destroyed with the cursor when owned.
 #pragma once
-#include "Cursor.h"
+#include "ZANAPI/GUI/Cursor.h"
 #include "win32/types.h"
 
 namespace ZANAPI {

@@ -1,7 +1,7 @@
-#include "MSDialog.h"
-#include "ColorScheme.h"
-#include "Graphics.h"
-#include "MSFrames.h"
+#include "ZANAPI/GUI/MSDialog.h"
+#include "ZANAPI/GUI/ColorScheme.h"
+#include "ZANAPI/GUI/Graphics.h"
+#include "ZANAPI/GUI/MSFrames.h"
 
 namespace ZANAPI {
 void MSDlgBack::Paint(Graphics &g) {

@@ -1,6 +1,6 @@
 // A dialog on a plain 3-D face background that always covers the whole dialog.
 #pragma once
-#include "Dialog.h"
+#include "ZANAPI/GUI/Dialog.h"
 
 namespace ZANAPI {
 class MSDlgBack : public Component {

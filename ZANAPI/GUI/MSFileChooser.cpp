@@ -1,8 +1,8 @@
-#include "MSFileChooser.h"
-#include "MSMessageBox.h"
-#include "MSWindow.h"
-#include "TextListItem.h"
-#include "WindowManager.h"
+#include "ZANAPI/GUI/MSFileChooser.h"
+#include "ZANAPI/GUI/MSMessageBox.h"
+#include "ZANAPI/GUI/MSWindow.h"
+#include "ZANAPI/GUI/TextListItem.h"
+#include "ZANAPI/GUI/WindowManager.h"
 #include "win32/files.h"
 
 namespace ZANAPI {

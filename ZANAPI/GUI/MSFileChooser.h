@@ -2,11 +2,11 @@
 // for every file dialog while an MSWindowManager exists: the folder's subfolders and
 // drives, its files through the chosen filter, and a name box.
 #pragma once
-#include "MSButton.h"
-#include "MSDialog.h"
-#include "MSInputBox.h"
-#include "MSLabel.h"
-#include "MSListCtrl.h"
+#include "ZANAPI/GUI/MSButton.h"
+#include "ZANAPI/GUI/MSDialog.h"
+#include "ZANAPI/GUI/MSInputBox.h"
+#include "ZANAPI/GUI/MSLabel.h"
+#include "ZANAPI/GUI/MSListCtrl.h"
 #include "win32/filedialog.h"
 
 #include <string>

@@ -1,6 +1,6 @@
-#include "MSFileDialog.h"
-#include "FilePath.h"
-#include "MSWindow.h"
+#include "ZANAPI/GUI/MSFileDialog.h"
+#include "ZANAPI/FilePath.h"
+#include "ZANAPI/GUI/MSWindow.h"
 
 #include <algorithm>
 #include <cstring>

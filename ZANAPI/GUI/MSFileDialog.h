@@ -1,8 +1,8 @@
 // The platform's open or save dialog with its settings and results as GUIStrings; a hook
 // sets the OK button's caption and lets a folder be chosen in place of a file.
 #pragma once
-#include "Dialog.h"
-#include "GUIString.h"
+#include "ZANAPI/GUI/Dialog.h"
+#include "ZANAPI/GUIString.h"
 #include "win32/filedialog.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
-#include "MSFont.h"
-#include "DisplayContext.h"
-#include "Graphics.h"
+#include "ZANAPI/GUI/MSFont.h"
+#include "ZANAPI/GUI/DisplayContext.h"
+#include "ZANAPI/GUI/Graphics.h"
 
 #include <algorithm>
 

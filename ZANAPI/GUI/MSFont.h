@@ -1,7 +1,7 @@
 // A GDI font: measured in a memory context of its own, drawn with wide-character text
 // output; underlines are drawn by the toolkit.
 #pragma once
-#include "Font.h"
+#include "ZANAPI/GUI/Font.h"
 #include "win32/gdi.h"
 
 namespace ZANAPI {

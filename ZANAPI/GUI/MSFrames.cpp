@@ -1,7 +1,7 @@
-#include "MSFrames.h"
-#include "ColorScheme.h"
-#include "Component.h"
-#include "Graphics.h"
+#include "ZANAPI/GUI/MSFrames.h"
+#include "ZANAPI/GUI/ColorScheme.h"
+#include "ZANAPI/GUI/Component.h"
+#include "ZANAPI/GUI/Graphics.h"
 
 namespace ZANAPI {
 namespace {

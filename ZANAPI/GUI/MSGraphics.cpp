@@ -1,5 +1,5 @@
-#include "MSGraphics.h"
-#include "DisplayContext.h"
+#include "ZANAPI/GUI/MSGraphics.h"
+#include "ZANAPI/GUI/DisplayContext.h"
 
 #include <cmath>
 #include <vector>

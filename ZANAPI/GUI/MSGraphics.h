@@ -1,7 +1,7 @@
 // Graphics over a GDI device context: a solid brush and a one-pixel pen of the current
 // colour, and a hollow brush for outlines.
 #pragma once
-#include "Graphics.h"
+#include "ZANAPI/GUI/Graphics.h"
 #include "win32/gdi.h"
 
 namespace ZANAPI {

@@ -1,5 +1,5 @@
-#include "MSHeaderControl.h"
-#include "MSButton.h"
+#include "ZANAPI/GUI/MSHeaderControl.h"
+#include "ZANAPI/GUI/MSButton.h"
 
 namespace ZANAPI {
 void MSHeaderControl::AddColumn(int column, const GUIString &title) {

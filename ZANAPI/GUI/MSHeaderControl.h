@@ -1,7 +1,7 @@
 // The header of an MSListCtrl: one flat, left-aligned MSButton per column.
 #pragma once
-#include "GUIString.h"
-#include "MultiListHeader.h"
+#include "ZANAPI/GUIString.h"
+#include "ZANAPI/GUI/MultiListHeader.h"
 
 namespace ZANAPI {
 class MSHeaderControl : public MultiListHeader {

@@ -1,5 +1,5 @@
-#include "MSInputBox.h"
-#include "MSFrames.h"
+#include "ZANAPI/GUI/MSInputBox.h"
+#include "ZANAPI/GUI/MSFrames.h"
 
 namespace ZANAPI {
 void MSInputBox::Paint(Graphics &g) {

@@ -1,6 +1,6 @@
 // The single-line input box in a sunken field.
 #pragma once
-#include "InputBox.h"
+#include "ZANAPI/GUI/InputBox.h"
 
 namespace ZANAPI {
 class MSInputBox : public InputBox {

@@ -1,5 +1,5 @@
-#include "MSLabel.h"
-#include "Graphics.h"
+#include "ZANAPI/GUI/MSLabel.h"
+#include "ZANAPI/GUI/Graphics.h"
 
 namespace ZANAPI {
 void MSLabel::Setup() {

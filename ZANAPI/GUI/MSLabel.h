@@ -1,6 +1,6 @@
 // A text that never activates; made with a text it is centred and sized to it.
 #pragma once
-#include "MSButtonBase.h"
+#include "ZANAPI/GUI/MSButtonBase.h"
 
 namespace ZANAPI {
 class MSLabel : public MSButtonBase {

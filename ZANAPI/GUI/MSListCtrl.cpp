@@ -1,4 +1,4 @@
-#include "MSListCtrl.h"
+#include "ZANAPI/GUI/MSListCtrl.h"
 
 namespace ZANAPI {
 namespace {

@@ -1,8 +1,8 @@
 // A multi-column list in a Windows-look scroll container, with its header above the rows.
 #pragma once
-#include "MSHeaderControl.h"
-#include "MSScrollContainer.h"
-#include "MultiListArea.h"
+#include "ZANAPI/GUI/MSHeaderControl.h"
+#include "ZANAPI/GUI/MSScrollContainer.h"
+#include "ZANAPI/GUI/MultiListArea.h"
 
 namespace ZANAPI {
 class MSListCtrl : public MSScrollContainer {

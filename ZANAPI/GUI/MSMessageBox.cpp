@@ -1,5 +1,5 @@
-#include "MSMessageBox.h"
-#include "MSWindow.h"
+#include "ZANAPI/GUI/MSMessageBox.h"
+#include "ZANAPI/GUI/MSWindow.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // A small modal box in a window of its own, centred over its parent: a centred, wrapped
 // text above one to three buttons of one size.
 #pragma once
-#include "MSButton.h"
-#include "MSDialog.h"
-#include "MSLabel.h"
+#include "ZANAPI/GUI/MSButton.h"
+#include "ZANAPI/GUI/MSDialog.h"
+#include "ZANAPI/GUI/MSLabel.h"
 
 namespace ZANAPI {
 class Window;

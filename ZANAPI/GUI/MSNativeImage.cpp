@@ -1,7 +1,7 @@
-#include "MSNativeImage.h"
-#include "DisplayContext.h"
-#include "MSGraphics.h"
-#include "RawImage.h"
+#include "ZANAPI/GUI/MSNativeImage.h"
+#include "ZANAPI/GUI/DisplayContext.h"
+#include "ZANAPI/GUI/MSGraphics.h"
+#include "ZANAPI/GUI/RawImage.h"
 #include "win32/user.h"
 
 namespace ZANAPI {

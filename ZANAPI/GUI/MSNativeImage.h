@@ -1,7 +1,7 @@
 // Native pictures of the GDI layer: a device bitmap selected on demand into a memory
 // context of its own, its monochrome mask (bit 1 = transparent) and icons made from them.
 #pragma once
-#include "NativeImage.h"
+#include "ZANAPI/GUI/NativeImage.h"
 #include "win32/gdi.h"
 
 namespace ZANAPI {

@@ -1,8 +1,8 @@
-#include "MSScrollContainer.h"
-#include "ColorScheme.h"
-#include "Graphics.h"
-#include "MSFrames.h"
-#include "MSScrollbar.h"
+#include "ZANAPI/GUI/MSScrollContainer.h"
+#include "ZANAPI/GUI/ColorScheme.h"
+#include "ZANAPI/GUI/Graphics.h"
+#include "ZANAPI/GUI/MSFrames.h"
+#include "ZANAPI/GUI/MSScrollbar.h"
 
 namespace ZANAPI {
 namespace {

@@ -1,7 +1,7 @@
 // A scroll area with Windows-look bars of 15 pixels, room for a header above the area and
 // a 3-D or flat frame around everything.
 #pragma once
-#include "ScrollbarScroller.h"
+#include "ZANAPI/GUI/ScrollbarScroller.h"
 
 namespace ZANAPI {
 class MSScrollContainer : public ScrollbarScroller {

@@ -1,8 +1,8 @@
-#include "MSScrollbar.h"
-#include "ColorScheme.h"
-#include "Graphics.h"
-#include "MSArrowButton.h"
-#include "MSFrames.h"
+#include "ZANAPI/GUI/MSScrollbar.h"
+#include "ZANAPI/GUI/ColorScheme.h"
+#include "ZANAPI/GUI/Graphics.h"
+#include "ZANAPI/GUI/MSArrowButton.h"
+#include "ZANAPI/GUI/MSFrames.h"
 
 namespace ZANAPI {
 namespace {

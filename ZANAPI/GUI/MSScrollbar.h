@@ -1,7 +1,7 @@
 // The Windows-look scroll bar: 15-pixel arrow buttons, a raised thumb and a track in the
 // scroll-bar colour.
 #pragma once
-#include "Scrollbar.h"
+#include "ZANAPI/GUI/Scrollbar.h"
 
 namespace ZANAPI {
 class MSScrollThumb : public Component {

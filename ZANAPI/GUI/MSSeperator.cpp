@@ -1,7 +1,7 @@
-#include "MSSeperator.h"
-#include "ColorScheme.h"
-#include "Graphics.h"
-#include "MSFrames.h"
+#include "ZANAPI/GUI/MSSeperator.h"
+#include "ZANAPI/GUI/ColorScheme.h"
+#include "ZANAPI/GUI/Graphics.h"
+#include "ZANAPI/GUI/MSFrames.h"
 
 #include <algorithm>
 

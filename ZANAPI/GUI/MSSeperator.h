@@ -1,6 +1,6 @@
 // A horizontal groove: a shadow line over a highlight line, centred in its height.
 #pragma once
-#include "Component.h"
+#include "ZANAPI/GUI/Component.h"
 
 namespace ZANAPI {
 class MSSeperator : public Component {

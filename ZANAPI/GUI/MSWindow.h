@@ -2,7 +2,7 @@
 // messages into queued events and runs the event processing; painting goes through the
 // back buffer.
 #pragma once
-#include "Window.h"
+#include "ZANAPI/GUI/Window.h"
 #include "win32/user.h"
 
 namespace ZANAPI {

@@ -1,7 +1,7 @@
-#include "MSWindowManager.h"
-#include "MSFileChooser.h"
-#include "MSCursor.h"
-#include "MSGraphics.h"
+#include "ZANAPI/GUI/MSWindowManager.h"
+#include "ZANAPI/GUI/MSFileChooser.h"
+#include "ZANAPI/GUI/MSCursor.h"
+#include "ZANAPI/GUI/MSGraphics.h"
 #include "win32/system.h"
 #include "win32/user.h"
 

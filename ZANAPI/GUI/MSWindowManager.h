@@ -1,7 +1,7 @@
 // The window manager over Win32: a blocking message loop, the screen's size, the system
 // colours and the standard cursors; while it exists the file dialogs are MSFileChoosers.
 #pragma once
-#include "WindowManager.h"
+#include "ZANAPI/GUI/WindowManager.h"
 #include "win32/types.h"
 
 namespace ZANAPI {

@@ -1,7 +1,7 @@
-#include "MultiImageDecoder.h"
-#include "FilePath.h"
-#include "FileReader.h"
-#include "StringUtil.h"
+#include "ZANAPI/GUI/MultiImageDecoder.h"
+#include "ZANAPI/FilePath.h"
+#include "ZANAPI/FileReader.h"
+#include "ZANAPI/StringUtil.h"
 
 namespace ZANAPI {
 bool MultiImageDecoder::NoCase::operator()(const std::string &a, const std::string &b) const {

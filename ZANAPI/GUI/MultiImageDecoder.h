@@ -1,7 +1,7 @@
 // The window manager's decoder: hands each decode to the decoder registered for the
 // extension of the last file name given. No format is tried after another.
 #pragma once
-#include "ImageDecoder.h"
+#include "ZANAPI/GUI/ImageDecoder.h"
 
 #include <map>
 #include <memory>

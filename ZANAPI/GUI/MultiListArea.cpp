@@ -1,7 +1,7 @@
-#include "MultiListArea.h"
-#include "Graphics.h"
-#include "MultiListHeader.h"
-#include "TextListItem.h"
+#include "ZANAPI/GUI/MultiListArea.h"
+#include "ZANAPI/GUI/Graphics.h"
+#include "ZANAPI/GUI/MultiListHeader.h"
+#include "ZANAPI/GUI/TextListItem.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // A list whose rows hold one cell per column; columns are painted one after the other,
 // each clipped to its width, and can be sorted and resized from a MultiListHeader.
 #pragma once
-#include "GUIString.h"
-#include "ListArea.h"
+#include "ZANAPI/GUIString.h"
+#include "ZANAPI/GUI/ListArea.h"
 
 namespace ZANAPI {
 class MultiListHeader;

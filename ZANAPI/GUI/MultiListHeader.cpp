@@ -1,7 +1,7 @@
-#include "MultiListHeader.h"
-#include "Cursor.h"
-#include "MultiListArea.h"
-#include "WindowEvents.h"
+#include "ZANAPI/GUI/MultiListHeader.h"
+#include "ZANAPI/GUI/Cursor.h"
+#include "ZANAPI/GUI/MultiListArea.h"
+#include "ZANAPI/GUI/WindowEvents.h"
 
 #include <algorithm>
 

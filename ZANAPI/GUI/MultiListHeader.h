@@ -1,7 +1,7 @@
 // The row of column buttons above a MultiListArea: a click sorts by the column, a drag
 // near a button's edge resizes it.
 #pragma once
-#include "Container.h"
+#include "ZANAPI/GUI/Container.h"
 
 #include <vector>
 

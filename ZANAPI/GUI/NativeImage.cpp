@@ -1,7 +1,7 @@
-#include "NativeImage.h"
-#include "DisplayContext.h"
-#include "Graphics.h"
-#include "RawImage.h"
+#include "ZANAPI/GUI/NativeImage.h"
+#include "ZANAPI/GUI/DisplayContext.h"
+#include "ZANAPI/GUI/Graphics.h"
+#include "ZANAPI/GUI/RawImage.h"
 
 namespace ZANAPI {
 NativeMask::NativeMask(DisplayContext *dc) : dc_(dc) {}

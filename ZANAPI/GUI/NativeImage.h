@@ -1,7 +1,7 @@
 // A picture the device draws quickly, with an optional transparency mask and a
 // long-lived Graphics that paints into it. Masks and icons of the device beside it.
 #pragma once
-#include "Image.h"
+#include "ZANAPI/GUI/Image.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 // The colour table of 8-bit images: colours 0x00RRGGBB indexed by the pixel bytes.
 #pragma once
-#include "RefCount.h"
+#include "ZANAPI/RefCount.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "RawImage.h"
-#include "DisplayContext.h"
+#include "ZANAPI/GUI/RawImage.h"
+#include "ZANAPI/GUI/DisplayContext.h"
 
 namespace ZANAPI {
 namespace {

@@ -1,9 +1,9 @@
 // Pixel buffers in memory that decoders fill and filters change: 32-bit 0xAARRGGBB,
 // 8-bit indices into a palette, and 1-bit masks (bit 1 = transparent).
 #pragma once
-#include "Image.h"
-#include "NativeImage.h"
-#include "Palette.h"
+#include "ZANAPI/GUI/Image.h"
+#include "ZANAPI/GUI/NativeImage.h"
+#include "ZANAPI/GUI/Palette.h"
 
 #include <vector>
 

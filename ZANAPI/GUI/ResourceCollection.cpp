@@ -1,8 +1,8 @@
-#include "ResourceCollection.h"
-#include "BufferExceptions.h"
-#include "LittleEndian.h"
-#include "Window.h"
-#include "WindowManager.h"
+#include "ZANAPI/GUI/ResourceCollection.h"
+#include "ZANAPI/BufferExceptions.h"
+#include "common/LittleEndian.h"
+#include "ZANAPI/GUI/Window.h"
+#include "ZANAPI/GUI/WindowManager.h"
 
 #include <cstring>
 #include <vector>

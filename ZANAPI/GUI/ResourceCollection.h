@@ -1,9 +1,9 @@
 // A WRS collection: a directory of images, strings, colours and blocks of bytes by id (and
 // by name for writers), read from a file or a memory block; data loads on first request.
 #pragma once
-#include "FileReader.h"
-#include "NativeImage.h"
-#include "ResourceEntry.h"
+#include "ZANAPI/FileReader.h"
+#include "ZANAPI/GUI/NativeImage.h"
+#include "ZANAPI/GUI/ResourceEntry.h"
 
 #include <map>
 

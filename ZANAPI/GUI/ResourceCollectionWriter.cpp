@@ -1,7 +1,7 @@
-#include "ResourceCollectionWriter.h"
-#include "BufferExceptions.h"
-#include "FilePath.h"
-#include "Window.h"
+#include "ZANAPI/GUI/ResourceCollectionWriter.h"
+#include "ZANAPI/BufferExceptions.h"
+#include "ZANAPI/FilePath.h"
+#include "ZANAPI/GUI/Window.h"
 
 #include <algorithm>
 #include <filesystem>

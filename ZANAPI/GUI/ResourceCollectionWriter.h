@@ -1,8 +1,8 @@
 // Builds and rewrites WRS collections, and writes beside each saved collection a header
 // that declares every entry's name as its numeric id.
 #pragma once
-#include "FileWriter.h"
-#include "ResourceCollection.h"
+#include "ZANAPI/FileWriter.h"
+#include "ZANAPI/GUI/ResourceCollection.h"
 
 namespace ZANAPI {
 class ResourceCollectionWriter : public ResourceCollection {

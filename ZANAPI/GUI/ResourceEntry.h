@@ -1,7 +1,7 @@
 // One record of a WRS collection's directory and, once loaded, its data.
 #pragma once
-#include "ByteBuffer.h"
-#include "GUIString.h"
+#include "ZANAPI/ByteBuffer.h"
+#include "ZANAPI/GUIString.h"
 
 namespace ZANAPI {
 class ResourceEntry : public RefCount {

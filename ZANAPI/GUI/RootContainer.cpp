@@ -1,8 +1,8 @@
-#include "RootContainer.h"
-#include "Cursor.h"
-#include "Graphics.h"
-#include "SavedBackground.h"
-#include "Window.h"
+#include "ZANAPI/GUI/RootContainer.h"
+#include "ZANAPI/GUI/Cursor.h"
+#include "ZANAPI/GUI/Graphics.h"
+#include "ZANAPI/GUI/SavedBackground.h"
+#include "ZANAPI/GUI/Window.h"
 
 namespace ZANAPI {
 RootContainer::RootContainer(Window *window) : window_(window) {

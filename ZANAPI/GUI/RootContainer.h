@@ -2,8 +2,8 @@
 // region, paints only that region, puts saved backgrounds back in capture order, and lets
 // a drag on a marked child move the window.
 #pragma once
-#include "Container.h"
-#include "NativeImage.h"
+#include "ZANAPI/GUI/Container.h"
+#include "ZANAPI/GUI/NativeImage.h"
 
 #include <map>
 

@@ -1,5 +1,5 @@
-#include "SavedBackground.h"
-#include "Window.h"
+#include "ZANAPI/GUI/SavedBackground.h"
+#include "ZANAPI/GUI/Window.h"
 
 namespace ZANAPI {
 SavedBackground::SavedBackground() = default;

@@ -1,6 +1,6 @@
 // What a see-through component keeps of the picture under it, to put it back before a repaint.
 #pragma once
-#include "NativeImage.h"
+#include "ZANAPI/GUI/NativeImage.h"
 
 namespace ZANAPI {
 class Window;

@@ -1,6 +1,6 @@
-#include "ScrollArea.h"
-#include "Graphics.h"
-#include "ScrollbarScroller.h"
+#include "ZANAPI/GUI/ScrollArea.h"
+#include "ZANAPI/GUI/Graphics.h"
+#include "ZANAPI/GUI/ScrollbarScroller.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // A part of a larger content shown inside margins: the area paints content of its own
 // (PaintContent) and the children of its viewport, which moves against the visible area.
 #pragma once
-#include "Background.h"
-#include "Container.h"
+#include "ZANAPI/GUI/Background.h"
+#include "ZANAPI/GUI/Container.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
-#include "Scrollbar.h"
-#include "WindowEvents.h"
+#include "ZANAPI/GUI/Scrollbar.h"
+#include "ZANAPI/GUI/WindowEvents.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // A scroll bar: two arrow buttons and a track that repeat while held, and a thumb that is
 // dragged. Its parts come from a subclass; event 16 reports a position changed by the bar.
 #pragma once
-#include "Button.h"
-#include "Container.h"
+#include "ZANAPI/GUI/Button.h"
+#include "ZANAPI/GUI/Container.h"
 
 namespace ZANAPI {
 class Scrollbar : public Container {

@@ -1,5 +1,5 @@
-#include "ScrollbarScroller.h"
-#include "WindowEvents.h"
+#include "ZANAPI/GUI/ScrollbarScroller.h"
+#include "ZANAPI/GUI/WindowEvents.h"
 
 namespace ZANAPI {
 void ScrollbarScroller::AdoptArea(ScrollArea *scrollArea) {

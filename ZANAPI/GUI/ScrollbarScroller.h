@@ -1,8 +1,8 @@
 // A container of one scroll area and its two bars, kept in step; each bar is never shown,
 // always shown, or shown when the content is longer than the area.
 #pragma once
-#include "ScrollArea.h"
-#include "Scrollbar.h"
+#include "ZANAPI/GUI/ScrollArea.h"
+#include "ZANAPI/GUI/Scrollbar.h"
 
 namespace ZANAPI {
 class Scroller : public Container {

@@ -1,4 +1,4 @@
-#include "SelectionColor.h"
+#include "ZANAPI/GUI/SelectionColor.h"
 
 namespace ZANAPI {
 uint32_t SelectionColor::GetTextColor(uint32_t normal) const {

@@ -1,10 +1,10 @@
-#include "TextArea.h"
-#include "Clipboard.h"
-#include "ColorScheme.h"
-#include "Cursor.h"
-#include "Graphics.h"
-#include "Window.h"
-#include "WindowManager.h"
+#include "ZANAPI/GUI/TextArea.h"
+#include "ZANAPI/GUI/Clipboard.h"
+#include "ZANAPI/GUI/ColorScheme.h"
+#include "ZANAPI/GUI/Cursor.h"
+#include "ZANAPI/GUI/Graphics.h"
+#include "ZANAPI/GUI/Window.h"
+#include "ZANAPI/GUI/WindowManager.h"
 
 #include <algorithm>
 #include <climits>

@@ -2,11 +2,11 @@
 // length limit is passed, the view can follow the end, the mouse selects, Ctrl+C copies,
 // and link segments report a TextLinkActivatedEvent.
 #pragma once
-#include "ScrollArea.h"
-#include "SelectionColor.h"
-#include "TextLine.h"
-#include "TextSegment.h"
-#include "WindowEvents.h"
+#include "ZANAPI/GUI/ScrollArea.h"
+#include "ZANAPI/GUI/SelectionColor.h"
+#include "ZANAPI/GUI/TextLine.h"
+#include "ZANAPI/GUI/TextSegment.h"
+#include "ZANAPI/GUI/WindowEvents.h"
 
 #include <deque>
 

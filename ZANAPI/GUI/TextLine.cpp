@@ -1,5 +1,5 @@
-#include "TextLine.h"
-#include "TextSegment.h"
+#include "ZANAPI/GUI/TextLine.h"
+#include "ZANAPI/GUI/TextSegment.h"
 
 namespace ZANAPI {
 TextLine::TextLine() = default;

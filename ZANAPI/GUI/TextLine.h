@@ -1,7 +1,7 @@
 // One line of a text area: the pieces placed on it, left to right, on one baseline.
 #pragma once
-#include "RefCount.h"
-#include "SmartPtr.h"
+#include "ZANAPI/RefCount.h"
+#include "ZANAPI/SmartPtr.h"
 
 #include <cstdint>
 #include <vector>

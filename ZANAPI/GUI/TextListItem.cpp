@@ -1,6 +1,6 @@
-#include "TextListItem.h"
-#include "Graphics.h"
-#include "ListArea.h"
+#include "ZANAPI/GUI/TextListItem.h"
+#include "ZANAPI/GUI/Graphics.h"
+#include "ZANAPI/GUI/ListArea.h"
 
 #include <algorithm>
 

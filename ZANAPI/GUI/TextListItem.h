@@ -1,8 +1,8 @@
 // The ordinary list row: an optional image and one text.
 #pragma once
-#include "Font.h"
-#include "ListItem.h"
-#include "NativeImage.h"
+#include "ZANAPI/GUI/Font.h"
+#include "ZANAPI/GUI/ListItem.h"
+#include "ZANAPI/GUI/NativeImage.h"
 
 namespace ZANAPI {
 class TextListItem : public ListItem {

@@ -1,6 +1,6 @@
-#include "TextSegment.h"
-#include "Graphics.h"
-#include "TextArea.h"
+#include "ZANAPI/GUI/TextSegment.h"
+#include "ZANAPI/GUI/Graphics.h"
+#include "ZANAPI/GUI/TextArea.h"
 
 #include <algorithm>
 

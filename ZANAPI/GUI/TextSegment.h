@@ -1,8 +1,8 @@
 // The layout model of the text area: segments of text in one font and colour, the pieces a
 // wrapped segment is cut into, and a segment that acts as a link.
 #pragma once
-#include "Font.h"
-#include "GUIString.h"
+#include "ZANAPI/GUI/Font.h"
+#include "ZANAPI/GUIString.h"
 
 namespace ZANAPI {
 class Graphics;

@@ -1,7 +1,7 @@
-#include "WIMDecoder.h"
-#include "FileReader.h"
-#include "LittleEndian.h"
-#include "WriteBuffer.h"
+#include "ZANAPI/GUI/WIMDecoder.h"
+#include "ZANAPI/FileReader.h"
+#include "common/LittleEndian.h"
+#include "ZANAPI/WriteBuffer.h"
 
 #include <cstring>
 #include <vector>

@@ -1,8 +1,8 @@
 // The toolkit's own picture format: "WIM", 32 bits a pixel, an alpha flag, width, height,
 // then the pixels as blue, green, red, alpha, rows top to bottom.
 #pragma once
-#include "ByteBuffer.h"
-#include "ImageDecoder.h"
+#include "ZANAPI/ByteBuffer.h"
+#include "ZANAPI/GUI/ImageDecoder.h"
 
 namespace ZANAPI {
 class WIMDecoder : public ImageDecoder {

@@ -1,10 +1,10 @@
-#include "Window.h"
-#include "Cursor.h"
-#include "DisplayContext.h"
-#include "Font.h"
-#include "Graphics.h"
-#include "RootContainer.h"
-#include "WindowManager.h"
+#include "ZANAPI/GUI/Window.h"
+#include "ZANAPI/GUI/Cursor.h"
+#include "ZANAPI/GUI/DisplayContext.h"
+#include "ZANAPI/GUI/Font.h"
+#include "ZANAPI/GUI/Graphics.h"
+#include "ZANAPI/GUI/RootContainer.h"
+#include "ZANAPI/GUI/WindowManager.h"
 #include "win32/time.h"
 
 namespace ZANAPI {

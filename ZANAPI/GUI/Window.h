@@ -2,11 +2,11 @@
 // everything is painted into, the pointer, button and modifier state, resizes, hover and
 // timer calls, owned windows, the close protocol and the font cache.
 #pragma once
-#include "Font.h"
-#include "GUIString.h"
-#include "NativeImage.h"
-#include "Rect.h"
-#include "WindowEvents.h"
+#include "ZANAPI/GUI/Font.h"
+#include "ZANAPI/GUIString.h"
+#include "ZANAPI/GUI/NativeImage.h"
+#include "ZANAPI/Rect.h"
+#include "ZANAPI/GUI/WindowEvents.h"
 
 #include <map>
 #include <set>

@@ -1,6 +1,6 @@
-#include "WindowEvents.h"
-#include "Component.h"
-#include "Window.h"
+#include "ZANAPI/GUI/WindowEvents.h"
+#include "ZANAPI/GUI/Component.h"
+#include "ZANAPI/GUI/Window.h"
 
 namespace ZANAPI {
 void InputEvent::Deliver() {

@@ -1,7 +1,7 @@
 // The events that travel through the window manager's queue: input from the platform,
 // ComponentEvents that components report, and UserEvents other threads post.
 #pragma once
-#include "SmartPtr.h"
+#include "ZANAPI/SmartPtr.h"
 
 #include <cstdint>
 

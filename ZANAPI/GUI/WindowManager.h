@@ -2,11 +2,11 @@
 // windows, the event queue any thread may post to, the loop and its nested modal loops,
 // the standard colours and the default font. One per process.
 #pragma once
-#include "ColorScheme.h"
-#include "CriticalSection.h"
-#include "MultiImageDecoder.h"
-#include "Rect.h"
-#include "SmartPtr.h"
+#include "ZANAPI/GUI/ColorScheme.h"
+#include "ZANAPI/CriticalSection.h"
+#include "ZANAPI/GUI/MultiImageDecoder.h"
+#include "ZANAPI/Rect.h"
+#include "ZANAPI/SmartPtr.h"
 
 #include <deque>
 #include <map>

@@ -1,5 +1,5 @@
-#include "WrappedText.h"
-#include "Graphics.h"
+#include "ZANAPI/GUI/WrappedText.h"
+#include "ZANAPI/GUI/Graphics.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // A label's text in a font, broken into lines for a width, measured and painted line by
 // line, optionally centred within its widest line.
 #pragma once
-#include "Font.h"
+#include "ZANAPI/GUI/Font.h"
 
 #include <vector>
 

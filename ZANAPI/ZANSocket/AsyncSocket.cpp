@@ -1,6 +1,6 @@
-#include "AsyncSocket.h"
-#include "MsgOps.h"
-#include "SocketOp.h"
+#include "ZANAPI/ZANSocket/AsyncSocket.h"
+#include "ZANAPI/ZANSocket/MsgOps.h"
+#include "ZANAPI/ZANSocket/SocketOp.h"
 
 namespace ZANAPI {
 namespace {

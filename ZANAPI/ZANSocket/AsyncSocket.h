@@ -2,10 +2,10 @@
 // waits, closing, the width of its message length fields and its message transforms.
 // The blocking forms run the matching socket operation on the caller's thread.
 #pragma once
-#include "ByteBuffer.h"
-#include "CriticalSection.h"
-#include "IPAddr.h"
-#include "MsgTransform.h"
+#include "ZANAPI/ByteBuffer.h"
+#include "ZANAPI/CriticalSection.h"
+#include "ZANAPI/ZANSocket/IPAddr.h"
+#include "ZANAPI/ZANSocket/MsgTransform.h"
 
 #include <atomic>
 #include <ctime>

@@ -1,7 +1,7 @@
 // The transform that enciphers a connection's messages with its authentication session.
 #pragma once
-#include "AuthSession.h"
-#include "MsgTransform.h"
+#include "ZANAPI/AuthSession.h"
+#include "ZANAPI/ZANSocket/MsgTransform.h"
 
 namespace ZANAPI {
 class CryptTransform : public MsgTransform {

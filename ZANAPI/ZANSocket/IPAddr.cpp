@@ -1,4 +1,4 @@
-#include "IPAddr.h"
+#include "ZANAPI/ZANSocket/IPAddr.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,5 +1,5 @@
-#include "MsgOps.h"
-#include "LittleEndian.h"
+#include "ZANAPI/ZANSocket/MsgOps.h"
+#include "common/LittleEndian.h"
 
 namespace ZANAPI {
 int SendMsgOp::Start() {

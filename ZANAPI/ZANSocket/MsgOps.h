@@ -2,7 +2,7 @@
 // A message on the wire: [length, the socket's width (1, 2 or 4), itself included][body];
 // received lengths must lie above the width and below 256000.
 #pragma once
-#include "RecvBytesOp.h"
+#include "ZANAPI/ZANSocket/RecvBytesOp.h"
 
 #include <string>
 

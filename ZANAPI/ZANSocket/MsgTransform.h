@@ -1,7 +1,7 @@
 // A transform a socket applies to every message it sends or receives (encryption).
 // Owned by the socket it is added to; not reference-counted.
 #pragma once
-#include "ByteBuffer.h"
+#include "ZANAPI/ByteBuffer.h"
 
 namespace ZANAPI {
 class MsgTransform {

@@ -1,5 +1,5 @@
-#include "QueueSocket.h"
-#include "ParamCompletion.h"
+#include "ZANAPI/ZANSocket/QueueSocket.h"
+#include "ZANAPI/ParamCompletion.h"
 
 #include <vector>
 

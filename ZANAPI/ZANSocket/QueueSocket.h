@@ -2,7 +2,7 @@
 // failed operation closes it, which kills the rest; a datagram socket goes on.
 // BlockingSocket is the kind the server requests and the downloads create.
 #pragma once
-#include "SocketOp.h"
+#include "ZANAPI/ZANSocket/SocketOp.h"
 
 #include <deque>
 

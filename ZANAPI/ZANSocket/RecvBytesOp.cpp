@@ -1,4 +1,4 @@
-#include "RecvBytesOp.h"
+#include "ZANAPI/ZANSocket/RecvBytesOp.h"
 
 #include <algorithm>
 #include <chrono>

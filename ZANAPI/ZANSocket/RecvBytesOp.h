@@ -1,8 +1,8 @@
 // Receives a number of bytes, or everything until the peer closes, into memory or a file,
 // with progress notices (RecvChunkOp) every chunk size bytes.
 #pragma once
-#include "SocketOp.h"
-#include "WriteBuffer.h"
+#include "ZANAPI/ZANSocket/SocketOp.h"
+#include "ZANAPI/WriteBuffer.h"
 
 #include <cstdio>
 #include <string>

@@ -1,5 +1,5 @@
-#include "SocketOp.h"
-#include "ZANAPICore.h"
+#include "ZANAPI/ZANSocket/SocketOp.h"
+#include "ZANAPI/ZANAPICore.h"
 
 namespace ZANAPI {
 SocketOp::SocketOp(AsyncSocket *socket) : socket_(socket) {}

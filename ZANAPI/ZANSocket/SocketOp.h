@@ -3,8 +3,8 @@
 // the socket thread, which calls Continue until it is done (asynchronous mode).
 // Start and Continue return 0 when done, WS_TimedOut when not yet, else the failure.
 #pragma once
-#include "AsyncOp.h"
-#include "AsyncSocket.h"
+#include "ZANAPI/AsyncOp.h"
+#include "ZANAPI/ZANSocket/AsyncSocket.h"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "SocketThreadEx.h"
+#include "ZANAPI/ZANSocket/SocketThreadEx.h"
 
 #include <memory>
 

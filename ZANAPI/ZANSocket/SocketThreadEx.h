@@ -1,8 +1,8 @@
 // The select-based socket thread: waits on the sockets of the held operations and wakes
 // itself through a datagram socket connected to itself.
 #pragma once
-#include "QueueSocket.h"
-#include "SocketThread.h"
+#include "ZANAPI/ZANSocket/QueueSocket.h"
+#include "ZANAPI/SocketThread.h"
 
 #include <map>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "SocketThreadSimple.h"
+#include "ZANAPI/ZANSocket/SocketThreadSimple.h"
 
 #include <algorithm>
 #include <vector>

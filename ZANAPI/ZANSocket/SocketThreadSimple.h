@@ -1,8 +1,8 @@
 // The socket thread the updater uses: every held operation is retried at most every
 // 20 ms, and at once after a Signal.
 #pragma once
-#include "SocketOp.h"
-#include "SocketThread.h"
+#include "ZANAPI/ZANSocket/SocketOp.h"
+#include "ZANAPI/SocketThread.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "gdi_objects.h"
+#include "backend/gdi_objects.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,7 +2,7 @@
 // without a palette; a window's context draws into the window's frame buffer, which is
 // shown when the context is released.
 #include "win32/print.h"
-#include "gdi_objects.h"
+#include "backend/gdi_objects.h"
 
 #include "backend/window_store.h"
 #include "win32/system.h"

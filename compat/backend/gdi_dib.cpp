@@ -1,5 +1,5 @@
 // Device bitmaps made from and read back as device-independent bits, and 1-bit bitmaps.
-#include "gdi_objects.h"
+#include "backend/gdi_objects.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // Fonts made from their parts, and plain text output.
-#include "gdi_objects.h"
+#include "backend/gdi_objects.h"
 
 #include <cstdlib>
 

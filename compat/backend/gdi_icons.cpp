@@ -1,5 +1,5 @@
 // Icons: copies of a mask and a colour bitmap with a hot spot.
-#include "icon_store.h"
+#include "backend/icon_store.h"
 
 #include <unordered_map>
 

@@ -1,5 +1,5 @@
 #include "win32/print.h"
-#include "gdi_objects.h"
+#include "backend/gdi_objects.h"
 
 #include <algorithm>
 #include <cstring>

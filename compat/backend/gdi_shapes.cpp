@@ -2,7 +2,7 @@
 // rectangular clip. Pixel (x, y) covers the square x .. x+1, y .. y+1: areas take the
 // pixels whose centres lie inside, lines the pixel nearest to the ideal line in each step
 // of the major axis (halfway cases toward larger coordinates).
-#include "gdi_objects.h"
+#include "backend/gdi_objects.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // GDI text over FreeType. Glyphs are rendered one bit a pixel, so text keeps exact
 // colours (the handheld code keys text images out by colour).
-#include "gdi_objects.h"
+#include "backend/gdi_objects.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

@@ -1,6 +1,6 @@
 // Icons and cursors behind HICON / HCURSOR (internal to the stand-in).
 #pragma once
-#include "gdi_objects.h"
+#include "backend/gdi_objects.h"
 
 namespace compat {
 struct IconObject {

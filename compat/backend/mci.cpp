@@ -10,7 +10,7 @@
 #include "win32/time.h"
 #include "win32/window.h"
 
-#include "LittleEndian.h"
+#include "common/LittleEndian.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,7 +2,7 @@
 #include "backend/message_queue.h"
 #include "backend/sdl_host.h"
 
-#include "LittleEndian.h"
+#include "common/LittleEndian.h"
 
 #include <SDL.h>
 

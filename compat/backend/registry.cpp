@@ -6,10 +6,10 @@
 // Lines that do not parse are skipped, so a damaged file loses only what is damaged.
 #include "win32/registry.h"
 
-#include "paths.h"
-#include "utf16.h"
+#include "backend/paths.h"
+#include "backend/utf16.h"
 
-#include "LittleEndian.h"
+#include "common/LittleEndian.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "utf16.h"
+#include "backend/utf16.h"
 
 namespace compat {
 std::string Utf16ToUtf8(const WCHAR *text, int count) {

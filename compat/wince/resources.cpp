@@ -2,7 +2,7 @@
 
 #include "backend/utf16.h"
 
-#include "LittleEndian.h"
+#include "common/LittleEndian.h"
 
 #include <cstring>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "wince/screen.h"
 #include "wince/window.h"
 
-#include "LittleEndian.h"
+#include "common/LittleEndian.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
-#include "draw_engine.h"
+#include "handheld/kit/draw_engine.h"
 
-#include "kit_resources.h"
-#include "kit_system.h"
+#include "handheld/kit/kit_resources.h"
+#include "handheld/kit/kit_system.h"
 
 #include <algorithm>
 #include <cstdlib>

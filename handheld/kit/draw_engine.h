@@ -1,7 +1,7 @@
 // The drawing engine: sprites in depth order drawn into one off-screen buffer, only what
 // changed repaired, and the changed rectangle copied to the screen once a frame.
 #pragma once
-#include "sprite.h"
+#include "handheld/kit/sprite.h"
 
 namespace kit {
 

@@ -1,6 +1,6 @@
 // The handheld model's event records and the program's event queue.
 #pragma once
-#include "LittleEndian.h"
+#include "common/LittleEndian.h"
 
 #include <cstdint>
 #include <mutex>

@@ -1,7 +1,7 @@
-#include "kit_forms.h"
+#include "handheld/kit/kit_forms.h"
 
-#include "kit_state.h"
-#include "program_shell.h"
+#include "handheld/kit/kit_state.h"
+#include "handheld/kit/program_shell.h"
 #include "wince/dialog.h"
 #include "wince/resources.h"
 #include "wince/shell.h"

@@ -1,6 +1,6 @@
 // Forms, menu bars, dialogs and event dispatch of the handheld model.
 #pragma once
-#include "kit_event.h"
+#include "handheld/kit/kit_event.h"
 #include "wince/dialog.h"
 
 #include <cstdint>

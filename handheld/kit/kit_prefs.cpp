@@ -1,6 +1,6 @@
-#include "kit_prefs.h"
+#include "handheld/kit/kit_prefs.h"
 
-#include "kit_system.h"
+#include "handheld/kit/kit_system.h"
 #include "win32/registry.h"
 
 #include <cstdio>

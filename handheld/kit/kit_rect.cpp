@@ -1,4 +1,4 @@
-#include "kit_rect.h"
+#include "handheld/kit/kit_rect.h"
 
 #include <algorithm>
 

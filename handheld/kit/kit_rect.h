@@ -1,6 +1,6 @@
 // Rectangle operations of the drawing engine.
 #pragma once
-#include "kit_window.h"
+#include "handheld/kit/kit_window.h"
 
 namespace kit {
 

@@ -1,7 +1,7 @@
-#include "kit_resources.h"
+#include "handheld/kit/kit_resources.h"
 
-#include "kit_state.h"
-#include "kit_system.h"
+#include "handheld/kit/kit_state.h"
+#include "handheld/kit/kit_system.h"
 #include "wince/resources.h"
 
 #include <cmath>

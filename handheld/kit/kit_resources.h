@@ -1,7 +1,7 @@
 // Resources and text of the handheld model: bitmaps through a cache of 400 entries,
 // string-table texts, and text measuring in the draw window's current font.
 #pragma once
-#include "kit_window.h"
+#include "handheld/kit/kit_window.h"
 
 #include <cstdint>
 

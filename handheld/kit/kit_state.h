@@ -1,6 +1,6 @@
 // The kit's program-wide state (internal to the kit).
 #pragma once
-#include "kit_window.h"
+#include "handheld/kit/kit_window.h"
 
 namespace kit {
 

@@ -1,4 +1,4 @@
-#include "kit_system.h"
+#include "handheld/kit/kit_system.h"
 
 #include "win32/time.h"
 #include "wince/window.h"

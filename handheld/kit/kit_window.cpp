@@ -1,6 +1,6 @@
-#include "kit_window.h"
+#include "handheld/kit/kit_window.h"
 
-#include "kit_state.h"
+#include "handheld/kit/kit_state.h"
 #include "wince/gdi.h"
 
 #include <utility>

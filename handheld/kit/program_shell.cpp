@@ -1,7 +1,7 @@
-#include "program_shell.h"
+#include "handheld/kit/program_shell.h"
 
-#include "kit_system.h"
-#include "kit_window.h"
+#include "handheld/kit/kit_system.h"
+#include "handheld/kit/kit_window.h"
 #include "win32/msgbox.h"
 #include "win32/time.h"
 #include "wince/resources.h"

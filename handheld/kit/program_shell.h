@@ -1,7 +1,7 @@
 // The Windows CE program shell: the entry point, the main window with its single-instance
 // rule, the message loop and the window procedure that turns messages into kit events.
 #pragma once
-#include "kit_event.h"
+#include "handheld/kit/kit_event.h"
 #include "win32/window.h"
 
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "sprite.h"
+#include "handheld/kit/sprite.h"
 
-#include "draw_engine.h"
-#include "kit_resources.h"
-#include "kit_system.h"
+#include "handheld/kit/draw_engine.h"
+#include "handheld/kit/kit_resources.h"
+#include "handheld/kit/kit_system.h"
 
-#include "LittleEndian.h"
+#include "common/LittleEndian.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,8 @@
 // Sprites of the drawing engine: the base, frame-animated images, movable images that
 // save the background under them and can glide, and text.
 #pragma once
-#include "kit_rect.h"
-#include "sprite_list.h"
+#include "handheld/kit/kit_rect.h"
+#include "handheld/kit/sprite_list.h"
 
 #include <cstdint>
 

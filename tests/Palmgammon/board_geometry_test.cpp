@@ -1,5 +1,5 @@
-#include "board.h"
-#include "board_geometry.h"
+#include "Palmgammon/rules/board.h"
+#include "Palmgammon/rules/board_geometry.h"
 
 #include <gtest/gtest.h>
 

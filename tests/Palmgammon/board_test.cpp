@@ -1,6 +1,6 @@
-#include "board.h"
-#include "packed_move.h"
-#include "preferences_record.h"
+#include "Palmgammon/rules/board.h"
+#include "Palmgammon/rules/packed_move.h"
+#include "Palmgammon/rules/preferences_record.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Shared helpers of the backgammon tests: positions, a 15-bit rand, a scripted host,
 // and an independent enumeration of full plays under the standard rules.
 #pragma once
-#include "gammon_game.h"
-#include "Random.h"
+#include "Palmgammon/rules/gammon_game.h"
+#include "common/Random.h"
 
 #include <deque>
 #include <set>

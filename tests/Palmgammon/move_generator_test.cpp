@@ -1,5 +1,5 @@
 #include "gammon_test_support.h"
-#include "move_generator.h"
+#include "Palmgammon/rules/move_generator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "gammon_test_support.h"
-#include "opponent.h"
+#include "Palmgammon/ai/opponent.h"
 
 #include <gtest/gtest.h>
 

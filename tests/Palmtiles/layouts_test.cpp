@@ -1,7 +1,7 @@
-#include "BuiltInLayouts.h"
-#include "DealLayout.h"
-#include "Random.h"
-#include "TileRules.h"
+#include "Palmtiles/rules/BuiltInLayouts.h"
+#include "Palmtiles/rules/DealLayout.h"
+#include "common/Random.h"
+#include "Palmtiles/rules/TileRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "BuiltInLayouts.h"
-#include "DealLayout.h"
-#include "TileRules.h"
+#include "Palmtiles/rules/BuiltInLayouts.h"
+#include "Palmtiles/rules/DealLayout.h"
+#include "Palmtiles/rules/TileRules.h"
 #include "tiles_test_support.h"
 
 #include <gtest/gtest.h>

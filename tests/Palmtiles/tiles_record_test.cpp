@@ -1,4 +1,4 @@
-#include "TileRules.h"
+#include "Palmtiles/rules/TileRules.h"
 #include "tiles_test_support.h"
 
 #include <gtest/gtest.h>

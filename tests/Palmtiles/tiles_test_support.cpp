@@ -1,7 +1,7 @@
 #include "tiles_test_support.h"
 
-#include "DealLayout.h"
-#include "TileRules.h"
+#include "Palmtiles/rules/DealLayout.h"
+#include "Palmtiles/rules/TileRules.h"
 
 #include <gtest/gtest.h>
 

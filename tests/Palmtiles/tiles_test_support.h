@@ -1,10 +1,10 @@
 // Shared pieces of the tile game's tests: a host that records what the rules ask of the
 // display, and records built from small hand-made layouts.
 #pragma once
-#include "MJLayoutRecord.h"
-#include "Random.h"
-#include "TilesBoard.h"
-#include "TilesGame.h"
+#include "common/MJLayoutRecord.h"
+#include "common/Random.h"
+#include "Palmtiles/rules/TilesBoard.h"
+#include "Palmtiles/rules/TilesGame.h"
 #include "win32/time.h"
 
 #include <map>

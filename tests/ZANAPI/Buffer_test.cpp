@@ -1,6 +1,6 @@
-#include "BufferExceptions.h"
-#include "ReadBuffer.h"
-#include "WriteBuffer.h"
+#include "ZANAPI/BufferExceptions.h"
+#include "ZANAPI/ReadBuffer.h"
+#include "ZANAPI/WriteBuffer.h"
 
 #include <gtest/gtest.h>
 

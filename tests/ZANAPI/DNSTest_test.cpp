@@ -1,5 +1,5 @@
-#include "DNSTestOp.h"
-#include "LaunchBrowser.h"
+#include "ZANAPI/DNSTestOp.h"
+#include "ZANAPI/LaunchBrowser.h"
 #include "NetTestUtil.h"
 #include "TestUtil.h"
 

@@ -1,8 +1,8 @@
-#include "GetHTTPDocumentOp.h"
-#include "NetSettings.h"
+#include "ZANAPI/GetHTTPDocumentOp.h"
+#include "ZANAPI/NetSettings.h"
 #include "NetTestUtil.h"
 #include "TestUtil.h"
-#include "servers/Nginx.h"
+#include "tests/ZANAPI/servers/Nginx.h"
 
 #include <gtest/gtest.h>
 

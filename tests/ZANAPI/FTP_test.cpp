@@ -1,9 +1,9 @@
-#include "FTPGetOp.h"
-#include "NetSettings.h"
+#include "ZANAPI/FTPGetOp.h"
+#include "ZANAPI/NetSettings.h"
 #include "NetTestUtil.h"
 #include "TestUtil.h"
-#include "servers/FtpServers.h"
-#include "servers/Nginx.h"
+#include "tests/ZANAPI/servers/FtpServers.h"
+#include "tests/ZANAPI/servers/Nginx.h"
 
 #include <gtest/gtest.h>
 

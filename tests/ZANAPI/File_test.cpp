@@ -1,8 +1,8 @@
-#include "BufferExceptions.h"
-#include "FilePath.h"
-#include "FileReader.h"
-#include "FileWriter.h"
-#include "StringUtil.h"
+#include "ZANAPI/BufferExceptions.h"
+#include "ZANAPI/FilePath.h"
+#include "ZANAPI/FileReader.h"
+#include "ZANAPI/FileWriter.h"
+#include "ZANAPI/StringUtil.h"
 
 #include <gtest/gtest.h>
 

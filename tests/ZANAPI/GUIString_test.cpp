@@ -1,5 +1,5 @@
-#include "GUIString.h"
-#include "Rect.h"
+#include "ZANAPI/GUIString.h"
+#include "ZANAPI/Rect.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Helpers of the decoder tests: bytes of hand-made pictures, files, and decoding through
 // the in-memory device.
 #pragma once
-#include "FileReader.h"
-#include "GUI/ImageDecoder.h"
+#include "ZANAPI/FileReader.h"
+#include "ZANAPI/GUI/ImageDecoder.h"
 #include "GuiTestDevice.h"
-#include "LittleEndian.h"
+#include "common/LittleEndian.h"
 
 #include <cstdint>
 #include <filesystem>

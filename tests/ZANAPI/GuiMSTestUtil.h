@@ -1,9 +1,9 @@
 // Helpers of the Windows-look widget tests: a scheme of telling colours, a font whose
 // characters are solid blocks in the current colour, and pixel maps in letters.
 #pragma once
-#include "GUI/ColorScheme.h"
-#include "GUI/MSWindow.h"
-#include "GUI/MSWindowManager.h"
+#include "ZANAPI/GUI/ColorScheme.h"
+#include "ZANAPI/GUI/MSWindow.h"
+#include "ZANAPI/GUI/MSWindowManager.h"
 #include "GuiWidgetTestUtil.h"
 #include "win32/input.h"
 #include "win32/system.h"

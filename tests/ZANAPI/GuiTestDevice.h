@@ -2,13 +2,13 @@
 // a Graphics draws into them (clipped) and logs its calls, and a window paints like the
 // platform layer does, without any platform.
 #pragma once
-#include "GUI/Component.h"
-#include "GUI/DisplayContext.h"
-#include "GUI/Graphics.h"
-#include "GUI/RawImage.h"
-#include "GUI/RootContainer.h"
-#include "GUI/Window.h"
-#include "GUI/WindowManager.h"
+#include "ZANAPI/GUI/Component.h"
+#include "ZANAPI/GUI/DisplayContext.h"
+#include "ZANAPI/GUI/Graphics.h"
+#include "ZANAPI/GUI/RawImage.h"
+#include "ZANAPI/GUI/RootContainer.h"
+#include "ZANAPI/GUI/Window.h"
+#include "ZANAPI/GUI/WindowManager.h"
 
 #include <string>
 #include <vector>

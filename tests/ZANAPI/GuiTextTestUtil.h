@@ -1,6 +1,6 @@
 // Helpers of the text area tests: fonts of chosen metrics and a text area in a window.
 #pragma once
-#include "GUI/TextArea.h"
+#include "ZANAPI/GUI/TextArea.h"
 #include "GuiWidgetTestUtil.h"
 
 #include <string>

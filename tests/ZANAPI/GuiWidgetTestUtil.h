@@ -1,7 +1,7 @@
 // Helpers of the widget tests: a font of fixed widths and a window on a fake clock that
 // takes keys and pointer events as the platform would send them.
 #pragma once
-#include "GUI/Font.h"
+#include "ZANAPI/GUI/Font.h"
 #include "GuiTestDevice.h"
 #include "win32/time.h"
 

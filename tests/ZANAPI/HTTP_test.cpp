@@ -1,10 +1,10 @@
-#include "HTTPDate.h"
-#include "FilePath.h"
-#include "HTTPGetOp.h"
-#include "MsgOps.h"
+#include "ZANAPI/HTTPDate.h"
+#include "ZANAPI/FilePath.h"
+#include "ZANAPI/HTTPGetOp.h"
+#include "ZANAPI/ZANSocket/MsgOps.h"
 #include "NetTestUtil.h"
 #include "TestUtil.h"
-#include "servers/Nginx.h"
+#include "tests/ZANAPI/servers/Nginx.h"
 
 #include <gtest/gtest.h>
 

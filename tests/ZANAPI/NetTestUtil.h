@@ -1,8 +1,8 @@
 // Helpers of the network tests: a core pumped on the test's thread, and a raw peer.
 #pragma once
 #include "TestOps.h"
-#include "ZANAPICore.h"
-#include "servers/LoopbackServer.h"
+#include "ZANAPI/ZANAPICore.h"
+#include "tests/ZANAPI/servers/LoopbackServer.h"
 
 #include <chrono>
 #include <functional>

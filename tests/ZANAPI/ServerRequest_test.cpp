@@ -1,9 +1,9 @@
-#include "CheckValidVersionOp.h"
-#include "GetMultiDirOp.h"
+#include "ZANAPI/CheckValidVersionOp.h"
+#include "ZANAPI/GetMultiDirOp.h"
 #include "NetTestUtil.h"
-#include "ReadBuffer.h"
-#include "WriteBuffer.h"
-#include "servers/OnlineServers.h"
+#include "ZANAPI/ReadBuffer.h"
+#include "ZANAPI/WriteBuffer.h"
+#include "tests/ZANAPI/servers/OnlineServers.h"
 
 #include "win32/time.h"
 

@@ -1,9 +1,9 @@
-#include "MsgOps.h"
+#include "ZANAPI/ZANSocket/MsgOps.h"
 #include "NetTestUtil.h"
-#include "QueueSocket.h"
-#include "SocketThreadEx.h"
-#include "SocketThreadSimple.h"
-#include "FilePath.h"
+#include "ZANAPI/ZANSocket/QueueSocket.h"
+#include "ZANAPI/ZANSocket/SocketThreadEx.h"
+#include "ZANAPI/ZANSocket/SocketThreadSimple.h"
+#include "ZANAPI/FilePath.h"
 #include "TestUtil.h"
 
 #include <gtest/gtest.h>

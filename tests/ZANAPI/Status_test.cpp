@@ -1,4 +1,4 @@
-#include "Status.h"
+#include "ZANAPI/Status.h"
 
 #include <gtest/gtest.h>
 

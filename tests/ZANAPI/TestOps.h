@@ -1,6 +1,6 @@
 // Small operations and completions for the library's tests.
 #pragma once
-#include "AsyncOpWithTracker.h"
+#include "ZANAPI/AsyncOpWithTracker.h"
 
 #include <atomic>
 #include <functional>

@@ -1,6 +1,6 @@
 // Helpers shared by the library's cipher tests: hex, fixtures, outside tools.
 #pragma once
-#include "BigInteger.h"
+#include "ZANAPI/BigInteger.h"
 
 #include <cstdlib>
 #include <filesystem>

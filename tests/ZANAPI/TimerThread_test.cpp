@@ -1,6 +1,6 @@
-#include "AsyncOpContainer.h"
+#include "ZANAPI/AsyncOpContainer.h"
 #include "TestOps.h"
-#include "TimerThread.h"
+#include "ZANAPI/TimerThread.h"
 
 #include "win32/time.h"
 

@@ -1,5 +1,5 @@
 #include "TestOps.h"
-#include "ZANAPICore.h"
+#include "ZANAPI/ZANAPICore.h"
 
 #include "win32/time.h"
 

@@ -1,7 +1,7 @@
-#include "AuthClock.h"
-#include "AuthPeerData.h"
-#include "servers/AuthTestKit.h"
-#include "servers/LoopbackServer.h"
+#include "ZANAPI/AuthClock.h"
+#include "ZANAPI/AuthPeerData.h"
+#include "tests/ZANAPI/servers/AuthTestKit.h"
+#include "tests/ZANAPI/servers/LoopbackServer.h"
 
 #include <gtest/gtest.h>
 

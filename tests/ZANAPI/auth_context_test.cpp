@@ -1,9 +1,9 @@
-#include "AuthClock.h"
-#include "AuthContext.h"
-#include "MD5Digest.h"
-#include "ReadBuffer.h"
+#include "ZANAPI/AuthClock.h"
+#include "ZANAPI/AuthContext.h"
+#include "ZANAPI/MD5Digest.h"
+#include "ZANAPI/ReadBuffer.h"
 #include "TestUtil.h"
-#include "WriteBuffer.h"
+#include "ZANAPI/WriteBuffer.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "AuthSession.h"
-#include "Blowfish.h"
-#include "CryptTransform.h"
-#include "WriteBuffer.h"
-#include "servers/LoopbackServer.h"
+#include "ZANAPI/AuthSession.h"
+#include "ZANAPI/Blowfish.h"
+#include "ZANAPI/ZANSocket/CryptTransform.h"
+#include "ZANAPI/WriteBuffer.h"
+#include "tests/ZANAPI/servers/LoopbackServer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "BigInteger.h"
-#include "RandomGenerator.h"
+#include "ZANAPI/BigInteger.h"
+#include "ZANAPI/RandomGenerator.h"
 #include "TestUtil.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "Blowfish.h"
-#include "CryptoSettings.h"
+#include "ZANAPI/Blowfish.h"
+#include "ZANAPI/CryptoSettings.h"
 #include "TestUtil.h"
 
 #include <cstring>

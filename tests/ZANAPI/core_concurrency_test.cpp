@@ -1,7 +1,7 @@
 // Runs under ThreadSanitizer too (target zanapi_tsan_tests).
-#include "Status.h"
+#include "ZANAPI/Status.h"
 #include "TestOps.h"
-#include "ZANAPICore.h"
+#include "ZANAPI/ZANAPICore.h"
 
 #include "win32/time.h"
 

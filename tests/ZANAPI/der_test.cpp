@@ -1,4 +1,4 @@
-#include "DERReader.h"
+#include "ZANAPI/DERReader.h"
 #include "TestUtil.h"
 
 #include <gtest/gtest.h>

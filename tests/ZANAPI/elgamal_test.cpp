@@ -1,6 +1,6 @@
-#include "CryptoSettings.h"
-#include "DERReader.h"
-#include "ElGamal.h"
+#include "ZANAPI/CryptoSettings.h"
+#include "ZANAPI/DERReader.h"
+#include "ZANAPI/ElGamal.h"
 #include "TestUtil.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Buttons: pointer presses and drags, Space and Enter, radio groups, auto-repeat on the
 // window's timer; dialogs with default buttons and cancel results; image buttons.
-#include "GUI/Dialog.h"
-#include "GUI/ImageButton.h"
-#include "GUI/InputBox.h"
+#include "ZANAPI/GUI/Dialog.h"
+#include "ZANAPI/GUI/ImageButton.h"
+#include "ZANAPI/GUI/InputBox.h"
 #include "GuiWidgetTestUtil.h"
 
 #include <functional>

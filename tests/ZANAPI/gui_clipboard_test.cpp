@@ -1,5 +1,5 @@
 // Text through the clipboard stand-in: wide text round trips, 8-bit text reads as units.
-#include "GUI/Clipboard.h"
+#include "ZANAPI/GUI/Clipboard.h"
 #include "win32/clipboard.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The decoders on hand-made files: WIM written and read back, BMP and GIF edge cases, and
 // untrusted sizes and codes that must fail cleanly.
-#include "GUI/BMPDecoder.h"
-#include "GUI/GIFDecoder.h"
-#include "GUI/MultiImageDecoder.h"
-#include "GUI/WIMDecoder.h"
+#include "ZANAPI/GUI/BMPDecoder.h"
+#include "ZANAPI/GUI/GIFDecoder.h"
+#include "ZANAPI/GUI/MultiImageDecoder.h"
+#include "ZANAPI/GUI/WIMDecoder.h"
 #include "GifBuilder.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // The GDI drawing layer: colours, lines with their end pixel, rectangles and arcs through
 // MSGraphics, the font-size rule, text extents against FreeType's own measures, underlines,
 // masked pictures, raw pixels back from native ones, and icons.
-#include "GUI/DisplayContext.h"
-#include "GUI/MSFont.h"
-#include "GUI/MSGraphics.h"
-#include "GUI/MSNativeImage.h"
-#include "GUI/RawImage.h"
+#include "ZANAPI/GUI/DisplayContext.h"
+#include "ZANAPI/GUI/MSFont.h"
+#include "ZANAPI/GUI/MSGraphics.h"
+#include "ZANAPI/GUI/MSNativeImage.h"
+#include "ZANAPI/GUI/RawImage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The abstract drawing surface: clip stack, translation, default shapes, fonts by descriptor.
 #include "GuiTestDevice.h"
-#include "GUI/FontDescriptor.h"
-#include "GUI/SelectionColor.h"
+#include "ZANAPI/GUI/FontDescriptor.h"
+#include "ZANAPI/GUI/SelectionColor.h"
 
 #include <gtest/gtest.h>
 

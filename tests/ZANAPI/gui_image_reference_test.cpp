@@ -1,6 +1,6 @@
 // GIF and BMP files made by ImageMagick, decoded here and by Pillow, compared pixel by pixel.
-#include "GUI/BMPDecoder.h"
-#include "GUI/GIFDecoder.h"
+#include "ZANAPI/GUI/BMPDecoder.h"
+#include "ZANAPI/GUI/GIFDecoder.h"
 #include "GuiImageTestUtil.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Raw images, their native forms with masks, and the transparency filter.
 #include "GuiTestDevice.h"
-#include "GUI/Animation.h"
-#include "GUI/ImageFilter.h"
+#include "ZANAPI/GUI/Animation.h"
+#include "ZANAPI/GUI/ImageFilter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The input box driven by keys: typing, selection, clipboard, maximum length, password
 // mask, word steps, history, scrolling and the caret's blink.
-#include "GUI/Clipboard.h"
-#include "GUI/InputBox.h"
+#include "ZANAPI/GUI/Clipboard.h"
+#include "ZANAPI/GUI/InputBox.h"
 #include "GuiWidgetTestUtil.h"
 
 using namespace gui_test;

@@ -1,6 +1,6 @@
 // Layout rules re-run on every resize of their container.
 #include "GuiTestDevice.h"
-#include "GUI/LayoutManager.h"
+#include "ZANAPI/GUI/LayoutManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // List areas: sorted and suspended inserts, positions, selection by pointer and keys.
-#include "GUI/ListArea.h"
-#include "GUI/TextListItem.h"
+#include "ZANAPI/GUI/ListArea.h"
+#include "ZANAPI/GUI/TextListItem.h"
 #include "GuiWidgetTestUtil.h"
 
 using namespace gui_test;

@@ -1,9 +1,9 @@
 // The toolkit's own file chooser behind the file dialogs: listing by filter, folders and
 // drives, names typed or picked, the checks before a choice, several files, and a folder
 // chosen through the hook.
-#include "GUI/MSFileChooser.h"
-#include "GUI/MSFileDialog.h"
-#include "GUI/MSMessageBox.h"
+#include "ZANAPI/GUI/MSFileChooser.h"
+#include "ZANAPI/GUI/MSFileDialog.h"
+#include "ZANAPI/GUI/MSMessageBox.h"
 #include "GuiImageTestUtil.h"
 #include "GuiMSTestUtil.h"
 #include "win32/files.h"

@@ -1,6 +1,6 @@
 // File dialogs on scripted answers: the structure handed to the platform, results with one
 // and several files, cancelling, the OK caption and choosing a folder through the hook.
-#include "GUI/MSFileDialog.h"
+#include "ZANAPI/GUI/MSFileDialog.h"
 #include "GuiWidgetTestUtil.h"
 
 using namespace gui_test;

@@ -1,6 +1,6 @@
 // Message boxes: their texts and buttons, the box's geometry, centring over the parent or
 // the screen, and the results of Enter, Escape, the close box and the buttons.
-#include "GUI/MSMessageBox.h"
+#include "ZANAPI/GUI/MSMessageBox.h"
 #include "GuiMSTestUtil.h"
 #include "win32/input.h"
 

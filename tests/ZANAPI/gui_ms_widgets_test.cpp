@@ -1,16 +1,16 @@
 // Windows-look widgets by their pixels and their state: frames, buttons, check boxes,
 // labels, arrows, scroll containers, the list control, dialogs, separators and frames.
-#include "GUI/MS3DFrame.h"
-#include "GUI/MSArrowButton.h"
-#include "GUI/MSButton.h"
-#include "GUI/MSCheckbox.h"
-#include "GUI/MSDialog.h"
-#include "GUI/MSFrames.h"
-#include "GUI/MSInputBox.h"
-#include "GUI/MSLabel.h"
-#include "GUI/MSListCtrl.h"
-#include "GUI/MSScrollbar.h"
-#include "GUI/MSSeperator.h"
+#include "ZANAPI/GUI/MS3DFrame.h"
+#include "ZANAPI/GUI/MSArrowButton.h"
+#include "ZANAPI/GUI/MSButton.h"
+#include "ZANAPI/GUI/MSCheckbox.h"
+#include "ZANAPI/GUI/MSDialog.h"
+#include "ZANAPI/GUI/MSFrames.h"
+#include "ZANAPI/GUI/MSInputBox.h"
+#include "ZANAPI/GUI/MSLabel.h"
+#include "ZANAPI/GUI/MSListCtrl.h"
+#include "ZANAPI/GUI/MSScrollbar.h"
+#include "ZANAPI/GUI/MSSeperator.h"
 #include "GuiMSTestUtil.h"
 
 #include <functional>

@@ -1,10 +1,10 @@
 // The Win32 window layer on the stand-in: window classes and styles, the window procedure's
 // events, the pointer leaving unseen, double clicks from the platform, painting through the
 // back buffer, maximising and the system colours.
-#include "GUI/Cursor.h"
-#include "GUI/MSWindow.h"
-#include "GUI/MSWindowManager.h"
-#include "GUI/RawImage.h"
+#include "ZANAPI/GUI/Cursor.h"
+#include "ZANAPI/GUI/MSWindow.h"
+#include "ZANAPI/GUI/MSWindowManager.h"
+#include "ZANAPI/GUI/RawImage.h"
 #include "GuiTestDevice.h"
 #include "win32/input.h"
 #include "win32/system.h"

@@ -1,9 +1,9 @@
 // Multi-column lists: header layout, sorting by header clicks, resizing at button edges,
 // missing cells and the highlight of selected rows.
-#include "GUI/Button.h"
-#include "GUI/MultiListArea.h"
-#include "GUI/MultiListHeader.h"
-#include "GUI/TextListItem.h"
+#include "ZANAPI/GUI/Button.h"
+#include "ZANAPI/GUI/MultiListArea.h"
+#include "ZANAPI/GUI/MultiListHeader.h"
+#include "ZANAPI/GUI/TextListItem.h"
 #include "GuiWidgetTestUtil.h"
 
 using namespace gui_test;

@@ -1,6 +1,6 @@
 // WRS collections of images, strings, colours and bytes, read from a file and from memory.
-#include "GUI/ResourceCollection.h"
-#include "GUI/WIMDecoder.h"
+#include "ZANAPI/GUI/ResourceCollection.h"
+#include "ZANAPI/GUI/WIMDecoder.h"
 #include "GifBuilder.h"
 #include "win32/time.h"
 

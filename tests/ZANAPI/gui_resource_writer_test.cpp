@@ -1,5 +1,5 @@
 // Collections built and rewritten by the writer, read back by the reader, and the id header.
-#include "GUI/ResourceCollectionWriter.h"
+#include "ZANAPI/GUI/ResourceCollectionWriter.h"
 #include "GuiImageTestUtil.h"
 
 #include <gtest/gtest.h>

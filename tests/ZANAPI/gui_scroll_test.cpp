@@ -1,7 +1,7 @@
 // Scroll areas and scroll bars: clamping, the thumb, paging and arrows that repeat while
 // held (on the window's timer), the wheel, and bars shown as needed.
-#include "GUI/ImageComponent.h"
-#include "GUI/ScrollbarScroller.h"
+#include "ZANAPI/GUI/ImageComponent.h"
+#include "ZANAPI/GUI/ScrollbarScroller.h"
 #include "GuiWidgetTestUtil.h"
 
 using namespace gui_test;

@@ -1,7 +1,7 @@
 // The text area: text split into segments, following the end, the length and line-end
 // limits, re-wrapping, selection and copy by pointer and keys, links, scrolling and paint.
-#include "GUI/Clipboard.h"
-#include "GUI/Cursor.h"
+#include "ZANAPI/GUI/Clipboard.h"
+#include "ZANAPI/GUI/Cursor.h"
 #include "GuiTextTestUtil.h"
 
 using namespace gui_test;

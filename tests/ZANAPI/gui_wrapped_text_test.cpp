@@ -1,6 +1,6 @@
 // Wrapped text: line records for a width, breaks at spaces, inside words and at line
 // ends, the measured size, and painting line by line.
-#include "GUI/WrappedText.h"
+#include "ZANAPI/GUI/WrappedText.h"
 #include "GuiWidgetTestUtil.h"
 
 using namespace gui_test;

@@ -1,5 +1,5 @@
-#include "MD5Digest.h"
-#include "RandomGenerator.h"
+#include "ZANAPI/MD5Digest.h"
+#include "ZANAPI/RandomGenerator.h"
 #include "TestUtil.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "RandomGenerator.h"
+#include "ZANAPI/RandomGenerator.h"
 #include "TestUtil.h"
 
 #include <gtest/gtest.h>

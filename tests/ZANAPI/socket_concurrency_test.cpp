@@ -1,8 +1,8 @@
 // Many requests at once through the socket threads, the timer thread and the pump.
-#include "CheckValidVersionOp.h"
-#include "HTTPGetOp.h"
+#include "ZANAPI/CheckValidVersionOp.h"
+#include "ZANAPI/HTTPGetOp.h"
 #include "NetTestUtil.h"
-#include "servers/OnlineServers.h"
+#include "tests/ZANAPI/servers/OnlineServers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Pumps a few operations through the library core the way the updater does (wait for
 // finished operations, then pump on this thread) and prints how each one ended.
-#include "ZANAPICore.h"
+#include "ZANAPI/ZANAPICore.h"
 
 #include "win32/time.h"
 

@@ -5,10 +5,10 @@
 //   --ready      prints "ready X Y W H" (the client area on the screen) and closes the
 //                window at the next line on standard input
 #pragma once
-#include "GUI/MSWindow.h"
-#include "GUI/RawImage.h"
-#include "GUI/WindowEvents.h"
-#include "GUI/WindowManager.h"
+#include "ZANAPI/GUI/MSWindow.h"
+#include "ZANAPI/GUI/RawImage.h"
+#include "ZANAPI/GUI/WindowEvents.h"
+#include "ZANAPI/GUI/WindowManager.h"
 #include "compat_png.h"
 #include "win32/window.h"
 

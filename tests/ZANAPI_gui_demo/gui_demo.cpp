@@ -5,11 +5,11 @@
 //   gui_demo --png FILE           saves the window's frame buffer after the script
 //   gui_demo --ready              prints "ready X Y W H" (the client area on the screen)
 //                                 and closes at the next line on standard input
-#include "GUI/Container.h"
-#include "GUI/Graphics.h"
-#include "GUI/MSWindow.h"
-#include "GUI/MSWindowManager.h"
-#include "GUI/RootContainer.h"
+#include "ZANAPI/GUI/Container.h"
+#include "ZANAPI/GUI/Graphics.h"
+#include "ZANAPI/GUI/MSWindow.h"
+#include "ZANAPI/GUI/MSWindowManager.h"
+#include "ZANAPI/GUI/RootContainer.h"
 #include "demo_runner.h"
 #include "win32/window.h"
 

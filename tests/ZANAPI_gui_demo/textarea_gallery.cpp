@@ -1,6 +1,6 @@
 #include "textarea_gallery.h"
-#include "GUI/Container.h"
-#include "GUI/TextArea.h"
+#include "ZANAPI/GUI/Container.h"
+#include "ZANAPI/GUI/TextArea.h"
 
 using namespace ZANAPI;
 

@@ -1,7 +1,7 @@
 // The gallery's text area: a few paragraphs with links, part of the first one selected and
 // copied to the clipboard.
 #pragma once
-#include "Rect.h"
+#include "ZANAPI/Rect.h"
 
 namespace ZANAPI {
 class Container;

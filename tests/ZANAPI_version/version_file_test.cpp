@@ -1,4 +1,4 @@
-#include "ZANAPICore.h"
+#include "ZANAPI/ZANAPICore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "CopyText.h"
+#include "common/CopyText.h"
 
 #include <gtest/gtest.h>
 

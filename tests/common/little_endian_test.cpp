@@ -1,4 +1,4 @@
-#include "LittleEndian.h"
+#include "common/LittleEndian.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "MJLayoutRecord.h"
+#include "common/MJLayoutRecord.h"
 
 #include <gtest/gtest.h>
 

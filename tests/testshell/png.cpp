@@ -1,5 +1,5 @@
 #include "png.h"
-#include "FrameBuffer.h"
+#include "platform/FrameBuffer.h"
 #include "compat_png.h"
 
 #include <cstring>

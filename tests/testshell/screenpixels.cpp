@@ -1,5 +1,5 @@
 #include "screenpixels.h"
-#include "WinOS/Window.h"
+#include "platform/WinOS/Window.h"
 #include "png.h"
 #include "win32/gdi.h"
 

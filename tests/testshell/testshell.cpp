@@ -1,5 +1,5 @@
 #include "testshell.h"
-#include "vokevent.h"
+#include "voklib/vokevent.h"
 
 TestShellOptions TestShell::nextOptions;
 

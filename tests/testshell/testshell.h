@@ -1,8 +1,8 @@
 // A shell and room for tests: texts from a table, a room that records its ticks, and a
 // loop that advances a fake clock each frame and quits after a number of ticks.
 #pragma once
-#include "Shell.h"
-#include "vokroom.h"
+#include "shell/Shell.h"
+#include "voklib/vokroom.h"
 #include "win32/time.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 // Sprites drawn from shapes and labels: each cel trimmed to its ink at its place on the
 // canvas, the undrawn parts transparent, labels inked, and bad drawings refused by line.
-#include "drawing.h"
-#include "restype.h"
-#include "tsprite.h"
+#include "tools/discbuilder/drawing.h"
+#include "platform/restype.h"
+#include "platform/tsprite.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "fonts.h"
-#include "manifest.h"
-#include "prf.h"
-#include "restype.h"
-#include "tsprite.h"
+#include "tools/discbuilder/fonts.h"
+#include "tools/discbuilder/manifest.h"
+#include "platform/prf.h"
+#include "platform/restype.h"
+#include "platform/tsprite.h"
 #include "win32/files.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "manifest.h"
+#include "tools/discbuilder/manifest.h"
 
 #include <gtest/gtest.h>
 
@@ -42,10 +42,10 @@ TEST(DiscBuilder, BuildsTheLayoutAndReportsBadSteps) {
   fs::remove_all(root);
 }
 
-#include "StringManager.h"
-#include "prf.h"
-#include "restype.h"
-#include "tsprite.h"
+#include "platform/StringManager.h"
+#include "platform/prf.h"
+#include "platform/restype.h"
+#include "platform/tsprite.h"
 #include "win32/files.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // The data set's placeholder movies and text pictures: the movie step writes a file that
 // the stand-in's movie device plays for its frames, and the picture step a sprite with
 // its text drawn on it.
-#include "manifest.h"
-#include "prf.h"
-#include "restype.h"
-#include "tsprite.h"
+#include "tools/discbuilder/manifest.h"
+#include "platform/prf.h"
+#include "platform/restype.h"
+#include "platform/tsprite.h"
 #include "win32/files.h"
 #include "win32/mci.h"
 

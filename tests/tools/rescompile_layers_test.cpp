@@ -1,6 +1,6 @@
 // Pictures of the resource compiler with layers: shapes in their own rectangles and text.
-#include "encode.h"
-#include "script.h"
+#include "tools/rescompile/encode.h"
+#include "tools/rescompile/script.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The chess engine on its own: load a position, count the move tree, let the engine
 // choose a move.
 //   chesscli [--fen TEXT | --letters TEXT] perft N | divide N | search LEVEL [DEPTH]
-#include "ChessCore.h"
-#include "ChessEngine.h"
-#include "ChessFen.h"
-#include "ChessPerft.h"
+#include "chess/ChessCore.h"
+#include "chess/ChessEngine.h"
+#include "chess/ChessFen.h"
+#include "chess/ChessPerft.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "drawing.h"
-#include "encode.h"
+#include "tools/rescompile/encode.h"
 #include "packages.h"
-#include "texbuilder.h"
+#include "platform/texbuilder.h"
 
 #include <sstream>
 

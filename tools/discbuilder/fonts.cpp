@@ -1,8 +1,8 @@
 #include "fonts.h"
-#include "codepage.h"
-#include "glyphimage.h"
+#include "platform/codepage.h"
+#include "platform/glyphimage.h"
 #include "packages.h"
-#include "texbuilder.h"
+#include "platform/texbuilder.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

@@ -3,8 +3,8 @@
 #include "fonts.h"
 #include "movie.h"
 #include "packages.h"
-#include "restype.h"
-#include "texbuilder.h"
+#include "platform/restype.h"
+#include "platform/texbuilder.h"
 
 #include <algorithm>
 #include <fstream>

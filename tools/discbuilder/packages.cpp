@@ -1,7 +1,7 @@
 #include "packages.h"
-#include "prf.h"
-#include "texbuilder.h"
-#include "texlayout.h"
+#include "platform/prf.h"
+#include "platform/texbuilder.h"
+#include "platform/texlayout.h"
 #include "win32/files.h"
 
 #include <algorithm>

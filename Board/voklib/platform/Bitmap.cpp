@@ -1,6 +1,6 @@
-#include "Bitmap.h"
-#include "FrameBuffer.h"
-#include "cliprect.h"
+#include "platform/Bitmap.h"
+#include "platform/FrameBuffer.h"
+#include "platform/cliprect.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // A free-standing 32-bit picture with its own memory, rows top-down (the small picture
 // of the screen kept with a saved game).
 #pragma once
-#include "Object.h"
+#include "common/Object.h"
 #include "win32/types.h"
 
 class FrameBuffer;

@@ -1,5 +1,5 @@
-#include "FrameBuffer.h"
-#include "Bitmap.h"
+#include "platform/FrameBuffer.h"
+#include "platform/Bitmap.h"
 
 #include <algorithm>
 #include <cstdlib>

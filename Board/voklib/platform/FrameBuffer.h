@@ -2,8 +2,8 @@
 // device-independent bitmap so the window hands its memory to the display unchanged.
 // The primitives clip to the buffer; colours and pixel modes as in pixel.h.
 #pragma once
-#include "Object.h"
-#include "pixel.h"
+#include "common/Object.h"
+#include "platform/pixel.h"
 
 class Bitmap;
 

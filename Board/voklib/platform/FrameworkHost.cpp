@@ -1,4 +1,4 @@
-#include "FrameworkHost.h"
+#include "platform/FrameworkHost.h"
 #include "win32/msgbox.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "List.h"
+#include "platform/List.h"
 
 List::List() : items_(new Object *[10]()) {}
 

@@ -1,7 +1,7 @@
 // The platform layer's owning list of objects, with one built-in cursor. Capacity 10,
 // 10 more at each growth. Walks with First/Next must not change the list.
 #pragma once
-#include "Object.h"
+#include "common/Object.h"
 
 class List : public Object {
 public:

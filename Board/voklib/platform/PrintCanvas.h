@@ -1,7 +1,7 @@
 // A window that never reaches the screen: a frame buffer that a print plane draws into
 // and a print job reads.
 #pragma once
-#include "VWindow.h"
+#include "platform/VWindow.h"
 
 class PrintCanvas : public VWindow {
 public:

@@ -1,6 +1,6 @@
-#include "Song.h"
-#include "LittleEndian.h"
-#include "restype.h"
+#include "platform/Song.h"
+#include "common/LittleEndian.h"
+#include "platform/restype.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // A streamed song: a located "WAV " resource whose format comes from its header; the
 // sound manager streams its bytes from the package.
 #pragma once
-#include "resource.h"
+#include "platform/resource.h"
 
 class Song : public Resource {
 public:

@@ -1,8 +1,8 @@
-#include "Sound.h"
-#include "LittleEndian.h"
-#include "globals.h"
-#include "restype.h"
-#include "trace.h"
+#include "platform/Sound.h"
+#include "common/LittleEndian.h"
+#include "platform/globals.h"
+#include "platform/restype.h"
+#include "platform/trace.h"
 
 #include <cstring>
 #include <new>

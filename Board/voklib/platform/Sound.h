@@ -1,7 +1,7 @@
 // A "WAV " resource (RIFF WAVE) decoded at load; ConvertSoundTo8Bit serves the 8-bit
 // wave devices.
 #pragma once
-#include "VSound.h"
+#include "platform/VSound.h"
 
 class Sound : public VSound {
 public:

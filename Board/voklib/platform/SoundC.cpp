@@ -1,9 +1,9 @@
-#include "SoundC.h"
-#include "LittleEndian.h"
-#include "Sound.h"
-#include "imaadpcm.h"
-#include "restype.h"
-#include "trace.h"
+#include "platform/SoundC.h"
+#include "common/LittleEndian.h"
+#include "platform/Sound.h"
+#include "platform/imaadpcm.h"
+#include "platform/restype.h"
+#include "platform/trace.h"
 
 #include <new>
 

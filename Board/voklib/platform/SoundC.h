@@ -1,6 +1,6 @@
 // A "CMP " resource: IMA ADPCM decoded at load into 16-bit mono at 22,050 Hz.
 #pragma once
-#include "VSound.h"
+#include "platform/VSound.h"
 
 class SoundC : public VSound {
 public:

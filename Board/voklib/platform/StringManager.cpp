@@ -1,9 +1,9 @@
-#include "StringManager.h"
-#include "VApplication.h"
-#include "resman.h"
-#include "resource.h"
-#include "sysfuncs.h"
-#include "trace.h"
+#include "platform/StringManager.h"
+#include "platform/VApplication.h"
+#include "platform/resman.h"
+#include "platform/resource.h"
+#include "platform/sysfuncs.h"
+#include "platform/trace.h"
 
 namespace {
 ResourceManager *Manager() { return gApplication ? gApplication->GetResourceManager() : nullptr; }

@@ -1,7 +1,7 @@
 // Texts by string key from "TXT " resources: keys end at white space, values run to the
 // end of the line. One instance, made on first use; the application keeps it.
 #pragma once
-#include "StringManagerBase.h"
+#include "platform/StringManagerBase.h"
 
 class StringManager : public StringManagerBase {
 public:

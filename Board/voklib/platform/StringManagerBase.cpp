@@ -1,6 +1,6 @@
-#include "StringManagerBase.h"
-#include "sysfuncs.h"
-#include "trace.h"
+#include "platform/StringManagerBase.h"
+#include "platform/sysfuncs.h"
+#include "platform/trace.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,9 +1,9 @@
-#include "VApplication.h"
-#include "Random.h"
-#include "VIniFile.h"
-#include "globals.h"
-#include "StringManager.h"
-#include "resman.h"
+#include "platform/VApplication.h"
+#include "common/Random.h"
+#include "platform/VIniFile.h"
+#include "platform/globals.h"
+#include "platform/StringManager.h"
+#include "platform/resman.h"
 
 #include <ctime>
 

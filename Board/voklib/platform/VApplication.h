@@ -1,7 +1,7 @@
 // The abstract application: owns the services every part reaches through the
 // application global (timer, settings file, random generator, window, ...).
 #pragma once
-#include "List.h"
+#include "platform/List.h"
 
 class VIniFile;
 class VPrintJob;

@@ -1,7 +1,7 @@
 // Abstract settings file: text values under keys in one section, with typed getters and
 // setters built on the two string operations.
 #pragma once
-#include "Object.h"
+#include "common/Object.h"
 
 class VIniFile : public Object {
 public:

@@ -1,5 +1,5 @@
-#include "VPrintJob.h"
-#include "sysfuncs.h"
+#include "platform/VPrintJob.h"
+#include "platform/sysfuncs.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // and printer units. Rectangles in screen units are frame-buffer pixels; printer units
 // are the printer's device pixels.
 #pragma once
-#include "Object.h"
+#include "common/Object.h"
 #include "win32/types.h"
 
 class VWindow;

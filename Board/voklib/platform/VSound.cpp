@@ -1,5 +1,5 @@
-#include "VSound.h"
-#include "resman.h"
+#include "platform/VSound.h"
+#include "platform/resman.h"
 
 VSound::VSound(uint32_t type, uint32_t number, ResourceManager *manager) : Resource(type, number, manager, kLoad) {}
 

@@ -2,7 +2,7 @@
 // 8-bit samples are unsigned (128 silence), 16-bit signed little-endian; stereo is
 // interleaved left then right.
 #pragma once
-#include "resource.h"
+#include "platform/resource.h"
 
 class VSound : public Resource {
 public:

@@ -1,11 +1,11 @@
-#include "VSoundManager.h"
-#include "Song.h"
-#include "SoundC.h"
-#include "Sound.h"
-#include "VApplication.h"
-#include "VIniFile.h"
-#include "VTimer.h"
-#include "resman.h"
+#include "platform/VSoundManager.h"
+#include "platform/Song.h"
+#include "platform/SoundC.h"
+#include "platform/Sound.h"
+#include "platform/VApplication.h"
+#include "platform/VIniFile.h"
+#include "platform/VTimer.h"
+#include "platform/resman.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // free channel and the look-up of sounds as resources. Each channel holds one reference
 // to its sound; clearing the channel gives it back.
 #pragma once
-#include "Object.h"
+#include "common/Object.h"
 #include <cstdint>
 
 class ResourceManager;

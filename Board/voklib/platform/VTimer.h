@@ -1,6 +1,6 @@
 // Abstract clock of the framework: ticks of 1/60 second.
 #pragma once
-#include "Object.h"
+#include "common/Object.h"
 
 class VTimer : public Object {
 public:

@@ -1,8 +1,8 @@
-#include "VWindow.h"
-#include "FrameBuffer.h"
-#include "FrameworkHost.h"
-#include "cliprect.h"
-#include "globals.h"
+#include "platform/VWindow.h"
+#include "platform/FrameBuffer.h"
+#include "platform/FrameworkHost.h"
+#include "platform/cliprect.h"
+#include "platform/globals.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -2,7 +2,7 @@
 // their merge and flush, the window, client and game-area rectangles, the title and
 // the behaviour switches. Window (WinOS) is the Win32 half.
 #pragma once
-#include "List.h"
+#include "platform/List.h"
 #include "win32/types.h"
 
 class FrameBuffer;

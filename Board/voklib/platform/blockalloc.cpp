@@ -1,9 +1,9 @@
-#include "blockalloc.h"
-#include "VApplication.h"
-#include "globals.h"
-#include "hostcalls.h"
-#include "sysfuncs.h"
-#include "trace.h"
+#include "platform/blockalloc.h"
+#include "platform/VApplication.h"
+#include "platform/globals.h"
+#include "platform/hostcalls.h"
+#include "platform/sysfuncs.h"
+#include "platform/trace.h"
 #include "win32/msgbox.h"
 
 #include <cstdlib>

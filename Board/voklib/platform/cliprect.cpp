@@ -1,4 +1,4 @@
-#include "cliprect.h"
+#include "platform/cliprect.h"
 
 namespace {
 // Clips `clipped` to `bounds` and moves `follower` edge by edge as `clipped` moved.

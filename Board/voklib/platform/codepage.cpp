@@ -1,4 +1,4 @@
-#include "codepage.h"
+#include "platform/codepage.h"
 
 namespace {
 constexpr uint16_t kNone = 0xFFFE;

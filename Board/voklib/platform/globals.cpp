@@ -1,9 +1,9 @@
-#include "globals.h"
-#include "Random.h"
-#include "sysfuncs.h"
-#include "VWindow.h"
-#include "blockalloc.h"
-#include "resman.h"
+#include "platform/globals.h"
+#include "common/Random.h"
+#include "platform/sysfuncs.h"
+#include "platform/VWindow.h"
+#include "platform/blockalloc.h"
+#include "platform/resman.h"
 
 FrameworkGlobals gFramework;
 uint32_t PixelsDrawn = 0;

@@ -1,4 +1,4 @@
-#include "glyphimage.h"
+#include "platform/glyphimage.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
-#include "hostcalls.h"
-#include "FrameworkHost.h"
+#include "platform/hostcalls.h"
+#include "platform/FrameworkHost.h"
 
 int ShowMessageBox(const char *text, const char *caption, unsigned int style) {
   return ShowMessageBoxEx(text, caption, style, -1);

@@ -1,4 +1,4 @@
-#include "imaadpcm.h"
+#include "platform/imaadpcm.h"
 
 namespace {
 const int8_t kIndexAdjust[16] = {-1, -1, -1, -1, 2, 4, 6, 8, -1, -1, -1, -1, 2, 4, 6, 8};

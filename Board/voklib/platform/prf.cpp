@@ -1,7 +1,7 @@
-#include "prf.h"
-#include "LittleEndian.h"
-#include "restype.h"
-#include "trace.h"
+#include "platform/prf.h"
+#include "common/LittleEndian.h"
+#include "platform/restype.h"
+#include "platform/trace.h"
 #include "win32/files.h"
 
 #include <algorithm>

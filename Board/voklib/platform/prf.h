@@ -3,7 +3,7 @@
 // in either byte order; writes version 2, little-endian. A directory that does not fit
 // the file is refused: the package is then not opened.
 #pragma once
-#include "Object.h"
+#include "common/Object.h"
 #include <cstdint>
 #include <cstdio>
 #include <string>

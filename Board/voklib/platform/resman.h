@@ -3,7 +3,7 @@
 // purges those that nothing holds. The application owns one (without a package name);
 // every manager joins the application's list of managers.
 #pragma once
-#include "Object.h"
+#include "common/Object.h"
 #include <cstdint>
 #include <list>
 #include <map>

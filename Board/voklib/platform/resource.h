@@ -3,8 +3,8 @@
 // streaming (mode 0), or made from memory. Only the resource manager's cache deletes
 // resources; users give them back with ResourceManager::ReleaseResource.
 #pragma once
-#include "Object.h"
-#include "restype.h"
+#include "common/Object.h"
+#include "platform/restype.h"
 #include <cstdint>
 #include <cstdio>
 

@@ -1,6 +1,6 @@
-#include "tex.h"
-#include "LittleEndian.h"
-#include "sysfuncs.h"
+#include "platform/tex.h"
+#include "common/LittleEndian.h"
+#include "platform/sysfuncs.h"
 
 #include <algorithm>
 #include <array>

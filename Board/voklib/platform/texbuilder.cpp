@@ -1,8 +1,8 @@
-#include "texbuilder.h"
-#include "LittleEndian.h"
-#include "sysfuncs.h"
-#include "tex.h"
-#include "texpalette.h"
+#include "platform/texbuilder.h"
+#include "common/LittleEndian.h"
+#include "platform/sysfuncs.h"
+#include "platform/tex.h"
+#include "platform/texpalette.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,7 +2,7 @@
 // cut at light/dark separator rows and trimmed to their ink; the palette is the exact
 // colours when the set has at most 256 of them, else a median cut with dithering.
 #pragma once
-#include "Object.h"
+#include "common/Object.h"
 #include <cstdint>
 #include <vector>
 

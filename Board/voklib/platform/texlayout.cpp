@@ -1,5 +1,5 @@
-#include "texlayout.h"
-#include "tex.h"
+#include "platform/texlayout.h"
+#include "platform/tex.h"
 
 namespace {
 void Put16(std::vector<uint8_t> &out, int v) {

@@ -1,4 +1,4 @@
-#include "texpalette.h"
+#include "platform/texpalette.h"
 
 #include <algorithm>
 #include <cstdlib>

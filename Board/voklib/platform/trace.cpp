@@ -1,7 +1,7 @@
-#include "trace.h"
-#include "VApplication.h"
-#include "VIniFile.h"
-#include "sysfuncs.h"
+#include "platform/trace.h"
+#include "platform/VApplication.h"
+#include "platform/VIniFile.h"
+#include "platform/sysfuncs.h"
 #include "win32/debug.h"
 #include "win32/files.h"
 

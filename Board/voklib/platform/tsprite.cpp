@@ -1,11 +1,11 @@
-#include "tsprite.h"
-#include "FrameBuffer.h"
-#include "LittleEndian.h"
-#include "cliprect.h"
-#include "globals.h"
-#include "sysfuncs.h"
-#include "trace.h"
-#include "tex.h"
+#include "platform/tsprite.h"
+#include "platform/FrameBuffer.h"
+#include "common/LittleEndian.h"
+#include "platform/cliprect.h"
+#include "platform/globals.h"
+#include "platform/sysfuncs.h"
+#include "platform/trace.h"
+#include "platform/tex.h"
 
 #include <algorithm>
 

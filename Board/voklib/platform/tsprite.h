@@ -4,7 +4,7 @@
 // unknown packet, a row that does not add up to its cel's width, no loops or no cels)
 // is refused with an assertion report: the sprite then has no loops and draws nothing.
 #pragma once
-#include "resource.h"
+#include "platform/resource.h"
 #include "win32/types.h"
 #include <vector>
 

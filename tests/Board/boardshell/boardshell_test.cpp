@@ -1,10 +1,10 @@
 // The product's shell: the registry in product order, help topics, the room factory with
 // a missing descriptor, and the product's tables at their edges.
-#include "BoardRoom.h"
-#include "RoomInterface.h"
-#include "boardshell.h"
-#include "gameregistry.h"
-#include "MainScreenRoom.h"
+#include "shell/BoardRoom.h"
+#include "shell/RoomInterface.h"
+#include "Board/boardshell.h"
+#include "shell/gameregistry.h"
+#include "shell/MainScreenRoom.h"
 
 #include <gtest/gtest.h>
 

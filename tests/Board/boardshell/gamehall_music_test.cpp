@@ -1,7 +1,7 @@
 // Gamehall's music and catalogues with the data set: the names come from its tables and
 // every song the product offers streams from the product package.
-#include "GameSettings.h"
-#include "Player.h"
+#include "shell/GameSettings.h"
+#include "shell/Player.h"
 #include "gamehall_sandbox.h"
 
 #include <gtest/gtest.h>

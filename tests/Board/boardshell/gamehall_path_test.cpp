@@ -1,8 +1,8 @@
 // The whole program headless with injected input: a new player made from the sign-in
 // dialog and signed in, the main screen, a game and back, and quitting through the exit
 // screen.
-#include "VApplication.h"
-#include "Window.h"
+#include "platform/VApplication.h"
+#include "platform/WinOS/Window.h"
 #include "gamehall_path.h"
 #include "gamehall_sandbox.h"
 #include "win32/input.h"

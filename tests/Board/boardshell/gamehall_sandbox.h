@@ -2,7 +2,7 @@
 // is a copy of build/disc/Gamehall on C:, the disc build/disc/cd is D:, a fake clock runs
 // 17 ms a frame, and a hook runs after every frame of the main loop.
 #pragma once
-#include "boardshell.h"
+#include "Board/boardshell.h"
 #include "win32/time.h"
 #include "win32/window.h"
 

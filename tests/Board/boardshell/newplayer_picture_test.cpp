@@ -1,13 +1,13 @@
 // The new-player dialog over Gamehall's main screen with the data set's pictures and texts.
-#include "FrameBuffer.h"
-#include "NewPlayerDialog.h"
-#include "VApplication.h"
-#include "VWindow.h"
+#include "platform/FrameBuffer.h"
+#include "shell/NewPlayerDialog.h"
+#include "platform/VApplication.h"
+#include "platform/VWindow.h"
 #include "gamehall_sandbox.h"
-#include "personkeeper.h"
-#include "png.h"
-#include "vokbutton.h"
-#include "vokevent.h"
+#include "shell/personkeeper.h"
+#include "tests/testshell/png.h"
+#include "voklib/vokbutton.h"
+#include "voklib/vokevent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // A game room's seat menus and seat changes, the leave question and the win animation's
 // client, in a running Gamehall with a game whose player counts the test chooses.
-#include "Character.h"
-#include "Player.h"
-#include "gameregistry.h"
+#include "shell/Character.h"
+#include "shell/Player.h"
+#include "shell/gameregistry.h"
 #include "gamehall_sandbox.h"
-#include "placeholdergame.h"
-#include "vokevent.h"
-#include "vokscript.h"
+#include "shell/placeholdergame.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokscript.h"
 #include "win32/msgbox.h"
 
 #include <gtest/gtest.h>

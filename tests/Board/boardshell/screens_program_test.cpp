@@ -1,14 +1,14 @@
 // Gamehall's intro movie, credits and exit screen with the data set: both placeholder
 // movies play from the disc and lead to the main screen, the credits and the goodbye
 // picture show, and the exit screen ends the program.
-#include "VApplication.h"
-#include "VWindow.h"
+#include "platform/VApplication.h"
+#include "platform/VWindow.h"
 #include "gamehall_sandbox.h"
-#include "png.h"
-#include "screenpixels.h"
-#include "vokplane.h"
-#include "vokroom.h"
-#include "vokview.h"
+#include "tests/testshell/png.h"
+#include "tests/testshell/screenpixels.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokroom.h"
+#include "voklib/vokview.h"
 #include "win32/gdi.h"
 
 #include <gtest/gtest.h>

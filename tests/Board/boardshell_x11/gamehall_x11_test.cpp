@@ -1,9 +1,9 @@
 // Gamehall's whole path on an X server of its own, with real X11 input through xdotool: a
 // new player signed in, the main screen, Chess and back, and quitting through the exit screen.
-#include "gamehall_path.h"
-#include "gamehall_sandbox.h"
+#include "tests/Board/boardshell/gamehall_path.h"
+#include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "win32/msgbox.h"
-#include "xserver.h"
+#include "tests/testshell/xserver.h"
 
 #include <gtest/gtest.h>
 

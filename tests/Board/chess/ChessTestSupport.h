@@ -1,12 +1,12 @@
 // An engine set up for tests: a zero random part unless a test installs its own,
 // assertion reports collected instead of printed.
 #pragma once
-#include "ChessCore.h"
-#include "ChessEngine.h"
-#include "ChessFen.h"
-#include "ChessHost.h"
-#include "ChessMoveGen.h"
-#include "ChessPosition.h"
+#include "chess/ChessCore.h"
+#include "chess/ChessEngine.h"
+#include "chess/ChessFen.h"
+#include "chess/ChessHost.h"
+#include "chess/ChessMoveGen.h"
+#include "chess/ChessPosition.h"
 
 #include <gtest/gtest.h>
 

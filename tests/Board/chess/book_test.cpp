@@ -1,4 +1,4 @@
-#include "ChessBook.h"
+#include "chess/ChessBook.h"
 #include "ChessTestSupport.h"
 
 #include <cstdlib>

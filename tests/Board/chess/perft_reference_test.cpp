@@ -2,10 +2,10 @@
 // Subtrees whose counts differ are followed down until the difference is explained
 // by queen-only promotion (the only rule where we knowingly differ at these depths)
 // or shows a real fault.
-#include "ChessFen.h"
-#include "ChessMoveGen.h"
-#include "ChessPerft.h"
-#include "ChessPosition.h"
+#include "chess/ChessFen.h"
+#include "chess/ChessMoveGen.h"
+#include "chess/ChessPerft.h"
+#include "chess/ChessPosition.h"
 
 #include <gtest/gtest.h>
 

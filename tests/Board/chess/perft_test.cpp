@@ -1,5 +1,5 @@
-#include "ChessFen.h"
-#include "ChessPerft.h"
+#include "chess/ChessFen.h"
+#include "chess/ChessPerft.h"
 
 #include <gtest/gtest.h>
 

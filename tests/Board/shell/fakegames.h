@@ -1,8 +1,8 @@
 // Stand-in descriptors with each game's block size and player numbers, and a shell that
 // answers with them, until the games bring their own descriptors.
 #pragma once
-#include "RoomInterface.h"
-#include "Shell.h"
+#include "shell/RoomInterface.h"
+#include "shell/Shell.h"
 
 #include <cstring>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "gameregistry.h"
+#include "shell/gameregistry.h"
 #include "fakegames.h"
 #include "win32/debug.h"
 

@@ -1,12 +1,12 @@
 // The shell's menus as a room builds them, and where each menu command goes: the game's
 // descriptor first, then the product, then the shell's own handling.
-#include "Player.h"
-#include "VWindow.h"
-#include "menutables.h"
+#include "shell/Player.h"
+#include "platform/VWindow.h"
+#include "shell/menutables.h"
 #include "seatshell.h"
-#include "vokmenu.h"
-#include "vokmenubutton.h"
-#include "vokmenuitem.h"
+#include "voklib/vokmenu.h"
+#include "voklib/vokmenubutton.h"
+#include "voklib/vokmenuitem.h"
 #include "win32/help.h"
 #include "win32/msgbox.h"
 

@@ -1,8 +1,8 @@
-#include "../voklib/testfonts.h"
-#include "headless.h"
-#include "shellfuncs.h"
-#include "vokplane.h"
-#include "voktext.h"
+#include "tests/Board/voklib/testfonts.h"
+#include "tests/testshell/headless.h"
+#include "shell/shellfuncs.h"
+#include "voklib/vokplane.h"
+#include "voklib/voktext.h"
 #include "win32/msgbox.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Player.h"
+#include "shell/Player.h"
 #include "fakegames.h"
 
 #include <gtest/gtest.h>

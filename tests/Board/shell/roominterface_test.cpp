@@ -1,4 +1,4 @@
-#include "RoomInterface.h"
+#include "shell/RoomInterface.h"
 #include "fakegames.h"
 
 #include <gtest/gtest.h>

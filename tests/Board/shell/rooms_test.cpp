@@ -1,6 +1,6 @@
-#include "Character.h"
+#include "shell/Character.h"
 #include "seatshell.h"
-#include "vokplane.h"
+#include "voklib/vokplane.h"
 #include "win32/msgbox.h"
 
 #include <gtest/gtest.h>

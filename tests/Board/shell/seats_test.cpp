@@ -1,6 +1,6 @@
-#include "Character.h"
-#include "globals.h"
-#include "vokscript.h"
+#include "shell/Character.h"
+#include "platform/globals.h"
+#include "voklib/vokscript.h"
 #include "seatshell.h"
 
 #include <gtest/gtest.h>

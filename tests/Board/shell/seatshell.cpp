@@ -1,6 +1,6 @@
 #include "seatshell.h"
 
-#include "vokplane.h"
+#include "voklib/vokplane.h"
 
 #include <cstring>
 

@@ -1,10 +1,10 @@
 // A shell with the fake games, ten computer characters, seats and a generator, whose rooms
 // record what the shell asks of them; for the tests of seats and room changes.
 #pragma once
-#include "Player.h"
-#include "Random.h"
-#include "Room.h"
-#include "VApplication.h"
+#include "shell/Player.h"
+#include "common/Random.h"
+#include "shell/Room.h"
+#include "platform/VApplication.h"
 #include "fakegames.h"
 
 #include <vector>

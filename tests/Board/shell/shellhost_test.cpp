@@ -1,10 +1,10 @@
 // The shell's framework host: registered by the shell factory and by every shell made,
 // it answers the framework from the shell.
-#include "FrameworkHost.h"
-#include "Shell.h"
-#include "hostcalls.h"
-#include "shellglobals.h"
-#include "startphases.h"
+#include "platform/FrameworkHost.h"
+#include "shell/Shell.h"
+#include "platform/hostcalls.h"
+#include "shell/shellglobals.h"
+#include "shell/startphases.h"
 
 #include <gtest/gtest.h>
 

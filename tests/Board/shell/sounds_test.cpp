@@ -1,12 +1,12 @@
-#include "../voklib/sound/sound_fixture.h"
-#include "GameSettings.h"
-#include "Player.h"
+#include "tests/Board/voklib/sound/sound_fixture.h"
+#include "shell/GameSettings.h"
+#include "shell/Player.h"
 #include "fakegames.h"
 #include "seatshell.h"
-#include "globals.h"
-#include "vokplane.h"
-#include "voksound.h"
-#include "vokscript.h"
+#include "platform/globals.h"
+#include "voklib/vokplane.h"
+#include "voklib/voksound.h"
+#include "voklib/vokscript.h"
 
 #include <set>
 

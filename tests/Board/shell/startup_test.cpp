@@ -1,6 +1,6 @@
 // The start-up's package names for the computer characters.
-#include "Shell.h"
-#include "resman.h"
+#include "shell/Shell.h"
+#include "platform/resman.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "util.h"
+#include "shell/util.h"
 #include "win32/types.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "fakegames.h"
-#include "globals.h"
+#include "platform/globals.h"
 #include "win32/process.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "StringManager.h"
+#include "platform/StringManager.h"
 #include "win32/debug.h"
 
 #include <gtest/gtest.h>

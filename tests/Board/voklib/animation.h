@@ -1,6 +1,6 @@
 // Helpers of the cycle and motion tests: a script that counts its cues.
 #pragma once
-#include "vokscript.h"
+#include "voklib/vokscript.h"
 
 struct CueCounter : vokScript {
   void SetTicks(int ticks) override {

@@ -2,9 +2,9 @@
 // room, each cueing the script; the data set's views, checked by pixels and saved.
 #include "animation.h"
 #include "viewscene.h"
-#include "vokactor.h"
-#include "vokcycle.h"
-#include "vokmotion.h"
+#include "voklib/vokactor.h"
+#include "voklib/vokcycle.h"
+#include "voklib/vokmotion.h"
 
 namespace {
 const int kPropView = 3300100;  // 40 x 40, four cels of falling shade

@@ -1,4 +1,4 @@
-#include "blockalloc.h"
+#include "platform/blockalloc.h"
 #include "win32/debug.h"
 #include "win32/time.h"
 

@@ -1,12 +1,12 @@
 #include "gallery_choices.h"
 #include "viewscene.h"
-#include "vokcheckbox.h"
-#include "vokgroupbox.h"
-#include "vokradiobutton.h"
-#include "vokradiobuttongroup.h"
-#include "voktab.h"
-#include "voktabgroup.h"
-#include "voktext.h"
+#include "voklib/vokcheckbox.h"
+#include "voklib/vokgroupbox.h"
+#include "voklib/vokradiobutton.h"
+#include "voklib/vokradiobuttongroup.h"
+#include "voklib/voktab.h"
+#include "voklib/voktabgroup.h"
+#include "voklib/voktext.h"
 
 #include <vector>
 

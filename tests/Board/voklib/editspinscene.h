@@ -1,11 +1,11 @@
 // Scenes of edit boxes and spin boxes: a light plane over the window (a child of the main
 // plane, so carets show) that writes down what its boxes tell it, with the test fonts.
 #pragma once
-#include "Window.h"
+#include "platform/WinOS/Window.h"
 #include "testfonts.h"
 #include "viewscene.h"
-#include "vokeditbox.h"
-#include "vokspinbox.h"
+#include "voklib/vokeditbox.h"
+#include "voklib/vokspinbox.h"
 
 #include <string>
 #include <utility>

@@ -1,11 +1,11 @@
 #include "gallery_choices.h"
-#include "vokcheckbox.h"
-#include "vokgroupbox.h"
-#include "vokplane.h"
-#include "vokradiobuttongroup.h"
-#include "voktab.h"
-#include "voktabgroup.h"
-#include "voktext.h"
+#include "voklib/vokcheckbox.h"
+#include "voklib/vokgroupbox.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokradiobuttongroup.h"
+#include "voklib/voktab.h"
+#include "voklib/voktabgroup.h"
+#include "voklib/voktext.h"
 
 #include <string>
 

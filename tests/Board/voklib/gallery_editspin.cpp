@@ -1,7 +1,7 @@
 #include "gallery_editspin.h"
-#include "vokeditbox.h"
-#include "vokplane.h"
-#include "vokspinbox.h"
+#include "voklib/vokeditbox.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokspinbox.h"
 
 namespace {
 constexpr int kFieldView = 3300227, kSpinBody = 3300231, kSpinUp = 3300204, kSpinDown = 3300203;

@@ -1,6 +1,6 @@
 #include "gallery_listbox.h"
-#include "vokplane.h"
-#include "voklistbox.h"
+#include "voklib/vokplane.h"
+#include "voklib/voklistbox.h"
 
 namespace {
 constexpr int kBackground = 3300216, kForwardArrow = 3300204, kBackArrow = 3300203, kThumb = 3300207,

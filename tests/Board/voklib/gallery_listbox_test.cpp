@@ -1,9 +1,9 @@
 #include "gallery_listbox.h"
 #include "viewscene.h"
-#include "voklistbox.h"
-#include "voklistboxtext.h"
-#include "vokprop.h"
-#include "vokscrollboxparts.h"
+#include "voklib/voklistbox.h"
+#include "voklib/voklistboxtext.h"
+#include "voklib/vokprop.h"
+#include "voklib/vokscrollboxparts.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "gallery_menus.h"
-#include "testshell.h"
-#include "vokdroplistbutton.h"
-#include "vokplane.h"
-#include "vokshell.h"
+#include "tests/testshell/testshell.h"
+#include "voklib/vokdroplistbutton.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokshell.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The menu widgets of the widget gallery: a room whose menu tables are plain maps (a menu
 // bar with submenus, a drop list's entries), and a helper that puts the drop list on a plane.
 #pragma once
-#include "vokroom.h"
+#include "voklib/vokroom.h"
 
 #include <map>
 #include <string>

@@ -1,4 +1,4 @@
-#include "VIniFile.h"
+#include "platform/VIniFile.h"
 
 #include <gtest/gtest.h>
 

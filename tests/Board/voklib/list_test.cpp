@@ -1,4 +1,4 @@
-#include "List.h"
+#include "platform/List.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The menu widgets of the gallery on the data set's looks, driven by events; one picture.
 #include "gallery_menus.h"
 #include "viewscene.h"
-#include "vokdroplistbutton.h"
-#include "vokmenu.h"
-#include "vokmenudelayscript.h"
-#include "vokmenuitem.h"
+#include "voklib/vokdroplistbutton.h"
+#include "voklib/vokmenu.h"
+#include "voklib/vokmenudelayscript.h"
+#include "voklib/vokmenuitem.h"
 
 namespace {
 class MenuGallery : public ViewScene {

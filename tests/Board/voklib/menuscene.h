@@ -5,7 +5,7 @@
 #include "gallery_menus.h"
 #include "testfonts.h"
 #include "viewscene.h"
-#include "voktext.h"
+#include "voklib/voktext.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "headless.h"
-#include "prf.h"
-#include "restype.h"
+#include "tests/testshell/headless.h"
+#include "platform/prf.h"
+#include "platform/restype.h"
 #include "win32/debug.h"
 #include "win32/files.h"
 

@@ -1,5 +1,5 @@
-#include "Random.h"
-#include "globals.h"
+#include "common/Random.h"
+#include "platform/globals.h"
 #include "win32/debug.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // A headless program with its first room running, driven tick by tick on the fake clock.
 #pragma once
-#include "headless.h"
-#include "vokevent.h"
-#include "vokshell.h"
+#include "tests/testshell/headless.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokshell.h"
 
 #include <gtest/gtest.h>
 

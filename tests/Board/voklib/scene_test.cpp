@@ -1,10 +1,10 @@
 // A room whose script moves coloured planes, checked by pixels and saved as pictures.
 #include "scene.h"
-#include "FrameBuffer.h"
-#include "png.h"
-#include "vokplane.h"
-#include "vokroom.h"
-#include "vokscript.h"
+#include "platform/FrameBuffer.h"
+#include "tests/testshell/png.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokroom.h"
+#include "voklib/vokscript.h"
 
 #include <filesystem>
 #include <fstream>

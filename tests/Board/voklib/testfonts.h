@@ -3,10 +3,10 @@
 //   FONT 5 and FONT 2 on glyph sheet TEX 900: glyph i is (i % 3) + 4 wide, 12 tall, colour kRectInk;
 //   outline font 80 (FNTF 2100080): DejaVu Sans.
 #pragma once
-#include "VApplication.h"
-#include "fontsprite.h"
-#include "resman.h"
-#include "texlayout.h"
+#include "platform/VApplication.h"
+#include "voklib/fontsprite.h"
+#include "platform/resman.h"
+#include "platform/texlayout.h"
 
 #include <fstream>
 #include <iterator>

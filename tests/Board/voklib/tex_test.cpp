@@ -1,8 +1,8 @@
-#include "FrameBuffer.h"
-#include "globals.h"
-#include "tex.h"
-#include "texlayout.h"
-#include "tsprite.h"
+#include "platform/FrameBuffer.h"
+#include "platform/globals.h"
+#include "platform/tex.h"
+#include "platform/texlayout.h"
+#include "platform/tsprite.h"
 #include "win32/debug.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "globals.h"
-#include "headless.h"
-#include "vokevent.h"
-#include "vokfeature.h"
-#include "vokplane.h"
+#include "platform/globals.h"
+#include "tests/testshell/headless.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokfeature.h"
+#include "voklib/vokplane.h"
 #include "win32/msgbox.h"
 
 #include <gtest/gtest.h>

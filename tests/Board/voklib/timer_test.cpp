@@ -1,4 +1,4 @@
-#include "Timer.h"
+#include "platform/WinOS/Timer.h"
 #include "win32/time.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,14 @@
 // A headless scene with sprites for views: made in memory and put into the application's
 // resource cache, or taken from the data set's product package.
 #pragma once
-#include "FrameBuffer.h"
-#include "VApplication.h"
-#include "resman.h"
+#include "platform/FrameBuffer.h"
+#include "platform/VApplication.h"
+#include "platform/resman.h"
 #include "scene.h"
-#include "texlayout.h"
-#include "tsprite.h"
-#include "vokplane.h"
-#include "vokroom.h"
+#include "platform/texlayout.h"
+#include "platform/tsprite.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokroom.h"
 #include "win32/files.h"
 
 #include <vector>

@@ -1,10 +1,10 @@
-#include "shellfuncs.h"
+#include "shell/shellfuncs.h"
 #include "testfonts.h"
 #include "viewscene.h"
-#include "vokbutton.h"
-#include "vokbuttonrepeatscript.h"
-#include "vokrolloverbutton.h"
-#include "voktext.h"
+#include "voklib/vokbutton.h"
+#include "voklib/vokbuttonrepeatscript.h"
+#include "voklib/vokrolloverbutton.h"
+#include "voklib/voktext.h"
 
 #include <type_traits>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "choicescene.h"
-#include "vokcheckbox.h"
-#include "vokradiobutton.h"
-#include "vokradiobuttongroup.h"
-#include "voktext.h"
+#include "voklib/vokcheckbox.h"
+#include "voklib/vokradiobutton.h"
+#include "voklib/vokradiobuttongroup.h"
+#include "voklib/voktext.h"
 #include "win32/debug.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // Every cycle kind on a prop of the main plane, stepped on the fake clock.
 #include "animation.h"
-#include "resource.h"
+#include "platform/resource.h"
 #include "viewscene.h"
-#include "vokcycle.h"
-#include "vokprop.h"
+#include "voklib/vokcycle.h"
+#include "voklib/vokprop.h"
 
 #include <functional>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "FrameBuffer.h"
+#include "platform/FrameBuffer.h"
 #include "scene.h"
 #include "testfonts.h"
-#include "vokdialogbox.h"
-#include "vokrect.h"
-#include "voktext.h"
+#include "voklib/vokdialogbox.h"
+#include "voklib/vokrect.h"
+#include "voklib/voktext.h"
 
 namespace {
 constexpr uint32_t kShadow = 0x8693A2, kHighlight = 0xFFFFFF, kDialogGrey = 0xC8C8C8;

@@ -1,7 +1,7 @@
 #include "menuscene.h"
-#include "vokdroplistbutton.h"
-#include "vokmenu.h"
-#include "vokmenuitem.h"
+#include "voklib/vokdroplistbutton.h"
+#include "voklib/vokmenu.h"
+#include "voklib/vokmenuitem.h"
 
 namespace {
 constexpr int kList = 50, kButtonId = 9;

@@ -1,6 +1,6 @@
 #include "editspinscene.h"
-#include "vokprop.h"
-#include "vokscript.h"
+#include "voklib/vokprop.h"
+#include "voklib/vokscript.h"
 #include "win32/debug.h"
 #include "win32/input.h"
 #include "win32/window.h"

@@ -1,7 +1,7 @@
 #include "choicescene.h"
-#include "vokgroupbox.h"
-#include "vokgroupboxoutline.h"
-#include "voktext.h"
+#include "voklib/vokgroupbox.h"
+#include "voklib/vokgroupboxoutline.h"
+#include "voklib/voktext.h"
 
 namespace {
 constexpr int kX = 40, kY = 60, kW = 200, kH = 100, kId = 3;

@@ -1,9 +1,9 @@
-#include "FrameBuffer.h"
-#include "VWindow.h"
+#include "platform/FrameBuffer.h"
+#include "platform/VWindow.h"
 #include "scene.h"
-#include "vokline.h"
-#include "vokplane.h"
-#include "vokstroke.h"
+#include "voklib/vokline.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokstroke.h"
 
 namespace {
 class LineTest : public Scene {

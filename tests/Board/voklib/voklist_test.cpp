@@ -1,4 +1,4 @@
-#include "voklist.h"
+#include "voklib/voklist.h"
 
 #include <gtest/gtest.h>
 

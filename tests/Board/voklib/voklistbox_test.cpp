@@ -1,10 +1,10 @@
 #include "testfonts.h"
 #include "viewscene.h"
-#include "voklistbox.h"
-#include "voklistboxitem.h"
-#include "voklistboxtext.h"
-#include "vokprop.h"
-#include "vokscrollboxparts.h"
+#include "voklib/voklistbox.h"
+#include "voklib/voklistboxitem.h"
+#include "voklib/voklistboxtext.h"
+#include "voklib/vokprop.h"
+#include "voklib/vokscrollboxparts.h"
 
 #include <cstring>
 #include <string>

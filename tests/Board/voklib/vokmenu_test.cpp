@@ -1,8 +1,8 @@
 #include "menuscene.h"
-#include "vokmenu.h"
-#include "vokmenubutton.h"
-#include "vokmenudelayscript.h"
-#include "vokmenuitem.h"
+#include "voklib/vokmenu.h"
+#include "voklib/vokmenubutton.h"
+#include "voklib/vokmenudelayscript.h"
+#include "voklib/vokmenuitem.h"
 
 namespace {
 constexpr int kFile = 10, kOther = 20, kSub = 30;

@@ -1,8 +1,8 @@
 // Motions of an actor on the main plane, stepped on the fake clock.
 #include "animation.h"
 #include "viewscene.h"
-#include "vokactor.h"
-#include "vokmotion.h"
+#include "voklib/vokactor.h"
+#include "voklib/vokmotion.h"
 
 #include <functional>
 #include <utility>

@@ -1,7 +1,7 @@
-#include "glyphimage.h"
+#include "platform/glyphimage.h"
 #include "scene.h"
 #include "testfonts.h"
-#include "voktext.h"
+#include "voklib/voktext.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

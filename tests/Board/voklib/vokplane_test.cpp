@@ -1,8 +1,8 @@
 #include "scene.h"
-#include "VWindow.h"
-#include "vokevent.h"
-#include "vokfeature.h"
-#include "vokplane.h"
+#include "platform/VWindow.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokfeature.h"
+#include "voklib/vokplane.h"
 
 namespace {
 struct Member : vokFeature {

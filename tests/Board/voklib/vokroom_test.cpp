@@ -1,9 +1,9 @@
 #include "scene.h"
-#include "vokevent.h"
-#include "vokmenu.h"
-#include "vokmenubutton.h"
-#include "vokplane.h"
-#include "vokroom.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokmenu.h"
+#include "voklib/vokmenubutton.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokroom.h"
 
 #include <algorithm>
 

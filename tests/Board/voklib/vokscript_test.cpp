@@ -1,6 +1,6 @@
 #include "scene.h"
-#include "vokroom.h"
-#include "vokscript.h"
+#include "voklib/vokroom.h"
+#include "voklib/vokscript.h"
 
 #include <utility>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "viewscene.h"
-#include "vokprop.h"
-#include "vokscrollbox.h"
-#include "vokscrollboxparts.h"
+#include "voklib/vokprop.h"
+#include "voklib/vokscrollbox.h"
+#include "voklib/vokscrollboxparts.h"
 #include "win32/debug.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "viewscene.h"
-#include "vokline.h"
-#include "vokslider.h"
+#include "voklib/vokline.h"
+#include "voklib/vokslider.h"
 #include "win32/debug.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "choicescene.h"
-#include "voktab.h"
-#include "voktabgroup.h"
-#include "voktext.h"
+#include "voklib/voktab.h"
+#include "voklib/voktabgroup.h"
+#include "voklib/voktext.h"
 
 namespace {
 using Reports = std::vector<std::string>;

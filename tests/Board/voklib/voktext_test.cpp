@@ -1,9 +1,9 @@
-#include "FrameBuffer.h"
-#include "VWindow.h"
+#include "platform/FrameBuffer.h"
+#include "platform/VWindow.h"
 #include "scene.h"
 #include "testfonts.h"
-#include "vokplane.h"
-#include "voktext.h"
+#include "voklib/vokplane.h"
+#include "voklib/voktext.h"
 
 #include <cstring>
 #include <string>

@@ -1,9 +1,9 @@
 // Views on the main plane: placement by origin and cel offsets, loop and cel clamping,
 // drawing through the frame buffer with alpha and scale, hit tests.
-#include "cliprect.h"
+#include "platform/cliprect.h"
 #include "viewscene.h"
-#include "vokprop.h"
-#include "vokview.h"
+#include "voklib/vokprop.h"
+#include "voklib/vokview.h"
 
 namespace {
 class Views : public ViewScene {};

@@ -1,10 +1,10 @@
-#include "VApplication.h"
-#include "blockalloc.h"
-#include "headless.h"
+#include "platform/VApplication.h"
+#include "platform/blockalloc.h"
+#include "tests/testshell/headless.h"
 #include "win32/debug.h"
 #include "win32/process.h"
 #include "win32/sync.h"
-#include "vokobject.h"
+#include "voklib/vokobject.h"
 
 #include <gtest/gtest.h>
 

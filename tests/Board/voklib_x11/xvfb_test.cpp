@@ -1,16 +1,16 @@
 // The real window on an X server of its own (Xvfb on a free display), driven with real
 // X11 input through xdotool; the events that reach the room are checked.
-#include "VApplication.h"
-#include "VWindow.h"
-#include "Window.h"
-#include "headless.h"
-#include "vokevent.h"
-#include "vokfeature.h"
-#include "vokplane.h"
-#include "vokmessagebox.h"
+#include "platform/VApplication.h"
+#include "platform/VWindow.h"
+#include "platform/WinOS/Window.h"
+#include "tests/testshell/headless.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokfeature.h"
+#include "voklib/vokplane.h"
+#include "shell/vokmessagebox.h"
 #include "win32/dib.h"
 #include "win32/msgbox.h"
-#include "xserver.h"
+#include "tests/testshell/xserver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "program_fixture.h"
 
-#include "board_geometry.h"
-#include "draw_engine.h"
-#include "kit_prefs.h"
+#include "Palmgammon/rules/board_geometry.h"
+#include "handheld/kit/draw_engine.h"
+#include "handheld/kit/kit_prefs.h"
 
 namespace {
 std::deque<ProgramTest::Answer> answers;

@@ -2,9 +2,9 @@
 // (the registry with the preference record), a fake clock, taps on the screen and
 // scripted answers for the dialogs it opens.
 #pragma once
-#include "kit_sandbox.h"
-#include "palmgammon_program.h"
-#include "program_shell.h"
+#include "tests/handheld/kit/kit_sandbox.h"
+#include "Palmgammon/program/palmgammon_program.h"
+#include "handheld/kit/program_shell.h"
 #include "win32/msgbox.h"
 #include "win32/process.h"
 #include "win32/time.h"

@@ -3,10 +3,10 @@
 // and a screenshot of the game form.
 #include "program_fixture.h"
 
-#include "board_geometry.h"
+#include "Palmgammon/rules/board_geometry.h"
 #include "compat_png.h"
-#include "draw_engine.h"
-#include "kit_forms.h"
+#include "handheld/kit/draw_engine.h"
+#include "handheld/kit/kit_forms.h"
 #include "wince/shell.h"
 
 using namespace gammon;

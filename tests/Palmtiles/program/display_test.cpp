@@ -2,10 +2,10 @@
 // the drawing order and the animation rules of the engine as this program runs it.
 #include "program_fixture.h"
 
-#include "GamePalette.h"
-#include "PictureSprite.h"
-#include "TilesEngine.h"
-#include "TilesPictures.h"
+#include "Palmtiles/display/GamePalette.h"
+#include "Palmtiles/display/PictureSprite.h"
+#include "Palmtiles/display/TilesEngine.h"
+#include "Palmtiles/display/TilesPictures.h"
 #include "wince/resources.h"
 
 #include <array>

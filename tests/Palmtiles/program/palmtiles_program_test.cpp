@@ -2,8 +2,8 @@
 // pictures of both tile sets.
 #include "program_fixture.h"
 
-#include "BuiltInLayouts.h"
-#include "kit_prefs.h"
+#include "Palmtiles/rules/BuiltInLayouts.h"
+#include "handheld/kit/kit_prefs.h"
 #include "win32/msgbox.h"
 #include "wince/shell.h"
 #include "wince/window.h"

@@ -1,8 +1,8 @@
 #include "program_fixture.h"
 
 #include "compat_png.h"
-#include "kit_forms.h"
-#include "program_shell.h"
+#include "handheld/kit/kit_forms.h"
+#include "handheld/kit/program_shell.h"
 #include "win32/files.h"
 #include "win32/process.h"
 #include "win32/registry.h"

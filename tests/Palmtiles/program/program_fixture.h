@@ -1,12 +1,12 @@
 // The tile game started headless through the kit's shell: its own C: and lock folders, a
 // fake clock, taps on the handheld screen, and scripted answers to its modal dialogs.
 #pragma once
-#include "TileRules.h"
-#include "TilesProgram.h"
-#include "draw_engine.h"
-#include "kit_resources.h"
-#include "kit_sandbox.h"
-#include "kit_state.h"
+#include "Palmtiles/rules/TileRules.h"
+#include "Palmtiles/forms/TilesProgram.h"
+#include "handheld/kit/draw_engine.h"
+#include "handheld/kit/kit_resources.h"
+#include "tests/handheld/kit/kit_sandbox.h"
+#include "handheld/kit/kit_state.h"
 #include "win32/time.h"
 #include "wince/dialog.h"
 #include "wince/screen.h"

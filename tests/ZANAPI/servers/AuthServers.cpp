@@ -1,10 +1,10 @@
 #include "AuthServers.h"
 
-#include "AuthCertificate.h"
-#include "AuthClock.h"
-#include "Blowfish.h"
-#include "ElGamal.h"
-#include "RandomGenerator.h"
+#include "ZANAPI/AuthCertificate.h"
+#include "ZANAPI/AuthClock.h"
+#include "ZANAPI/Blowfish.h"
+#include "ZANAPI/ElGamal.h"
+#include "ZANAPI/RandomGenerator.h"
 
 #include <stdexcept>
 

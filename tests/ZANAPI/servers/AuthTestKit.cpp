@@ -1,10 +1,10 @@
 #include "AuthTestKit.h"
 #include "LoopbackServer.h"
 
-#include "BigInteger.h"
-#include "DERReader.h"
-#include "MD5Digest.h"
-#include "RandomGenerator.h"
+#include "ZANAPI/BigInteger.h"
+#include "ZANAPI/DERReader.h"
+#include "ZANAPI/MD5Digest.h"
+#include "ZANAPI/RandomGenerator.h"
 
 #include <fstream>
 #include <map>

@@ -2,7 +2,7 @@
 // connection at a time with the given handler and stops when destroyed. Every wait is
 // bounded, so a stuck peer cannot hold it up for long.
 #pragma once
-#include "IPAddr.h"
+#include "ZANAPI/ZANSocket/IPAddr.h"
 #include "win32/winsock.h"
 
 #include <atomic>

@@ -1,5 +1,5 @@
 #include "kit_fixture.h"
-#include "kit_system.h"
+#include "handheld/kit/kit_system.h"
 
 namespace {
 const COLORREF kBoard = RGB(0x40, 0x60, 0x80), kRed = RGB(0xC0, 0x30, 0x30), kBlue = RGB(0x30, 0x30, 0xC0),

@@ -1,4 +1,4 @@
-#include "kit_event.h"
+#include "handheld/kit/kit_event.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A clean kit for each test: its own C: and lock folders, a fake clock, the display reset.
 #pragma once
 #include "kit_sandbox.h"
-#include "kit_system.h"
+#include "handheld/kit/kit_system.h"
 #include "test_program.h"
 #include "win32/time.h"
 

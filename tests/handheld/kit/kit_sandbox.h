@@ -2,10 +2,10 @@
 // registry with the preference records is its own), and on leaving, the kit, its windows
 // and the drive table put back as a new process finds them.
 #pragma once
-#include "draw_engine.h"
-#include "kit_resources.h"
-#include "kit_state.h"
-#include "kit_forms.h"
+#include "handheld/kit/draw_engine.h"
+#include "handheld/kit/kit_resources.h"
+#include "handheld/kit/kit_state.h"
+#include "handheld/kit/kit_forms.h"
 #include "win32/files.h"
 #include "win32/registry.h"
 #include "win32/sync.h"

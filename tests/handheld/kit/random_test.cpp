@@ -1,4 +1,4 @@
-#include "kit_system.h"
+#include "handheld/kit/kit_system.h"
 
 #include <gtest/gtest.h>
 

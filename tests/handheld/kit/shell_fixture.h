@@ -2,7 +2,7 @@
 // 1200) whose handlers record the events they receive.
 #pragma once
 #include "kit_fixture.h"
-#include "program_shell.h"
+#include "handheld/kit/program_shell.h"
 #include "win32/process.h"
 #include "wince/resources.h"
 #include "wince/screen.h"

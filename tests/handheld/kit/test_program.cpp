@@ -1,6 +1,6 @@
 #include "test_program.h"
 
-#include "program_shell.h"
+#include "handheld/kit/program_shell.h"
 
 TestProgram &TestProgram::Get() {
   static TestProgram program;

@@ -1,7 +1,7 @@
 // The program behind the kit's tests: the three entry points that a handheld game supplies,
 // forwarding to hooks each test sets, and a log of every event dispatched.
 #pragma once
-#include "kit_event.h"
+#include "handheld/kit/kit_event.h"
 
 #include <functional>
 #include <vector>

@@ -1,6 +1,6 @@
 // Layered pictures and text files in a resource script.
-#include "encode.h"
-#include "script.h"
+#include "tools/rescompile/encode.h"
+#include "tools/rescompile/script.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "Application.h"
-#include "IniFile.h"
-#include "PrintJob.h"
-#include "SoundManager.h"
-#include "Timer.h"
-#include "Window.h"
-#include "globals.h"
+#include "platform/WinOS/Application.h"
+#include "platform/WinOS/IniFile.h"
+#include "platform/WinOS/PrintJob.h"
+#include "platform/WinOS/SoundManager.h"
+#include "platform/WinOS/Timer.h"
+#include "platform/WinOS/Window.h"
+#include "platform/globals.h"
 #include "win32/window.h"
 
 #include <cstdio>

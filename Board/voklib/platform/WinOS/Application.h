@@ -1,6 +1,6 @@
 // The Win32 application: settings file, timer and the message pump.
 #pragma once
-#include "VApplication.h"
+#include "platform/VApplication.h"
 
 class Application : public VApplication {
 public:

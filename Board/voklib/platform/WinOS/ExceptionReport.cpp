@@ -1,4 +1,4 @@
-#include "ExceptionReport.h"
+#include "platform/WinOS/ExceptionReport.h"
 
 #include <cstdarg>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "IniFile.h"
+#include "platform/WinOS/IniFile.h"
 #include "win32/profile.h"
 
 void IniFile::GetString(const char *key, const char *defaultValue, char *buffer, int size) {

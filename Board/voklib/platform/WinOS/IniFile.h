@@ -1,6 +1,6 @@
 // Settings file on the platform's private profile files.
 #pragma once
-#include "VIniFile.h"
+#include "platform/VIniFile.h"
 
 class IniFile : public VIniFile {
 public:

@@ -1,9 +1,9 @@
-#include "PrintJob.h"
-#include "FrameBuffer.h"
-#include "VApplication.h"
-#include "VWindow.h"
-#include "Window.h"
-#include "trace.h"
+#include "platform/WinOS/PrintJob.h"
+#include "platform/FrameBuffer.h"
+#include "platform/VApplication.h"
+#include "platform/VWindow.h"
+#include "platform/WinOS/Window.h"
+#include "platform/trace.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // Printing on the print spooler: the print dialog, the document and its pages, the
 // printer's metrics and the copying of a window's pixels onto the page.
 #pragma once
-#include "VPrintJob.h"
+#include "platform/VPrintJob.h"
 #include "win32/print.h"
 
 class PrintJob : public VPrintJob {

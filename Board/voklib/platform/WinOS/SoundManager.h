@@ -2,7 +2,7 @@
 // streaming the song) or, with "UseWaveOut" or without the library, wave output with one
 // sound at a time and no song.
 #pragma once
-#include "VSoundManager.h"
+#include "platform/VSoundManager.h"
 #include "win32/clipboard.h"
 #include "win32/sos.h"
 #include "win32/wave.h"

@@ -1,6 +1,6 @@
 // The framework's clock on the multimedia timer: 60 ticks a second.
 #pragma once
-#include "VTimer.h"
+#include "platform/VTimer.h"
 
 class Timer : public VTimer {
 public:

@@ -2,7 +2,7 @@
 // screen (the display taken through DirectDraw), and copies of frame-buffer rectangles
 // to the screen as device-independent bitmaps.
 #pragma once
-#include "VWindow.h"
+#include "platform/VWindow.h"
 #include "win32/gdi.h"
 #include "win32/window.h"
 

@@ -1,4 +1,4 @@
-#include "cliprect.h"
+#include "platform/cliprect.h"
 
 #include <gtest/gtest.h>
 

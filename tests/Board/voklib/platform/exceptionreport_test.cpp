@@ -1,4 +1,4 @@
-#include "ExceptionReport.h"
+#include "platform/WinOS/ExceptionReport.h"
 #include "win32/files.h"
 #include "win32/process.h"
 

@@ -1,5 +1,5 @@
-#include "Bitmap.h"
-#include "FrameBuffer.h"
+#include "platform/Bitmap.h"
+#include "platform/FrameBuffer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The framework's host: the stand-alone answers, and a registered host that the free
 // functions reach.
-#include "FrameworkHost.h"
-#include "hostcalls.h"
+#include "platform/FrameworkHost.h"
+#include "platform/hostcalls.h"
 #include "win32/msgbox.h"
 
 #include <gtest/gtest.h>

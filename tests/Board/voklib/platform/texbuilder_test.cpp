@@ -1,6 +1,6 @@
-#include "restype.h"
-#include "texbuilder.h"
-#include "tsprite.h"
+#include "platform/restype.h"
+#include "platform/texbuilder.h"
+#include "platform/tsprite.h"
 
 #include <gtest/gtest.h>
 

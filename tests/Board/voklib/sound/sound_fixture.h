@@ -1,10 +1,10 @@
 // A headless program with loose sound files, a fake clock in ticks and the mixer pulled
 // by hand instead of by a device.
 #pragma once
-#include "SoundManager.h"
-#include "VApplication.h"
-#include "VTimer.h"
-#include "headless.h"
+#include "platform/WinOS/SoundManager.h"
+#include "platform/VApplication.h"
+#include "platform/VTimer.h"
+#include "tests/testshell/headless.h"
 #include "win32/debug.h"
 #include "win32/sos.h"
 #include "win32/window.h"

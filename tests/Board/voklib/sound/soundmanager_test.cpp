@@ -1,8 +1,8 @@
-#include "Song.h"
-#include "VSound.h"
-#include "resman.h"
+#include "platform/Song.h"
+#include "platform/VSound.h"
+#include "platform/resman.h"
 #include "sound_fixture.h"
-#include "voksound.h"
+#include "voklib/voksound.h"
 #include "win32/clipboard.h"
 
 namespace {

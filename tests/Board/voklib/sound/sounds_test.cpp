@@ -1,12 +1,12 @@
-#include "Sound.h"
-#include "SoundC.h"
-#include "globals.h"
-#include "imaadpcm.h"
-#include "resman.h"
+#include "platform/Sound.h"
+#include "platform/SoundC.h"
+#include "platform/globals.h"
+#include "platform/imaadpcm.h"
+#include "platform/resman.h"
 #include "sound_fixture.h"
-#include "vokscript.h"
-#include "voksound.h"
-#include "vokshell.h"
+#include "voklib/vokscript.h"
+#include "voklib/voksound.h"
+#include "voklib/vokshell.h"
 
 #include <cstring>
 
