@@ -65,7 +65,7 @@ def main():
                 "ms")
 
     chess = run(build, "Board/chess/chess_bench", "BM_PerftRatioToReference")
-    b = chess.get("BM_PerftRatioToReference")
+    b = next((v for k, v in chess.items() if k.startswith("BM_PerftRatioToReference")), None)
     if b:
         add("chess perft 5 / stockfish go perft", b.get("ours_nodes_per_second"), b.get("reference_nodes_per_second"),
             b.get("ratio"), ">= 0.3", "/s")
