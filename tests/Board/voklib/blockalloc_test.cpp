@@ -117,8 +117,9 @@ TEST(BlockAlloc, LargeBlocksAreReusedWithTheirHeadersAndStatistics) {
     EXPECT_EQ(static_cast<char *>(RawOf(b)) + 32, b);
     EXPECT_EQ(reinterpret_cast<uintptr_t>(b) % 16, 0u);
     std::memset(b, 0x6B, c.second); // the whole request is usable
-    if (c.sameBlock)
+    if (c.sameBlock) {
       EXPECT_EQ(b, a) << c.first << " then " << c.second;
+    }
     EXPECT_EQ(GetMemoryStatistics().bytesInUse, before + c.second);
     BlockFree(b);
   }
