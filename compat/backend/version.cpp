@@ -8,7 +8,8 @@
 
 namespace {
 // The marker, each byte one higher, so that this reader does not carry a block itself.
-const unsigned char kShiftedMarker[compat::kVersionMarkerSize] = {0x80, 'W', 'P', 'L', 'G', 'J', 'M', 'F',
+// Volatile, so the compiler cannot fold the unshifted marker into the program either.
+const volatile unsigned char kShiftedMarker[compat::kVersionMarkerSize] = {0x80, 'W', 'P', 'L', 'G', 'J', 'M', 'F',
                                                                   'W', 'F', 'S', 'T', 'J', 'P', 'O', 0x02};
 constexpr DWORD kSignature = 0xFEEF04BDu;
 
