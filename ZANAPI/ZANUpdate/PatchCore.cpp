@@ -182,9 +182,12 @@ void PatchCore::OnServerLookupDone(const SmartPtr<AsyncOp> &op) {
                                                                      : nullptr;
       if (!target)
         continue;
-      for (const auto &entry : answer->results)
-        if (entry->name == kPatchServerName)
+      for (const auto &entry : answer->results) {
+        // These get flags carry a service's name as its display name.
+        const std::u16string &name = entry->name.empty() ? entry->displayName : entry->name;
+        if (name == kPatchServerName)
           target->AddAddress(entry->GetNetAddress());
+      }
     }
   } else {
     serverLookup.statusText = SkinWithError(IDS_DIR_SERVER_FAILURE, status);
@@ -311,7 +314,8 @@ void PatchCore::OnGameVersionCheckDone(const SmartPtr<AsyncOp> &op) {
     gameVersionCheck.statusText = SkinWithError(IDS_PATCH_SERVER_ERROR, status);
   }
   Tell(gameVersionCheck);
-  NextStep();
+  if (status == 0)
+    NextStep(); // finds everything done
 }
 
 void PatchCore::BuildPatchList(const std::vector<SmartPtr<ZANAPI::PatchData>> &records) {
