@@ -23,13 +23,8 @@ char16_t Fold(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t
 
 std::u16string Units(const GUIString &t) { return std::u16string(t.Chars(), t.Length()); }
 
-GUIString FromUnits(const std::u16string &u) {
-  GUIString g;
-  g.Reserve(static_cast<uint32_t>(u.size()));
-  for (char16_t c : u)
-    g.Append(c);
-  return g;
-}
+// A configuration text holds no zero (a zero byte ends a file's text).
+GUIString FromUnits(const std::u16string &u) { return GUIString(u.c_str()); }
 
 // The first valid match of key at or after from: at the start or right after a blank.
 size_t FindKey(const std::u16string &text, const std::u16string &key) {
