@@ -170,6 +170,31 @@ GUIString UpdaterResources::GetInfoText(int firstId) {
   return result;
 }
 
+void UpdaterResources::SetAreaBackground(ZANAPI::ScrollArea &area, int pageImageId, int commonImageId, int colorId) {
+  SmartPtr<NativeImage> image = FindImage(pageImageId);
+  if (!image)
+    image = FindImage(commonImageId);
+  if (image) {
+    area.background = ZANAPI::Background(image.Get());
+    return;
+  }
+  GUIString colour = GetString(colorId);
+  if (IsColorTriple(colour)) {
+    area.background = ZANAPI::Background(static_cast<int32_t>(ParseColorTriple(colour)), -1);
+    return;
+  }
+  area.SetFlag(ZANAPI::Component::SeeThrough, true);
+  area.background = ZANAPI::Background(-1, -1);
+}
+
+void UpdaterResources::SetInfoTextBackground(ZANAPI::ScrollArea &area, int pageImageId) {
+  SetAreaBackground(area, pageImageId, IDB_COMMON_DLG_INFO_TEXT_BACKGROUND, IDS_COLOR_INFO_TEXT_BACKGROUND);
+}
+
+void UpdaterResources::SetListBoxBackground(ZANAPI::ScrollArea &area, int pageImageId) {
+  SetAreaBackground(area, pageImageId, IDB_COMMON_DLG_LISTBOX_BACKGROUND, IDS_COLOR_LISTBOX_BACKGROUND);
+}
+
 void UpdaterResources::ApplyColors(ZANAPI::ColorScheme &scheme) {
   if (ZANAPI::WindowManager::Get())
     ZANAPI::WindowManager::Get()->LoadSystemColors();

@@ -4,6 +4,7 @@
 #include "ZANAPI/GUI/ColorScheme.h"
 #include "ZANAPI/GUI/NativeImage.h"
 #include "ZANAPI/GUI/ResourceCollection.h"
+#include "ZANAPI/GUI/ScrollArea.h"
 #include "win32/types.h"
 
 namespace ZANUpdate {
@@ -27,6 +28,10 @@ public:
   SmartPtr<NativeImage> GetQrtLogo();
   SmartPtr<NativeImage> FindImage(int id);
   GUIString GetInfoText(int firstId);
+  // The page's own image, else the common one, else the skin's colour, else see-through.
+  void SetAreaBackground(ZANAPI::ScrollArea &area, int pageImageId, int commonImageId, int colorId);
+  void SetInfoTextBackground(ZANAPI::ScrollArea &area, int pageImageId);
+  void SetListBoxBackground(ZANAPI::ScrollArea &area, int pageImageId);
   void ApplyColors(ZANAPI::ColorScheme &scheme);
 
   ResourceCollection &BuiltIn() { return builtIn_; }

@@ -173,6 +173,20 @@ TEST_F(SkinTest, InfoTextsOptionsAndColours) {
   EXPECT_EQ(scheme.Get(2), 0x123456u); // a word keeps the colour it had
 }
 
+TEST_F(SkinTest, AreaBackgroundsFallFromImageToColourToSeeThrough) {
+  ZANAPI::SmartPtr<ZANAPI::ScrollArea> area = new ZANAPI::ScrollArea;
+  skin.SetInfoTextBackground(*area, 5203);
+  EXPECT_TRUE(area->HasFlag(ZANAPI::Component::SeeThrough));
+  EXPECT_EQ(area->background.fillColor, -1);
+  EXPECT_FALSE(area->background.image);
+  skin.Custom().Open(GUIString(Collection("colour.wrs", {{1216, "10, 20, 30"}})));
+  ZANAPI::SmartPtr<ZANAPI::ScrollArea> list = new ZANAPI::ScrollArea;
+  skin.SetListBoxBackground(*list, 1604);
+  EXPECT_FALSE(list->HasFlag(ZANAPI::Component::SeeThrough));
+  EXPECT_EQ(list->background.fillColor, 0x0A141E);
+  EXPECT_EQ(list->background.frameColor, -1);
+}
+
 TEST_F(SkinTest, MessageBoxButtonsAndResults) {
   struct Case {
     int type, button, result;

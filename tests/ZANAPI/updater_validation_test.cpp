@@ -194,3 +194,17 @@ TEST_F(ValidationTest, LocalFilesAndMissingPrograms) {
   EXPECT_EQ(boxes[0].text, "Error: unable to run update, could not find it");
   EXPECT_EQ(boxes[0].title, "Update Failed");
 }
+
+TEST_F(ValidationTest, PathsWithBlanksAndBeyond256CharactersRunWhole) {
+  std::string folder = "C:\\new folder\\" + std::string(250, 'd');
+  ASSERT_TRUE(CreateFolderPath(folder));
+  std::string program = folder + "\\up date.exe";
+  std::string host = C("new folder/" + std::string(250, 'd') + "/up date.exe");
+  WriteFile(host, "#!/bin/sh\nexit 7\n");
+  std::filesystem::permissions(host, std::filesystem::perms::owner_all);
+  config.monitorPatch = true;
+  config.hasPatchSucceededValue = true;
+  config.patchSucceededValue = 7;
+  EXPECT_TRUE(patch.RunPatch(nullptr, program));
+  EXPECT_TRUE(boxes.empty());
+}
