@@ -15,7 +15,7 @@ namespace ZANUpdate {
 namespace {
 std::mutex answererLock;
 MessageBoxAnswerer answerer;
-int realBoxes = 0;                 // boxes in a real modal loop now (window's thread only)
+std::atomic<int> realBoxes{0};      // boxes in a real modal loop now; read by workers too
 std::atomic<int> headlessResult{0}; // 0 while a waiting box runs
 
 struct Buttons {
