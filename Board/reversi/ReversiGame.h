@@ -74,7 +74,6 @@ public:
   void ShowScoreDialog();
   void CloseScoreDialog();
   ReversiScoreDialog *GetScoreDialog() const { return scoreDialog_; }
-  void ForgetScoreDialog() { scoreDialog_ = nullptr; }
   ReversiBoard *GetBoard() const { return board_; }
   static void SquareToScreen(int x, int y, int &px, int &py);
   static void ScreenToSquare(int px, int py, int &x, int &y);

@@ -161,7 +161,9 @@ void ReversiGame::ShowScoreDialog() {
   scoreDialog_->Show();
 }
 
+// The shell deletes a disposed plane at the end of the tick.
 void ReversiGame::CloseScoreDialog() {
   if (scoreDialog_)
-    scoreDialog_->Hide();
+    scoreDialog_->Dispose();
+  scoreDialog_ = nullptr;
 }

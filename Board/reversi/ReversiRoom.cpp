@@ -54,10 +54,8 @@ bool ReversiRoom::Init() {
 void ReversiRoom::Doit() {
   BoardRoom::Doit();
   if (ReversiGame *game = gReversiGame) {
-    if (ReversiScoreDialog *dialog = game->GetScoreDialog(); dialog && dialog->IsHidden()) {
-      game->ForgetScoreDialog();
-      delete dialog;
-    }
+    if (ReversiScoreDialog *dialog = game->GetScoreDialog(); dialog && !dialog->IsShown())
+      game->CloseScoreDialog();
     game->BlinkMarker(false);
   }
 }
