@@ -2,10 +2,10 @@
 // value syntax of its keys. Every read goes to the file again, so it may change while
 // the launcher runs.
 #pragma once
-#include "platform/WinOS/IniFile.h"
-
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace autorun {
 // Buffer sizes of the values, with their terminator: texts, titles, box titles and types.
@@ -15,7 +15,8 @@ std::string FilePath();                              // the program folder's "au
 std::string ScreenSection(const char *screenName);   // "Screen %s"
 std::string Key(const char *prefix, const char *name, char letter = 0); // letter 0: none
 
-// One section of the file.
+// One section of the file. Its keys and values are read once through the profile reader
+// and kept while the file's modification time and size stay the same.
 class Section {
 public:
   explicit Section(const std::string &section);
@@ -28,9 +29,14 @@ public:
   // A colour "r, g, b"; false and nothing changed when the key is missing or empty.
   bool Colour(const std::string &key, uint8_t rgb[3]);
 
+  using Index = std::unordered_map<std::string, std::string>; // lower-case key -> value
+
 private:
-  IniFile ini_;
+  const std::string *Find(const std::string &key) const; // null when missing
+  std::shared_ptr<const Index> index_;
 };
+// Forgets every kept section (for a file rewritten within one step of the file clock).
+void ForgetKeptSections();
 
 // Three numbers separated by commas, each in decimal, 0x hexadecimal or 0 octal, low 8
 // bits kept; missing numbers are 0.

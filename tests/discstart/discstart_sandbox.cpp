@@ -1,5 +1,6 @@
 #include "discstart_sandbox.h"
 #include "discstart/DiscstartRoom.h"
+#include "discstart/autorun.h"
 #include "discstart/identmutex.h"
 #include "discstart/launcherglobals.h"
 #include "platform/VApplication.h"
@@ -62,6 +63,7 @@ DiscstartSandbox::~DiscstartSandbox() {
 
 void DiscstartSandbox::WriteAutorun(const std::string &text) {
   std::ofstream(ProgramFolder() / "autorun.inf", std::ios::trunc) << text;
+  autorun::ForgetKeptSections();
 }
 
 void DiscstartSandbox::WriteSetting(const char *key, const char *value) {

@@ -2,6 +2,7 @@
 // objects and actions, and the face tool's dates.
 #include "discstart_sandbox.h"
 #include "discstart/DiscstartRoom.h"
+#include "discstart/autorun.h"
 #include "platform/VWindow.h"
 #include "platform/WinOS/IniFile.h"
 #include "voklib/vokbutton.h"
@@ -22,6 +23,12 @@
 
 namespace {
 const char *const kGlobals = "[Lundar]\nTitle=Test Disc\nBackGround=3500001\n";
+
+// One key of the program folder's description file, changed while the launcher runs.
+void SetKey(const char *section, const char *key, const char *value) {
+  WritePrivateProfileStringA(section, key, value, "C:\\Discstart\\autorun.inf");
+  autorun::ForgetKeptSections(); // the file clock may not have moved on since the last write
+}
 
 std::vector<std::string> BoxTexts() {
   std::vector<std::string> texts;
@@ -59,6 +66,16 @@ TEST_F(LauncherRoom, ReadsTheValueSyntaxOfTheDescriptionFile) {
   ASSERT_TRUE(room()->LoadScreenSection("other", other)); // sections without regard to case
   EXPECT_STREQ(other.title, "Other!");
   EXPECT_EQ(other.background, 3500001);
+}
+
+TEST_F(LauncherRoom, ReadsTheFileAgainAfterItChanged) {
+  Launch("[Screen Initial]\nObjecta=textitem\nTexta=first\n");
+  ASSERT_NE(plane()->GetText('a'), nullptr);
+  EXPECT_STREQ(plane()->GetText('a')->GetText(), "first");
+  WritePrivateProfileStringA("Screen Initial", "Texta", "the second text", "C:\\Discstart\\autorun.inf");
+  ScreenRecord record;
+  ASSERT_TRUE(room()->LoadScreen("Initial", &record, true, plane()));
+  EXPECT_STREQ(plane()->GetText('a')->GetText(), "the second text");
 }
 
 TEST_F(LauncherRoom, CutsValuesLongerThanTheirBuffers) {
@@ -211,7 +228,7 @@ TEST_F(LauncherRoom, PausesInTicksOfTheClock) {
     int ms, ticks;
   } cases[] = {{1000, 60}, {10, 0}, {-500, 0}};
   for (const auto &c : cases) {
-    WritePrivateProfileStringA("Screen Initial", "Pausep", std::to_string(c.ms).c_str(), "C:\\Discstart\\autorun.inf");
+    SetKey("Screen Initial", "Pausep", std::to_string(c.ms).c_str());
     const int before = vokShell::GetSystemTicks();
     EXPECT_TRUE(Run("p"));
     EXPECT_EQ(vokShell::GetSystemTicks() - before, c.ticks) << c.ms;
@@ -251,8 +268,8 @@ TEST_F(LauncherRoom, ChangesButtonsAndGroupMembers) {
                {"UnselectButton", "2a", false},   {"SelectButton", "2B", true},     {"UnselectButton", "3A", true},
                {"DisableGroupButton", "3b", true}, {"EnableGroupButton", "4A", false}, {"ShowButton", "", false}};
   for (const Case &c : cases) {
-    WritePrivateProfileStringA("Screen Initial", "Actionu", c.verb, "C:\\Discstart\\autorun.inf");
-    WritePrivateProfileStringA("Screen Initial", "Itemu", c.item, "C:\\Discstart\\autorun.inf");
+    SetKey("Screen Initial", "Actionu", c.verb);
+    SetKey("Screen Initial", "Itemu", c.item);
     EXPECT_EQ(room()->DoSingleAction("u", 0, nullptr, plane()), c.result) << c.verb << " " << c.item;
   }
   EXPECT_FALSE(plane()->GetButton(1)->IsEnabled());
