@@ -12,16 +12,19 @@
 #include "win32/files.h"
 #include "win32/print.h"
 #include "win32/process.h"
+#include "win32/sync.h"
 #include "win32/time.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 std::filesystem::path programFolder;
-compat::FakeClock *clock = nullptr;
+compat::FakeClock *fakeClock = nullptr;
 
 void StartLauncher() {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -37,15 +40,18 @@ void StartLauncher() {
   compat::SetLockFolder((root / "locks").string());
   compat::SetDebugOutput([](const char *) {});
   compat::SetPrintDialogAnswer(false);
-  clock = new compat::FakeClock;
-  compat::SetSleeper([](DWORD) { clock->Advance(1000); }); // pauses end at once
+  fakeClock = new compat::FakeClock;
+  compat::SetSleeper([](DWORD) { fakeClock->Advance(1000); }); // pauses end at once
   SetShellFactory(&CreateDiscstartShell);
   InitFrameworkGlobals();
   StoreProgramFolder();
   if (CreateApplicationAndShell() && RegisterResourceFolders() && RegisterPackageFiles() && gShell) {
     gShell->Init();
+    fakeClock->Advance(17);
     gShell->Doit(); // the room and its first screen
   }
+  if (!gLauncher.room)
+    std::fprintf(stderr, "fuzz_autorun: the launcher did not start\n");
 }
 } // namespace
 
