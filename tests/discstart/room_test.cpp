@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -321,6 +322,31 @@ TEST_F(LauncherRoom, UnknownTypesAreReportedAndLaterKindsGiveFalse) {
   ASSERT_EQ(compat::ShownMessageBoxes().size(), 1u);
   EXPECT_EQ(compat::ShownMessageBoxes()[0].text, "Error: Unknown Object Type.");
   EXPECT_EQ(compat::ShownMessageBoxes()[0].caption, "Rocket");
+}
+
+TEST_F(LauncherRoom, AsksWhetherTheMainProgramIsInTheCurrentFolder) {
+  Launch("[Screen Initial]\nMainObject=m\nExeNamem=Game.exe\n"
+         "Objectw=Action\nActionw=IsWithMainObject\nYESw=Y\nNOw=N\n"
+         "ObjectY=Action\nActionY=MessageBox\nMessageY=yes\nTitleY=t\nTypeY=OK\n"
+         "ObjectN=Action\nActionN=MessageBox\nMessageN=no\nTitleN=t\nTypeN=OK\n");
+  EXPECT_TRUE(Run("w"));
+  std::ofstream(sandbox_.ProgramFolder() / "Game.exe") << "x"; // the current folder is the program's
+  EXPECT_TRUE(Run("w"));
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"no", "yes"}));
+}
+
+TEST_F(LauncherRoom, LeavingAsksOnlyWhenTheSettingsSaySo) {
+  sandbox_.WriteSetting("confirmQuit", "1");
+  Launch("[Screen Initial]\nObjectx=exit\n");
+  compat::ScriptMessageBoxAnswers({IDNO});
+  EXPECT_FALSE(Run("x"));
+  EXPECT_EQ(compat::ShownMessageBoxes().size(), 1u);
+  EXPECT_FALSE(sandbox_.shell()->IsQuitting());
+  sandbox_.WriteSetting("confirmQuit", "0");
+  compat::ScriptMessageBoxAnswers({});
+  EXPECT_FALSE(Run("x"));
+  EXPECT_TRUE(compat::ShownMessageBoxes().empty());
+  EXPECT_TRUE(sandbox_.shell()->IsQuitFlagSet());
 }
 
 TEST_F(LauncherRoom, TheDebugSettingShowsABoxAtEachOperation) {
