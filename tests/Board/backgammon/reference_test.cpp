@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
+#include <random>
 #include <sstream>
 
 namespace backgammon {
@@ -51,7 +50,7 @@ test::Stones ApplyListed(BackPosition p, const std::string &play) {
 TEST(BackgammonReference, MarkedMovesReachTheOutsideProgramsPlays) {
   std::string program = gnubgref::FindProgram();
   ASSERT_FALSE(program.empty()) << "the reference program is not installed (./run installs gnubg)";
-  fs::path dir = fs::temp_directory_path() / ("backgammon_ref_" + std::to_string(::getpid()));
+  fs::path dir = fs::temp_directory_path() / ("backgammon_ref_" + std::to_string(std::random_device{}()));
 
   std::mt19937 rng(20261227);
   std::vector<BackPosition> positions;
