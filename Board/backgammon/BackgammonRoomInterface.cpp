@@ -1,9 +1,10 @@
 #include "backgammon/BackgammonRoomInterface.h"
 
+#include "backgammon/BackgammonRoom.h"
+
 #include "backgammon/rules/BackgammonSettings.h"
 #include "platform/globals.h"
 #include "shell/Shell.h"
-#include "shell/placeholdergame.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -26,7 +27,7 @@ MenuDefinition Menu(int32_t menuId, std::initializer_list<int32_t> commands) {
 
 } // namespace
 
-Room *BackgammonRoomInterface::CreateRoom() { return new PlaceholderGameRoom(GetName()); }
+Room *BackgammonRoomInterface::CreateRoom() { return new BackgammonRoom; }
 
 const char *BackgammonRoomInterface::GetName() {
   return GetProductShell() ? GetProductShell()->GetString(kNameKey) : kNameKey;

@@ -1,5 +1,5 @@
 // Backgammon's descriptor: game id 1, its names, two seats, the 44-byte settings record and
-// the game's menus. Its room is the stand-in table until the game room is built.
+// the game's menus; its room is BackgammonRoom.
 #pragma once
 #include "shell/RoomInterface.h"
 
