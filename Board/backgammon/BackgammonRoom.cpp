@@ -8,13 +8,14 @@
 #include "platform/hostcalls.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
+#include "voklib/vokmenuitem.h"
 #include "win32/msgbox.h"
 
 BackgammonRoom *roomBack = nullptr;
 
 namespace {
 using RI = BackgammonRoomInterface;
-const int kShellSaveItem = 100006;
+const int kShellSaveItem = 100006, kShellOptionsMenu = 100035;
 } // namespace
 
 BackgammonRoom::BackgammonRoom() {
@@ -33,8 +34,16 @@ BackgammonRoom::~BackgammonRoom() {
 bool BackgammonRoom::Init() {
   const bool ok = Room::Init();
   if (!theGame) theGame = new BackgammonGame;
+  if (vokMenuItem *undo = FindMenuItem(RI::kUndo)) undo->SetShortcutText("Ctrl+Z");
   SetScript(new BackgammonRoomScript);
   return ok;
+}
+
+// The game's menu button stands after the shell's Options button.
+bool BackgammonRoom::BuildMenus() {
+  if (Shell *shell = GetProductShell())
+    AddMenuButton(RI::kGameMenu, shell->GetMenuButtonWidth(shell->GetGameMenuButtonView()), kShellOptionsMenu);
+  return Room::BuildMenus();
 }
 
 void BackgammonRoom::HandleMenuCommand(int command, int menuId) {

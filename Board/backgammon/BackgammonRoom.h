@@ -12,6 +12,7 @@ public:
   ~BackgammonRoom() override;
 
   bool Init() override;
+  bool BuildMenus() override;
   void HandleMenuCommand(int command, int menuId) override;
   void MarkCurrentGame() override;
   bool IsGameOver() override;
