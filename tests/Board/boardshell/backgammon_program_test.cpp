@@ -5,6 +5,8 @@
 #include "backgammon/BackgammonGame.h"
 #include "backgammon/BackgammonRoom.h"
 #include "backgammon/BackgmnPoint.h"
+#include "backgammon/DiceCup.h"
+#include "backgammon/DoublingCube.h"
 #include "backgammon/ScoreDialog.h"
 #include "backgammon/Stone.h"
 #include "backgammon/rules/BackMoves.h"
@@ -12,13 +14,21 @@
 #include "gamehall_sandbox.h"
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
+#include "platform/FrameBuffer.h"
 #include "shell/Player.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokroom.h"
 #include "voklib/vokscript.h"
+#include "platform/prf.h"
+#include "platform/restype.h"
+#include "win32/msgbox.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
 
 using namespace backgammon;
 
@@ -39,6 +49,29 @@ void Mouse(Stone *stone, int type, int modifiers, int x, int y) {
   e.x = x;
   e.y = y;
   stone->HandleEvent(&e);
+}
+
+// Signs a person in with a player file and opens Backgammon.
+void EnterBackgammon(GamehallSandbox &program) {
+  program.WriteSetting("SkipMovie", "1");
+  program.Start();
+  program.RunFrames(2);
+  program.SignInMainPlayer("Ann");
+  ASSERT_TRUE(program.shell()->GetMainPlayer()->SetFileName("user0.log"));
+  gCurrentRoom->ButtonPressed(kBackgammonRoom);
+  program.RunFrames(3);
+  ASSERT_NE(roomBack, nullptr);
+  ASSERT_NE(roomBack->theGame, nullptr);
+}
+
+// Rolls for the person until a roll leaves the person stones to move.
+void RollUntilThePersonMoves(GamehallSandbox &program) {
+  BackgammonGame &game = *roomBack->theGame;
+  for (int frame = 0; frame < 5000 && !game.AwaitingHumanMove(); ++frame) {
+    if (game.CanRoll() && roomBack->GetScript()->GetState() == 3) roomBack->RequestRoll();
+    program.RunFrames(1);
+  }
+  ASSERT_TRUE(game.AwaitingHumanMove());
 }
 
 // A point inside the destination's shape, near its middle.
@@ -116,4 +149,105 @@ TEST(BackgammonProgram, APersonThrowsAndDragsToTheScoreDialogAndTheGameReachesTh
   program.RunFrames(3);
   EXPECT_EQ(roomBack->GetScoreDialog(), nullptr);
   EXPECT_TRUE(game.IsGameInProgress()) << "its button starts the next game";
+}
+
+TEST(BackgammonProgram, TheBoardPictureShowsEveryEmptyPointInsideItsClickableShape) {
+  GamehallSandbox program;
+  EnterBackgammon(program);
+  VWindow *window = gApplication->GetWindow();
+  ASSERT_NE(window, nullptr);
+  window->RedrawAll();
+  const BackPosition start = BackPosition::Initial();
+  for (int point = 0; point < 24; ++point) {
+    if (start.OwnerOf(point) >= 0) continue;
+    const ScreenPoint at = Inside(point);
+    EXPECT_EQ(PointAt(at.x, at.y), point);
+    const uint32_t pixel = window->GetFrameBuffer()->GetPixel(at.x, at.y) & 0xFFFFFF;
+    EXPECT_EQ(pixel, point % 2 == 0 ? 0xC8B48Cu : 0x8C3C28u) << "point " << point;
+  }
+}
+
+TEST(BackgammonProgram, ADropOffTheMarksPutsTheStoneBackAndAnUnmarkedMoveChangesNothing) {
+  GamehallSandbox program;
+  EnterBackgammon(program);
+  RollUntilThePersonMoves(program);
+  BackgammonGame &game = *roomBack->theGame;
+  const BackPosition was = game.match.Position();
+  EXPECT_FALSE(game.PostMove(2, 3)) << "no stone on point 2";
+  EXPECT_FALSE(game.PostMove(11, 0)) << "backwards";
+  EXPECT_EQ(game.match.Position(), was);
+
+  auto move = PlayFirstLegal(was, game.match.Marks());
+  ASSERT_TRUE(move);
+  Stone *stone = game.board->Point(move->from)->Top();
+  const int x = stone->GetX(), y = stone->GetY();
+  Mouse(stone, kEventMousePressed, kModLeftButton, x + 5, y + 5);
+  EXPECT_TRUE(game.board->Marker(0)->IsShown()) << "the held stone's destinations are marked";
+  Mouse(stone, kEventMouseMoved, kModLeftButton, 20, 20);
+  Mouse(stone, kEventMouseReleased, kModLeftButton, 20, 20); // on no point
+  EXPECT_EQ(game.match.Position(), was);
+  EXPECT_EQ(stone->GetX(), x);
+  EXPECT_EQ(stone->GetY(), y);
+  EXPECT_FALSE(game.board->Marker(0)->IsShown());
+}
+
+TEST(BackgammonProgram, TheComputersCupDoesNotRollAndTheComputerTakesADouble) {
+  GamehallSandbox program;
+  EnterBackgammon(program);
+  BackgammonGame &game = *roomBack->theGame;
+  uint8_t *block = program.shell()->GetMainPlayer()->GetGameSettings(1);
+  ASSERT_NE(block, nullptr);
+  BackgammonSettings options = BackgammonSettings::Read(block);
+  options.useCube = true;
+  options.WriteOptions(block);
+  roomBack->NewGame(true);
+  program.RunFrames(3);
+  ASSERT_TRUE(game.Options().useCube);
+
+  vokEvent press, release;
+  press.type = kEventMousePressed;
+  release.type = kEventMouseReleased;
+  press.modifiers = release.modifiers = kModLeftButton;
+  press.x = release.x = game.leftCup->GetX() + 10;
+  press.y = release.y = game.leftCup->GetY() + 10;
+  game.leftCup->HandleEvent(&press);
+  game.leftCup->HandleEvent(&release);
+  program.RunFrames(2);
+  EXPECT_TRUE(game.match.OpeningPending()) << "seat 1's cup is the computer's";
+
+  // Play on until the person is to roll after the opening; then double, and the computer takes.
+  for (int frame = 0; frame < 20000 && !(game.IsHumanToMove() && game.match.MayDouble()); ++frame) {
+    if (game.CanRoll() && roomBack->GetScript()->GetState() == 3 && game.match.OpeningPending()) roomBack->RequestRoll();
+    program.RunFrames(1);
+    if (game.AwaitingHumanMove() && roomBack->GetScript()->GetState() == 3) DragFirstMarkedMove(false);
+  }
+  ASSERT_TRUE(game.IsHumanToMove() && game.match.MayDouble());
+  compat::ScriptMessageBoxAnswers({IDYES});
+  game.RequestDouble();
+  EXPECT_EQ(game.match.Cube().Value(), 2);
+  EXPECT_FALSE(game.match.Cube().SeatMayDouble(0)) << "the cube went to the computer's side";
+  EXPECT_EQ(game.cube->GetCel(), game.match.Cube().Cel());
+  EXPECT_TRUE(game.IsGameInProgress());
+}
+
+TEST(BackgammonProgram, EverySoundOfTheGameIsShort) {
+  GamehallSandbox program;
+  program.Start();
+  PRF package;
+  ASSERT_TRUE(package.Open("D:\\board.prf", "rb"));
+  for (int number : {3001000, 3001001, 3001002, 3001003, 3001004, 3001005, 3033}) {
+    uint8_t *data = nullptr;
+    uint32_t size = 0;
+    ASSERT_TRUE(package.Read(kResWAV, static_cast<uint32_t>(number), data, size)) << number;
+    const std::string path = (program.root() / (std::to_string(number) + ".wav")).string();
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(data), size);
+    delete[] data;
+    FILE *sox = popen(("sox --i -D '" + path + "'").c_str(), "r");
+    ASSERT_NE(sox, nullptr);
+    double seconds = -1;
+    EXPECT_EQ(std::fscanf(sox, "%lf", &seconds), 1);
+    pclose(sox);
+    EXPECT_GT(seconds, 0.0) << number;
+    EXPECT_LT(seconds, 0.5) << number;
+  }
 }
