@@ -108,16 +108,16 @@ bool BackBoard::AutoMove(Stone *stone) {
   const int from = stone->GetOwnerPnt();
   if (from < 0 || from > kBarDark) return false;
   const PointMarks &marks = game->match.Marks()[static_cast<std::size_t>(from)];
-  for (int slot = 0; slot < 5; ++slot)
-    if (IsRealPoint(marks.dest[static_cast<std::size_t>(slot)]) && game->PostMove(from, marks.dest[static_cast<std::size_t>(slot)]))
-      return true;
+  for (int to : marks.dest)
+    if (IsRealPoint(to) && game->PostMove(from, to, true)) return true;
   return false;
 }
 
 void BackBoard::ChooseMove() {
   BackgammonGame *game = Game();
   if (!game) return;
-  if (auto move = PlayFirstLegal(game->match.Position(), game->match.Marks())) game->PostMove(move->from, move->to);
+  if (auto move = PlayFirstLegal(game->match.Position(), game->match.Marks()))
+    game->PostMove(move->from, move->to, true);
 }
 
 // A die face at each destination the held stone may reach now; both faces' sum shows the

@@ -8,11 +8,15 @@
 #include "backgammon/DiceCup.h"
 #include "backgammon/Die.h"
 #include "backgammon/DoublingCube.h"
+#include "backgammon/BackgmnPoint.h"
+#include "backgammon/Stone.h"
+#include "backgammon/StoneMovingScript.h"
 #include "backgammon/rules/BackAnalysis.h"
 #include "common/Random.h"
 #include "platform/VApplication.h"
 #include "platform/hostcalls.h"
 #include "shell/Shell.h"
+#include "voklib/vokscript.h"
 #include "voklib/voksound.h"
 #include "win32/msgbox.h"
 
@@ -76,6 +80,10 @@ void BackgammonGame::PlaySound(int number) {
   if (roomBack && roomBack->GetSound1()) roomBack->GetSound1()->Play(number);
 }
 
+void BackgammonGame::ReportComment(int, vokScript *client) {
+  if (client) client->SetTicks(0);
+}
+
 void BackgammonGame::StartGame() {
   Shell *shell = GetProductShell();
   options_ = BackgammonSettings::Read(shell ? shell->GetMainPlayerGameSettings(RI::kGameId) : nullptr);
@@ -90,7 +98,7 @@ void BackgammonGame::StartGame() {
 }
 
 bool BackgammonGame::CanRoll() const {
-  if (match.GameWon() || !started_) return false;
+  if (match.GameWon() || !started_ || carrying_) return false;
   if (match.OpeningPending()) return IsHumanSeat(0) || IsHumanSeat(1);
   return IsHumanToMove() && match.MayRoll();
 }
@@ -134,24 +142,43 @@ void BackgammonGame::ContinueTurn() {
   Next(3, 0);
 }
 
-bool BackgammonGame::PostMove(int from, int to) {
+bool BackgammonGame::PostMove(int from, int to, bool carried) {
+  if (carrying_) return false;
   const BackPosition before = match.Position();
-  const int seat = match.SeatToMove();
+  Stone *stone = from >= 0 && from < kPointCount ? board->Point(from)->Top() : nullptr;
+  const ScreenPoint target = to == TrayOf(before.mover) ? StackSlots(to)[0]
+                             : to >= 0 && to < kPointCount ? board->Point(to)->NextPosition()
+                                                           : ScreenPoint{0, 0};
+  movedSeat_ = match.SeatToMove();
   if (!match.Move(from, to)) return false;
   const int opponent = OtherColour(before.mover);
-  const bool hit = before.OwnerOf(to) == opponent && match.Position().StonesOf(opponent, BarOf(opponent)) >
-                                                         before.StonesOf(opponent, BarOf(opponent));
-  PlaySound(hit ? sounds::kHit : to == TrayOf(before.mover) ? sounds::kBearOff : sounds::kStoneDown);
+  const bool hit = match.Position().StonesOf(opponent, BarOf(opponent)) > before.StonesOf(opponent, BarOf(opponent));
+  moveSound_ = hit ? sounds::kHit : to == TrayOf(before.mover) ? sounds::kBearOff : sounds::kStoneDown;
+  if (carried && stone) {
+    carrying_ = true;
+    board->HideMarkers();
+    stone->SetPriority(900);
+    stone->SetScript(new StoneMovingScript(target.x, target.y));
+    UpdateMenus();
+    return true;
+  }
+  FinishStoneMove();
+  return true;
+}
+
+// The stone has landed: the position with hits and borne-off stones, then the next step.
+void BackgammonGame::FinishStoneMove() {
+  carrying_ = false;
+  PlaySound(moveSound_);
   ShowPosition();
   UpdateMenus();
   if (match.GameWon()) {
     Next(6, 0);
-  } else if (match.SeatToMove() == seat && !IsHumanSeat(seat)) {
+  } else if (match.SeatToMove() == movedSeat_ && !IsHumanSeat(movedSeat_)) {
     Next(2, 0);
   } else {
     Next(5, 0);
   }
-  return true;
 }
 
 bool BackgammonGame::Undo() {
