@@ -29,7 +29,8 @@ constexpr int ColumnOf(int point) { return point < 12 ? 11 - point : point - 12;
 namespace views {
 constexpr int kRoomPicture = 3001000, kBoard = 2015, kFirstStoneColumn = 2016, kBarStones = 2028;
 constexpr int kTrayLight = 2030, kTrayDark = 2029; // trays 26 and 27
-constexpr int kWhiteDie = 2034, kBrownDie = 2103, kLeftCup = 2063, kRightCup = 2097, kCube = 2104;
+constexpr int kWhiteDie = 2034, kBrownDie = 2103, kLeftCup = 2063, kRightCup = 2097, kCube = 2104,
+              kPlainCups = 2540;
 constexpr int kMarkers = 2407, kScorePicture = 3000243, kScoreButton = 3300228;
 } // namespace views
 

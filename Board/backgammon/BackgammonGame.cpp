@@ -14,6 +14,7 @@
 #include "backgammon/rules/BackAnalysis.h"
 #include "common/Random.h"
 #include "platform/VApplication.h"
+#include "platform/globals.h"
 #include "platform/hostcalls.h"
 #include "shell/Shell.h"
 #include "voklib/vokscript.h"
@@ -60,8 +61,11 @@ BackgammonGame::BackgammonGame() {
   dieOne->Init(views::kWhiteDie, 0, 0, 6, -1);
   dieTwo = new Die;
   dieTwo->Init(views::kBrownDie, 0, 0, 6, -1);
-  leftCup = new DiceCup(views::kLeftCup, 0, 1);
-  rightCup = new DiceCup(views::kRightCup, 575, 0);
+  // Without the disc's pictures (a full copy or the sample edition) both cups share one view.
+  const bool reduced = gFramework.fullCopy || gFramework.sampleEdition;
+  leftCup = new DiceCup(reduced ? views::kPlainCups : views::kLeftCup, 0, 1);
+  rightCup = new DiceCup(reduced ? views::kPlainCups : views::kRightCup, 575, 0);
+  if (reduced) rightCup->SetCel(1);
   cube = new DoublingCube;
   players[0].Init(0);
   players[1].Init(1);

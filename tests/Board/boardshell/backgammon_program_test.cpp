@@ -251,3 +251,23 @@ TEST(BackgammonProgram, EverySoundOfTheGameIsShort) {
     EXPECT_LT(seconds, 0.5) << number;
   }
 }
+
+TEST(BackgammonProgram, RestartingDuringAGameAsksAndNoKeepsThePosition) {
+  GamehallSandbox program;
+  EnterBackgammon(program);
+  RollUntilThePersonMoves(program);
+  BackgammonGame &game = *roomBack->theGame;
+  const BackPosition was = game.match.Position();
+  compat::ScriptMessageBoxAnswers({IDNO});
+  roomBack->NewGame(false);
+  program.RunFrames(3);
+  EXPECT_EQ(compat::ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(game.match.Position(), was) << "No keeps the position and the dice";
+
+  compat::ScriptMessageBoxAnswers({IDYES});
+  roomBack->NewGame(false);
+  program.RunFrames(3);
+  EXPECT_EQ(compat::ShownMessageBoxes().size(), 1u);
+  EXPECT_TRUE(game.match.OpeningPending()) << "Yes starts a new game";
+  EXPECT_EQ(game.match.Position(), BackPosition::Initial());
+}
