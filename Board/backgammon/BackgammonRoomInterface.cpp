@@ -1,3 +1,109 @@
 #include "backgammon/BackgammonRoomInterface.h"
 
-BackgammonRoomInterface::BackgammonRoomInterface() : PlaceholderRoomInterface({1, "SID_BACKGAMMON_BACKGAMMON", 3001000, "Backg", 2, 2, 44}) {}
+#include "backgammon/BackgammonRoom.h"
+
+#include "backgammon/rules/BackgammonSettings.h"
+#include "platform/globals.h"
+#include "shell/Shell.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+const char *const kNameKey = "SID_BACKGAMMON_BACKGAMMON";
+const int32_t kEnd = -1, kGamesMenu = 100029, kGameGamesMenu = 100030;
+const int32_t kBrown = 100104, kWhite = 100105;
+const MenuItemRecord kEndRecord = {kEnd, "SID_GENERIC_EMPTY", -1, 0};
+
+MenuDefinition Menu(int32_t menuId, std::initializer_list<int32_t> commands) {
+  MenuDefinition menu{menuId, {}};
+  std::fill(std::begin(menu.commands), std::end(menu.commands), kEnd);
+  std::copy(commands.begin(), commands.end(), menu.commands);
+  return menu;
+}
+
+} // namespace
+
+Room *BackgammonRoomInterface::CreateRoom() { return new BackgammonRoom; }
+
+const char *BackgammonRoomInterface::GetName() {
+  return GetProductShell() ? GetProductShell()->GetString(kNameKey) : kNameKey;
+}
+
+bool BackgammonRoomInterface::CopyName(char *buffer) {
+  if (!buffer) return false;
+  std::snprintf(buffer, kNameSize, "%s", GetName());
+  return true;
+}
+
+const char *const *BackgammonRoomInterface::GetResourceFolders() {
+  static const char *const folders[] = {"Board\\Backgammon", "Board\\Backgammon\\optional", "", nullptr};
+  return folders;
+}
+
+const char *const *BackgammonRoomInterface::GetPrfFileNames() {
+  static const char *const names[] = {"", nullptr};
+  return names;
+}
+
+bool BackgammonRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) {
+  if (!counts) return false;
+  counts->minPlayers = counts->maxPlayers = 2;
+  counts->minHumans = 1;
+  counts->maxHumans = gFramework.sampleEdition ? 1 : 2;
+  counts->minComputers = 0;
+  counts->maxComputers = 1;
+  return true;
+}
+
+int32_t BackgammonRoomInterface::GetSettingsSize() { return backgammon::kSettingsSize; }
+
+bool BackgammonRoomInterface::SetDefaultSettings(uint8_t *block) { return backgammon::SetDefaultOptions(block); }
+
+bool BackgammonRoomInterface::ApplySavedSettings(const uint8_t *block) {
+  Shell *shell = GetProductShell();
+  return backgammon::CopyOptions(shell ? shell->GetMainPlayerGameSettings(-1) : nullptr, block);
+}
+
+bool BackgammonRoomInterface::ClearStatistics(uint8_t *block) { return backgammon::ClearStatistics(block); }
+
+const MenuItemRecord *BackgammonRoomInterface::GetMenuItems() {
+  static const MenuItemRecord items[] = {{kBaseNumber, kNameKey, -1, 0}, kEndRecord};
+  return items;
+}
+
+const MenuDefinition *BackgammonRoomInterface::GetMenuDefinitions() {
+  static const std::vector<MenuDefinition> definitions = {
+      Menu(kGameMenu, {kRollDice, kDouble, kResign, kUndo}),
+      Menu(kBaseNumber + 6, {kBrown, kWhite}),
+      Menu(kBaseNumber + 7, {kBrown, kWhite}),
+      Menu(kBaseNumber + 8, {3001009, 3001010, 3001011, 3001012, 3001013, 3001014, 3001015}),
+      Menu(kEnd, {})};
+  return definitions.data();
+}
+
+const MenuItemRecord *BackgammonRoomInterface::GetGameMenuItems() {
+  static const MenuItemRecord items[] = {
+      {kRollDice, "SID_SHELL_MENU_ROLLDICE", -1, ' '},
+      {kDouble, "SID_BACKGAMMON_MENU_DOUBLE", -1, 'D'},
+      {kResign, "SID_SHELL_MENU_RESIGN", -1, 'R'},
+      {kUndo, "SID_SHELL_MENU_UNDO", -1, 0},
+      {3001009, "SID_GENERIC_NONE", -1, 0},
+      {3001010, "SID_BACKGAMMON_MENU_1DOUBLE", -1, 0},
+      {3001011, "SID_BACKGAMMON_MENU_2DOUBLES", -1, 0},
+      {3001012, "SID_BACKGAMMON_MENU_3DOUBLES", -1, 0},
+      {3001013, "SID_BACKGAMMON_MENU_4DOUBLES", -1, 0},
+      {3001014, "SID_BACKGAMMON_MENU_5DOUBLES", -1, 0},
+      {3001015, "SID_BACKGAMMON_MENU_6DOUBLES", -1, 0},
+      kEndRecord};
+  return items;
+}
+
+bool BackgammonRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
+  if (command != kBaseNumber || (menuId != kGamesMenu && menuId != kGameGamesMenu)) return false;
+  if (Shell *shell = GetProductShell()) shell->StartGame(kGameId, -1);
+  return true;
+}

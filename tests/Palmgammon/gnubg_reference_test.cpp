@@ -1,26 +1,18 @@
 // Our full plays against the move lists of an outside backgammon program, run in its
 // text mode on a few hundred random positions and rolls.
 #include "gammon_test_support.h"
+#include "tests/gnubgref/gnubg_runner.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <regex>
 #include <sstream>
 
 namespace gammon {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string FindReferenceProgram() {
-  for (const char *path : {"/usr/games/gnubg", "/usr/bin/gnubg", "/usr/local/bin/gnubg"})
-    if (fs::exists(path)) return path;
-  return {};
-}
 
 // The program numbers points from the side on roll: its 24 is that side's farthest point.
 int OurIndex(int side, int point) { return side == kComputer ? point : 25 - point; }
@@ -40,33 +32,19 @@ std::string SimpleBoard(const Board &b) {
 // Applies one listed play ("24/20*/16 13/9(2) bar/22 6/off") to the board.
 Board ApplyListed(Board b, const std::string &play) {
   int side = int(b.sideToMove), opp = Opponent(side);
-  auto index = [&](const std::string &t) {
-    if (t == "bar") return BarOf(side);
-    if (t == "off") return TrayOf(side);
-    return OurIndex(side, std::stoi(t));
+  auto index = [&](int n) {
+    if (n == 25) return BarOf(side);
+    if (n == 0) return TrayOf(side);
+    return OurIndex(side, n);
   };
-  auto step = [&](int from, int to) {
+  for (const gnubgref::Leg &leg : gnubgref::PlayLegs(play)) {
+    int from = index(leg.from), to = index(leg.to);
     if (to >= 1 && to <= 24 && b.StonesOf(opp, to) == 1) {
       b.entries[to] = {};
       b.entries[BarOf(opp)] = {uint32_t(opp), uint16_t(b.Count(BarOf(opp)) + 1)};
     }
     if (--b.entries[from].count == 0) b.entries[from].owner = 0;
     b.entries[to] = {uint32_t(side), uint16_t(b.Count(to) + 1)};
-  };
-  std::istringstream words(play);
-  std::string word;
-  while (words >> word) {
-    int times = 1;
-    if (auto paren = word.find('('); paren != std::string::npos) {
-      times = std::stoi(word.substr(paren + 1));
-      word.erase(paren);
-    }
-    word.erase(std::remove(word.begin(), word.end(), '*'), word.end());
-    std::vector<int> legs;
-    std::istringstream parts(word);
-    for (std::string part; std::getline(parts, part, '/');) legs.push_back(index(part));
-    for (int t = 0; t < times; ++t)
-      for (std::size_t i = 1; i < legs.size(); ++i) step(legs[i - 1], legs[i]);
   }
   return b;
 }
@@ -107,40 +85,19 @@ Board RandomPosition(std::mt19937 &rng) {
 }
 
 TEST(GammonReference, FullPlaysMatchTheOutsideProgram) {
-  std::string program = FindReferenceProgram();
+  std::string program = gnubgref::FindProgram();
   ASSERT_FALSE(program.empty()) << "the reference program is not installed (./run installs gnubg)";
   fs::path dir = fs::temp_directory_path() / ("palmgammon_ref_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                                               "_" + std::to_string(std::random_device{}()));
-  fs::create_directories(dir);
 
   std::mt19937 rng(20240615);
   std::vector<Board> positions;
-  for (int i = 0; i < 300; ++i) positions.push_back(RandomPosition(rng));
-
-  {
-    std::ofstream script(dir / "commands.txt");
-    script << "set player 0 human\nset player 1 human\nnew game\n"
-              "set evaluation chequerplay evaluation plies 0\n";
-    for (const Board &b : positions)
-      script << "set board simple " << SimpleBoard(b) << "\nset dice " << int(b.dice[0]) << ' ' << int(b.dice[1])
-             << "\nhint 10000\n";
+  std::vector<gnubgref::Query> queries;
+  for (int i = 0; i < 300; ++i) {
+    positions.push_back(RandomPosition(rng));
+    queries.push_back({SimpleBoard(positions.back()), positions.back().dice[0], positions.back().dice[1]});
   }
-  std::string command = "HOME='" + dir.string() + "' '" + program + "' -t -q < '" + (dir / "commands.txt").string() +
-                        "' > '" + (dir / "answers.txt").string() + "' 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-
-  // One section per position, opened by the dice line.
-  std::vector<std::vector<std::string>> listed;
-  std::ifstream answers(dir / "answers.txt");
-  const std::regex diceLine(R"(^The dice have been set to \d and \d\.)");
-  const std::regex playLine(R"(^\s*\d+\.\s+\S+\s+\S+\s+(.*?)\s+Eq\.:)");
-  for (std::string line; std::getline(answers, line);) {
-    std::smatch match;
-    if (std::regex_search(line, diceLine))
-      listed.emplace_back();
-    else if (!listed.empty() && std::regex_search(line, match, playLine))
-      listed.back().push_back(match[1]);
-  }
+  std::vector<std::vector<std::string>> listed = gnubgref::ListPlays(program, queries, dir);
   ASSERT_EQ(listed.size(), positions.size());
 
   int compared = 0, withPlays = 0;

@@ -15,6 +15,7 @@ struct FrameworkGlobals {
   bool lowMemory = false;
   char dataDiscDrive = 0; // 0: none
   bool fullCopy = false;  // all data beside the program
+  bool sampleEdition = false; // the sampler: reduced presentation, one person only
   int32_t platformCode = 2;
 
   bool showMemoryStats = false, runFullSpeed = false, showFrameRate = false, showBuildVersion = false,

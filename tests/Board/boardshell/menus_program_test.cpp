@@ -72,7 +72,7 @@ TEST(GamehallMenus, TheGamesMenuLeadsToAGameWhoseHelpMenuHasTheDictionary) {
   program.RunFrames(3);
   ASSERT_EQ(program.shell()->GetCurrentRoomNum(), kBackgammon);
 
-  Click(3 * 85 + 40, 455 + 10); // Help
+  Click(4 * 85 + 40, 455 + 10); // Help, after the game's own menu
   program.RunFrames(2);
   ASSERT_TRUE(gCurrentRoom->IsMenuOpen(100054));
   EXPECT_EQ(LabelsOf(100054), (std::vector<std::string>{"Getting Started", "", "Rules and Help", "Help Topics",

@@ -1,0 +1,45 @@
+// The board on the screen: the board picture, the 28 points and 30 stones placed from the
+// game's position, the destination markers, and a person's drag, drop and right-click moves.
+// Stones 0 to 14 are colour 1's, 15 to 29 colour 0's.
+#pragma once
+#include "backgammon/rules/BackPosition.h"
+#include "voklib/vokobject.h"
+
+#include <array>
+#include <cstddef>
+
+class BackgmnPoint;
+class Stone;
+class vokView;
+
+class BackBoard : public vokObject {
+public:
+  BackBoard();
+  ~BackBoard() override;
+
+  // Puts every stone where the position has it.
+  void Place(const backgammon::BackPosition &position);
+  void ArrangeAll();
+  // A person's input: true when the stone may be lifted, moved or dropped.
+  bool PickUp(Stone *stone);
+  bool AutoMove(Stone *stone);
+  void Drop(Stone *stone, int x, int y);
+  // The computer's move: the first marked move, rearmost stones first.
+  void ChooseMove();
+
+  void ShowMarkers(int from);
+  void HideMarkers();
+  BackgmnPoint *Point(int number) const { return points[static_cast<std::size_t>(number)]; }
+  Stone *GetStone(int index) const { return stones[static_cast<std::size_t>(index)]; }
+  vokView *Marker(int index) const { return markers_[static_cast<std::size_t>(index)]; }
+
+  std::array<Stone *, 30> stones{};
+  std::array<BackgmnPoint *, 28> points{};
+  Stone *movingStone = nullptr;
+
+private:
+  bool swapColours_ = false;
+  vokView *picture_ = nullptr;
+  std::array<vokView *, 2> trays_{};
+  std::array<vokView *, 4> markers_{};
+};

@@ -1,0 +1,42 @@
+// Where the board's pieces stand on the 640 by 480 screen: the stack slots of every point,
+// the clickable shapes drawn from them, the depth band a stone's picture follows and the
+// views of the game. The data set's board is drawn from the same shapes.
+#pragma once
+#include <array>
+#include <cstddef>
+
+namespace backgammon {
+
+struct ScreenPoint {
+  int x, y;
+};
+using Quad = std::array<ScreenPoint, 4>;
+
+constexpr int kStackSlots = 6;
+// Slot 0 first: the first six stones of each point, bars and trays included.
+const std::array<ScreenPoint, kStackSlots> &StackSlots(int point);
+// The clickable quadrilateral of points 0 to 23 and the trays 26 and 27 (bars have none).
+bool HasShape(int point);
+Quad PointShape(int point);
+bool InsideQuad(const Quad &q, int x, int y);
+// The point whose shape holds the screen position, or -1.
+int PointAt(int x, int y);
+// Picture row of a stone by its y: 0 nearest to 11 farthest.
+int DepthBand(int y);
+// Board column 0 (left) to 11 (right) of a board point.
+constexpr int ColumnOf(int point) { return point < 12 ? 11 - point : point - 12; }
+
+namespace views {
+constexpr int kRoomPicture = 3001000, kBoard = 2015, kFirstStoneColumn = 2016, kBarStones = 2028;
+constexpr int kTrayLight = 2030, kTrayDark = 2029; // trays 26 and 27
+constexpr int kWhiteDie = 2034, kBrownDie = 2103, kLeftCup = 2063, kRightCup = 2097, kCube = 2104,
+              kPlainCups = 2540;
+constexpr int kMarkers = 2407, kScorePicture = 3000243, kScoreButton = 3300228;
+} // namespace views
+
+namespace sounds {
+constexpr int kRoll = 3001000, kStoneDown = 3001003, kBackToPoint = 3001004, kBackToBar = 3001005,
+              kBackOnStack = 3033, kHit = 3001002, kBearOff = 3001001;
+} // namespace sounds
+
+} // namespace backgammon

@@ -1,0 +1,279 @@
+#include "backgammon/BackgammonGame.h"
+
+#include "backgammon/BackBoard.h"
+#include "backgammon/BackGeometry.h"
+#include "backgammon/BackgammonRoom.h"
+#include "backgammon/BackgammonRoomInterface.h"
+#include "backgammon/BackgammonRoomScript.h"
+#include "backgammon/DiceCup.h"
+#include "backgammon/Die.h"
+#include "backgammon/DoublingCube.h"
+#include "backgammon/BackgmnPoint.h"
+#include "backgammon/Stone.h"
+#include "backgammon/StoneMovingScript.h"
+#include "backgammon/rules/BackAnalysis.h"
+#include "common/Random.h"
+#include "platform/VApplication.h"
+#include "platform/globals.h"
+#include "platform/hostcalls.h"
+#include "shell/Shell.h"
+#include "voklib/vokscript.h"
+#include "voklib/voksound.h"
+#include "win32/msgbox.h"
+
+using namespace backgammon;
+
+namespace {
+using RI = BackgammonRoomInterface;
+const int kShellNewItem = 100008;
+const int kComputerPause = 50, kTiePause = 60;
+
+int Throw() {
+  Random *random = gApplication ? gApplication->GetRandom() : nullptr;
+  return random ? static_cast<int>(random->Next(6)) + 1 : 1;
+}
+
+vokScript *Script() { return roomBack ? roomBack->GetScript() : nullptr; }
+
+void Next(int state, int ticks) {
+  if (vokScript *script = Script()) {
+    script->SetNextState(state);
+    script->SetTicks(ticks);
+  }
+}
+
+bool Confirm(const char *key) {
+  Shell *shell = GetProductShell();
+  if (!shell) return false;
+  return ShowMessageBox(shell->GetString(key), shell->GetString("SID_BACKGAMMON_BACKGAMMON"), MB_YESNO) == IDYES;
+}
+
+// Where the dice lie: the thrower's half, or one die in each half at the opening roll.
+struct DiePlace {
+  int x, y;
+};
+const DiePlace kLeftHalf[2] = {{179, 290}, {216, 282}}, kRightHalf[2] = {{393, 296}, {425, 287}};
+} // namespace
+
+BackgammonGame::BackgammonGame() {
+  board = new BackBoard;
+  dieOne = new Die;
+  dieOne->Init(views::kWhiteDie, 0, 0, 6, -1);
+  dieTwo = new Die;
+  dieTwo->Init(views::kBrownDie, 0, 0, 6, -1);
+  // Without the disc's pictures (a full copy or the sample edition) both cups share one view.
+  const bool reduced = gFramework.fullCopy || gFramework.sampleEdition;
+  leftCup = new DiceCup(reduced ? views::kPlainCups : views::kLeftCup, 0, 1);
+  rightCup = new DiceCup(reduced ? views::kPlainCups : views::kRightCup, 575, 0);
+  if (reduced) rightCup->SetCel(1);
+  cube = new DoublingCube;
+  players[0].Init(0);
+  players[1].Init(1);
+}
+
+BackgammonGame::~BackgammonGame() {
+  delete cube;
+  delete leftCup;
+  delete rightCup;
+  delete dieOne;
+  delete dieTwo;
+  delete board;
+}
+
+void BackgammonGame::PlaySound(int number) {
+  if (roomBack && roomBack->GetSound1()) roomBack->GetSound1()->Play(number);
+}
+
+void BackgammonGame::ReportComment(int, vokScript *client) {
+  if (client) client->SetTicks(0);
+}
+
+void BackgammonGame::StartGame() {
+  Shell *shell = GetProductShell();
+  options_ = BackgammonSettings::Read(shell ? shell->GetMainPlayerGameSettings(RI::kGameId) : nullptr);
+  players[0].Init(0);
+  players[1].Init(1);
+  match.NewGame(options_, players[0].IsHuman(), players[1].IsHuman());
+  started_ = true;
+  recorded_ = false;
+  dieOne->value = dieTwo->value = 0;
+  if (options_.useCube) cube->Show(); else cube->Hide();
+  ShowPosition();
+}
+
+bool BackgammonGame::CanRoll() const {
+  if (match.GameWon() || !started_ || carrying_) return false;
+  if (match.OpeningPending()) return IsHumanSeat(0) || IsHumanSeat(1);
+  return IsHumanToMove() && match.MayRoll();
+}
+
+// The opening roll throws one die for each seat; a tie throws again.
+void BackgammonGame::RollDice() {
+  const int one = Throw(), two = Throw();
+  PlaySound(sounds::kRoll);
+  if (match.OpeningPending()) {
+    const bool decided = match.OpeningRoll(one, two);
+    dieOne->value = one;
+    dieTwo->value = two;
+    ShowPosition();
+    if (!decided) {
+      // Both dice stay in sight a moment before the throw is repeated.
+      dieOne->SetPosition(kLeftHalf[0].x, kLeftHalf[0].y);
+      dieTwo->SetPosition(kRightHalf[1].x, kRightHalf[1].y);
+      dieOne->SetCel(one - 1);
+      dieTwo->SetCel(two - 1);
+      dieOne->Show();
+      dieTwo->Show();
+      Next(1, kTiePause);
+      return;
+    }
+  } else {
+    match.Roll(one, two);
+    ShowPosition();
+  }
+  Next(5, 0);
+}
+
+void BackgammonGame::ContinueTurn() {
+  UpdateMenus();
+  if (match.GameWon()) return Next(6, 0);
+  if (match.OpeningPending()) {
+    // A person starts the opening roll; two computers roll at once.
+    if (CanRoll()) return Next(3, 0);
+    return Next(1, kComputerPause);
+  }
+  if (!IsHumanToMove()) return match.AwaitingRoll() ? Next(1, kComputerPause) : Next(2, 0);
+  Next(3, 0);
+}
+
+bool BackgammonGame::PostMove(int from, int to, bool carried) {
+  if (carrying_) return false;
+  const BackPosition before = match.Position();
+  Stone *stone = from >= 0 && from < kPointCount ? board->Point(from)->Top() : nullptr;
+  const ScreenPoint target = to == TrayOf(before.mover) ? StackSlots(to)[0]
+                             : to >= 0 && to < kPointCount ? board->Point(to)->NextPosition()
+                                                           : ScreenPoint{0, 0};
+  movedSeat_ = match.SeatToMove();
+  if (!match.Move(from, to)) return false;
+  const int opponent = OtherColour(before.mover);
+  const bool hit = match.Position().StonesOf(opponent, BarOf(opponent)) > before.StonesOf(opponent, BarOf(opponent));
+  moveSound_ = hit ? sounds::kHit : to == TrayOf(before.mover) ? sounds::kBearOff : sounds::kStoneDown;
+  if (carried && stone) {
+    carrying_ = true;
+    board->HideMarkers();
+    stone->SetPriority(900);
+    stone->SetScript(new StoneMovingScript(target.x, target.y));
+    UpdateMenus();
+    return true;
+  }
+  FinishStoneMove();
+  return true;
+}
+
+// The stone has landed: the position with hits and borne-off stones, then the next step.
+void BackgammonGame::FinishStoneMove() {
+  carrying_ = false;
+  PlaySound(moveSound_);
+  ShowPosition();
+  UpdateMenus();
+  if (match.GameWon()) {
+    Next(6, 0);
+  } else if (match.SeatToMove() == movedSeat_ && !IsHumanSeat(movedSeat_)) {
+    Next(2, 0);
+  } else {
+    Next(5, 0);
+  }
+}
+
+bool BackgammonGame::Undo() {
+  if (!match.Undo()) return false;
+  ShowPosition();
+  UpdateMenus();
+  return true;
+}
+
+void BackgammonGame::RequestDouble() {
+  if (!IsHumanToMove() || !options_.useCube || !match.MayDouble()) return;
+  if (!Confirm("SID_BACKGAMMON_CONFIRMDOUBLE")) return;
+  // Until the computer player decides, it takes every double.
+  match.Double(true);
+  cube->Update(match.Cube());
+  UpdateMenus();
+}
+
+void BackgammonGame::ConfirmResign() {
+  if (!IsGameInProgress() || match.SeatToMove() < 0 || !IsHumanToMove()) return;
+  if (!Confirm("SID_BACKGAMMON_CONFIRMRESIGN")) return;
+  match.Resign();
+  UpdateMenus();
+  Next(6, 0);
+}
+
+// A finished game is scored once into the person seats' files; an unfinished one is left.
+void BackgammonGame::EndGame(bool abandon) {
+  if (abandon || !match.GameWon()) {
+    started_ = false;
+    Next(0, 0);
+    return;
+  }
+  if (!recorded_) {
+    recorded_ = true;
+    for (int seat = 0; seat < 2; ++seat) {
+      const bool won = seat == match.WinnerSeat();
+      const int score = won ? match.Points() : -match.Points();
+      players[seat].lastScore = score;
+      players[seat].totalPoints += score;
+      players[seat].gamesPlayed += 1;
+      players[seat].wins += won;
+      players[seat].RecordStatistics({score, match.Gammon(), match.Backgammon()});
+    }
+  }
+  if (roomBack) roomBack->EnableMenuItem(kShellNewItem, false);
+  Next(8, 0);
+}
+
+void BackgammonGame::ShowScoreDialog() {
+  if (roomBack) roomBack->OpenScoreDialog();
+}
+
+void BackgammonGame::ShowPosition() {
+  const BackPosition &p = match.Position();
+  board->Place(p);
+  players[0].SetPipCount(PipCount(p, 0));
+  players[1].SetPipCount(PipCount(p, 1));
+  cube->Update(match.Cube());
+  ShowDice();
+}
+
+// Dice left to play show their faces in the mover's half; played dice are put away.
+void BackgammonGame::ShowDice() {
+  const BackPosition &p = match.Position();
+  const int seat = match.SeatToMove();
+  const bool rolled = seat >= 0 && p.movesLeft > 0;
+  dieOne->value = rolled ? p.dieOne : 0;
+  dieTwo->value = rolled ? p.dieTwo : 0;
+  const DiePlace *half = seat == 1 ? kLeftHalf : kRightHalf;
+  const int view = ShownColour(match.ColourOf(seat < 0 ? 0 : seat)) == 1 ? views::kWhiteDie : views::kBrownDie;
+  Die *dice[2] = {dieOne, dieTwo};
+  for (int i = 0; i < 2; ++i) {
+    Die &die = *dice[i];
+    if (die.value == 0) {
+      die.Hide();
+      continue;
+    }
+    die.SetView(view);
+    die.SetPosition(half[i].x, half[i].y);
+    die.SetCel(die.value - 1);
+    die.Show();
+    die.Invalidate();
+  }
+}
+
+void BackgammonGame::UpdateMenus() {
+  if (!roomBack) return;
+  roomBack->EnableMenuItem(RI::kRollDice, CanRoll());
+  roomBack->EnableMenuItem(RI::kDouble, IsHumanToMove() && options_.useCube && match.MayDouble());
+  roomBack->EnableMenuItem(RI::kResign, IsHumanToMove() && IsGameInProgress());
+  roomBack->EnableMenuItem(RI::kUndo, IsHumanToMove() && match.CanUndo());
+  roomBack->EnableMenuItem(kShellNewItem, true);
+}

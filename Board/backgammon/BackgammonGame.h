@@ -1,0 +1,64 @@
+// The turn driver of the room: the game flow of BackgammonMatch shown with the board, dice,
+// cups and cube; the seats' records and the score dialog. Every change goes through it and
+// then asks the room script for the next step.
+#pragma once
+#include "backgammon/BackgammonPlayer.h"
+#include "backgammon/rules/BackgammonMatch.h"
+#include "voklib/vokobject.h"
+
+class BackBoard;
+class DiceCup;
+class Die;
+class DoublingCube;
+class vokScript;
+
+class BackgammonGame : public vokObject {
+public:
+  BackgammonGame();
+  ~BackgammonGame() override;
+
+  // Room script steps.
+  void StartGame();
+  void RollDice();
+  void ContinueTurn();
+  void EndGame(bool abandon);
+  void ShowScoreDialog();
+
+  // A marked move of the side to move; false (nothing changed) when it is not marked. A
+  // carried move shows its stone on the way before the position.
+  bool PostMove(int from, int to, bool carried = false);
+  void FinishStoneMove();
+  bool Undo();
+  void RequestDouble();
+  void ConfirmResign();
+
+  bool CanRoll() const;
+  bool IsHumanSeat(int seat) const { return players[seat & 1].IsHuman(); }
+  bool IsHumanToMove() const { return match.SeatToMove() >= 0 && IsHumanSeat(match.SeatToMove()); }
+  bool AwaitingHumanMove() const { return !carrying_ && IsHumanToMove() && match.Position().movesLeft > 0 && !match.GameWon(); }
+  bool IsGameInProgress() const { return started_ && !match.GameWon(); }
+  int GetWinnerSeat() const { return match.WinnerSeat(); }
+  // The picture colour (1 white, 0 brown) that stones of a colour show.
+  int ShownColour(int colour) const { return options_.colour == 1 ? 1 - colour : colour; }
+  const backgammon::BackgammonSettings &Options() const { return options_; }
+  void PlaySound(int number);
+  // An opponent's comment event 100 to 119; until the opponents talk, the waiting client
+  // goes on at once.
+  void ReportComment(int event, vokScript *client);
+
+  backgammon::BackgammonMatch match;
+  BackBoard *board = nullptr;
+  Die *dieOne = nullptr, *dieTwo = nullptr;
+  DiceCup *leftCup = nullptr, *rightCup = nullptr;
+  DoublingCube *cube = nullptr;
+  BackgammonPlayer players[2];
+
+private:
+  void ShowPosition();
+  void ShowDice();
+  void UpdateMenus();
+
+  backgammon::BackgammonSettings options_;
+  bool started_ = false, recorded_ = false, carrying_ = false;
+  int movedSeat_ = -1, moveSound_ = 0;
+};

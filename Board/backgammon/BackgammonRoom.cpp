@@ -1,0 +1,130 @@
+#include "backgammon/BackgammonRoom.h"
+
+#include "backgammon/BackGeometry.h"
+#include "backgammon/BackgammonGame.h"
+#include "backgammon/BackgammonRoomInterface.h"
+#include "backgammon/BackgammonRoomScript.h"
+#include "backgammon/ScoreDialog.h"
+#include "platform/hostcalls.h"
+#include "shell/Player.h"
+#include "shell/Shell.h"
+#include "voklib/vokmenuitem.h"
+#include "win32/msgbox.h"
+
+BackgammonRoom *roomBack = nullptr;
+
+namespace {
+using RI = BackgammonRoomInterface;
+const int kShellSaveItem = 100006, kShellOptionsMenu = 100035;
+} // namespace
+
+BackgammonRoom::BackgammonRoom() {
+  if (Shell *shell = GetProductShell()) shell->SetWindowTitle(shell->GetString("SID_BACKGAMMON_BACKGAMMON"));
+  SetPicture(backgammon::views::kRoomPicture);
+  roomBack = this;
+}
+
+BackgammonRoom::~BackgammonRoom() {
+  if (Shell *shell = GetProductShell()) shell->SetWindowTitle(nullptr);
+  delete scoreDialog_;
+  delete theGame;
+  roomBack = nullptr;
+}
+
+bool BackgammonRoom::Init() {
+  const bool ok = Room::Init();
+  if (!theGame) theGame = new BackgammonGame;
+  if (vokMenuItem *undo = FindMenuItem(RI::kUndo)) undo->SetShortcutText("Ctrl+Z");
+  SetScript(new BackgammonRoomScript);
+  return ok;
+}
+
+// The game's menu button stands after the shell's Options button.
+bool BackgammonRoom::BuildMenus() {
+  if (Shell *shell = GetProductShell())
+    AddMenuButton(RI::kGameMenu, shell->GetMenuButtonWidth(shell->GetGameMenuButtonView()), kShellOptionsMenu);
+  return Room::BuildMenus();
+}
+
+void BackgammonRoom::HandleMenuCommand(int command, int menuId) {
+  switch (command) {
+  case RI::kRollDice:
+    if (theGame && theGame->CanRoll()) RequestRoll();
+    break;
+  case RI::kDouble:
+    if (theGame) theGame->RequestDouble();
+    break;
+  case RI::kResign:
+    if (theGame) theGame->ConfirmResign();
+    break;
+  case RI::kUndo:
+    if (theGame) theGame->Undo();
+    break;
+  default:
+    Room::HandleMenuCommand(command, menuId);
+    break;
+  }
+}
+
+void BackgammonRoom::MarkCurrentGame() { DisableMenuItem(RI::kBaseNumber); }
+
+bool BackgammonRoom::IsGameOver() { return !theGame || !theGame->IsGameInProgress(); }
+
+void BackgammonRoom::NewGame(bool skipConfirm) {
+  Shell *shell = GetProductShell();
+  if (!IsGameOver() && !skipConfirm && shell &&
+      ShowMessageBox(shell->GetString("SID_GENERIC_CONFIRMRESTART"), shell->GetString("SID_BACKGAMMON_BACKGAMMON"),
+                     MB_YESNO) == IDNO)
+    return;
+  CloseScoreDialog();
+  if (theGame) theGame->EndGame(true);
+}
+
+bool BackgammonRoom::PrepareSeatChange(int32_t seat, Player *newPlayer, bool) {
+  if (seat == 0 || seat == 1) {
+    const bool wasHuman = theGame && theGame->players[seat].IsHuman();
+    const uint32_t kind = newPlayer ? newPlayer->GetSettings()->kind : kEmptySeat;
+    humanSeatTurnedComputer_ = wasHuman && kind != kPerson && kind != kPersonWithOwnFace;
+  }
+  return true;
+}
+
+// A person's turn that a computer player took over goes on as the computer's.
+void BackgammonRoom::Resume(bool, int32_t) {
+  vokScript *script = GetScript();
+  if (theGame && theGame->IsGameInProgress() && humanSeatTurnedComputer_ && !theGame->IsHumanToMove() && script &&
+      script->GetState() == 3)
+    script->ChangeState(10);
+  humanSeatTurnedComputer_ = false;
+}
+
+void BackgammonRoom::EnableSave(bool enabled) { EnableMenuItem(kShellSaveItem, enabled); }
+
+void BackgammonRoom::RequestRoll() {
+  if (vokScript *script = GetScript()) script->QueueState(1, 0);
+}
+
+void BackgammonRoom::OfferGettingStarted() {
+  if (gettingStartedShown_) return;
+  gettingStartedShown_ = true;
+  OpenGettingStarted(false, true);
+}
+
+void BackgammonRoom::OpenScoreDialog() {
+  if (scoreDialog_) return;
+  scoreDialog_ = new ScoreDialog;
+  scoreDialog_->CreateControls();
+  scoreDialog_->Center(0, 0);
+  scoreDialog_->Show();
+}
+
+// From the dialog's own button the box goes at the end of the tick; the next game starts.
+void BackgammonRoom::CloseScoreDialog() {
+  if (!scoreDialog_) return;
+  scoreDialog_->Dispose();
+  scoreDialog_ = nullptr;
+  if (vokScript *script = GetScript()) {
+    script->SetNextState(0);
+    script->SetTicks(0);
+  }
+}

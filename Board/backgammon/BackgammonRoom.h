@@ -1,0 +1,44 @@
+// The Backgammon screen: owns the game, runs the room script, answers the game's menu and
+// the shell's questions about seats and plaques. `roomBack` is the room while it exists.
+#pragma once
+#include "shell/BoardRoom.h"
+
+class BackgammonGame;
+class ScoreDialog;
+
+class BackgammonRoom : public BoardRoom {
+public:
+  BackgammonRoom();
+  ~BackgammonRoom() override;
+
+  bool Init() override;
+  bool BuildMenus() override;
+  void HandleMenuCommand(int command, int menuId) override;
+  void MarkCurrentGame() override;
+  bool IsGameOver() override;
+  void NewGame(bool skipConfirm) override;
+  bool HasSaveData() override { return false; } // saved games wait for the state record
+  bool PrepareSeatChange(int32_t seat, Player *newPlayer, bool flag) override;
+  void Resume(bool restart, int32_t value) override;
+  int32_t GetPlaqueView(int32_t flag) override { return flag ? 2300603 : 2300602; }
+  int32_t GetSeatX(int32_t seat) override { return seat == 0 ? 476 : 51; }
+  int32_t GetSeatY(int32_t) override { return 22; }
+  int32_t GetPlaqueX(int32_t seat) override { return GetSeatX(seat) + (seat == 0 ? 76 : -27); }
+  int32_t GetPlaqueY(int32_t seat) override { return GetSeatY(seat) + 88; }
+  bool RefusesSubstitutePlayer(const uint8_t *) override { return true; }
+
+  void EnableSave(bool enabled);
+  void RequestRoll(); // roll on the next tick
+  void OfferGettingStarted();
+  void OpenScoreDialog();
+  void CloseScoreDialog();
+  ScoreDialog *GetScoreDialog() const { return scoreDialog_; }
+
+  BackgammonGame *theGame = nullptr;
+
+private:
+  ScoreDialog *scoreDialog_ = nullptr;
+  bool humanSeatTurnedComputer_ = false, gettingStartedShown_ = false;
+};
+
+extern BackgammonRoom *roomBack;

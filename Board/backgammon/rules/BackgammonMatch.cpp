@@ -1,0 +1,132 @@
+#include "backgammon/rules/BackgammonMatch.h"
+
+#include "backgammon/rules/BackMoves.h"
+
+namespace backgammon {
+
+void BackgammonMatch::NewGame(const BackgammonSettings &options, bool seat0Human, bool seat1Human) {
+  *this = BackgammonMatch();
+  options_ = options;
+  human_[0] = seat0Human;
+  human_[1] = seat1Human;
+  position_ = BackPosition::Initial();
+  cube_.Reset();
+  autoDoublesLeft_ = options.useCube ? options.autoDoubles : 0;
+}
+
+bool BackgammonMatch::OpeningRoll(int seat1Die, int seat0Die) {
+  if (!openingRoll_ || seatToMove_ >= 0 || seat1Die < 1 || seat1Die > 6 || seat0Die < 1 || seat0Die > 6) return false;
+  if (seat1Die == seat0Die) {
+    if (autoDoublesLeft_ > 0) {
+      --autoDoublesLeft_;
+      cube_.AutoDouble();
+    }
+    return false;
+  }
+  seatToMove_ = seat1Die > seat0Die ? 1 : 0;
+  position_.mover = ColourOf(seatToMove_);
+  position_.SetRoll(seat1Die, seat0Die);
+  openingRoll_ = false;
+  if (options_.mustRollAgain) {
+    position_.movesLeft = 0;
+    return true;
+  }
+  mayRollAgain_ = !options_.mustUseRoll;
+  Analyse();
+  return true;
+}
+
+bool BackgammonMatch::MayRoll() const {
+  if (gameWon_ || seatToMove_ < 0) return false;
+  return position_.movesLeft == 0 || mayRollAgain_;
+}
+
+bool BackgammonMatch::Roll(int one, int two) {
+  if (!MayRoll() || one < 1 || one > 6 || two < 1 || two > 6) return false;
+  mayRollAgain_ = false;
+  undo_.Clear();
+  position_.SetRoll(one, two);
+  passedCode_ = -1;
+  Analyse();
+  return true;
+}
+
+bool BackgammonMatch::Move(int from, int to) {
+  if (gameWon_ || seatToMove_ < 0 || position_.movesLeft == 0) return false;
+  int distance = MoveDistance(position_, marks_, from, to);
+  if (distance == 0) return false;
+  BackPosition before = position_;
+  if (!PlayMarkedMove(position_, marks_, from, to)) return false;
+  undo_.BeforeMove(before, distance, human_[seatToMove_]);
+  mayRollAgain_ = false;
+  Analyse();
+  return true;
+}
+
+bool BackgammonMatch::Undo() {
+  if (!CanUndo() || !undo_.Undo(position_)) return false;
+  Analyse();
+  return true;
+}
+
+bool BackgammonMatch::MayDouble() const {
+  return options_.useCube && !gameWon_ && !openingRoll_ && seatToMove_ >= 0 && position_.movesLeft == 0 &&
+         cube_.MayOffer(seatToMove_);
+}
+
+bool BackgammonMatch::Double(bool taken) {
+  if (!MayDouble()) return false;
+  if (taken)
+    cube_.Accept(seatToMove_);
+  else
+    Finish(seatToMove_, true);
+  return true;
+}
+
+void BackgammonMatch::Resign() {
+  if (gameWon_ || seatToMove_ < 0) return;
+  Finish(1 - seatToMove_, true);
+}
+
+void BackgammonMatch::Analyse() {
+  flags_ = TurnFlags();
+  int code = AnalysePosition(position_, marks_, flags_);
+  if (flags_.gameWon) {
+    Finish(seatToMove_, false);
+    return;
+  }
+  if (flags_.turnOver) {
+    passedCode_ = code;
+    EndTurn();
+  }
+}
+
+void BackgammonMatch::EndTurn() {
+  undo_.Clear();
+  mayRollAgain_ = false;
+  seatToMove_ = 1 - seatToMove_;
+  position_.mover = ColourOf(seatToMove_);
+  position_.dieOne = position_.dieTwo = 0;
+  position_.movesLeft = 0;
+  position_.doubles = false;
+}
+
+void BackgammonMatch::Finish(int winner, bool byRefusal) {
+  gameWon_ = true;
+  winnerSeat_ = winner;
+  BackPosition final = position_;
+  final.mover = ColourOf(winner);
+  gammon_ = !byRefusal && IsGammon(final);
+  backgammon_ = !byRefusal && IsBackgammon(final);
+  points_ = GamePoints(final, cube_.Value(), byRefusal);
+  undo_.Clear();
+}
+
+void BackgammonMatch::RecordResult(BackgammonSettings seats[2]) const {
+  if (!gameWon_) return;
+  for (int seat = 0; seat < 2; ++seat)
+    if (human_[seat])
+      AddGameResult(seats[seat], {seat == winnerSeat_ ? points_ : -points_, gammon_, backgammon_});
+}
+
+} // namespace backgammon

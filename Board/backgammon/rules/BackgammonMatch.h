@@ -1,0 +1,65 @@
+// The flow of one Backgammon game without pictures: the opening roll with its ties and
+// automatic doubles, the first-roll choice, turns of rolls and marked moves, passing, undo,
+// the cube, resignation and the score into the seats' records. Seat 0 plays colour 0 (Dark),
+// seat 1 colour 1 (Light); the room shows what this decides.
+#pragma once
+#include "backgammon/rules/BackAnalysis.h"
+#include "backgammon/rules/BackgammonSettings.h"
+#include "backgammon/rules/DoublingCube.h"
+#include "backgammon/rules/TurnUndo.h"
+
+namespace backgammon {
+
+class BackgammonMatch {
+public:
+  void NewGame(const BackgammonSettings &options, bool seat0Human, bool seat1Human);
+
+  // The opening roll: seat 1's die and seat 0's. False on a tie (throw again).
+  bool OpeningRoll(int seat1Die, int seat0Die);
+  // The seat to move rolls: before its moves, or instead of the opening roll it may refuse.
+  bool Roll(int one, int two);
+  bool MayRoll() const;
+  // A marked move of the seat to move (a person's drop or the computer's choice).
+  bool Move(int from, int to);
+  bool Undo();
+  bool CanUndo() const { return undo_.CanUndo() && !gameWon_; }
+
+  bool MayDouble() const;
+  // The seat to move doubles; the other seat takes or refuses (refusing ends the game).
+  bool Double(bool taken);
+  // The seat to move gives the game up at the cube's value.
+  void Resign();
+
+  int SeatToMove() const { return seatToMove_; }
+  static int ColourOf(int seat) { return seat == 0 ? 0 : 1; }
+  bool AwaitingRoll() const { return !gameWon_ && seatToMove_ >= 0 && position_.movesLeft == 0; }
+  bool OpeningPending() const { return openingRoll_; }
+  bool GameWon() const { return gameWon_; }
+  int WinnerSeat() const { return winnerSeat_; }
+  int Points() const { return points_; } // the winner's
+  bool Gammon() const { return gammon_; }
+  bool Backgammon() const { return backgammon_; }
+  const BackPosition &Position() const { return position_; }
+  const BoardMarks &Marks() const { return marks_; }
+  const CubeStakes &Cube() const { return cube_; }
+  int PassedCode() const { return passedCode_; } // why the last turn passed, or -1
+  // Adds the finished game to the records of the person seats.
+  void RecordResult(BackgammonSettings seats[2]) const;
+
+private:
+  void Analyse();
+  void EndTurn();
+  void Finish(int winner, bool byRefusal);
+
+  BackgammonSettings options_;
+  bool human_[2] = {true, true};
+  BackPosition position_;
+  BoardMarks marks_{};
+  TurnFlags flags_;
+  CubeStakes cube_;
+  TurnUndo undo_;
+  int seatToMove_ = -1, winnerSeat_ = -1, points_ = 0, autoDoublesLeft_ = 0, passedCode_ = -1;
+  bool openingRoll_ = true, mayRollAgain_ = false, gameWon_ = false, gammon_ = false, backgammon_ = false;
+};
+
+} // namespace backgammon

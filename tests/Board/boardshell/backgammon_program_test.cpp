@@ -1,0 +1,273 @@
+// Backgammon in Gamehall headless: a person signs in, opens Backgammon, throws and drags
+// stones against the computer seat to the score dialog, and the game reaches the file.
+#include "backgammon/BackBoard.h"
+#include "backgammon/BackGeometry.h"
+#include "backgammon/BackgammonGame.h"
+#include "backgammon/BackgammonRoom.h"
+#include "backgammon/BackgmnPoint.h"
+#include "backgammon/DiceCup.h"
+#include "backgammon/DoublingCube.h"
+#include "backgammon/ScoreDialog.h"
+#include "backgammon/Stone.h"
+#include "backgammon/rules/BackMoves.h"
+#include "backgammon/rules/BackgammonSettings.h"
+#include "gamehall_sandbox.h"
+#include "platform/VApplication.h"
+#include "platform/VWindow.h"
+#include "platform/FrameBuffer.h"
+#include "shell/Player.h"
+#include "tests/testshell/png.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokroom.h"
+#include "voklib/vokscript.h"
+#include "platform/prf.h"
+#include "platform/restype.h"
+#include "win32/msgbox.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+using namespace backgammon;
+
+namespace {
+const int kMainScreen = 1000, kBackgammonRoom = 1;
+
+void Picture(const char *name) {
+  if (VWindow *window = gApplication->GetWindow()) {
+    window->RedrawAll();
+    SaveFrameBufferPng(*window->GetFrameBuffer(), TestPicturePath(name));
+  }
+}
+
+void Mouse(Stone *stone, int type, int modifiers, int x, int y) {
+  vokEvent e;
+  e.type = type;
+  e.modifiers = modifiers;
+  e.x = x;
+  e.y = y;
+  stone->HandleEvent(&e);
+}
+
+// Signs a person in with a player file and opens Backgammon.
+void EnterBackgammon(GamehallSandbox &program) {
+  program.WriteSetting("SkipMovie", "1");
+  program.Start();
+  program.RunFrames(2);
+  program.SignInMainPlayer("Ann");
+  ASSERT_TRUE(program.shell()->GetMainPlayer()->SetFileName("user0.log"));
+  gCurrentRoom->ButtonPressed(kBackgammonRoom);
+  program.RunFrames(3);
+  ASSERT_NE(roomBack, nullptr);
+  ASSERT_NE(roomBack->theGame, nullptr);
+}
+
+// Rolls for the person until a roll leaves the person stones to move.
+void RollUntilThePersonMoves(GamehallSandbox &program) {
+  BackgammonGame &game = *roomBack->theGame;
+  for (int frame = 0; frame < 5000 && !game.AwaitingHumanMove(); ++frame) {
+    if (game.CanRoll() && roomBack->GetScript()->GetState() == 3) roomBack->RequestRoll();
+    program.RunFrames(1);
+  }
+  ASSERT_TRUE(game.AwaitingHumanMove());
+}
+
+// A point inside the destination's shape, near its middle.
+ScreenPoint Inside(int point) {
+  const Quad q = PointShape(point);
+  return {(q[0].x + q[1].x + q[2].x + q[3].x) / 4, (q[0].y + q[1].y + q[2].y + q[3].y) / 4};
+}
+
+// The person's next marked move, dragged from its point's top stone onto the destination.
+bool DragFirstMarkedMove(bool picture) {
+  BackgammonGame &game = *roomBack->theGame;
+  auto move = PlayFirstLegal(game.match.Position(), game.match.Marks());
+  if (!move) return false;
+  Stone *stone = game.board->Point(move->from)->Top();
+  if (!stone) return false;
+  const int x = stone->GetX() + 5, y = stone->GetY() + 5;
+  Mouse(stone, kEventMousePressed, kModLeftButton, x, y);
+  if (picture) Picture("backgammon-markers");
+  const ScreenPoint to = Inside(move->to);
+  Mouse(stone, kEventMouseMoved, kModLeftButton, to.x, to.y);
+  Mouse(stone, kEventMouseReleased, kModLeftButton, to.x, to.y);
+  return true;
+}
+} // namespace
+
+TEST(BackgammonProgram, APersonThrowsAndDragsToTheScoreDialogAndTheGameReachesTheFile) {
+  GamehallSandbox program;
+  program.WriteSetting("SkipMovie", "1");
+  program.Start();
+  program.RunFrames(2);
+  ASSERT_EQ(program.shell()->GetCurrentRoomNum(), kMainScreen);
+  program.SignInMainPlayer("Ann");
+  Player &me = *program.shell()->GetMainPlayer();
+  ASSERT_TRUE(me.SetFileName("user0.log"));
+  gCurrentRoom->ButtonPressed(kBackgammonRoom);
+  program.RunFrames(3);
+  ASSERT_EQ(program.shell()->GetCurrentRoomNum(), kBackgammonRoom);
+  ASSERT_NE(roomBack, nullptr);
+  ASSERT_NE(roomBack->theGame, nullptr);
+  Picture("backgammon-start");
+  const BackgammonSettings before = BackgammonSettings::Read(me.GetGameSettings(1));
+
+  BackgammonGame &game = *roomBack->theGame;
+  bool dicePicture = false, markerPicture = false;
+  int moves = 0;
+  for (int frame = 0; frame < 200000 && !roomBack->GetScoreDialog(); ++frame) {
+    if (game.CanRoll() && roomBack->GetScript()->GetState() == 3) roomBack->RequestRoll();
+    program.RunFrames(1);
+    if (game.AwaitingHumanMove() && roomBack->GetScript()->GetState() == 3) {
+      if (!dicePicture) {
+        Picture("backgammon-dice");
+        dicePicture = true;
+      }
+      const BackPosition was = game.match.Position();
+      ASSERT_TRUE(DragFirstMarkedMove(!markerPicture));
+      markerPicture = true;
+      EXPECT_NE(game.match.Position(), was) << "a dragged marked move is played";
+      ++moves;
+    }
+  }
+  ASSERT_NE(roomBack->GetScoreDialog(), nullptr) << "the game ends at the score dialog";
+  EXPECT_TRUE(game.match.GameWon());
+  EXPECT_GT(moves, 10);
+  program.RunFrames(2);
+  Picture("backgammon-score-dialog");
+
+  const BackgammonSettings after = BackgammonSettings::Read(me.GetGameSettings(1));
+  EXPECT_EQ(after.gamesPlayed, before.gamesPlayed + 1);
+  EXPECT_EQ(after.netPoints - before.netPoints, game.GetWinnerSeat() == 0 ? game.match.Points() : -game.match.Points());
+  Player reread;
+  ASSERT_TRUE(reread.Read("user0.log")) << "the player file was written";
+  EXPECT_EQ(BackgammonSettings::Read(reread.GetGameSettings(1)).gamesPlayed, before.gamesPlayed + 1);
+
+  roomBack->GetScoreDialog()->ButtonPressed(0);
+  program.RunFrames(3);
+  EXPECT_EQ(roomBack->GetScoreDialog(), nullptr);
+  EXPECT_TRUE(game.IsGameInProgress()) << "its button starts the next game";
+}
+
+TEST(BackgammonProgram, TheBoardPictureShowsEveryEmptyPointInsideItsClickableShape) {
+  GamehallSandbox program;
+  EnterBackgammon(program);
+  VWindow *window = gApplication->GetWindow();
+  ASSERT_NE(window, nullptr);
+  window->RedrawAll();
+  const BackPosition start = BackPosition::Initial();
+  for (int point = 0; point < 24; ++point) {
+    if (start.OwnerOf(point) >= 0) continue;
+    const ScreenPoint at = Inside(point);
+    EXPECT_EQ(PointAt(at.x, at.y), point);
+    const uint32_t pixel = window->GetFrameBuffer()->GetPixel(at.x, at.y) & 0xFFFFFF;
+    EXPECT_EQ(pixel, point % 2 == 0 ? 0xC8B48Cu : 0x8C3C28u) << "point " << point;
+  }
+}
+
+TEST(BackgammonProgram, ADropOffTheMarksPutsTheStoneBackAndAnUnmarkedMoveChangesNothing) {
+  GamehallSandbox program;
+  EnterBackgammon(program);
+  RollUntilThePersonMoves(program);
+  BackgammonGame &game = *roomBack->theGame;
+  const BackPosition was = game.match.Position();
+  EXPECT_FALSE(game.PostMove(2, 3)) << "no stone on point 2";
+  EXPECT_FALSE(game.PostMove(11, 0)) << "backwards";
+  EXPECT_EQ(game.match.Position(), was);
+
+  auto move = PlayFirstLegal(was, game.match.Marks());
+  ASSERT_TRUE(move);
+  Stone *stone = game.board->Point(move->from)->Top();
+  const int x = stone->GetX(), y = stone->GetY();
+  Mouse(stone, kEventMousePressed, kModLeftButton, x + 5, y + 5);
+  EXPECT_TRUE(game.board->Marker(0)->IsShown()) << "the held stone's destinations are marked";
+  Mouse(stone, kEventMouseMoved, kModLeftButton, 20, 20);
+  Mouse(stone, kEventMouseReleased, kModLeftButton, 20, 20); // on no point
+  EXPECT_EQ(game.match.Position(), was);
+  EXPECT_EQ(stone->GetX(), x);
+  EXPECT_EQ(stone->GetY(), y);
+  EXPECT_FALSE(game.board->Marker(0)->IsShown());
+}
+
+TEST(BackgammonProgram, TheComputersCupDoesNotRollAndTheComputerTakesADouble) {
+  GamehallSandbox program;
+  EnterBackgammon(program);
+  BackgammonGame &game = *roomBack->theGame;
+  uint8_t *block = program.shell()->GetMainPlayer()->GetGameSettings(1);
+  ASSERT_NE(block, nullptr);
+  BackgammonSettings options = BackgammonSettings::Read(block);
+  options.useCube = true;
+  options.WriteOptions(block);
+  roomBack->NewGame(true);
+  program.RunFrames(3);
+  ASSERT_TRUE(game.Options().useCube);
+
+  vokEvent press, release;
+  press.type = kEventMousePressed;
+  release.type = kEventMouseReleased;
+  press.modifiers = release.modifiers = kModLeftButton;
+  press.x = release.x = game.leftCup->GetX() + 10;
+  press.y = release.y = game.leftCup->GetY() + 10;
+  game.leftCup->HandleEvent(&press);
+  game.leftCup->HandleEvent(&release);
+  program.RunFrames(2);
+  EXPECT_TRUE(game.match.OpeningPending()) << "seat 1's cup is the computer's";
+
+  // Play on until the person is to roll after the opening; then double, and the computer takes.
+  for (int frame = 0; frame < 20000 && !(game.IsHumanToMove() && game.match.MayDouble()); ++frame) {
+    if (game.CanRoll() && roomBack->GetScript()->GetState() == 3 && game.match.OpeningPending()) roomBack->RequestRoll();
+    program.RunFrames(1);
+    if (game.AwaitingHumanMove() && roomBack->GetScript()->GetState() == 3) DragFirstMarkedMove(false);
+  }
+  ASSERT_TRUE(game.IsHumanToMove() && game.match.MayDouble());
+  compat::ScriptMessageBoxAnswers({IDYES});
+  game.RequestDouble();
+  EXPECT_EQ(game.match.Cube().Value(), 2);
+  EXPECT_FALSE(game.match.Cube().SeatMayDouble(0)) << "the cube went to the computer's side";
+  EXPECT_EQ(game.cube->GetCel(), game.match.Cube().Cel());
+  EXPECT_TRUE(game.IsGameInProgress());
+}
+
+TEST(BackgammonProgram, EverySoundOfTheGameIsShort) {
+  GamehallSandbox program;
+  program.Start();
+  PRF package;
+  ASSERT_TRUE(package.Open("D:\\board.prf", "rb"));
+  for (int number : {3001000, 3001001, 3001002, 3001003, 3001004, 3001005, 3033}) {
+    uint8_t *data = nullptr;
+    uint32_t size = 0;
+    ASSERT_TRUE(package.Read(kResWAV, static_cast<uint32_t>(number), data, size)) << number;
+    const std::string path = (program.root() / (std::to_string(number) + ".wav")).string();
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(data), size);
+    delete[] data;
+    FILE *sox = popen(("sox --i -D '" + path + "'").c_str(), "r");
+    ASSERT_NE(sox, nullptr);
+    double seconds = -1;
+    EXPECT_EQ(std::fscanf(sox, "%lf", &seconds), 1);
+    pclose(sox);
+    EXPECT_GT(seconds, 0.0) << number;
+    EXPECT_LT(seconds, 0.5) << number;
+  }
+}
+
+TEST(BackgammonProgram, RestartingDuringAGameAsksAndNoKeepsThePosition) {
+  GamehallSandbox program;
+  EnterBackgammon(program);
+  RollUntilThePersonMoves(program);
+  BackgammonGame &game = *roomBack->theGame;
+  const BackPosition was = game.match.Position();
+  compat::ScriptMessageBoxAnswers({IDNO});
+  roomBack->NewGame(false);
+  program.RunFrames(3);
+  EXPECT_EQ(compat::ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(game.match.Position(), was) << "No keeps the position and the dice";
+
+  compat::ScriptMessageBoxAnswers({IDYES});
+  roomBack->NewGame(false);
+  program.RunFrames(3);
+  EXPECT_EQ(compat::ShownMessageBoxes().size(), 1u);
+  EXPECT_TRUE(game.match.OpeningPending()) << "Yes starts a new game";
+  EXPECT_EQ(game.match.Position(), BackPosition::Initial());
+}
