@@ -148,7 +148,7 @@ bool Character::ContainsPoint(const vokEvent *event) const {
 int Character::GetAnchorX() const {
   if (!plaque_ || plaque_->IsHidden())
     return GetX();
-  return plaque_->GetX() + (IsOnLeftSide() ? plaque_->GetCelWidth() / 2 : 0);
+  return plaque_->GetX() + (IsOnLeftSide() ? plaque_->GetWidth() / 2 : 0);
 }
 
 int Character::GetAnchorY() const { return plaque_ && !plaque_->IsHidden() ? plaque_->GetY() : GetY(); }

@@ -32,7 +32,8 @@ void Plaque::Attach() {
   SetView(room ? room->GetPlaqueView(false) : 0);
   highlighted_ = false;
   int font = room ? room->GetPlaqueFont() : 31, font2 = room ? room->GetPlaqueFont2() : 31;
-  int width = room ? room->GetPlaqueTextWidth(GetCelWidth()) : 0;
+  // Without a picture yet the texts get their width at the first refresh.
+  int width = GetWidth() > 0 && room ? room->GetPlaqueTextWidth(GetWidth()) : 0;
   for (auto [text, textFont] : {std::pair{&name_, font}, std::pair{&second_, font2}}) {
     *text = OwnedFeature(new vokText);
     (*text)->SetPlane(GetPlane());
@@ -74,18 +75,18 @@ void Plaque::Refresh(int view) {
   }
   SetView(v);
   vokProp::Show();
-  int width = room ? room->GetPlaqueTextWidth(GetCelWidth()) : GetCelWidth() - 12;
+  int width = room ? room->GetPlaqueTextWidth(GetWidth()) : GetWidth() - 12;
   Player *player = character_->GetPlayer();
   const char *name = player ? player->GetSettings()->name : "";
   if (name_) {
-    if (name_->GetTextWidth() == 0)
+    if (name_->GetTextWidth() <= 0)
       name_->SetWidth(width);
     Shell *shell = GetProductShell();
     name_->SetTextToFit(*name || !shell ? name : shell->GetString("SID_SHELL_OPENSEAT"));
     name_->Show();
   }
   if (second_) {
-    if (second_->GetTextWidth() == 0)
+    if (second_->GetTextWidth() <= 0)
       second_->SetWidth(width);
     second_->Show();
   }
@@ -99,9 +100,9 @@ void Plaque::Refresh(int view) {
     } else {
       marker_->SetView(markerView);
       marker_->SetCel(cel);
-      bool leftHalf = GetX() + GetCelWidth() / 2 < (GetPlane() ? GetPlane()->GetWidth() / 2 : 320);
-      int x = leftHalf ? GetX() + GetCelWidth() - (marker_->GetCelWidth() + leftX) : GetX() + rightX;
-      marker_->SetPosition(x, GetY() + yOffset - marker_->GetCelHeight());
+      bool leftHalf = GetX() + GetWidth() / 2 < (GetPlane() ? GetPlane()->GetWidth() / 2 : 320);
+      int x = leftHalf ? GetX() + GetWidth() - (marker_->GetWidth() + leftX) : GetX() + rightX;
+      marker_->SetPosition(x, GetY() + yOffset - marker_->GetHeight());
       marker_->SetAlpha(highlighted_ ? 64 : 255);
       marker_->Show();
     }

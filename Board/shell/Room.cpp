@@ -1,4 +1,5 @@
 #include "shell/Room.h"
+#include "shell/Character.h"
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
 #include "platform/VApplication.h"
@@ -104,7 +105,7 @@ int32_t Room::GetPlaqueView(int32_t) { return gShell && gShell->GetCurrentRoomNu
 
 void Room::PlacePlaque(vokFeature *plaque, vokView *characterView) {
   if (plaque && characterView)
-    plaque->SetPosition(characterView->GetX() - 2, characterView->GetY() + characterView->GetCelHeight());
+    plaque->SetPosition(characterView->GetX() - 2, characterView->GetY() + Character::kHeight);
 }
 
 void Room::PlacePlaqueName(vokFeature *name, const vokFeature *plaque) {
