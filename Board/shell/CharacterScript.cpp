@@ -280,7 +280,7 @@ void CharacterScript::LipSyncStep() {
     face->Show();
     int32_t started = voice->GetStartTick();
     bool showNext = false;
-    int wait = LipSyncWait(ShellTicks() - started, expected_, EntryTicks(entryIndex_), showNext);
+    int wait = LipSyncWait(vokShell::GetSystemTicks() - started, expected_, EntryTicks(entryIndex_), showNext);
     expected_ += EntryTicks(entryIndex_);
     ++entryIndex_;
     if (!showNext) {
