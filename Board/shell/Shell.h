@@ -301,6 +301,7 @@ public:
   void PlaySong(int number);
   void StopSong();
   bool IsSongPlaying();
+  int GetPlayingSong() { return IsSongPlaying() ? playingSong_ : -1; }
   void UpdateMusic(); // the song the current room wants, started again from its beginning
   int GetMusicSetting(); // the signed-in player's choice; -1 there draws one of the choices
   void SetMusicSetting(int music);
@@ -341,6 +342,7 @@ private:
   int nextExpandBuffer_ = 0;
   SeatList seats_;
   CharacterLines characterLines_;
+  int playingSong_ = -1;
   bool demoRunning_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 namespace {
 const char *const kNoNames[] = {nullptr};
@@ -77,6 +78,17 @@ bool PlaceholderRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId
 }
 const MenuDefinition *PlaceholderRoomInterface::GetMenuDefinitions() { return kNoMenus; }
 
+// Kinds 0 to 6 are the ones with routines so far.
+void PlaceholderGameRoom::RandomWin() {
+  Shell *shell = GetProductShell();
+  std::vector<int> seated;
+  for (int seat = 0; shell && seat < shell->GetNumSeats(); ++seat)
+    if (!shell->IsPlayerEmpty(seat))
+      seated.push_back(seat);
+  int seat = seated.empty() ? 0 : seated[static_cast<size_t>(RandomNumber(static_cast<int>(seated.size())))];
+  StartWinAnimation(nullptr, seat, RandomNumber(7));
+}
+
 PlaceholderGameRoom::PlaceholderGameRoom(const char *gameName) {
   std::snprintf(gameName_, sizeof gameName_, "%s", gameName ? gameName : "");
 }
@@ -89,6 +101,9 @@ bool PlaceholderGameRoom::Init() {
   if (vokPlane *plane = gShell->GetMainPlane())
     plane->AddButton(nullptr, kCommentButton, 3300229, 530, 390, 5, gShell->GetString("SID_SHELL_PLACEHOLDER_COMMENT"),
                      31, 69, 66, 31, 0);
+  if (vokPlane *plane = gShell->GetMainPlane())
+    plane->AddButton(nullptr, kWinButton, 3300229, 530, 360, 5, gShell->GetString("SID_SHELL_PLACEHOLDER_WIN"), 31,
+                     69, 66, 31, 0);
   return ok;
 }
 
@@ -115,4 +130,6 @@ void PlaceholderGameRoom::ButtonPressed(int id) {
     gShell->NewRoom(1000);
   else if (id == kCommentButton)
     Comment();
+  else if (id == kWinButton)
+    RandomWin();
 }

@@ -55,7 +55,7 @@ private:
 // Its seats show their characters with plates; a button has a computer seat comment.
 class PlaceholderGameRoom : public BoardRoom {
 public:
-  static const int kCommentButton = 1001;
+  static const int kCommentButton = 1001, kWinButton = 1002;
   explicit PlaceholderGameRoom(const char *gameName);
   bool Init() override;
   void ButtonPressed(int id) override;
@@ -65,6 +65,7 @@ public:
   int32_t GetPlaqueX(int32_t seat) override { return GetSeatX(seat) + 112; }
   int32_t GetPlaqueY(int32_t seat) override { return GetSeatY(seat) + 94; }
   void Comment(); // a generic comment of importance 1 by a random computer seat
+  void RandomWin(); // a win animation for a random occupied seat
 
 private:
   char gameName_[PlaceholderRoomInterface::kGameNameSize];
