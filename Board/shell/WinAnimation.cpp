@@ -21,6 +21,9 @@ const int kPriority = 2000;
 const int kStandardKinds = 7;
 } // namespace
 
+namespace {
+} // namespace
+
 const WinKind &WinKindAt(int kind) { return kKinds[kind >= 0 && kind < kWinKinds ? kind : 0]; }
 
 WinAnimation::~WinAnimation() {
@@ -30,6 +33,16 @@ WinAnimation::~WinAnimation() {
 }
 
 void WinAnimation::DeleteOwned() {
+  for (vokActor *&actor : actors_) {
+    delete actor;
+    actor = nullptr;
+  }
+  for (vokSound *&slot : slots_) {
+    if (slot)
+      slot->Stop(true);
+    delete slot;
+    slot = nullptr;
+  }
   delete nameText_;
   nameText_ = nullptr;
   delete underProp_;
@@ -130,19 +143,32 @@ void WinAnimation::OnCelChanged() {
     gCurrentShellRoom->GetSound2()->Stop(true);
 }
 
+// Nothing of the script may run after this: the stop retires it.
+void WinAnimation::Finish() {
+  if (gCurrentShellRoom)
+    gCurrentShellRoom->StopWinAnimation(false);
+}
+
 void WinAnimation::PlayKindSound() {
   if (kindSound_ && gCurrentShellRoom && gCurrentShellRoom->GetSound2())
     gCurrentShellRoom->GetSound2()->Play(kindSound_);
 }
 
 void WinAnimation::RunState(int state) {
-  if (kind_ < kStandardKinds) {
-    PlayStandardKind(state);
-    return;
+  switch (kind_) {
+  case 7: PlayKind7(state); return;
+  case 8: PlayKind8(state); return;
+  case 9: PlayKind9(state); return;
+  case 10: PlayKind10(state); return;
+  case 11: PlayKind11(state); return;
+  default:
+    if (kind_ < kStandardKinds) {
+      PlayStandardKind(state);
+      return;
+    }
   }
-  // Kinds 7 to 15 have no routine yet: they end at once.
-  if (gCurrentShellRoom)
-    gCurrentShellRoom->StopWinAnimation(false);
+  // Kinds 12 to 15 have no routine yet: they end at once.
+  Finish();
 }
 
 void WinAnimation::PlayStandardKind(int state) {
@@ -185,9 +211,7 @@ void WinAnimation::PlayStandardKind(int state) {
     script->SetTicks(2);
     break;
   default:
-    // Nothing of this script may run after the stop.
-    if (gCurrentShellRoom)
-      gCurrentShellRoom->StopWinAnimation(false);
+    Finish();
     break;
   }
 }

@@ -6,7 +6,9 @@
 #include "voklib/vokscript.h"
 
 #include <cstdint>
+#include <initializer_list>
 
+class vokSound;
 class vokText;
 
 struct WinKind {
@@ -34,8 +36,26 @@ public:
 
 private:
   void PlayStandardKind(int state);
+  void PlayKind7(int state);
+  void PlayKind8(int state);
+  void PlayKind9(int state);
+  void PlayKind10(int state);
+  void PlayKind11(int state);
   void DeleteOwned();
   void PlayKindSound();
+  // The routines' helpers (winkinds.cpp).
+  void Preload(std::initializer_list<int32_t> sounds, int32_t firstView, int32_t lastView, int slots);
+  vokActor *MakeActor(int role, int32_t view, int x, int y, int priority);
+  void PlaySlot(int slot, int32_t sound);
+  void StopSlots(std::initializer_list<int> slots);
+  void MoveTo(vokActor *actor, int x, int y, bool cueing);
+  void Finish();
+
+  static const int kMaxActors = 64, kSlots = 4;
+  vokActor *actors_[kMaxActors] = {};
+  vokSound *slots_[kSlots] = {};
+  int16_t counter_ = 0;
+  int32_t rememberedX_ = 0;
 
   vokScript *client_ = nullptr;
   int kind_ = 0;
