@@ -161,13 +161,16 @@ void WinAnimation::RunState(int state) {
   case 9: PlayKind9(state); return;
   case 10: PlayKind10(state); return;
   case 11: PlayKind11(state); return;
+  case 12: PlayKind12(state); return;
+  case 13: PlayKind13(state); return;
+  case 14: PlayKind14(state); return;
+  case 15: PlayKind15(state); return;
   default:
     if (kind_ < kStandardKinds) {
       PlayStandardKind(state);
       return;
     }
   }
-  // Kinds 12 to 15 have no routine yet: they end at once.
   Finish();
 }
 

@@ -41,6 +41,11 @@ private:
   void PlayKind9(int state);
   void PlayKind10(int state);
   void PlayKind11(int state);
+  void PlayKind12(int state);
+  void PlayKind13(int state);
+  void PlayKind14(int state);
+  void PlayKind15(int state);
+  void SetUpKind15();
   void DeleteOwned();
   void PlayKindSound();
   // The routines' helpers (winkinds.cpp).

@@ -78,7 +78,7 @@ bool PlaceholderRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId
 }
 const MenuDefinition *PlaceholderRoomInterface::GetMenuDefinitions() { return kNoMenus; }
 
-// Kinds 0 to 11 are the ones with routines so far.
+// Any of the sixteen kinds.
 void PlaceholderGameRoom::RandomWin() {
   Shell *shell = GetProductShell();
   std::vector<int> seated;
@@ -86,7 +86,7 @@ void PlaceholderGameRoom::RandomWin() {
     if (!shell->IsPlayerEmpty(seat))
       seated.push_back(seat);
   int seat = seated.empty() ? 0 : seated[static_cast<size_t>(RandomNumber(static_cast<int>(seated.size())))];
-  StartWinAnimation(nullptr, seat, RandomNumber(12));
+  StartWinAnimation(nullptr, seat, -1);
 }
 
 PlaceholderGameRoom::PlaceholderGameRoom(const char *gameName) {

@@ -61,13 +61,12 @@ TEST_F(WinAnimationTest, EveryKindCuesItsClientOnceAndLeavesNothing) {
     while (animation->IsActive() && frames < 60 * 20) {
       program.RunFrames(1);
       ++frames;
-      if (frames == 40 && kind < 12)
+      if (frames == 40)
         SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(),
                            TestPicturePath("gamehall-win-kind-" + std::to_string(kind)));
     }
     EXPECT_FALSE(animation->IsActive()) << kind;
-    if (kind < 12)
-      EXPECT_GT(frames, 45) << kind << ": a celebration, not an instant";
+    EXPECT_GT(frames, 45) << kind << ": a celebration, not an instant";
     EXPECT_EQ(client.cues, 1) << kind;
     EXPECT_EQ(animation->GetNameText(), nullptr) << kind;
     EXPECT_EQ(animation->GetUnderProp(), nullptr) << kind;
