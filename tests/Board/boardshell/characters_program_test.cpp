@@ -2,6 +2,7 @@
 // their plates, and a comment is heard while the face cels change.
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
+#include "platform/WinOS/Window.h"
 #include "shell/Character.h"
 #include "shell/CharacterPart.h"
 #include "shell/Plaque.h"
@@ -72,4 +73,30 @@ TEST(GamehallCharacters, AComputerSeatSpeaksAGeneratedLineWithMovingLips) {
   program.RunFrames(400);
   EXPECT_FALSE(character->IsTalking()) << "the line ends";
   EXPECT_EQ(character->GetFacePart()->GetCel(), 0);
+}
+
+TEST(GamehallCharacters, TheRevengeButtonLeavesTheLineAndAClickOnTheCharacterEndsIt) {
+  GamehallSandbox program;
+  program.WriteSetting("SkipMovie", "1");
+  program.Start();
+  program.RunFrames(2);
+  program.SignInMainPlayer("Me");
+  Shell &shell = *program.shell();
+  shell.GetMainPlayer()->GetSettings()->speechOn = 1;
+  shell.NewRoom(kStandInGame);
+  program.RunFrames(3);
+  int seat = shell.PickRandomComputerSeat();
+  ASSERT_NE(seat, -1);
+  Character *character = shell.GetCharacter(seat);
+  auto *room = static_cast<PlaceholderGameRoom *>(shell.GetCurrentGameRoom());
+  HWND window = static_cast<Window *>(gApplication->GetWindow())->GetHandle();
+  room->Comment();
+  program.RunFrames(2);
+  ASSERT_TRUE(character->IsTalking());
+  InjectClick(window, room->GetPlaqueX(seat) + 10, room->GetPlaqueY(seat) + 10);
+  program.RunFrames(2);
+  EXPECT_TRUE(character->IsTalking()) << "the revenge button does not interrupt";
+  InjectClick(window, character->GetX() + 50, character->GetY() + 72); // on the body
+  program.RunFrames(2);
+  EXPECT_FALSE(character->IsTalking()) << "a click on the talking character ends the line";
 }

@@ -78,3 +78,13 @@ TEST_F(DemoTest, APlayerWhoseFileIsGoneLeavesSeatZeroEmpty) {
   EXPECT_EQ(shell.GetMainPlayer()->GetSettings()->kind, kEmptySeat) << "no default player in his place";
   EXPECT_EQ(shell.GetCurrentRoomNum(), 1000);
 }
+
+TEST(DemoSteps, SevenGamesInTheirOrderWithTheirTicks) {
+  const int games[] = {6, 14, 13, 7, 18, 4, 16}, ticks[] = {725, 725, 1560, 1560, 1560, 1560, 1560};
+  for (int step = 0; step < 7; ++step) {
+    EXPECT_EQ(DemoStepGame(step), games[step]) << step;
+    EXPECT_EQ(DemoStepTicks(step), ticks[step]) << step;
+  }
+  EXPECT_EQ(DemoStepGame(-1), -1);
+  EXPECT_EQ(DemoStepTicks(-1), 100) << "the opening card";
+}
