@@ -1,3 +1,19 @@
 #include "Board/DemoRoomInterface.h"
+#include "Board/demoroom.h"
 
-DemoRoomInterface::DemoRoomInterface() : PlaceholderRoomInterface({0, "SID_GENERIC_EMPTY", 3018000, "Demo", 1, 1, 0}) {}
+namespace {
+const int32_t kGamesMenu = 100029, kGameGamesMenu = 100030;
+}
+
+DemoRoomInterface::DemoRoomInterface()
+    : PlaceholderRoomInterface({0, "SID_GENERIC_EMPTY", 3018000, "Demo", 1, 1, 0}),
+      entries_{{kCommand, "SID_DEMO_MODE", -1, 0}, {-2, "SID_GENERIC_EMPTY", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}} {}
+
+Room *DemoRoomInterface::CreateRoom() { return new DemoRoom; }
+
+bool DemoRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
+  if (command != kCommand || (menuId != kGamesMenu && menuId != kGameGamesMenu))
+    return false;
+  RequestDemo();
+  return true;
+}

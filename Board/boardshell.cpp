@@ -11,6 +11,7 @@
 #include "chess/ChessRoomInterface.h"
 #include "chinesecheckers/ChineseRoomInterface.h"
 #include "Board/DemoRoomInterface.h"
+#include "Board/demoroom.h"
 #include "doublecross/DiziraVirirRoomInterface.h"
 #include "dominoes/DominoesRoomInterface.h"
 #include "mahjong/MJGravityRoomInterface.h"
@@ -69,6 +70,11 @@ void InitGameRegistry() {
 Shell *CreateBoardShell() { return new BoardShell; }
 
 BoardShell::BoardShell() : Shell(640, 480) { SetDemoRunning(false); }
+
+void BoardShell::Doit() {
+  vokShell::Doit();
+  RunDemoTiming();
+}
 
 bool BoardShell::ShutDown() {
   Shell::ShutDown();

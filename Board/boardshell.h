@@ -10,6 +10,7 @@ public:
   BoardShell();
 
   bool ShutDown() override; // also the game descriptors
+  void Doit() override;      // the frame, then the demonstration's timing
   const char *GetString(const char *key) override;
   int GetMenuFrameView(int index) override;
   int GetDropListFrameView(int index) override;

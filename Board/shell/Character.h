@@ -1,14 +1,28 @@
-// A seat's presence on the screen. So far a character keeps only its player, place and
-// shown state: it has no pictures, plate or voice yet and never speaks, so every report
-// wakes the waiting script after the cue ticks, as when a character says nothing.
+// A seat's presence on the screen: a picture in two parts (the body, and the face whose
+// cels blinks and lip sync change), a name plate, and for a computer character a voice,
+// a revenge button and its spoken comments. The animation runs in the body part's
+// CharacterScript.
 #pragma once
 #include "voklib/vokobject.h"
 
 #include <cstdint>
 
+class CharacterPart;
+class CharacterScript;
+class Plaque;
 class Player;
+class RevengeButton;
+class vokEvent;
 class vokPlane;
 class vokScript;
+class vokSound;
+
+// A feature its maker deletes: off the list of features a room change deletes.
+template <class Feature> Feature *OwnedFeature(Feature *feature) {
+  ReleaseFromRoomChange(feature);
+  return feature;
+}
+void ReleaseFromRoomChange(vokObject *feature);
 
 // What a game reports for a seat's character to comment on.
 struct SituationReport {
@@ -21,25 +35,71 @@ struct SituationReport {
 
 class Character : public vokObject {
 public:
-  ~Character() override = default;
+  static const int kWidth = 100, kHeight = 84;
+
+  ~Character() override;
   void Init(Player *player, vokPlane *plane, bool plaqueShown, bool revengeAllowed);
   void SetPosition(int x, int y);
+  void SetPriority(int priority);
   void Show(bool force, int plaqueView);
   void Hide(bool stopSpeech);
-  void StopSpeaking(bool cue);
+  bool IsOnLeftSide() const;
+  bool IsOnRightSide() const { return !IsOnLeftSide(); }
+  bool ContainsPoint(const vokEvent *event) const;
+  int GetX() const;
+  int GetY() const;
+  int GetWidth() const { return kWidth; }
+  int GetHeight() const { return kHeight; }
+  int GetPriority() const;
+  int GetAnchorX() const;
+  int GetAnchorY() const;
+  Plaque *GetPlaque() const { return plaque_; }
+
   void DoLipSyncComplete(const SituationReport *report, vokScript *callback, int cueTicks, int lineHint,
                          bool allowCharacterToCharacter);
-  bool IsTalking() const { return false; }
+  bool TransferLine(int situation, vokScript *callback, int cueTicks);
+  void StartLine(int32_t lineNumber, vokScript *callback, int cueTicks);
+  void StartHabit(int habitView, int variant, vokScript *callback);
+  void StartBlink(int variant, vokScript *callback);
+  void StopSpeaking(bool cue);
+  void InterruptLine(); // a click on the talking character
+  void DoRevenge(vokScript *callback);
+  bool FindHabit(const char *name, int *view, int *variants) const;
+  int FindHabitView(const char *name) const;
+
+  bool IsTalking() const;
+  bool IsBlinking() const;
+  bool IsDoingHabit() const;
   bool IsShown() const { return shown_; }
-  int GetX() const { return x_; }
-  int GetY() const { return y_; }
+  void SetReversed(bool reversed) { reversed_ = reversed; }
+  int GetCharacterId() const; // -1 for a person or an empty seat
+  bool IsSpeakingComputer() const; // a computer character without a face link
   Player *GetPlayer() const { return player_; }
   vokPlane *GetPlane() const { return plane_; }
+  CharacterPart *GetFacePart() const { return face_; }
+  CharacterPart *GetBodyPart() const { return body_; }
+  CharacterScript *GetScript() const;
+  vokSound *GetVoice() const { return voice_; }
+  RevengeButton *GetRevengeButton() const { return revenge_; }
+  int GetGestureView() const { return gestureView_; }
+  void SetGestureView(int view) { gestureView_ = view; }
 
 private:
+  bool LoadScriptData(int32_t number, vokScript *callback, int cueTicks, bool isLine);
+  void ShowFacePicture(int view, bool force);
+  int ScriptState() const;
+
   Player *player_ = nullptr;
   vokPlane *plane_ = nullptr;
+  CharacterPart *face_ = nullptr;
+  CharacterPart *body_ = nullptr;
+  bool reversed_ = false;
+  Plaque *plaque_ = nullptr;
+  RevengeButton *revenge_ = nullptr;
+  vokSound *voice_ = nullptr;
   bool plaqueShown_ = false, revengeAllowed_ = false;
   bool shown_ = false;
-  int x_ = 0, y_ = 0;
+  int32_t plaqueView_ = 0;
+  int32_t gestureView_ = 0;
+  int32_t voicePan_ = -1;
 };

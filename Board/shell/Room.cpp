@@ -1,6 +1,9 @@
 #include "shell/Room.h"
+#include "shell/Character.h"
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
+#include "platform/globals.h"
+#include "shell/WinAnimation.h"
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
 #include "shell/shellfuncs.h"
@@ -49,7 +52,11 @@ bool Room::Init() {
   return ok;
 }
 
-void Room::HandleEvent(vokEvent *event) { vokRoom::HandleEvent(event); }
+void Room::HandleEvent(vokEvent *event) {
+  if (event && event->type == kEventMousePressed && winAnimation_ && winAnimation_->IsActive())
+    StopWinAnimation(true);
+  vokRoom::HandleEvent(event);
+}
 
 void Room::Doit() {
   vokRoom::Doit();
@@ -104,7 +111,7 @@ int32_t Room::GetPlaqueView(int32_t) { return gShell && gShell->GetCurrentRoomNu
 
 void Room::PlacePlaque(vokFeature *plaque, vokView *characterView) {
   if (plaque && characterView)
-    plaque->SetPosition(characterView->GetX() - 2, characterView->GetY() + characterView->GetCelHeight());
+    plaque->SetPosition(characterView->GetX() - 2, characterView->GetY() + Character::kHeight);
 }
 
 void Room::PlacePlaqueName(vokFeature *name, const vokFeature *plaque) {
@@ -121,15 +128,34 @@ void Room::EnableSaveMenuItem(bool enabled) { EnableMenuItem(kSaveCommand, enabl
 
 bool Room::IsScriptBusy() const { return GetScript() && GetScript()->GetChild(); }
 
-void Room::StartWinAnimation(vokScript *client, int32_t, int32_t) {
+void Room::StartWinAnimation(vokScript *client, int32_t seat, int32_t kind) {
   CloseAllMenus();
-  // Without animations or the disc the client goes on at once; so it does until the win
-  // animation is built, so that no game waits for a celebration that never comes.
-  if (client)
-    client->SetTicks(0);
+  Shell *shell = GetProductShell();
+  if (!shell || !shell->AreAnimationsOn() || gFramework.fullCopy) {
+    if (client)
+      client->SetTicks(0);
+    return;
+  }
+  int32_t song = -1;
+  if (shell->IsMusicOn()) {
+    song = shell->GetPlayingSong();
+    shell->StopSong();
+  }
+  if (!winAnimation_)
+    winAnimation_ = new WinAnimation;
+  winAnimation_->SetResumeSong(song);
+  winAnimation_->Start(client, seat, kind);
 }
 
-void Room::StopWinAnimation(bool) {}
+void Room::StopWinAnimation(bool destroy) {
+  if (!winAnimation_)
+    return;
+  winAnimation_->Stop(destroy);
+  if (destroy) {
+    delete winAnimation_;
+    winAnimation_ = nullptr;
+  }
+}
 
 
 void Room::SetAuxiliary1(vokObject *object) {

@@ -85,7 +85,7 @@ public:
   virtual void CharacterLeftUp(vokEvent *event, Character *character);
   virtual void CharacterRightDown(vokEvent *, Character *) {}
   virtual void CharacterRightUp(vokEvent *, Character *) {}
-  virtual void PlaqueLeftUp(vokEvent *, int32_t /*seat*/) {}
+  virtual void PlaqueLeftUp(vokEvent *, Player *) {}
   virtual bool CanOpenSeatMenu(Character *) { return true; }
   virtual bool IsGameInProgress() { return !IsGameOver(); }
   virtual bool UnusedHook6() { return true; }
@@ -118,7 +118,11 @@ public:
   virtual void PlacePlaque(vokFeature *plaque, vokView *characterView);
   virtual void PlacePlaqueName(vokFeature *name, const vokFeature *plaque);
   virtual void PlacePlaqueText(vokFeature *text, const vokFeature *plaque);
-  virtual int32_t GetSeatMarkerView(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) { return 0; }
+  // The marker beside a seat's plate (0: none), its cel and offsets.
+  virtual int32_t GetSeatMarkerView(int32_t /*roomNumber*/, Player *, int32_t & /*cel*/, int32_t & /*yOffset*/,
+                                    int32_t & /*rightHalfX*/, int32_t & /*leftHalfX*/) {
+    return 0;
+  }
   virtual int32_t GetSeatX(int32_t /*seat*/) { return 0; }
   virtual int32_t GetSeatY(int32_t /*seat*/) { return 0; }
   virtual int32_t GetCharacterAnchor(Character *, int32_t /*situation*/) { return 0; }
@@ -126,7 +130,7 @@ public:
   virtual int32_t GetPlaqueY(int32_t /*seat*/) { return 0; }
   virtual bool RefusesSubstitutePlayer(const uint8_t * /*roomBlock*/) { return false; }
   virtual bool GameHook2() { return false; }
-  virtual int32_t GetTalkingCharacter() { return 0; }
+  virtual Character *GetTalkingCharacter() { return nullptr; } // the player to move's
   virtual int32_t GetForcedCardBack() { return 0; }
   virtual int32_t GetPartnerSeat(int32_t /*seat*/) { return -1; }
   virtual bool IsBusy() { return busy_; }

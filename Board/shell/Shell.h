@@ -2,6 +2,7 @@
 // file, the product's texts and packages, the single-instance mutex and room creation.
 // The game shell builds players, rooms, menus and dialogs on it.
 #pragma once
+#include "shell/CharacterLines.h"
 #include "shell/charactertables.h"
 #include "shell/seatlist.h"
 #include "shell/shelltypes.h"
@@ -238,6 +239,13 @@ public:
   int GetCharacterView(int characterId, bool onLeft);
   int GetCharacterFaceView(int characterId, bool onLeft) { return GetCharacterView(characterId, onLeft); }
   int GetCharacterToCharacterSituation(int situation, int characterId);
+  // The lines of the computer characters; the hint is not used.
+  CharacterLines &GetCharacterLines() { return characterLines_; }
+  bool HasAnyLine(int characterId, int situation, int lineHint = -1);
+  int32_t PickLine(int characterId, int situation, int lineHint = -1); // -1 when none
+  void ResetSaidLines() { characterLines_.ClearAllSaidLines(); }
+  int GetCharacterLineRow(int characterId) { return GetAICharacterIndex(characterId); }
+  virtual bool IsCharacterAlwaysHeard(int /*characterId*/) { return false; }
 
   // The built-in faces of people.
   virtual FaceRecord GetStandardFace(int faceIndex);
@@ -293,6 +301,7 @@ public:
   void PlaySong(int number);
   void StopSong();
   bool IsSongPlaying();
+  int GetPlayingSong() { return IsSongPlaying() ? playingSong_ : -1; }
   void UpdateMusic(); // the song the current room wants, started again from its beginning
   int GetMusicSetting(); // the signed-in player's choice; -1 there draws one of the choices
   void SetMusicSetting(int music);
@@ -332,6 +341,8 @@ private:
   char expanded_[kExpandBuffers][kExpandBufferSize] = {};
   int nextExpandBuffer_ = 0;
   SeatList seats_;
+  CharacterLines characterLines_;
+  int playingSong_ = -1;
   bool demoRunning_ = false;
 };
 

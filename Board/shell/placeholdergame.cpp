@@ -1,15 +1,24 @@
 #include "shell/placeholdergame.h"
 #include "shell/Shell.h"
 #include "shell/placeholderrooms.h"
+#include "shell/Character.h"
+#include "platform/hostcalls.h"
+#include "voklib/vokplane.h"
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 namespace {
 const char *const kNoNames[] = {nullptr};
 const MenuDefinition kNoMenus[] = {{-1, {-1}}};
 const int32_t kDemonstration = 0, kGamesMenu = 100029, kGameGamesMenu = 100030;
 const MenuItemRecord kEnd = {-1, "SID_GENERIC_EMPTY", -1, 0};
+// Around the table: the person bottom left, the others clockwise.
+const SeatPosition kSeats[] = {{40, 330}, {40, 80}, {270, 80}, {500, 80}, {500, 330}, {270, 330}};
+// Comments any character has lines for.
+const int32_t kGenericComments[] = {1028, 1020, 1079, 1086, 1147, 1125, 1069, 1012, 1178};
 } // namespace
 
 PlaceholderRoomInterface::PlaceholderRoomInterface(const PlaceholderGameData &data)
@@ -69,6 +78,17 @@ bool PlaceholderRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId
 }
 const MenuDefinition *PlaceholderRoomInterface::GetMenuDefinitions() { return kNoMenus; }
 
+// Any of the sixteen kinds.
+void PlaceholderGameRoom::RandomWin() {
+  Shell *shell = GetProductShell();
+  std::vector<int> seated;
+  for (int seat = 0; shell && seat < shell->GetNumSeats(); ++seat)
+    if (!shell->IsPlayerEmpty(seat))
+      seated.push_back(seat);
+  int seat = seated.empty() ? 0 : seated[static_cast<size_t>(RandomNumber(static_cast<int>(seated.size())))];
+  StartWinAnimation(nullptr, seat, -1);
+}
+
 PlaceholderGameRoom::PlaceholderGameRoom(const char *gameName) {
   std::snprintf(gameName_, sizeof gameName_, "%s", gameName ? gameName : "");
 }
@@ -78,10 +98,38 @@ bool PlaceholderGameRoom::Init() {
   char text[160];
   std::snprintf(text, sizeof text, gShell->GetString("SID_SHELL_PLACEHOLDER_NOTBUILT_FORMAT"), gameName_);
   AddPlaceholderPage(text);
+  if (vokPlane *plane = gShell->GetMainPlane())
+    plane->AddButton(nullptr, kCommentButton, 3300229, 530, 390, 5, gShell->GetString("SID_SHELL_PLACEHOLDER_COMMENT"),
+                     31, 69, 66, 31, 0);
+  if (vokPlane *plane = gShell->GetMainPlane())
+    plane->AddButton(nullptr, kWinButton, 3300229, 530, 360, 5, gShell->GetString("SID_SHELL_PLACEHOLDER_WIN"), 31,
+                     69, 66, 31, 0);
   return ok;
+}
+
+int32_t PlaceholderGameRoom::GetSeatX(int32_t seat) {
+  return seat >= 0 && seat < static_cast<int32_t>(std::size(kSeats)) ? kSeats[seat].x : 0;
+}
+
+int32_t PlaceholderGameRoom::GetSeatY(int32_t seat) {
+  return seat >= 0 && seat < static_cast<int32_t>(std::size(kSeats)) ? kSeats[seat].y : 0;
+}
+
+void PlaceholderGameRoom::Comment() {
+  Shell *shell = GetProductShell();
+  int seat = shell ? shell->PickRandomComputerSeat() : -1;
+  if (seat == -1)
+    return;
+  int32_t situation = kGenericComments[RandomNumber(static_cast<int>(std::size(kGenericComments)))];
+  SituationReport report{seat, situation, -1, 0.0, 1.0};
+  shell->ReportSituation(&report, nullptr, 0, true);
 }
 
 void PlaceholderGameRoom::ButtonPressed(int id) {
   if (id == kPlaceholderBackButton)
     gShell->NewRoom(1000);
+  else if (id == kCommentButton)
+    Comment();
+  else if (id == kWinButton)
+    RandomWin();
 }

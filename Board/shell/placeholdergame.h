@@ -52,11 +52,20 @@ private:
   MenuItemRecord gamesMenuEntry_[3]; // the game's name; the demonstration's with a separator
 };
 
+// Its seats show their characters with plates; a button has a computer seat comment.
 class PlaceholderGameRoom : public BoardRoom {
 public:
+  static const int kCommentButton = 1001, kWinButton = 1002;
   explicit PlaceholderGameRoom(const char *gameName);
   bool Init() override;
   void ButtonPressed(int id) override;
+  int32_t GetPlaqueView(int32_t highlighted) override { return highlighted ? 2300601 : 2300600; }
+  int32_t GetSeatX(int32_t seat) override;
+  int32_t GetSeatY(int32_t seat) override;
+  int32_t GetPlaqueX(int32_t seat) override { return GetSeatX(seat) + 112; }
+  int32_t GetPlaqueY(int32_t seat) override { return GetSeatY(seat) + 94; }
+  void Comment(); // a generic comment of importance 1 by a random computer seat
+  void RandomWin(); // a win animation for a random occupied seat
 
 private:
   char gameName_[PlaceholderRoomInterface::kGameNameSize];

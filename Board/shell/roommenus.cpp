@@ -20,6 +20,7 @@
 using namespace shellmenu;
 
 namespace {
+const int kFirstWinAnimationCommand = 100013;
 const int kMenuDefinitionsLine = 704, kMenuItemLine = 759;
 const int kProductHelpTopic = 1;
 
@@ -174,6 +175,11 @@ void Room::HandleMenuCommand(int command, int menuId) {
     return;
   if (IsCharacterCommand(command)) {
     ChooseComputerCharacter(shell->GetCharacterOfCommand(command));
+    return;
+  }
+  // The debug menu's win animations: kinds 0 to 15, no client, seat 0.
+  if (command >= kFirstWinAnimationCommand && command < kFirstWinAnimationCommand + 16) {
+    StartWinAnimation(nullptr, 0, command - kFirstWinAnimationCommand);
     return;
   }
   switch (command) {

@@ -35,6 +35,9 @@ void Shell::NewRoom(int roomNumber) {
 }
 
 void Shell::StartRoom(int roomNumber) {
+  // The room change deletes every feature on the plane, the characters' parts among them.
+  for (int seat = 0; seat < seats_.Count(); ++seat)
+    seats_.At(seat)->DeleteCharacter();
   if (pMainPlane && pMainPlane->GetWindow())
     pMainPlane->GetWindow()->ClearDirtyRects();
   vokShell::StartRoom(roomNumber);

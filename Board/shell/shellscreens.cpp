@@ -4,6 +4,7 @@
 #include "shell/ExitScreenRoom.h"
 #include "shell/IntroMovieRoom.h"
 #include "shell/Shell.h"
+#include "shell/SyncViewerRoom.h"
 #include "shell/MainScreenRoom.h"
 #include "shell/placeholderrooms.h"
 
@@ -16,7 +17,7 @@ vokRoom *Shell::CreateRoom(int roomNumber) {
   case 1002:
     return new CreditsRoom;
   case 1003:
-    return new PlaceholderScreenRoom("SID_SHELL_PLACEHOLDER_SYNCVIEWER");
+    return new SyncViewerRoom;
   case 1100:
     return new ExitScreenRoom;
   }

@@ -58,6 +58,7 @@ void Shell::StopAllShellSounds(bool cue) {
 }
 
 void Shell::PlaySong(int number) {
+  playingSong_ = number;
   if (VSoundManager *manager = SoundManager())
     manager->PlaySong(static_cast<uint32_t>(number));
 }

@@ -16,6 +16,7 @@
 #include "voklib/voksound.h"
 
 #include <cstdio>
+#include <vector>
 #include <cstring>
 
 namespace {
@@ -59,6 +60,11 @@ bool Shell::Init() {
   gShellGlobals.forceAllAIs = ReadSwitch(settings, "ForceAllAIs", 0);
   gShellGlobals.noThinkTime = ReadSwitch(settings, "NoThinkTime", 0);
   CreateSeats();
+  std::vector<int> computerCharacters;
+  for (int i = 0; i < GetNumAICharacters(); ++i)
+    computerCharacters.push_back(GetAICharacterId(i));
+  characterLines_.LoadSituationTable(computerCharacters);
+  ResetSaidLines();
   for (vokSound *&channel : channels_)
     if (!channel)
       channel = new vokSound();

@@ -1,4 +1,5 @@
 #include "manifest.h"
+#include "characters.h"
 #include "drawing.h"
 #include "fonts.h"
 #include "movie.h"
@@ -299,6 +300,28 @@ std::string WriteMovie(const Context &c, const std::vector<std::string> &args) {
   return out ? "" : "cannot write " + to.string();
 }
 
+// PACKAGE DATA: a computer character's pictures, blinks, habits and spoken lines.
+std::string AddCharacter(const Context &c, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]), source = Inside(c.data, args[1]);
+  if (package.empty() || source.empty())
+    return "path outside its folder: " + args[0] + " <- " + args[1];
+  std::vector<uint8_t> bytes;
+  if (std::string error = ReadSource(source, bytes); !error.empty())
+    return error;
+  std::string error = BuildCharacter(*c.packages, package, c.data, std::string(bytes.begin(), bytes.end()),
+                                     c.out / ".voices");
+  return error.empty() ? "" : args[1] + ": " + error;
+}
+
+// PACKAGE FIRST COUNT: the built-in face pictures.
+std::string AddFaces(const Context &c, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]);
+  uint32_t first = 0, count = 0;
+  if (package.empty() || !ReadNumber(args[1], first) || !ReadNumber(args[2], count) || count > 1000)
+    return "bad package or numbers in faces step";
+  return BuildFacePictures(*c.packages, package, first, static_cast<int>(count));
+}
+
 const struct {
   const char *name;
   size_t minArguments, maxArguments;
@@ -323,6 +346,8 @@ const struct {
     {"drawing", 3, 3, AddDrawing},
     {"picture", 8, 8, AddTextPicture},
     {"movie", 8, 8, WriteMovie},
+    {"character", 2, 2, AddCharacter},
+    {"faces", 3, 3, AddFaces},
 };
 } // namespace
 

@@ -46,9 +46,12 @@ int IndexOf(const std::vector<std::string> &names, const std::string &name) {
 TEST(GamehallStartUp, OpensTheLanguagePackageFirstThenTheProductsPackagesInOrder) {
   GamehallSandbox program;
   program.Start();
+  // Then one package per computer character, named by the last word of its name.
   EXPECT_EQ(PackagesFound(program.DebugLines()),
             (std::vector<std::string>{"l8n-en.prf", "optional.prf", "bonus.prf", "fonts.prf", "habits.prf",
-                                      "board.prf"}));
+                                      "board.prf", "Kovac.prf", "Hollis.prf", "Marceau.prf", "Pike.prf",
+                                      "Raman.prf", "Quill.prf", "Penrose.prf", "Fenwick.prf", "Marsh.prf",
+                                      "Gray.prf"}));
   const std::vector<std::string> &named = GetPrfFileNames();
   int product = IndexOf(named, "board.prf");
   ASSERT_GT(product, 0);

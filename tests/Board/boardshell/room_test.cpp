@@ -175,8 +175,9 @@ TEST_F(RoomTest, LeavingAsksOnlyWhileAGameIsInProgress) {
   EXPECT_NE(compat::ShownMessageBoxes()[0].text.find("Dominoes"), std::string::npos);
 }
 
-TEST_F(RoomTest, AWinAnimationsClientIsCuedAtOnceWhileThereIsNoAnimation) {
+TEST_F(RoomTest, AWinAnimationsClientIsCuedAtOnceWithAnimationsOff) {
   Enter(kTwoToFour, {kAnn});
+  program.shell()->GetMainPlayer()->GetSettings()->animationsOn = 0;
   vokScript client;
   client.SetTicks(600);
   room().StartWinAnimation(&client, 1, -1);
