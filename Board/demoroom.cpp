@@ -48,8 +48,7 @@ bool LoadIntoSeat0(const char *fileName, bool makeWhenMissing) {
   if (!seat0 || !fileName || !*fileName)
     return false;
   Player temporary;
-  temporary.Reset(0, kPerson);
-  temporary.SetDefaultSettings();
+  temporary.Reset(0, kPerson); // default settings, a person
   if (!temporary.Read(fileName)) {
     if (!makeWhenMissing)
       return false;

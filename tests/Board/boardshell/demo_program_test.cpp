@@ -1,5 +1,5 @@
-// Gamehall's self-playing demonstration with the data set: title cards in turn (the games
-// still stand-ins are passed over), a key ends it, and the signed-in player is read back
+// Gamehall's self-playing demonstration with the data set: title cards and the built games in
+// turn (the games still stand-ins are passed over), a key ends it, and the signed-in player is read back
 // from his file; one whose file is gone leaves seat 0 empty for a new sign-in.
 #include "Board/demoroom.h"
 #include "platform/VApplication.h"
@@ -47,13 +47,17 @@ TEST_F(DemoTest, TitleCardsRunUntilAKeyAndThePlayerIsReadBack) {
   SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath("gamehall-demo-title"));
   // The opening card's script takes 80 + 40 ticks before the next step may come; the
   // timing asks every tick meanwhile and skips nothing.
+  // Chinese Checkers (step 0) is still a stand-in and passed over; Reversi (step 1) plays
+  // itself with the guest in seat 0 counting as a computer player.
   shell.roomsStarted.clear();
   program.RunFrames(600);
-  int cards = static_cast<int>(std::count(shell.roomsStarted.begin(), shell.roomsStarted.end(), 0));
-  EXPECT_GE(cards, 3);
-  EXPECT_LE(cards, 600 / 120 + 1);
+  EXPECT_NE(std::find(shell.roomsStarted.begin(), shell.roomsStarted.end(), 14), shell.roomsStarted.end())
+      << "Reversi's room";
   EXPECT_TRUE(DemoRoom::IsActive()) << "it never ends by itself";
-  EXPECT_EQ(DemoRoom::GetStep(), -1) << "every game is a stand-in so far";
+  EXPECT_EQ(DemoRoom::GetStep(), 1);
+  EXPECT_EQ(shell.GetCurrentRoomNum(), 14);
+  EXPECT_STREQ(shell.GetMainPlayer()->GetSettings()->name, "guest") << "the guest sits in seat 0";
+  SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath("gamehall-demo-reversi"));
   shell.GetMainPlayer()->GetSettings()->attitude = 1; // a change the demonstration must not keep
   PressKey();
   program.RunFrames(3);
