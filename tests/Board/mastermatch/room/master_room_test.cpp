@@ -17,6 +17,7 @@
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
 #include "platform/WinOS/Window.h"
+#include "shell/Player.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokbutton.h"
@@ -71,6 +72,19 @@ protected:
     return State().GetCurrentPlayer() == 0 && !gMasterRoom->IsScriptBusy() && script && !script->IsWaking();
   }
 
+  // Anybody may act: a turn is on and nothing runs.
+  bool SomebodyMayAct() {
+    vokScript *script = gMasterRoom->RoomScript();
+    return State().GetCurrentPlayer() >= 0 && !gMasterRoom->IsScriptBusy() && script && !script->IsWaking();
+  }
+
+  int BoxesWith(const std::string &text) {
+    int n = 0;
+    for (const auto &box : compat::ShownMessageBoxes())
+      n += box.text.find(text) != std::string::npos;
+    return n;
+  }
+
   bool RunUntil(const std::function<bool()> &done, int limit = 4000) {
     for (int i = 0; i < limit; ++i) {
       if (done())
@@ -93,8 +107,8 @@ protected:
   }
 
   // A right click on the free corner of a tray, then the drop animation to its end.
-  void RightClickTray(int colour) {
-    MasterTray *tray = Display().GetPanel(0)->GetTray(colour);
+  void RightClickTray(int colour, int player = 0) {
+    MasterTray *tray = Display().GetPanel(player)->GetTray(colour);
     RightClick(tray->GetX() + 81, tray->GetY() + 26);
     ASSERT_TRUE(RunUntil([] { return !gMasterRoom->IsScriptBusy(); }));
   }
@@ -286,4 +300,33 @@ TEST_F(MasterInGamehall, ASavedGameResumesAndADamagedOneIsRefused) {
   ASSERT_TRUE(RunUntil([&] { return PersonMayAct(); }));
   RightClickTray(guess[0]);
   EXPECT_EQ(State().Board(0).guess[1][0], guess[0]) << "the resumed game goes on";
+}
+
+TEST_F(MasterInGamehall, TwoPeopleAreAskedToLookAwayWhileEachSetsACode) {
+  Player &second = *program_.shell()->GetSeatPlayer(1);
+  second.Reset(1, kPerson);
+  std::snprintf(second.GetSettings()->name, sizeof second.GetSettings()->name, "%s", "Bea");
+  SetOptions(2, 2);
+  OpenMaster();
+  ASSERT_TRUE(program_.shell()->IsPlayerHuman(1));
+  ASSERT_TRUE(RunUntil([&] { return SomebodyMayAct(); }));
+  ASSERT_EQ(State().GetCurrentPlayer(), 0);
+  program_.RunFrames(5);
+  EXPECT_EQ(BoxesWith("Bea, please look away while Ada"), 1) << "once, naming the one to look away first";
+  for (int colour = 0; colour < 4; ++colour)
+    RightClickTray(colour, 0);
+  EXPECT_EQ(State().Board(1).code[3], 3);
+  ClickCodeButton(1);
+  ASSERT_TRUE(RunUntil([&] { return SomebodyMayAct() && State().GetCurrentPlayer() == 1; }));
+  EXPECT_EQ(BoxesWith("Ada, please look away while Bea"), 1);
+  for (int colour = 5; colour >= 2; --colour)
+    RightClickTray(colour, 1);
+  EXPECT_EQ(State().Board(0).code[0], 5);
+  ClickCodeButton(0);
+  ASSERT_TRUE(RunUntil([&] { return SomebodyMayAct(); }));
+  const MasterTurn turn = State().GetTurn();
+  EXPECT_EQ(turn.row, 0) << "both codes are set: the guessing begins";
+  RightClickTray(1, turn.player);
+  EXPECT_EQ(State().Board(turn.player).guess[0][0], 1);
+  Snap("master-hot-seat-first-guess");
 }
