@@ -330,3 +330,27 @@ TEST_F(MasterInGamehall, TwoPeopleAreAskedToLookAwayWhileEachSetsACode) {
   EXPECT_EQ(State().Board(turn.player).guess[0][0], 1);
   Snap("master-hot-seat-first-guess");
 }
+
+TEST_F(MasterInGamehall, TheGameMenuHandsInTheRowAndARestartAsksFirst) {
+  SetOptions(1, 2);
+  OpenMaster();
+  ASSERT_TRUE(RunUntil([&] { return PersonMayAct(); }));
+  for (int k = 0; k < MasterState::GetPegCount(); ++k)
+    RightClickTray(k);
+  gMasterRoom->HandleMenuCommand(3015002, 3015001); // the code is set already: nothing
+  EXPECT_FALSE(State().Board(0).rowScored[0]);
+  gMasterRoom->HandleMenuCommand(3015003, 3015001);
+  EXPECT_TRUE(State().Board(0).rowScored[0] || State().Data().gameCount > 1);
+  ASSERT_TRUE(RunUntil([&] { return PersonMayAct(); }));
+
+  const int game = State().Data().gameCount;
+  RightClickTray(0);
+  ASSERT_FALSE(gMasterRoom->IsGameOver());
+  compat::ScriptMessageBoxAnswers({IDNO});
+  gMasterRoom->NewGame(false);
+  EXPECT_EQ(State().Data().gameCount, game) << "No keeps the game";
+  compat::ScriptMessageBoxAnswers({IDYES});
+  gMasterRoom->NewGame(false);
+  EXPECT_EQ(State().Data().gameCount, game + 1);
+  EXPECT_EQ(State().GetGuessCount(0), 0);
+}
