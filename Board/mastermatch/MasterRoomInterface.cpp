@@ -1,4 +1,5 @@
 #include "mastermatch/MasterRoomInterface.h"
+#include "mastermatch/MasterRoom.h"
 #include "mastermatch/rules/MasterRecords.h"
 #include "shell/Shell.h"
 
@@ -10,6 +11,10 @@ const int kGameId = 12;
 const struct {
   int offset, size;
 } kOptionFields[] = {{0, 1}, {1, 1}, {4, 4}, {8, 4}, {12, 4}, {16, 4}, {20, 1}};
+const MenuItemRecord kGameMenuItems[] = {{3015002, "SID_MASTER_MENU_SUBMITPUZZLE", -1, 32},
+                                         {3015003, "SID_MASTER_MENU_MATCHQUESTION", -1, 32},
+                                         {-1, "SID_GENERIC_EMPTY", -1, 0}};
+const MenuDefinition kMenus[] = {{3015001, {3015002, 3015003, -1}}, {-1, {-1}}};
 } // namespace
 
 MasterRoomInterface::MasterRoomInterface()
@@ -53,3 +58,7 @@ bool MasterRoomInterface::ClearStatistics(uint8_t *block) {
   std::memset(block + 24, 0, kMasterBlockSize - 24);
   return true;
 }
+
+Room *MasterRoomInterface::CreateRoom() { return new MasterRoom; }
+const MenuDefinition *MasterRoomInterface::GetMenuDefinitions() { return kMenus; }
+const MenuItemRecord *MasterRoomInterface::GetGameMenuItems() { return kGameMenuItems; }

@@ -1,0 +1,356 @@
+// Master Match in Gamehall headless with the data set: the room opens from the shell and a
+// person plays whole games against the computer on one and on two boards by right clicks
+// on the trays and clicks on the hand-in buttons, drags a peg from the pile into a hole and
+// off again, and saves resume while damaged saves are refused. Pictures of the boards go to
+// build/test-pictures/.
+#include "mastermatch/MasterBoardDisplay.h"
+#include "mastermatch/MasterDisplay.h"
+#include "mastermatch/MasterHole.h"
+#include "mastermatch/MasterLayout.h"
+#include "mastermatch/MasterPieceDisplay.h"
+#include "mastermatch/MasterPlayerDisplay.h"
+#include "mastermatch/MasterRoom.h"
+#include "mastermatch/MasterTray.h"
+#include "mastermatch/rules/MasterAI.h"
+#include "mastermatch/rules/MasterRecords.h"
+#include "mastermatch/rules/MasterState.h"
+#include "platform/VApplication.h"
+#include "platform/VWindow.h"
+#include "platform/WinOS/Window.h"
+#include "shell/Player.h"
+#include "tests/Board/boardshell/gamehall_sandbox.h"
+#include "tests/testshell/png.h"
+#include "voklib/vokbutton.h"
+#include "voklib/vokscript.h"
+#include "win32/msgbox.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+const int kMaster = 12;
+
+HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHandle(); }
+
+class MasterInGamehall : public ::testing::Test {
+protected:
+  void SetUp() override {
+    program_.Start();
+    program_.SignInMainPlayer("Ada");
+  }
+
+  void SetOptions(int boards, int skill) {
+    uint8_t *block = program_.shell()->GetMainPlayerGameSettings(kMaster);
+    ASSERT_NE(block, nullptr);
+    MasterSettings s = ReadMasterSettings(block);
+    s.boardCount = static_cast<uint8_t>(boards);
+    s.skill = skill;
+    WriteMasterSettings(s, block);
+  }
+
+  MasterSettings Settings() { return ReadMasterSettings(program_.shell()->GetMainPlayerGameSettings(kMaster)); }
+
+  void OpenMaster() {
+    compat::ScriptMessageBoxAnswers({});
+    program_.shell()->StartGame(kMaster, -1);
+    program_.RunFrames(10);
+    ASSERT_EQ(program_.shell()->GetCurrentRoomNum(), kMaster);
+    ASSERT_NE(gMasterRoom, nullptr);
+    ASSERT_NE(gMasterRoom->Display(), nullptr);
+  }
+
+  MasterState &State() { return *gMasterRoom->State(); }
+  MasterDisplay &Display() { return *gMasterRoom->Display(); }
+
+  // The person may act: it is seat 0's turn and nothing runs.
+  bool PersonMayAct() {
+    vokScript *script = gMasterRoom->RoomScript();
+    return State().GetCurrentPlayer() == 0 && !gMasterRoom->IsScriptBusy() && script && !script->IsWaking();
+  }
+
+  // Anybody may act: a turn is on and nothing runs.
+  bool SomebodyMayAct() {
+    vokScript *script = gMasterRoom->RoomScript();
+    return State().GetCurrentPlayer() >= 0 && !gMasterRoom->IsScriptBusy() && script && !script->IsWaking();
+  }
+
+  int BoxesWith(const std::string &text) {
+    int n = 0;
+    for (const auto &box : compat::ShownMessageBoxes())
+      n += box.text.find(text) != std::string::npos;
+    return n;
+  }
+
+  bool RunUntil(const std::function<bool()> &done, int limit = 4000) {
+    for (int i = 0; i < limit; ++i) {
+      if (done())
+        return true;
+      program_.RunFrames(1);
+    }
+    return done();
+  }
+
+  void RightClick(int x, int y) {
+    compat::InjectMouseMove(Handle(), x, y);
+    compat::InjectMouseButton(Handle(), x, y, 1, true);
+    compat::InjectMouseButton(Handle(), x, y, 1, false);
+    program_.RunFrames(1);
+  }
+
+  void Click(int x, int y) {
+    InjectClick(Handle(), x, y);
+    program_.RunFrames(1);
+  }
+
+  // A right click on the free corner of a tray, then the drop animation to its end.
+  void RightClickTray(int colour, int player = 0) {
+    MasterTray *tray = Display().GetPanel(player)->GetTray(colour);
+    RightClick(tray->GetX() + 81, tray->GetY() + 26);
+    ASSERT_TRUE(RunUntil([] { return !gMasterRoom->IsScriptBusy(); }));
+  }
+
+  void ClickCodeButton(int board) {
+    vokButton *button = Display().GetBoard(board)->GetCodeButton();
+    ASSERT_TRUE(button->IsShown());
+    ASSERT_TRUE(button->IsEnabled());
+    Click(button->GetX() + 166, button->GetY() + 29);
+  }
+
+  void ClickRowButton(int board, int row) {
+    vokButton *button = Display().GetBoard(board)->GetRowButton(row);
+    ASSERT_TRUE(button->IsShown());
+    ASSERT_TRUE(button->IsEnabled()) << "row " << row;
+    Click(button->GetX() + 145, button->GetY() + 10);
+  }
+
+  // Plays the person's part until seat 0's games-played counter moves: the code of board 1
+  // on two boards, and guesses that fit all feedback, each peg by a right click on a tray.
+  void PlayWholeGame(const char *midGamePicture) {
+    const int playedBefore = Settings().gamesPlayed;
+    const int game = State().Data().gameCount;
+    int rows = 0;
+    MasterAI helper;
+    while (State().Data().gameCount == game) {
+      ASSERT_TRUE(RunUntil([&] { return PersonMayAct() || State().Data().gameCount != game; }));
+      if (State().Data().gameCount != game)
+        break;
+      const MasterTurn turn = State().GetTurn();
+      if (turn.row == -1) {
+        ASSERT_EQ(turn.board, 1);
+        for (int colour = 0; colour < MasterState::GetPegCount(); ++colour)
+          RightClickTray(colour);
+        ClickCodeButton(1);
+        continue;
+      }
+      int8_t guess[5];
+      helper.MakeGuess(State(), 0, 3, guess);
+      const int row = State().GetGuessCount(0);
+      for (int k = 0; k < MasterState::GetPegCount(); ++k) {
+        RightClickTray(guess[k]);
+        ASSERT_EQ(State().Board(0).guess[row][k], guess[k]) << "row " << row << " peg " << k;
+      }
+      ClickRowButton(0, row);
+      ASSERT_TRUE(State().Board(0).rowScored[row] || State().Data().gameCount != game);
+      if (++rows == 2)
+        Snap(midGamePicture);
+      ASSERT_LE(rows, MasterState::GetRowCount());
+    }
+    EXPECT_EQ(Settings().gamesPlayed, playedBefore + 1);
+  }
+
+  void Snap(const char *name) {
+    gApplication->GetWindow()->RedrawAll();
+    SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath(name));
+  }
+
+  bool ResultShown(const std::vector<std::string> &texts) {
+    for (const auto &box : compat::ShownMessageBoxes())
+      for (const auto &t : texts)
+        if (box.text.find(t) != std::string::npos)
+          return true;
+    return false;
+  }
+
+  GamehallSandbox program_;
+};
+} // namespace
+
+TEST_F(MasterInGamehall, APersonPlaysTheComputerOnTwoBoardsToTheResult) {
+  SetOptions(2, 2);
+  OpenMaster();
+  ASSERT_TRUE(program_.shell()->IsPlayerComputer(1));
+  // The computer's code for board 0 comes first, then the person sets board 1's.
+  ASSERT_TRUE(RunUntil([&] { return PersonMayAct(); }));
+  EXPECT_TRUE(State().Board(0).codeSet);
+  EXPECT_FALSE(State().Board(1).codeSet);
+  Snap("master-two-boards-code-to-set");
+  PlayWholeGame("master-two-boards-mid-game");
+  EXPECT_TRUE(ResultShown({"wins!", "tie"}));
+  const MasterSettings s = Settings();
+  EXPECT_EQ(s.boardsPlayed, 1);
+  // A board left unfinished by the computer's win counts as played without guesses.
+  if (ResultShown({"Ada wins!"}))
+    EXPECT_GT(s.averageGuesses, 0.f);
+}
+
+TEST_F(MasterInGamehall, APersonBreaksTheComputersCodeOnOneBoardAtEachSkill) {
+  for (int skill = 1; skill <= 3; ++skill) {
+    SetOptions(1, skill);
+    OpenMaster();
+    ASSERT_TRUE(RunUntil([&] { return PersonMayAct(); }));
+    EXPECT_TRUE(State().Board(0).codeSet) << "the computer made the code";
+    EXPECT_FALSE(Display().GetBoard(1)->IsShown());
+    if (skill == 1)
+      Snap("master-one-board");
+    PlayWholeGame(skill == 1 ? "master-one-board-mid-game" : "master-one-board-mid-game-2");
+    EXPECT_TRUE(ResultShown({"You solved it!", "Game over"}));
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(5);
+    EXPECT_EQ(gMasterRoom, nullptr);
+  }
+  EXPECT_EQ(Settings().gamesPlayed, 3);
+}
+
+TEST_F(MasterInGamehall, APegIsDraggedFromThePileIntoAHoleAndOffTheBoardAgain) {
+  SetOptions(1, 1);
+  OpenMaster();
+  ASSERT_TRUE(RunUntil([&] { return PersonMayAct(); }));
+  MasterPieceDisplay *peg = Display().GetPanel(0)->GetPilePeg(2, 19);
+  ASSERT_TRUE(peg->IsShown());
+  const int px = peg->GetX(), py = peg->GetY();
+  const MasterHole *hole = Display().GetBoard(0)->GetHole(0, 1);
+  ASSERT_NE(hole, nullptr);
+  compat::InjectMouseMove(Handle(), px + 6, py + 6);
+  compat::InjectMouseButton(Handle(), px + 6, py + 6, 0, true);
+  program_.RunFrames(1);
+  ASSERT_TRUE(peg->IsLeftPressed());
+  EXPECT_EQ(Display().GetPanel(0)->GetSelectedColor(), 2) << "the press selects the colour";
+  const int hx = hole->GetX() + 10 + 7, hy = hole->GetY() + 10 - 6; // near enough, off the middle
+  compat::InjectMouseMove(Handle(), hx - 40, hy + 30);
+  program_.RunFrames(1);
+  compat::InjectMouseMove(Handle(), hx, hy);
+  program_.RunFrames(1);
+  EXPECT_EQ(peg->GetX(), hx - MasterLayout::kDragGrabX);
+  EXPECT_EQ(peg->GetCel(), MasterLayout::kDragCel);
+  Snap("master-peg-dragged");
+  compat::InjectMouseButton(Handle(), hx, hy, 0, false);
+  program_.RunFrames(1);
+  EXPECT_EQ(State().Board(0).guess[0][1], 2);
+  EXPECT_NE(peg->GetCel(), MasterLayout::kDragCel) << "the pile peg went back to its pile";
+  ASSERT_TRUE(RunUntil([] { return !gMasterRoom->IsScriptBusy(); }));
+  program_.RunFrames(2);
+  Snap("master-peg-dropped");
+
+  // The board peg dragged far from every hole comes off the board.
+  MasterPieceDisplay *placed = Display().GetBoard(0)->GetPeg(0, 1);
+  ASSERT_TRUE(placed->IsShown());
+  const int bx = placed->GetX() + 20, by = placed->GetY() + 19;
+  compat::InjectMouseMove(Handle(), bx, by);
+  compat::InjectMouseButton(Handle(), bx, by, 0, true);
+  program_.RunFrames(1);
+  compat::InjectMouseMove(Handle(), 320, 460);
+  compat::InjectMouseButton(Handle(), 320, 460, 0, false);
+  program_.RunFrames(3);
+  EXPECT_EQ(State().Board(0).guess[0][1], -1);
+
+  // A right click on the tray fills the first empty hole; a right click on the peg takes
+  // it back.
+  RightClickTray(3);
+  EXPECT_EQ(State().Board(0).guess[0][0], 3);
+  program_.RunFrames(2);
+  MasterPieceDisplay *first = Display().GetBoard(0)->GetPeg(0, 0);
+  ASSERT_TRUE(first->IsShown());
+  RightClick(first->GetX() + 20, first->GetY() + 19);
+  program_.RunFrames(2);
+  EXPECT_EQ(State().Board(0).guess[0][0], -1);
+}
+
+TEST_F(MasterInGamehall, ASavedGameResumesAndADamagedOneIsRefused) {
+  SetOptions(1, 2);
+  OpenMaster();
+  ASSERT_TRUE(RunUntil([&] { return PersonMayAct(); }));
+  MasterAI helper;
+  int8_t guess[5];
+  helper.MakeGuess(State(), 0, 3, guess);
+  for (int k = 0; k < MasterState::GetPegCount(); ++k)
+    RightClickTray(guess[k]);
+  ClickRowButton(0, 0);
+  ASSERT_TRUE(RunUntil([&] { return PersonMayAct(); }));
+  std::vector<uint8_t> blob(static_cast<size_t>(gMasterRoom->GetSaveDataSize()));
+  ASSERT_EQ(blob.size(), 232u);
+  gMasterRoom->GetSaveData(blob.data());
+  const MasterBoard saved = State().Board(0);
+
+  RightClickTray(guess[0]);
+  std::vector<uint8_t> damaged = blob;
+  MasterSnapshot probe;
+  ASSERT_TRUE(ReadMasterSnapshot(blob.data(), blob.size(), probe));
+  damaged[8] = 9; // the first code peg of board 0 out of range
+  gMasterRoom->SetSaveData(damaged.data());
+  EXPECT_TRUE(gMasterRoom->RefusedLastSave());
+  EXPECT_EQ(State().Board(0).guess[1][0], guess[0]) << "unchanged";
+
+  gMasterRoom->SetSaveData(blob.data());
+  EXPECT_FALSE(gMasterRoom->RefusedLastSave());
+  EXPECT_EQ(std::memcmp(&State().Board(0), &saved, sizeof saved), 0);
+  ASSERT_TRUE(RunUntil([&] { return PersonMayAct(); }));
+  RightClickTray(guess[0]);
+  EXPECT_EQ(State().Board(0).guess[1][0], guess[0]) << "the resumed game goes on";
+}
+
+TEST_F(MasterInGamehall, TwoPeopleAreAskedToLookAwayWhileEachSetsACode) {
+  Player &second = *program_.shell()->GetSeatPlayer(1);
+  second.Reset(1, kPerson);
+  std::snprintf(second.GetSettings()->name, sizeof second.GetSettings()->name, "%s", "Bea");
+  SetOptions(2, 2);
+  OpenMaster();
+  ASSERT_TRUE(program_.shell()->IsPlayerHuman(1));
+  ASSERT_TRUE(RunUntil([&] { return SomebodyMayAct(); }));
+  ASSERT_EQ(State().GetCurrentPlayer(), 0);
+  program_.RunFrames(5);
+  EXPECT_EQ(BoxesWith("Bea, please look away while Ada"), 1) << "once, naming the one to look away first";
+  for (int colour = 0; colour < 4; ++colour)
+    RightClickTray(colour, 0);
+  EXPECT_EQ(State().Board(1).code[3], 3);
+  ClickCodeButton(1);
+  ASSERT_TRUE(RunUntil([&] { return SomebodyMayAct() && State().GetCurrentPlayer() == 1; }));
+  EXPECT_EQ(BoxesWith("Ada, please look away while Bea"), 1);
+  for (int colour = 5; colour >= 2; --colour)
+    RightClickTray(colour, 1);
+  EXPECT_EQ(State().Board(0).code[0], 5);
+  ClickCodeButton(0);
+  ASSERT_TRUE(RunUntil([&] { return SomebodyMayAct(); }));
+  const MasterTurn turn = State().GetTurn();
+  EXPECT_EQ(turn.row, 0) << "both codes are set: the guessing begins";
+  RightClickTray(1, turn.player);
+  EXPECT_EQ(State().Board(turn.player).guess[0][0], 1);
+  Snap("master-hot-seat-first-guess");
+}
+
+TEST_F(MasterInGamehall, TheGameMenuHandsInTheRowAndARestartAsksFirst) {
+  SetOptions(1, 2);
+  OpenMaster();
+  ASSERT_TRUE(RunUntil([&] { return PersonMayAct(); }));
+  for (int k = 0; k < MasterState::GetPegCount(); ++k)
+    RightClickTray(k);
+  gMasterRoom->HandleMenuCommand(3015002, 3015001); // the code is set already: nothing
+  EXPECT_FALSE(State().Board(0).rowScored[0]);
+  gMasterRoom->HandleMenuCommand(3015003, 3015001);
+  EXPECT_TRUE(State().Board(0).rowScored[0] || State().Data().gameCount > 1);
+  ASSERT_TRUE(RunUntil([&] { return PersonMayAct(); }));
+
+  const int game = State().Data().gameCount;
+  RightClickTray(0);
+  ASSERT_FALSE(gMasterRoom->IsGameOver());
+  compat::ScriptMessageBoxAnswers({IDNO});
+  gMasterRoom->NewGame(false);
+  EXPECT_EQ(State().Data().gameCount, game) << "No keeps the game";
+  compat::ScriptMessageBoxAnswers({IDYES});
+  gMasterRoom->NewGame(false);
+  EXPECT_EQ(State().Data().gameCount, game + 1);
+  EXPECT_EQ(State().GetGuessCount(0), 0);
+}
