@@ -193,8 +193,9 @@ TEST_F(MasterInGamehall, APersonPlaysTheComputerOnTwoBoardsToTheResult) {
   const MasterSettings s = Settings();
   EXPECT_EQ(s.boardsPlayed, 1);
   // A board left unfinished by the computer's win counts as played without guesses.
-  if (ResultShown({"Ada wins!"}))
+  if (ResultShown({"Ada wins!"})) {
     EXPECT_GT(s.averageGuesses, 0.f);
+  }
 }
 
 TEST_F(MasterInGamehall, APersonBreaksTheComputersCodeOnOneBoardAtEachSkill) {
