@@ -63,14 +63,27 @@ TEST(GamehallStartUp, TheLanguagePackageFollowsTheLanguageCode) {
   struct Case {
     const char *code; // null: absent
     const char *package;
-  } cases[] = {{nullptr, "l8n-en.prf"}, {"de", "l8n-de.prf"}, {"abcdefghijklmnopqrst", "l8n-abcdefghijklmno.prf"}};
+  } cases[] = {{nullptr, "l8n-en.prf"},
+               {"de", "l8n-de.prf"},
+               {"abcdefghijklmnopqrst", "l8n-abcdefghijklmno.prf"},
+               // A code that names no package falls back to the built-in language.
+               {"fr", "l8n-en.prf"},
+               {"../../x", "l8n-en.prf"}};
   for (const Case &c : cases) {
     GamehallSandbox program;
+    for (const char *installed : {"l8n-de.prf", "l8n-abcdefghijklmno.prf"})
+      std::filesystem::copy_file(program.ProgramFolder() / "l8n-en.prf", program.ProgramFolder() / installed);
     if (c.code)
       program.WriteSetting("LanguageCode", c.code);
     program.Start();
     ASSERT_FALSE(GetPrfFileNames().empty());
     EXPECT_EQ(GetPrfFileNames().front(), c.package) << (c.code ? c.code : "absent");
+    bool traced = false;
+    for (const std::string &line : program.DebugLines())
+      traced = traced || line.find("names no package") != std::string::npos;
+    EXPECT_EQ(traced, c.code && std::string(c.package) == "l8n-en.prf") << (c.code ? c.code : "absent");
+    for (const compat::MessageBoxRecord &box : compat::ShownMessageBoxes())
+      EXPECT_EQ(box.text.find("SID_"), std::string::npos) << box.text;
   }
 }
 
