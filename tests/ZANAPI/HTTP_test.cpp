@@ -257,3 +257,34 @@ TEST(HTTPDateTest, TheThreeFormsAndTheRequestForm) {
   EXPECT_EQ(FormatHTTPDate(0), "Thu, 01 Jan 1970 00:00:00 GMT");
   EXPECT_EQ(FormatHTTPDate(951782400), "Tue, 29 Feb 2000 00:00:00 GMT");
 }
+
+TEST_F(HTTPTest, ACutDownloadKeepsTheOldFileAndResumesFromThePart) {
+  std::string local = dir.File("cut.bin");
+  WriteFile(local, "old and whole");
+  ScriptedWeb cut({"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n01234"});
+  SmartPtr<HTTPGetOp> op = new HTTPGetOp("http://" + cut.HostPort() + "/cut.bin");
+  op->localFile = local;
+  EXPECT_EQ(Download(*op), WS_AsyncSocket_Shutdown);
+  EXPECT_EQ(FileBytes(local), "old and whole");
+  EXPECT_EQ(FileBytes(op->PartFile()), "01234");
+
+  ScriptedWeb rest({"HTTP/1.1 206 Partial\r\nContent-Range: bytes 5-9/10\r\nContent-Length: 5\r\n\r\n56789"});
+  SmartPtr<HTTPGetOp> resume = new HTTPGetOp("http://" + rest.HostPort() + "/cut.bin");
+  resume->localFile = local;
+  ASSERT_EQ(Download(*resume, true), 0);
+  EXPECT_EQ(FileBytes(local), "0123456789");
+  EXPECT_FALSE(FilePath(resume->PartFile()).Exists());
+  ASSERT_EQ(rest.Requests().size(), 1u);
+  EXPECT_NE(rest.Requests()[0].find("\r\nRange: bytes=5-\r\n"), std::string::npos) << "continues the part";
+}
+
+TEST_F(HTTPTest, AResumedFileThatFailsStaysWhole) {
+  std::string local = dir.File("resumed.bin");
+  WriteFile(local, "01234");
+  ScriptedWeb cut({"HTTP/1.1 206 Partial\r\nContent-Range: bytes 5-9/10\r\nContent-Length: 5\r\n\r\n56"});
+  SmartPtr<HTTPGetOp> op = new HTTPGetOp("http://" + cut.HostPort() + "/resumed.bin");
+  op->localFile = local;
+  EXPECT_NE(Download(*op), 0);
+  EXPECT_EQ(FileBytes(local), "01234");
+  EXPECT_EQ(FileBytes(op->PartFile()), "0123456");
+}
