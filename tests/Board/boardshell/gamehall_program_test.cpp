@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -235,4 +236,28 @@ TEST(GamehallStartUp, TheComputerCharactersPackagesComeLast) {
   ASSERT_GE(named.size(), 10u);
   EXPECT_EQ(named[named.size() - 10], "Kovac.prf") << "the first character's last name";
   EXPECT_EQ(IndexOf(named, "patch10.prf"), static_cast<int>(named.size()) - 11);
+}
+
+// A kill (SIGTERM) or Ctrl+C ends the program as closing its window would, without the
+// quit question, even while the sign-in is open.
+TEST(GamehallProgram, SigtermEndsItWithoutAsking) {
+  GamehallSandbox program;
+  static int frames = 0;
+  static bool raised = false;
+  frames = 0;
+  raised = false;
+  program.afterFrame = [] {
+    ++frames;
+    if (!raised && GetProductShell()->GetCurrentRoomNum() == kMainScreen) {
+      raised = true;
+      std::raise(SIGTERM);
+    }
+    if (frames > 1000)
+      GetProductShell()->RequestQuit(true);
+  };
+  EXPECT_EQ(program.RunWinMain(), 0);
+  EXPECT_TRUE(raised);
+  EXPECT_LT(frames, 1000) << "ended by the signal";
+  EXPECT_TRUE(compat::ShownMessageBoxes().empty()) << "nothing asked";
+  EXPECT_EQ(gShell, nullptr);
 }
