@@ -15,7 +15,7 @@ public:
   bool ChainEndsCleanly(size_t at, size_t part) const {
     size_t blocks = 0;
     while (at != bytes_.size()) {
-      if (!Fits(at, Word(at)))
+      if (!HasWord(at) || !Fits(at, Word(at)))
         return false;
       at += 4 + Word(at);
       ++blocks;
