@@ -4,7 +4,7 @@
 #include "common/LittleEndian.h"
 #include "shell/Shell.h"
 #include "shell/playerfilelayout.h"
-#include "shell/savefailure.h"
+#include "platform/savefailure.h"
 #include "shell/shellfuncs.h"
 #include "platform/hostcalls.h"
 #include "win32/msgbox.h"

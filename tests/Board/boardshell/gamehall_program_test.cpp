@@ -16,11 +16,15 @@
 #include "win32/handles.h"
 #include "win32/msgbox.h"
 #include "win32/process.h"
+#include "win32/writefaults.h"
+#include "platform/VIniFile.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -260,4 +264,25 @@ TEST(GamehallProgram, SigtermEndsItWithoutAsking) {
   EXPECT_LT(frames, 1000) << "ended by the signal";
   EXPECT_TRUE(compat::ShownMessageBoxes().empty()) << "nothing asked";
   EXPECT_EQ(gShell, nullptr);
+}
+
+// A settings write on a full disk: the person is told once, and Board.ini keeps its values.
+TEST(GamehallProgram, AFailedSettingsSaveIsToldOnceAndChangesNothing) {
+  GamehallSandbox program;
+  program.WriteSetting("SkipMovie", "1");
+  program.Start();
+  const std::string ini = (program.ProgramFolder() / "Board.ini").string();
+  std::ifstream in(ini, std::ios::binary);
+  const std::string before((std::istreambuf_iterator<char>(in)), {});
+  compat::ScriptMessageBoxAnswers({});
+  compat::InjectWriteFailure(ERROR_DISK_FULL);
+  gApplication->GetIniFile()->WriteString("LastLogin", "Zed");
+  gApplication->GetIniFile()->WriteString("LastLogin", "Zed");
+  compat::InjectWriteFailure(ERROR_SUCCESS);
+  std::ifstream again(ini, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), before);
+  std::vector<compat::MessageBoxRecord> boxes = compat::ShownMessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("could not be saved: There is not enough space on the disk."), std::string::npos)
+      << boxes[0].text;
 }

@@ -1,5 +1,5 @@
-#include "shell/savefailure.h"
-#include "shell/Shell.h"
+#include "platform/savefailure.h"
+#include "platform/FrameworkHost.h"
 #include "platform/hostcalls.h"
 #include "platform/trace.h"
 #include "win32/errortext.h"
@@ -17,6 +17,11 @@ std::set<std::string> &Reported() {
 }
 } // namespace
 
+const char *ShellTextOr(const char *key, const char *fallback) {
+  const char *text = GetShellString(key);
+  return text && *text && std::strcmp(text, key) != 0 ? text : fallback;
+}
+
 void ReportSaveFailure(const char *what, uint32_t error) {
   char reason[256] = "";
   FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, reason, sizeof reason,
@@ -25,17 +30,10 @@ void ReportSaveFailure(const char *what, uint32_t error) {
   DebugPrintf("%s could not be saved: %s\n", what, reason);
   if (!Reported().insert(what).second)
     return;
-  Shell *shell = GetProductShell();
   char text[512];
   std::snprintf(text, sizeof text, ShellTextOr("SID_SHELL_SAVEFAILED_FORMAT", "%s could not be saved: %s"), what,
                 reason);
-  ShowMessageBox(text, shell ? shell->GetApplicationName() : "", MB_OK);
-}
-
-const char *ShellTextOr(const char *key, const char *fallback) {
-  Shell *shell = GetProductShell();
-  const char *text = shell ? shell->GetString(key) : nullptr;
-  return text && std::strcmp(text, key) != 0 ? text : fallback;
+  ShowMessageBox(text, GetFrameworkHost().GetProductTitle(), MB_OK);
 }
 
 void ReportSaveSucceeded(const char *what) { Reported().erase(what); }
