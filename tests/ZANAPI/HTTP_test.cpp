@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <mutex>
 #include <vector>
 
@@ -287,4 +290,48 @@ TEST_F(HTTPTest, AResumedFileThatFailsStaysWhole) {
   EXPECT_NE(Download(*op), 0);
   EXPECT_EQ(FileBytes(local), "01234");
   EXPECT_EQ(FileBytes(op->PartFile()), "0123456");
+}
+
+// The downloading process killed half way (a child that dies at its first progress notice).
+TEST_F(HTTPTest, ADownloadKilledHalfWayKeepsTheOldFileAndTheNextResumesIt) {
+  std::string local = dir.File("killed.bin");
+  WriteFile(local, "the old file");
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    SmartPtr<HTTPGetOp> op = new HTTPGetOp(nginx->Url("/file.bin"));
+    op->localFile = local;
+    SmartPtr<ZANAPI::test::Recorder> progress = new ZANAPI::test::Recorder;
+    progress->then = [](const SmartPtr<AsyncOp> &) { std::raise(SIGKILL); };
+    op->SetRecvChunkCompletion(progress.Get(), 50000);
+    op->RunBlock(10000);
+    _exit(0); // not reached while the download takes more than one notice
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  EXPECT_EQ(FileBytes(local), "the old file");
+  std::string part = FileBytes(local + ".part");
+  ASSERT_FALSE(part.empty());
+  ASSERT_LT(part.size(), served.size());
+  EXPECT_EQ(part, served.substr(0, part.size()));
+
+  // The killed run never stamped the part with the served time, so If-Range does not match
+  // and the server sends the whole file again (a part closed by a cut resumes, see above).
+  SmartPtr<HTTPGetOp> again = new HTTPGetOp(nginx->Url("/file.bin"));
+  again->localFile = local;
+  ASSERT_EQ(Download(*again), 0);
+  EXPECT_EQ(again->GetHTTPStatus(), 200);
+  EXPECT_EQ(FileBytes(local), served);
+  EXPECT_FALSE(FilePath(again->PartFile()).Exists());
+
+  // A part that carries the served time (closed by a cut) is continued with a 206.
+  WriteFile(local + ".part", served.substr(0, 1000));
+  SetModified(local + ".part", kServedTime);
+  WriteFile(local, "the old file");
+  SmartPtr<HTTPGetOp> resume = new HTTPGetOp(nginx->Url("/file.bin"));
+  resume->localFile = local;
+  ASSERT_EQ(Download(*resume), 0);
+  EXPECT_EQ(resume->GetHTTPStatus(), 206) << "continued from the part";
+  EXPECT_EQ(FileBytes(local), served);
 }
