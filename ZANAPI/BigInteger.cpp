@@ -1,5 +1,6 @@
 #include "ZANAPI/BigInteger.h"
 
+#include "ZANAPI/MontgomeryPower.h"
 #include "ZANAPI/RandomGenerator.h"
 
 #include <algorithm>
@@ -572,10 +573,30 @@ void BigInteger::modMulRecip(BigInteger &r, const BigInteger &a, const BigIntege
 
 void BigInteger::modExp(BigInteger &r, const BigInteger &a, const BigInteger &e, const BigInteger &m,
                         const BigInteger &reciprocal, int bits) {
-  Workspace workspace(6 * size_t(m.length_) + KaratsubaWorkspace(m.length_));
   BigInteger t;
   mod(t, a, m);
   BigInteger result;
+  bool montgomery = !m.negative_ && m.isOdd() && m.bitLength() > 1 && !e.isZero() && !t.negative_ &&
+                    Access::CompareMagnitudes(t, m) < 0;
+  if (montgomery) {
+    std::vector<Word> words = MontgomeryPower(t.words_, t.length_, e.words_, e.length_, m.words_, m.length_);
+    result.setWords(words.data(), words.size(), false);
+  } else {
+    modExpBarrett(result, t, e, m, reciprocal, bits);
+  }
+  if (e.negative_) {
+    BigInteger inverse;
+    inverseModN(inverse, result, m);
+    result = std::move(inverse);
+  }
+  r = std::move(result);
+}
+
+// Square and multiply, one exponent bit at a time: for even moduli and the trivial cases.
+void BigInteger::modExpBarrett(BigInteger &result, const BigInteger &base, const BigInteger &e, const BigInteger &m,
+                               const BigInteger &reciprocal, int bits) {
+  Workspace workspace(6 * size_t(m.length_) + KaratsubaWorkspace(m.length_));
+  BigInteger t = base;
   if (e.isOdd())
     result = t;
   else
@@ -586,12 +607,6 @@ void BigInteger::modExp(BigInteger &r, const BigInteger &a, const BigInteger &e,
     if (e.testBit(i))
       modMulRecip(result, result, t, m, reciprocal, bits, &workspace);
   }
-  if (e.negative_) {
-    BigInteger inverse;
-    inverseModN(inverse, result, m);
-    result = std::move(inverse);
-  }
-  r = std::move(result);
 }
 
 void BigInteger::inverseModN(BigInteger &r, const BigInteger &a, const BigInteger &n) {

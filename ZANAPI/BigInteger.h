@@ -1,6 +1,6 @@
 // Arbitrary-precision signed integers (sign and magnitude, 32-bit words, at most
 // 65535 words) for the public-key cipher: Karatsuba products, Barrett reduction,
-// modular power and inverse, Stein's gcd, big-endian byte strings.
+// modular power (Montgomery for odd moduli) and inverse, Stein's gcd, big-endian byte strings.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -86,6 +86,8 @@ public:
   bool operator<(const BigInteger &other) const { return compare(*this, other) < 0; }
 
 private:
+  static void modExpBarrett(BigInteger &result, const BigInteger &base, const BigInteger &e, const BigInteger &m,
+                            const BigInteger &reciprocal, int bits);
   void reserveWords(size_t n, bool keep);
   void setWords(const uint32_t *words, size_t count, bool negative);
   void trim();

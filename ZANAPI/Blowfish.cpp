@@ -17,16 +17,21 @@ constexpr uint32_t kBlock = 8;
 // Largest data length whose buffer (n + 4 + padding) still fits 32 bits.
 constexpr uint32_t kMaxBufferData = 0xFFFFFFFFu - 4 - kBlock;
 
-// Blocks are two big-endian halves.
+// Blocks are two big-endian halves; memcpy and a byte swap are one load or store.
 inline uint32_t LoadBE32(const uint8_t *p) {
-  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  v = __builtin_bswap32(v);
+#endif
+  return v;
 }
 
 inline void StoreBE32(uint8_t *p, uint32_t v) {
-  p[0] = uint8_t(v >> 24);
-  p[1] = uint8_t(v >> 16);
-  p[2] = uint8_t(v >> 8);
-  p[3] = uint8_t(v);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  v = __builtin_bswap32(v);
+#endif
+  std::memcpy(p, &v, 4);
 }
 
 void ResetChain(uint8_t chain[8]) {
@@ -116,20 +121,36 @@ bool Blowfish::EncryptBytes(const void *data, uint32_t n, std::string &cipherTex
   if (!keySet_ || n > kMaxBufferData || (!data && n))
     return false;
   uint32_t size = n + 4 + (kBlock - (n + 4) % kBlock);
-  std::string plain(size, '\0');
-  PutLE32(reinterpret_cast<uint8_t *>(plain.data()), n);
-  if (n)
-    std::memcpy(plain.data() + 4, data, n);
   cipherText.resize(size);
   ResetChain(chain_);
   auto *out = reinterpret_cast<uint8_t *>(cipherText.data());
-  const auto *in = reinterpret_cast<const uint8_t *>(plain.data());
+  const auto *bytes = static_cast<const uint8_t *>(data);
+  uint32_t l = LoadBE32(chain_), r = LoadBE32(chain_ + 4);
+  // The plain text is the LE32 length, the data and zeros; only the first and the
+  // last blocks need assembling, the ones between are read from the data in place.
+  auto assembled = [&](uint32_t at, uint8_t block[kBlock]) {
+    for (uint32_t i = 0; i < kBlock; ++i) {
+      uint32_t pos = at + i;
+      block[i] = pos < 4 ? uint8_t(n >> (8 * pos)) : pos - 4 < n ? bytes[pos - 4] : 0;
+    }
+  };
   for (uint32_t at = 0; at < size; at += kBlock) {
-    for (uint32_t i = 0; i < kBlock; ++i)
-      chain_[i] ^= in[at + i];
-    EncryptBlock(chain_, chain_);
-    std::memcpy(out + at, chain_, kBlock);
+    uint8_t block[kBlock];
+    const uint8_t *in;
+    if (at >= 4 && at + kBlock <= n + 4) {
+      in = bytes + (at - 4);
+    } else {
+      assembled(at, block);
+      in = block;
+    }
+    l ^= LoadBE32(in);
+    r ^= LoadBE32(in + 4);
+    Feistel(l, r, p_);
+    StoreBE32(out + at, l);
+    StoreBE32(out + at + 4, r);
   }
+  StoreBE32(chain_, l);
+  StoreBE32(chain_ + 4, r);
   return true;
 }
 
@@ -137,25 +158,42 @@ bool Blowfish::DecryptBytes(const void *cipherText, int32_t length, std::string 
   if (!keySet_ || !cipherText || length <= 0 || length % int32_t(kBlock))
     return false;
   const auto *in = static_cast<const uint8_t *>(cipherText);
-  uint8_t plain[kBlock];
-  auto decryptNext = [&](uint32_t at) {
-    DecryptBlock(in + at, plain);
-    for (uint32_t i = 0; i < kBlock; ++i)
-      plain[i] ^= chain_[i];
-    std::memcpy(chain_, in + at, kBlock);
-  };
   ResetChain(chain_);
-  decryptNext(0);
-  uint32_t n = GetLE32(plain);
+  uint32_t chainL = LoadBE32(chain_), chainR = LoadBE32(chain_ + 4);
+  auto decryptAt = [&](uint32_t at, uint8_t *plain) {
+    uint32_t cl = LoadBE32(in + at), cr = LoadBE32(in + at + 4), l = cl, r = cr;
+    Feistel(l, r, pReversed_);
+    StoreBE32(plain, l ^ chainL);
+    StoreBE32(plain + 4, r ^ chainR);
+    chainL = cl;
+    chainR = cr;
+  };
+  uint8_t first[kBlock];
+  decryptAt(0, first);
+  uint32_t n = GetLE32(first);
   int64_t total = length;
-  if (n > total - 4 || (total >= 13 && n < total - 12))
+  if (n > total - 4 || (total >= 13 && n < total - 12)) {
+    StoreBE32(chain_, chainL);
+    StoreBE32(chain_ + 4, chainR);
     return false;
-  data.assign(reinterpret_cast<const char *>(plain + 4), n < 4 ? n : 4);
-  for (uint32_t at = kBlock; data.size() < n; at += kBlock) {
-    decryptNext(at);
-    size_t take = n - data.size() < kBlock ? n - data.size() : kBlock;
-    data.append(reinterpret_cast<const char *>(plain), take);
   }
+  data.resize(n);
+  auto *out = reinterpret_cast<uint8_t *>(data.data());
+  std::memcpy(out, first + 4, n < 4 ? n : 4);
+  uint32_t done = n < 4 ? n : 4;
+  for (uint32_t at = kBlock; done < n; at += kBlock) {
+    uint32_t take = n - done < kBlock ? n - done : kBlock;
+    if (take == kBlock) {
+      decryptAt(at, out + done);
+    } else {
+      uint8_t last[kBlock];
+      decryptAt(at, last);
+      std::memcpy(out + done, last, take);
+    }
+    done += take;
+  }
+  StoreBE32(chain_, chainL);
+  StoreBE32(chain_ + 4, chainR);
   return true;
 }
 

@@ -2,7 +2,10 @@
 
 namespace {
 void (*assertHandler)(const char *expression, const char *sourceFile, int line) = nullptr;
+const Random::RawSource *rawSource = nullptr;
 } // namespace
+
+void Random::SetRawSource(const RawSource *source) { rawSource = source; }
 
 void Random::SetAssertHandler(void (*handler)(const char *expression, const char *sourceFile, int line)) {
   assertHandler = handler;
@@ -21,6 +24,8 @@ uint32_t Random::NextParkMiller() { return parkMiller_ = ParkMillerStep(parkMill
 
 void Random::Seed(uint32_t seed) {
   seed_ = seed;
+  if (rawSource)
+    return rawSource->seed(seed);
   parkMiller_ = seed;
   index_ = 0;
   for (uint32_t &word : words_) {
@@ -34,6 +39,8 @@ void Random::Seed(uint32_t seed) {
 }
 
 uint32_t Random::Draw() {
+  if (rawSource)
+    return rawSource->draw();
   uint32_t j = index_ < 147 ? index_ + 103 : index_ - 147;
   uint32_t r = words_[index_] ^= words_[j];
   index_ = index_ < 249 ? index_ + 1 : 0;

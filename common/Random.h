@@ -17,6 +17,13 @@ public:
   // Where a limit of 0 is reported; the framework sets its assertion report, the handheld
   // programs set nothing.
   static void SetAssertHandler(void (*handler)(const char *expression, const char *sourceFile, int line));
+  // A deliverable may draw from a generator of its own: Seed hands it the seed and every
+  // raw draw is its next value. Null goes back to the words above.
+  struct RawSource {
+    void (*seed)(uint32_t seed);
+    uint32_t (*draw)();
+  };
+  static void SetRawSource(const RawSource *source);
 
 private:
   uint32_t seed_ = 0;

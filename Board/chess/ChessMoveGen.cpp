@@ -1,6 +1,7 @@
 #include "chess/ChessMoveGen.h"
 
 #include "chess/ChessHost.h"
+#include "chess/ChessLegality.h"
 #include "chess/ChessPosition.h"
 
 #include <span>
@@ -44,7 +45,7 @@ void CheckCount(int n, int most, const char *text) {
 
 template <int S> bool IsEnemy(int32_t code) { return S == CHSWHITE ? code < 0 : code > 0; }
 
-template <int S> void AddTarget(MoveSink &sink, int from, int to) {
+template <int S, class Sink> void AddTarget(Sink &sink, int from, int to) {
   const int32_t code = chessPos.gameBoard[to];
   if (code == EMPTY)
     sink.Add(from, to, 0, EMPTY);
@@ -52,7 +53,7 @@ template <int S> void AddTarget(MoveSink &sink, int from, int to) {
     sink.Add(from, to, MOVE_CAPTURE, code);
 }
 
-template <int S, int Rays> void AddSlider(MoveSink &sink, int from, const int32_t (&rays)[Rays][8]) {
+template <int S, int Rays, class Sink> void AddSlider(Sink &sink, int from, const int32_t (&rays)[Rays][8]) {
   for (int r = 0; r < Rays; ++r) {
     for (const int32_t to : rays[r]) {
       if (to < 0)
@@ -68,7 +69,7 @@ template <int S, int Rays> void AddSlider(MoveSink &sink, int from, const int32_
   }
 }
 
-template <int S> void AddCastling(MoveSink &sink) {
+template <int S, class Sink> void AddCastling(Sink &sink) {
   const ChessHomeSquares &home = homeSquares[S];
   const int32_t *board = chessPos.gameBoard;
   const int32_t flags = chessPos.side[S].castle;
@@ -82,7 +83,7 @@ template <int S> void AddCastling(MoveSink &sink) {
     sink.Add(home.king, home.queenCastleTo, MOVE_CASTLE_QUEEN, EMPTY);
 }
 
-template <int S> void AddPawnCapture(MoveSink &sink, int from, int to, int beside) {
+template <int S, class Sink> void AddPawnCapture(Sink &sink, int from, int to, int beside) {
   if (to < 0)
     return;
   const int32_t code = chessPos.gameBoard[to];
@@ -104,7 +105,7 @@ template <int S> void AddPawnCapture(MoveSink &sink, int from, int to, int besid
   }
 }
 
-template <int S> void AddPawn(MoveSink &sink, int from) {
+template <int S, class Sink> void AddPawn(Sink &sink, int from) {
   const int32_t(&steps)[4] = chessGeo.pawnSteps[S][from];
   const int32_t *board = chessPos.gameBoard;
   const int ahead = steps[0];
@@ -120,9 +121,9 @@ template <int S> void AddPawn(MoveSink &sink, int from) {
     sink.Add(from, steps[3], 0, EMPTY);
 }
 
-template <int S> int Generate(int ply) {
+// Every pseudo-legal move of side S into the sink, in the move table's order.
+template <int S, class Sink> void GenerateInto(Sink &sink) {
   const ChessSideState &side = chessPos.side[S];
-  MoveSink sink{moveTable[ply]};
   const auto each = [&](int type, int most, const char *text, auto &&add) {
     const int n = side.pieceTypeCt[type];
     CheckCount(n, most, text);
@@ -145,7 +146,68 @@ template <int S> int Generate(int ply) {
         AddTarget<S>(sink, sq, to);
   });
   each(CHESS_PAWN, 8, "BETWEEN_ZERO_AND(n,8)", [&](int sq) { AddPawn<S>(sink, sq); });
+}
+
+template <int S> int Generate(int ply) {
+  MoveSink sink{moveTable[ply]};
+  GenerateInto<S>(sink);
   return sink.Finish();
+}
+
+// Counts legal moves as they are generated: moves of unpinned pieces count at once,
+// pinned ones when they stay on their line; the king's moves, castling and en passant
+// are kept and tried on the board after the generation.
+class LegalCounter {
+public:
+  explicit LegalCounter(const ChessLegality &legality) : legality_(legality) {}
+
+  void Add(int from, int to, int32_t flags, int32_t cap, int32_t extra = 0) {
+    if (!legality_.NeedsBoardTest(from, flags)) {
+      count_ += legality_.StaysOnPinLine(from, to);
+      return;
+    }
+    if (kept_ < kKept)
+      keep_[kept_++] = {from, to, flags, cap, extra};
+    else
+      count_ += Tried({from, to, flags, cap, extra});
+  }
+  int Finish() {
+    for (int i = 0; i < kept_; ++i)
+      count_ += Tried(keep_[i]);
+    return count_;
+  }
+
+private:
+  struct Kept {
+    int from, to;
+    int32_t flags, cap, extra;
+  };
+  bool Tried(const Kept &k) const {
+    ChessMove m;
+    m.from = static_cast<int8_t>(k.from);
+    m.to = static_cast<int8_t>(k.to);
+    m.flags = k.flags;
+    m.cap = static_cast<int8_t>(k.cap);
+    m.extra = static_cast<int8_t>(k.extra);
+    return legality_.IsLegal(m);
+  }
+
+  static constexpr int kKept = 24;
+  const ChessLegality &legality_;
+  int count_ = 0;
+  int kept_ = 0;
+  Kept keep_[kKept];
+};
+
+template <int S> int CountLegal(int ply) {
+  const ChessLegality legality(S);
+  if (legality.InCheck()) {
+    const int n = Generate<S>(ply);
+    return legality.CountLegal(moveTable[ply], n);
+  }
+  LegalCounter counter(legality);
+  GenerateInto<S>(counter);
+  return counter.Finish();
 }
 
 // Does the ray from a piece on `from` reach `target` with every square between empty?
@@ -276,6 +338,10 @@ template <int S> bool CastleTest(bool kingSide) {
 } // namespace
 
 int ChessMoveGen::GenerateMoves(int side, int ply) { return side == CHSWHITE ? Generate<CHSWHITE>(ply) : Generate<CHSBLACK>(ply); }
+
+int ChessMoveGen::CountLegalMoves(int side, int ply) {
+  return side == CHSWHITE ? CountLegal<CHSWHITE>(ply) : CountLegal<CHSBLACK>(ply);
+}
 
 int ChessMoveGen::GenerateCapturesOn(int side, int ply, int target) {
   if (target < 0 || target > 63) {

@@ -11,6 +11,9 @@ public:
   static int GenerateWhiteMoves(int ply) { return GenerateMoves(CHSWHITE, ply); }
   static int GenerateBlackMoves(int ply) { return GenerateMoves(CHSBLACK, ply); }
   static int GenerateMoves(int side, int ply);
+  // Legal moves of the side, counted without making them; in check, the ply's column
+  // is used for the moves tried.
+  static int CountLegalMoves(int side, int ply);
   static int GenerateWhiteCapturesOn(int ply, int target) { return GenerateCapturesOn(CHSWHITE, ply, target); }
   static int GenerateBlackCapturesOn(int ply, int target) { return GenerateCapturesOn(CHSBLACK, ply, target); }
   static int GenerateCapturesOn(int side, int ply, int target);

@@ -6,13 +6,15 @@
 
 namespace {
 uint64_t CountAt(int side, int depth, int ply) {
+  if (depth == 1) // the last ply's moves are counted, not made
+    return uint64_t(ChessMoveGen::CountLegalMoves(side, ply));
   const int n = ChessMoveGen::GenerateMoves(side, ply);
   uint64_t nodes = 0;
   ChessUndo undo;
   for (int i = 0; i < n; ++i) {
     if (!ChessPosition::MakeMove(side, moveTable[ply][i], undo))
       continue;
-    nodes += depth == 1 ? 1 : CountAt(1 - side, depth - 1, ply + 1);
+    nodes += CountAt(1 - side, depth - 1, ply + 1);
     ChessPosition::UnmakeMove(undo);
   }
   return nodes;

@@ -1,3 +1,101 @@
 #include "reversi/ReversiRoomInterface.h"
+#include "reversi/ReversiRoom.h"
+#include "reversi/rules/ReversiRecords.h"
+#include "shell/Shell.h"
 
-ReversiRoomInterface::ReversiRoomInterface() : PlaceholderRoomInterface({14, "SID_REVERSI_REVERSI", 3012000, "rev", 2, 2, 28}) {}
+#include <cstdio>
+#include <cstring>
+
+namespace {
+const int kGameId = 14, kBase = 3012000;
+const int kGamesMenu = 100029, kGameGamesMenu = 100030;
+const char *const kNoNames[] = {nullptr};
+const MenuItemRecord kGamesMenuEntry[] = {{kBase, "SID_REVERSI_REVERSI", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
+const MenuItemRecord kGameMenuItems[] = {{3012002, "SID_SHELL_MENU_RESIGN", -1, 0},
+                                         {3012003, "SID_SHELL_MENU_UNDO", -1, 0},
+                                         {3012006, "SID_REVERSI_MENU_BLACKPURPLE", -1, 0},
+                                         {3012007, "SID_REVERSI_MENU_WHITEYELLOW", -1, 0},
+                                         {-1, "SID_GENERIC_EMPTY", -1, 0}};
+const MenuDefinition kMenus[] = {{3012001, {3012002, 3012003, -1}},
+                                 {3012004, {3012006, 3012007, -1}},
+                                 {3012005, {3012006, 3012007, -1}},
+                                 {-1, {-1}}};
+} // namespace
+
+ReversiRoomInterface::ReversiRoomInterface() = default;
+
+Room *ReversiRoomInterface::CreateRoom() { return new ReversiRoom; }
+
+const char *ReversiRoomInterface::GetName() {
+  return GetProductShell() ? GetProductShell()->GetString("SID_REVERSI_REVERSI") : "SID_REVERSI_REVERSI";
+}
+
+bool ReversiRoomInterface::CopyName(char *buffer) {
+  if (!buffer)
+    return false;
+  std::snprintf(buffer, kNameSize, "%s", GetName());
+  return true;
+}
+
+// Loose files come from the data set's packages; there are no development folders here.
+const char *const *ReversiRoomInterface::GetResourceFolders() { return kNoNames; }
+const char *const *ReversiRoomInterface::GetPrfFileNames() { return kNoNames; }
+
+bool ReversiRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) {
+  if (!counts)
+    return false;
+  counts->minPlayers = counts->maxPlayers = 2;
+  counts->minHumans = 1;
+  counts->maxHumans = 2;
+  counts->minComputers = 0;
+  counts->maxComputers = 1;
+  return true;
+}
+
+bool ReversiRoomInterface::SetDefaultSettings(uint8_t *block) {
+  if (!block)
+    return false;
+  WriteReversiDefaults(block);
+  return true;
+}
+
+bool ReversiRoomInterface::ApplySavedSettings(const uint8_t *block) {
+  Shell *shell = GetProductShell();
+  uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr;
+  if (!block || !mine)
+    return false;
+  const ReversiSettings saved = ReadReversiSettings(block);
+  ReversiSettings s = ReadReversiSettings(mine);
+  s.boardType = saved.boardType;
+  s.firstColour = saved.firstColour;
+  s.alternate = saved.alternate;
+  s.skill = saved.skill;
+  WriteReversiSettings(s, mine);
+  return true;
+}
+
+bool ReversiRoomInterface::ClearStatistics(uint8_t *block) {
+  if (!block)
+    return false;
+  ReversiSettings s = ReadReversiSettings(block);
+  s.played = s.wins = s.tied = s.highScore = 0;
+  WriteReversiSettings(s, block);
+  return true;
+}
+
+// The statistics dialog is not built yet; its page follows it.
+bool ReversiRoomInterface::FillStatistics(StatisticsDialog *, Player *) { return false; }
+bool ReversiRoomInterface::LayoutStatistics(StatisticsDialog *) { return false; }
+bool ReversiRoomInterface::ShowStatisticsFor(int32_t baseNumber) { return baseNumber == kBase; }
+
+const MenuItemRecord *ReversiRoomInterface::GetMenuItems() { return kGamesMenuEntry; }
+const MenuDefinition *ReversiRoomInterface::GetMenuDefinitions() { return kMenus; }
+const MenuItemRecord *ReversiRoomInterface::GetGameMenuItems() { return kGameMenuItems; }
+
+bool ReversiRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
+  if (command != kBase || (menuId != kGamesMenu && menuId != kGameGamesMenu))
+    return false;
+  if (Shell *shell = GetProductShell())
+    shell->StartGame(kGameId, -1);
+  return true;
+}

@@ -263,7 +263,7 @@ public:
   virtual void GetPlayerCounts(int gameId, PlayerCounts *counts, int option);
   bool IsHumansOnlyGame(int gameId); // -1: the current room
   int GetMaxPlayers(int gameId);
-  int GetNumSeats();
+  virtual int GetNumSeats();
   virtual void ApplySavedGameSettings(int gameId, const uint8_t *block);
   virtual void GetGameName(int gameId, char *buffer, size_t size);
   virtual void ShowStatisticsFor(int baseNumber);

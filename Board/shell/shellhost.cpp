@@ -82,7 +82,8 @@ public:
     if (!gShell || IsModalDialogOpen())
       return;
     VIniFile *settings = gApplication ? gApplication->GetIniFile() : nullptr;
-    static bool confirmQuit = true; // the last value read stands while the key is absent
+    // The program's default, then the last value read, stands while the key is absent.
+    bool &confirmQuit = gShellGlobals.confirmQuit;
     bool confirm = confirmQuit = settings ? settings->GetBool("confirmQuit", confirmQuit) : confirmQuit;
     int room = gShell->GetCurrentRoomNum();
     bool now = !confirm || room == kIntroMovieRoom || room == kExitScreenRoom;

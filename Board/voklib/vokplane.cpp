@@ -4,6 +4,7 @@
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
 #include "platform/cliprect.h"
+#include "platform/globals.h"
 #include "voklib/vokbutton.h"
 #include "platform/sysfuncs.h"
 #include "voklib/vokevent.h"
@@ -140,7 +141,7 @@ void vokPlane::TakeWindow(VWindow *window) {
 }
 
 void vokPlane::Show() {
-  if (window_ && !window_->IsFullScreen())
+  if (window_ && !window_->IsFullScreen() && gFramework.showWindowOnCreate)
     window_->Show();
   if (gShell) {
     gShell->RemovePlane(this);
@@ -283,6 +284,8 @@ void vokPlane::SetPicture(int picture, int cel) {
     view->SetPosition(0, 0);
   }
   vokPlane *main = gShell ? gShell->GetMainPlane() : nullptr;
+  if (gFramework.sizeWindowToPicture && main == this && window_ && view->GetWidth() > 0 && view->GetHeight() > 0)
+    window_->Resize(view->GetWidth(), view->GetHeight());
   right_ = left_ + (view->GetWidth() || !main ? view->GetWidth() : main->GetWidth());
   bottom_ = top_ + (view->GetHeight() || !main ? view->GetHeight() : main->GetHeight());
   useBackgroundColor_ = false;

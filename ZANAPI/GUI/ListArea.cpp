@@ -4,6 +4,7 @@
 #include "ZANAPI/GUI/Window.h"
 
 #include <algorithm>
+#include <span>
 
 namespace ZANAPI {
 namespace {
@@ -41,15 +42,42 @@ void ListArea::Layout() {
   if (suspended_)
     return;
   int y = 0, width = 0;
+  rowHeight_ = items_.empty() ? 0 : items_[0]->height;
   for (auto &item : items_) {
     item->SetPos(0, y);
     y += item->height;
     width = std::max(width, item->width);
+    if (item->height != rowHeight_)
+      rowHeight_ = -1;
   }
+  laidOut_ = Count();
   contentHeight = y;
   contentWidth = width;
   UpdateScroll(false);
 }
+
+void ListArea::PlaceUpTo(int index) const {
+  index = std::min(index, Count() - 1);
+  if (suspended_ || index < laidOut_)
+    return;
+  int y = laidOut_ > 0 ? items_[laidOut_ - 1]->top + items_[laidOut_ - 1]->height : 0;
+  for (int i = laidOut_; i <= index; ++i) {
+    items_[i]->SetPos(0, y);
+    y += items_[i]->height;
+  }
+  laidOut_ = index + 1;
+}
+
+void ListArea::PlaceRow(int index) const {
+  if (suspended_ || index < laidOut_ || index >= Count())
+    return;
+  if (rowHeight_ > 0)
+    items_[index]->SetPos(0, index * rowHeight_);
+  else
+    PlaceUpTo(index);
+}
+
+void ListArea::PlaceAll() const { PlaceUpTo(Count() - 1); }
 
 ListItem *ListArea::InsertItem(ListItem *item, int index) {
   SmartPtr<ListItem> keep = item;
@@ -57,15 +85,18 @@ ListItem *ListArea::InsertItem(ListItem *item, int index) {
   if (!suspended_ && (sortMode == Ascending || sortMode == Descending)) {
     int sign = sortMode == Ascending ? 1 : -1;
     auto after = std::partition_point(items_.begin(), items_.end(),
-                                      [&](const SmartPtr<ListItem> &row) { return sign * Compare(*row, *item) <= 0; });
+                                      [&](const ListItem *row) { return sign * Compare(*row, *item) <= 0; });
     index = static_cast<int>(after - items_.begin());
   } else if (index < 0 || index > count) {
     index = count;
   }
   Measure(*item);
   item->selected = 0;
-  items_.insert(items_.begin() + index, keep);
+  rowHeight_ = items_.empty() || rowHeight_ == item->height ? item->height : -1;
+  items_.insert(size_t(index), item);
   if (index == count) {
+    if (!suspended_ && laidOut_ == count)
+      ++laidOut_;
     item->SetPos(0, contentHeight);
     contentHeight += item->height;
     contentWidth = std::max(contentWidth, item->width);
@@ -74,19 +105,15 @@ ListItem *ListArea::InsertItem(ListItem *item, int index) {
   }
   if (topIndex_ >= index && contentHeight > GetArea().height)
     vertPos += item->height;
+  laidOut_ = std::min(laidOut_, index);
   if (suspended_) {
     int provisional = index > 0 ? items_[index - 1]->top + 1 : 0;
     item->SetPos(0, std::min(provisional, items_[index + 1]->top));
     return item;
   }
-  // The rows above keep their places and those below move down by the new row's height: the
-  // same positions a whole layout gives, without measuring every row on each insert.
-  int y = index > 0 ? items_[index - 1]->top + items_[index - 1]->height : 0;
-  for (size_t i = index; i < items_.size(); ++i) {
-    items_[i]->SetPos(0, y);
-    y += items_[i]->height;
-  }
-  contentHeight = y;
+  // The rows above keep their places and those below move down by the new row's height,
+  // when they are next asked for.
+  contentHeight += item->height;
   contentWidth = std::max(contentWidth, item->width);
   UpdateScroll(false);
   return item;
@@ -99,6 +126,7 @@ void ListArea::Clear() {
   anchor_ = cursor_ = nullptr;
   ClearHover();
   items_.clear();
+  laidOut_ = rowHeight_ = 0;
   topIndex_ = 0;
   ScrollArea::UpdateScroll(false);
 }
@@ -114,13 +142,15 @@ void ListArea::Sort() {
   if (sortMode != Ascending && sortMode != Descending)
     return;
   int sign = sortMode == Ascending ? 1 : -1;
-  std::stable_sort(items_.begin(), items_.end(), [&](const SmartPtr<ListItem> &a, const SmartPtr<ListItem> &b) {
+  std::stable_sort(items_.begin(), items_.end(), [&](const ListItem *a, const ListItem *b) {
     return sign * Compare(*a, *b) < 0;
   });
+  laidOut_ = 0;
   Layout();
 }
 
 void ListArea::ItemChanged(ListItem *item) {
+  PlaceAll();
   int oldHeight = item->height;
   Measure(*item);
   if (suspended_ || IndexOf(item) < 0)
@@ -131,10 +161,22 @@ void ListArea::ItemChanged(ListItem *item) {
 }
 
 int ListArea::SearchY(int y) const {
-  return RowIndexAtY(items_, y);
+  if (suspended_ || laidOut_ == Count())
+    return RowIndexAtY(items_, y);
+  if (rowHeight_ > 0)
+    return std::clamp(y / rowHeight_, 0, Count() - 1);
+  // Lay out until the placed rows reach past y: the row lies among them.
+  while (laidOut_ < Count() && (laidOut_ == 0 || items_[laidOut_ - 1]->top + items_[laidOut_ - 1]->height <= y))
+    PlaceUpTo(laidOut_);
+  return RowIndexAtY(std::span<ListItem *const>(items_.data(), size_t(laidOut_)), y);
 }
 
-ListItem *ListArea::ItemAt(int index) const { return index >= 0 && index < Count() ? items_[index].Get() : nullptr; }
+ListItem *ListArea::ItemAt(int index) const {
+  if (index < 0 || index >= Count())
+    return nullptr;
+  PlaceRow(index);
+  return items_[index];
+}
 
 ListItem *ListArea::ItemAtY(int y) const {
   ListItem *row = ItemAt(SearchY(y));
@@ -144,10 +186,11 @@ ListItem *ListArea::ItemAtY(int y) const {
 int ListArea::IndexOf(const ListItem *item) const {
   if (!item)
     return -1;
+  PlaceAll();
   auto it = std::partition_point(items_.begin(), items_.end(),
-                                 [&](const SmartPtr<ListItem> &row) { return row->top < item->top; });
+                                 [&](const ListItem *row) { return row->top < item->top; });
   for (; it != items_.end() && (*it)->top <= item->top; ++it)
-    if (it->Get() == item)
+    if (*it == item)
       return static_cast<int>(it - items_.begin());
   return -1;
 }
@@ -175,7 +218,7 @@ void ListArea::UpdateScroll(bool fromScrollbar) {
   topIndex_ = std::max(SearchY(vertPos), 0);
   if (!snap || items_.empty())
     return;
-  ListItem *row = items_[topIndex_].Get();
+  ListItem *row = ItemAt(topIndex_);
   vertPos = row->top;
   forwardVertStep = row->height;
   if (topIndex_ > 0)
@@ -187,8 +230,8 @@ void ListArea::PaintContent(Graphics &g) {
   bool ownWidth = paintWidth_ < 0;
   if (ownWidth)
     paintWidth_ = std::max(contentWidth, GetArea().width);
-  for (size_t i = std::max(topIndex_, 0); i < items_.size(); ++i) {
-    ListItem &row = *items_[i];
+  for (int i = std::max(topIndex_, 0); i < Count(); ++i) {
+    ListItem &row = *ItemAt(i);
     if (!IsRowVisible(row))
       break;
     g.Translate(0, row.top);
@@ -206,7 +249,7 @@ bool ListArea::SetSelected(ListItem *item, bool keepOthers, bool notify) {
   if (item != anchor_) {
     if (anchor_ && (!(listFlags & MultipleSelection) || !keepOthers))
       for (auto &row : items_)
-        if (row.Get() != item)
+        if (row != item)
           row->selected = 0;
     anchor_ = item;
   }
@@ -266,10 +309,11 @@ void ListArea::SelectRange(int from, int to) {
   to = std::clamp(to, 0, Count() - 1);
   for (int i = std::min(from, to); i <= std::max(from, to); ++i)
     items_[i]->selected = 1;
-  SetSelected(items_[from].Get(), true, true);
+  SetSelected(items_[from], true, true);
 }
 
 void ListArea::PressRow(int x, int y, bool withModifiers) {
+  PlaceAll();
   ListItem *row = ItemAtY(y);
   if (!row || !IsRowVisible(*row) || !row->CanSelect(*this, x, y - row->top)) {
     if (listFlags & ClearOutside)
@@ -292,7 +336,7 @@ void ListArea::PressRow(int x, int y, bool withModifiers) {
   if (withModifiers && multiple && row == anchor_) {
     int others = 0;
     for (auto &item : items_)
-      if (item.Get() != row && item->selected) {
+      if (item != row && item->selected) {
         item->selected = 0;
         ++others;
       }
@@ -311,6 +355,7 @@ void ListArea::PressRow(int x, int y, bool withModifiers) {
 }
 
 void ListArea::TrackHover(int &x, int &y) {
+  PlaceAll();
   ViewToContent(x, y);
   if (hover_ && (!hover_->HitTest(x, y) || ((listFlags & OnlyOwnWidth) && x > hover_->width))) {
     hover_->MouseExit(*this);
@@ -369,6 +414,7 @@ void ListArea::MouseMove(int x, int y) {
 }
 
 void ListArea::MouseDrag(int x, int y) {
+  PlaceAll();
   if (listFlags & Tracking) {
     TrackHover(x, y);
     PressRow(x, y, false);
@@ -388,6 +434,7 @@ void ListArea::ScrollIntoView(const ListItem &item) {
 }
 
 bool ListArea::KeyDown(int key) {
+  PlaceAll();
   if (ScrollArea::KeyDown(key))
     return true;
   if (key == kLeft || key == kRight) {
@@ -429,7 +476,7 @@ bool ListArea::KeyDown(int key) {
     found = find(backwards ? 1 : -1);
   if (found < 0)
     return true;
-  ListItem *row = items_[found].Get();
+  ListItem *row = items_[found];
   if (anchor_ && (listFlags & MultipleSelection) && (GetModifiers() & kShift)) {
     SelectRange(IndexOf(anchor_), found);
   } else {

@@ -2,6 +2,7 @@
 // a row under the pointer, optional sorting and a suspension for bulk changes.
 #pragma once
 #include "ZANAPI/GUI/ListItem.h"
+#include "ZANAPI/GUI/ListRows.h"
 #include "ZANAPI/GUI/ScrollArea.h"
 #include "ZANAPI/GUI/SelectionColor.h"
 #include "ZANAPI/GUI/WindowEvents.h"
@@ -55,7 +56,10 @@ public:
 
   ListItem *InsertItem(ListItem *item, int index = -1);
   void Clear();
-  void BeginUpdate() { ++suspended_; }
+  void BeginUpdate() {
+    PlaceAll();
+    ++suspended_;
+  }
   void EndUpdate();
   void SetSelItem(int index, bool notify);
   bool SetSelected(ListItem *item, bool keepOthers, bool notify);
@@ -83,6 +87,11 @@ public:
 
 protected:
   void Layout();
+  // Rows get their tops on demand: those before laidOut_ have them, a later one is placed
+  // when it is asked for (from its index when every row has the same height).
+  void PlaceRow(int index) const;
+  void PlaceAll() const;
+  void PlaceUpTo(int index) const;
   int Compare(const ListItem &a, const ListItem &b);
   int SearchY(int y) const;
   void Measure(ListItem &item);
@@ -90,10 +99,12 @@ protected:
   void TrackHover(int &x, int &y);
   void ScrollIntoView(const ListItem &item);
 
-  std::vector<SmartPtr<ListItem>> items_;
+  ListRows items_;
   int32_t topIndex_ = 0;
   int32_t suspended_ = 0;
   int32_t paintWidth_ = -1;
+  mutable int32_t laidOut_ = 0;
+  int32_t rowHeight_ = 0; // every row's height; 0 with no rows, -1 when they differ
   ListItem *anchor_ = nullptr, *cursor_ = nullptr, *hover_ = nullptr;
 };
 } // namespace ZANAPI

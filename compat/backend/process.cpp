@@ -178,6 +178,14 @@ BOOL GetExitCodeProcess(HANDLE process, LPDWORD exitCode) {
   return TRUE;
 }
 
+DWORD WaitForInputIdle(HANDLE process, DWORD) {
+  if (!dynamic_cast<Process *>(compat::KernelObject::FromHandle(process))) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return WAIT_FAILED;
+  }
+  return 0;
+}
+
 HINSTANCE ShellExecuteA(HWND, LPCSTR operation, LPCSTR file, LPCSTR, LPCSTR, INT) {
   std::function<intptr_t(const std::string &, const std::string &)> opener;
   {

@@ -43,6 +43,8 @@ BOOL CreateProcessA(LPCSTR applicationName, LPSTR commandLine, void *processAttr
                     LPVOID environment, LPCSTR currentDirectory, LPSTARTUPINFOA startupInfo,
                     LPPROCESS_INFORMATION processInformation);
 BOOL GetExitCodeProcess(HANDLE process, LPDWORD exitCode);
+// Programs here have no input queue to wait for: 0 at once for a started process.
+DWORD WaitForInputIdle(HANDLE process, DWORD milliseconds);
 // Opens a document or address with the desktop's opener; above 32 on success.
 HINSTANCE ShellExecuteA(HWND owner, LPCSTR operation, LPCSTR file, LPCSTR parameters,
                         LPCSTR directory, INT showCommand);

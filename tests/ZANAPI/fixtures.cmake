@@ -4,7 +4,7 @@
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
 set(zanapi_fixture_dir ${CMAKE_BINARY_DIR}/tests/ZANAPI)
 set(zanapi_fixtures)
-foreach(script bigint_cases blowfish_cbc_cases elgamal_fixture auth_keys)
+foreach(script bigint_cases powmod_cases blowfish_cbc_cases elgamal_fixture auth_keys)
   set(out ${zanapi_fixture_dir}/${script}.txt)
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${zanapi_fixture_dir}

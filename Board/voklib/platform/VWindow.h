@@ -27,6 +27,7 @@ public:
   ~VWindow() override;
 
   virtual bool Create(int width, int height);
+  virtual bool Resize(int width, int height) { return Create(width, height); }
   virtual void Show() { visible_ = true; }
   virtual void Hide() { visible_ = false; }
   virtual void EraseRect(const RECT &rect) = 0; // client coordinates

@@ -67,6 +67,58 @@ uint32_t BucketOf(size_t n) {
   return static_cast<uint32_t>(bucket > 299 ? 299 : bucket);
 }
 
+// Freed raw blocks up to a few KB wait for reuse, by size rounded up to 64 bytes: a
+// request with its header is past the C library's fast sizes, and these lists are as
+// quick. Each list holds at most about 64 KB.
+const size_t kRawStep = 64, kRawClasses = 64, kRawListBytes = 65536;
+struct RawList {
+  FreeSlot *head;
+  size_t count;
+};
+RawList rawLists[kRawClasses];
+
+size_t RawClassOf(size_t total) { return (total + kRawStep - 1) / kRawStep; }
+
+void DropRawLists() {
+  for (RawList &list : rawLists)
+    while (FreeSlot *slot = list.head) {
+      list.head = slot->next;
+      std::free(slot);
+    }
+  for (RawList &list : rawLists)
+    list.count = 0;
+}
+
+char *TakeRawBlock(size_t total) {
+  size_t cls = RawClassOf(total);
+  if (cls < kRawClasses) {
+    RawList &list = rawLists[cls];
+    if (FreeSlot *slot = list.head) {
+      list.head = slot->next;
+      --list.count;
+      return reinterpret_cast<char *>(slot);
+    }
+    total = cls * kRawStep; // any later request of the class fits
+  }
+  if (void *p = std::malloc(total))
+    return static_cast<char *>(p);
+  DropRawLists();
+  return static_cast<char *>(RawAlloc(total));
+}
+
+void GiveBackRawBlock(char *raw, size_t total) {
+  size_t cls = RawClassOf(total);
+  if (cls < kRawClasses && rawLists[cls].count * cls * kRawStep < kRawListBytes) {
+    RawList &list = rawLists[cls];
+    auto *slot = reinterpret_cast<FreeSlot *>(raw);
+    *slot = {kFree, kPattern, list.head};
+    list.head = slot;
+    ++list.count;
+    return;
+  }
+  RawFree(raw);
+}
+
 bool (*shellExists)() = nullptr;
 
 bool ShellWantsStats() { return gFramework.showMemoryStats && shellExists && shellExists(); }
@@ -139,7 +191,7 @@ void *BlockAlloc(size_t n) {
     Bump(stats.livePooled, stats.peakPooled);
     Bump(stats.liveInBucket[bucket], stats.peakInBucket[bucket]);
   } else {
-    raw = static_cast<char *>(RawAlloc(total));
+    raw = TakeRawBlock(total);
     if (!raw)
       return nullptr;
   }
@@ -176,7 +228,7 @@ void BlockFree(void *pointer) {
     *slot = {kFree, kPattern, pool->freeList};
     pool->freeList = slot;
   } else {
-    RawFree(raw);
+    GiveBackRawBlock(raw, n + kHeader);
   }
 }
 

@@ -1,5 +1,6 @@
 // The block allocator behind the global new and delete: three pools of 64-, 128- and
-// 256-byte slots carved from 64 KB blocks, and raw heap blocks for larger requests.
+// 256-byte slots carved from 64 KB blocks, and raw heap blocks for larger requests
+// (freed ones of up to 4 KB are kept for reuse by size).
 // Every allocation carries a 32-byte header (marker, running number, size, raw address).
 #pragma once
 #include <cstddef>

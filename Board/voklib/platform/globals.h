@@ -22,6 +22,9 @@ struct FrameworkGlobals {
   bool lookInPrfsOnly = false, listResources = false, showDirtyRects = false, showColoredAlpha = false;
   bool listPrfsFound = true;
   bool fullScreen = true;
+  // A new picture of the main plane sizes the window to it; a made or resized main window
+  // is shown only while the second switch is on.
+  bool sizeWindowToPicture = false, showWindowOnCreate = true;
 };
 
 extern FrameworkGlobals gFramework;

@@ -42,26 +42,12 @@ void SandboxShell::StartRoom(int roomNumber) {
   BoardShell::StartRoom(roomNumber);
 }
 
-// Only what the data set ships: a player file or setting that a person's run of the
-// program left in the build's folder never reaches a test.
-void InstallShippedFiles(const std::string &programFolder, const std::filesystem::path &to) {
-  std::filesystem::path disc = std::string(VOK_BINARY_DIR) + "/disc";
-  std::ifstream list(disc / "shipped.txt");
-  std::string prefix = programFolder + "/";
-  for (std::string file; std::getline(list, file);) {
-    if (file.rfind(prefix, 0) != 0)
-      continue;
-    std::filesystem::path target = to / file.substr(prefix.size());
-    std::filesystem::create_directories(target.parent_path());
-    std::filesystem::copy_file(disc / file, target, std::filesystem::copy_options::overwrite_existing);
-  }
-}
-
 std::string GamehallSandbox::DiscFolder() { return std::string(VOK_BINARY_DIR) + "/disc/cd"; }
 
 GamehallSandbox::GamehallSandbox() : root_(NewTemporaryTestFolder("vok-gamehall-")) {
   std::filesystem::create_directories(root_ / "c");
-  InstallShippedFiles("Gamehall", ProgramFolder());
+  // Only what the data set ships: nothing a person did with the program reaches a test.
+  InstallShippedFiles(std::string(VOK_BINARY_DIR) + "/disc", "Gamehall", ProgramFolder());
   compat::SetDriveTable({{'C', (root_ / "c").string(), DRIVE_FIXED},
                          {'D', DiscFolder(), DRIVE_CDROM},
                          {'Z', "/", DRIVE_FIXED}});

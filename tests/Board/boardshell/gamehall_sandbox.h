@@ -49,7 +49,5 @@ private:
   bool started_ = false;
 };
 
-// Copies the files the data set ships for one program folder ("Gamehall") into `to`.
-void InstallShippedFiles(const std::string &programFolder, const std::filesystem::path &to);
 // A left click at (x, y): the pointer moved there, pressed and released.
 void InjectClick(HWND window, int x, int y);

@@ -100,3 +100,29 @@ TEST(BlockAlloc, OperatorNewReportsExhaustionWithBadAlloc) {
   EXPECT_THROW((void)::operator new(static_cast<size_t>(1) << 62), std::bad_alloc);
   EXPECT_EQ(BlockAlloc(static_cast<size_t>(1) << 62), nullptr);
 }
+
+TEST(BlockAlloc, LargeBlocksAreReusedWithTheirHeadersAndStatistics) {
+  uint32_t before = GetMemoryStatistics().bytesInUse, live = GetMemoryStatistics().liveAllocations;
+  struct Case {
+    size_t first, second;
+    bool sameBlock;
+  } cases[] = {{1024, 1000, true}, {1024, 1100, false}, {225, 250, true}, {5000, 5000, false}};
+  for (const auto &c : cases) {
+    void *a = BlockAlloc(c.first);
+    std::memset(a, 0x5A, c.first);
+    EXPECT_EQ(SizeOf(a), c.first);
+    BlockFree(a);
+    void *b = BlockAlloc(c.second);
+    EXPECT_EQ(SizeOf(b), c.second);
+    EXPECT_EQ(static_cast<char *>(RawOf(b)) + 32, b);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(b) % 16, 0u);
+    std::memset(b, 0x6B, c.second); // the whole request is usable
+    if (c.sameBlock) {
+      EXPECT_EQ(b, a) << c.first << " then " << c.second;
+    }
+    EXPECT_EQ(GetMemoryStatistics().bytesInUse, before + c.second);
+    BlockFree(b);
+  }
+  EXPECT_EQ(GetMemoryStatistics().bytesInUse, before);
+  EXPECT_EQ(GetMemoryStatistics().liveAllocations, live);
+}

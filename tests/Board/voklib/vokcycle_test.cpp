@@ -51,6 +51,10 @@ TEST_F(Cycles, CelSequencesStepOncePerCycleSpeed) {
       {"toggle", 8, 4, [](vokScript *) { return new vokCycleToggle(2, 7); }, {2, 7, 2, 7}, 0, false},
       {"forward count 2", 3, 0, [](vokScript *s) { return new vokCycleForwardCount(2, s); }, {1, 2, 0, 1, 2, 0, 0},
        0, false},
+      {"forward count 1", 4, 0, [](vokScript *s) { return new vokCycleForwardCount(1, s); }, {1, 2, 3, 0, 0, 0},
+       0, false},
+      {"forward count 0", 4, 0, [](vokScript *s) { return new vokCycleForwardCount(0, s); }, {1, 2, 3, 0, 0, 0},
+       0, false},
   };
   for (const auto &c : cases) {
     vokProp *prop = Prop(c.cels, c.startCel);

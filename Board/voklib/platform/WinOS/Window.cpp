@@ -125,6 +125,13 @@ bool Window::Create(int width, int height) {
   return handle_ != nullptr;
 }
 
+bool Window::Resize(int width, int height) {
+  if (width == GetWidth() && height == GetHeight())
+    return true;
+  Destroy();
+  return Create(width, height);
+}
+
 bool Window::CreateHandle(DWORD style, int x, int y, int width, int height) {
   HWND h = CreateWindowA(className_, title_ ? title_ : "", style, x, y, width, height, nullptr, nullptr,
                          gFramework.instance, this);
@@ -148,7 +155,8 @@ void Window::OpenWindowed(bool permanent) {
     GetWindowRect(handle_, &windowRect_);
   }
   fullScreen_ = false;
-  Show();
+  if (gFramework.showWindowOnCreate)
+    Show();
   if (permanent) {
     gFramework.fullScreen = false;
     WriteSetting("FullScreen", false);
@@ -159,7 +167,8 @@ void Window::OpenWindowed(bool permanent) {
 void Window::OpenFullScreen() {
   bool ok = CreateHandle(WS_POPUP, 0, 0, GetWidth(), GetHeight());
   if (ok) {
-    Show();
+    if (gFramework.showWindowOnCreate)
+      Show();
     fullScreen_ = true;
     ok = DirectDrawCreate(nullptr, &state.directDraw, nullptr) == DD_OK &&
          state.directDraw->SetCooperativeLevel(handle_, DDSCL_EXCLUSIVE | DDSCL_FULLSCREEN) == DD_OK;

@@ -12,6 +12,7 @@ public:
   ~Window() override;
 
   bool Create(int width, int height) override;
+  bool Resize(int width, int height) override; // opened again at the new size
   void Show() override;
   void Hide() override;
   void EraseRect(const RECT &rect) override;

@@ -41,7 +41,11 @@ bool DiscInDrive(char letter) {
 }
 
 VIniFile *Settings() { return gApplication ? gApplication->GetIniFile() : nullptr; }
+
+StartCheck startCheckAfterMutex = nullptr;
 } // namespace
+
+void SetStartCheckAfterMutex(StartCheck check) { startCheckAfterMutex = check; }
 
 bool StoreProgramFolder() {
   char path[MAX_PATH];
@@ -185,6 +189,12 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
       ShutDownProgram();
       return 0;
     }
+  }
+  if (startCheckAfterMutex && !startCheckAfterMutex()) {
+    if (mutex)
+      CloseHandle(mutex);
+    ShutDownProgram();
+    return 0;
   }
   if (!CheckSystem())
     return 0;

@@ -1,0 +1,42 @@
+// The Reversi screen: it owns the game and its script, adds the game menu, restarts and
+// resumes games and hands the saved-game blob to the game.
+#pragma once
+#include "shell/BoardRoom.h"
+
+#include <cstdint>
+
+class ReversiRoom : public BoardRoom {
+public:
+  ReversiRoom();
+  ~ReversiRoom() override;
+
+  bool Init() override;
+  void Doit() override;
+  bool BuildMenus() override;
+  void HandleMenuCommand(int command, int menuId) override;
+  void MarkCurrentGame() override;
+  bool IsGameOver() override;
+  void NewGame(bool skipConfirmation) override;
+  int32_t GetSaveDataSize() override;
+  void GetSaveData(uint8_t *blob) override;
+  void SetSaveData(const uint8_t *blob) override;
+  void Resume(bool restart, int32_t value) override;
+  void FillGettingStarted(GettingStartedDialog *dialog) override;
+  int32_t GetPlaqueView(int32_t flag) override { return flag ? 2300603 : 2300602; }
+  int32_t GetSeatX(int32_t seat) override { return seat == 0 ? 526 : 12; }
+  int32_t GetSeatY(int32_t seat) override { return seat == 0 ? 308 : 24; }
+  int32_t GetPlaqueX(int32_t seat) override { return seat == 0 ? GetSeatX(0) + 76 : GetSeatX(1) - 22; }
+  int32_t GetPlaqueY(int32_t seat) override { return GetSeatY(seat) + 88; }
+  bool RefusesSubstitutePlayer(const uint8_t *) override { return true; }
+  bool IsAtStartWithHumanToMove();
+
+  bool HasStarted() const { return started_ != 0; }
+  void SetStarted() { started_ = 1; }
+  // The last blob handed to SetSaveData was refused as damaged.
+  bool RefusedLastSave() const { return refusedSave_; }
+
+private:
+  int32_t seatColours_[2] = {1, 2};
+  uint8_t started_ = 0;
+  bool refusedSave_ = false;
+};

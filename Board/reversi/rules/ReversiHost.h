@@ -1,0 +1,15 @@
+// The rules' few calls to the outside: random numbers and assertion reports. The room
+// points them at the framework; the defaults let the rules run on their own.
+#pragma once
+#include <cstdint>
+
+namespace ReversiHost {
+using RandomHook = int (*)(int n);
+using AssertHook = void (*)(const char *expression, const char *source, int line);
+
+int Random(int n); // 0 .. n-1; 0 when n is 0 or less
+void Assert(const char *expression, const char *source, int line);
+void SetRandom(RandomHook hook); // null: the default generator
+void SetAssert(AssertHook hook); // null: the default, which ignores the report
+void SeedRandom(uint32_t seed);
+} // namespace ReversiHost

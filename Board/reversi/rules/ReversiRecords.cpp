@@ -1,0 +1,85 @@
+#include "reversi/rules/ReversiRecords.h"
+#include "common/LittleEndian.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+int32_t Get32(const uint8_t *p) { return static_cast<int32_t>(GetLE32(p)); }
+int16_t Get16(const uint8_t *p) { return static_cast<int16_t>(GetLE16(p)); }
+void Put32(uint8_t *p, int32_t v) { PutLE32(p, static_cast<uint32_t>(v)); }
+void Put16(uint8_t *p, int16_t v) { PutLE16(p, static_cast<uint16_t>(v)); }
+bool IsFlag(int v) { return v == 0 || v == 1; }
+} // namespace
+
+ReversiSettings ReadReversiSettings(const uint8_t *block) {
+  ReversiSettings s;
+  if (!block)
+    return s;
+  s.boardType = Get32(block) == 1 ? 1 : 0;
+  s.firstColour = block[4] ? 1 : 0;
+  s.alternate = block[5] ? 1 : 0;
+  s.skill = std::clamp(Get32(block + 8), 1, 3);
+  s.played = Get32(block + 12);
+  s.wins = Get32(block + 16);
+  s.tied = Get32(block + 20);
+  s.highScore = Get32(block + 24);
+  return s;
+}
+
+void WriteReversiSettings(const ReversiSettings &s, uint8_t *block) {
+  if (!block)
+    return;
+  Put32(block, s.boardType);
+  block[4] = s.firstColour;
+  block[5] = s.alternate;
+  block[6] = block[7] = 0;
+  Put32(block + 8, s.skill);
+  Put32(block + 12, s.played);
+  Put32(block + 16, s.wins);
+  Put32(block + 20, s.tied);
+  Put32(block + 24, s.highScore);
+}
+
+void WriteReversiDefaults(uint8_t *block) { WriteReversiSettings(ReversiSettings{}, block); }
+
+void WriteReversiSnapshot(const ReversiSnapshot &s, uint8_t *blob) {
+  std::memset(blob, 0, kReversiSnapshotSize);
+  blob[0] = s.noGameInProgress;
+  Put16(blob + 2, s.humanInput);
+  std::memcpy(blob + 4, s.position.cells, 64);
+  Put16(blob + 68, s.position.side);
+  Put16(blob + 70, s.moveCount);
+  for (int i = 0; i < 64; ++i) {
+    blob[72 + 3 * i] = static_cast<uint8_t>(s.history[i].x);
+    blob[73 + 3 * i] = static_cast<uint8_t>(s.history[i].y);
+    blob[74 + 3 * i] = static_cast<uint8_t>(s.history[i].seat);
+  }
+}
+
+bool ReadReversiSnapshot(const uint8_t *blob, size_t size, ReversiSnapshot &snapshot) {
+  if (!blob || size < static_cast<size_t>(kReversiSnapshotSize))
+    return false;
+  ReversiSnapshot s;
+  s.noGameInProgress = blob[0];
+  s.humanInput = Get16(blob + 2);
+  std::memcpy(s.position.cells, blob + 4, 64);
+  s.position.side = Get16(blob + 68);
+  s.moveCount = Get16(blob + 70);
+  if (!IsFlag(s.noGameInProgress) || !IsFlag(s.humanInput) || !IsFlag(s.position.side) || s.moveCount < 0 ||
+      s.moveCount > 60)
+    return false;
+  for (int8_t cell : s.position.cells)
+    if (cell < 0 || cell > 2)
+      return false;
+  for (int i = 0; i < 64; ++i) {
+    ReversiHistoryEntry &e = s.history[i];
+    e.x = static_cast<int8_t>(blob[72 + 3 * i]);
+    e.y = static_cast<int8_t>(blob[73 + 3 * i]);
+    e.seat = static_cast<int8_t>(blob[74 + 3 * i]);
+    if (i < s.moveCount && (!IsOnBoard(e.x, e.y) || !IsFlag(e.seat)))
+      return false;
+  }
+  snapshot = s;
+  return true;
+}

@@ -1,0 +1,3 @@
+#include "discstart/launcherglobals.h"
+
+LauncherGlobals gLauncher;

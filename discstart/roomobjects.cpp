@@ -1,0 +1,126 @@
+// Running a named object of a screen by its type, and group actions.
+#include "discstart/DiscstartRoom.h"
+#include "discstart/autorun.h"
+#include "platform/FrameworkHost.h"
+#include "platform/hostcalls.h"
+#include "voklib/vokcheckbox.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokradiobutton.h"
+#include "voklib/vokshell.h"
+#include "win32/msgbox.h"
+
+#include <cctype>
+#include <string>
+
+namespace {
+// Counts one level of objects running objects for as long as it lives.
+class DepthGuard {
+public:
+  explicit DepthGuard(int &depth) : depth_(depth) { ++depth_; }
+  ~DepthGuard() { --depth_; }
+  bool TooDeep() const { return depth_ > DiscstartRoom::kMaxObjectDepth; }
+
+private:
+  int &depth_;
+};
+
+// Group member of a group (by name) and a letter on a plane: check box or radio button.
+vokCheckBox *FindMember(vokPlane *plane, const char *kind, const char *g, char letter) {
+  if (autorun::SameName(kind, "CheckBoxGroup"))
+    return plane->GetCheckBox(autorun::MemberId(g, letter));
+  if (autorun::SameName(kind, "RadioGroup"))
+    return plane->GetRadioButton(letter - 'A' + 1, autorun::Code(g) * 128);
+  return nullptr;
+}
+} // namespace
+
+bool DiscstartRoom::ExecuteObject(const char *name, ScreenRecord *record, vokPlane *plane) {
+  DebugBox("ExecuteObject", name);
+  DepthGuard depth(depth_);
+  record = Resolve(record);
+  if (depth.TooDeep() || !name || !record->name[0] || !plane)
+    return false;
+  autorun::Section screen(autorun::ScreenSection(record->name));
+  char type[autorun::kShort];
+  if (!screen.Text(autorun::Key("Object", name), type, sizeof type))
+    return false;
+  return RunType(name, type, record, plane);
+}
+
+bool DiscstartRoom::RunType(const char *name, const char *type, ScreenRecord *record, vokPlane *plane) {
+  autorun::Section screen(autorun::ScreenSection(record->name));
+  auto is = [type](const char *t) { return autorun::SameName(type, t); };
+  if (is("exit")) {
+    GetFrameworkHost().ConfirmQuit();
+    return false;
+  }
+  if (is("screen")) {
+    char target[autorun::kText];
+    if (!screen.Text(autorun::Key("Screen", name), target, sizeof target))
+      return false;
+    return LoadScreen(target, &current_, true, gShell ? gShell->GetMainPlane() : plane);
+  }
+  if (is("print")) {
+    char target[autorun::kText];
+    return screen.Text(autorun::Key("Screen", name), target, sizeof target) && PrintScreen(target);
+  }
+  if (is("Action")) {
+    if (DoSingleAction(name, 0, record, plane))
+      return true;
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+      if (!DoSingleAction(name, letter, record, plane))
+        break;
+    return true;
+  }
+  if (is("checkboxgroup"))
+    return AddCheckBoxGroup(name, record, plane);
+  if (is("radiogroup"))
+    return AddRadioGroup(name, record, plane);
+  if (is("textitem"))
+    return AddTextItem(name, record, plane);
+  // Programs, installers, documents, the updater and the handheld come with their own Part.
+  for (const char *later : {"executable", "LundarUp", "Installer", "URL", "document", "CEInstall", "PDAInstall"})
+    if (is(later))
+      return false;
+  ShowMessageBox("Error: Unknown Object Type.", type, MB_OK);
+  return false;
+}
+
+bool DiscstartRoom::DoGroupAction(const char *g, ScreenRecord *record, vokPlane *plane) {
+  DebugBox("DoGroupAction", g);
+  DepthGuard depth(depth_);
+  record = Resolve(record);
+  if (depth.TooDeep() || !g || !*g || !record->name[0] || !plane)
+    return false;
+  autorun::Section screen(autorun::ScreenSection(record->name));
+  const std::string kindKey = autorun::Key("Object", g);
+  const std::string kind = screen.Text(kindKey, autorun::kShort);
+  if (!autorun::SameName(kind.c_str(), "CheckBoxGroup") && !autorun::SameName(kind.c_str(), "RadioGroup")) {
+    ShowMessageBox("Error: Group Action called on Non-Group.", kindKey.c_str(), MB_OK);
+    return false;
+  }
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    vokCheckBox *member = FindMember(plane, kind.c_str(), g, letter);
+    if (!member)
+      break;
+    char object[autorun::kText];
+    if (member->IsChecked() && screen.Text(autorun::Key("Action", g, letter), object, sizeof object))
+      ExecuteObject(object, record, plane);
+  }
+  return true;
+}
+
+vokCheckBox *DiscstartRoom::GetGroupButton(const char *item, ScreenRecord *record, vokPlane *plane) {
+  DebugBox("GetGroupButton", item);
+  record = Resolve(record);
+  const std::string whole = item ? item : "";
+  if (whole.size() < 2 || !record->name[0] || !plane)
+    return nullptr;
+  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(whole.back())));
+  const std::string g = whole.substr(0, whole.size() - 1);
+  if (!autorun::IsLetter(letter))
+    return nullptr;
+  autorun::Section screen(autorun::ScreenSection(record->name));
+  const std::string kind = screen.Text(autorun::Key("Object", g.c_str()), autorun::kShort);
+  return FindMember(plane, kind.c_str(), g.c_str(), letter);
+}

@@ -1,0 +1,198 @@
+// The Master Match turn flow driven step by step through a recording host: the computer's
+// code first after one pause, its guesses peg by peg, a person's pegs and hand-ins, game
+// ends with statistics, and whole games of a person (solving at skill 3) against the
+// computer on one and two boards, scored or not.
+#include "mastermatch/rules/MasterAI.h"
+#include "mastermatch/rules/MasterFlowHost.h"
+#include "mastermatch/rules/MasterGame.h"
+#include "mastermatch/rules/MasterHost.h"
+#include "mastermatch/rules/MasterState.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+class RecordingHost : public MasterFlowHost {
+public:
+  void Continue(int) override { wake = true; }
+  void WaitForCue() override { wake = false; }
+  bool IsScriptBusy() override { return dropping; }
+  int GetSpeed(int) override { return 0; }
+  void ReportComment(const MasterComment &c, int) override {
+    comments.push_back(c.situation);
+    wake = true;
+  }
+  void StartWinAnimation() override {
+    ++winAnimations;
+    wake = true;
+  }
+  void ShowResult() override { ++results; }
+  void ShowLookAway(int, int) override { ++lookAways; }
+  void ShowNoDuplicatesError() override { ++duplicateErrors; }
+  void RunDrop(int, int, int, int, int) override {
+    ++drops;
+    dropping = true;
+  }
+  void PlayHandInSound() override { ++handIns; }
+  uint8_t *GetSeatBlock(int seat) override { return seat == 0 ? MasterHost::SettingsBlock() : second; }
+
+  bool wake = false, dropping = false;
+  int winAnimations = 0, results = 0, lookAways = 0, duplicateErrors = 0, drops = 0, handIns = 0;
+  std::vector<int> comments;
+  uint8_t second[kMasterBlockSize] = {};
+};
+
+class MasterGameTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    MasterHost::ResetHooks();
+    WriteMasterDefaults(MasterHost::DefaultBlock());
+    WriteMasterDefaults(host_.second);
+    MasterHost::SeedRandom(11);
+    state_.Reset();
+  }
+  void TearDown() override { MasterHost::ResetHooks(); }
+
+  // Runs steps while the flow wants them (drops end at once); how many ran.
+  int RunSteps(int limit = 200) {
+    int steps = 0;
+    while (steps < limit && (host_.wake || host_.dropping)) {
+      host_.dropping = false;
+      host_.wake = false;
+      game_.Step();
+      ++steps;
+    }
+    return steps;
+  }
+
+  // Seat 0 plays its active row with a consistent guess and hands it in.
+  void PersonGuesses(int board) {
+    int8_t guess[5];
+    MasterAI solver;
+    // The solver reads board 1's feedback; mirror the person's board there when needed.
+    MasterState mirror = state_;
+    std::memcpy(&mirror.Data().boards[1], &state_.Board(board), sizeof(MasterBoard));
+    solver.MakeGuess(mirror, 1, 3, guess);
+    for (int k = 0; k < MasterState::GetPegCount(); ++k)
+      ASSERT_TRUE(game_.PlayPeg(0, board, -2, k, guess[k], false));
+    ASSERT_TRUE(game_.HandInRow(board));
+  }
+
+  void PersonMakesCode(int board) {
+    for (int k = 0; k < MasterState::GetPegCount(); ++k)
+      ASSERT_TRUE(game_.PlayPeg(0, board, -1, k, k, false));
+    ASSERT_TRUE(game_.HandInCode(board));
+  }
+
+  MasterState state_;
+  MasterAI ai_;
+  RecordingHost host_;
+  MasterGame game_{state_, ai_, host_};
+};
+} // namespace
+
+TEST_F(MasterGameTest, TheComputersCodeComesFirstAfterOnePauseThenThePersonMayMakeTheirs) {
+  MasterState::SetBoardCount(2);
+  state_.Reset();
+  state_.Data().starter = 0;
+  game_.Step();
+  EXPECT_FALSE(state_.Board(0).codeSet) << "one pause first";
+  EXPECT_EQ(state_.Data().codePauseDone, 1);
+  game_.Step();
+  EXPECT_TRUE(state_.Board(0).codeSet);
+  EXPECT_TRUE(state_.IsCodeComplete(0));
+  EXPECT_EQ(host_.lookAways, 0) << "no look-away message against the computer";
+  PersonMakesCode(1);
+  EXPECT_EQ(state_.GetCurrentPlayer(), 0);
+}
+
+TEST_F(MasterGameTest, TheComputerPlaysItsGuessPegByPegAndHandsItInOnTheNextStep) {
+  MasterState::SetBoardCount(2);
+  state_.Reset();
+  state_.Data().starter = 0;
+  host_.wake = true;
+  RunSteps(3); // the computer's code
+  PersonMakesCode(1);
+  PersonGuesses(0);
+  const int drops = host_.drops, handIns = host_.handIns;
+  host_.wake = true;
+  for (int i = 0; i < 5 && state_.GetCurrentPlayer() == 1; ++i) {
+    host_.dropping = false;
+    game_.Step();
+  }
+  EXPECT_EQ(host_.drops - drops, 4) << "four pegs, one a step";
+  EXPECT_EQ(state_.Board(1).rowScored[0], 0);
+  host_.dropping = false;
+  game_.Step();
+  EXPECT_EQ(state_.Board(1).rowScored[0], 1) << "handed in on the following step";
+  EXPECT_EQ(host_.handIns - handIns, 1);
+}
+
+TEST_F(MasterGameTest, APersonsRowCanChangeUntilHandedIn) {
+  MasterState::SetBoardCount(1);
+  state_.Reset();
+  host_.wake = true;
+  RunSteps(3); // the computer makes the code of board 0
+  ASSERT_TRUE(state_.Board(0).codeSet);
+  for (int k = 0; k < 4; ++k)
+    ASSERT_TRUE(game_.PlayPeg(0, 0, -2, k, 5, false));
+  EXPECT_TRUE(game_.RemovePeg(0, 0, 0, 2));
+  EXPECT_TRUE(game_.PlayPeg(0, 0, -2, -1, 4, false)) << "the first empty position";
+  EXPECT_EQ(state_.Board(0).guess[0][2], 4);
+  EXPECT_FALSE(game_.PlayPeg(0, 0, -2, 1, 3, false)) << "the row is full";
+  ASSERT_TRUE(game_.HandInRow(0));
+  EXPECT_FALSE(game_.RemovePeg(0, 0, 0, 1)) << "handed in";
+  EXPECT_FALSE(game_.PlayPeg(1, 0, -2, 0, 1, false)) << "not the computer's turn";
+  EXPECT_FALSE(game_.PlayPeg(0, 0, -2, 0, -1, false)) << "no colour selected";
+}
+
+TEST_F(MasterGameTest, NoDuplicatesRefusesARepeatedCodeColour) {
+  MasterState::SetBoardCount(2);
+  MasterState::SetNoDuplicates(true);
+  state_.Reset();
+  state_.Data().starter = 0;
+  host_.wake = true;
+  RunSteps(3);
+  ASSERT_TRUE(game_.PlayPeg(0, 1, -1, 0, 2, false));
+  EXPECT_FALSE(game_.PlayPeg(0, 1, -1, 1, 2, false));
+  EXPECT_EQ(host_.duplicateErrors, 1);
+}
+
+TEST_F(MasterGameTest, WholeGamesAgainstTheComputerEndWithResultsAndStatistics) {
+  const struct {
+    int boards, points;
+  } kinds[] = {{1, 0}, {2, 0}, {2, 20}};
+  for (const auto &kind : kinds) {
+    WriteMasterDefaults(MasterHost::DefaultBlock());
+    MasterState::SetBoardCount(kind.boards);
+    MasterState::SetPointsToWin(kind.points);
+    MasterState::SetRowCount(10);
+    state_.Reset();
+    host_ = RecordingHost{};
+    host_.wake = true;
+    const int played = 0;
+    int guard = 0;
+    while (host_.results == 0 || state_.Data().gameCount < 2) {
+      ASSERT_LT(++guard, 400) << kind.boards << " boards, " << kind.points << " points";
+      RunSteps();
+      const MasterTurn turn = state_.GetTurn();
+      if (turn.player == 0 && host_.results < 100 && state_.Data().gameCount == 1) {
+        if (turn.row == -1)
+          PersonMakesCode(turn.board);
+        else
+          PersonGuesses(0);
+      } else if (!host_.wake) {
+        host_.wake = true;
+      }
+      if (state_.Data().gameCount >= 2)
+        break;
+    }
+    const MasterSettings s = ReadMasterSettings(MasterHost::SettingsBlock());
+    EXPECT_EQ(s.gamesPlayed, played + 1) << kind.boards << " boards, " << kind.points << " points";
+    EXPECT_GE(s.boardsPlayed, 1);
+    EXPECT_GT(s.averageGuesses, 0.0f);
+    EXPECT_GE(host_.results, 1);
+  }
+}

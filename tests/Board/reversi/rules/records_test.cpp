@@ -1,0 +1,93 @@
+// The settings block and the saved-game blob: round trips, clamped options, refused blobs.
+#include "reversi/rules/ReversiRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+TEST(ReversiRecords, DefaultsAndClampedOptions) {
+  uint8_t block[kReversiBlockSize];
+  std::memset(block, 0xEE, sizeof block);
+  WriteReversiDefaults(block);
+  ReversiSettings s = ReadReversiSettings(block);
+  EXPECT_EQ(s.boardType, 0);
+  EXPECT_EQ(s.firstColour, 1);
+  EXPECT_EQ(s.alternate, 1);
+  EXPECT_EQ(s.skill, 2);
+  EXPECT_EQ(s.played + s.wins + s.tied + s.highScore, 0);
+  const struct {
+    int32_t skill, board;
+    int expectSkill, expectBoard;
+  } cases[] = {{0, -1, 1, 0}, {4, 2, 3, 0}, {-7, 1, 1, 1}, {3, 0, 3, 0}};
+  for (const auto &c : cases) {
+    s.skill = c.skill;
+    s.boardType = c.board;
+    WriteReversiSettings(s, block);
+    const ReversiSettings read = ReadReversiSettings(block);
+    EXPECT_EQ(read.skill, c.expectSkill);
+    EXPECT_EQ(read.boardType, c.expectBoard);
+  }
+  EXPECT_EQ(block[8], 3) << "skill at offset 8, little-endian";
+}
+
+TEST(ReversiRecords, SnapshotRoundTrip) {
+  ReversiSnapshot s;
+  s.noGameInProgress = 0;
+  s.humanInput = 1;
+  for (int i = 0; i < 64; ++i)
+    s.position.cells[i] = static_cast<int8_t>(i % 3);
+  s.position.side = 1;
+  s.moveCount = 2;
+  s.history[0] = {2, 3, 0};
+  s.history[1] = {2, 2, 1};
+  uint8_t blob[kReversiSnapshotSize];
+  WriteReversiSnapshot(s, blob);
+  EXPECT_EQ(blob[68], 1);
+  EXPECT_EQ(blob[70], 2);
+  EXPECT_EQ(blob[72], 2);
+  EXPECT_EQ(blob[75], 2);
+  ReversiSnapshot read;
+  ASSERT_TRUE(ReadReversiSnapshot(blob, sizeof blob, read));
+  EXPECT_EQ(read.moveCount, 2);
+  EXPECT_EQ(read.position.side, 1);
+  EXPECT_EQ(std::memcmp(read.position.cells, s.position.cells, 64), 0);
+  EXPECT_EQ(read.history[1].y, 2);
+}
+
+TEST(ReversiRecords, DamagedSnapshotsAreRefused) {
+  ReversiSnapshot good;
+  good.moveCount = 1;
+  good.history[0] = {2, 3, 0};
+  good.position.cells[27] = 1;
+  uint8_t base[kReversiSnapshotSize];
+  WriteReversiSnapshot(good, base);
+  const std::vector<std::function<void(uint8_t *)>> damage = {
+      [](uint8_t *b) { b[70] = 61; },         // move count
+      [](uint8_t *b) { b[71] = 0xFF; },       // negative move count
+      [](uint8_t *b) { b[4 + 10] = 3; },      // a cell
+      [](uint8_t *b) { b[4 + 11] = 0xFF; },   // a negative cell
+      [](uint8_t *b) { b[68] = 2; },          // seat to move
+      [](uint8_t *b) { b[72] = 8; },          // history x
+      [](uint8_t *b) { b[74] = 2; },          // history seat
+      [](uint8_t *b) { b[0] = 7; },           // flag
+      [](uint8_t *b) { b[2] = 2; },           // human input
+  };
+  for (size_t i = 0; i < damage.size(); ++i) {
+    uint8_t blob[kReversiSnapshotSize];
+    std::memcpy(blob, base, sizeof blob);
+    damage[i](blob);
+    ReversiSnapshot out;
+    out.moveCount = 42;
+    EXPECT_FALSE(ReadReversiSnapshot(blob, sizeof blob, out)) << "case " << i;
+    EXPECT_EQ(out.moveCount, 42) << "left alone";
+  }
+  ReversiSnapshot out;
+  EXPECT_FALSE(ReadReversiSnapshot(base, kReversiSnapshotSize - 1, out)) << "short";
+  EXPECT_FALSE(ReadReversiSnapshot(nullptr, kReversiSnapshotSize, out));
+  uint8_t unused[kReversiSnapshotSize];
+  std::memcpy(unused, base, sizeof unused);
+  unused[72 + 3 * 5] = 99; // beyond the move count: not looked at
+  EXPECT_TRUE(ReadReversiSnapshot(unused, sizeof unused, out));
+}

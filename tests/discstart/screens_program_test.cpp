@@ -1,0 +1,125 @@
+// The launcher with the data set: its window, its screens as pictures, and its buttons.
+#include "discstart_sandbox.h"
+#include "discstart/DiscstartRoom.h"
+#include "platform/VWindow.h"
+#include "platform/WinOS/Window.h"
+#include "win32/handles.h"
+#include "win32/sync.h"
+#include "shell/Shell.h"
+#include "voklib/vokbutton.h"
+#include "voklib/vokcheckbox.h"
+#include "voklib/vokplane.h"
+#include "tests/testshell/png.h"
+#include "win32/msgbox.h"
+#include "win32/print.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+int ButtonCount() { return gShell->GetMainPlane()->GetControls(kControlButtons).Size(); }
+} // namespace
+
+TEST(DiscstartScreens, TheWindowWaitsForTheFirstScreenAndTakesItsPicturesSize) {
+  DiscstartSandbox sandbox;
+  sandbox.Start();
+  ASSERT_NE(sandbox.window(), nullptr);
+  EXPECT_FALSE(sandbox.window()->IsVisible());
+  sandbox.RunFrames(2);
+  ASSERT_NE(sandbox.room(), nullptr);
+  EXPECT_TRUE(sandbox.window()->IsVisible());
+  EXPECT_EQ(sandbox.window()->GetWidth(), 600);
+  EXPECT_EQ(sandbox.window()->GetHeight(), 420);
+  EXPECT_STREQ(sandbox.window()->GetTitle(), "Game Disc: Welcome");
+  EXPECT_TRUE(static_cast<Shell *>(gShell)->IsSongPlaying());
+  EXPECT_EQ(ButtonCount(), 5);
+  EXPECT_TRUE(std::filesystem::exists(sandbox.SavePicture("discstart_initial")));
+}
+
+TEST(DiscstartScreens, ButtonsChangeScreensAskAndLeave) {
+  DiscstartSandbox sandbox;
+  sandbox.Start();
+  sandbox.RunFrames(2);
+  sandbox.Click(60, 210); // Options
+  EXPECT_STREQ(sandbox.room()->GetCurrent().name, "Options");
+  EXPECT_STREQ(sandbox.window()->GetTitle(), "Game Disc: Options");
+  sandbox.RunFrames(2);
+  sandbox.SavePicture("discstart_options");
+  sandbox.Click(400, 310); // Back
+  EXPECT_STREQ(sandbox.room()->GetCurrent().name, "Initial");
+  compat::ScriptMessageBoxAnswers({IDYES});
+  sandbox.Click(60, 250); // About, answered Yes
+  ASSERT_EQ(compat::ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(compat::ShownMessageBoxes()[0].text, "Show the screen about the disc?");
+  EXPECT_STREQ(sandbox.room()->GetCurrent().name, "About");
+  sandbox.RunFrames(2);
+  sandbox.SavePicture("discstart_about");
+  sandbox.Click(540, 310); // Back
+  sandbox.Click(60, 350);  // Exit
+  EXPECT_TRUE(sandbox.shell()->IsQuitFlagSet());
+}
+
+TEST(DiscstartScreens, PrintsAScreenOnAPage) {
+  DiscstartSandbox sandbox;
+  sandbox.Start();
+  sandbox.RunFrames(2);
+  compat::ResetPrinter();
+  compat::SetPrintOutputFolder((sandbox.root() / "printed").string());
+  compat::SetPrintDialogAnswer(true);
+  sandbox.Click(60, 290); // Print
+  ASSERT_EQ(compat::PrintedPages().size(), 1u);
+  std::filesystem::copy_file(compat::PrintedPages()[0], TestPicturePath("discstart_printed_page"),
+                             std::filesystem::copy_options::overwrite_existing);
+  EXPECT_EQ(ButtonCount(), 5); // the shown screen keeps its buttons
+  compat::SetPrintDialogAnswer(false);
+  sandbox.Click(60, 290); // the dialog refused: nothing printed
+  EXPECT_EQ(compat::PrintedPages().size(), 1u);
+  compat::ResetPrinter();
+}
+
+TEST(DiscstartScreens, AScriptedBoxIsDrawnOverTheScreen) {
+  DiscstartSandbox sandbox;
+  sandbox.Start();
+  sandbox.RunFrames(2);
+  sandbox.Click(60, 210); // Options
+  compat::ScriptMessageBoxAnswers({IDOK});
+  // The box's last picture stays in the frame buffer until the next frame repaints it.
+  ASSERT_TRUE(sandbox.room()->DoSingleAction("SpeechOff", 0, nullptr, gShell->GetMainPlane()));
+  ASSERT_EQ(compat::ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(compat::ShownMessageBoxes()[0].text, "Speech is not chosen.");
+  EXPECT_TRUE(std::filesystem::exists(sandbox.SavePicture("discstart_box")));
+}
+
+TEST(DiscstartProgram, DoesNotStartWhileTheProductRuns) {
+  DiscstartSandbox sandbox;
+  HANDLE product = CreateMutexA(nullptr, FALSE, "board.prf"); // as Gamehall holds it
+  ASSERT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
+  int frames = 0;
+  sandbox.afterFrame = [&] { ++frames; };
+  EXPECT_EQ(sandbox.RunWinMain(), 0);
+  EXPECT_EQ(frames, 0);
+  EXPECT_TRUE(compat::ShownMessageBoxes().empty());
+  CloseHandle(product);
+}
+
+TEST(DiscstartProgram, RunsUntilItsExitButton) {
+  DiscstartSandbox sandbox;
+  int frames = 0;
+  bool sawRoom = false;
+  sandbox.afterFrame = [&] {
+    ++frames;
+    sawRoom = sawRoom || sandbox.room() != nullptr;
+    if (frames == 3) {
+      HWND window = dynamic_cast<Window *>(sandbox.window())->GetHandle();
+      compat::InjectMouseMove(window, 60, 350);
+      compat::InjectMouseButton(window, 60, 350, 0, true);
+      compat::InjectMouseButton(window, 60, 350, 0, false);
+    }
+    if (frames > 100)
+      sandbox.shell()->RequestQuit(true); // the button failed: end the test anyway
+  };
+  EXPECT_EQ(sandbox.RunWinMain(), 0);
+  EXPECT_TRUE(sawRoom);
+  EXPECT_LT(frames, 10);
+}
