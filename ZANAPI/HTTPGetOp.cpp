@@ -45,6 +45,24 @@ Header MatchHeader(const std::string &name) {
   return Unknown;
 }
 
+bool CopyFileBytes(const std::string &from, const std::string &to) {
+  std::FILE *in = std::fopen(from.c_str(), "rb");
+  if (!in)
+    return false;
+  std::FILE *out = std::fopen(to.c_str(), "wb");
+  bool ok = out != nullptr;
+  char buffer[65536];
+  for (size_t n; ok && (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+    ok = std::fwrite(buffer, 1, n, out) == n;
+  ok = ok && !std::ferror(in);
+  std::fclose(in);
+  if (out)
+    ok = std::fclose(out) == 0 && ok;
+  if (!ok)
+    std::remove(to.c_str());
+  return ok;
+}
+
 // "bytes START-END/TOTAL": the start, or -1.
 int64_t RangeStart(const std::string &value) {
   long long start = -1;
@@ -161,10 +179,11 @@ SmartPtr<ByteBuffer> HTTPGetOp::BuildRequest() {
   request += path_ + " HTTP/1.1\r\n";
   request += "Host: " + host_ + "\r\n";
   request += "Connection: close\r\n";
-  rangeSent_ = localFileExisted_ = false;
+  rangeSent_ = localFileExisted_ = resumingPart_ = false;
   localFileSize_ = 0;
   if (!localFile.empty() && !ignoreLocalFile_) {
-    FilePath file(localFile);
+    resumingPart_ = FilePath(PartFile()).Exists();
+    FilePath file(resumingPart_ ? PartFile() : localFile);
     if (file.Exists()) {
       localFileExisted_ = true;
       localFileSize_ = static_cast<int32_t>(file.GetSize());
@@ -285,8 +304,8 @@ void HTTPGetOp::Body() {
   if (toFile) {
     int64_t diff = int64_t(localFileTime_) - int64_t(lastModified_);
     if (!partial && localFileExisted_ && localFileSize_ == contentLength_ && diff >= -1 && diff <= 1) {
-      newData_ = false;
-      Finish(WS_Success);
+      newData_ = false; // a ".part" as complete as this was only not renamed yet
+      Finish(resumingPart_ ? FinishFile(WS_Success) : WS_Success);
       return;
     }
     // Bytes are appended only where the server says they begin: at the resume point.
@@ -306,9 +325,14 @@ void HTTPGetOp::Body() {
   if (chunkCompletion_)
     receive->SetChunkCompletion(chunkCompletion_.Get(), chunkSize_);
   if (toFile) {
-    receive->filePath = localFile;
+    receive->filePath = PartFile();
     receive->append = partial && rangeSent_;
     receive->fileTime = lastModified_;
+    // Resuming the file itself: the bytes go on a copy of it, so it stays whole till the end.
+    if (receive->append && !resumingPart_ && !CopyFileBytes(localFile, PartFile())) {
+      Finish(WS_FailedToOpenFile);
+      return;
+    }
   }
   if (IsAsync()) {
     Track(receive, BodyStep);
@@ -318,7 +342,14 @@ void HTTPGetOp::Body() {
   receive->RunBlock(static_cast<int>(TimeLeft()));
   if (receive->GetStatus() == WS_Success && !toFile)
     data_ = receive->GetResult();
-  Finish(receive->GetStatus());
+  Finish(FinishFile(receive->GetStatus()));
+}
+
+// A complete ".part" replaces the file in one rename; anything less stays for a resume.
+int HTTPGetOp::FinishFile(int status) {
+  if (status != WS_Success || localFile.empty())
+    return status;
+  return std::rename(PartFile().c_str(), localFile.c_str()) == 0 ? status : WS_FailedToWriteToFile;
 }
 
 void HTTPGetOp::Redirect() {
@@ -391,7 +422,7 @@ void HTTPGetOp::CallbackHook(const SmartPtr<AsyncOp> &op, int step) {
   case BodyStep:
     if (localFile.empty())
       data_ = static_cast<RecvBytesOp &>(*op).GetResult();
-    Finish(op->GetStatus());
+    Finish(FinishFile(op->GetStatus()));
     break;
   default:
     break;

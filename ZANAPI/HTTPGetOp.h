@@ -20,7 +20,11 @@ public:
   static bool SetProxy(const std::string &text);
   static std::string GetProxy();
 
-  std::string localFile; // empty: the body goes to memory
+  // Empty: the body goes to memory. Else it is received into "<localFile>.part", which a
+  // later run resumes, and renamed over localFile only when complete: a failed or cut
+  // download leaves the old file whole.
+  std::string localFile;
+  std::string PartFile() const { return localFile + ".part"; }
 
   const std::string &GetHost() const { return host_; }
   const std::string &GetPath() const { return path_; }
@@ -51,6 +55,7 @@ private:
   void Redirect();
   void CopyRedirectResults(HTTPGetOp &child);
   void RunBlocking();
+  int FinishFile(int status);
 
   SmartPtr<AsyncSocket> socket_;
   std::string host_, path_, proxy_;
@@ -59,6 +64,7 @@ private:
   uint32_t localFileTime_ = 0;
   int32_t localFileSize_ = 0;
   bool localFileExisted_ = false;
+  bool resumingPart_ = false; // the range asked for continues the ".part", not the file
   bool rangeSent_ = false;
   bool ignoreLocalFile_ = false; // a resume the server answered from elsewhere starts over
   int64_t contentRangeStart_ = -1;

@@ -3,11 +3,18 @@
 #include "common/CopyText.h"
 #include "common/LittleEndian.h"
 #include "shell/Shell.h"
+#include "shell/playerfilelayout.h"
+#include "platform/savefailure.h"
+#include "shell/shellfuncs.h"
+#include "platform/hostcalls.h"
+#include "win32/msgbox.h"
 #include "platform/sysfuncs.h"
 #include "win32/files.h"
+#include "win32/handles.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -27,32 +34,27 @@ int ResolveGame(int gameId) {
   return gameId == -1 && GetProductShell() ? TheShell().GetCurrentRoomNum() : gameId;
 }
 
-// The file's bytes with a bounded cursor: a read past the end fails and reads nothing.
-class ByteReader {
-public:
-  explicit ByteReader(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
-  size_t Left() const { return bytes_.size() - at_; }
-  bool Read32(uint32_t &value) {
-    if (Left() < 4)
-      return false;
-    value = GetLE32(bytes_.data() + at_);
-    at_ += 4;
-    return true;
+// "user3.log.damaged", or with a number when that one is taken; "" when all are.
+std::string FreeDamagedName(const char *fileName) {
+  for (int n = 1; n < 100; ++n) {
+    std::string name = std::string(fileName) + ".damaged" + (n == 1 ? "" : std::to_string(n));
+    if (GetFileAttributesA(name.c_str()) == INVALID_FILE_ATTRIBUTES)
+      return name;
   }
-  bool Read(uint8_t *to, size_t size) {
-    if (Left() < size)
-      return false;
-    if (size)
-      std::memcpy(to, bytes_.data() + at_, size);
-    at_ += size;
-    return true;
-  }
-  void Skip(size_t size) { at_ += size < Left() ? size : Left(); }
+  return {};
+}
 
-private:
-  std::vector<uint8_t> bytes_;
-  size_t at_ = 0;
-};
+void TellDamaged(const char *fileName, const char *aside) {
+  DebugPrintf("Player file %s is damaged; kept as %s\n", fileName, aside);
+  if (!GetProductShell())
+    return;
+  char text[512];
+  std::snprintf(text, sizeof text,
+                ShellTextOr("SID_SHELL_DAMAGEDPLAYERFILE_FORMAT",
+                            "The player file %s was damaged. A copy is kept as %s."),
+                fileName, aside);
+  ShowMessageBox(text, TheShell().GetApplicationName(), MB_OK);
+}
 
 // False when the file cannot be opened or is too long to be a player file.
 bool ReadWholeFile(const char *name, std::vector<uint8_t> &bytes) {
@@ -179,45 +181,59 @@ bool Player::Read(const char *fileName) {
   std::vector<uint8_t> bytes;
   if (!ReadWholeFile(fileName, bytes))
     return false;
-  ByteReader file(std::move(bytes));
-  uint32_t size = 0;
-  if (!file.Read32(size)) {
-    DeleteFileA(fileName);
+  if (bytes.size() < 4) {
+    // No person's data fits in it, so nobody is asked about it; it is moved aside, not
+    // deleted, and its number is free again.
+    std::string aside = FreeDamagedName(fileName);
+    if (!aside.empty() && MoveFileExA(fileName, aside.c_str(), 0))
+      DebugPrintf("Player file %s is too short; kept as %s\n", fileName, aside.c_str());
     return false;
   }
+  std::vector<size_t> sizes{kGameSettingsBytes, static_cast<size_t>(ProductSize())};
+  for (int game = 0; game < GameCount(); ++game)
+    sizes.push_back(static_cast<size_t>(GameBlockSize(game)));
+  PlayerFileLayout layout = LayOutPlayerFile(bytes, sizes);
+  auto clean = [&](size_t part) { return layout.parts[part].kind == PlayerFilePart::kClean; };
+  auto data = [&](size_t part) { return bytes.data() + layout.parts[part].at; };
+
   CopyText(fileName_, fileName);
   ReleaseBlocks();
-
-  uint8_t record[kGameSettingsBytes];
-  if (size == kGameSettingsBytes && file.Read(record, sizeof record)) {
+  if (clean(0)) {
+    uint8_t record[kGameSettingsBytes];
+    std::memcpy(record, data(0), sizeof record);
     DecodeGameSettings(record, settings_);
   } else {
     SetDefaultSettings();
-    file.Skip(size);
-    VOK_ASSERT_AS(size == kGameSettingsBytes, "i == sizeof(GameSettings)");
+    VOK_ASSERT_AS(false, "i == sizeof(GameSettings)");
   }
 
-  productBlock_.assign(static_cast<size_t>(ProductSize()), 0);
+  productBlock_.assign(sizes[1], 0);
   hasProductBlock_ = true;
-  size = 0;
-  if (!file.Read32(size) || size != productBlock_.size() || !file.Read(productBlock_.data(), size)) {
+  if (clean(1)) {
+    std::copy_n(data(1), sizes[1], productBlock_.begin());
+  } else {
     ResetProductSettings();
-    file.Skip(size);
-    VOK_ASSERT_AS(size == productBlock_.size(), "i == shell->GetSizeOfProductSpecificSettings()");
+    VOK_ASSERT_AS(false, "i == shell->GetSizeOfProductSpecificSettings()");
   }
 
   bool rewrite = false;
   gameBlocks_.resize(static_cast<size_t>(GameCount()));
   for (int game = 0; game < GameCount(); ++game) {
-    std::vector<uint8_t> &block = gameBlocks_[game];
-    block.assign(static_cast<size_t>(GameBlockSize(game)), 0);
-    bool haveSize = file.Read32(size);
-    if (!haveSize || size != block.size() || !file.Read(block.data(), size)) {
+    size_t part = 2 + static_cast<size_t>(game);
+    if (clean(part)) {
+      gameBlocks_[game].assign(data(part), data(part) + sizes[part]);
+    } else {
       SetDefaultGameSettings(game);
-      if (haveSize)
-        file.Skip(size);
       rewrite = true;
     }
+  }
+  if (layout.damaged) {
+    // The damaged file is kept beside the repaired one; without that copy it stays as it is.
+    std::string aside = FreeDamagedName(fileName);
+    if (aside.empty() || !CopyFileA(fileName, aside.c_str(), TRUE))
+      return true;
+    TellDamaged(fileName, aside.c_str());
+    rewrite = true;
   }
   if (rewrite)
     Write();
@@ -233,8 +249,10 @@ bool Player::Write() {
     return false;
   std::string temporary = std::string(fileName_) + ".new";
   FILE *file = compat::OpenFile(temporary.c_str(), "wb");
-  if (!file)
+  if (!file) {
+    ReportSaveFailure(fileName_, GetLastError());
     return false;
+  }
   uint8_t record[kGameSettingsBytes];
   EncodeGameSettings(settings_, record);
   bool ok = Put32(file, kGameSettingsBytes) && std::fwrite(record, 1, sizeof record, file) == sizeof record;
@@ -244,10 +262,16 @@ bool Player::Write() {
     ok = PutBlock(file, block, static_cast<size_t>(GameBlockSize(game)));
   }
   ok = std::fflush(file) == 0 && ok;
+  DWORD error = ok ? 0 : ERROR_DISK_FULL;
   ok = std::fclose(file) == 0 && ok;
-  if (ok && MoveFileExA(temporary.c_str(), fileName_, MOVEFILE_REPLACE_EXISTING))
+  if (ok && MoveFileExA(temporary.c_str(), fileName_, MOVEFILE_REPLACE_EXISTING)) {
+    ReportSaveSucceeded(fileName_);
     return true;
+  }
+  if (!error)
+    error = GetLastError() ? GetLastError() : ERROR_DISK_FULL;
   DeleteFileA(temporary.c_str());
+  ReportSaveFailure(fileName_, error);
   return false;
 }
 

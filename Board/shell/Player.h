@@ -32,12 +32,14 @@ public:
   void Reset(int seat, uint32_t kind);
   void SetDefaultSettings();
   void SetDefaultGameSettings(int gameId);
-  // Only a player file name (IsPlayerFileName) is opened. A file shorter than its first
-  // size word is deleted; a part of the wrong size gets its defaults, and replaced game
-  // blocks are written back at once.
+  // Only a player file name (IsPlayerFileName) is opened. A part stored at another size
+  // gets its defaults, and replaced game blocks are written back at once. A damaged file
+  // (see playerfilelayout.h) is copied aside as "<name>.damaged", the person is told, and
+  // only the parts that did not read cleanly get their defaults; one shorter than its
+  // first size word is moved aside with a trace line and the read fails. Nothing is deleted.
   bool Read(const char *fileName);
   // Written whole to a temporary file beside it, then renamed over it: false and the old
-  // file untouched when any step fails.
+  // file untouched when any step fails, and the person told once (savefailure.h).
   bool Write();
   void CopyFrom(Player &other);
   bool ReleaseBlocks();

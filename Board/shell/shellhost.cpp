@@ -90,6 +90,11 @@ public:
     gShell->RequestQuit(now);
   }
 
+  void EndSession() override {
+    if (gShell)
+      gShell->RequestQuit(true);
+  }
+
   bool CanToggleFullScreen() override {
     if (!gShell || !gCurrentRoom)
       return false;

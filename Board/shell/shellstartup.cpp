@@ -11,18 +11,52 @@
 #include "shell/shellglobals.h"
 #include "shell/shelloptions.h"
 #include "platform/sysfuncs.h"
+#include "platform/globals.h"
+#include "platform/trace.h"
+#include "win32/files.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokroom.h"
 #include "voklib/voksound.h"
 
+#include <cctype>
 #include <cstdio>
 #include <vector>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 const int kIntroMovieRoom = 1001;
 const int kFileMenu = 100000, kExitItem = 100002, kSyncViewerItem = 100010;
 const int kLanguageCodeChars = 15;
+const char kBuiltInLanguage[] = "en";
+
+// Letters, digits, '-' and '_' only: the code becomes part of a file name.
+bool IsLanguageCode(const char *code) {
+  if (!*code)
+    return false;
+  for (const char *c = code; *c; ++c)
+    if (!std::isalnum(static_cast<unsigned char>(*c)) && *c != '-' && *c != '_')
+      return false;
+  return true;
+}
+
+// Where the resource managers will look: the package folders, then the data disc's root.
+bool PackageFound(const char *name) {
+  std::vector<std::string> places;
+  for (const std::string &folder : GetPrfSearchDirectories()) {
+    char base[MAX_PATH + 2];
+    std::snprintf(base, MAX_PATH, "%s", folder.c_str());
+    NormalizeFolderPath(base);
+    places.push_back(std::string(base) + name);
+  }
+  if (gFramework.dataDiscDrive)
+    places.push_back(std::string(1, gFramework.dataDiscDrive) + ":\\" + name);
+  for (const std::string &path : places)
+    if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES)
+      return true;
+  return false;
+}
 
 VIniFile *Settings() { return gApplication ? gApplication->GetIniFile() : nullptr; }
 
@@ -91,9 +125,13 @@ void Shell::RegisterPrfFolders() {
 void Shell::RegisterLanguagePrf() {
   char code[kLanguageCodeChars + 1] = "en";
   if (VIniFile *settings = Settings())
-    settings->GetString("LanguageCode", "en", code, sizeof code);
+    settings->GetString("LanguageCode", kBuiltInLanguage, code, sizeof code);
   char name[MAX_PATH];
   std::snprintf(name, sizeof name, "%s%s.prf", GetLanguagePrefix(), code);
+  if (std::strcmp(code, kBuiltInLanguage) != 0 && !(IsLanguageCode(code) && PackageFound(name))) {
+    DebugPrintf("LanguageCode \"%s\" names no package; the built-in language is used\n", code);
+    std::snprintf(name, sizeof name, "%s%s.prf", GetLanguagePrefix(), kBuiltInLanguage);
+  }
   AddPrfFileName(name);
 }
 

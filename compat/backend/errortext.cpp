@@ -13,7 +13,9 @@ const struct {
               {ERROR_ACCESS_DENIED, "Access is denied."},
               {ERROR_INVALID_HANDLE, "The handle is invalid."},
               {ERROR_NOT_ENOUGH_MEMORY, "Not enough storage is available to process this command."},
-              {ERROR_INVALID_PARAMETER, "The parameter is incorrect."}};
+              {ERROR_WRITE_FAULT, "The system cannot write to the specified device."},
+              {ERROR_INVALID_PARAMETER, "The parameter is incorrect."},
+              {ERROR_DISK_FULL, "There is not enough space on the disk."}};
 } // namespace
 
 DWORD FormatMessageA(DWORD flags, LPCVOID, DWORD messageId, DWORD, LPSTR buffer, DWORD size, void *) {

@@ -1,4 +1,5 @@
 #include "backend/paths.h"
+#include "backend/whole_files.h"
 #include "win32/handles.h"
 
 #include <fcntl.h>
@@ -13,7 +14,10 @@ namespace {
 UINT errorMode = 0;
 
 void SetErrorFromErrno() {
-  SetLastError(errno == ENOENT ? ERROR_FILE_NOT_FOUND : errno == EACCES ? ERROR_ACCESS_DENIED : ERROR_PATH_NOT_FOUND);
+  SetLastError(errno == ENOENT                      ? ERROR_FILE_NOT_FOUND
+               : errno == EACCES || errno == EROFS ? ERROR_ACCESS_DENIED
+               : errno == ENOSPC                   ? ERROR_DISK_FULL
+                                                   : ERROR_PATH_NOT_FOUND);
 }
 
 // The drive letter of a root path such as "D:\" or "d:".
@@ -153,6 +157,10 @@ FILE *OpenFile(const char *windowsPath, const char *mode) {
   bool writes = mode && (std::strchr(mode, 'w') || std::strchr(mode, 'a') || std::strchr(mode, '+'));
   if (writes && resolved->drive.type == DRIVE_CDROM) {
     SetLastError(ERROR_ACCESS_DENIED); // the data disc is read-only
+    return nullptr;
+  }
+  if (writes && InjectedWriteErrno()) {
+    SetLastError(static_cast<DWORD>(WriteErrorCode(InjectedWriteErrno())));
     return nullptr;
   }
   if (IsHostDirectory(resolved->hostPath)) {

@@ -128,9 +128,9 @@ void TakeInput(const InputEvent &e) {
     QueueMessage(window, WM_ACTIVATEAPP, e.pressed ? TRUE : FALSE, 0);
     QueueMessage(window, WM_ACTIVATE, e.pressed ? WA_ACTIVE : WA_INACTIVE, 0);
     break;
-  case InputEvent::Quit:
+  case InputEvent::Quit: // SIGTERM or SIGINT: the window closes have their own event
     if (window)
-      QueueMessage(window, WM_CLOSE, 0, 0);
+      QueueMessage(window, WM_ENDSESSION, TRUE, 0);
     else
       PostQuitMessage(0);
     break;

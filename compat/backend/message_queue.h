@@ -27,6 +27,10 @@ void QueueMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool 
 bool PostWithoutAllocating(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Updates the key state and queues the messages of one piece of input.
 void TakeInput(const InputEvent &event);
+// SIGTERM and SIGINT handlers of our own (termination.cpp), installed by the first read of
+// the queue; the first signal becomes a Quit input there.
+void WatchTerminationSignals();
+void DeliverTerminationRequest();
 // Moves SDL's waiting events into the queue (nothing when SDL's video is not running).
 void PumpSdlEvents();
 // Waits up to the given time for SDL events or posted messages.

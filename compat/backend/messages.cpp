@@ -176,7 +176,9 @@ BOOL PeekMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT r
   if (!msg)
     return FALSE;
   compat::PresentPendingScreens();
+  compat::WatchTerminationSignals();
   compat::PumpSdlEvents();
+  compat::DeliverTerminationRequest();
   bool remove = (removeFlags & PM_REMOVE) != 0;
   if (TakeQueued(msg, window, filterMin, filterMax, remove) ||
       compat::TakePaintMessage(msg, window, filterMin, filterMax, remove) ||
@@ -226,7 +228,9 @@ LRESULT DispatchMessageA(const MSG *msg) {
 
 DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE *, BOOL, DWORD milliseconds, DWORD) {
   compat::PresentPendingScreens();
+  compat::WatchTerminationSignals();
   compat::PumpSdlEvents();
+  compat::DeliverTerminationRequest();
   MSG paint;
   if (AnythingWaiting() || compat::TakePaintMessage(&paint, nullptr, 0, 0, false))
     return WAIT_OBJECT_0 + count;

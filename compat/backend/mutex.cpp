@@ -17,6 +17,21 @@ namespace {
 std::mutex folderMutex;
 std::string folderOverride;
 
+// Without a runtime folder the locks go to a 0700 folder of the user's own, never one
+// that another user could make or share.
+std::string PrivateTemporaryFolder() {
+  const char *base = std::getenv("TMPDIR");
+  std::string folder = std::string(base && *base ? base : "/tmp") + "/vok-" + std::to_string(getuid());
+  mkdir(folder.c_str(), 0700);
+  struct stat st;
+  if (lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid()) {
+    if ((st.st_mode & 0777) != 0700)
+      chmod(folder.c_str(), 0700);
+    return folder;
+  }
+  return "";
+}
+
 std::string LockFolder() {
   {
     std::lock_guard<std::mutex> lock(folderMutex);
@@ -26,7 +41,7 @@ std::string LockFolder() {
   for (const char *name : {"VOK_LOCK_DIR", "XDG_RUNTIME_DIR"})
     if (const char *value = std::getenv(name); value && *value)
       return value;
-  return "/tmp";
+  return PrivateTemporaryFolder();
 }
 
 // Mutex names may hold any character; the lock file's name keeps only safe ones and
@@ -40,7 +55,8 @@ std::string LockFileName(const std::string &name) {
     else
       out += std::string("_") + hex[c >> 4] + hex[c & 15];
   }
-  return LockFolder() + "/" + out;
+  std::string folder = LockFolder();
+  return folder.empty() ? std::string() : folder + "/" + out; // "" fails to open
 }
 
 // The first handle to a name holds the lock file exclusively; later handles (in this

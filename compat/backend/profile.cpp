@@ -1,14 +1,13 @@
 #include "win32/profile.h"
 #include "backend/paths.h"
 #include "win32/handles.h"
+#include "backend/whole_files.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,16 +63,7 @@ std::optional<KeyLine> KeyOf(const std::string &line) {
   return k;
 }
 
-std::optional<ProfileText> Load(LPCSTR fileName) {
-  std::string host = compat::HostPath(fileName);
-  if (host.empty() || compat::IsHostDirectory(host))
-    return std::nullopt;
-  std::ifstream in(host, std::ios::binary);
-  if (!in)
-    return std::nullopt;
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  std::string text = buffer.str();
+ProfileText Parse(const std::string &text) {
   ProfileText profile;
   size_t firstBreak = text.find('\n');
   if (firstBreak != std::string::npos && (firstBreak == 0 || text[firstBreak - 1] != '\r'))
@@ -90,28 +80,29 @@ std::optional<ProfileText> Load(LPCSTR fileName) {
   return profile;
 }
 
-bool Save(LPCSTR fileName, const ProfileText &profile) {
+// Nothing for a missing file; `unreadable` set for one that exists but cannot be read.
+std::optional<ProfileText> Load(LPCSTR fileName, bool *unreadable = nullptr) {
+  std::string host = compat::HostPath(fileName);
+  if (host.empty())
+    return std::nullopt;
+  std::string text;
+  compat::ReadResult result = compat::ReadWholeHostFile(host, text);
+  if (unreadable)
+    *unreadable = result == compat::ReadResult::kUnreadable;
+  if (result != compat::ReadResult::kRead)
+    return std::nullopt;
+  return Parse(text);
+}
+
+DWORD Save(LPCSTR fileName, const ProfileText &profile) {
   auto resolved = compat::ResolvePath(fileName);
   if (!resolved || resolved->drive.type == DRIVE_CDROM)
-    return false;
-  std::string temporary = resolved->hostPath + ".writing";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out)
-      return false;
-    for (const auto &line : profile.lines)
-      out << line << profile.lineBreak;
-    out.flush();
-    if (!out) {
-      std::remove(temporary.c_str());
-      return false;
-    }
-  }
-  if (std::rename(temporary.c_str(), resolved->hostPath.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+    return ERROR_ACCESS_DENIED;
+  std::string text;
+  for (const auto &line : profile.lines)
+    text += line + profile.lineBreak;
+  int error = compat::ReplaceHostFile(resolved->hostPath, text);
+  return error ? static_cast<DWORD>(compat::WriteErrorCode(error)) : ERROR_SUCCESS;
 }
 
 // Index of the first line of the section (its header), or -1.
@@ -212,7 +203,13 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  ProfileText profile = Load(fileName).value_or(ProfileText{});
+  // A file that exists but cannot be read is never replaced: its other values would be lost.
+  bool unreadable = false;
+  ProfileText profile = Load(fileName, &unreadable).value_or(ProfileText{});
+  if (unreadable) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
   int header = FindSection(profile, section);
   if (!key) {
     if (header >= 0)
@@ -234,8 +231,8 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
       --at; // after the section's last line, before the blank lines that part it from the next
     profile.lines.insert(profile.lines.begin() + at, std::string(key) + "=" + value);
   }
-  if (!Save(fileName, profile)) {
-    SetLastError(ERROR_ACCESS_DENIED);
+  if (DWORD error = Save(fileName, profile)) {
+    SetLastError(error);
     return FALSE;
   }
   return TRUE;

@@ -4,10 +4,14 @@
 //   "prefs"=hex:01,ff
 //   "Directory"="C:\\Games"
 // Lines that do not parse are skipped, so a damaged file loses only what is damaged.
+// Programs sharing the C: drive share the file: every operation holds its lock file
+// (flock), reads the file again when it changed, and a change rewrites it at once through
+// a synced temporary file, so no program's values are lost to another's older copy.
 #include "win32/registry.h"
 
 #include "backend/paths.h"
 #include "backend/utf16.h"
+#include "backend/whole_files.h"
 
 #include "common/LittleEndian.h"
 
@@ -16,6 +20,8 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -42,7 +48,16 @@ const struct {
 
 std::mutex registryMutex;
 bool loaded = false;
+bool unreadable = false; // the file exists but cannot be read: no change may replace it
 std::string loadedFrom;
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = -1;
+  long seconds = 0, nanoseconds = 0;
+  bool operator==(const FileStamp &) const = default;
+};
+FileStamp loadedStamp;
 std::map<std::string, Key> keys;       // by lower-case full path
 std::map<HKEY, std::string> openKeys;  // handle -> lower-case full path
 ULONG_PTR nextHandle = 0x1000;
@@ -70,7 +85,7 @@ std::string CleanSubPath(const std::string &sub) {
 }
 
 void Load();
-void Save();
+LONG Save();
 
 // The key's full path as written, or empty for an unknown handle.
 std::string BasePath(HKEY key) {
@@ -240,34 +255,46 @@ bool KnownRoot(const std::string &path) {
   return false;
 }
 
-void Load() {
-  std::string path = compat::RegistryFilePath();
-  if (loaded && path == loadedFrom)
-    return;
-  keys.clear();
-  loaded = true;
-  loadedFrom = path;
-  FILE *file = std::fopen(path.c_str(), "rb");
-  if (!file)
-    return;
+FileStamp StampOf(const std::string &path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0)
+    return {};
+  return {st.st_dev, st.st_ino, st.st_size, long(st.st_mtim.tv_sec), long(st.st_mtim.tv_nsec)};
+}
+
+void Parse(const std::string &text) {
   Key *current = nullptr;
-  std::string line;
-  for (int c = 0; c != EOF;) {
-    c = std::fgetc(file);
-    if (c != '\n' && c != EOF) {
-      if (c != '\r')
-        line += char(c);
-      continue;
-    }
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    start = end == std::string::npos ? text.size() : end + 1;
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
     if (line.size() > 2 && line.front() == '[' && line.back() == ']') {
       std::string keyPath = CleanSubPath(line.substr(1, line.size() - 2));
       current = KnownRoot(keyPath) ? Create(keyPath) : nullptr;
     } else if (Value v; current && ParseValue(line, v)) {
       current->values[Lower(v.name)] = v;
     }
-    line.clear();
   }
-  std::fclose(file);
+}
+
+// Reads the file again when another program (or anything) replaced it since.
+void Load() {
+  std::string path = compat::RegistryFilePath();
+  FileStamp stamp = StampOf(path);
+  if (loaded && path == loadedFrom && stamp == loadedStamp)
+    return;
+  keys.clear();
+  loaded = true;
+  loadedFrom = path;
+  loadedStamp = stamp;
+  std::string text;
+  compat::ReadResult result = compat::ReadWholeHostFile(path, text);
+  unreadable = result == compat::ReadResult::kUnreadable;
+  if (result == compat::ReadResult::kRead)
+    Parse(text);
 }
 
 void MakeFolders(const std::string &path) {
@@ -275,43 +302,72 @@ void MakeFolders(const std::string &path) {
     ::mkdir(path.substr(0, at).c_str(), 0755);
 }
 
-void Save() {
-  std::string path = compat::RegistryFilePath();
-  MakeFolders(path);
-  std::string temporary = path + ".tmp";
-  FILE *file = std::fopen(temporary.c_str(), "wb");
-  if (!file)
-    return;
-  bool ok = true;
-  for (const auto &[lower, key] : keys) {
-    ok = ok && std::fprintf(file, "[%s]\n", key.path.c_str()) > 0;
-    for (const auto &[name, value] : key.values) {
-      std::string label = value.name.empty() ? "@" : "\"" + Escape(value.name) + "\"";
-      ok = ok && std::fprintf(file, "%s=%s\n", label.c_str(), Format(value).c_str()) > 0;
+// Held while the file is read and written, across the programs that share it.
+class FileLock {
+public:
+  FileLock() {
+    std::string path = compat::RegistryFilePath() + ".lock";
+    MakeFolders(path);
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
     }
   }
-  ok = std::fflush(file) == 0 && ok;
-  ok = std::fclose(file) == 0 && ok;
-  if (ok)
-    ok = std::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok)
-    std::remove(temporary.c_str());
+  ~FileLock() {
+    if (fd_ >= 0)
+      ::close(fd_);
+  }
+  FileLock(const FileLock &) = delete;
+  FileLock &operator=(const FileLock &) = delete;
+
+private:
+  int fd_ = -1;
+};
+
+std::string Text() {
+  std::string out;
+  for (const auto &[lower, key] : keys) {
+    out += "[" + key.path + "]\n";
+    for (const auto &[name, value] : key.values)
+      out += (value.name.empty() ? "@" : "\"" + Escape(value.name) + "\"") + "=" + Format(value) + "\n";
+  }
+  return out;
 }
 
-// Runs an operation on an open key, under the lock and with the file read.
+// ERROR_SUCCESS, or why the file could not be replaced; then it is read again next time,
+// so the change that was not saved is not reported either.
+LONG Save() {
+  std::string path = compat::RegistryFilePath();
+  if (unreadable)
+    return ERROR_ACCESS_DENIED;
+  MakeFolders(path);
+  if (int error = compat::ReplaceHostFile(path, Text())) {
+    loaded = false;
+    return LONG(compat::WriteErrorCode(error));
+  }
+  loadedStamp = StampOf(path);
+  return ERROR_SUCCESS;
+}
+
+// Runs an operation on an open key, under the locks and with the file read; a change
+// the operation reports (`changed`) is saved before the lock is given up.
 template <class Operation> LONG WithKey(HKEY key, Operation operation) {
   std::lock_guard<std::mutex> lock(registryMutex);
+  FileLock fileLock;
   Load();
   LONG error = ERROR_SUCCESS;
   Key *k = Opened(key, error);
-  return k ? operation(*k) : error;
+  if (!k)
+    return error;
+  bool changed = false;
+  error = operation(*k, changed);
+  return error == ERROR_SUCCESS && changed ? Save() : error;
 }
 
 LONG OpenOrCreate(HKEY key, const WCHAR *subKey, PHKEY result, bool create, LPDWORD disposition) {
   if (!result)
     return ERROR_INVALID_PARAMETER;
   *result = nullptr;
-  return WithKey(key, [&](Key &base) -> LONG {
+  return WithKey(key, [&](Key &base, bool &) -> LONG {
     std::string sub = CleanSubPath(ValueName(subKey));
     std::string full = sub.empty() ? base.path : base.path + "\\" + sub;
     bool exists = keys.count(Lower(full)) != 0;
@@ -319,7 +375,8 @@ LONG OpenOrCreate(HKEY key, const WCHAR *subKey, PHKEY result, bool create, LPDW
       return ERROR_FILE_NOT_FOUND;
     if (!exists) {
       Create(full);
-      Save();
+      if (LONG error = Save())
+        return error;
     }
     if (disposition)
       *disposition = exists ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
@@ -352,7 +409,7 @@ LONG RegCreateKeyExW(HKEY key, const WCHAR *subKey, DWORD, WCHAR *, DWORD, REGSA
 }
 
 LONG RegQueryValueExW(HKEY key, const WCHAR *name, LPDWORD, LPDWORD type, BYTE *data, LPDWORD size) {
-  return WithKey(key, [&](Key &k) -> LONG {
+  return WithKey(key, [&](Key &k, bool &) -> LONG {
     auto found = k.values.find(Lower(ValueName(name)));
     if (found == k.values.end())
       return ERROR_FILE_NOT_FOUND;
@@ -379,28 +436,29 @@ LONG RegSetValueExW(HKEY key, const WCHAR *name, DWORD, DWORD type, const BYTE *
     return ERROR_INVALID_PARAMETER;
   if (type == REG_DWORD && size != 4)
     return ERROR_INVALID_PARAMETER;
-  return WithKey(key, [&](Key &k) -> LONG {
+  return WithKey(key, [&](Key &k, bool &changed) -> LONG {
     Value v;
     v.name = ValueName(name);
     v.type = type;
     v.data.assign(data, data + size);
     k.values[Lower(v.name)] = v;
-    Save();
+    changed = true;
     return ERROR_SUCCESS;
   });
 }
 
 LONG RegDeleteValueW(HKEY key, const WCHAR *name) {
-  return WithKey(key, [&](Key &k) -> LONG {
+  return WithKey(key, [&](Key &k, bool &changed) -> LONG {
     if (!k.values.erase(Lower(ValueName(name))))
       return ERROR_FILE_NOT_FOUND;
-    Save();
+    changed = true;
     return ERROR_SUCCESS;
   });
 }
 
 LONG RegDeleteKeyW(HKEY key, const WCHAR *subKey) {
   std::lock_guard<std::mutex> lock(registryMutex);
+  FileLock fileLock;
   Load();
   std::string base = BasePath(key);
   std::string sub = CleanSubPath(ValueName(subKey));
@@ -415,8 +473,7 @@ LONG RegDeleteKeyW(HKEY key, const WCHAR *subKey) {
     bool below = it->first.size() == full.size() || it->first[full.size()] == '\\';
     it = below ? keys.erase(it) : std::next(it);
   }
-  Save();
-  return ERROR_SUCCESS;
+  return Save();
 }
 
 LONG RegCloseKey(HKEY key) {

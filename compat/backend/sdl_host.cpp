@@ -22,6 +22,7 @@ bool StartSubsystem(Uint32 flag) {
   // Closing the last window must not end the program by itself: the window's owner
   // decides, through WM_CLOSE.
   SDL_SetHint("SDL_QUIT_ON_LAST_WINDOW_CLOSE", "0");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // termination.cpp has its own
   return SDL_InitSubSystem(flag) == 0;
 }
 } // namespace

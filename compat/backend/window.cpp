@@ -260,6 +260,10 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
   case WM_CLOSE:
     DestroyWindow(window);
     return 0;
+  case WM_ENDSESSION:
+    if (wParam)
+      SendMessageA(window, WM_CLOSE, 0, 0);
+    return 0;
   case WM_SYSCOMMAND:
     if ((wParam & 0xFFF0) == SC_CLOSE)
       SendMessageA(window, WM_CLOSE, 0, 0);

@@ -95,6 +95,10 @@ typedef MSG *LPMSG;
 #define WM_SETTEXT 0x000C
 #define WM_PAINT 0x000F
 #define WM_CLOSE 0x0010
+#define WM_QUERYENDSESSION 0x0011
+// Sent (wParam TRUE) when the program is told to end (SIGTERM, SIGINT): it ends as a
+// close does, asking nothing; DefWindowProcA closes the window.
+#define WM_ENDSESSION 0x0016
 #define WM_QUIT 0x0012
 #define WM_ERASEBKGND 0x0014
 #define WM_SHOWWINDOW 0x0018

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <mutex>
 #include <vector>
 
@@ -256,4 +259,79 @@ TEST(HTTPDateTest, TheThreeFormsAndTheRequestForm) {
   EXPECT_EQ(FormatHTTPDate(784111777), "Sun, 06 Nov 1994 08:49:37 GMT");
   EXPECT_EQ(FormatHTTPDate(0), "Thu, 01 Jan 1970 00:00:00 GMT");
   EXPECT_EQ(FormatHTTPDate(951782400), "Tue, 29 Feb 2000 00:00:00 GMT");
+}
+
+TEST_F(HTTPTest, ACutDownloadKeepsTheOldFileAndResumesFromThePart) {
+  std::string local = dir.File("cut.bin");
+  WriteFile(local, "old and whole");
+  ScriptedWeb cut({"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n01234"});
+  SmartPtr<HTTPGetOp> op = new HTTPGetOp("http://" + cut.HostPort() + "/cut.bin");
+  op->localFile = local;
+  EXPECT_EQ(Download(*op), WS_AsyncSocket_Shutdown);
+  EXPECT_EQ(FileBytes(local), "old and whole");
+  EXPECT_EQ(FileBytes(op->PartFile()), "01234");
+
+  ScriptedWeb rest({"HTTP/1.1 206 Partial\r\nContent-Range: bytes 5-9/10\r\nContent-Length: 5\r\n\r\n56789"});
+  SmartPtr<HTTPGetOp> resume = new HTTPGetOp("http://" + rest.HostPort() + "/cut.bin");
+  resume->localFile = local;
+  ASSERT_EQ(Download(*resume, true), 0);
+  EXPECT_EQ(FileBytes(local), "0123456789");
+  EXPECT_FALSE(FilePath(resume->PartFile()).Exists());
+  ASSERT_EQ(rest.Requests().size(), 1u);
+  EXPECT_NE(rest.Requests()[0].find("\r\nRange: bytes=5-\r\n"), std::string::npos) << "continues the part";
+}
+
+TEST_F(HTTPTest, AResumedFileThatFailsStaysWhole) {
+  std::string local = dir.File("resumed.bin");
+  WriteFile(local, "01234");
+  ScriptedWeb cut({"HTTP/1.1 206 Partial\r\nContent-Range: bytes 5-9/10\r\nContent-Length: 5\r\n\r\n56"});
+  SmartPtr<HTTPGetOp> op = new HTTPGetOp("http://" + cut.HostPort() + "/resumed.bin");
+  op->localFile = local;
+  EXPECT_NE(Download(*op), 0);
+  EXPECT_EQ(FileBytes(local), "01234");
+  EXPECT_EQ(FileBytes(op->PartFile()), "0123456");
+}
+
+// The downloading process killed half way (a child that dies at its first progress notice).
+TEST_F(HTTPTest, ADownloadKilledHalfWayKeepsTheOldFileAndTheNextResumesIt) {
+  std::string local = dir.File("killed.bin");
+  WriteFile(local, "the old file");
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    SmartPtr<HTTPGetOp> op = new HTTPGetOp(nginx->Url("/file.bin"));
+    op->localFile = local;
+    SmartPtr<ZANAPI::test::Recorder> progress = new ZANAPI::test::Recorder;
+    progress->then = [](const SmartPtr<AsyncOp> &) { std::raise(SIGKILL); };
+    op->SetRecvChunkCompletion(progress.Get(), 50000);
+    op->RunBlock(10000);
+    _exit(0); // not reached while the download takes more than one notice
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  EXPECT_EQ(FileBytes(local), "the old file");
+  std::string part = FileBytes(local + ".part");
+  ASSERT_FALSE(part.empty());
+  ASSERT_LT(part.size(), served.size());
+  EXPECT_EQ(part, served.substr(0, part.size()));
+
+  // The killed run never stamped the part with the served time, so If-Range does not match
+  // and the server sends the whole file again (a part closed by a cut resumes, see above).
+  SmartPtr<HTTPGetOp> again = new HTTPGetOp(nginx->Url("/file.bin"));
+  again->localFile = local;
+  ASSERT_EQ(Download(*again), 0);
+  EXPECT_EQ(again->GetHTTPStatus(), 200);
+  EXPECT_EQ(FileBytes(local), served);
+  EXPECT_FALSE(FilePath(again->PartFile()).Exists());
+
+  // A part that carries the served time (closed by a cut) is continued with a 206.
+  WriteFile(local + ".part", served.substr(0, 1000));
+  SetModified(local + ".part", kServedTime);
+  WriteFile(local, "the old file");
+  SmartPtr<HTTPGetOp> resume = new HTTPGetOp(nginx->Url("/file.bin"));
+  resume->localFile = local;
+  ASSERT_EQ(Download(*resume), 0);
+  EXPECT_EQ(resume->GetHTTPStatus(), 206) << "continued from the part";
+  EXPECT_EQ(FileBytes(local), served);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <vector>
 
 namespace {
@@ -152,6 +153,14 @@ TEST_F(Messages, CloseAndActivationReachTheWindow) {
   compat::InjectClose(window);
   EXPECT_EQ(Pump(), (std::vector<UINT>{WM_ACTIVATEAPP, WM_ACTIVATE, WM_CLOSE, WM_DESTROY, WM_NCDESTROY}));
   EXPECT_EQ(seen[0].wParam, static_cast<WPARAM>(FALSE));
+  EXPECT_FALSE(IsWindow(window));
+}
+
+// A person's kill or Ctrl+C ends the program as a close of its window does, never asking.
+TEST_F(Messages, SigtermBecomesEndSessionAndTheWindowCloses) {
+  std::raise(SIGTERM); // the handler came with the first read of the queue
+  EXPECT_EQ(Pump(), (std::vector<UINT>{WM_ENDSESSION, WM_CLOSE, WM_DESTROY, WM_NCDESTROY}));
+  EXPECT_EQ(seen[0].wParam, static_cast<WPARAM>(TRUE));
   EXPECT_FALSE(IsWindow(window));
 }
 

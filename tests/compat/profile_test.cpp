@@ -1,5 +1,7 @@
 #include "temp_folder.h"
+#include "win32/handles.h"
 #include "win32/profile.h"
+#include "win32/writefaults.h"
 
 #include <gtest/gtest.h>
 
@@ -75,4 +77,26 @@ TEST(Profile, NewFilesAndTheReadOnlyDisc) {
   EXPECT_EQ(drives.Read("c/new.ini"), "[S]\r\nK=V\r\n");
   EXPECT_FALSE(WritePrivateProfileStringA("S", "K", "V", "D:\\disc.ini"));
   EXPECT_FALSE(WritePrivateProfileStringA("S", "K", "V", "C:\\missing\\folder\\x.ini"));
+}
+
+// A full or read-only disk, or a file that cannot be read: the write reports it, and the
+// file, with every other value in it, stays as it was.
+TEST(Profile, WritesThatCannotBeDoneFailAndChangeNothing) {
+  TempDrives drives;
+  const std::string before = "[Settings]\r\nLastLogin=Ann\r\nSound=1\r\n";
+  drives.Write("c/test.ini", before);
+  for (DWORD error : {DWORD(ERROR_DISK_FULL), DWORD(ERROR_ACCESS_DENIED)}) {
+    compat::InjectWriteFailure(error);
+    SetLastError(0);
+    EXPECT_FALSE(WritePrivateProfileStringA("Settings", "LastLogin", "Bob", kFile));
+    EXPECT_EQ(GetLastError(), error);
+    compat::InjectWriteFailure(ERROR_SUCCESS);
+    EXPECT_EQ(drives.Read("c/test.ini"), before);
+  }
+  std::filesystem::create_directory(drives.root / "c" / "unreadable.ini"); // exists, cannot be read
+  EXPECT_FALSE(WritePrivateProfileStringA("Settings", "LastLogin", "Bob", "C:\\unreadable.ini"));
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_ACCESS_DENIED));
+  EXPECT_TRUE(std::filesystem::is_directory(drives.root / "c" / "unreadable.ini"));
+  EXPECT_TRUE(WritePrivateProfileStringA("Settings", "LastLogin", "Bob", kFile));
+  EXPECT_EQ(Get("Settings", "Sound"), "1");
 }

@@ -1,4 +1,6 @@
 #include "win32/registry.h"
+#include "win32/handles.h"
+#include "win32/writefaults.h"
 
 #include "temp_folder.h"
 
@@ -7,13 +9,18 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <atomic>
+#include <thread>
+#include <vector>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 std::basic_string<WCHAR> W(const char *s) { return std::basic_string<WCHAR>(s, s + std::char_traits<char>::length(s)); }
 
 class Registry : public ::testing::Test {
-  TempDrives drives_;
 protected:
+  TempDrives drives_;
   void SetUp() override { compat::ReloadRegistry(); }
   void TearDown() override { compat::ReloadRegistry(); }
   HKEY Create(const char *path) {
@@ -105,4 +112,109 @@ TEST_F(Registry, DamagedLinesAreSkipped) {
   for (const char *bad : {"b", "c"})
     EXPECT_EQ(RegQueryValueExW(key, W(bad).c_str(), nullptr, nullptr, nullptr, &size), ERROR_FILE_NOT_FOUND) << bad;
   RegCloseKey(key);
+}
+
+namespace {
+LONG SetDword(HKEY key, const std::string &name, DWORD value) {
+  return RegSetValueExW(key, W(name.c_str()).c_str(), 0, REG_DWORD, reinterpret_cast<BYTE *>(&value), 4);
+}
+
+bool HasDword(HKEY key, const std::string &name, DWORD expected) {
+  DWORD value = 0, size = 4;
+  return RegQueryValueExW(key, W(name.c_str()).c_str(), nullptr, nullptr, reinterpret_cast<BYTE *>(&value), &size) ==
+             ERROR_SUCCESS &&
+         value == expected;
+}
+} // namespace
+
+// Two programs on one C: drive: neither loses the other's changes.
+TEST_F(Registry, TwoProcessesChangingAtOnceKeepEveryChange) {
+  const int kThreads = 2, kChanges = 500;
+  RegCloseKey(Create("Software\\Shared"));
+  std::vector<pid_t> children;
+  for (int process = 0; process < 2; ++process) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      bool ok = true;
+      std::vector<std::thread> threads;
+      std::atomic<int> failures{0};
+      for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+          HKEY key = nullptr;
+          if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, W("Software\\Shared").c_str(), 0, KEY_WRITE, &key) != ERROR_SUCCESS)
+            ++failures;
+          for (int i = 0; i < kChanges; ++i) {
+            std::string name = "p" + std::to_string(process) + "t" + std::to_string(t) + "n" + std::to_string(i);
+            if (SetDword(key, name, DWORD(i)) != ERROR_SUCCESS)
+              ++failures;
+          }
+          RegCloseKey(key);
+        });
+      for (auto &thread : threads)
+        thread.join();
+      ok = failures == 0;
+      _exit(ok ? 0 : 1);
+    }
+    children.push_back(pid);
+  }
+  for (pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  compat::ReloadRegistry();
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, W("Software\\Shared").c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
+  int missing = 0;
+  for (int process = 0; process < 2; ++process)
+    for (int t = 0; t < kThreads; ++t)
+      for (int i = 0; i < kChanges; ++i)
+        missing += !HasDword(key, "p" + std::to_string(process) + "t" + std::to_string(t) + "n" + std::to_string(i),
+                             DWORD(i));
+  EXPECT_EQ(missing, 0);
+  RegCloseKey(key);
+}
+
+// A change another program saved after this one read the file is seen, and kept.
+TEST_F(Registry, AChangeFromAnotherProgramIsReadBeforeTheNext) {
+  HKEY key = Create("Software\\Palm");
+  ASSERT_EQ(SetDword(key, "Mine", 1), ERROR_SUCCESS);
+  std::string text = drives_.Read("c/registry.txt");
+  drives_.Write("c/registry.txt", text + "[HKEY_LOCAL_MACHINE\\Software\\Other]\n\"Saved\"=dword:00000007\n");
+  ASSERT_EQ(SetDword(key, "Mine", 2), ERROR_SUCCESS);
+  compat::ReloadRegistry();
+  HKEY other = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, W("Software\\Other").c_str(), 0, KEY_READ, &other), ERROR_SUCCESS);
+  EXPECT_TRUE(HasDword(other, "Saved", 7));
+  EXPECT_TRUE(HasDword(key, "Mine", 2));
+  RegCloseKey(other);
+  RegCloseKey(key);
+}
+
+TEST_F(Registry, AFailedWriteIsReportedAndChangesNothing) {
+  HKEY key = Create("Software\\Full");
+  ASSERT_EQ(SetDword(key, "Kept", 1), ERROR_SUCCESS);
+  std::string before = drives_.Read("c/registry.txt");
+  for (DWORD error : {DWORD(ERROR_DISK_FULL), DWORD(ERROR_ACCESS_DENIED)}) {
+    compat::InjectWriteFailure(error);
+    EXPECT_EQ(SetDword(key, "Lost", 2), LONG(error));
+    EXPECT_EQ(RegDeleteValueW(key, W("Kept").c_str()), LONG(error));
+    HKEY sub = nullptr;
+    EXPECT_EQ(RegCreateKeyExW(key, W("New").c_str(), 0, nullptr, 0, 0, nullptr, &sub, nullptr), LONG(error));
+    compat::InjectWriteFailure(ERROR_SUCCESS);
+    EXPECT_EQ(drives_.Read("c/registry.txt"), before);
+    EXPECT_FALSE(HasDword(key, "Lost", 2)); // not reported as there
+    EXPECT_TRUE(HasDword(key, "Kept", 1));
+  }
+  RegCloseKey(key);
+}
+
+TEST_F(Registry, AFileThatCannotBeReadIsNeverReplaced) {
+  std::filesystem::create_directory(drives_.root / "c" / "registry.txt"); // exists, cannot be read as a file
+  compat::ReloadRegistry();
+  HKEY key = nullptr;
+  EXPECT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, W("Software\\X").c_str(), 0, nullptr, 0, 0, nullptr, &key, nullptr),
+            ERROR_ACCESS_DENIED);
+  EXPECT_TRUE(std::filesystem::is_directory(drives_.root / "c" / "registry.txt"));
 }

@@ -42,8 +42,7 @@ std::string DiscstartSandbox::DiscFolder() { return std::string(VOK_BINARY_DIR) 
 
 DiscstartSandbox::DiscstartSandbox() : root_(NewTemporaryTestFolder("vok-discstart-")) {
   std::filesystem::create_directories(root_ / "c");
-  std::filesystem::copy(std::string(VOK_BINARY_DIR) + "/disc/Discstart", ProgramFolder(),
-                        std::filesystem::copy_options::recursive);
+  InstallShippedFiles(std::string(VOK_BINARY_DIR) + "/disc", "Discstart", ProgramFolder());
   compat::SetDriveTable({{'C', (root_ / "c").string(), DRIVE_FIXED},
                          {'D', DiscFolder(), DRIVE_CDROM},
                          {'Z', "/", DRIVE_FIXED}});

@@ -1,6 +1,6 @@
 // Discstart started headless in a temporary folder with the data set: the program folder
-// is a copy of build/disc/Discstart on C:, the disc build/disc/cd is D:, a fake clock runs
-// 17 ms a frame, and a hook runs after every frame of the main loop.
+// holds the data set's shipped Discstart files on C:, the disc build/disc/cd is D:, a fake
+// clock runs 17 ms a frame, and a hook runs after every frame of the main loop.
 #pragma once
 #include "discstart/DiscstartShell.h"
 #include "win32/time.h"

@@ -126,3 +126,16 @@ std::string HeadlessProgram::SavePicture(const std::string &name) const {
     SaveFrameBufferPng(*fb, path);
   return path;
 }
+
+void InstallShippedFiles(const std::filesystem::path &disc, const std::string &programFolder,
+                         const std::filesystem::path &to) {
+  std::ifstream list(disc / "shipped.txt");
+  std::string prefix = programFolder + "/";
+  for (std::string file; std::getline(list, file);) {
+    if (file.rfind(prefix, 0) != 0)
+      continue;
+    std::filesystem::path target = to / file.substr(prefix.size());
+    std::filesystem::create_directories(target.parent_path());
+    std::filesystem::copy_file(disc / file, target, std::filesystem::copy_options::overwrite_existing);
+  }
+}

@@ -20,6 +20,11 @@ class VWindow;
 // A new empty folder under the system's temporary folder, its name begun with the prefix.
 std::filesystem::path NewTemporaryTestFolder(const std::string &prefix);
 
+// Copies the files the data set in `disc` ships for one program folder ("Gamehall"), as
+// its shipped.txt lists them, into `to`: never a file a person's run left beside them.
+void InstallShippedFiles(const std::filesystem::path &disc, const std::string &programFolder,
+                         const std::filesystem::path &to);
+
 // Undoes a headless program's stand-in settings (windows, program file, lock folder,
 // drives) and removes its temporary folder.
 void ClearHeadlessEnvironment(const std::filesystem::path &root);

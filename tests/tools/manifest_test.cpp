@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -32,6 +33,9 @@ TEST(DiscBuilder, BuildsTheLayoutAndReportsBadSteps) {
   EXPECT_EQ(discbuilder::RunSteps(steps, root / "data", root / "out"), "");
   EXPECT_TRUE(fs::exists(root / "out" / "cd" / "GAME.ID"));
   EXPECT_TRUE(fs::exists(root / "out" / "Gamehall" / "Board.ini"));
+  std::ifstream shipped(root / "out" / "shipped.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(shipped), {}), "Gamehall/Board.ini\ncd/GAME.ID\n")
+      << "the files written, not the folders";
   EXPECT_EQ(discbuilder::RunSteps(discbuilder::ParseManifest("copy ../x y\n"), root / "data", root / "out"),
             "manifest line 1: path outside its folder: ../x -> y");
   EXPECT_EQ(discbuilder::RunSteps(discbuilder::ParseManifest("bake x\n"), root / "data", root / "out"),

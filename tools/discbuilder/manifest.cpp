@@ -397,6 +397,23 @@ std::string RunSteps(const std::vector<Step> &steps, const fs::path &data, const
     if (std::string error = found->action(context, step.arguments); !error.empty())
       return where + error;
   }
-  return "";
+  return WriteShippedList(steps, out);
+}
+
+// "shipped.txt": every file the data set ships, so an installer (and the tests' copy of a
+// program folder) takes exactly these and never a file a program wrote beside them.
+std::string WriteShippedList(const std::vector<Step> &steps, const fs::path &out) {
+  std::vector<std::string> files;
+  for (const auto &step : steps)
+    if (step.command != "folder" && !step.arguments.empty())
+      files.push_back(fs::path(step.arguments[step.command == "copy" ? 1 : 0]).lexically_normal().generic_string());
+  std::sort(files.begin(), files.end());
+  files.erase(std::unique(files.begin(), files.end()), files.end());
+  std::error_code ignored;
+  fs::create_directories(out, ignored);
+  std::ofstream list(out / "shipped.txt", std::ios::binary | std::ios::trunc);
+  for (const std::string &file : files)
+    list << file << "\n";
+  return list.flush() ? "" : "cannot write " + (out / "shipped.txt").string();
 }
 } // namespace discbuilder

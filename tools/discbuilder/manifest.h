@@ -19,6 +19,9 @@ std::vector<Step> ParseManifest(const std::string &text);
 std::string RunSteps(const std::vector<Step> &steps, const std::filesystem::path &data,
                      const std::filesystem::path &out);
 
+// Lists the files the steps write, one relative path a line, in OUT/shipped.txt.
+std::string WriteShippedList(const std::vector<Step> &steps, const std::filesystem::path &out);
+
 // The path of `relative` inside `folder`, or empty when it is absolute or climbs out.
 std::filesystem::path Inside(const std::filesystem::path &folder, const std::string &relative);
 } // namespace discbuilder

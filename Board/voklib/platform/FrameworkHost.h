@@ -34,6 +34,8 @@ public:
   virtual void DropFile(const char *) {}
   virtual bool IsModalDialogOpen() { return false; }
   virtual void ConfirmQuit() {} // the window's close request
+  // The program is told to end (WM_ENDSESSION): as a close, without asking.
+  virtual void EndSession() { ConfirmQuit(); }
   virtual bool CanToggleFullScreen() { return false; }
   // The window's input, in window coordinates.
   virtual void PostMouseMoveEvent(int, int) {}

@@ -23,6 +23,7 @@ const char *GetShellString(const char *key) { return GetFrameworkHost().GetShell
 const char *GetPlatformShellString(const char *key) { return GetFrameworkHost().GetPlatformShellString(key); }
 bool IsModalDialogOpen() { return GetFrameworkHost().IsModalDialogOpen(); }
 void ConfirmQuit() { GetFrameworkHost().ConfirmQuit(); }
+void EndSession() { GetFrameworkHost().EndSession(); }
 bool CanToggleFullScreen() { return GetFrameworkHost().CanToggleFullScreen(); }
 const char *GetDiscEjectedMessage() { return GetFrameworkHost().GetDiscEjectedMessage(); }
 const char *GetDiscEjectedTitle() { return GetFrameworkHost().GetDiscEjectedTitle(); }

@@ -14,6 +14,7 @@ const char *GetShellString(const char *key);
 const char *GetPlatformShellString(const char *key);
 bool IsModalDialogOpen();
 void ConfirmQuit(); // the window's close request
+void EndSession();  // the program is told to end
 bool CanToggleFullScreen();
 const char *GetDiscEjectedMessage();
 const char *GetDiscEjectedTitle();

@@ -16,10 +16,15 @@
 #include "win32/handles.h"
 #include "win32/msgbox.h"
 #include "win32/process.h"
+#include "win32/writefaults.h"
+#include "platform/VIniFile.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -66,14 +71,27 @@ TEST(GamehallStartUp, TheLanguagePackageFollowsTheLanguageCode) {
   struct Case {
     const char *code; // null: absent
     const char *package;
-  } cases[] = {{nullptr, "l8n-en.prf"}, {"de", "l8n-de.prf"}, {"abcdefghijklmnopqrst", "l8n-abcdefghijklmno.prf"}};
+  } cases[] = {{nullptr, "l8n-en.prf"},
+               {"de", "l8n-de.prf"},
+               {"abcdefghijklmnopqrst", "l8n-abcdefghijklmno.prf"},
+               // A code that names no package falls back to the built-in language.
+               {"fr", "l8n-en.prf"},
+               {"../../x", "l8n-en.prf"}};
   for (const Case &c : cases) {
     GamehallSandbox program;
+    for (const char *installed : {"l8n-de.prf", "l8n-abcdefghijklmno.prf"})
+      std::filesystem::copy_file(program.ProgramFolder() / "l8n-en.prf", program.ProgramFolder() / installed);
     if (c.code)
       program.WriteSetting("LanguageCode", c.code);
     program.Start();
     ASSERT_FALSE(GetPrfFileNames().empty());
     EXPECT_EQ(GetPrfFileNames().front(), c.package) << (c.code ? c.code : "absent");
+    bool traced = false;
+    for (const std::string &line : program.DebugLines())
+      traced = traced || line.find("names no package") != std::string::npos;
+    EXPECT_EQ(traced, c.code && std::string(c.package) == "l8n-en.prf") << (c.code ? c.code : "absent");
+    for (const compat::MessageBoxRecord &box : compat::ShownMessageBoxes())
+      EXPECT_EQ(box.text.find("SID_"), std::string::npos) << box.text;
   }
 }
 
@@ -225,4 +243,49 @@ TEST(GamehallStartUp, TheComputerCharactersPackagesComeLast) {
   ASSERT_GE(named.size(), 10u);
   EXPECT_EQ(named[named.size() - 10], "Kovac.prf") << "the first character's last name";
   EXPECT_EQ(IndexOf(named, "patch10.prf"), static_cast<int>(named.size()) - 11);
+}
+
+// A kill (SIGTERM) or Ctrl+C ends the program as closing its window would, without the
+// quit question, even while the sign-in is open.
+TEST(GamehallProgram, SigtermEndsItWithoutAsking) {
+  GamehallSandbox program;
+  static int frames = 0;
+  static bool raised = false;
+  frames = 0;
+  raised = false;
+  program.afterFrame = [] {
+    ++frames;
+    if (!raised && GetProductShell()->GetCurrentRoomNum() == kMainScreen) {
+      raised = true;
+      std::raise(SIGTERM);
+    }
+    if (frames > 1000)
+      GetProductShell()->RequestQuit(true);
+  };
+  EXPECT_EQ(program.RunWinMain(), 0);
+  EXPECT_TRUE(raised);
+  EXPECT_LT(frames, 1000) << "ended by the signal";
+  EXPECT_TRUE(compat::ShownMessageBoxes().empty()) << "nothing asked";
+  EXPECT_EQ(gShell, nullptr);
+}
+
+// A settings write on a full disk: the person is told once, and Board.ini keeps its values.
+TEST(GamehallProgram, AFailedSettingsSaveIsToldOnceAndChangesNothing) {
+  GamehallSandbox program;
+  program.WriteSetting("SkipMovie", "1");
+  program.Start();
+  const std::string ini = (program.ProgramFolder() / "Board.ini").string();
+  std::ifstream in(ini, std::ios::binary);
+  const std::string before((std::istreambuf_iterator<char>(in)), {});
+  compat::ScriptMessageBoxAnswers({});
+  compat::InjectWriteFailure(ERROR_DISK_FULL);
+  gApplication->GetIniFile()->WriteString("LastLogin", "Zed");
+  gApplication->GetIniFile()->WriteString("LastLogin", "Zed");
+  compat::InjectWriteFailure(ERROR_SUCCESS);
+  std::ifstream again(ini, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), before);
+  std::vector<compat::MessageBoxRecord> boxes = compat::ShownMessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find("could not be saved: There is not enough space on the disk."), std::string::npos)
+      << boxes[0].text;
 }

@@ -14,6 +14,7 @@
 #include "win32/window.h"
 
 #include <cstdio>
+#include <fstream>
 
 
 namespace {
@@ -45,8 +46,8 @@ std::string GamehallSandbox::DiscFolder() { return std::string(VOK_BINARY_DIR) +
 
 GamehallSandbox::GamehallSandbox() : root_(NewTemporaryTestFolder("vok-gamehall-")) {
   std::filesystem::create_directories(root_ / "c");
-  std::filesystem::copy(std::string(VOK_BINARY_DIR) + "/disc/Gamehall", ProgramFolder(),
-                        std::filesystem::copy_options::recursive);
+  // Only what the data set ships: nothing a person did with the program reaches a test.
+  InstallShippedFiles(std::string(VOK_BINARY_DIR) + "/disc", "Gamehall", ProgramFolder());
   compat::SetDriveTable({{'C', (root_ / "c").string(), DRIVE_FIXED},
                          {'D', DiscFolder(), DRIVE_CDROM},
                          {'Z', "/", DRIVE_FIXED}});

@@ -1,5 +1,5 @@
 // Gamehall started headless in a temporary folder with the data set: the program folder
-// is a copy of build/disc/Gamehall on C:, the disc build/disc/cd is D:, a fake clock runs
+// holds the data set's shipped Gamehall files on C:, the disc build/disc/cd is D:, a fake clock runs
 // 17 ms a frame, and a hook runs after every frame of the main loop.
 #pragma once
 #include "Board/boardshell.h"

@@ -1,9 +1,13 @@
 #include "shell/Player.h"
 #include "fakegames.h"
+#include "win32/msgbox.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <random>
 #include <iterator>
 
 namespace {
@@ -150,14 +154,17 @@ TEST_F(PlayerFileTest, OtherSettingsSizeIsSkippedWithoutRewrite) {
   EXPECT_EQ(ReadBytes(folder / "user2.log"), bytes);
 }
 
-TEST_F(PlayerFileTest, TooShortFilesAreDeleted) {
+// Once deleted at start-up; the bytes are now moved aside and the number is free again.
+TEST_F(PlayerFileTest, TooShortFilesAreSetAside) {
   for (size_t length : {0u, 3u}) {
+    std::filesystem::remove(folder / "user3.log.damaged");
     WriteBytes(folder / "user3.log", std::vector<uint8_t>(length, 0x11));
     Player player;
     player.Reset(0, kPerson);
     std::strcpy(player.GetSettings()->name, "Kept");
     EXPECT_FALSE(player.Read("user3.log")) << length;
     EXPECT_FALSE(std::filesystem::exists(folder / "user3.log")) << length;
+    EXPECT_EQ(ReadBytes(folder / "user3.log.damaged"), std::vector<uint8_t>(length, 0x11)) << length;
     EXPECT_STREQ(player.GetSettings()->name, "Kept");
   }
   Player player;
@@ -194,8 +201,18 @@ TEST_F(PlayerFileTest, FailedWriteKeepsTheOldFile) {
   Player player;
   ASSERT_TRUE(player.Read("user6.log"));
   std::strcpy(player.GetSettings()->name, "Bob");
+  compat::ScriptMessageBoxAnswers({});
   EXPECT_FALSE(player.Write());
   EXPECT_EQ(ReadBytes(folder / "user6.log"), before);
+  EXPECT_FALSE(player.Write());
+  ASSERT_EQ(compat::ShownMessageBoxes().size(), 1u); // told once, not at every save
+  EXPECT_NE(compat::ShownMessageBoxes()[0].text.find("Access is denied"), std::string::npos);
+
+  std::filesystem::remove(folder / "user6.log.new");
+  EXPECT_TRUE(player.Write());
+  std::filesystem::create_directory(folder / "user6.log.new");
+  EXPECT_FALSE(player.Write());
+  EXPECT_EQ(compat::ShownMessageBoxes().size(), 2u); // a new failure after a good save is told again
 }
 
 TEST_F(PlayerFileTest, OnlyPlayerFileNamesAreUsed) {
@@ -237,4 +254,97 @@ TEST_F(PlayerFileTest, CopyAndWriteOfAComputerPlayer) {
   copy.CopyFrom(filed);
   EXPECT_STREQ(copy.GetSettings()->name, "Ann");
   ASSERT_NE(copy.GetGameSettings(1), nullptr);
+}
+
+namespace {
+struct DamageCase {
+  const char *what;
+  std::function<void(std::vector<uint8_t> &)> damage;
+  std::vector<int> defaultedGames; // every other game block must read as stored
+  const char *namePrefix;
+};
+
+// Each game block's first byte marked, so a block read from the wrong place shows.
+std::vector<uint8_t> MarkedFile(const std::vector<uint8_t> &file) {
+  std::vector<uint8_t> bytes = file;
+  for (const FakeGameData &game : kFakeGames)
+    if (game.blockSize > 0)
+      bytes[GameBlockOffset(game.gameId) + 4] = static_cast<uint8_t>(0xA0 + game.gameId);
+  return bytes;
+}
+} // namespace
+
+TEST_F(PlayerFileTest, DamagedFilesKeepEveryCleanBlockAndAreSetAside) {
+  WriteNewPerson("user8.log");
+  const std::vector<uint8_t> good = MarkedFile(ReadBytes(folder / "user8.log"));
+  std::vector<DamageCase> cases;
+  for (int game = 0; game < static_cast<int>(std::size(kFakeGames)); ++game) {
+    cases.push_back({"size word", [game](std::vector<uint8_t> &b) { Put32(b, GameBlockOffset(game), 0x01020304u); },
+                     {game}, "Ann"});
+    cases.push_back({"small size word",
+                     [game](std::vector<uint8_t> &b) {
+                       Put32(b, GameBlockOffset(game), static_cast<uint32_t>(kFakeGames[game].blockSize + 2));
+                     },
+                     {game}, "Ann"});
+    cases.push_back({"cut at block", [game](std::vector<uint8_t> &b) { b.resize(GameBlockOffset(game)); }, {}, "Ann"});
+    for (int later = game; later < static_cast<int>(std::size(kFakeGames)); ++later)
+      cases.back().defaultedGames.push_back(later);
+  }
+  cases.push_back({"settings size word", [](std::vector<uint8_t> &b) { Put32(b, 0, 0x7FFF0000u); }, {}, ""});
+  cases.push_back({"product size word", [](std::vector<uint8_t> &b) { Put32(b, 892, 9999u); }, {}, "Ann"});
+  cases.push_back({"trailing bytes", [](std::vector<uint8_t> &b) { b.insert(b.end(), {1, 2, 3}); }, {}, "Ann"});
+  cases.push_back({"no terminators", [](std::vector<uint8_t> &b) { std::memset(&b[8], 'X', 52 + 28); }, {}, "XXX"});
+
+  for (const DamageCase &c : cases) {
+    SCOPED_TRACE(c.what + (c.defaultedGames.empty() ? std::string() : " " + std::to_string(c.defaultedGames[0])));
+    std::filesystem::remove(folder / "user8.log.damaged");
+    std::vector<uint8_t> damaged = good;
+    c.damage(damaged);
+    WriteBytes(folder / "user8.log", damaged);
+    Player player;
+    ASSERT_TRUE(player.Read("user8.log"));
+    for (const FakeGameData &game : kFakeGames) {
+      bool defaulted = std::count(c.defaultedGames.begin(), c.defaultedGames.end(), game.gameId) > 0;
+      if (game.blockSize == 0)
+        continue;
+      const uint8_t *block = player.GetGameSettings(game.gameId);
+      const uint8_t *stored = &good[GameBlockOffset(game.gameId) + 4];
+      if (defaulted) {
+        EXPECT_EQ(block[0], game.gameId + 1) << game.gameId;
+      } else {
+        EXPECT_TRUE(std::equal(block, block + game.blockSize, stored)) << game.gameId;
+      }
+    }
+    EXPECT_EQ(std::string(player.GetSettings()->name).substr(0, 3), c.namePrefix);
+    bool setAside = c.what != std::string("no terminators");
+    EXPECT_EQ(std::filesystem::exists(folder / "user8.log.damaged"), setAside);
+    if (setAside) {
+      EXPECT_EQ(ReadBytes(folder / "user8.log.damaged"), damaged);
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder / "user8.log"));
+  }
+}
+
+TEST_F(PlayerFileTest, RandomBytesNeverCrashAndAreKept) {
+  std::mt19937 random(7);
+  for (size_t length : {4u, 100u, 1713u, 5000u}) {
+    std::vector<uint8_t> bytes(length);
+    for (uint8_t &b : bytes)
+      b = static_cast<uint8_t>(random());
+    WriteBytes(folder / "user9.log", bytes);
+    std::filesystem::remove(folder / "user9.log.damaged");
+    Player player;
+    ASSERT_TRUE(player.Read("user9.log")) << length;
+    EXPECT_EQ(ReadBytes(folder / "user9.log.damaged"), bytes) << length;
+    EXPECT_EQ(ReadBytes(folder / "user9.log").size(), 1713u) << length;
+  }
+}
+
+TEST_F(PlayerFileTest, ASecondDamageKeepsTheFirstCopy) {
+  WriteBytes(folder / "user10.log.damaged", {1, 2, 3});
+  WriteBytes(folder / "user10.log", {9, 9, 9, 9, 9});
+  Player player;
+  ASSERT_TRUE(player.Read("user10.log"));
+  EXPECT_EQ(ReadBytes(folder / "user10.log.damaged"), (std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_EQ(ReadBytes(folder / "user10.log.damaged2"), (std::vector<uint8_t>{9, 9, 9, 9, 9}));
 }

@@ -1,4 +1,6 @@
 #include "platform/WinOS/IniFile.h"
+#include "platform/savefailure.h"
+#include "win32/handles.h"
 #include "win32/profile.h"
 
 void IniFile::GetString(const char *key, const char *defaultValue, char *buffer, int size) {
@@ -8,5 +10,8 @@ void IniFile::GetString(const char *key, const char *defaultValue, char *buffer,
 }
 
 void IniFile::WriteString(const char *key, const char *value) {
-  WritePrivateProfileStringA(section_, key, value, file_);
+  if (WritePrivateProfileStringA(section_, key, value, file_))
+    ReportSaveSucceeded(file_);
+  else
+    ReportSaveFailure(file_, GetLastError());
 }

@@ -433,6 +433,10 @@ LRESULT Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   case WM_QUIT:
     ConfirmQuit();
     return 0;
+  case WM_ENDSESSION:
+    if (wParam)
+      EndSession();
+    return 0;
   case WM_ERASEBKGND:
     PaintBorder();
     return 0;
