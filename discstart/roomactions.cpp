@@ -4,7 +4,7 @@
 #include "discstart/autorun.h"
 #include "platform/VIniFile.h"
 #include "platform/VWindow.h"
-#include "discstart/InstallerButton.h"
+#include "discstart/programstart.h"
 #include "platform/hostcalls.h"
 #include "voklib/vokbutton.h"
 #include "voklib/vokcheckbox.h"

@@ -151,7 +151,8 @@ BOOL CreateProcessA(LPCSTR applicationName, LPSTR commandLine, void *, void *, B
     SetLastError(ERROR_FILE_NOT_FOUND);
     return FALSE;
   }
-  std::string directory = currentDirectory ? compat::HostPath(currentDirectory) : "";
+  // Without a folder the program starts in ours, the current directory of the Windows paths.
+  std::string directory = compat::HostPath(currentDirectory ? currentDirectory : ".");
   pid_t pid;
   if (!Spawn(host, args, directory, false, &pid)) {
     SetLastError(ERROR_BAD_FORMAT);
