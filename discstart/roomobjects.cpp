@@ -1,6 +1,7 @@
 // Running a named object of a screen by its type, and group actions.
 #include "discstart/DiscstartRoom.h"
 #include "discstart/autorun.h"
+#include "discstart/handheldinstall.h"
 #include "discstart/programstart.h"
 #include "platform/WinOS/Window.h"
 #include "platform/VApplication.h"
@@ -96,9 +97,10 @@ bool DiscstartRoom::RunType(const char *name, const char *type, ScreenRecord *re
   }
   if (is("Installer") || is("LundarUp"))
     return RunProduct(name, is("LundarUp"), record, plane);
-  for (const char *later : {"CEInstall", "PDAInstall"})
-    if (is(later))
-      return false;
+  if (is("CEInstall"))
+    return RunCeInstall(name, record);
+  if (is("PDAInstall"))
+    return false; // the handheld profiles' installation is not built yet
   ShowMessageBox("Error: Unknown Object Type.", type, MB_OK);
   return false;
 }
@@ -127,6 +129,24 @@ bool DiscstartRoom::RunProduct(const char *name, bool updater, ScreenRecord *rec
   if (started)
     GetFrameworkHost().ConfirmQuit();
   return started;
+}
+
+bool DiscstartRoom::RunCeInstall(const char *name, ScreenRecord *record) {
+  if (!IsCeServicesInstalled())
+    return false;
+  autorun::Section screen(autorun::ScreenSection(record->name));
+  char file[autorun::kText];
+  if (screen.Text(autorun::Key("Exename", name), file, sizeof file))
+    return RunCeAppManager(file);
+  bool any = false;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    if (!screen.Text(autorun::Key("Exename", name, letter), file, sizeof file))
+      break;
+    if (!RunCeAppManager(file))
+      return false;
+    any = true;
+  }
+  return any;
 }
 
 bool DiscstartRoom::DoGroupAction(const char *g, ScreenRecord *record, vokPlane *plane) {

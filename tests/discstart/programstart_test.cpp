@@ -251,3 +251,32 @@ TEST_F(ProgramStart, DocumentsAndWebAddressesGoToTheShellOpener) {
   EXPECT_FALSE(Run("g"));
 }
 } // namespace
+
+namespace {
+TEST_F(ProgramStart, HandheldPackagesGoToTheApplicationManagerOneArgumentEach) {
+  Launch("[Screen Initial]\nObjecth=CEInstall\nExenameh=setup\\game.ini\n"
+         "Objectl=CEInstall\nExenamelA=a.ini\nExenamelB=C:\\Packs\\b.ini\n"
+         "Objectn=CEInstall\nExenamenB=b.ini\n"
+         "Objectq=Action\nActionq=CEInstalled\nYESq=Yes\nNOq=No\n"
+         "ObjectYes=Action\nActionYes=MessageBox\nMessageYes=yes\nTitleYes=CE\nTypeYes=OK\n"
+         "ObjectNo=Action\nActionNo=MessageBox\nMessageNo=no\nTitleNo=CE\nTypeNo=OK\n");
+  EXPECT_FALSE(Run("h")); // no synchronisation software
+  EXPECT_TRUE(Run("q"));
+  SetMachineValue("SOFTWARE\\Microsoft\\Windows CE Services", "InstalledDir", "C:\\Sync Ware");
+  EXPECT_TRUE(Run("q"));
+  ASSERT_EQ(compat::ShownMessageBoxes().size(), 2u);
+  EXPECT_EQ(compat::ShownMessageBoxes()[0].text, "no");
+  EXPECT_EQ(compat::ShownMessageBoxes()[1].text, "yes");
+  // The manager appends each package it was given.
+  const fs::path folder = OnC("Sync Ware"), log = folder / "packages.txt";
+  fs::create_directories(folder);
+  std::ofstream(folder / "CEAppMgr.exe") << "#!/bin/sh\nprintf '%s|' \"$#\" \"$1\" >> '" << log.string() << "'\n";
+  fs::permissions(folder / "CEAppMgr.exe", fs::perms::owner_all);
+  EXPECT_TRUE(Run("h"));
+  EXPECT_EQ(ReadAll(log), "1|C:\\Discstart\\setup\\game.ini|"); // ended before the call returned
+  fs::remove(log);
+  EXPECT_TRUE(Run("l"));
+  EXPECT_EQ(ReadAll(log), "1|C:\\Discstart\\a.ini|1|C:\\Packs\\b.ini|");
+  EXPECT_FALSE(Run("n")); // no A: nothing handed over
+}
+} // namespace
