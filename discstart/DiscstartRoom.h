@@ -44,6 +44,8 @@ private:
   ScreenRecord *Resolve(ScreenRecord *record) { return record ? record : &current_; }
   bool RunType(const char *name, const char *type, ScreenRecord *record, vokPlane *plane);
   bool RunVerb(const char *id, const char *verb, ScreenRecord *record, vokPlane *plane);
+  bool RunProduct(const char *name, bool updater, ScreenRecord *record, vokPlane *plane); // "Installer", "LundarUp"
+  bool RunCeInstall(const char *name, ScreenRecord *record);
   bool RunAnswer(const char *answerKey, ScreenRecord *record, vokPlane *plane);
   void Pause(int milliseconds);
 

@@ -14,9 +14,6 @@ public:
   const char *GetInstaller() const { return installer_; }
 
 private:
+  static const char *GetIdentFile();
   char registry_[260] = {}, exeName_[260] = {}, installer_[260] = {};
 };
-
-// Whether the product that a registry value and a program file describe is installed.
-// Until products can be found every product counts as not installed.
-bool FindProgram(const char *registry, const char *exeName);

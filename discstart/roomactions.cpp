@@ -4,7 +4,8 @@
 #include "discstart/autorun.h"
 #include "platform/VIniFile.h"
 #include "platform/VWindow.h"
-#include "discstart/InstallerButton.h"
+#include "discstart/handheldinstall.h"
+#include "discstart/programstart.h"
 #include "platform/hostcalls.h"
 #include "voklib/vokbutton.h"
 #include "voklib/vokcheckbox.h"
@@ -129,8 +130,10 @@ bool DiscstartRoom::RunVerb(const char *id, const char *verb, ScreenRecord *reco
         GetInstallerInfo(value, registry, exeName, installer, record) && FindProgram(registry, exeName);
     return RunAnswer(key(installed ? "YES" : "NO").c_str(), record, plane);
   }
-  if (is("CEInstalled") || is("PDAInstalled") || is("PDAGetUser"))
-    return false; // the handheld installation comes with its own Part
+  if (is("CEInstalled"))
+    return RunAnswer(key(IsCeServicesInstalled() ? "YES" : "NO").c_str(), record, plane);
+  if (is("PDAInstalled") || is("PDAGetUser"))
+    return false; // the handheld profiles' installation is not built yet
   if (is("IsSelected")) {
     screen.Text(key("Item"), value, sizeof value);
     vokCheckBox *member = GetGroupButton(value, &current_, gShell ? gShell->GetMainPlane() : plane);

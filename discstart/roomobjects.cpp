@@ -1,6 +1,11 @@
 // Running a named object of a screen by its type, and group actions.
 #include "discstart/DiscstartRoom.h"
 #include "discstart/autorun.h"
+#include "discstart/handheldinstall.h"
+#include "discstart/programstart.h"
+#include "platform/WinOS/Window.h"
+#include "platform/VApplication.h"
+#include "platform/globals.h"
 #include "platform/FrameworkHost.h"
 #include "platform/hostcalls.h"
 #include "voklib/vokcheckbox.h"
@@ -31,6 +36,11 @@ vokCheckBox *FindMember(vokPlane *plane, const char *kind, const char *g, char l
   if (autorun::SameName(kind, "RadioGroup"))
     return plane->GetRadioButton(letter - 'A' + 1, autorun::Code(g) * 128);
   return nullptr;
+}
+
+HWND MainWindowHandle() {
+  auto *window = gApplication ? dynamic_cast<Window *>(gApplication->GetWindow()) : nullptr;
+  return window ? window->GetHandle() : nullptr;
 }
 } // namespace
 
@@ -78,12 +88,65 @@ bool DiscstartRoom::RunType(const char *name, const char *type, ScreenRecord *re
     return AddRadioGroup(name, record, plane);
   if (is("textitem"))
     return AddTextItem(name, record, plane);
-  // Programs, installers, documents, the updater and the handheld come with their own Part.
-  for (const char *later : {"executable", "LundarUp", "Installer", "URL", "document", "CEInstall", "PDAInstall"})
-    if (is(later))
+  if (is("executable") || is("URL") || is("document")) {
+    char target[autorun::kText];
+    const char *prefix = is("executable") ? "Exename" : is("URL") ? "URL" : "Document";
+    if (!screen.Text(autorun::Key(prefix, name), target, sizeof target))
       return false;
+    return is("executable") ? RunCommand(target) : OpenDocumentOrUrl(MainWindowHandle(), target);
+  }
+  if (is("Installer") || is("LundarUp"))
+    return RunProduct(name, is("LundarUp"), record, plane);
+  if (is("CEInstall"))
+    return RunCeInstall(name, record);
+  if (is("PDAInstall"))
+    return false; // the handheld profiles' installation is not built yet
   ShowMessageBox("Error: Unknown Object Type.", type, MB_OK);
   return false;
+}
+
+bool DiscstartRoom::RunProduct(const char *name, bool updater, ScreenRecord *record, vokPlane *plane) {
+  autorun::Section screen(autorun::ScreenSection(record->name));
+  std::string product = name;
+  if (updater) {
+    product = screen.Text(autorun::Key("LundarUpLink", name));
+    if (product.empty())
+      return false;
+  }
+  char registry[autorun::kText], exeName[autorun::kText], installer[autorun::kText];
+  if (!GetInstallerInfo(product.c_str(), registry, exeName, installer, record))
+    return false;
+  if (updater) {
+    if (FindProgram(registry, exeName) && RunProgramInFolder(registry, "LundarUp.exe"))
+      return true;
+    const std::string fail = screen.Text(autorun::Key("LundarUpFail", name));
+    return fail.empty() || ExecuteObject(fail.c_str(), record, plane);
+  }
+  if (!FindProgram(registry, exeName))
+    return FindInstallerOnCd(installer, globals_.identFile);
+  // The launcher closes only once the product runs, as its button does.
+  const bool started = RunProgramInFolder(registry, exeName);
+  if (started)
+    GetFrameworkHost().ConfirmQuit();
+  return started;
+}
+
+bool DiscstartRoom::RunCeInstall(const char *name, ScreenRecord *record) {
+  if (!IsCeServicesInstalled())
+    return false;
+  autorun::Section screen(autorun::ScreenSection(record->name));
+  char file[autorun::kText];
+  if (screen.Text(autorun::Key("Exename", name), file, sizeof file))
+    return RunCeAppManager(file);
+  bool any = false;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    if (!screen.Text(autorun::Key("Exename", name, letter), file, sizeof file))
+      break;
+    if (!RunCeAppManager(file))
+      return false;
+    any = true;
+  }
+  return any;
 }
 
 bool DiscstartRoom::DoGroupAction(const char *g, ScreenRecord *record, vokPlane *plane) {

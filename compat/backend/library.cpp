@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdint>
 #include <string>
 
 HMODULE LoadLibraryA(LPCSTR name) {
@@ -18,6 +19,9 @@ HMODULE LoadLibraryA(LPCSTR name) {
 FARPROC GetProcAddress(HMODULE module, LPCSTR name) {
   if (!module || !name)
     return nullptr;
+  const auto value = reinterpret_cast<uintptr_t>(name);
+  if (value <= 0xFFFF) // an ordinal: our libraries export it as "OrdinalN"
+    return reinterpret_cast<FARPROC>(dlsym(module, ("Ordinal" + std::to_string(value)).c_str()));
   return reinterpret_cast<FARPROC>(dlsym(module, name));
 }
 

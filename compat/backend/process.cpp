@@ -1,6 +1,7 @@
 #include "win32/process.h"
 #include "backend/kernel_object.h"
 #include "backend/paths.h"
+#include "win32/files.h"
 
 #include <signal.h>
 #include <spawn.h>
@@ -75,6 +76,26 @@ std::string HostProgram(const std::string &windowsProgram) {
   return host;
 }
 
+// A started program sees our drives; the module file named for us is not its own.
+std::vector<std::string> ChildEnvironment() {
+  std::vector<std::string> env;
+  for (char **e = environ; e && *e; ++e) {
+    const std::string entry = *e;
+    if (entry.rfind("VOK_MODULE_FILE=", 0) != 0 && entry.rfind("VOK_DRIVES=", 0) != 0 &&
+        entry.rfind("VOK_C_DRIVE=", 0) != 0)
+      env.push_back(entry);
+  }
+  std::string drives;
+  for (const compat::Drive &d : compat::GetDriveTable()) {
+    if (d.letter == 'C')
+      env.push_back("VOK_C_DRIVE=" + d.hostPath);
+    const char *kind = d.type == DRIVE_CDROM ? "cdrom:" : d.type == DRIVE_REMOVABLE ? "removable:" : "";
+    drives += (drives.empty() ? "" : ";") + std::string(1, d.letter) + "=" + kind + (d.hostPath.empty() ? "/" : d.hostPath);
+  }
+  env.push_back("VOK_DRIVES=" + drives);
+  return env;
+}
+
 bool Spawn(const std::string &program, const std::vector<std::string> &args, const std::string &directory,
            bool searchPath, pid_t *pid) {
   std::vector<char *> argv;
@@ -85,8 +106,13 @@ bool Spawn(const std::string &program, const std::vector<std::string> &args, con
   posix_spawn_file_actions_init(&actions);
   if (!directory.empty())
     posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
-  int rc = searchPath ? posix_spawnp(pid, program.c_str(), &actions, nullptr, argv.data(), environ)
-                      : posix_spawn(pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  const std::vector<std::string> env = ChildEnvironment();
+  std::vector<char *> envp;
+  for (const auto &e : env)
+    envp.push_back(const_cast<char *>(e.c_str()));
+  envp.push_back(nullptr);
+  int rc = searchPath ? posix_spawnp(pid, program.c_str(), &actions, nullptr, argv.data(), envp.data())
+                      : posix_spawn(pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   return rc == 0;
 }
@@ -151,7 +177,8 @@ BOOL CreateProcessA(LPCSTR applicationName, LPSTR commandLine, void *, void *, B
     SetLastError(ERROR_FILE_NOT_FOUND);
     return FALSE;
   }
-  std::string directory = currentDirectory ? compat::HostPath(currentDirectory) : "";
+  // Without a folder the program starts in ours, the current directory of the Windows paths.
+  std::string directory = compat::HostPath(currentDirectory ? currentDirectory : ".");
   pid_t pid;
   if (!Spawn(host, args, directory, false, &pid)) {
     SetLastError(ERROR_BAD_FORMAT);

@@ -7,5 +7,8 @@ typedef void (*FARPROC)();
 // A Windows path goes through the drive table ("Z:\usr\lib\x.so"); the library's own
 // search rules apply to a bare name.
 HMODULE LoadLibraryA(LPCSTR name);
+// A name below 0x10000 is an ordinal N (MAKEINTRESOURCEA), exported as the symbol "OrdinalN".
 FARPROC GetProcAddress(HMODULE module, LPCSTR name);
 BOOL FreeLibrary(HMODULE module);
+
+#define MAKEINTRESOURCEA(i) ((LPSTR)(ULONG_PTR)((WORD)(i)))

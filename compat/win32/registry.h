@@ -48,3 +48,8 @@ std::string RegistryFilePath();
 // Forgets what is in memory; the next call reads the file again.
 void ReloadRegistry();
 } // namespace compat
+
+// Reading only, with Windows-1252 names; REG_SZ data comes back as Windows-1252 with its zero.
+// Opening a key reads the file again when another program changed it.
+LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD options, REGSAM access, PHKEY result);
+LONG RegQueryValueExA(HKEY key, LPCSTR name, LPDWORD reserved, LPDWORD type, BYTE *data, LPDWORD size);
