@@ -74,8 +74,9 @@ function(vok_tests name)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
   target_compile_definitions(${name} PRIVATE
     VOK_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VOK_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  # A test that hangs fails after three minutes instead of holding the run.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT SDL_VIDEODRIVER=dummy ENVIRONMENT_MODIFICATION SDL_AUDIODRIVER=set:dummy)
+    PROPERTIES ENVIRONMENT SDL_VIDEODRIVER=dummy ENVIRONMENT_MODIFICATION SDL_AUDIODRIVER=set:dummy TIMEOUT 180)
 endfunction()
 
 # vok_benchmark(NAME SOURCES src... DEPS lib...)

@@ -49,7 +49,6 @@ int32_t MapResult(int32_t type, int result) {
 GUIString TextOf(int id) { return id ? UpdaterConfig::Get().resources.GetString(id) : GUIString(); }
 
 int RunHeadless(const MessageBoxAnswerer &answer, const GUIString &text, const GUIString &title, int32_t type) {
-  headlessResult = 0;
   int result = answer(text.IsEmpty() ? title : text, title, type);
   if (result != kWaitForEnd)
     return result;
@@ -67,6 +66,8 @@ void SetMessageBoxAnswerer(MessageBoxAnswerer a) {
   std::lock_guard<std::mutex> lock(answererLock);
   answerer = std::move(a);
 }
+
+void ExpectMessageBoxEnd() { headlessResult = 0; }
 
 void EndMessageBox(int32_t result) {
   if (realBoxes > 0 && ZANAPI::WindowManager::Get())

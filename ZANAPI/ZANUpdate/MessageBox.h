@@ -18,7 +18,10 @@ enum MessageBoxResult : int32_t { MB_RESULT_OK = 1, MB_RESULT_CANCEL = 2, MB_RES
 
 int32_t ShowMessageBox(ZANAPI::Window *window, const GUIString &text, const GUIString &title, int32_t type);
 // Ends the box that runs now with a result from elsewhere (an event of a worker thread).
+// Without a screen, an end that comes before the box waits is kept for it.
 void EndMessageBox(int32_t result);
+// Forgets a kept end: called before starting the worker whose end the next box waits for.
+void ExpectMessageBoxEnd();
 
 // What a box without a screen answers: a button number (1 to 3), or kWaitForEnd to wait,
 // taking window events, until EndMessageBox ends it. A null function restores real boxes.

@@ -73,6 +73,7 @@ int32_t PatchCore::ValidateUpdateFile(ZANAPI::Window *window) {
   WriteLog("Validating update file: %s\n", file.c_str());
   SmartPtr<CRCThreadData> data = new CRCThreadData(file);
   data->AddRef();
+  ExpectMessageBoxEnd(); // the checksum may be done before its box waits
   std::thread(CRCThreadProc, data.Get()).detach();
   if (ShowMessageBox(window, Skin(IDS_VALIDATING), Skin(IDS_VALIDATION), 5) != kChecksumDone)
     data->aborted = true;

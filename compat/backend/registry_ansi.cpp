@@ -1,40 +1,18 @@
-// The ANSI reading calls over the UTF-16 registry.
+// The ANSI reading calls over the UTF-16 registry (which reads the file again when another
+// program changed it).
 #include "win32/registry.h"
 #include "backend/cp1252.h"
 #include "backend/utf16.h"
 
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <mutex>
 #include <vector>
 
 namespace {
-std::mutex seenMutex;
-std::filesystem::file_time_type seenTime;
-std::uintmax_t seenSize = 0;
-
-// Another program (a setup) may have changed the file since we read it.
-void ReloadWhenChanged() {
-  std::error_code error;
-  const std::filesystem::path file = compat::RegistryFilePath();
-  const auto time = std::filesystem::last_write_time(file, error);
-  const auto size = error ? 0 : std::filesystem::file_size(file, error);
-  if (error)
-    return;
-  std::lock_guard<std::mutex> lock(seenMutex);
-  if (time == seenTime && size == seenSize)
-    return;
-  seenTime = time;
-  seenSize = size;
-  compat::ReloadRegistry();
-}
-
 compat::WString Wide(LPCSTR text) { return compat::Utf8ToUtf16(compat::Cp1252ToUtf8(text ? text : "")); }
 } // namespace
 
 LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD options, REGSAM access, PHKEY result) {
-  ReloadWhenChanged();
   const compat::WString wide = Wide(subKey);
   return RegOpenKeyExW(key, subKey ? wide.c_str() : nullptr, options, access, result);
 }
