@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +25,11 @@ constexpr int64_t kServedTime = 1700000000; // the served files' modification ti
 class HTTPTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
+    // The proxy setting is a file in the working folder: each test process keeps its own.
+    folder = std::filesystem::temp_directory_path() / ("vok-http-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    home = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
     nginx = std::make_unique<Nginx>("    location = /moved { return 301 http://127.0.0.1:PORT/file.bin; }\n"
                                     "    location = /found { return 302 http://127.0.0.1:PORT/file.bin; }\n"
                                     "    location = /loop { return 302 http://127.0.0.1:PORT/loop; }\n");
@@ -31,7 +37,11 @@ protected:
     nginx->Serve("file.bin", served, kServedTime);
     nginx->Serve("small.txt", "hello, updater\n", kServedTime);
   }
-  static void TearDownTestSuite() { nginx.reset(); }
+  static void TearDownTestSuite() {
+    nginx.reset();
+    std::filesystem::current_path(home);
+    std::filesystem::remove_all(folder);
+  }
   void SetUp() override { ASSERT_TRUE(nginx->Running()) << nginx->Log(); }
 
   int Download(HTTPGetOp &op, bool blocking = false) {
@@ -43,11 +53,13 @@ protected:
   }
 
   static std::unique_ptr<Nginx> nginx;
+  static std::filesystem::path folder, home;
   static std::string served;
   ZANAPICore core{false, true, false};
   TempDir dir;
 };
 std::unique_ptr<Nginx> HTTPTest::nginx;
+std::filesystem::path HTTPTest::folder, HTTPTest::home;
 std::string HTTPTest::served;
 
 std::string Text(const SmartPtr<ByteBuffer> &b) {
