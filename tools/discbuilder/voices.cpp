@@ -1,4 +1,6 @@
 #include "voices.h"
+#include "common/LittleEndian.h"
+#include "platform/imaadpcm.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -15,18 +17,6 @@ namespace discbuilder {
 namespace {
 namespace fs = std::filesystem;
 const int kRate = 22050, kTicksPerSecond = 60, kWindowTicks = 4, kMaxEntries = 512;
-
-uint32_t Le32(const uint8_t *p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
-uint16_t Le16(const uint8_t *p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-
-const int8_t kIndexAdjust[16] = {-1, -1, -1, -1, 2, 4, 6, 8, -1, -1, -1, -1, 2, 4, 6, 8};
-const int16_t kSteps[89] = {
-    7,     8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,    28,
-    31,    34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,   118,
-    130,   143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,   494,
-    544,   598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878,  2066,
-    2272,  2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845,  8630,
-    9493,  10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
 
 int TickAt(size_t sample) { return static_cast<int>((sample * kTicksPerSecond + kRate / 2) / kRate); }
 
@@ -46,12 +36,12 @@ std::vector<int16_t> ReadWaveSamples(const std::vector<uint8_t> &wave, std::stri
   bool formatSeen = false;
   for (size_t at = 12; at + 8 <= wave.size();) {
     std::string id(wave.begin() + static_cast<long>(at), wave.begin() + static_cast<long>(at) + 4);
-    size_t size = Le32(&wave[at + 4]), body = at + 8;
+    size_t size = GetLE32(&wave[at + 4]), body = at + 8;
     // espeak-ng leaves the sizes open when it writes to a pipe; take what is there.
     size_t available = std::min(size, wave.size() - body);
     if (id == "fmt ") {
-      if (available < 16 || Le16(&wave[body]) != 1 || Le16(&wave[body + 2]) != 1 || Le32(&wave[body + 4]) != kRate ||
-          Le16(&wave[body + 14]) != 16)
+      if (available < 16 || GetLE16(&wave[body]) != 1 || GetLE16(&wave[body + 2]) != 1 || GetLE32(&wave[body + 4]) != kRate ||
+          GetLE16(&wave[body + 14]) != 16)
         return error = "not 16-bit mono PCM at 22,050 Hz", std::vector<int16_t>{};
       formatSeen = true;
     } else if (id == "data") {
@@ -59,7 +49,7 @@ std::vector<int16_t> ReadWaveSamples(const std::vector<uint8_t> &wave, std::stri
         return error = "data before format", std::vector<int16_t>{};
       std::vector<int16_t> samples(available / 2);
       for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] = static_cast<int16_t>(Le16(&wave[body + 2 * i]));
+        samples[i] = static_cast<int16_t>(GetLE16(&wave[body + 2 * i]));
       return samples;
     }
     at = body + size + (size & 1);
@@ -74,7 +64,7 @@ std::vector<uint8_t> EncodeCompressedSound(const std::vector<int16_t> &samples) 
     out[8 + i] = static_cast<uint8_t>(decoded >> (8 * i));
   int predictor = 0, index = 0;
   for (size_t i = 0; i < samples.size(); ++i) {
-    int step = kSteps[index];
+    int step = kImaStepSizes[index];
     int diff = samples[i] - predictor;
     int nibble = 0;
     if (diff < 0) {
@@ -106,7 +96,7 @@ std::vector<uint8_t> EncodeCompressedSound(const std::vector<int16_t> &samples) 
       predictor = 32767;
     else if (predictor < -32766)
       predictor = -32767;
-    index = std::clamp(index + kIndexAdjust[nibble], 0, 88);
+    index = std::clamp(index + kImaIndexAdjust[nibble], 0, 88);
     out[32 + i / 2] |= static_cast<uint8_t>(i % 2 == 0 ? nibble : nibble << 4);
   }
   return out;

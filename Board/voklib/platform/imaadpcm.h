@@ -18,6 +18,10 @@ struct ImaAdpcmState {
   int16_t outputBits; // 16, or 8 for the low byte of each sample
 };
 
+// The standard tables, which the data-set builder's encoder shares.
+extern const int8_t kImaIndexAdjust[16];
+extern const int16_t kImaStepSizes[89];
+
 void ImaAdpcmInit(ImaAdpcmState *state);
 // Writes byteCount bytes of samples and advances both pointers; gives byteCount / 4.
 uint32_t ImaAdpcmDecode(ImaAdpcmState *state, uint32_t byteCount);
