@@ -3,6 +3,7 @@
 #include "win32/handles.h"
 #include "win32/resources.h"
 
+#include <deque>
 #include <mutex>
 
 HRSRC FindResourceA(HMODULE module, LPCSTR name, LPCSTR type) {
@@ -21,9 +22,10 @@ BOOL FreeResource(HGLOBAL) { return FALSE; } // embedded bytes are never freed
 namespace compat {
 void AddEmbeddedResource(WORD type, WORD id, const void *data, size_t size) {
   static std::mutex lock;
+  // Tables are kept by pointer for the program's life; a deque never moves its entries.
+  static std::deque<ResourceEntry> entries;
   std::lock_guard<std::mutex> hold(lock);
-  // Tables are kept by pointer for the program's life.
-  auto *entry = new ResourceEntry{nullptr, type, nullptr, id, static_cast<const BYTE *>(data), static_cast<DWORD>(size)};
-  RegisterResources(entry, 1);
+  entries.push_back(ResourceEntry{nullptr, type, nullptr, id, static_cast<const BYTE *>(data), static_cast<DWORD>(size)});
+  RegisterResources(&entries.back(), 1);
 }
 } // namespace compat
