@@ -76,10 +76,7 @@ void DiscstartSandbox::Prepare() {
 
 void DiscstartSandbox::Start() {
   Prepare();
-  InitFrameworkGlobals();
-  StoreProgramFolder();
-  started_ = true;
-  if (CreateApplicationAndShell() && RegisterResourceFolders() && FindDataDisc() && RegisterPackageFiles())
+  if (StartHeadlessProgram(started_))
     shell()->Init();
 }
 

@@ -103,6 +103,13 @@ void StopHeadlessProgram(bool &started) {
   started = false;
 }
 
+bool StartHeadlessProgram(bool &started) {
+  InitFrameworkGlobals();
+  StoreProgramFolder();
+  started = true;
+  return CreateApplicationAndShell() && RegisterResourceFolders() && FindDataDisc() && RegisterPackageFiles();
+}
+
 int RunHeadlessWinMain(bool &started) {
   int result = WinMain(nullptr, nullptr, nullptr, SW_SHOWNORMAL);
   started = gShell || gApplication; // a stop before the mutex leaves them to us

@@ -32,6 +32,9 @@ void ClearHeadlessEnvironment(const std::filesystem::path &root);
 // already named; `started` tells whether the shell and application are left to stop.
 void StopHeadlessProgram(bool &started);
 int RunHeadlessWinMain(bool &started);
+// WinMain's start steps up to the shell's own start, without the mutex and system checks;
+// true when the product's shell may be started.
+bool StartHeadlessProgram(bool &started);
 
 class HeadlessProgram {
 public:

@@ -78,10 +78,7 @@ void GamehallSandbox::Prepare() {
 
 void GamehallSandbox::Start() {
   Prepare();
-  InitFrameworkGlobals();
-  StoreProgramFolder();
-  started_ = true;
-  if (CreateApplicationAndShell() && RegisterResourceFolders() && FindDataDisc() && RegisterPackageFiles())
+  if (StartHeadlessProgram(started_))
     shell()->Init();
 }
 
