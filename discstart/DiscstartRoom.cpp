@@ -40,7 +40,6 @@ bool DiscstartRoom::Init() {
   return ok;
 }
 
-void DiscstartRoom::HandleEvent(vokEvent *event) { Room::HandleEvent(event); }
 
 void DiscstartRoom::DebugBox(const char *operation, const char *name) {
   if (!debug_)

@@ -12,7 +12,6 @@ public:
   DiscstartRoom();
   ~DiscstartRoom() override;
   bool Init() override;
-  void HandleEvent(vokEvent *event) override;
   bool HasMenuBar() override { return false; }
   bool UsesGameMenuBar() override { return false; }
 
@@ -35,7 +34,6 @@ public:
 
   const ScreenRecord &GetGlobals() const { return globals_; }
   const ScreenRecord &GetCurrent() const { return current_; }
-  bool IsDebugOn() const { return debug_; }
   // Objects that run objects stop this deep, with false (a file may name them in a circle).
   static const int kMaxObjectDepth = 32;
 

@@ -1,5 +1,6 @@
 #include "discstart/DiscstartShell.h"
 #include "discstart/DiscstartRoom.h"
+#include "discstart/identmutex.h"
 #include "discstart/launcherglobals.h"
 #include "common/CopyText.h"
 #include "platform/VWindow.h"
@@ -22,12 +23,11 @@ int WidthAfterWindowSwitches() {
 }
 } // namespace
 
-DiscstartShell::DiscstartShell() : Shell(WidthAfterWindowSwitches(), 480) { gLauncher.shell = this; }
+DiscstartShell::DiscstartShell() : Shell(WidthAfterWindowSwitches(), 480) {}
 
-DiscstartShell::~DiscstartShell() {
-  if (gLauncher.shell == this)
-    gLauncher.shell = nullptr;
-}
+DiscstartShell::~DiscstartShell() = default;
+
+bool DiscstartShell::CheckAfterMutex() { return ProbeIdentMutex(); }
 
 const uint32_t *DiscstartShell::GetProductStringTables() { return kStringTables; }
 const char *const *DiscstartShell::GetPrfFolders() { return kPrfFolders; }

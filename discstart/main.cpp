@@ -1,7 +1,6 @@
 // The disc's launcher as a program of its own.
 #include "discstart/AdditiveRandom.h"
 #include "discstart/DiscstartShell.h"
-#include "discstart/identmutex.h"
 #include "platform/WinOS/startup.h"
 #include "shell/startphases.h"
 #include "win32/process.h"
@@ -9,6 +8,5 @@
 int main() {
   UseAdditiveRandomForFramework();
   SetShellFactory(&CreateDiscstartShell);
-  SetStartCheckAfterMutex(&ProbeIdentMutex);
   return WinMain(reinterpret_cast<HINSTANCE>(1), nullptr, nullptr, SW_SHOW);
 }

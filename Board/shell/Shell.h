@@ -110,6 +110,7 @@ public:
   virtual const char *GetIniFileName() { return "Board.ini"; }
   virtual void SetProductStrings();
   virtual bool UsesInstanceMutex() { return true; }
+  virtual bool CheckAfterMutex() { return true; } // false ends the start quietly
   virtual const char *GetProductPrfName() { return GetString("SID_BOARD_PRODUCTPRFFILENAME"); }
   bool WantsMemoryStats() const;
   virtual int GetFirstRoom(); // the intro movie, or the main room when it is skipped

@@ -8,7 +8,7 @@ namespace {
 const char *const kIdleNames[] = {"SCRATCH_HEAD", "DRINK",      "YAWN",  "STRETCH",    "LOOK_AROUND", "TAP_FINGERS",
                                   "WAVE",         "CHECK_WATCH", "NOD",  "HUM",        "SIGH"};
 
-struct Spec {
+struct HabitPlan {
   int id;
   int blinks;
   std::vector<std::pair<int, int>> idle; // view offset, variants
@@ -16,7 +16,7 @@ struct Spec {
 };
 
 // Gamehall's ten computer opponents.
-const Spec kSpecs[] = {
+const HabitPlan kPlans[] = {
     {13, 4, {{10, 2}, {20, 2}, {30, 2}, {40, 2}, {50, 2}, {60, 2}}, {70, 80, 90}},
     {1, 4, {{10, 1}, {20, 1}, {30, 2}, {40, 1}, {50, 2}, {60, 1}}, {70, 80, 90}},
     {3, 4, {{10, 3}, {20, 3}, {30, 3}, {40, 1}, {50, 3}, {60, 3}, {70, 2}, {80, 3}}, {90, 92, 94}},
@@ -30,7 +30,7 @@ const Spec kSpecs[] = {
      {70, 80, 90}},
     {11, 3, {{10, 3}, {20, 3}, {30, 3}, {40, 3}, {50, 3}, {60, 3}, {70, 3}, {80, 3}}, {90, 92, 94}},
 };
-const Spec kOthers = {-1, 4, {{10, 2}, {20, 2}, {30, 2}, {40, 2}, {50, 2}, {60, 2}}, {70, 80, 90}};
+const HabitPlan kOtherPlan = {-1, 4, {{10, 2}, {20, 2}, {30, 2}, {40, 2}, {50, 2}, {60, 2}}, {70, 80, 90}};
 const char *const kReactionNames[3] = {"BOXING_GLOVE", "ELECTRIC_SHOCK", "PIE_IN_FACE"};
 
 void Add(CharacterAnimationRecord &record, int &at, int view, int variants, const char *name, int kind) {
@@ -42,19 +42,19 @@ void Add(CharacterAnimationRecord &record, int &at, int view, int variants, cons
 }
 
 CharacterAnimationRecord Build(int id) {
-  const Spec *spec = &kOthers;
-  for (const Spec &s : kSpecs)
+  const HabitPlan *plan = &kOtherPlan;
+  for (const HabitPlan &s : kPlans)
     if (s.id == id)
-      spec = &s;
+      plan = &s;
   CharacterAnimationRecord record{};
-  record.blinkVariants = spec->blinks;
+  record.blinkVariants = plan->blinks;
   int base = CharacterTable()[id].baseView, at = 0;
   // Ids 19 to 28 have only habits found by name.
   int idleKind = id >= 19 && id <= 28 ? kNamedHabit : kIdleHabit;
-  for (size_t i = 0; i < spec->idle.size(); ++i)
-    Add(record, at, base + spec->idle[i].first, spec->idle[i].second, kIdleNames[i], idleKind);
+  for (size_t i = 0; i < plan->idle.size(); ++i)
+    Add(record, at, base + plan->idle[i].first, plan->idle[i].second, kIdleNames[i], idleKind);
   for (int i = 0; i < 3; ++i)
-    Add(record, at, base + spec->reactionOffsets[i], 2, kReactionNames[i], kReactionHabit);
+    Add(record, at, base + plan->reactionOffsets[i], 2, kReactionNames[i], kReactionHabit);
   return record;
 }
 

@@ -132,6 +132,10 @@ public:
     return shell && shell->UsesInstanceMutex();
   }
   const char *GetInstanceMutexName() override { return GetProductShell()->GetProductPrfName(); }
+  bool CheckAfterMutex() override {
+    Shell *shell = GetProductShell();
+    return !shell || shell->CheckAfterMutex();
+  }
   int RunShell() override { return ::RunShell(); }
 
   bool ShutDownShell() override {

@@ -56,7 +56,6 @@ DiscstartSandbox::DiscstartSandbox() : root_(NewTemporaryTestFolder("vok-discsta
 DiscstartSandbox::~DiscstartSandbox() {
   Stop();
   sandboxClock = nullptr;
-  SetStartCheckAfterMutex(nullptr);
   ClearHeadlessEnvironment(root_);
 }
 
@@ -89,7 +88,6 @@ void DiscstartSandbox::Stop() { StopHeadlessProgram(started_); }
 
 int DiscstartSandbox::RunWinMain() {
   Prepare();
-  SetStartCheckAfterMutex(&ProbeIdentMutex);
   return RunHeadlessWinMain(started_);
 }
 

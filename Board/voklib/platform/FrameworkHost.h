@@ -56,6 +56,8 @@ public:
   virtual bool RegisterPackageFiles() { return false; }
   virtual bool UsesInstanceMutex() { return false; }
   virtual const char *GetInstanceMutexName() { return ""; }
+  // The program's own check right after the product mutex is held; false ends WinMain quietly.
+  virtual bool CheckAfterMutex() { return true; }
   virtual int RunShell() { return 0; }
   // Shuts the shell down and deletes it; true when it wants the memory report.
   virtual bool ShutDownShell() { return false; }

@@ -41,11 +41,7 @@ bool DiscInDrive(char letter) {
 }
 
 VIniFile *Settings() { return gApplication ? gApplication->GetIniFile() : nullptr; }
-
-StartCheck startCheckAfterMutex = nullptr;
 } // namespace
-
-void SetStartCheckAfterMutex(StartCheck check) { startCheckAfterMutex = check; }
 
 bool StoreProgramFolder() {
   char path[MAX_PATH];
@@ -190,7 +186,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
       return 0;
     }
   }
-  if (startCheckAfterMutex && !startCheckAfterMutex()) {
+  if (!Host().CheckAfterMutex()) {
     if (mutex)
       CloseHandle(mutex);
     ShutDownProgram();

@@ -3,9 +3,6 @@
 #include "win32/types.h"
 
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);
-// A program's own check right after the product mutex is held; false ends WinMain quietly.
-using StartCheck = bool (*)();
-void SetStartCheckAfterMutex(StartCheck check);
 
 bool StoreProgramFolder();
 void FindHelpFile();
