@@ -57,7 +57,6 @@ bool CommentAt(const std::u16string &t, size_t at) {
 
 std::string Narrow(const GUIString &g) { return g.ToStdString(); }
 
-GUIString Skin(int id) { return UpdaterConfig::Get().resources.GetString(id); }
 
 // A text-mode read: a carriage return and line feed pair arrives as one line feed.
 std::string TextModeBytes(const std::string &raw) {

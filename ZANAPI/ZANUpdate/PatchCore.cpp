@@ -24,7 +24,6 @@ bool CountsAsDone(int status) {
 
 bool Finished(const PatchCore::Step &step) { return step.op && CountsAsDone(step.op->GetStatus()); }
 
-GUIString Skin(int id) { return UpdaterConfig::Get().resources.GetString(id); }
 
 GUIString SkinWithError(int id, int status) {
   GUIString text = Skin(id);

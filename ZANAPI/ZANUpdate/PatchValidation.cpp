@@ -24,7 +24,6 @@ namespace ZANUpdate {
 namespace {
 constexpr int kChecksumDone = 6;
 
-GUIString Skin(int id) { return UpdaterConfig::Get().resources.GetString(id); }
 
 // Ends the validation's box on the window's thread once the checksum is known.
 class CRCEndEvent : public ZANAPI::WindowEventBase {

@@ -3,6 +3,8 @@
 #include "win32/fileio.h"
 
 namespace ZANUpdate {
+GUIString Skin(int id) { return UpdaterConfig::Get().resources.GetString(id); }
+
 UpdaterConfig &UpdaterConfig::Get() {
   static UpdaterConfig instance;
   return instance;

@@ -66,4 +66,7 @@ public:
   // Not a key of the installer's: the host whose look-up proves that names resolve.
   std::string dnsTestHost = "localhost";
 };
+
+// A text of the current skin by its id.
+GUIString Skin(int id);
 } // namespace ZANUpdate

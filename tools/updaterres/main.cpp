@@ -131,10 +131,12 @@ bool WriteSource(const std::string &wrsPath, const std::string &cppPath) {
     return false;
   std::ostringstream out;
   out << "// Generated from data/LundarUp/builtin.txt; do not edit.\n"
-      << "#include \"win32/resources.h\"\n\nnamespace {\nalignas(8) const unsigned char kBuiltIn[] = {";
+      << "#include \"ZANAPI/ZANUpdate/ResourceIds.h\"\n#include \"win32/resources.h\"\n\nnamespace {\n"
+      << "alignas(8) const unsigned char kBuiltIn[] = {";
   for (size_t i = 0; i < bytes.size(); ++i)
     out << (i % 24 ? "" : "\n") << static_cast<int>(static_cast<uint8_t>(bytes[i])) << ',';
-  out << "};\nstruct Register {\n  Register() { compat::AddEmbeddedResource(10, 10152, kBuiltIn, sizeof kBuiltIn); }\n} "
+  out << "};\nstruct Register {\n  Register() { compat::AddEmbeddedResource(10 /* RCDATA */, ZANUpdate::kBuiltInCollectionResource, kBuiltIn, \n"
+         "sizeof kBuiltIn); }\n} "
          "registerBuiltIn;\n} // namespace\n";
   std::ofstream cpp(cppPath + ".new", std::ios::binary);
   cpp << out.str();
