@@ -65,7 +65,7 @@ ReadResult ReadWholeHostFile(const std::string &hostPath, std::string &bytes) {
   return ReadResult::kRead;
 }
 
-int ReplaceHostFile(const std::string &hostPath, const std::string &bytes) {
+int ReplaceHostFile(const std::string &hostPath, const std::string &bytes, unsigned mode) {
   if (int injected = InjectedWriteErrno())
     return injected;
   std::string pattern = hostPath + ".XXXXXX";
@@ -76,7 +76,7 @@ int ReplaceHostFile(const std::string &hostPath, const std::string &bytes) {
     return errno;
   int error = 0;
   errno = 0;
-  if (fchmod(fd, 0644) != 0 || !WriteWholeBuffer(fd, bytes.data(), bytes.size()) || fsync(fd) != 0)
+  if (fchmod(fd, static_cast<mode_t>(mode)) != 0 || !WriteWholeBuffer(fd, bytes.data(), bytes.size()) || fsync(fd) != 0)
     error = errno ? errno : EIO;
   if (close(fd) != 0 && !error)
     error = errno;

@@ -9,7 +9,7 @@ enum class ReadResult { kRead, kMissing, kUnreadable };
 ReadResult ReadWholeHostFile(const std::string &hostPath, std::string &bytes);
 
 // 0, or the errno of the step that failed (the target then unchanged).
-int ReplaceHostFile(const std::string &hostPath, const std::string &bytes);
+int ReplaceHostFile(const std::string &hostPath, const std::string &bytes, unsigned mode = 0644);
 
 // The errno an injected write failure gives, 0 when none is injected.
 int InjectedWriteErrno();
