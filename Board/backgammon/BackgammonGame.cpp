@@ -16,6 +16,7 @@
 #include "platform/VApplication.h"
 #include "platform/globals.h"
 #include "platform/hostcalls.h"
+#include "shell/menutables.h"
 #include "shell/Shell.h"
 #include "voklib/vokscript.h"
 #include "voklib/voksound.h"
@@ -25,7 +26,6 @@ using namespace backgammon;
 
 namespace {
 using RI = BackgammonRoomInterface;
-const int kShellNewItem = 100008;
 const int kComputerPause = 50, kTiePause = 60;
 
 int Throw() {
@@ -228,7 +228,7 @@ void BackgammonGame::EndGame(bool abandon) {
       players[seat].RecordStatistics({score, match.Gammon(), match.Backgammon()});
     }
   }
-  if (roomBack) roomBack->EnableMenuItem(kShellNewItem, false);
+  if (roomBack) roomBack->EnableMenuItem(shellmenu::kNew, false);
   Next(8, 0);
 }
 
@@ -275,5 +275,5 @@ void BackgammonGame::UpdateMenus() {
   roomBack->EnableMenuItem(RI::kDouble, IsHumanToMove() && options_.useCube && match.MayDouble());
   roomBack->EnableMenuItem(RI::kResign, IsHumanToMove() && IsGameInProgress());
   roomBack->EnableMenuItem(RI::kUndo, IsHumanToMove() && match.CanUndo());
-  roomBack->EnableMenuItem(kShellNewItem, true);
+  roomBack->EnableMenuItem(shellmenu::kNew, true);
 }

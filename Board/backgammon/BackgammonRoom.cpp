@@ -6,6 +6,7 @@
 #include "backgammon/BackgammonRoomScript.h"
 #include "backgammon/ScoreDialog.h"
 #include "platform/hostcalls.h"
+#include "shell/menutables.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
 #include "voklib/vokmenuitem.h"
@@ -15,7 +16,6 @@ BackgammonRoom *roomBack = nullptr;
 
 namespace {
 using RI = BackgammonRoomInterface;
-const int kShellSaveItem = 100006, kShellOptionsMenu = 100035;
 } // namespace
 
 BackgammonRoom::BackgammonRoom() {
@@ -42,7 +42,7 @@ bool BackgammonRoom::Init() {
 // The game's menu button stands after the shell's Options button.
 bool BackgammonRoom::BuildMenus() {
   if (Shell *shell = GetProductShell())
-    AddMenuButton(RI::kGameMenu, shell->GetMenuButtonWidth(shell->GetGameMenuButtonView()), kShellOptionsMenu);
+    AddMenuButton(RI::kGameMenu, shell->GetMenuButtonWidth(shell->GetGameMenuButtonView()), shellmenu::kGameOptionsMenu);
   return Room::BuildMenus();
 }
 
@@ -98,7 +98,7 @@ void BackgammonRoom::Resume(bool, int32_t) {
   humanSeatTurnedComputer_ = false;
 }
 
-void BackgammonRoom::EnableSave(bool enabled) { EnableMenuItem(kShellSaveItem, enabled); }
+void BackgammonRoom::EnableSave(bool enabled) { EnableMenuItem(shellmenu::kSave, enabled); }
 
 void BackgammonRoom::RequestRoll() {
   if (vokScript *script = GetScript()) script->QueueState(1, 0);

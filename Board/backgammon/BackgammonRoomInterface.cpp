@@ -6,6 +6,8 @@
 #include "platform/globals.h"
 #include "shell/Shell.h"
 
+#include "shell/menutables.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
@@ -14,16 +16,11 @@
 namespace {
 
 const char *const kNameKey = "SID_BACKGAMMON_BACKGAMMON";
-const int32_t kEnd = -1, kGamesMenu = 100029, kGameGamesMenu = 100030;
+using shellmenu::kEnd;
+using shellmenu::kGameGamesMenu;
+using shellmenu::kGamesMenu;
 const int32_t kBrown = 100104, kWhite = 100105;
 const MenuItemRecord kEndRecord = {kEnd, "SID_GENERIC_EMPTY", -1, 0};
-
-MenuDefinition Menu(int32_t menuId, std::initializer_list<int32_t> commands) {
-  MenuDefinition menu{menuId, {}};
-  std::fill(std::begin(menu.commands), std::end(menu.commands), kEnd);
-  std::copy(commands.begin(), commands.end(), menu.commands);
-  return menu;
-}
 
 } // namespace
 
@@ -77,11 +74,11 @@ const MenuItemRecord *BackgammonRoomInterface::GetMenuItems() {
 
 const MenuDefinition *BackgammonRoomInterface::GetMenuDefinitions() {
   static const std::vector<MenuDefinition> definitions = {
-      Menu(kGameMenu, {kRollDice, kDouble, kResign, kUndo}),
-      Menu(kBaseNumber + 6, {kBrown, kWhite}),
-      Menu(kBaseNumber + 7, {kBrown, kWhite}),
-      Menu(kBaseNumber + 8, {3001009, 3001010, 3001011, 3001012, 3001013, 3001014, 3001015}),
-      Menu(kEnd, {})};
+      MakeMenu(kGameMenu, {kRollDice, kDouble, kResign, kUndo}),
+      MakeMenu(kBaseNumber + 6, {kBrown, kWhite}),
+      MakeMenu(kBaseNumber + 7, {kBrown, kWhite}),
+      MakeMenu(kBaseNumber + 8, {3001009, 3001010, 3001011, 3001012, 3001013, 3001014, 3001015}),
+      MakeMenu(kEnd, {})};
   return definitions.data();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/hostcalls.h"
 #include "platform/sysfuncs.h"
 #include "platform/trace.h"
+#include "shell/menutables.h"
 #include "shell/Character.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
@@ -26,7 +27,8 @@ MasterRoom *gMasterRoom = nullptr;
 namespace {
 const int kGameId = 12;
 const int kThisGameItem = 3015000, kGameMenu = 3015001, kHandInCode = 3015002, kHandInGuess = 3015003;
-const int kGameOptionsMenu = 100035, kMenuButtonAdvance = 85;
+using shellmenu::kGameOptionsMenu;
+const int kMenuButtonAdvance = 85;
 
 uint8_t *MainBlock() {
   Shell *shell = GetProductShell();

@@ -6,6 +6,7 @@
 #include "reversi/rules/ReversiHost.h"
 #include "platform/hostcalls.h"
 #include "platform/sysfuncs.h"
+#include "shell/menutables.h"
 #include "shell/Shell.h"
 #include "voklib/vokmenuitem.h"
 #include "voklib/vokscript.h"
@@ -13,7 +14,8 @@
 
 namespace {
 const int kGameMenu = 3012001, kResignItem = 3012002, kUndoItem = 3012003, kThisGameItem = 3012000;
-const int kGameOptionsMenu = 100035, kMenuButtonAdvance = 85;
+using shellmenu::kGameOptionsMenu;
+const int kMenuButtonAdvance = 85;
 const int kSaveSize = kReversiSnapshotSize;
 } // namespace
 

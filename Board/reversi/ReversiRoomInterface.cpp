@@ -1,6 +1,7 @@
 #include "reversi/ReversiRoomInterface.h"
 #include "reversi/ReversiRoom.h"
 #include "reversi/rules/ReversiRecords.h"
+#include "shell/menutables.h"
 #include "shell/Shell.h"
 
 #include <cstdio>
@@ -8,7 +9,8 @@
 
 namespace {
 const int kGameId = 14, kBase = 3012000;
-const int kGamesMenu = 100029, kGameGamesMenu = 100030;
+using shellmenu::kGameGamesMenu;
+using shellmenu::kGamesMenu;
 const char *const kNoNames[] = {nullptr};
 const MenuItemRecord kGamesMenuEntry[] = {{kBase, "SID_REVERSI_REVERSI", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
 const MenuItemRecord kGameMenuItems[] = {{3012002, "SID_SHELL_MENU_RESIGN", -1, 0},

@@ -1,6 +1,7 @@
 // Reversi's descriptor in the shell's registry (game id 14): its room, name, players,
 // settings-and-statistics block and menus.
 #pragma once
+#include "reversi/rules/ReversiRecords.h"
 #include "shell/RoomInterface.h"
 
 class ReversiRoomInterface : public RoomInterface {
@@ -16,7 +17,7 @@ public:
   int32_t GetDefaultPlayers() override { return 2; }
   int32_t GetMaxPlayers() override { return 2; }
   bool GetPlayerCounts(PlayerCounts *counts, int32_t value) override;
-  int32_t GetSettingsSize() override { return 28; }
+  int32_t GetSettingsSize() override { return kReversiBlockSize; }
   bool SetDefaultSettings(uint8_t *block) override;
   bool ApplySavedSettings(const uint8_t *block) override;
   bool ClearStatistics(uint8_t *block) override;

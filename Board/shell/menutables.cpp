@@ -9,6 +9,13 @@
 
 using namespace shellmenu;
 
+MenuDefinition MakeMenu(int32_t menuId, std::initializer_list<int32_t> commands) {
+  MenuDefinition menu{menuId, {}};
+  std::fill(std::begin(menu.commands), std::end(menu.commands), kEnd);
+  std::copy(commands.begin(), commands.end(), menu.commands);
+  return menu;
+}
+
 namespace {
 const char *const kEmptyKey = "SID_GENERIC_EMPTY";
 const int32_t kAltEnter = 1;
@@ -65,32 +72,24 @@ const MenuItemRecord kFixedItems[] = {
     {kRealPerson, "SID_SHELL_MENU_REALPERSON", -1, 0},
 };
 
-// A definition from its commands; the rest of the 100 entries are -1.
-MenuDefinition Menu(int32_t menuId, std::initializer_list<int32_t> commands) {
-  MenuDefinition menu{menuId, {}};
-  std::fill(std::begin(menu.commands), std::end(menu.commands), kEnd);
-  std::copy(commands.begin(), commands.end(), menu.commands);
-  return menu;
-}
-
 std::vector<MenuDefinition> MakeDefinitions() {
   const int32_t S = kSeparator;
-  return {Menu(kFileMenu, {kSignIn, kStatistics, S, kExit}),
-          Menu(kGameFileMenu, {kNew, kSave, kRestore, S, kStatistics, S, kExit}),
-          Menu(kGamesMenu, {kInternetGames, S, kFaceTool, S}),
-          Menu(kGameGamesMenu, {kMainScreen, S, kInternetGames, S}),
-          Menu(kOptionsMenu, {kEnvironment, S, kFullScreen}),
-          Menu(kGameOptionsMenu, {kEnvironment, S, kFullScreen, S, kGamePlayers, kGameSettings}),
-          Menu(kHelpMenu, {kProductHelp, kSetupWizard, S, kCredits, kAbout}),
-          Menu(kGameHelpMenu, {kGettingStarted, S, kGameRules, kProductHelp}),
-          Menu(kListedGamesMenu, {}),
-          Menu(5000, {kClearSeat, S, kRealPerson, S}),
-          Menu(5001, {kClearSeat, S}),
-          Menu(5002, {kClearSeat, S, kRealPerson}),
-          Menu(5003, {kRealPerson, S}),
-          Menu(5004, {kRealPerson}),
-          Menu(5005, {}),
-          Menu(kEnd, {})};
+  return {MakeMenu(kFileMenu, {kSignIn, kStatistics, S, kExit}),
+          MakeMenu(kGameFileMenu, {kNew, kSave, kRestore, S, kStatistics, S, kExit}),
+          MakeMenu(kGamesMenu, {kInternetGames, S, kFaceTool, S}),
+          MakeMenu(kGameGamesMenu, {kMainScreen, S, kInternetGames, S}),
+          MakeMenu(kOptionsMenu, {kEnvironment, S, kFullScreen}),
+          MakeMenu(kGameOptionsMenu, {kEnvironment, S, kFullScreen, S, kGamePlayers, kGameSettings}),
+          MakeMenu(kHelpMenu, {kProductHelp, kSetupWizard, S, kCredits, kAbout}),
+          MakeMenu(kGameHelpMenu, {kGettingStarted, S, kGameRules, kProductHelp}),
+          MakeMenu(kListedGamesMenu, {}),
+          MakeMenu(5000, {kClearSeat, S, kRealPerson, S}),
+          MakeMenu(5001, {kClearSeat, S}),
+          MakeMenu(5002, {kClearSeat, S, kRealPerson}),
+          MakeMenu(5003, {kRealPerson, S}),
+          MakeMenu(5004, {kRealPerson}),
+          MakeMenu(5005, {}),
+          MakeMenu(kEnd, {})};
 }
 
 std::vector<MenuItemRecord> MakeItems() {

@@ -3,6 +3,8 @@
 #pragma once
 #include "shell/shelltypes.h"
 
+#include <initializer_list>
+
 struct vokMenuBarRecord;
 
 // The shell's menus and the commands that Room handles itself.
@@ -23,6 +25,9 @@ enum Command : int32_t {
   kDictionary = 100107, kToggleFullScreen = -100,
 };
 } // namespace shellmenu
+
+// A menu definition from its commands; the rest of the 100 entries are -1.
+MenuDefinition MakeMenu(int32_t menuId, std::initializer_list<int32_t> commands);
 
 // The 82 item records, ended by command -1.
 const MenuItemRecord *ShellMenuItems();

@@ -70,18 +70,9 @@ int WeightedCount(const BackPosition &p, int colour, bool race) {
   return total;
 }
 
-int PipCount(const BackPosition &p, int colour) {
-  int total = 25 * p.StonesOf(colour, BarOf(colour));
-  for (int point = 0; point < kBoardPoints; ++point) total += p.StonesOf(colour, point) * (Relative(colour, point) + 1);
-  return total;
-}
+int PipCount(const BackPosition &p, int colour) { return WeightedCount(p, colour, true); }
 
-bool AllHome(const BackPosition &p) {
-  if (p.StonesOf(p.mover, BarOf(p.mover)) > 0) return false;
-  for (int point = 0; point < kBoardPoints; ++point)
-    if (Relative(p.mover, point) > 5 && p.StonesOf(p.mover, point) > 0) return false;
-  return true;
-}
+bool AllHome(const BackPosition &p) { return AllHomeOf(p, p.mover); }
 
 bool HomeClosedAgainstBar(const BackPosition &p) {
   int other = OtherColour(p.mover);

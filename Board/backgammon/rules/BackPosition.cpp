@@ -44,16 +44,12 @@ int IsOpenPoint(const BackPosition &p, int point) {
   return p.StonesOf(OtherColour(p.mover), point) >= 2 ? -1 : point;
 }
 
-namespace {
-
-bool AllHomeAfterLeaving(const BackPosition &p, int colour) {
+bool AllHomeOf(const BackPosition &p, int colour) {
   if (p.StonesOf(colour, BarOf(colour)) > 0) return false;
   for (int point = 0; point < kBoardPoints; ++point)
     if (Relative(colour, point) > 5 && p.StonesOf(colour, point) > 0) return false;
   return true;
 }
-
-} // namespace
 
 bool CanStep(const BackPosition &p, int source, int pips) {
   int colour = p.mover;
@@ -64,7 +60,7 @@ bool CanStep(const BackPosition &p, int source, int pips) {
   int target = TargetPoint(p, source, pips);
   if (target < 0) return false;
   if (target == TrayOf(colour)) {
-    if (!AllHomeAfterLeaving(p, colour)) return false;
+    if (!AllHomeOf(p, colour)) return false;
     int need = Relative(colour, source) + 1;
     if (pips == need) return true;
     // A larger die bears off only from the rearmost point.

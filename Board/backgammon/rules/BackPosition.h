@@ -41,6 +41,8 @@ int TargetPoint(const BackPosition &p, int source, int pips);
 int IsOpenPoint(const BackPosition &p, int point);
 // Whether the side to move may move a stone from the point with the pips now (the single
 // step, without regard to the other dice).
+// Every stone of the colour in its home quarter, none on the bar.
+bool AllHomeOf(const BackPosition &p, int colour);
 bool CanStep(const BackPosition &p, int source, int pips);
 // Moves one stone, hitting a blot on the landing point; the dice are left alone.
 void ApplyStep(BackPosition &p, int source, int pips);
