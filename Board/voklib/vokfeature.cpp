@@ -2,6 +2,8 @@
 #include "voklib/vokevent.h"
 #include "voklib/vokplane.h"
 #include "voklib/vokshell.h"
+#include "platform/VPrintJob.h"
+#include "platform/VWindow.h"
 
 namespace {
 const int kOffScreen = 10000;
@@ -190,4 +192,34 @@ void vokFeature::InvalidateRect(RECT r) {
     r.bottom = r.top + (r.bottom - r.top) * scale_;
   }
   plane_->AddDirtyRect(r);
+}
+
+RECT vokFeature::GetPrintSource(const RECT *source) const {
+  RECT rect = GetRect();
+  if (source) {
+    if (source->left >= 0)
+      rect.left = source->left;
+    if (source->top >= 0)
+      rect.top = source->top;
+    if (source->right >= 0)
+      rect.right = source->right;
+    if (source->bottom >= 0)
+      rect.bottom = source->bottom;
+  }
+  return rect;
+}
+
+bool vokFeature::Print(VPrintJob *job, RECT *target, int mode, int flags, const RECT *source) {
+  if (!job || !plane_ || !plane_->GetWindow())
+    return false;
+  RECT rect = GetPrintSource(source);
+  VWindow *window = plane_->GetWindow();
+  window->RedrawAll(); // the frame buffer must be current before it is copied out
+  return job->PrintImage(window, rect, target, mode, flags);
+}
+
+bool vokFeature::GetPrintRect(VPrintJob *job, RECT *target, int mode, int flags, const RECT *source) {
+  if (!job)
+    return false;
+  return job->GetPrintRect(GetPrintSource(source), target, mode, flags);
 }

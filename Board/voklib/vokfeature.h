@@ -8,6 +8,7 @@
 
 class vokEvent;
 class vokPlane;
+class VPrintJob;
 
 class vokFeature : public vokObject {
 public:
@@ -52,6 +53,9 @@ public:
   virtual void MoveOnScreen();
   virtual void SetPlane(vokPlane *plane);
   virtual void Draw(const RECT &) {} // dirty rectangle in plane coordinates
+  // Print the feature's rectangle; each non-negative edge of source replaces its edge.
+  virtual bool Print(VPrintJob *job, RECT *target, int mode, int flags, const RECT *source = nullptr);
+  virtual bool GetPrintRect(VPrintJob *job, RECT *target, int mode, int flags, const RECT *source = nullptr);
   virtual bool IsPressed() const { return pressed_ || rightPressed_; }
   virtual void Invalidate();
 
@@ -73,6 +77,7 @@ public:
   void SetHeight(int height) { bottom_ = top_ + height; }
   int GetHeight() const { return bottom_ - top_; }
   RECT GetRect() const { return {left_, top_, right_, bottom_}; }
+  RECT GetPrintSource(const RECT *source) const;
   int GetScale() const { return scale_; }
   bool IsPaused() const { return paused_; }
   void SetPaused(bool paused) { paused_ = paused; }

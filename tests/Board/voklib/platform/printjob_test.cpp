@@ -3,6 +3,7 @@
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
 #include "tests/testshell/headless.h"
+#include "voklib/vokfeature.h"
 #include "voklib/vokprintplane.h"
 #include "win32/debug.h"
 #include "win32/print.h"
@@ -203,3 +204,73 @@ TEST_F(PrintTest, DialogAndPrinterRefusals) {
   job->EndDoc();
 }
 } // namespace
+
+namespace {
+// Records what a feature hands the job, and the frame buffer as the job sees it.
+class RecordingJob : public VPrintJob {
+public:
+  bool PrintImage(VWindow *window, const RECT &source, RECT *, int mode, int flags) override {
+    printed = source, printMode = mode, printFlags = flags;
+    firstPixel = reinterpret_cast<uint32_t *>(window->GetFrameBuffer()->GetRow(0))[0];
+    return true;
+  }
+  bool LayoutRect(const RECT &source, RECT &target, int mode) override {
+    laidOut = source;
+    return VPrintJob::LayoutRect(source, target, mode);
+  }
+  bool GetScale(float *x, float *y) override { return *x = *y = 1, true; }
+  bool GetPageMetrics(int *w, int *h, int *pw, int *ph, int *ox, int *oy) override {
+    *w = *pw = 800, *h = *ph = 1000, *ox = *oy = 0;
+    return true;
+  }
+  RECT printed{}, laidOut{};
+  int printMode = 0, printFlags = 0;
+  uint32_t firstPixel = 0;
+};
+} // namespace
+
+TEST_F(PrintTest, AFeaturePrintsItsRectangleWithTheSourceEdgesThatAreGiven) {
+  vokFeature feature;
+  feature.SetPlane(plane);
+  feature.Init(5, 6, 0, 1);
+  feature.SetSize(20, 10);
+  RecordingJob recorder;
+  const struct {
+    bool hasSource;
+    RECT source, expected;
+  } kCases[] = {
+      {false, {}, {5, 6, 25, 16}},
+      {true, {-1, -1, -1, -1}, {5, 6, 25, 16}},
+      {true, {0, -1, 40, -5}, {0, 6, 40, 16}},
+      {true, {1, 2, 3, 4}, {1, 2, 3, 4}},
+  };
+  for (const auto &c : kCases) {
+    RECT target{0, 0, 0, 0};
+    const RECT *source = c.hasSource ? &c.source : nullptr;
+    EXPECT_TRUE(feature.Print(&recorder, &target, 3, 32, source));
+    EXPECT_EQ(recorder.printed.left, c.expected.left);
+    EXPECT_EQ(recorder.printed.top, c.expected.top);
+    EXPECT_EQ(recorder.printed.right, c.expected.right);
+    EXPECT_EQ(recorder.printed.bottom, c.expected.bottom);
+    EXPECT_EQ(recorder.printMode, 3);
+    EXPECT_EQ(recorder.printFlags, 32);
+    EXPECT_TRUE(feature.GetPrintRect(&recorder, &target, 3, 0, source));
+    EXPECT_EQ(recorder.laidOut.left, c.expected.left);
+    EXPECT_EQ(recorder.laidOut.bottom, c.expected.bottom);
+  }
+}
+
+TEST_F(PrintTest, AFeatureRedrawsTheWindowBeforeItPrints) {
+  vokFeature feature;
+  feature.SetPlane(plane);
+  feature.Init(0, 0, 0, 1);
+  plane->SetBackgroundColor(0, 255, 0);
+  plane->InvalidateAll(); // queued, not yet drawn
+  RecordingJob recorder;
+  RECT target{0, 0, 0, 0};
+  EXPECT_TRUE(feature.GetPrintRect(&recorder, &target, 3, 0));
+  EXPECT_EQ(reinterpret_cast<uint32_t *>(plane->GetWindow()->GetFrameBuffer()->GetRow(0))[0], 0x000000FFu)
+      << "asking for the rectangle draws nothing";
+  EXPECT_TRUE(feature.Print(&recorder, &target, 3, 0));
+  EXPECT_EQ(recorder.firstPixel & 0x00FFFFFF, 0x0000FF00u);
+}
