@@ -191,10 +191,9 @@ void InputBox::MouseDown(int x, int, int button) {
   RequestFocus();
 }
 
-void InputBox::MouseDrag(int x, int) {
-  if (selecting_)
-    CaretFromPoint(x, true);
-}
+// Any drag extends, also one that re-enters after the pointer left; selecting only
+// drives the auto-scroll.
+void InputBox::MouseDrag(int x, int) { CaretFromPoint(x, true); }
 
 void InputBox::MouseUp(int, int, int button) {
   if (button == LeftButton)

@@ -185,6 +185,9 @@ TEST_F(InputFixture, APressPlacesTheCaretAndADragSelects) {
   Release(10 + 4 + 36, 15);
   Press(10 + 4 + 1, 15, kShift);
   EXPECT_EQ(Selection(), (std::pair{1, 3}));
+  box->MouseExit(); // the pointer left; a drag back in still extends
+  box->MouseDrag(4 + 60, 5);
+  EXPECT_EQ(Selection(), (std::pair{3, 8})); // from the anchor
 }
 
 TEST_F(InputFixture, TheCaretBlinksWhileFocused) {
