@@ -38,6 +38,7 @@ private:
   FrameList frames_;
   FrameList::iterator current_;
   uint32_t loopCount_;
+  // No field for the 32-bit value that stays 0: nothing reads it.
   uint8_t needsComposing_ = 0;
   uint8_t firstFrameTransparent_ = 0;
   SmartPtr<NativeImage> composeImage_;

@@ -104,7 +104,6 @@ void SocketThreadEx::RemoveSocketOp(AsyncOp *asyncOp) {
 
 // Swap-removal keeps the arrays dense; the caller holds the lock and a reference.
 void SocketThreadEx::Remove(SocketOp *op, int skipMapOf) {
-  bool removed = false;
   for (int k = 0; k < 3; ++k) {
     int index = op->GetSetIndex(k);
     if (index == -1)
@@ -122,11 +121,9 @@ void SocketThreadEx::Remove(SocketOp *op, int skipMapOf) {
     kind.handles.pop_back();
     kind.ops.pop_back();
     op->SetSetIndex(k, -1);
-    removed = true;
   }
   op->SetRegistered(false);
-  if (removed)
-    Signal();
+  Signal();
 }
 
 // One step for the op waiting on handle for that kind; removes it when it is done.

@@ -391,7 +391,16 @@ TEST(SocketThreadTest, ExThreadKeepsOneWaiterPerSocketAndDenseArrays) {
     writers.back()->MakePending();
     thread.AddSocketOp(writers.back());
   }
+  char byte;
+  while (recv(thread.GetWakeHandle(), &byte, 1, 0) == 1) {
+  } // drain the wake-ups of the adds
   thread.RemoveSocketOp(writers[0].Get());
+  thread.RemoveSocketOp(rival.Get());
+  thread.RemoveSocketOp(rival.Get()); // in no set any more: the thread is still woken
+  int wakeUps = 0;
+  while (recv(thread.GetWakeHandle(), &byte, 1, 0) == 1)
+    ++wakeUps;
+  EXPECT_EQ(wakeUps, 3);
   EXPECT_EQ(writers[2]->GetSetIndex(SocketOp::Write), 0);
   EXPECT_EQ(writers[0]->GetSetIndex(SocketOp::Write), -1);
   EXPECT_EQ(thread.GetHandles(SocketOp::Write), (std::vector<SOCKET>{sockets[2]->GetHandle(), sockets[1]->GetHandle()}));
