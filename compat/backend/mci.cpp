@@ -44,6 +44,7 @@ struct Device {
 std::map<MCIDEVICEID, Device> devices;
 MCIDEVICEID nextDevice = 1;
 bool videoAvailable = true;
+bool moviesPaused = false;
 
 // The movie of a file, or the reason it cannot be played.
 MCIERROR ReadMovie(const char *windowsPath, Movie &movie) {
@@ -151,7 +152,7 @@ MCIERROR Status(Device &d, DWORD_PTR flags, MCI_STATUS_PARMS *p) {
     return 0;
   case MCI_STATUS_MODE:
     Position(d); // notices the end
-    p->dwReturn = d.playing ? MCI_MODE_PLAY : MCI_MODE_STOP;
+    p->dwReturn = !d.playing ? MCI_MODE_STOP : moviesPaused ? MCI_MODE_PAUSE : MCI_MODE_PLAY;
     return 0;
   default:
     return MCIERR_UNRECOGNIZED_COMMAND;
@@ -215,6 +216,7 @@ MCIERROR mciSendCommandA(MCIDEVICEID device, UINT command, DWORD_PTR flags, DWOR
 
 namespace compat {
 void SetVideoDeviceAvailable(bool available) { videoAvailable = available; }
+void SetMoviesPaused(bool paused) { moviesPaused = paused; }
 int OpenMovieDevices() { return static_cast<int>(devices.size()); }
 
 void ShowMovieFrames() {

@@ -112,6 +112,8 @@ MCIERROR mciSendCommandA(MCIDEVICEID device, UINT command, DWORD_PTR flags, DWOR
 namespace compat {
 // Tests: false makes the digital-video device type unknown, as on a machine without it.
 void SetVideoDeviceAvailable(bool available);
+// Tests: playing devices report the paused mode, as when another program paused them.
+void SetMoviesPaused(bool paused);
 // Devices opened and not yet closed (tests check that every open is closed).
 int OpenMovieDevices();
 } // namespace compat

@@ -185,6 +185,18 @@ TEST_F(Screens, EachMovieIsSkippedByItsOwnPressOrKey) {
   EXPECT_GE(introSkipped, 0) << "at the next poll";
 }
 
+TEST_F(Screens, APausedMovieCountsAsFinished) {
+  Start(kIntro, [] { compat::SetMoviesPaused(true); });
+  PutMovie("logo.avi", MovieBytes(16, 16, 600, 0, 0, 255));
+  PutMovie("intro.avi", MovieBytes(16, 16, 600, 255, 0, 0));
+  const int started = gShell->GetTicks();
+  const int asked = RunUntil([&] { return Asked(kMain); });
+  compat::SetMoviesPaused(false);
+  ASSERT_GE(asked, 0);
+  EXPECT_TRUE(Logged("529\n")) << "the paused mode is what ended them";
+  EXPECT_LE(asked - started, 120 + 120 + 10) << "each at its first poll, not after its minute";
+}
+
 TEST_F(Screens, WithoutTheVideoDeviceOnlyTheSecondMovieIsTriedAndABadFileIsSkipped) {
   Start(kIntro, [] { compat::SetVideoDeviceAvailable(false); });
   PutMovie("logo.avi", MovieBytes(16, 16, 600, 0, 0, 255));
@@ -267,4 +279,18 @@ TEST_F(Screens, TheExitScreenQuitsAfterItsSecondsOrAtOnceOnAKey) {
   PostKeyEvent(Window(), 'q', false, false);
   program->RunFrames(2);
   EXPECT_TRUE(gShell->IsQuitFlagSet()) << "the next tick";
+  program.reset();
+
+  Start(kExit);
+  AddPicture(2500000, 640, 480, 20, 200, 90);
+  gShell->NewRoom(kExit); // again, now that the picture is there
+  program->RunFrames(2);
+  const int pictured = gShell->GetTicks();
+  EXPECT_EQ(ScreenPixel(5, 5), RGB(20, 200, 90)) << "the goodbye picture";
+  EXPECT_EQ(ScreenPixel(634, 474), RGB(20, 200, 90));
+  program->SavePicture("exit-screen-with-picture");
+  const int quitWithPicture = RunUntil([] { return gShell->IsQuitFlagSet(); }, 400);
+  ASSERT_GE(quitWithPicture, 0);
+  EXPECT_GE(quitWithPicture - pictured, 295) << "on time with its picture too";
+  EXPECT_LE(quitWithPicture - pictured, 303);
 }
