@@ -100,3 +100,42 @@ TEST_F(ChessSearchTest, TheTimeLimitStopsDeepening) {
   ChessPosition::UnmakeMove(undo);
 }
 } // namespace
+
+TEST_F(ChessSearchTest, AmongEqualScoresTheMoveGeneratedLastWins) {
+  // Black can only push the h pawn, and either push is mated at once: both score alike.
+  Load("k7/2K4p/8/8/8/4B3/8/3R4 b - - 0 1");
+  core.inOpening = false;
+  core.inMiddleGame = true;
+  std::vector<std::string> legal;
+  const int n = ChessMoveGen::GenerateMoves(CHSBLACK, 0);
+  for (int i = 0; i < n; ++i) {
+    ChessUndo undo;
+    if (ChessPosition::MakeMove(CHSBLACK, moveTable[0][i], undo)) {
+      legal.push_back(ChessFen::MoveText(moveTable[0][i]));
+      ChessPosition::UnmakeMove(undo);
+    }
+  }
+  ASSERT_EQ(legal.size(), 2u);
+  core.SetSearchDepth(2);
+  const ChessMove *move = core.search.SearchBlackMove();
+  ASSERT_NE(move, nullptr);
+  EXPECT_EQ(ChessFen::MoveText(*move), legal.back());
+}
+
+TEST_F(ChessSearchTest, TheRecaptureStepScoresIllegalRecapturesAsUnplayable) {
+  const auto score = [&](const char *fen, bool search) {
+    Load(fen);
+    core.inOpening = core.inMiddleGame = false;
+    core.inEndGame = true;
+    if (!search)
+      return core.weights.ScoreLeaf(CHSBLACK);
+    core.search.captureTarget = ChessFen::ParseSquare("e5");
+    return core.search.CaptureSearch(1, 1, CHSBLACK, -8000, 8000);
+  };
+  // No black piece reaches e5: the plain leaf score.
+  EXPECT_EQ(score("3k4/8/8/4R3/8/8/8/7K b - - 0 1", true), score("3k4/8/8/4R3/8/8/8/7K b - - 0 1", false));
+  // The knight could take but is pinned to its king: every recapture is refused.
+  EXPECT_EQ(score("3k4/3n4/8/4R3/8/8/8/3R3K b - - 0 1", true), 8000);
+  // A free knight takes, and the step below values the position after it.
+  EXPECT_EQ(score("3k4/3n4/8/4R3/8/8/8/7K b - - 0 1", true), score("3k4/8/8/4n3/8/8/8/7K b - - 0 1", false));
+}
