@@ -34,7 +34,7 @@ const char *const *DiscstartShell::GetPrfFolders() { return kPrfFolders; }
 const char *const *DiscstartShell::GetLooseFolders() { return kLooseFolders; }
 const char *const *DiscstartShell::GetProductPrfNames() { return kPrfNames; }
 
-void DiscstartShell::SetProductStrings() {
+void DiscstartShell::CopyProductStrings() {
   ShellGlobals &g = gShellGlobals;
   CopyText(g.productTitle, GetApplicationName());
   CopyText(g.windowBaseTitle, GetTitleBarText());

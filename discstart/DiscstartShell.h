@@ -37,7 +37,7 @@ public:
   const char *const *GetLooseFolders() override;
   const char *const *GetProductPrfNames() override;
   const char *GetLanguagePrefix() override { return "l8n-a-"; }
-  void SetProductStrings() override;
+  void CopyProductStrings() override;
 };
 
 Shell *CreateDiscstartShell();

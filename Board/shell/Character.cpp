@@ -286,6 +286,14 @@ void Character::DoLipSyncComplete(const SituationReport *report, vokScript *call
     return;
   }
   SituationReport mapped = *report;
+  const bool remapped = shell->MapLineSituation(&mapped);
+  if (shell->MapLineNumber(&mapped) || remapped) {
+    DebugPrintf("MAPPED TO: %s, %s\n", SituationName(*shell, mapped.situation), SituationName(*shell, mapped.alternative));
+    if (mapped.situation == -1 && mapped.alternative == -1) {
+      Cue(callback, cueTicks);
+      return;
+    }
+  }
   if (IsPerson(player_) || KindOf(player_) == kEmptySeat) {
     if (!shell->IsDemoRunning())
       VOK_ASSERT_AS(false, "false");

@@ -51,6 +51,9 @@ public:
   void SetCharacter(int characterId, vokPlane *plane, bool plaqueShown, bool revengeAllowed);
   void DeleteCharacter();
   bool IsCharacterTalking() const;
+  // The second line of the character's name plate (a score, say).
+  void SetPlaqueText(const char *text);
+  void SetPlaqueNumber(int number);
   // Flags by the character's place in the shell's list of computer characters.
   void SetPreferredCharacter(int characterId, bool preferred);
   bool IsPreferredCharacter(int characterId);

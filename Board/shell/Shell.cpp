@@ -12,6 +12,8 @@
 #include "voklib/vokplane.h"
 #include "voklib/vokroom.h"
 
+#include <string>
+
 namespace {
 const struct {
   int keyCode;
@@ -24,12 +26,19 @@ Shell *GetProductShell() { return static_cast<Shell *>(gShell); }
 
 Shell::Shell(int width, int height) : vokShell(width, height) { RegisterShellHost(); }
 
-void Shell::SetProductStrings() {
+void Shell::CopyProductStrings() {
   ShellGlobals &g = gShellGlobals;
   CopyText(g.productTitle, GetString("SID_BOARD_APPNAME"));
   CopyText(g.windowBaseTitle, GetString("SID_BOARD_TITLEBAR"));
   CopyText(g.markerFileName, GetString("SID_BOARD_CDIDENTIFYINGFILE"));
   CopyText(g.helpFileName, GetString("SID_BOARD_HELPFILE"));
+  CopyText(g.shortAppName, GetShortAppName());
+  CopyText(g.logoMovieName, GetLogoMovieName());
+  CopyText(g.movieName, GetMovieName());
+  std::string discFolder = std::string(GetDiscName()) + "\\";
+  CopyText(g.discFolderName, discFolder.c_str());
+  CopyText(g.macHelpFileName, GetMacHelpFileName());
+  CopyText(g.resourceDirectoryName, GetResourceDirectoryName());
 }
 
 const char *Shell::GetString(const char *key) { return ExpandString(LookUpString(key)); }

@@ -51,6 +51,7 @@ public:
   virtual const char *GetLogoMovieName();
   virtual const char *GetMovieName();
   virtual const char *GetMacHelpFileName();
+  virtual const char *GetMacMovieName() { return ""; }
   virtual const char *GetDiscName();
   virtual const char *GetResourceDirectoryName();
   virtual const char *GetDefaultPlayUrl();
@@ -108,8 +109,8 @@ public:
   void StartRoom(int roomNumber) override;
 
   virtual const char *GetIniFileName() { return "Board.ini"; }
-  virtual void SetProductStrings();
-  virtual bool UsesInstanceMutex() { return true; }
+  virtual void CopyProductStrings();
+  virtual bool UsesSingleInstanceMutex() { return true; }
   virtual bool CheckAfterMutex() { return true; } // false ends the start quietly
   virtual const char *GetProductPrfName() { return GetString("SID_BOARD_PRODUCTPRFFILENAME"); }
   bool WantsMemoryStats() const;
@@ -247,6 +248,10 @@ public:
   void ResetSaidLines() { characterLines_.ClearAllSaidLines(); }
   int GetCharacterLineRow(int characterId) { return GetAICharacterIndex(characterId); }
   virtual bool IsCharacterAlwaysHeard(int /*characterId*/) { return false; }
+  // A product may send a report's situation or its alternative to other lines; true when
+  // it changed that field.
+  virtual bool MapLineSituation(SituationReport * /*report*/) { return false; }
+  virtual bool MapLineNumber(SituationReport * /*report*/) { return false; }
 
   // The built-in faces of people.
   virtual FaceRecord GetStandardFace(int faceIndex);

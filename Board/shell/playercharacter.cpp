@@ -1,9 +1,13 @@
 #include "shell/Character.h"
 #include "shell/Player.h"
+#include "shell/Plaque.h"
 #include "shell/Room.h"
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
 #include "platform/sysfuncs.h"
+#include "voklib/voktext.h"
+
+#include <string>
 
 namespace {
 // Where the current game room puts a seat's character; (0, 0) outside a game room or for
@@ -66,3 +70,14 @@ bool Player::IsPreferredCharacter(int characterId) {
   int index = GetProductShell() ? GetProductShell()->GetAICharacterIndex(characterId) : 0;
   return settings_.preferredOpponent[index] != 0;
 }
+
+void Player::SetPlaqueText(const char *text) {
+  Plaque *plaque = character_ ? character_->GetPlaque() : nullptr;
+  if (!plaque || !plaque->GetSecondText()) {
+    VOK_ASSERT_AS(false, "character_ && character_->GetPlaque()");
+    return;
+  }
+  plaque->GetSecondText()->SetText(text ? text : "");
+}
+
+void Player::SetPlaqueNumber(int number) { SetPlaqueText(std::to_string(number).c_str()); }

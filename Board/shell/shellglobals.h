@@ -14,6 +14,12 @@ struct ShellGlobals {
   char windowBaseTitle[128] = {};
   char markerFileName[MAX_PATH] = {};
   char helpFileName[MAX_PATH] = {};
+  char shortAppName[128] = {};
+  char logoMovieName[MAX_PATH] = {};
+  char movieName[MAX_PATH] = {};
+  char discFolderName[MAX_PATH] = {}; // ends in a backslash
+  char macHelpFileName[MAX_PATH] = {};
+  char resourceDirectoryName[MAX_PATH] = {};
 };
 
 extern ShellGlobals gShellGlobals;

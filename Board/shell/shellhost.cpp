@@ -127,9 +127,9 @@ public:
   bool CreateApplicationAndShell() override { return ::CreateApplicationAndShell(); }
   bool RegisterResourceFolders() override { return ::RegisterResourceFolders(); }
   bool RegisterPackageFiles() override { return ::RegisterPackageFiles(); }
-  bool UsesInstanceMutex() override {
+  bool UsesSingleInstanceMutex() override {
     Shell *shell = GetProductShell();
-    return shell && shell->UsesInstanceMutex();
+    return shell && shell->UsesSingleInstanceMutex();
   }
   const char *GetInstanceMutexName() override { return GetProductShell()->GetProductPrfName(); }
   bool CheckAfterMutex() override {

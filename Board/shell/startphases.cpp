@@ -39,7 +39,7 @@ bool RegisterResourceFolders() {
   gApplication->FindPrfs();
   if (!shell->LoadStringTables())
     return false;
-  shell->SetProductStrings();
+  shell->CopyProductStrings();
   return true;
 }
 

@@ -22,6 +22,8 @@ class vokRadioButton;
 class vokRadioButtonGroup;
 class vokTab;
 class vokTabGroup;
+class vokActor;
+class vokProp;
 class vokGroupBox;
 class vokEditBox;
 class vokSpinBox;
@@ -177,6 +179,8 @@ public:
   vokView *AddView(vokView *view, int id, int number, int x, int y, int priority, int cel, uint8_t alpha,
                    bool pixelHitTest);
   vokView *GetView(int id) const;
+  vokActor *GetActor(int id) const; // none when the first view of that id is no actor
+  vokProp *GetProp(int id) const;
   void RemoveView(vokView *view, int id);
   vokDropListButton *AddDropListButton(vokDropListButton *button, int id, int view, int x, int y, int priority,
                                        int menuId, bool showsSelection, const char *label, int normalFont,

@@ -1,4 +1,5 @@
 // The plane's views and drop lists, made, found and removed by id.
+#include "voklib/vokactor.h"
 #include "voklib/vokdroplistbutton.h"
 #include "voklib/vokplane.h"
 #include "voklib/vokplaneadopt.h"
@@ -16,6 +17,8 @@ vokView *vokPlane::AddView(vokView *view, int id, int number, int x, int y, int 
 }
 
 vokView *vokPlane::GetView(int id) const { return dynamic_cast<vokView *>(FindById(id, kControlViews)); }
+vokActor *vokPlane::GetActor(int id) const { return dynamic_cast<vokActor *>(FindById(id, kControlViews)); }
+vokProp *vokPlane::GetProp(int id) const { return dynamic_cast<vokProp *>(FindById(id, kControlViews)); }
 void vokPlane::RemoveView(vokView *view, int id) { RemoveControl(view, id, kControlViews); }
 
 // A new drop list opens downwards.

@@ -60,6 +60,7 @@ void vokTab::SetLabel(const char *text, int normalFont, int pressedFont, int dis
 }
 
 vokTabGroup *vokTab::GetTabGroup() const { return dynamic_cast<vokTabGroup *>(group_); }
+void vokTab::SetTabGroup(vokTabGroup *group) { SetGroup(group); }
 
 int vokTab::GetTotalWidth() const { return GetWidth() + (label_ ? label_->GetWidth() : 0); }
 

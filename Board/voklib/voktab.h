@@ -28,6 +28,7 @@ public:
   void SetRowOffset(int16_t offset);
   int16_t GetRowOffset() const { return rowOffset_; }
   vokTabGroup *GetTabGroup() const; // the radio-button group, when it is a tab group
+  void SetTabGroup(vokTabGroup *group);
 
 private:
   vokList *page_ = nullptr; // the features are not owned

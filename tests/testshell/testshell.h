@@ -54,7 +54,7 @@ public:
   void Doit() override;
   const char *GetString(const char *key) override;
   const char *GetProductPrfName() override { return options_.mutexName.c_str(); }
-  bool UsesInstanceMutex() override { return options_.usesMutex; }
+  bool UsesSingleInstanceMutex() override { return options_.usesMutex; }
   int GetFirstRoom() override { return options_.firstRoom; }
   vokRoom *CreateRoom(int roomNumber) override;
   int GetMenuFrameView(int index) override { return ViewAt(options_.menuFrameViews, index); }

@@ -54,7 +54,7 @@ public:
   virtual bool CreateApplicationAndShell() { return false; }
   virtual bool RegisterResourceFolders() { return false; }
   virtual bool RegisterPackageFiles() { return false; }
-  virtual bool UsesInstanceMutex() { return false; }
+  virtual bool UsesSingleInstanceMutex() { return false; }
   virtual const char *GetInstanceMutexName() { return ""; }
   // The program's own check right after the product mutex is held; false ends WinMain quietly.
   virtual bool CheckAfterMutex() { return true; }

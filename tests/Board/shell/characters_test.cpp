@@ -5,6 +5,7 @@
 #include "shell/CharacterLines.h"
 #include "shell/CharacterPart.h"
 #include "shell/CharacterScript.h"
+#include "shell/Plaque.h"
 #include "shell/Player.h"
 #include "platform/FrameworkHost.h"
 #include "platform/resman.h"
@@ -13,6 +14,8 @@
 #include "seatshell.h"
 #include "voklib/vokscript.h"
 #include "voklib/vokshell.h"
+#include "voklib/voktext.h"
+#include "win32/debug.h"
 
 #include <gtest/gtest.h>
 
@@ -279,6 +282,42 @@ TEST_F(CharactersTest, EveryPathCuesTheCallbackOnce) {
   }
 }
 
+TEST_F(CharactersTest, TheShellMayRemapEitherSituationFirst) {
+  application.AddLines(kNadia, kHappy, 2);
+  Character &nadia = Seat(1, kNadia);
+  std::string trace;
+  compat::SetDebugOutput([&](const char *text) { trace += text; });
+  const auto to = [](int32_t SituationReport::*field, int value) {
+    return [field, value](SituationReport *r) { return r->*field = value, true; };
+  };
+  struct Case {
+    const char *what;
+    std::function<bool(SituationReport *)> situation, number;
+    int32_t from, alternative;
+    bool speaks, traced;
+  } cases[] = {
+      {"nothing remapped", {}, {}, kIWin, -1, false, false},
+      {"the situation now has a line", to(&SituationReport::situation, kHappy), {}, kIWin, -1, true, true},
+      {"the alternative now has a line", {}, to(&SituationReport::alternative, kHappy), -1, kIWin, true, true},
+      {"both remapped to none", to(&SituationReport::situation, -1), {}, kHappy, -1, false, true},
+  };
+  for (const Case &c : cases) {
+    shell.mapSituation = c.situation;
+    shell.mapNumber = c.number;
+    trace.clear();
+    CountingScript callback;
+    SituationReport report{1, c.from, c.alternative, 1.0, 1.0};
+    nadia.DoLipSyncComplete(&report, &callback, 5, -1, false);
+    EXPECT_EQ(nadia.IsTalking(), c.speaks) << c.what;
+    EXPECT_EQ(trace.find("MAPPED TO: ") != std::string::npos, c.traced) << c.what;
+    Run(nadia, 12);
+    EXPECT_EQ(callback.cues, 1) << c.what;
+  }
+  EXPECT_NE(trace.find("MAPPED TO: NO_SITUATION, NO_SITUATION\n"), std::string::npos) << trace;
+  shell.mapSituation = shell.mapNumber = {};
+  compat::SetDebugOutput({});
+}
+
 TEST_F(CharactersTest, AComputerAloneBlinksAndPlaysNoHabitAtAttitudeZero) {
   shell.GetMainPlayer()->GetSettings()->attitude = 0;
   Character &nadia = Seat(1, kNadia);
@@ -301,3 +340,19 @@ TEST_F(CharactersTest, AComputerAloneBlinksAndPlaysNoHabitAtAttitudeZero) {
   EXPECT_GT(blinks, 100);
 }
 } // namespace
+
+TEST_F(CharactersTest, APlayerWritesTheSecondLineOfItsPlate) {
+  Seat(1, kNadia);
+  Player &nadia = *shell.GetSeatPlayer(1);
+  ASSERT_NE(nadia.GetCharacter()->GetPlaque(), nullptr);
+  nadia.SetPlaqueNumber(-42);
+  EXPECT_STREQ(nadia.GetCharacter()->GetPlaque()->GetSecondText()->GetText(), "-42");
+  nadia.SetPlaqueText("Score");
+  EXPECT_STREQ(nadia.GetCharacter()->GetPlaque()->GetSecondText()->GetText(), "Score");
+  std::string trace;
+  compat::SetDebugOutput([&](const char *text) { trace += text; });
+  Player alone;
+  alone.SetPlaqueText("x"); // no character: reported, nothing else
+  compat::SetDebugOutput({});
+  EXPECT_NE(trace.find("Assert: "), std::string::npos);
+}

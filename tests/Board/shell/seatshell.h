@@ -1,12 +1,14 @@
 // A shell with the fake games, ten computer characters, seats and a generator, whose rooms
 // record what the shell asks of them; for the tests of seats and room changes.
 #pragma once
+#include "shell/Character.h"
 #include "shell/Player.h"
 #include "common/Random.h"
 #include "shell/Room.h"
 #include "platform/VApplication.h"
 #include "fakegames.h"
 
+#include <functional>
 #include <vector>
 
 // Only the generator: RandomNumber draws from it.
@@ -65,6 +67,9 @@ public:
   int GetAICharacterId(int index) override;
   int GetLoadingPicture() override { return loadingPicture; }
   int loadingPicture = 0;
+  bool MapLineSituation(SituationReport *report) override { return mapSituation && mapSituation(report); }
+  bool MapLineNumber(SituationReport *report) override { return mapNumber && mapNumber(report); }
+  std::function<bool(SituationReport *)> mapSituation, mapNumber;
   vokRoom *CreateRoom(int roomNumber) override;
 
   CountedGame &Game(int gameId) { return *games_[static_cast<size_t>(gameId)]; }

@@ -2,6 +2,7 @@
 #include "platform/VWindow.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokfeature.h"
+#include "voklib/vokactor.h"
 #include "voklib/vokplane.h"
 
 namespace {
@@ -158,4 +159,22 @@ TEST_F(Planes, ACapturedFeatureGetsEventsFirstWherever) {
   EXPECT_EQ(m->presses, 1) << "offered first, then refused from the cast as already pressed";
   p->SetDragging(nullptr);
   EXPECT_EQ(gShell->GetDragPlane(), nullptr);
+}
+
+TEST_F(Planes, LookUpsByIdGiveTheFirstViewOnlyWhenItIsOfTheAskedClass) {
+  vokPlane *plane = gShell->GetMainPlane();
+  vokView *view = plane->AddView(nullptr, 501, 0, 0, 0, 1, 0, 255, false);
+  vokProp *prop = static_cast<vokProp *>(plane->AddView(new vokProp, 502, 0, 0, 0, 1, 0, 255, false));
+  vokActor *actor = static_cast<vokActor *>(plane->AddView(new vokActor, 503, 0, 0, 0, 1, 0, 255, false));
+  EXPECT_EQ(plane->GetProp(501), nullptr) << "a plain view is no prop";
+  EXPECT_EQ(plane->GetActor(501), nullptr);
+  EXPECT_EQ(plane->GetView(502), prop) << "a prop is a view";
+  EXPECT_EQ(plane->GetProp(502), prop);
+  EXPECT_EQ(plane->GetActor(502), nullptr);
+  EXPECT_EQ(plane->GetProp(503), actor) << "an actor is a prop";
+  EXPECT_EQ(plane->GetActor(503), actor);
+  EXPECT_EQ(plane->GetActor(504), nullptr);
+  plane->AddView(new vokActor, 501, 0, 0, 0, 1, 0, 255, false);
+  EXPECT_EQ(plane->GetActor(501), nullptr) << "only the first member with the id counts";
+  EXPECT_EQ(plane->GetView(501), view);
 }

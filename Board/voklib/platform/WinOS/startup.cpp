@@ -178,7 +178,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
       !FindDataDisc() || !Host().RegisterPackageFiles())
     return 0;
   HANDLE mutex = nullptr;
-  if (Host().UsesInstanceMutex()) {
+  if (Host().UsesSingleInstanceMutex()) {
     mutex = CreateMutexA(nullptr, FALSE, Host().GetInstanceMutexName());
     if (GetLastError() == ERROR_ALREADY_EXISTS) {
       CloseHandle(mutex);
