@@ -8,7 +8,8 @@ struct ChessListPos {
   int32_t slot;
 };
 
-// One side's share of the position, indexed by CHSWHITE / CHSBLACK.
+// One side's share of the position, indexed by CHSWHITE / CHSBLACK: the white and black
+// fields (whitePieceList, blackMaterial, ...) as one record, so each routine serves both sides.
 struct ChessSideState {
   int32_t pieceList[7][MAXPIECESOFTYPE]; // squares per piece type; free slots -1; king in slot 0
   int32_t pieceTypeCt[7];

@@ -78,6 +78,7 @@ public:
   virtual void RequestCursor(Cursor *cursor);
   virtual void HandleComponentEvent(ComponentEvent *event);
   virtual Component *GetMouseChild() { return nullptr; }
+  // The maximal size, one slot per dimension.
   virtual int GetMaxWidth() { return 65535; }
   virtual int GetMaxHeight() { return 65535; }
 

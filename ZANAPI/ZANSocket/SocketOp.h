@@ -20,7 +20,8 @@ public:
   virtual int Continue() = 0;
   virtual SocketOp *Clone() { return nullptr; }
 
-  // One step of the socket thread: true when it is done with the operation.
+  // One step of the socket thread (its ContinueOp), kept on the operation that owns the
+  // status it reads: true when the thread is done with the operation.
   bool ContinueStep();
 
   AsyncSocket *GetSocket() const { return socket_.Get(); }

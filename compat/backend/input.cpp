@@ -87,6 +87,7 @@ UINT GetDoubleClickTime() {
 
 namespace compat {
 POINT CursorScreenPosition() { return cursor; }
+void SetCursorScreenPosition(POINT point) { cursor = point; }
 
 void TakeInput(const InputEvent &e) {
   HWND window = e.window ? e.window : InputWindow();

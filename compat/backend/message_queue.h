@@ -36,6 +36,7 @@ void PumpSdlEvents();
 // Waits up to the given time for SDL events or posted messages.
 void WaitForInput(DWORD milliseconds);
 POINT CursorScreenPosition();
+void SetCursorScreenPosition(POINT point);
 void DropTimersOf(HWND window);
 void ResetQueue();
 void ResetInput();

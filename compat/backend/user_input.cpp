@@ -63,6 +63,13 @@ BOOL ReleaseCapture() {
   return TRUE;
 }
 
+BOOL SetCursorPos(int x, int y) {
+  compat::SetCursorScreenPosition({x, y});
+  if (SDL_WasInit(SDL_INIT_VIDEO) && !compat::IsHeadless())
+    SDL_WarpMouseGlobal(x, y);
+  return TRUE;
+}
+
 HWND GetCapture() { return IsWindow(capture) ? capture : nullptr; }
 
 BOOL GetCursorPos(POINT *point) {

@@ -30,6 +30,7 @@ HWND SetCapture(HWND window); // gives the previous capture window
 BOOL ReleaseCapture();
 HWND GetCapture();
 BOOL GetCursorPos(POINT *point); // screen coordinates
+BOOL SetCursorPos(int x, int y);
 // The visible top-level window at that screen point (the foreground window first).
 HWND WindowFromPoint(POINT point);
 BOOL ScreenToClient(HWND window, POINT *point);

@@ -1,6 +1,8 @@
 #include "platform/sysfuncs.h"
 #include "platform/VApplication.h"
+#include "platform/FrameworkHost.h"
 #include "platform/VIniFile.h"
+#include "platform/WinOS/Window.h"
 #include "platform/trace.h"
 #include "win32/debug.h"
 #include "win32/files.h"
@@ -8,6 +10,7 @@
 #include "win32/msgbox.h"
 #include "win32/process.h"
 #include "win32/time.h"
+#include "win32/user.h"
 
 #include <cstring>
 
@@ -67,10 +70,63 @@ bool StartProgram(const char *path) {
   return true;
 }
 
+namespace {
+Window *ProgramWindow() { return gApplication ? dynamic_cast<Window *>(gApplication->GetWindow()) : nullptr; }
+HWND ProgramWindowHandle() {
+  Window *window = ProgramWindow();
+  return window ? window->GetHandle() : nullptr;
+}
+} // namespace
+
 bool OpenWithShell(const char *target) {
-  // Leaving full screen first joins here with the window.
-  HINSTANCE result = ShellExecuteA(nullptr, "open", target, nullptr, ".", SW_SHOWNORMAL);
+  Window *window = ProgramWindow();
+  if (window && window->IsFullScreen())
+    window->LeaveFullScreen(false); // the opened program must be seen
+  HINSTANCE result = ShellExecuteA(ProgramWindowHandle(), "open", target, nullptr, ".", SW_SHOWNORMAL);
   return reinterpret_cast<intptr_t>(result) > 32;
+}
+
+bool IsOwnWindowInForeground() {
+  HWND window = ProgramWindowHandle();
+  return window && GetForegroundWindow() == window;
+}
+
+void ShowMouseCursor() {
+  while (ShowCursor(TRUE) < 0) {
+  }
+}
+
+void HideMouseCursor() {
+  while (ShowCursor(FALSE) >= 0) {
+  }
+}
+
+void ClientToScreenPoint(POINT *point) {
+  if (HWND window = ProgramWindowHandle(); window && point)
+    ClientToScreen(window, point);
+}
+
+void ScreenToClientPoint(POINT *point) {
+  if (HWND window = ProgramWindowHandle(); window && point)
+    ScreenToClient(window, point);
+}
+
+POINT GetScreenCursorPos() {
+  POINT point{0, 0};
+  GetCursorPos(&point);
+  return point;
+}
+
+void SetScreenCursorPos(int x, int y) { SetCursorPos(x, y); }
+
+void PostMousePosition() {
+  Window *window = ProgramWindow();
+  if (!window)
+    return;
+  POINT point = GetScreenCursorPos();
+  ScreenToClientPoint(&point);
+  const RECT &game = window->GetGameRect();
+  GetFrameworkHost().PostMouseMoveEvent(point.x - game.left, point.y - game.top);
 }
 
 char *CleanPath(char *path) {

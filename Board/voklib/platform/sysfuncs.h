@@ -1,7 +1,9 @@
 // Small system functions of the framework, and the one assertion handler.
 #pragma once
-#include <cstdio>
+#include "win32/types.h"
+
 #include <cstdint>
+#include <cstdio>
 
 bool IsShiftKeyDown();
 bool IsControlKeyDown();
@@ -20,6 +22,16 @@ bool FileExists(const char *path);
 // Starts a program without waiting; a path without a drive starts in the current folder.
 bool StartProgram(const char *path);
 bool OpenWithShell(const char *target);
+// The pointer and the program's window; without a window the conversions change nothing.
+bool IsOwnWindowInForeground();
+void ShowMouseCursor();
+void HideMouseCursor();
+void ClientToScreenPoint(POINT *point);
+void ScreenToClientPoint(POINT *point);
+POINT GetScreenCursorPos();
+void SetScreenCursorPos(int x, int y);
+// Posts the pointer's place as a move, so what lies under it reacts at once.
+void PostMousePosition();
 char *NormalizeFolderPath(char *path);
 char *CleanPath(char *path);
 

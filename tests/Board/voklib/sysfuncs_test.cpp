@@ -4,6 +4,7 @@
 #include "win32/debug.h"
 #include "win32/files.h"
 #include "win32/msgbox.h"
+#include "win32/window.h"
 
 #include <gtest/gtest.h>
 
@@ -87,4 +88,27 @@ TEST(SystemFunctions, RandomNumbersComeFromTheApplication) {
     EXPECT_LT(r, 6);
   }
   EXPECT_EQ(RandomNumber(0), 0);
+}
+
+TEST(SystemFunctions, ThePointerAndTheProgramsWindow) {
+  HeadlessProgram program;
+  POINT untouched{3, 4};
+  ClientToScreenPoint(&untouched); // no window yet
+  EXPECT_EQ(untouched.x, 3);
+  EXPECT_FALSE(IsOwnWindowInForeground());
+  program.Start();
+  HideMouseCursor();
+  HideMouseCursor();
+  ShowMouseCursor();
+  EXPECT_EQ(ShowCursor(FALSE), -1) << "one show after two hides makes it visible";
+  ShowCursor(TRUE);
+  SetScreenCursorPos(150, 90);
+  POINT p = GetScreenCursorPos();
+  EXPECT_EQ(p.x, 150);
+  EXPECT_EQ(p.y, 90);
+  ScreenToClientPoint(&p);
+  ClientToScreenPoint(&p);
+  EXPECT_EQ(p.x, 150) << "the conversions undo each other";
+  EXPECT_EQ(p.y, 90);
+  program.Stop();
 }
