@@ -62,57 +62,77 @@ TSprite::TSprite(uint32_t type, uint32_t number, const void *data, uint32_t size
 }
 TSprite::~TSprite() = default;
 
+const uint8_t *TSprite::Reader::Take(uint32_t n) {
+  if (fault || n > size || at > size - n) {
+    fault = fault ? fault : "counts past the data";
+    return nullptr;
+  }
+  const uint8_t *p = data + at;
+  at += n;
+  return p;
+}
+
+// The head and palette are skipped; the loop count follows them.
+int TSprite::ParseSpriteData(Reader &reader) {
+  reader.at = kLoopsOffset + 2;
+  if (reader.size < reader.at) {
+    reader.fault = "shorter than its head and palette";
+    return 0;
+  }
+  const int loops = S16(reader.data + kLoopsOffset);
+  if (loops <= 0)
+    reader.fault = "no loops";
+  return loops;
+}
+
+bool TSprite::ParseSpriteLoop(Reader &reader, std::vector<Cel> &table) {
+  const uint8_t *p = reader.Take(2);
+  const int cels = p ? S16(p) : 0;
+  if (p && cels <= 0)
+    reader.fault = "a loop without cels";
+  for (int c = 0; c < cels && !reader.fault; ++c) {
+    Cel cel;
+    if (!ParseSpriteCel(reader, cel))
+      break;
+    table.push_back(std::move(cel));
+  }
+  return !reader.fault;
+}
+
+bool TSprite::ParseSpriteCel(Reader &reader, Cel &cel) {
+  const uint8_t *head = reader.Take(12);
+  if (!head)
+    return false;
+  cel = Cel{S16(head), S16(head + 2), S16(head + 8), S16(head + 10), {}};
+  if (cel.width < 0 || cel.height < 0) {
+    reader.fault = "a cel of negative size";
+    return false;
+  }
+  for (int r = 0; r < cel.height && !reader.fault; ++r) {
+    const uint8_t *length = reader.Take(2);
+    const uint8_t *row = length ? reader.Take(GetLE16(length)) : nullptr;
+    if (row && !TexRowIsValid(row, GetLE16(length), cel.width))
+      reader.fault = "a row that does not code its cel's width";
+    cel.rows.push_back(row);
+  }
+  return !reader.fault;
+}
+
 void TSprite::Parse() {
   loops_.clear();
   const uint8_t *data = GetData();
   if (!data)
     return;
-  const uint32_t size = GetSize();
-  const char *fault = nullptr;
-  uint32_t at = kLoopsOffset + 2;
-  auto take = [&](uint32_t n) -> const uint8_t * {
-    if (fault || n > size || at > size - n) {
-      fault = fault ? fault : "counts past the data";
-      return nullptr;
-    }
-    const uint8_t *p = data + at;
-    at += n;
-    return p;
-  };
-  int loops = size >= at ? S16(data + kLoopsOffset) : 0;
-  if (size < at)
-    fault = "shorter than its head and palette";
-  else if (loops <= 0)
-    fault = "no loops";
-  for (int l = 0; l < loops && !fault; ++l) {
-    const uint8_t *p = take(2);
-    int cels = p ? S16(p) : 0;
-    if (p && cels <= 0)
-      fault = "a loop without cels";
+  Reader reader{data, GetSize(), 0, nullptr};
+  const int loops = ParseSpriteData(reader);
+  for (int l = 0; l < loops && !reader.fault; ++l) {
     std::vector<Cel> table;
-    for (int c = 0; c < cels && !fault; ++c) {
-      const uint8_t *head = take(12);
-      if (!head)
-        break;
-      Cel cel{S16(head), S16(head + 2), S16(head + 8), S16(head + 10), {}};
-      if (cel.width < 0 || cel.height < 0) {
-        fault = "a cel of negative size";
-        break;
-      }
-      for (int r = 0; r < cel.height && !fault; ++r) {
-        const uint8_t *length = take(2);
-        const uint8_t *row = length ? take(GetLE16(length)) : nullptr;
-        if (row && !TexRowIsValid(row, GetLE16(length), cel.width))
-          fault = "a row that does not code its cel's width";
-        cel.rows.push_back(row);
-      }
-      table.push_back(std::move(cel));
-    }
+    ParseSpriteLoop(reader, table);
     loops_.push_back(std::move(table));
   }
-  if (fault) {
+  if (reader.fault) {
     loops_.clear();
-    DebugPrintf("Resource %d.TEX  is damaged: %s.\r\n", static_cast<int>(GetNumber()), fault);
+    DebugPrintf("Resource %d.TEX  is damaged: %s.\r\n", static_cast<int>(GetNumber()), reader.fault);
     ReportAssert("TEX data holds together", __FILE__, __LINE__);
     return;
   }

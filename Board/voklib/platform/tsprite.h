@@ -55,6 +55,16 @@ private:
   };
   void Parse();
   const Cel *CelAt(int loop, int cel) const;
+  // The reading of the data: a cursor into it and the first fault met.
+  struct Reader {
+    const uint8_t *data;
+    uint32_t size, at;
+    const char *fault;
+    const uint8_t *Take(uint32_t n);
+  };
+  int ParseSpriteData(Reader &reader);                                 // the loop count
+  bool ParseSpriteLoop(Reader &reader, std::vector<Cel> &table);       // one loop's cels
+  static bool ParseSpriteCel(Reader &reader, Cel &cel);                // one cel and its rows
 
   std::vector<std::vector<Cel>> loops_;
   uint32_t palette_[256] = {};
