@@ -56,3 +56,5 @@ uint8_t LookupInverseColorCube(int r, int g, int b);
 // the picture are dropped; false when the code ends before its end-of-bitmap escape.
 bool DecodeRle8(const uint8_t *code, size_t codeSize, uint8_t *pixels, int width, int height);
 void CopyPixels8(uint8_t *dest, const uint8_t *source, int width, int height);
+// No stream readers and writers of 8-, 16- and 32-bit arrays: nothing reads or writes
+// these formats through a stream; GetLE16/GetLE32 serve the in-memory readers.

@@ -30,6 +30,8 @@ public:
   bool UnmuteSong();
   double GetSongRate() const { return songRate_; }
   void ScaleSongRate(double f) { SetSongRate(f * songRate_); }
+  // Refilling and StopSong do all the stream's reading and closing; no separate read or
+  // close routine exists, as nothing would call it.
   void RefillStreamBuffer(SOSBUFFER *record);
   bool IsSoundDriverReady() const { return driverInitialised_ && detectionDone_; }
   bool UsesWaveOut() const;
