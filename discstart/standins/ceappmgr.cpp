@@ -1,6 +1,8 @@
 // "CEAppMgr.exe" of the handheld synchronisation software, a stand-in: it appends the
-// package it was given, one argument, as a line to "packages.txt" beside itself, and ends.
+// package it was given, one argument, as a line to "packages.txt" beside itself, says so
+// and ends.
 #include "win32/files.h"
+#include "win32/msgbox.h"
 #include "win32/process.h"
 
 #include <cstdio>
@@ -19,5 +21,9 @@ int main(int argc, char **argv) {
   if (!file)
     return 1;
   const bool written = std::fprintf(file, "%s\n", argv[1]) > 0;
-  return std::fclose(file) == 0 && written ? 0 : 1;
+  if (std::fclose(file) != 0 || !written)
+    return 1;
+  const std::string text = std::string("The handheld package ") + argv[1] + " will be installed at the next synchronisation.";
+  MessageBoxA(nullptr, text.c_str(), "Application Manager", MB_OK);
+  return 0;
 }
