@@ -4,6 +4,7 @@
 #include "discstart/autorun.h"
 #include "discstart/launcherglobals.h"
 #include "discstart/pdaprofiles.h"
+#include "discstart/programstart.h"
 #include "voklib/vokshell.h"
 
 #include <string>
@@ -30,15 +31,17 @@ bool DiscstartRoom::RunPdaInstall(const char *name, ScreenRecord *record, vokPla
       return false;
   }
   const std::string profile = gLauncher.chosenProfile;
+  // A file of the description file that climbs out of the current folder is refused.
+  auto install = [&profile](const char *file) { return StaysInFolder(file) && InstallPdaFile(profile.c_str(), file); };
   autorun::Section screen(autorun::ScreenSection(record->name));
   char file[autorun::kText];
   if (screen.Text(autorun::Key("Exename", name), file, sizeof file))
-    return InstallPdaFile(profile.c_str(), file);
+    return install(file);
   bool any = false;
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     if (!screen.Text(autorun::Key("Exename", name, letter), file, sizeof file))
       break;
-    if (!InstallPdaFile(profile.c_str(), file))
+    if (!install(file))
       return false;
     any = true;
   }

@@ -23,7 +23,8 @@ int main(int argc, char **argv) {
   const bool written = std::fprintf(file, "%s\n", argv[1]) > 0;
   if (std::fclose(file) != 0 || !written)
     return 1;
-  const std::string text = std::string("The handheld package ") + argv[1] + " will be installed at the next synchronisation.";
+  const std::string text =
+      std::string("The handheld package ") + argv[1] + " will be installed at the next synchronisation.";
   MessageBoxA(nullptr, text.c_str(), "Application Manager", MB_OK);
   return 0;
 }

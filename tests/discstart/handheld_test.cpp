@@ -235,8 +235,8 @@ TEST_F(Handheld, WhileTheChooserIsOpenButtonsWaitAndNoSecondOneOpens) {
 }
 
 TEST_F(Handheld, PdaInstallWithSeveralProfilesInstallsAfterTheChoosersOk) {
-  Launch(std::string("[Screen Initial]\nObjecti=PDAInstall\nExenameiA=handheld\\Gammon.cab\nExenameiB=handheld\\Tiles.cab\n") +
-         "CANCEL=Cancelled\n" + Says("Cancelled", "cancelled"));
+  Launch(std::string("[Screen Initial]\nObjecti=PDAInstall\nExenameiA=handheld\\Gammon.cab\n") +
+         "ExenameiB=handheld\\Tiles.cab\nCANCEL=Cancelled\n" + Says("Cancelled", "cancelled"));
   Profiles({"Pocket", "Travel"});
   WritePackages();
   EXPECT_FALSE(Run("i")); // nothing yet: the chooser asks
@@ -267,10 +267,13 @@ TEST_F(Handheld, PdaInstallWithOneProfileGoesOnOnlyThroughItsAnswerObject) {
          "Objectb=PDAInstall\nExenamebA=handheld\\Gammon.cab\nExenamebB=handheld\\Tiles.cab\nOKb=Fine\n"
          "Objectc=PDAInstall\nExenamecB=handheld\\Tiles.cab\nOKc=Fine\n"
          "Objectd=PDAInstall\nExenamedA=handheld\\Gammon.cab\nExenamedB=handheld\\Missing.cab\n"
-         "ExenamedC=handheld\\Tiles.cab\nOKd=Fine\n" +
+         "ExenamedC=handheld\\Tiles.cab\nOKd=Fine\n"
+         "Objecte=PDAInstall\nExenameeA=handheld\\Gammon.cab\nExenameeB=..\\Packs\\Other.cab\nOKe=Fine\n" +
          Says("Fine", "fine"));
   Profiles({"Pocket"});
   WritePackages();
+  fs::create_directories(OnC("Packs"));
+  std::ofstream(OnC("Packs/Other.cab")) << "other";
   const fs::path pocket = OnC("Sync/Profiles/Pocket");
   EXPECT_FALSE(Run("a")); // no "OKa": no install, but the profile is kept
   EXPECT_TRUE(fs::is_empty(pocket));
@@ -285,7 +288,8 @@ TEST_F(Handheld, PdaInstallWithOneProfileGoesOnOnlyThroughItsAnswerObject) {
     std::vector<std::string> files;
   } cases[] = {{"b", true, {"Gammon.cab", "Tiles.cab"}}, // A and B: two installs
                {"c", false, {}},                         // no A: nothing
-               {"d", false, {"Gammon.cab"}}};            // a failed file stops the list
+               {"d", false, {"Gammon.cab"}},             // a failed file stops the list
+               {"e", false, {"Gammon.cab"}}};            // so does one that climbs out
   for (const Case &c : cases) {
     gLauncher.chosenProfile[0] = 0;
     EXPECT_EQ(Run(c.object), c.result) << c.object;
