@@ -46,7 +46,7 @@ private:
   bool RunCeInstall(const char *name, ScreenRecord *record);
   bool RunPdaInstall(const char *name, ScreenRecord *record, vokPlane *plane); // roomhandheld.cpp
   bool RunPdaGetUser(const char *id, ScreenRecord *record, vokPlane *plane);
-  bool ChooseOnlyProfile(const char *suffix, ScreenRecord *record, vokPlane *plane);
+  bool ChooseOnlyProfile(const char *suffix, vokPlane *plane); // "OK" or "CANCEL" + suffix of the current screen
   bool RunAnswer(const char *answerKey, ScreenRecord *record, vokPlane *plane);
   void Pause(int milliseconds);
 

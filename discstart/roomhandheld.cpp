@@ -9,7 +9,7 @@
 
 #include <string>
 
-bool DiscstartRoom::ChooseOnlyProfile(const char *suffix, ScreenRecord *, vokPlane *plane) {
+bool DiscstartRoom::ChooseOnlyProfile(const char *suffix, vokPlane *plane) {
   const bool named = GetPdaProfileName(0, gLauncher.chosenProfile, sizeof gLauncher.chosenProfile);
   if (!named)
     gLauncher.chosenProfile[0] = 0;
@@ -27,7 +27,7 @@ bool DiscstartRoom::RunPdaInstall(const char *name, ScreenRecord *record, vokPla
       OpenProfileChooser("", false, name);
       return false;
     }
-    if (!ChooseOnlyProfile(name, record, plane))
+    if (!ChooseOnlyProfile(name, plane))
       return false;
   }
   const std::string profile = gLauncher.chosenProfile;
@@ -54,6 +54,6 @@ bool DiscstartRoom::RunPdaGetUser(const char *id, ScreenRecord *record, vokPlane
   if (debug || GetPdaProfileCount() > 1)
     OpenProfileChooser(id, debug, "");
   else
-    ChooseOnlyProfile(id, record, plane);
+    ChooseOnlyProfile(id, plane);
   return true;
 }
