@@ -1,5 +1,6 @@
 #include "discstart/DiscstartRoom.h"
 #include "discstart/launcherglobals.h"
+#include "discstart/pdaprofiles.h"
 #include "platform/VWindow.h"
 #include "platform/globals.h"
 #include "platform/hostcalls.h"
@@ -25,6 +26,7 @@ DiscstartRoom::DiscstartRoom() {
 DiscstartRoom::~DiscstartRoom() {
   if (gLauncher.room == this)
     gLauncher.room = nullptr;
+  ReleasePdaLibrary();
 }
 
 bool DiscstartRoom::Init() {

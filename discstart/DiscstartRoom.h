@@ -44,6 +44,9 @@ private:
   bool RunVerb(const char *id, const char *verb, ScreenRecord *record, vokPlane *plane);
   bool RunProduct(const char *name, bool updater, ScreenRecord *record, vokPlane *plane); // "Installer", "LundarUp"
   bool RunCeInstall(const char *name, ScreenRecord *record);
+  bool RunPdaInstall(const char *name, ScreenRecord *record, vokPlane *plane); // roomhandheld.cpp
+  bool RunPdaGetUser(const char *id, ScreenRecord *record, vokPlane *plane);
+  bool ChooseOnlyProfile(const char *suffix, vokPlane *plane); // "OK" or "CANCEL" + suffix of the current screen
   bool RunAnswer(const char *answerKey, ScreenRecord *record, vokPlane *plane);
   void Pause(int milliseconds);
 

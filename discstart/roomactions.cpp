@@ -5,6 +5,7 @@
 #include "platform/VIniFile.h"
 #include "platform/VWindow.h"
 #include "discstart/handheldinstall.h"
+#include "discstart/pdaprofiles.h"
 #include "discstart/programstart.h"
 #include "platform/hostcalls.h"
 #include "voklib/vokbutton.h"
@@ -132,8 +133,10 @@ bool DiscstartRoom::RunVerb(const char *id, const char *verb, ScreenRecord *reco
   }
   if (is("CEInstalled"))
     return RunAnswer(key(IsCeServicesInstalled() ? "YES" : "NO").c_str(), record, plane);
-  if (is("PDAInstalled") || is("PDAGetUser"))
-    return false; // the handheld profiles' installation is not built yet
+  if (is("PDAInstalled"))
+    return RunAnswer(key(HasPdaProfiles() ? "YES" : "NO").c_str(), record, plane);
+  if (is("PDAGetUser"))
+    return RunPdaGetUser(id, record, plane);
   if (is("IsSelected")) {
     screen.Text(key("Item"), value, sizeof value);
     vokCheckBox *member = GetGroupButton(value, &current_, gShell ? gShell->GetMainPlane() : plane);

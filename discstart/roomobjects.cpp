@@ -100,7 +100,7 @@ bool DiscstartRoom::RunType(const char *name, const char *type, ScreenRecord *re
   if (is("CEInstall"))
     return RunCeInstall(name, record);
   if (is("PDAInstall"))
-    return false; // the handheld profiles' installation is not built yet
+    return RunPdaInstall(name, record, plane);
   ShowMessageBox("Error: Unknown Object Type.", type, MB_OK);
   return false;
 }

@@ -11,6 +11,7 @@
 #include "platform/hostcalls.h"
 #include "shell/Shell.h"
 #include "voklib/vokplane.h"
+#include "win32/files.h"
 #include "win32/msgbox.h"
 
 #include <cstdio>
@@ -29,8 +30,16 @@ std::string DatesFile() {
 }
 
 // Adds the description file's face-tool dates that "dates.ini" lacks; keeps the others.
+// Without the face tool's folder there is nothing to date (and no failed save to report
+// before the window shows).
 void AddMissingDates(autorun::Section &globals) {
-  IniFile dates(DatesFile().c_str(), "timestamps");
+  const std::string file = DatesFile();
+  const size_t cut = file.find_last_of('\\');
+  const DWORD folder =
+      cut == std::string::npos ? FILE_ATTRIBUTE_DIRECTORY : GetFileAttributesA(file.substr(0, cut).c_str());
+  if (folder == INVALID_FILE_ATTRIBUTES || !(folder & FILE_ATTRIBUTE_DIRECTORY))
+    return;
+  IniFile dates(file.c_str(), "timestamps");
   for (int n = 0; n < 100; ++n) {
     char key[autorun::kText], value[autorun::kText];
     if (!globals.Text("KVIniKey" + std::to_string(n), key, sizeof key) ||

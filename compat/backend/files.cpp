@@ -95,6 +95,9 @@ BOOL CopyFileA(LPCSTR source, LPCSTR destination, BOOL failIfExists) {
   while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
     ok = ok && std::fwrite(buffer, 1, n, out) == n;
   ok = ok && !std::ferror(in);
+  // The copy keeps the file's permissions, so a copied program still runs.
+  struct stat mode {};
+  ok = ok && fstat(fileno(in), &mode) == 0 && fchmod(fileno(out), mode.st_mode & 07777) == 0;
   std::fclose(in);
   ok = std::fclose(out) == 0 && ok;
   if (!ok || std::rename(temporary.c_str(), to.c_str()) != 0) {

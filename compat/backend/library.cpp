@@ -1,15 +1,46 @@
 #include "win32/library.h"
 #include "backend/paths.h"
+#include "win32/files.h"
+#include "win32/process.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <string>
+
+namespace {
+void *OpenHostFile(const std::string &hostPath) {
+  if (hostPath.empty() || access(hostPath.c_str(), R_OK) != 0)
+    return nullptr;
+  return dlopen(hostPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
+std::string FolderOf(const std::string &path, char separator) {
+  const size_t cut = path.find_last_of(separator);
+  return cut == std::string::npos ? "" : path.substr(0, cut + 1);
+}
+
+// A bare name is looked for as the platform does: beside the program (its module file),
+// then in the current folder; then by the host's own rules (the program's run path).
+void *OpenBareName(const std::string &name) {
+  char module[1024] = {};
+  const DWORD n = GetModuleFileNameA(nullptr, module, sizeof module);
+  if (n > 0 && n < sizeof module)
+    if (void *found = OpenHostFile(compat::HostPath((FolderOf(module, '\\') + name).c_str())))
+      return found;
+  if (void *found = OpenHostFile(compat::HostPath(name.c_str())))
+    return found;
+  return dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+} // namespace
 
 HMODULE LoadLibraryA(LPCSTR name) {
   if (!name || !*name)
     return nullptr;
   std::string path = name;
+  if (path.find_first_of("\\/:") == std::string::npos)
+    return reinterpret_cast<HMODULE>(OpenBareName(path));
   if (path.size() > 2 && path[1] == ':')
     if (auto resolved = compat::ResolvePath(name))
       path = resolved->hostPath;

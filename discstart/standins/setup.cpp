@@ -1,28 +1,47 @@
-// The disc's setup program, a stand-in: it records the product named in "setup.ini"
-// beside it under the machine's setup key, with the folder that holds the product, and ends.
+// A setup program on the disc, a stand-in: it records the folder that "setup.ini" beside it
+// names under the machine's key (by default the product's setup key, value "Directory"),
+// copies the files it lists from beside itself into that folder, makes the folders it
+// lists there, and ends. The disc's product setup and the handheld synchronisation
+// software's setup are both this program.
 #include "win32/files.h"
 #include "win32/process.h"
 #include "win32/profile.h"
 #include "win32/registry.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 std::basic_string<WCHAR> Wide(const std::string &text) { return std::basic_string<WCHAR>(text.begin(), text.end()); }
 
-// The product's folder as drive Z (the host's root): the data set's product folder lies
-// beside the disc, outside its drive.
-std::string ProductFolder(const std::string &ownFolder, std::string relative) {
+std::vector<std::string> Split(const std::string &list, char separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start < list.size()) {
+    const size_t end = std::min(list.find(separator, start), list.size());
+    parts.push_back(list.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
+// The installed folder: a path with a drive as it stands; else relative to the setup's own
+// folder, as drive Z (the host's root), since the data set's product folder lies beside the
+// disc, outside its drive.
+std::string TargetFolder(const std::string &ownFolder, std::string folder) {
+  if (folder.size() > 2 && folder[1] == ':' && folder[2] == '\\')
+    return folder.back() == '\\' ? folder.substr(0, folder.size() - 1) : folder;
   const std::string host = compat::HostPath(ownFolder.c_str());
-  if (host.empty() || relative.empty())
+  if (host.empty() || folder.empty())
     return "";
-  for (char &c : relative)
+  for (char &c : folder)
     if (c == '\\')
       c = '/';
   std::error_code error;
-  const std::string full = std::filesystem::weakly_canonical(std::filesystem::path(host) / relative, error).string();
+  const std::string full = std::filesystem::weakly_canonical(std::filesystem::path(host) / folder, error).string();
   if (error || full.empty() || full[0] != '/')
     return "";
   std::string windows = "Z:" + full;
@@ -30,6 +49,37 @@ std::string ProductFolder(const std::string &ownFolder, std::string relative) {
     if (c == '/')
       c = '\\';
   return windows;
+}
+
+bool IsFolder(const std::string &path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// Makes "relative" below "base" level by level; a name that would climb out or name a
+// drive is refused.
+bool MakeFolder(const std::string &base, const std::string &relative) {
+  std::string path = base;
+  for (const std::string &name : Split(relative, '\\')) {
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/:") != std::string::npos)
+      return false;
+    path += "\\" + name;
+    if (!CreateDirectoryA(path.c_str(), nullptr) && !IsFolder(path))
+      return false;
+  }
+  return true;
+}
+
+bool MakeTarget(const std::string &target) {
+  if (IsFolder(target))
+    return true;
+  return target.size() > 3 && MakeFolder(target.substr(0, 2), target.substr(3));
+}
+
+std::string Setting(const std::string &ini, const char *key, const char *fallback = "") {
+  char value[1024] = {};
+  GetPrivateProfileStringA("Setup", key, fallback, value, sizeof value, ini.c_str());
+  return value;
 }
 } // namespace
 
@@ -40,21 +90,27 @@ int main() {
   std::string own = module;
   own.erase(own.find_last_of('\\') + 1);
   const std::string ini = own + "setup.ini";
-  char product[260] = {}, folder[260] = {};
-  GetPrivateProfileStringA("Setup", "Product", "", product, sizeof product, ini.c_str());
-  GetPrivateProfileStringA("Setup", "Folder", "", folder, sizeof folder, ini.c_str());
-  const std::string target = ProductFolder(own, folder);
-  if (!*product || target.empty()) {
+  const std::string product = Setting(ini, "Product"), keyName = Setting(ini, "Key");
+  const std::string valueName = Setting(ini, "Value", "Directory");
+  const std::string target = TargetFolder(own, Setting(ini, "Folder"));
+  if ((product.empty() && keyName.empty()) || target.empty() || !MakeTarget(target)) {
     std::fprintf(stderr, "setup: %s names no product and folder\n", ini.c_str());
     return 1;
   }
+  for (const std::string &file : Split(Setting(ini, "Copy"), ';'))
+    if (file.find_first_of("\\/:") != std::string::npos ||
+        !CopyFileA((own + file).c_str(), (target + "\\" + file).c_str(), FALSE))
+      return 1;
+  for (const std::string &folder : Split(Setting(ini, "Folders"), ';'))
+    if (!MakeFolder(target, folder))
+      return 1;
   HKEY key = nullptr;
-  const auto path = Wide(std::string("SOFTWARE\\Lundar\\Setup\\") + product);
+  const auto path = Wide(!keyName.empty() ? keyName : "SOFTWARE\\Lundar\\Setup\\" + product);
   if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) !=
       ERROR_SUCCESS)
     return 1;
   const auto value = Wide(target);
-  const LONG rc = RegSetValueExW(key, Wide("Directory").c_str(), 0, REG_SZ, reinterpret_cast<const BYTE *>(value.c_str()),
+  const LONG rc = RegSetValueExW(key, Wide(valueName).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE *>(value.c_str()),
                                  DWORD((value.size() + 1) * sizeof(WCHAR)));
   RegCloseKey(key);
   return rc == ERROR_SUCCESS ? 0 : 1;

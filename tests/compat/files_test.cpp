@@ -57,6 +57,10 @@ TEST(Files, CopyFileKeepsOrRefusesTheDestination) {
   EXPECT_TRUE(CopyFileA("C:\\a.txt", "C:\\b.txt", FALSE));
   EXPECT_EQ(drives.Read("c/b.txt"), "first");
   EXPECT_FALSE(CopyFileA("C:\\missing.txt", "C:\\c.txt", FALSE));
+  // A copied program stays one.
+  std::filesystem::permissions(drives.root / "c/a.txt", std::filesystem::perms::owner_all);
+  EXPECT_TRUE(CopyFileA("C:\\a.txt", "C:\\run.exe", FALSE));
+  EXPECT_EQ(std::filesystem::status(drives.root / "c/run.exe").permissions(), std::filesystem::perms::owner_all);
   EXPECT_TRUE(DeleteFileA("C:\\b.txt"));
   EXPECT_EQ(GetFileAttributesA("C:\\b.txt"), INVALID_FILE_ATTRIBUTES);
 }

@@ -15,9 +15,11 @@
 #include "win32/msgbox.h"
 #include "win32/process.h"
 #include "win32/profile.h"
+#include "win32/registry.h"
 #include "win32/sync.h"
 
 #include <fstream>
+#include <stdexcept>
 
 namespace {
 compat::FakeClock *sandboxClock = nullptr;
@@ -36,6 +38,18 @@ void LauncherSandboxShell::Doit() {
   DiscstartShell::Doit();
   if (afterFrame)
     afterFrame();
+}
+
+void SetMachineValue(const std::string &key, const std::string &name, const std::string &value) {
+  auto wide = [](const std::string &s) { return std::basic_string<WCHAR>(s.begin(), s.end()); };
+  HKEY handle = nullptr;
+  if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, wide(key).c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &handle, nullptr) !=
+      ERROR_SUCCESS)
+    throw std::runtime_error("cannot make the key " + key);
+  const auto text = wide(value);
+  RegSetValueExW(handle, wide(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE *>(text.c_str()),
+                 DWORD((text.size() + 1) * sizeof(WCHAR)));
+  RegCloseKey(handle);
 }
 
 std::string DiscstartSandbox::DiscFolder() { return std::string(VOK_BINARY_DIR) + "/disc/cd"; }

@@ -12,6 +12,10 @@
 #include <vector>
 
 class DiscstartRoom;
+
+// A REG_SZ value of a key under HKEY_LOCAL_MACHINE, the key made when missing (throws when
+// it cannot be made).
+void SetMachineValue(const std::string &key, const std::string &name, const std::string &value);
 class FrameBuffer;
 class VWindow;
 

@@ -1,7 +1,11 @@
 // The launcher with the data set and its stand-ins: the disc's setup records the product,
-// the button shows it installed, and the read-me, the web page and the updater start.
+// the button shows it installed, and the read-me, the web page and the updater start; the
+// disc installs the handheld synchronisation software, whose application manager takes the
+// handheld package, and the games go to the handheld profile chosen in the chooser.
 #include "discstart_sandbox.h"
 #include "discstart/DiscstartRoom.h"
+#include "discstart/GetPDAProfile.h"
+#include "discstart/handheldinstall.h"
 #include "discstart/InstallerButton.h"
 #include "discstart/programstart.h"
 #include "voklib/vokplane.h"
@@ -13,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -60,5 +66,45 @@ TEST(DiscstartInstall, InstallsFromTheDiscThenOpensTheReadmeTheWebPageAndTheUpda
   EXPECT_NE(GetFileAttributesA(opened[1].c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_TRUE(sandbox.room()->ExecuteObject("5", nullptr, plane)); // the updater beside the product
   EXPECT_TRUE(compat::ShownMessageBoxes().empty());
+}
+
+TEST(DiscstartInstall, InstallsTheHandheldSoftwareFromTheDiscThenThePackagesAndTheProfileFiles) {
+  DiscstartSandbox sandbox;
+  std::filesystem::copy_file(VOK_INSTAIDE, sandbox.ProgramFolder() / "INSTAIDE.dll");
+  sandbox.Start();
+  sandbox.RunFrames(2);
+  ASSERT_NE(sandbox.room(), nullptr);
+  ASSERT_TRUE(SetCurrentDirectoryA("C:\\Discstart"));
+  ASSERT_TRUE(sandbox.room()->ExecuteObject("ToAbout", nullptr, gShell->GetMainPlane()));
+  sandbox.RunFrames(2);
+  EXPECT_FALSE(IsCeServicesInstalled());
+  compat::ScriptMessageBoxAnswers({IDYES});
+  sandbox.Click(120, 354); // "Handheld": the software is missing, install it from the disc
+  // Installed once its folder is recorded and holds the manager.
+  const char *const kFolderValue = "SOFTWARE\\Microsoft\\Windows CE Services\\InstalledDir";
+  for (int i = 0; i < 500 && !FindProgram(kFolderValue, "CEAppMgr.exe"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(FindProgram(kFolderValue, "CEAppMgr.exe"));
+  EXPECT_TRUE(IsCeServicesInstalled());
+  ASSERT_EQ(compat::ShownMessageBoxes().size(), 1u);
+  const auto software = sandbox.root() / "c" / "Program Files" / "Handheld Sync";
+  EXPECT_TRUE(std::filesystem::is_directory(software / "Profiles" / "Travel"));
+
+  sandbox.Click(120, 354); // now the application manager takes the package, and ends
+  std::ifstream record(software / "packages.txt");
+  std::stringstream packages;
+  packages << record.rdbuf();
+  EXPECT_EQ(packages.str(), "C:\\Discstart\\handheld\\games.ini\n");
+
+  sandbox.Click(120, 394); // "To profile": two profiles, so the chooser asks
+  ASSERT_NE(GetPDAProfile::Open(), nullptr);
+  sandbox.Click(140, 149); // "Travel"
+  sandbox.SavePicture("discstart_handheld_chooser");
+  sandbox.Click(141, 261); // OK
+  EXPECT_EQ(GetPDAProfile::Open(), nullptr);
+  EXPECT_TRUE(std::filesystem::exists(software / "Profiles" / "Travel" / "Gammon.cab"));
+  EXPECT_TRUE(std::filesystem::exists(software / "Profiles" / "Travel" / "Tiles.cab"));
+  EXPECT_TRUE(std::filesystem::is_empty(software / "Profiles" / "Pocket"));
+  EXPECT_EQ(compat::ShownMessageBoxes().size(), 1u);
 }
 } // namespace

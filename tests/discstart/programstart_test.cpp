@@ -21,18 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::basic_string<WCHAR> W(const std::string &s) { return std::basic_string<WCHAR>(s.begin(), s.end()); }
-
-void SetMachineValue(const std::string &key, const std::string &name, const std::string &value) {
-  HKEY handle = nullptr;
-  ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, W(key).c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &handle, nullptr),
-            ERROR_SUCCESS);
-  const auto text = W(value);
-  RegSetValueExW(handle, W(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE *>(text.c_str()),
-                 DWORD((text.size() + 1) * sizeof(WCHAR)));
-  RegCloseKey(handle);
-}
-
 std::string ReadAll(const fs::path &path) {
   std::ifstream in(path);
   std::stringstream s;

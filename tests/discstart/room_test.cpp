@@ -376,6 +376,15 @@ TEST(LauncherDates, AddsMissingDatesAndKeepsTheOthers) {
   EXPECT_STREQ(value, "");
 }
 
+TEST(LauncherDates, WithoutTheFaceToolsFolderNothingIsAddedOrShown) {
+  DiscstartSandbox sandbox;
+  sandbox.WriteAutorun(std::string(kGlobals) + "KVIniKey0=k\nKVIniValue0=v\n[Screen Initial]\n");
+  sandbox.Start();
+  sandbox.RunFrames(1);
+  EXPECT_TRUE(compat::ShownMessageBoxes().empty());
+  EXPECT_FALSE(std::filesystem::exists(sandbox.HostPath("C:\\program files\\zan")));
+}
+
 TEST(LauncherDates, TheDatesFileIsASetting) {
   DiscstartSandbox sandbox;
   sandbox.WriteSetting("KelvoDatesFile", "C:\\faces\\dates.ini");
