@@ -71,8 +71,8 @@ int BlendKind(uint8_t op, int d, int s, int v) {
 
 inline void Store(uint8_t *dest, uint32_t pixel) { std::memcpy(dest, &pixel, 4); }
 
-// Draws `m` pixels of one packet's payload, each `n` times; gives the next destination.
-uint8_t *DrawRun(Blit mode, uint8_t op, const uint8_t *payload, int m, uint8_t *dest, int n, const uint32_t *palette,
+// Any packet in any mode, channel by channel: the marked debug mode and the blend kinds.
+uint8_t *DrawRunGeneric(Blit mode, uint8_t op, const uint8_t *payload, int m, uint8_t *dest, int n, const uint32_t *palette,
                  int v) {
   if (op == kTexTransparent)
     return dest + 4 * m * n;
@@ -127,6 +127,99 @@ uint8_t *DrawRun(Blit mode, uint8_t op, const uint8_t *payload, int m, uint8_t *
     }
   }
   return dest;
+}
+
+inline uint32_t Load(const uint8_t *p) {
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
+// d - ((d - s) * w >> 8) for each colour byte at once, exactly: that is
+// (d * (256 - w) + s * w + 255) >> 8, which never leaves a byte's 16-bit lane. The
+// fourth byte keeps the destination's.
+inline uint64_t Spread(uint32_t p) {
+  return (p & 0xFFu) | (uint64_t(p & 0xFF00u) << 8) | (uint64_t(p & 0xFF0000u) << 16);
+}
+inline uint32_t BlendPixel(uint32_t d, uint32_t s, uint32_t w) {
+  const uint64_t r = (Spread(d) * (256 - w) + Spread(s) * w + 0x00FF00FF00FFull) >> 8;
+  return uint32_t(r & 0xFF) | uint32_t((r >> 8) & 0xFF00) | uint32_t((r >> 16) & 0xFF0000) | (d & 0xFF000000u);
+}
+
+inline uint32_t Pixel24(const uint8_t *p) { return p[0] | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | 0xFF000000u; }
+
+// `m` source pixels, each `n` times, at one weight for the whole packet (256 stores).
+template <typename Source> uint8_t *RunAtWeight(uint8_t *dest, int m, int n, uint32_t w, Source source) {
+  if (w >= 256 && n == 1) {
+    for (int i = 0; i < m; ++i, dest += 4)
+      Store(dest, source(i));
+  } else if (n == 1) {
+    for (int i = 0; i < m; ++i, dest += 4)
+      Store(dest, BlendPixel(Load(dest), source(i), w));
+  } else {
+    for (int i = 0; i < m; ++i) {
+      const uint32_t pixel = source(i);
+      for (int r = 0; r < n; ++r, dest += 4)
+        Store(dest, w >= 256 ? pixel : BlendPixel(Load(dest), pixel, w));
+    }
+  }
+  return dest;
+}
+
+// `m` source pixels, each `n` times, each at its own weight.
+template <typename Source, typename Weight>
+uint8_t *RunWeighted(uint8_t *dest, int m, int n, Source source, Weight weight) {
+  if (n == 1) {
+    for (int i = 0; i < m; ++i, dest += 4)
+      Store(dest, BlendPixel(Load(dest), source(i), weight(i)));
+    return dest;
+  }
+  for (int i = 0; i < m; ++i) {
+    const uint32_t pixel = source(i), w = weight(i);
+    for (int r = 0; r < n; ++r, dest += 4)
+      Store(dest, BlendPixel(Load(dest), pixel, w));
+  }
+  return dest;
+}
+
+// Draws `m` pixels of one packet's payload, each `n` times; gives the next destination.
+// The packet's kind is decided once; the common kinds have loops of their own.
+uint8_t *DrawRun(Blit mode, uint8_t op, const uint8_t *payload, int m, uint8_t *dest, int n, const uint32_t *palette,
+                 int v) {
+  if (op == kTexTransparent)
+    return dest + 4 * m * n;
+  if (mode == Blit::kMarked)
+    return DrawRunGeneric(mode, op, payload, m, dest, n, palette, v);
+  const bool opaque = mode == Blit::kOpaque;
+  const uint32_t w = opaque ? 256 : uint32_t(v);
+  switch (op) {
+  case kTexLiteral:
+    return RunAtWeight(dest, m, n, w, [palette, payload](int i) { return palette[payload[i]]; });
+  case kTexRepeat: {
+    const uint32_t pixel = palette[payload[0]];
+    return RunAtWeight(dest, m, n, w, [pixel](int) { return pixel; });
+  }
+  case kTexLiteral24:
+    return RunAtWeight(dest, m, n, w, [payload](int i) { return Pixel24(payload + 3 * i); });
+  case kTexRepeat24: {
+    const uint32_t pixel = Pixel24(payload);
+    return RunAtWeight(dest, m, n, w, [pixel](int) { return pixel; });
+  }
+  case kTexAlpha:
+    if (opaque)
+      return RunWeighted(dest, m, n, [palette, payload](int i) { return palette[payload[2 * i]]; },
+                         [payload](int i) { return uint32_t(payload[2 * i + 1]); });
+    return RunWeighted(dest, m, n, [palette, payload](int i) { return palette[payload[2 * i]]; },
+                       [payload, table = currentTable](int i) { return uint32_t(table[payload[2 * i + 1]]); });
+  case kTexAlpha24:
+    if (opaque)
+      return RunWeighted(dest, m, n, [payload](int i) { return Pixel24(payload + 4 * i); },
+                         [payload](int i) { return uint32_t(payload[4 * i + 3]); });
+    return RunWeighted(dest, m, n, [payload](int i) { return Pixel24(payload + 4 * i); },
+                       [payload, table = currentTable](int i) { return uint32_t(table[payload[4 * i + 3]]); });
+  default:
+    return DrawRunGeneric(mode, op, payload, m, dest, n, palette, v);
+  }
 }
 
 // The walk of one row: skip whole packets, enter the one reached, draw `count` pixels.
