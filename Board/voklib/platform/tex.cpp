@@ -148,20 +148,46 @@ inline uint32_t BlendPixel(uint32_t d, uint32_t s, uint32_t w) {
 
 inline uint32_t Pixel24(const uint8_t *p) { return p[0] | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | 0xFF000000u; }
 
+// Blends `bytes` bytes of `source` into `dest`, byte k at weight w[k] (0-255):
+// (d * (256 - w) + s * w + 255) >> 8, which equals d - ((d - s) * w >> 8) and never
+// leaves 16 bits, so the loop vectorises. A source byte equal to its destination byte
+// keeps it, which is how the fourth byte of each pixel stays.
+void BlendBytes(uint8_t *dest, const uint8_t *source, const uint8_t *w, int bytes) {
+  for (int k = 0; k < bytes; ++k)
+    dest[k] = uint8_t(uint16_t(dest[k] * uint16_t(256 - w[k]) + source[k] * uint16_t(w[k]) + 255) >> 8);
+}
+void BlendBytesAt(uint8_t *dest, const uint8_t *source, uint8_t weight, int bytes) {
+  const uint16_t keep = uint16_t(256 - weight);
+  for (int k = 0; k < bytes; ++k)
+    dest[k] = uint8_t(uint16_t(dest[k] * keep + source[k] * weight + 255) >> 8);
+}
+
+const int kChunk = 256;
+
+inline uint32_t WithDestinationAlpha(uint32_t source, const uint8_t *dest) {
+  return (source & 0x00FFFFFFu) | (Load(dest) & 0xFF000000u);
+}
+
 // `m` source pixels, each `n` times, at one weight for the whole packet (256 stores).
 template <typename Source> uint8_t *RunAtWeight(uint8_t *dest, int m, int n, uint32_t w, Source source) {
   if (w >= 256 && n == 1) {
     for (int i = 0; i < m; ++i, dest += 4)
       Store(dest, source(i));
-  } else if (n == 1) {
-    for (int i = 0; i < m; ++i, dest += 4)
-      Store(dest, BlendPixel(Load(dest), source(i), w));
-  } else {
-    for (int i = 0; i < m; ++i) {
+    return dest;
+  }
+  uint32_t pixels[kChunk];
+  for (int i = 0; i < m;) {
+    int filled = 0;
+    for (; i < m && filled + n <= kChunk; ++i) {
       const uint32_t pixel = source(i);
-      for (int r = 0; r < n; ++r, dest += 4)
-        Store(dest, w >= 256 ? pixel : BlendPixel(Load(dest), pixel, w));
+      for (int r = 0; r < n; ++r, ++filled)
+        pixels[filled] = w >= 256 ? pixel : WithDestinationAlpha(pixel, dest + 4 * filled);
     }
+    if (w >= 256)
+      std::memcpy(dest, pixels, 4u * filled);
+    else
+      BlendBytesAt(dest, reinterpret_cast<const uint8_t *>(pixels), uint8_t(w), 4 * filled);
+    dest += 4 * filled;
   }
   return dest;
 }
@@ -169,15 +195,20 @@ template <typename Source> uint8_t *RunAtWeight(uint8_t *dest, int m, int n, uin
 // `m` source pixels, each `n` times, each at its own weight.
 template <typename Source, typename Weight>
 uint8_t *RunWeighted(uint8_t *dest, int m, int n, Source source, Weight weight) {
-  if (n == 1) {
-    for (int i = 0; i < m; ++i, dest += 4)
-      Store(dest, BlendPixel(Load(dest), source(i), weight(i)));
-    return dest;
-  }
-  for (int i = 0; i < m; ++i) {
-    const uint32_t pixel = source(i), w = weight(i);
-    for (int r = 0; r < n; ++r, dest += 4)
-      Store(dest, BlendPixel(Load(dest), pixel, w));
+  uint32_t pixels[kChunk];
+  uint32_t weights[kChunk]; // the weight in each byte
+  for (int i = 0; i < m;) {
+    int filled = 0;
+    for (; i < m && filled + n <= kChunk; ++i) {
+      const uint32_t pixel = source(i), w = weight(i) * 0x01010101u;
+      for (int r = 0; r < n; ++r, ++filled) {
+        pixels[filled] = WithDestinationAlpha(pixel, dest + 4 * filled);
+        weights[filled] = w;
+      }
+    }
+    BlendBytes(dest, reinterpret_cast<const uint8_t *>(pixels), reinterpret_cast<const uint8_t *>(weights),
+               4 * filled);
+    dest += 4 * filled;
   }
   return dest;
 }
