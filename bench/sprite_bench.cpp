@@ -1,5 +1,5 @@
 // Sprite blits into the window's kind of frame buffer in megapixels per second: opaque,
-// blended and scaled, each against a memcpy of the bytes it writes. Cel 256 x 256 of
+// blended and scaled, each with its ratio to a memcpy of the bytes it writes. Cel 256 x 256 of
 // literal, repeat and alpha runs.
 #include "platform/FrameBuffer.h"
 #include "platform/texlayout.h"
@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -27,17 +28,28 @@ std::vector<uint8_t> MakeSprite() {
   return WriteTexLayout(palette, {{cel}});
 }
 
+// Each iteration also copies the bytes the blit writes, timed apart, so the ratio to
+// memcpy comes from the same moments of the same run.
 void Blit(benchmark::State &state, int alpha, int scale) {
   std::vector<uint8_t> data = MakeSprite();
   TSprite sprite(kResTEX, 1, data.data(), static_cast<uint32_t>(data.size()));
   FrameBuffer frame(kSize * scale, kSize * scale, 4, false);
+  const size_t pixels = static_cast<size_t>(kSize * kSize * scale * scale);
+  std::vector<uint32_t> from(pixels, 7), to(pixels);
+  double blitSeconds = 0, copySeconds = 0;
+  using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
+    const auto start = Clock::now();
     sprite.Draw(0, 0, &frame, {0, 0, kSize, kSize}, {0, 0, kSize, kSize}, alpha, scale);
     benchmark::ClobberMemory();
+    const auto drawn = Clock::now();
+    std::memcpy(to.data(), from.data(), pixels * 4);
+    benchmark::ClobberMemory();
+    blitSeconds += std::chrono::duration<double>(drawn - start).count();
+    copySeconds += std::chrono::duration<double>(Clock::now() - drawn).count();
   }
-  state.counters["MP/s"] = benchmark::Counter(double(kSize) * kSize * scale * scale / 1e6 *
-                                                  static_cast<double>(state.iterations()),
-                                              benchmark::Counter::kIsRate);
+  state.counters["MP/s"] = double(pixels) / 1e6 * static_cast<double>(state.iterations()) / blitSeconds;
+  state.counters["vs_memcpy"] = copySeconds / blitSeconds;
 }
 
 void BM_BlitOpaque(benchmark::State &state) { Blit(state, 255, 1); }

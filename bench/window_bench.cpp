@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -35,12 +37,18 @@ std::vector<RECT> RandomRects(int count, unsigned seed) {
   return rects;
 }
 
+// Each iteration also copies as many bytes as the flush redrew, timed apart, so the
+// ratio to memcpy comes from the same moments of the same run.
 void Flush(benchmark::State &state, int count) {
   Program p;
   VWindow *window = p.program.window();
   auto rects = RandomRects(count, 7);
   uint64_t pixels = 0;
+  std::vector<uint32_t> from(640 * 480 * 2, 0x123456), to(640 * 480 * 2);
+  double flushSeconds = 0, copySeconds = 0;
+  using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
+    const auto start = Clock::now();
     if (count == 0) {
       window->InvalidateAll();
     } else {
@@ -49,10 +57,17 @@ void Flush(benchmark::State &state, int count) {
     }
     window->FlushDirtyRects();
     gApplication->PumpMessages(); // the present
+    const auto flushed = Clock::now();
+    const size_t redrawn = std::min<size_t>(gPixelsRedrawn, from.size());
+    std::memcpy(to.data(), from.data(), redrawn * 4);
+    benchmark::ClobberMemory();
+    flushSeconds += std::chrono::duration<double>(flushed - start).count();
+    copySeconds += std::chrono::duration<double>(Clock::now() - flushed).count();
     pixels += gPixelsRedrawn;
     gPixelsRedrawn = 0;
   }
   state.counters["pixels/frame"] = static_cast<double>(pixels) / static_cast<double>(state.iterations());
+  state.counters["vs_memcpy"] = copySeconds / flushSeconds;
   state.SetBytesProcessed(static_cast<int64_t>(pixels) * 4);
 }
 

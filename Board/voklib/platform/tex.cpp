@@ -71,8 +71,8 @@ int BlendKind(uint8_t op, int d, int s, int v) {
 
 inline void Store(uint8_t *dest, uint32_t pixel) { std::memcpy(dest, &pixel, 4); }
 
-// Draws `m` pixels of one packet's payload, each `n` times; gives the next destination.
-uint8_t *DrawRun(Blit mode, uint8_t op, const uint8_t *payload, int m, uint8_t *dest, int n, const uint32_t *palette,
+// Any packet in any mode, channel by channel: the marked debug mode and the blend kinds.
+uint8_t *DrawRunGeneric(Blit mode, uint8_t op, const uint8_t *payload, int m, uint8_t *dest, int n, const uint32_t *palette,
                  int v) {
   if (op == kTexTransparent)
     return dest + 4 * m * n;
@@ -127,6 +127,130 @@ uint8_t *DrawRun(Blit mode, uint8_t op, const uint8_t *payload, int m, uint8_t *
     }
   }
   return dest;
+}
+
+inline uint32_t Load(const uint8_t *p) {
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
+// d - ((d - s) * w >> 8) for each colour byte at once, exactly: that is
+// (d * (256 - w) + s * w + 255) >> 8, which never leaves a byte's 16-bit lane. The
+// fourth byte keeps the destination's.
+inline uint64_t Spread(uint32_t p) {
+  return (p & 0xFFu) | (uint64_t(p & 0xFF00u) << 8) | (uint64_t(p & 0xFF0000u) << 16);
+}
+inline uint32_t BlendPixel(uint32_t d, uint32_t s, uint32_t w) {
+  const uint64_t r = (Spread(d) * (256 - w) + Spread(s) * w + 0x00FF00FF00FFull) >> 8;
+  return uint32_t(r & 0xFF) | uint32_t((r >> 8) & 0xFF00) | uint32_t((r >> 16) & 0xFF0000) | (d & 0xFF000000u);
+}
+
+inline uint32_t Pixel24(const uint8_t *p) { return p[0] | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | 0xFF000000u; }
+
+// Blends `bytes` bytes of `source` into `dest`, byte k at weight w[k] (0-255):
+// (d * (256 - w) + s * w + 255) >> 8, which equals d - ((d - s) * w >> 8) and never
+// leaves 16 bits, so the loop vectorises. A source byte equal to its destination byte
+// keeps it, which is how the fourth byte of each pixel stays.
+void BlendBytes(uint8_t *dest, const uint8_t *source, const uint8_t *w, int bytes) {
+  for (int k = 0; k < bytes; ++k)
+    dest[k] = uint8_t(uint16_t(dest[k] * uint16_t(256 - w[k]) + source[k] * uint16_t(w[k]) + 255) >> 8);
+}
+void BlendBytesAt(uint8_t *dest, const uint8_t *source, uint8_t weight, int bytes) {
+  const uint16_t keep = uint16_t(256 - weight);
+  for (int k = 0; k < bytes; ++k)
+    dest[k] = uint8_t(uint16_t(dest[k] * keep + source[k] * weight + 255) >> 8);
+}
+
+const int kChunk = 256;
+
+inline uint32_t WithDestinationAlpha(uint32_t source, const uint8_t *dest) {
+  return (source & 0x00FFFFFFu) | (Load(dest) & 0xFF000000u);
+}
+
+// `m` source pixels, each `n` times, at one weight for the whole packet (256 stores).
+template <typename Source> uint8_t *RunAtWeight(uint8_t *dest, int m, int n, uint32_t w, Source source) {
+  if (w >= 256 && n == 1) {
+    for (int i = 0; i < m; ++i, dest += 4)
+      Store(dest, source(i));
+    return dest;
+  }
+  uint32_t pixels[kChunk];
+  for (int i = 0; i < m;) {
+    int filled = 0;
+    for (; i < m && filled + n <= kChunk; ++i) {
+      const uint32_t pixel = source(i);
+      for (int r = 0; r < n; ++r, ++filled)
+        pixels[filled] = w >= 256 ? pixel : WithDestinationAlpha(pixel, dest + 4 * filled);
+    }
+    if (w >= 256)
+      std::memcpy(dest, pixels, 4u * filled);
+    else
+      BlendBytesAt(dest, reinterpret_cast<const uint8_t *>(pixels), uint8_t(w), 4 * filled);
+    dest += 4 * filled;
+  }
+  return dest;
+}
+
+// `m` source pixels, each `n` times, each at its own weight.
+template <typename Source, typename Weight>
+uint8_t *RunWeighted(uint8_t *dest, int m, int n, Source source, Weight weight) {
+  uint32_t pixels[kChunk];
+  uint32_t weights[kChunk]; // the weight in each byte
+  for (int i = 0; i < m;) {
+    int filled = 0;
+    for (; i < m && filled + n <= kChunk; ++i) {
+      const uint32_t pixel = source(i), w = weight(i) * 0x01010101u;
+      for (int r = 0; r < n; ++r, ++filled) {
+        pixels[filled] = WithDestinationAlpha(pixel, dest + 4 * filled);
+        weights[filled] = w;
+      }
+    }
+    BlendBytes(dest, reinterpret_cast<const uint8_t *>(pixels), reinterpret_cast<const uint8_t *>(weights),
+               4 * filled);
+    dest += 4 * filled;
+  }
+  return dest;
+}
+
+// Draws `m` pixels of one packet's payload, each `n` times; gives the next destination.
+// The packet's kind is decided once; the common kinds have loops of their own.
+uint8_t *DrawRun(Blit mode, uint8_t op, const uint8_t *payload, int m, uint8_t *dest, int n, const uint32_t *palette,
+                 int v) {
+  if (op == kTexTransparent)
+    return dest + 4 * m * n;
+  if (mode == Blit::kMarked)
+    return DrawRunGeneric(mode, op, payload, m, dest, n, palette, v);
+  const bool opaque = mode == Blit::kOpaque;
+  const uint32_t w = opaque ? 256 : uint32_t(v);
+  switch (op) {
+  case kTexLiteral:
+    return RunAtWeight(dest, m, n, w, [palette, payload](int i) { return palette[payload[i]]; });
+  case kTexRepeat: {
+    const uint32_t pixel = palette[payload[0]];
+    return RunAtWeight(dest, m, n, w, [pixel](int) { return pixel; });
+  }
+  case kTexLiteral24:
+    return RunAtWeight(dest, m, n, w, [payload](int i) { return Pixel24(payload + 3 * i); });
+  case kTexRepeat24: {
+    const uint32_t pixel = Pixel24(payload);
+    return RunAtWeight(dest, m, n, w, [pixel](int) { return pixel; });
+  }
+  case kTexAlpha:
+    if (opaque)
+      return RunWeighted(dest, m, n, [palette, payload](int i) { return palette[payload[2 * i]]; },
+                         [payload](int i) { return uint32_t(payload[2 * i + 1]); });
+    return RunWeighted(dest, m, n, [palette, payload](int i) { return palette[payload[2 * i]]; },
+                       [payload, table = currentTable](int i) { return uint32_t(table[payload[2 * i + 1]]); });
+  case kTexAlpha24:
+    if (opaque)
+      return RunWeighted(dest, m, n, [payload](int i) { return Pixel24(payload + 4 * i); },
+                         [payload](int i) { return uint32_t(payload[4 * i + 3]); });
+    return RunWeighted(dest, m, n, [payload](int i) { return Pixel24(payload + 4 * i); },
+                       [payload, table = currentTable](int i) { return uint32_t(table[payload[4 * i + 3]]); });
+  default:
+    return DrawRunGeneric(mode, op, payload, m, dest, n, palette, v);
+  }
 }
 
 // The walk of one row: skip whole packets, enter the one reached, draw `count` pixels.

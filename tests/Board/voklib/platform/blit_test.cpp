@@ -1,0 +1,64 @@
+// Every packet kind through the row blitters, opaque, blended and marked, at scales 1
+// and 2 and with skipped columns, byte for byte against the per-pixel reference.
+#include "blit_reference.h"
+#include "common/LittleEndian.h"
+#include "platform/tex.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+// One packet: opcode, count and a payload of the size the kind takes.
+void AddPacket(std::vector<uint8_t> &row, uint8_t op, int count, std::mt19937 &random) {
+  row.push_back(op);
+  row.push_back(static_cast<uint8_t>(count));
+  row.push_back(static_cast<uint8_t>(count >> 8));
+  const long bytes = TexPayloadBytes(op, static_cast<uint32_t>(count));
+  for (long i = 0; i < bytes; ++i)
+    row.push_back(static_cast<uint8_t>(random()));
+}
+} // namespace
+
+TEST(RowBlitters, EveryPacketKindMatchesThePerPixelReference) {
+  const uint8_t kinds[] = {kTexTransparent, kTexLiteral, kTexAlpha,    kTexRepeat,      kTexOverlay, kTexScreen,
+                           kTexAdd,         kTexMultiply, kTexMultiplyAdd, kTexLiteral24, kTexAlpha24, kTexRepeat24};
+  std::mt19937 random(7);
+  uint32_t palette[256];
+  for (uint32_t &p : palette)
+    p = random();
+  palette[3] = 0xFF000000; // black beside white destinations: the blend's rounding shows
+  for (uint8_t first : kinds)
+    for (uint8_t second : kinds) {
+      std::vector<uint8_t> row;
+      AddPacket(row, first, 9, random);
+      AddPacket(row, second, 14, random);
+      if (first == kTexLiteral)
+        row[3] = row[5] = 3;
+      const int width = 23;
+      for (int mode = 0; mode < 3; ++mode)
+        for (int alpha : {255, 128, 37, 0})
+          for (int scale : {1, 2})
+            for (int skip : {0, 4, 9}) {
+              if (mode == 0 && (alpha != 255 || scale != 1))
+                continue; // the opaque blitter draws only at full alpha and scale 1
+              const int count = width - skip;
+              std::vector<uint8_t> expected(static_cast<size_t>(4 * count * scale));
+              for (size_t i = 0; i < expected.size(); ++i)
+                expected[i] = i % 9 == 0 ? 255 : static_cast<uint8_t>(random());
+              std::vector<uint8_t> actual = expected;
+              blit_reference::BlitRow(mode, expected.data(), row.data(), skip, count, palette, alpha, scale);
+              SelectAlphaTable(alpha);
+              if (mode == 0)
+                BlitRowOpaque(actual.data(), row.data(), skip, count, palette, alpha);
+              else if (mode == 1)
+                BlitRowBlended(actual.data(), row.data(), skip, count, palette, alpha, scale);
+              else
+                BlitRowMarked(actual.data(), row.data(), skip, count, palette, alpha, scale);
+              ASSERT_EQ(actual, expected) << "kinds " << int(first) << "+" << int(second) << " mode " << mode
+                                          << " alpha " << alpha << " scale " << scale << " skip " << skip;
+            }
+    }
+}
