@@ -51,7 +51,16 @@ public:
   }
   void ApplySettings(SettingsDialog *dialog, int32_t) override { applied.push_back(dialog->GetRadioChoice(3)); }
   void PlayersPageCancelled(Player *) override { ++cancelledCopies; }
-  void SettingsRollover(vokEvent *, vokText *) override { ++rollovers; }
+  void SettingsRollover(vokEvent *event, vokText *helpText) override {
+    ++rollovers;
+    static const SettingsRolloverEntry kTable[] = {{3, 2, 'R', "The third level."}, {0, 0, 'C', "Shows hints."}};
+    static const SettingsRolloverEntry kKeys[] = {{3, 2, 'R', "SID_SHELL_SETTINGS_ROLLOVER3"},
+                                                  {0, 0, 'C', "SID_SHELL_SETTINGS_ROLLOVER8"}};
+    if (gSettingsDialog)
+      gameRollovers.push_back(gSettingsDialog->ShowRolloverHelp(helpText, event, kTable, 2, byKey ? kKeys : nullptr));
+  }
+  bool byKey = false;
+  std::vector<int> gameRollovers;
   bool gameOver = false, inProgress = true, needRestart = false, noPlayersPage = false;
   std::vector<int> pageArguments;
   std::vector<bool> newGames;
@@ -304,6 +313,26 @@ TEST_F(SettingsTest, TheHelpLineNamesTheControlUnderThePointer) {
   line->HandleEvent(&empty);
   EXPECT_STREQ(line->GetText(), "");
   EXPECT_EQ(room().rollovers, 1) << "the game explains its own controls";
+}
+
+TEST_F(SettingsTest, AGamesRolloverTableExplainsItsOwnControls) {
+  Enter(kTwoToFour, {kNadia});
+  SettingsDialog &dialog = Open(SettingsDialog::kSettingsTab);
+  program.RunFrames(1);
+  vokText *line = dialog.GetHelpLine();
+  auto over = [&](const vokFeature *control) {
+    vokEvent event = EventOver(control);
+    event.x -= dialog.GetLeft();
+    event.y -= dialog.GetTop();
+    line->HandleEvent(&event);
+    return std::string(line->GetText());
+  };
+  EXPECT_EQ(over(dialog.GetRadioButton(354, 351)), "The third level.");
+  EXPECT_EQ(over(dialog.GetCheckBox(50)), "Shows hints.");
+  EXPECT_EQ(over(dialog.GetRadioButton(352, 351)), "") << "a choice without an entry";
+  room().byKey = true;
+  EXPECT_EQ(over(dialog.GetCheckBox(50)), program.shell()->GetString("SID_SHELL_SETTINGS_ROLLOVER8"));
+  EXPECT_EQ(room().gameRollovers, (std::vector<int>{0, 1, -1, 1}));
 }
 
 TEST_F(SettingsTest, TheSeatMenuFollowsTheGamesCounts) {
