@@ -7,6 +7,8 @@
 #include "shell/Player.h"
 #include "shell/SettingsDialog.h"
 #include "shell/gameregistry.h"
+#include "shell/loginplayers.h"
+#include "shell/personkeeper.h"
 #include "shell/placeholdergame.h"
 #include "shell/roomdialogs.h"
 #include "gamehall_sandbox.h"
@@ -460,6 +462,14 @@ TEST_F(SettingsTest, ASignInFromThePlayersPageSeatsIntoTheWorkingSeatOnly) {
   EXPECT_STREQ(seat(3).GetSettings()->name, "Cleo");
   EXPECT_TRUE(program.shell()->IsPlayerSeated(dialog.GetSeatCopy(2)));
   EXPECT_FALSE(program.shell()->IsPlayerSeated(&seat(3)));
+
+  // Bob is no longer listed, yet a new person may not take his name.
+  ChooseForSeat(3, kRealPerson);
+  ASSERT_NE(gLoginDialog, nullptr);
+  EXPECT_EQ(gLoginDialog->GetList()->FindItem("Bob"), -1);
+  EXPECT_TRUE(gLoginDialog->Persons().Keeper().IsNameTaken("Bob"));
+  EXPECT_FALSE(gLoginDialog->Persons().Keeper().IsNameTaken("Dora"));
+  gLoginDialog->OnCancel();
 }
 
 TEST_F(SettingsTest, OpeningOnAPlayersTabThatTheGameDisablesShowsTheSettingsTab) {
