@@ -249,6 +249,11 @@ void EnvironmentDialog::ButtonPressed(int id) {
 bool EnvironmentDialog::ShowRolloverHelp(vokEvent *event) {
   Shell *shell = TheShell();
   vokListBox *list = GetListBox(kMusicList);
+  // A slider is over its ruler; the slider itself has no area.
+  auto ruler = [this](int id) -> const vokFeature * {
+    vokSlider *slider = GetSlider(id);
+    return slider ? slider->GetRuler() : nullptr;
+  };
   struct Entry {
     const vokFeature *control;
     const char *key;
@@ -262,8 +267,8 @@ bool EnvironmentDialog::ShowRolloverHelp(vokEvent *event) {
       {GetCheckBox(kMusic), "SID_SHELL_ENVIRONMENT_ROLLOVER_MUSIC"},
       {GetCheckBox(kSoundEffects), "SID_SHELL_ENVIRONMENT_ROLLOVER_SOUNDS"},
       {GetCheckBox(kIntroMovie), "SID_SHELL_ENVIRONMENT_ROLLOVER_MOVIE"},
-      {GetSlider(kAttitude), "SID_SHELL_ENVIRONMENT_ROLLOVER_ATTITUDE"},
-      {GetSlider(kSpeed), "SID_SHELL_ENVIRONMENT_ROLLOVER_SPEED"},
+      {ruler(kAttitude), "SID_SHELL_ENVIRONMENT_ROLLOVER_ATTITUDE"},
+      {ruler(kSpeed), "SID_SHELL_ENVIRONMENT_ROLLOVER_SPEED"},
       {list ? list->GetBackground() : nullptr,
        shell && shell->PlaysMusicInSomeGamesOnly() ? "SID_SHELL_ENVIRONMENT_ROLLOVER_MUSIC_CHOICE_SOMEGAMES"
                                                    : "SID_SHELL_ENVIRONMENT_ROLLOVER_MUSIC_CHOICE"},

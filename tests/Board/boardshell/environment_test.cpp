@@ -16,7 +16,9 @@
 #include "tests/testshell/png.h"
 #include "voklib/vokbutton.h"
 #include "voklib/vokcheckbox.h"
+#include "voklib/vokevent.h"
 #include "voklib/voklistbox.h"
+#include "voklib/voktext.h"
 #include "voklib/vokslider.h"
 
 #include <gtest/gtest.h>
@@ -240,4 +242,39 @@ TEST_F(EnvironmentTest, SwitchingToAPersonWithoutMusicStopsIt) {
   gLoginDialog->OnOk();
   EXPECT_STREQ(program.shell()->GetPlayerName(0), "Quiet");
   EXPECT_EQ(program.shell()->GetPlayingSong(), -1);
+}
+
+TEST_F(EnvironmentTest, TheHelpBoxNamesTheControlUnderThePointerAndRandomMusicPlaysAPiece) {
+  Start(kGame);
+  EnvironmentDialog &dialog = Open();
+  struct Case {
+    const vokFeature *control;
+    const char *key;
+  };
+  vokListBox *list = dialog.GetListBox(EnvironmentDialog::kMusicList);
+  const Case cases[] = {
+      {dialog.GetButton(EnvironmentDialog::kApply), "SID_SHELL_ENVIRONMENT_ROLLOVER_APPLY"},
+      {dialog.GetCheckBox(EnvironmentDialog::kSoundEffects), "SID_BOARD_ENVIRONMENT_ROLLOVER_SOUNDS"},
+      {dialog.GetSlider(EnvironmentDialog::kSpeed)->GetRuler(), "SID_SHELL_ENVIRONMENT_ROLLOVER_SPEED"},
+      {list->GetBackground(), "SID_SHELL_ENVIRONMENT_ROLLOVER_MUSIC_CHOICE"},
+  };
+  for (const Case &c : cases) {
+    ASSERT_NE(c.control, nullptr) << c.key;
+    vokEvent event;
+    event.type = kEventMouseMoved;
+    const RECT r = c.control->GetRect();
+    event.x = (r.left + r.right) / 2; // in the dialog's own coordinates, as it hands events on
+    event.y = (r.top + r.bottom) / 2;
+    EXPECT_TRUE(dialog.ShowRolloverHelp(&event)) << c.key;
+    EXPECT_STREQ(dialog.GetHelpBox()->GetHelpText()->GetText(), program.shell()->GetString(c.key)) << c.key;
+  }
+  list->SetSelection(list->GetItemCount() - 1, true);
+  ASSERT_EQ(dialog.GetSelectedMusic(), -1);
+  dialog.ButtonPressed(EnvironmentDialog::kApply);
+  EXPECT_EQ(Mine().musicChoice, -1);
+  const int playing = program.shell()->GetPlayingSong();
+  bool listed = false;
+  for (int i = 0; i < program.shell()->GetNumMusicChoices(); ++i)
+    listed = listed || program.shell()->GetMusicChoice(i) == playing;
+  EXPECT_TRUE(listed) << "a piece drawn from the choices plays";
 }
