@@ -481,3 +481,19 @@ TEST_F(SettingsTest, OpeningOnAPlayersTabThatTheGameDisablesShowsTheSettingsTab)
   EXPECT_TRUE(dialog.GetRadioButton(352, 351)->IsShown());
   SavePicture("settings-game-page");
 }
+
+TEST_F(SettingsTest, EveryCharacterWithABiographyHasItsTextsInTheDataSet) {
+  Enter(kTwoToFour, {kNadia});
+  for (int id = 0; id <= 28; ++id) {
+    AIBiographyDialog bio(id);
+    bio.CreateControls();
+    BiographyLayout layout{};
+    ASSERT_TRUE(GetBiographyLayout(id, layout));
+    for (int text = 0; text < (layout.secondWidth > 0 ? 2 : 1); ++text) {
+      ASSERT_NE(bio.GetText(text), nullptr) << id;
+      const std::string shown = bio.GetText(text)->GetText();
+      EXPECT_FALSE(shown.empty() || shown.rfind("SID_", 0) == 0) << id << " text " << text << ": " << shown;
+    }
+    EXPECT_EQ(bio.GetText(1) != nullptr, layout.secondWidth > 0) << id;
+  }
+}
