@@ -24,6 +24,11 @@ public:
   int GetLoadingPicture() override;
   int GetNumWizardPages() override { return 3; }
   int GetWizardPagePicture(int page) override; // pages 1 to 3
+  // The wizard's three pages (boardwizard.cpp): speech and attitude, animations and music,
+  // the end.
+  void BuildWizardPages(vokDialogBox *wizard, int firstCheckBox, Player *player) override;
+  void ShowWizardPage(vokDialogBox *wizard, int page, int firstCheckBox) override;
+  void ApplyWizardPages(vokDialogBox *wizard, int firstCheckBox, Player *player) override;
 
   RoomInterface *GetRoomInterface(int gameId) override;
   int GetNumberOfGames() override;

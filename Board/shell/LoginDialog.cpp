@@ -2,6 +2,7 @@
 #include "common/CopyText.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
+#include "shell/SettingsDialog.h"
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
 #include "platform/VApplication.h"
@@ -260,7 +261,7 @@ void LoginDialog::OnOk() {
   if (const LoginListBoxItem *item = GetSelectedItem())
     ApplySelection(*item);
   const int32_t room = room_, startOption = startOption_;
-  const bool realPerson = realPerson_;
+  const bool realPerson = realPerson_, switchPlayer = switchPlayer_;
   Room *current = gCurrentShellRoom;
   if (current)
     current->CloseLoginDialog();
@@ -272,6 +273,8 @@ void LoginDialog::OnOk() {
   }
   if (realPerson && current)
     current->Resume(false, -1);
+  if (switchPlayer && shell)
+    shell->UpdateMusic();
 }
 
 void LoginDialog::OnCancel() {
@@ -288,6 +291,11 @@ void LoginDialog::ApplySelection(const LoginListBoxItem &item) {
   Shell *shell = GetProductShell();
   if (!shell)
     return;
+  if (gSettingsDialog) {
+    gSettingsDialog->SeatHuman(item.file, item.faceKind, item.standardFace,
+                               item.faceKind == kPersonWithOwnFace ? item.ownFace : "");
+    return;
+  }
   if (switchPlayer_) {
     Player *main = shell->GetMainPlayer();
     if (!main)

@@ -281,7 +281,9 @@ void Player::CopyFrom(Player &other) {
   CopyText(fileName_, other.fileName_);
   DeleteCharacter();
   if (fileName_[0]) {
-    Read(fileName_);
+    char name[sizeof fileName_];
+    CopyText(name, fileName_); // Read copies the name into fileName_: never from itself
+    Read(name);
     return;
   }
   GameSettings copied = other.settings_;

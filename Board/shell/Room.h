@@ -13,6 +13,8 @@ class vokMessageBox;
 class vokPlane;
 class vokScript;
 class vokSound;
+class vokTab;
+class vokText;
 class vokView;
 class AboutDialog;
 class Character;
@@ -60,23 +62,28 @@ public:
   virtual bool WantsNoMusic() { return false; }
   virtual bool HasNoSettingsPage() { return false; }
   virtual bool HasNoPlayersPage() { return false; }
-  virtual void AddSettingsPage(SettingsDialog * /*dialog*/, int32_t /*x*/, int32_t /*y*/, vokPlane * /*page*/) {}
-  virtual void SettingsButtonPressed(SettingsDialog *, int32_t /*controlId*/, int32_t /*value*/) {}
-  virtual void SettingsCheckBoxChanged(SettingsDialog *, int32_t /*controlId*/, int32_t /*value*/) {}
-  virtual void SettingsSliderTracking(SettingsDialog *, int32_t /*controlId*/, int32_t /*value*/) {}
-  virtual void SettingsSliderChanged(SettingsDialog *, int32_t /*controlId*/, int32_t /*value*/) {}
-  virtual void SettingsDropListChanged(SettingsDialog *, int32_t /*controlId*/, int32_t /*value*/, int32_t /*extra*/) {}
-  virtual void ApplySettings(SettingsDialog *, int32_t /*flag*/) {}
-  virtual bool SettingsNeedRestart(SettingsDialog *, int32_t /*flag*/) { return false; }
-  virtual void BuildSeatRows(SettingsDialog *, vokPlane * /*page*/, int32_t /*value*/) {}
+  // The settings dialog's hooks (SettingsDialog.h): firstId is the first control id free for
+  // the game's own controls (50); each control goes on its tab's page.
+  virtual void AddSettingsPage(vokTab * /*settingsTab*/, vokTab * /*playersTab*/, SettingsDialog *,
+                               int32_t /*firstId*/) {}
+  virtual void SettingsButtonPressed(SettingsDialog *, int32_t /*firstId*/, int32_t /*buttonId*/) {}
+  virtual void SettingsCheckBoxChanged(SettingsDialog *, int32_t /*firstId*/, int32_t /*checkBoxId*/) {}
+  virtual void SettingsSliderTracking(SettingsDialog *, int32_t /*firstId*/, int32_t /*sliderId*/) {}
+  virtual void SettingsSliderChanged(SettingsDialog *, int32_t /*firstId*/, int32_t /*sliderId*/) {}
+  virtual void SettingsDropListChanged(SettingsDialog *, int32_t /*firstId*/, int32_t /*menuItem*/,
+                                       int32_t /*dropListId*/) {}
+  virtual void ApplySettings(SettingsDialog *, int32_t /*firstId*/) {}
+  virtual bool SettingsNeedRestart(SettingsDialog *, int32_t /*firstId*/) { return false; }
+  virtual void BuildSeatRows(vokTab * /*playersTab*/, SettingsDialog *, int32_t /*firstId*/) {}
   virtual void SeatCleared(int32_t /*seat*/) {}
   virtual void PlayersPageBuilt() {}
   virtual void GetSeatPanelPositions(SeatPosition *positions, int count); // one per seat
   virtual void GettingStartedClosed() {}
-  virtual void SettingsRollover(vokEvent *, vokFeature * /*control*/) {}
+  // The pointer is over none of the settings dialog's own controls.
+  virtual void SettingsRollover(vokEvent *, vokText * /*helpText*/) {}
   virtual bool DisablesSeatChoosers() { return false; }
   virtual bool DisablesSeatButtons() { return false; }
-  virtual void ApplyPlayersPage(vokPlane * /*page*/) {}
+  virtual void ApplyPlayersPage(vokTab * /*playersTab*/, SettingsDialog *, int32_t /*firstId*/) {}
   virtual void ApplyBackground();
   virtual bool KeepsOwnBackground() { return false; }
   virtual void CardsChanged() {}
@@ -180,7 +187,7 @@ public:
   void CloseKelvoDialog();
   void OpenSaveFaceDialog(bool flag);
   void CloseSaveFaceDialog();
-  void OpenSetupWizard(int32_t value);
+  void OpenSetupWizard(Player *player); // null: the signed-in player
   void CloseSetupWizard();
   void OpenBackgroundsDialog();
   void CloseBackgroundsDialog();

@@ -11,6 +11,7 @@
 #include <functional>
 
 class vokRoom;
+class vokDialogBox;
 class vokMenu;
 class RoomInterface;
 class Player;
@@ -58,6 +59,13 @@ public:
   virtual int GetPlaqueBlinkInterval() { return 0; }
   virtual int GetNumWizardPages() { return 0; }
   virtual int GetWizardPagePicture(int /*page*/) { return 0; }
+  // The setup wizard's pages on the wizard, its check boxes from firstCheckBox, with the
+  // values of that player's settings.
+  virtual void BuildWizardPages(vokDialogBox * /*wizard*/, int /*firstCheckBox*/, Player * /*player*/) {}
+  virtual void ShowWizardPage(vokDialogBox * /*wizard*/, int /*page*/, int /*firstCheckBox*/) {}
+  virtual void ApplyWizardPages(vokDialogBox * /*wizard*/, int /*firstCheckBox*/, Player * /*player*/) {}
+  virtual void WizardButtonPressed(vokDialogBox * /*wizard*/, int /*id*/) {}
+  virtual bool HasSpeedSetting() { return true; }
   // "PlayURL", or the default address when the setting is empty.
   const char *GetPlayUrl() const { return playUrl_; }
   // The product's layout of its screens and menus; BoardShell answers (the main

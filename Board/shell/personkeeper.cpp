@@ -1,4 +1,6 @@
 #include "shell/personkeeper.h"
+#include "shell/SettingsDialog.h"
+#include "shell/roomdialogs.h"
 #include "shell/NewPlayerDialog.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
@@ -34,10 +36,10 @@ bool SameNameIgnoringCase(const char *a, const char *b) {
 VIniFile *Settings() { return gApplication ? gApplication->GetIniFile() : nullptr; }
 } // namespace
 
-void PersonRows::OpenSetupWizard(Player *) {
+void PersonRows::OpenSetupWizard(Player *player) {
   if (Shell *shell = GetProductShell())
     if (Room *room = shell->GetCurrentGameRoom())
-      room->OpenSetupWizard(0);
+      room->OpenSetupWizard(player);
 }
 
 PersonKeeper::~PersonKeeper() {
@@ -66,7 +68,7 @@ bool PersonKeeper::IsNameTaken(const char *name) {
     if (const char *listed = rows_.GetRowName(row); listed && SameNameIgnoringCase(listed, name))
       return true;
   Shell *shell = GetProductShell();
-  return shell && shell->IsHumanNameSeated(name);
+  return (shell && shell->IsHumanNameSeated(name)) || (gSettingsDialog && gSettingsDialog->IsHumanSeated(name));
 }
 
 bool PersonKeeper::ValidateNewName(const char *name) {

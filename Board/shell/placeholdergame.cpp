@@ -1,4 +1,5 @@
 #include "shell/placeholdergame.h"
+#include "shell/GettingStartedDialog.h"
 #include "shell/Shell.h"
 #include "shell/placeholderrooms.h"
 #include "shell/Character.h"
@@ -104,7 +105,15 @@ bool PlaceholderGameRoom::Init() {
   if (vokPlane *plane = gShell->GetMainPlane())
     plane->AddButton(nullptr, kWinButton, 3300229, 530, 360, 5, gShell->GetString("SID_SHELL_PLACEHOLDER_WIN"), 31,
                      69, 66, 31, 0);
+  OpenGettingStarted(false, true);
   return ok;
+}
+
+void PlaceholderGameRoom::FillGettingStarted(GettingStartedDialog *dialog) {
+  if (!dialog)
+    return;
+  dialog->AddParagraph(gShell->GetString("SID_SHELL_PLACEHOLDER_GETTINGSTARTED"), 0, 0);
+  BoardRoom::FillGettingStarted(dialog);
 }
 
 int32_t PlaceholderGameRoom::GetSeatX(int32_t seat) {

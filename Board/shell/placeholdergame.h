@@ -64,6 +64,7 @@ public:
   int32_t GetSeatY(int32_t seat) override;
   int32_t GetPlaqueX(int32_t seat) override { return GetSeatX(seat) + 112; }
   int32_t GetPlaqueY(int32_t seat) override { return GetSeatY(seat) + 94; }
+  void FillGettingStarted(GettingStartedDialog *dialog) override;
   void Comment(); // a generic comment of importance 1 by a random computer seat
   void RandomWin(); // a win animation for a random occupied seat
 

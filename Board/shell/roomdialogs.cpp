@@ -1,7 +1,12 @@
 #include "shell/roomdialogs.h"
 #include "shell/AboutDialog.h"
+#include "shell/EnvironmentDialog.h"
+#include "shell/GettingStartedDialog.h"
+#include "shell/LegendDialog.h"
 #include "shell/LoginDialog.h"
 #include "shell/Room.h"
+#include "shell/SettingsDialog.h"
+#include "shell/SetupWizardDialog.h"
 #include "shell/Shell.h"
 #include "shell/shellfuncs.h"
 #include "win32/msgbox.h"
@@ -25,8 +30,8 @@ namespace {
 void NotBuiltYet(const char *dialog) { DebugPrintf("The %s dialog is not built yet.\n", dialog); }
 } // namespace
 
-// Each opener makes its dialog once and shows it; each closer disposes of it. The dialogs
-// are not built yet, so their pointers stay null.
+// Each opener makes its dialog once and shows it; each closer disposes of it. Dialogs that
+// are not built yet only say so.
 // The sign-in dialog: (startup, switch player, room, start option, real person).
 void Room::OpenLoginDialog(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e) {
   if (!gLoginDialog) {
@@ -42,10 +47,37 @@ void Room::CloseLoginDialog() {
   gLoginDialog->Dispose();
   gLoginDialog = nullptr;
 }
-void Room::OpenEnvironmentDialog() { NotBuiltYet("environment"); }
-void Room::CloseEnvironmentDialog() {}
-void Room::OpenSettingsDialog(int32_t) { NotBuiltYet("settings"); }
-void Room::CloseSettingsDialog() {}
+void Room::OpenEnvironmentDialog() {
+  if (!gEnvironmentDialog) {
+    gEnvironmentDialog = new EnvironmentDialog;
+    gEnvironmentDialog->CreateControls();
+    gEnvironmentDialog->Center(0, 0);
+  }
+  gEnvironmentDialog->Show();
+}
+void Room::CloseEnvironmentDialog() {
+  if (!gEnvironmentDialog)
+    return;
+  gEnvironmentDialog->Dispose();
+  gEnvironmentDialog = nullptr;
+}
+void Room::OpenSettingsDialog(int32_t tab) {
+  if (!gSettingsDialog) {
+    gSettingsDialog = new SettingsDialog;
+    gSettingsDialog->CreateControls();
+    gSettingsDialog->Center(0, 0);
+  }
+  gSettingsDialog->ShowOnTab(tab);
+}
+// The getting-started dialog that opened it comes back.
+void Room::CloseSettingsDialog() {
+  if (gSettingsDialog) {
+    gSettingsDialog->Dispose();
+    gSettingsDialog = nullptr;
+  }
+  if (gGettingStartedDialog)
+    gGettingStartedDialog->Show();
+}
 void Room::OpenSaveRestoreDialog(bool) { NotBuiltYet("save and restore"); }
 void Room::CloseSaveRestoreDialog() {}
 void Room::OpenStatistics() { NotBuiltYet("statistics"); }
@@ -81,22 +113,60 @@ void Room::OpenBackgroundsDialog() { NotBuiltYet("backgrounds"); }
 void Room::CloseBackgroundsDialog() {}
 void Room::OpenCardsDialog() { NotBuiltYet("cards"); }
 void Room::CloseCardsDialog() {}
+// A game without legend pictures closes the dialog at once.
 bool Room::OpenLegend() {
-  NotBuiltYet("legend");
-  return false;
+  Shell *shell = GetProductShell();
+  if (!gLegendDialog) {
+    gLegendDialog = new LegendDialog;
+    gLegendDialog->ShowGame(shell ? shell->GetCurrentRoomNum() : -1);
+  }
+  if (!gLegendDialog)
+    return false;
+  gLegendDialog->Show();
+  return true;
 }
-void Room::CloseLegend() {}
-void Room::CloseGettingStarted() {}
-
-void Room::OpenSetupWizard(int32_t) {
-  if (GetProductShell() && GetProductShell()->GetNumWizardPages() != 0)
-    NotBuiltYet("setup wizard");
+void Room::CloseLegend() {
+  if (!gLegendDialog)
+    return;
+  gLegendDialog->Dispose();
+  gLegendDialog = nullptr;
 }
 
-bool Room::OpenGettingStarted(bool force, int32_t) {
+bool Room::OpenGettingStarted(bool force, int32_t withLeave) {
   Shell *shell = GetProductShell();
   if (!force && (!shell || !shell->IsGettingStartedOn(-1)))
     return false;
-  NotBuiltYet("getting-started");
+  if (!gGettingStartedDialog) {
+    gGettingStartedDialog = new GettingStartedDialog(withLeave != 0);
+    gGettingStartedDialog->CreateControls();
+    gGettingStartedDialog->Center(0, 0);
+  }
+  gGettingStartedDialog->Show();
+  if (shell && shell->IsDemoRunning())
+    gGettingStartedDialog->ButtonPressed(GettingStartedDialog::kPlay);
   return true;
+}
+void Room::CloseGettingStarted() {
+  if (!gGettingStartedDialog)
+    return;
+  gGettingStartedDialog->Dispose();
+  gGettingStartedDialog = nullptr;
+}
+
+void Room::OpenSetupWizard(Player *player) {
+  Shell *shell = GetProductShell();
+  if (!shell || shell->GetNumWizardPages() == 0)
+    return;
+  if (!gSetupWizardDialog) {
+    gSetupWizardDialog = new SetupWizardDialog(player);
+    gSetupWizardDialog->CreateControls();
+    gSetupWizardDialog->Center(0, 0);
+  }
+  gSetupWizardDialog->Start();
+}
+void Room::CloseSetupWizard() {
+  if (!gSetupWizardDialog)
+    return;
+  gSetupWizardDialog->Dispose();
+  gSetupWizardDialog = nullptr;
 }

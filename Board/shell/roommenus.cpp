@@ -257,7 +257,7 @@ void Room::HandleMenuCommand(int command, int menuId) {
     OpenLegend();
     break;
   case kSetupWizard:
-    OpenSetupWizard(0);
+    OpenSetupWizard(nullptr);
     break;
   case kCredits:
     shell->NewRoom(1002);

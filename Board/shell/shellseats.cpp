@@ -2,6 +2,8 @@
 #include "shell/Player.h"
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
+#include "shell/SettingsDialog.h"
+#include "shell/roomdialogs.h"
 #include "platform/globals.h"
 #include "shell/shellfuncs.h"
 #include "platform/sysfuncs.h"
@@ -123,7 +125,14 @@ int Shell::FindHumanSeatByName(const char *name) {
 bool Shell::IsHumanNameSeated(const char *name) { return FindHumanSeatByName(name) != -1; }
 
 // The settings dialog's working copy of the seats joins here with that dialog.
-bool Shell::IsPlayerSeated(Player *player) { return player && IsHumanNameSeated(player->GetSettings()->name); }
+// While the settings dialog is open its working seats are the ones that count.
+bool Shell::IsPlayerSeated(Player *player) {
+  if (!player)
+    return false;
+  if (gSettingsDialog)
+    return gSettingsDialog->IsHumanSeated(player->GetSettings()->name);
+  return IsHumanNameSeated(player->GetSettings()->name);
+}
 
 bool Shell::IsPlayerObjectSeated(const Player *player) {
   for (int seat = 0; seat < seats_.Count(); ++seat)

@@ -1,5 +1,7 @@
 #include "gamehall_path.h"
+#include "shell/GettingStartedDialog.h"
 #include "shell/LoginDialog.h"
+#include "shell/SetupWizardDialog.h"
 #include "shell/roomdialogs.h"
 #include "shell/NewPlayerDialog.h"
 #include "shell/loginplayers.h"
@@ -38,6 +40,24 @@ void GamehallPath::AfterFrame() {
   if (rooms_.empty() || rooms_.back() != room)
     rooms_.push_back(room);
   const Stage before = stage_;
+  // The new person walks through the setup wizard's pages; a game first explains itself.
+  auto clickOnPlane = [&](const vokPlane &plane, const vokFeature *feature) {
+    if (feature)
+      click_(plane.GetLeft() + feature->GetLeft() + feature->GetWidth() / 2,
+             plane.GetTop() + feature->GetTop() + feature->GetHeight() / 2);
+    idleFrames_ = 0;
+  };
+  if (gSetupWizardDialog && gSetupWizardDialog->IsShown()) {
+    const vokButton *next = gSetupWizardDialog->GetButton(SetupWizardDialog::kNext);
+    clickOnPlane(*gSetupWizardDialog, next && next->IsEnabled()
+                                          ? next
+                                          : gSetupWizardDialog->GetButton(SetupWizardDialog::kDone));
+    return;
+  }
+  if (gGettingStartedDialog && gGettingStartedDialog->IsShown()) {
+    clickOnPlane(*gGettingStartedDialog, gGettingStartedDialog->GetButton(GettingStartedDialog::kPlay));
+    return;
+  }
   NewPlayerDialog *newPlayer = gLoginDialog ? gLoginDialog->Persons().Keeper().GetNewPlayerDialog() : nullptr;
   if (stage_ == kNewPlayer && room == kMainScreen && newPlayer && newPlayer->IsShown()) {
     type_("Me");

@@ -1,9 +1,10 @@
 // Gamehall's whole path, driven from the main loop's frame hook with clicks and typing of the
 // test's choice (injected, or real X11 input): with no player files the sign-in dialog opens
-// the new-player dialog, a name typed there makes the person, OK signs them in, then the main
-// screen (its picture saved), the Chess button, the game room's way back, then a confirmed close request, which
-// quits through the exit screen. Without progress for a while the program is told to quit,
-// so a broken path fails instead of hanging.
+// the new-player dialog, a name typed there makes the person, who walks through the setup
+// wizard, OK signs them in, then the main screen (its picture saved), the Chess button, its
+// getting-started page's Play, the game room's way back, then a confirmed close request,
+// which quits through the exit screen. Without progress for a while the program is told to
+// quit, so a broken path fails instead of hanging.
 #pragma once
 #include <functional>
 #include <string>

@@ -13,6 +13,8 @@
 #include "win32/sync.h"
 #include "win32/window.h"
 
+#include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <fstream>
 
@@ -98,6 +100,9 @@ void GamehallSandbox::SignInMainPlayer(const char *name) {
   Player &me = *shell()->GetMainPlayer();
   me.Reset(0, kPerson);
   std::snprintf(me.GetSettings()->name, sizeof me.GetSettings()->name, "%s", name);
+  // A person who has turned the getting-started page off, so games start at once; the
+  // getting-started tests turn it on.
+  std::fill(std::begin(me.GetSettings()->showGettingStarted), std::end(me.GetSettings()->showGettingStarted), 0);
 }
 
 SandboxShell *GamehallSandbox::shell() const { return static_cast<SandboxShell *>(GetProductShell()); }

@@ -254,6 +254,8 @@ TEST_F(PlayerFileTest, CopyAndWriteOfAComputerPlayer) {
   copy.CopyFrom(filed);
   EXPECT_STREQ(copy.GetSettings()->name, "Ann");
   ASSERT_NE(copy.GetGameSettings(1), nullptr);
+  EXPECT_STREQ(copy.GetFileName(), "user8.log") << "the copy is written back to the person's own file";
+  EXPECT_TRUE(copy.Write());
 }
 
 namespace {
