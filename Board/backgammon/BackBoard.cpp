@@ -6,6 +6,7 @@
 #include "backgammon/BackgmnPoint.h"
 #include "backgammon/Stone.h"
 #include "backgammon/rules/BackMoves.h"
+#include "platform/sysfuncs.h"
 #include "voklib/vokview.h"
 
 #include <algorithm>
@@ -116,8 +117,10 @@ bool BackBoard::AutoMove(Stone *stone) {
 void BackBoard::ChooseMove() {
   BackgammonGame *game = Game();
   if (!game) return;
-  if (auto move = PlayFirstLegal(game->match.Position(), game->match.Marks()))
-    game->PostMove(move->from, move->to, true);
+  for (Stone *stone : stones)
+    if (stone->IsShown() && (stone->GetOwnerPnt() < 0 || stone->GetOwnerPnt() > 27))
+      ReportAssert("stones[i]->GetOwnerPnt() < 28 && stones[i]->GetOwnerPnt() > -1", "Board/backgammonstuff", 0);
+  game->PlayComputerMove();
 }
 
 // A die face at each destination the held stone may reach now; both faces' sum shows the

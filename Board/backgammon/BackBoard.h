@@ -24,7 +24,7 @@ public:
   bool PickUp(Stone *stone);
   bool AutoMove(Stone *stone);
   void Drop(Stone *stone, int x, int y);
-  // The computer's move: the first marked move, rearmost stones first.
+  // The computer side's next stone move, carried to its point.
   void ChooseMove();
 
   void ShowMarkers(int from);

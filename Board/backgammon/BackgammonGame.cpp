@@ -20,7 +20,12 @@
 #include "shell/Shell.h"
 #include "voklib/vokscript.h"
 #include "voklib/voksound.h"
+#include "platform/sysfuncs.h"
 #include "win32/msgbox.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
 
 using namespace backgammon;
 
@@ -31,6 +36,12 @@ const int kComputerPause = 50, kTiePause = 60;
 int Throw() {
   Random *random = gApplication ? gApplication->GetRandom() : nullptr;
   return random ? static_cast<int>(random->Next(6)) + 1 : 1;
+}
+
+Random &Draws() {
+  static Random fallback(1);
+  Random *random = gApplication ? gApplication->GetRandom() : nullptr;
+  return random ? *random : fallback;
 }
 
 vokScript *Script() { return roomBack ? roomBack->GetScript() : nullptr; }
@@ -142,7 +153,11 @@ void BackgammonGame::ContinueTurn() {
     if (CanRoll()) return Next(3, 0);
     return Next(1, kComputerPause);
   }
-  if (!IsHumanToMove()) return match.AwaitingRoll() ? Next(1, kComputerPause) : Next(2, 0);
+  if (!IsHumanToMove()) {
+    if (!match.AwaitingRoll()) return Next(2, 0);
+    if (ComputerDoubles()) return;
+    return Next(1, kComputerPause);
+  }
   Next(3, 0);
 }
 
@@ -195,10 +210,51 @@ bool BackgammonGame::Undo() {
 void BackgammonGame::RequestDouble() {
   if (!IsHumanToMove() || !options_.useCube || !match.MayDouble()) return;
   if (!Confirm("SID_BACKGAMMON_CONFIRMDOUBLE")) return;
-  // Until the computer player decides, it takes every double.
-  match.Double(true);
+  AnswerDouble();
+}
+
+// The computer to roll offers a double when its count is far enough ahead.
+bool BackgammonGame::ComputerDoubles() {
+  if (!options_.useCube || !match.ComputerOffersDouble(SkillOf(match.SeatToMove()), Draws())) return false;
+  ReportComment(114, nullptr);
+  AnswerDouble();
+  return true;
+}
+
+// The seat not to move takes or refuses the double of the seat to move.
+void BackgammonGame::AnswerDouble() {
+  const int doubler = match.SeatToMove(), taker = 1 - doubler;
+  bool taken = true;
+  if (!IsHumanSeat(taker)) {
+    taken = match.ComputerTakesDouble();
+  } else if (Shell *shell = GetProductShell()) {
+    char text[256];
+    std::snprintf(text, sizeof text, shell->GetString("SID_BACKGAMMON_OFFERDOUBLE_FORMAT"), players[doubler].GetName(),
+                  match.Cube().Value() * 2);
+    taken = ShowMessageBox(text, shell->GetString("SID_BACKGAMMON_ACCEPTTHEDOUBLE"), MB_YESNO) == IDYES;
+  }
+  match.Double(taken);
   cube->Update(match.Cube());
   UpdateMenus();
+  if (!taken) {
+    ReportComment(113, nullptr);
+    return Next(6, 0);
+  }
+  if (IsHumanSeat(doubler)) ReportComment(112, nullptr);
+  if (!IsHumanSeat(doubler)) Next(1, kComputerPause);
+}
+
+void BackgammonGame::PlayComputerMove() {
+  ComputerReport report;
+  const std::optional<MarkedMove> move = match.ChooseComputerMove(SkillOf(match.SeatToMove()), Draws(), &report);
+  for (const std::string &text : report.assertions) ReportAssert(text.c_str(), "Board/backgammonstuff", 0);
+  if (report.blockedEntry) ReportComment(108, nullptr);
+  if (move && PostMove(move->from, move->to, true)) return;
+  if (move) ReportAssert("movingStone != NULL", "Board/backgammonstuff", 0);
+  match.PassTurn();
+  ShowPosition();
+  UpdateMenus();
+  Next(5, 0);
 }
 
 void BackgammonGame::ConfirmResign() {

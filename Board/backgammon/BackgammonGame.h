@@ -33,6 +33,10 @@ public:
   void ConfirmResign();
 
   bool CanRoll() const;
+  // 3 for a person's seat, the record's skill for a computer's.
+  int SkillOf(int seat) const { return IsHumanSeat(seat) ? 3 : options_.skill; }
+  // The computer's stone move; a side whose move cannot be played passes.
+  void PlayComputerMove();
   bool IsHumanSeat(int seat) const { return players[seat & 1].IsHuman(); }
   bool IsHumanToMove() const { return match.SeatToMove() >= 0 && IsHumanSeat(match.SeatToMove()); }
   bool AwaitingHumanMove() const { return !carrying_ && IsHumanToMove() && match.Position().movesLeft > 0 && !match.GameWon(); }
@@ -57,6 +61,8 @@ private:
   void ShowPosition();
   void ShowDice();
   void UpdateMenus();
+  bool ComputerDoubles();
+  void AnswerDouble();
 
   backgammon::BackgammonSettings options_;
   bool started_ = false, recorded_ = false, carrying_ = false;

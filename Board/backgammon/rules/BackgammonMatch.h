@@ -5,8 +5,13 @@
 #pragma once
 #include "backgammon/rules/BackAnalysis.h"
 #include "backgammon/rules/BackgammonSettings.h"
+#include "backgammon/rules/ComputerPlayer.h"
 #include "backgammon/rules/DoublingCube.h"
 #include "backgammon/rules/TurnUndo.h"
+
+#include <optional>
+
+class Random;
 
 namespace backgammon {
 
@@ -29,6 +34,17 @@ public:
   bool Double(bool taken);
   // The seat to move gives the game up at the cube's value.
   void Resign();
+
+  // The computer seat to move: its next stone move (played by Move), whether it doubles
+  // before its roll, and whether the computer seat not to move takes a double.
+  std::optional<MarkedMove> ChooseComputerMove(int skill, Random &random, ComputerReport *report = nullptr);
+  bool ComputerOffersDouble(int skill, Random &random) const;
+  bool ComputerTakesDouble() const;
+  // Ends the turn of a side whose chosen move could not be played.
+  void PassTurn();
+  bool IsRace() const;
+  const StrategyState &Strategy() const { return strategy_; }
+  int RollCount(int seat) const { return rolls_[seat & 1]; }
 
   int SeatToMove() const { return seatToMove_; }
   static int ColourOf(int seat) { return seat == 0 ? 0 : 1; }
@@ -58,6 +74,9 @@ private:
   TurnFlags flags_;
   CubeStakes cube_;
   TurnUndo undo_;
+  StrategyState strategy_;
+  int rolls_[2] = {0, 0};
+  bool openingRollStands_ = false; // a roll now replaces the opening roll
   int seatToMove_ = -1, winnerSeat_ = -1, points_ = 0, autoDoublesLeft_ = 0, passedCode_ = -1;
   bool openingRoll_ = true, mayRollAgain_ = false, gameWon_ = false, gammon_ = false, backgammon_ = false;
 };
