@@ -95,10 +95,6 @@ void BackgammonGame::PlaySound(int number) {
   if (roomBack && roomBack->GetSound1()) roomBack->GetSound1()->Play(number);
 }
 
-void BackgammonGame::ReportComment(int, vokScript *client) {
-  if (client) client->SetTicks(0);
-}
-
 void BackgammonGame::StartGame() {
   Shell *shell = GetProductShell();
   options_ = BackgammonSettings::Read(shell ? shell->GetMainPlayerGameSettings(RI::kGameId) : nullptr);
@@ -138,9 +134,12 @@ void BackgammonGame::RollDice() {
       Next(1, kTiePause);
       return;
     }
+    ReportComment(100, nullptr);
   } else {
+    const int seat = match.SeatToMove();
     match.Roll(one, two);
     ShowPosition();
+    if (match.PassedCode() >= 0) ReportCommentAs(match.PassedCode(), seat, nullptr);
   }
   Next(5, 0);
 }
@@ -148,6 +147,7 @@ void BackgammonGame::RollDice() {
 void BackgammonGame::ContinueTurn() {
   UpdateMenus();
   if (match.GameWon()) return Next(6, 0);
+  if (!match.OpeningPending()) ReportTurnComments();
   if (match.OpeningPending()) {
     // A person starts the opening roll; two computers roll at once.
     if (CanRoll()) return Next(3, 0);
@@ -169,9 +169,19 @@ bool BackgammonGame::PostMove(int from, int to, bool carried) {
                              : to >= 0 && to < kPointCount ? board->Point(to)->NextPosition()
                                                            : ScreenPoint{0, 0};
   movedSeat_ = match.SeatToMove();
+  const bool wasRace = match.IsRace();
   if (!match.Move(from, to)) return false;
   const int opponent = OtherColour(before.mover);
-  const bool hit = match.Position().StonesOf(opponent, BarOf(opponent)) > before.StonesOf(opponent, BarOf(opponent));
+  const BackPosition &after = match.Position();
+  const bool hit = after.StonesOf(opponent, BarOf(opponent)) > before.StonesOf(opponent, BarOf(opponent));
+  if (hit) ReportCommentAs(106, movedSeat_, nullptr);
+  if (before.StonesOf(0, kTrayDark) + before.StonesOf(1, kTrayLight) == 0 &&
+      after.StonesOf(0, kTrayDark) + after.StonesOf(1, kTrayLight) > 0)
+    ReportCommentAs(110, movedSeat_, nullptr);
+  if (!wasRace && match.IsRace() && !match.GameWon()) {
+    const int trays = after.StonesOf(0, kTrayDark) - after.StonesOf(1, kTrayLight);
+    if (trays > -3 && trays < 3) ReportCommentAs(109, movedSeat_, nullptr);
+  }
   moveSound_ = hit ? sounds::kHit : to == TrayOf(before.mover) ? sounds::kBearOff : sounds::kStoneDown;
   if (carried && stone) {
     carrying_ = true;
@@ -244,6 +254,16 @@ void BackgammonGame::AnswerDouble() {
   if (!IsHumanSeat(doubler)) Next(1, kComputerPause);
 }
 
+// Comments at the start of each step of a turn: a penned side, a double rolled, a lead
+// in borne-off stones.
+void BackgammonGame::ReportTurnComments() {
+  const BackPosition &p = match.Position();
+  if (match.MoverTrappedBehindPrime()) ReportComment(107, nullptr);
+  if (p.movesLeft == 4) ReportComment(101, nullptr);
+  const int trays = p.StonesOf(0, kTrayDark) - p.StonesOf(1, kTrayLight);
+  if ((trays > 4 || trays < -4) && Draws().Next(10) < 4) ReportComment(117, nullptr);
+}
+
 void BackgammonGame::PlayComputerMove() {
   ComputerReport report;
   const std::optional<MarkedMove> move = match.ChooseComputerMove(SkillOf(match.SeatToMove()), Draws(), &report);
@@ -274,6 +294,8 @@ void BackgammonGame::EndGame(bool abandon) {
   }
   if (!recorded_) {
     recorded_ = true;
+    const int event = match.Backgammon() ? 116 : match.Gammon() ? 115 : 119;
+    ReportCommentAs(event, match.WinnerSeat(), nullptr);
     for (int seat = 0; seat < 2; ++seat) {
       const bool won = seat == match.WinnerSeat();
       const int score = won ? match.Points() : -match.Points();

@@ -46,9 +46,14 @@ public:
   int ShownColour(int colour) const { return options_.colour == 1 ? 1 - colour : colour; }
   const backgammon::BackgammonSettings &Options() const { return options_; }
   void PlaySound(int number);
-  // An opponent's comment event 100 to 119; until the opponents talk, the waiting client
-  // goes on at once.
+  // An opponent's comment event 100 to 119 to the speaking seat's character; the client
+  // goes on when the line has ended, or at once when nobody speaks.
   void ReportComment(int event, vokScript *client);
+  bool IsComputerToMoveAgainstHuman() const;
+  bool IsHumanToMoveAgainstComputer() const;
+  // Where the comments go: the shell's characters, or a test's recorder.
+  using CommentSink = void (*)(const struct SituationReport &report, vokScript *client);
+  static void SetCommentSink(CommentSink sink);
 
   backgammon::BackgammonMatch match;
   BackBoard *board = nullptr;
@@ -62,6 +67,9 @@ private:
   void ShowDice();
   void UpdateMenus();
   bool ComputerDoubles();
+  void ReportTurnComments();
+  // A comment as if the seat were to move.
+  void ReportCommentAs(int event, int seat, vokScript *client);
   void AnswerDouble();
 
   backgammon::BackgammonSettings options_;

@@ -1,6 +1,7 @@
 #include "backgammon/rules/BackgammonMatch.h"
 
 #include "backgammon/rules/BackMoves.h"
+#include "common/Random.h"
 
 namespace backgammon {
 
@@ -122,6 +123,13 @@ bool BackgammonMatch::IsRace() const {
   BoardMarks scratch = marks_;
   int rear = -1;
   return TestRace(position_, scratch, rear);
+}
+
+bool BackgammonMatch::MoverTrappedBehindPrime() const {
+  if (seatToMove_ < 0) return false;
+  StrategyState scratch = strategy_;
+  Random unused(1);
+  return ComputerPlayer(position_, marks_, IsRace(), scratch, 3, unused).IsTrappedBehindPrime();
 }
 
 bool BackgammonMatch::ComputerOffersDouble(int skill, Random &random) const {

@@ -43,6 +43,8 @@ public:
   // Ends the turn of a side whose chosen move could not be played.
   void PassTurn();
   bool IsRace() const;
+  // The side to move has stones behind six points in a row that the other side holds.
+  bool MoverTrappedBehindPrime() const;
   const StrategyState &Strategy() const { return strategy_; }
   int RollCount(int seat) const { return rolls_[seat & 1]; }
 

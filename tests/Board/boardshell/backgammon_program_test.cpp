@@ -15,7 +15,10 @@
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
 #include "platform/FrameBuffer.h"
+#include "shell/Character.h"
+#include "shell/CharacterLines.h"
 #include "shell/Player.h"
+#include "shell/Shell.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokroom.h"
@@ -28,6 +31,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <set>
+#include <vector>
 #include <string>
 
 using namespace backgammon;
@@ -270,4 +275,40 @@ TEST(BackgammonProgram, RestartingDuringAGameAsksAndNoKeepsThePosition) {
   EXPECT_EQ(compat::ShownMessageBoxes().size(), 1u);
   EXPECT_TRUE(game.match.OpeningPending()) << "Yes starts a new game";
   EXPECT_EQ(game.match.Position(), BackPosition::Initial());
+}
+
+namespace {
+std::vector<SituationReport> gReports;
+void Record(const SituationReport &report, vokScript *client) {
+  gReports.push_back(report);
+  if (client) client->SetTicks(0);
+}
+} // namespace
+
+TEST(BackgammonProgram, TheComputerSeatCommentsOnTheGameUpToItsEnd) {
+  GamehallSandbox program;
+  EnterBackgammon(program);
+  gReports.clear();
+  BackgammonGame::SetCommentSink(Record);
+  BackgammonGame &game = *roomBack->theGame;
+  for (int frame = 0; frame < 200000 && !roomBack->GetScoreDialog(); ++frame) {
+    if (game.CanRoll() && roomBack->GetScript()->GetState() == 3) roomBack->RequestRoll();
+    program.RunFrames(1);
+    if (game.AwaitingHumanMove() && roomBack->GetScript()->GetState() == 3) ASSERT_TRUE(DragFirstMarkedMove(false));
+  }
+  BackgammonGame::SetCommentSink(nullptr);
+  ASSERT_TRUE(game.match.GameWon());
+  ASSERT_FALSE(gReports.empty());
+  CharacterLines &lines = program.shell()->GetCharacterLines();
+  for (const SituationReport &r : gReports) {
+    EXPECT_EQ(r.seat, 1) << "only the computer seat speaks";
+    EXPECT_GE(r.situation, 0) << "every situation is in the shell's table";
+  }
+  // The last is the end of the game, in the winner's or the loser's words.
+  const bool computerWon = game.GetWinnerSeat() == 1;
+  const std::string last = lines.GetSituationName(gReports.back().situation);
+  const std::set<std::string> ends = computerWon
+      ? std::set<std::string>{"GENERIC_I_WON_GAME", "BACKGAMMON_I_GAMMONED", "BACKGAMMON_I_BACKGAMMONED"}
+      : std::set<std::string>{"GENERIC_YOU_WON_GAME", "BACKGAMMON_YOU_GAMMONED", "BACKGAMMON_YOU_BACKGAMMONED"};
+  EXPECT_TRUE(ends.count(last)) << last;
 }
