@@ -32,6 +32,14 @@ public:
   void RequestDouble();
   void ConfirmResign();
 
+  // The saved game: the state record filled from the live game, and the live game rebuilt
+  // from a record read back (a damaged one starts a new game instead).
+  void CaptureState(uint8_t *record) const;
+  void RebuildFromState(const uint8_t *record);
+  void SaveState() { CaptureState(stateRecord); }
+  void RestoreState() { RebuildFromState(stateRecord); }
+  uint8_t stateRecord[backgammon::kStateRecordSize] = {};
+
   bool CanRoll() const;
   // 3 for a person's seat, the record's skill for a computer's.
   int SkillOf(int seat) const { return IsHumanSeat(seat) ? 3 : options_.skill; }

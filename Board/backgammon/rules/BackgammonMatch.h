@@ -9,11 +9,14 @@
 #include "backgammon/rules/DoublingCube.h"
 #include "backgammon/rules/TurnUndo.h"
 
+#include <cstdint>
 #include <optional>
 
 class Random;
 
 namespace backgammon {
+
+constexpr int kStateRecordSize = 160;
 
 class BackgammonMatch {
 public:
@@ -46,6 +49,13 @@ public:
   // The side to move has stones behind six points in a row that the other side holds.
   bool MoverTrappedBehindPrime() const;
   const StrategyState &Strategy() const { return strategy_; }
+
+  // The 160-byte saved-game record: the game's fields (offsets 19 to 65) and the undo
+  // records (76 to 159); the reserved bytes and the seats' running totals (66 to 73, the
+  // room's) are left alone. Rebuilding checks every field first: a bad record changes
+  // nothing and names the first bad field.
+  void CaptureState(uint8_t *record) const;
+  bool RebuildFromState(const uint8_t *record, const char **badField = nullptr);
   int RollCount(int seat) const { return rolls_[seat & 1]; }
 
   int SeatToMove() const { return seatToMove_; }

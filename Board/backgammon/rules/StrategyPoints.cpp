@@ -38,7 +38,7 @@ void ComputerPlayer::MakeHomePoints() {
       if (Blot(r)) add(r);
     for (int r = 5; r >= 0; --r)
       if (EmptyAt(r)) add(r);
-    for (int t = 6; n < 9; ++t) add(t);
+    for (int t = 6; t < 15; ++t) add(t);
   } else if (!s_.attackMode && !isRace_) {
     if (OppBlotAt(0)) add(0);
     for (int t : skillList)

@@ -312,3 +312,39 @@ TEST(BackgammonProgram, TheComputerSeatCommentsOnTheGameUpToItsEnd) {
       : std::set<std::string>{"GENERIC_YOU_WON_GAME", "BACKGAMMON_YOU_GAMMONED", "BACKGAMMON_YOU_BACKGAMMONED"};
   EXPECT_TRUE(ends.count(last)) << last;
 }
+
+TEST(BackgammonProgram, TheRoomsSavedBlobRestoresTheGameAndADamagedOneStartsANewGame) {
+  GamehallSandbox program;
+  EnterBackgammon(program);
+  ASSERT_TRUE(roomBack->HasSaveData());
+  ASSERT_EQ(roomBack->GetSaveDataSize(), kStateRecordSize);
+  RollUntilThePersonMoves(program);
+  BackgammonGame &game = *roomBack->theGame;
+  // A partial move, so that the blob carries an undo record.
+  ASSERT_TRUE(DragFirstMarkedMove(false));
+  program.RunFrames(2);
+  std::vector<uint8_t> blob(kStateRecordSize, 0xAB);
+  roomBack->GetSaveData(blob.data());
+  const BackPosition saved = game.match.Position();
+  const bool couldUndo = game.match.CanUndo();
+
+  // Play on to another position, then restore the blob.
+  for (int frame = 0; frame < 20000 && game.match.Position() == saved; ++frame) {
+    if (game.CanRoll() && roomBack->GetScript()->GetState() == 3) roomBack->RequestRoll();
+    program.RunFrames(1);
+    if (game.AwaitingHumanMove() && roomBack->GetScript()->GetState() == 3) DragFirstMarkedMove(false);
+  }
+  ASSERT_NE(game.match.Position(), saved);
+  roomBack->SetSaveData(blob.data());
+  program.RunFrames(2);
+  EXPECT_EQ(game.match.Position(), saved);
+  EXPECT_EQ(game.match.CanUndo(), couldUndo);
+  for (int point = 0; point < kPointCount; ++point)
+    EXPECT_EQ(game.board->Point(point)->Count(), saved.StonesOf(0, point) + saved.StonesOf(1, point)) << point;
+
+  blob[19] = 100; // a point with more stones than a side has
+  roomBack->SetSaveData(blob.data());
+  program.RunFrames(3);
+  EXPECT_TRUE(game.match.OpeningPending()) << "a damaged blob starts a new game";
+  EXPECT_EQ(game.match.Position(), BackPosition::Initial());
+}
