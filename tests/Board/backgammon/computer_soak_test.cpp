@@ -1,5 +1,8 @@
 // Seeded games of the computer against itself at every pair of skills, with and without the
-// cube: every game ends, every chosen move is on a mark and no check of the chooser fires.
+// cube: every game ends, every chosen move is on a mark, no check of the chooser fires and
+// the whole turns of the first hundred games are allowed plays.
+#include "backgammon_test_support.h"
+
 #include "backgammon/rules/BackMoves.h"
 #include "backgammon/rules/BackgammonMatch.h"
 #include "common/Random.h"
@@ -16,7 +19,10 @@ struct SoakResult {
 };
 
 // Skill 0 stands for the old stand-in: the first marked move, rearmost stones first.
-SoakResult PlayComputerGame(uint32_t seed, int skill0, int skill1, bool cube, int *winner = nullptr) {
+// With `checkPlays` every whole turn must end in one of the plays the rules allow (the
+// enumeration that the reference test holds against the reference program's lists).
+SoakResult PlayComputerGame(uint32_t seed, int skill0, int skill1, bool cube, int *winner = nullptr,
+                            bool checkPlays = false) {
   Random random(seed);
   BackgammonSettings options;
   options.useCube = cube;
@@ -26,9 +32,11 @@ SoakResult PlayComputerGame(uint32_t seed, int skill0, int skill1, bool cube, in
   auto die = [&] { return static_cast<int>(random.Next(6)) + 1; };
   SoakResult result;
   const int skills[2] = {skill0, skill1};
+  BackPosition turnStart;
   for (int step = 0; step < 5000 && !match.GameWon(); ++step) {
     if (match.OpeningPending()) {
       match.OpeningRoll(die(), die());
+      turnStart = match.Position();
       continue;
     }
     const int seat = match.SeatToMove();
@@ -38,6 +46,7 @@ SoakResult PlayComputerGame(uint32_t seed, int skill0, int skill1, bool cube, in
         if (match.GameWon()) break;
       }
       if (!match.Roll(die(), die())) result.faults.push_back("roll refused");
+      turnStart = match.Position();
       continue;
     }
     ComputerReport report;
@@ -58,6 +67,9 @@ SoakResult PlayComputerGame(uint32_t seed, int skill0, int skill1, bool cube, in
       result.faults.push_back("move refused");
       match.PassTurn();
     }
+    const bool turnEnded = match.GameWon() || match.SeatToMove() != seat;
+    if (checkPlays && turnEnded && !test::FinalPositions(turnStart).count(match.Position().counts))
+      result.faults.push_back("a whole turn outside the allowed plays");
   }
   result.ended = match.GameWon();
   if (winner) *winner = match.WinnerSeat();
@@ -68,7 +80,7 @@ TEST(BackgammonComputerSoak, EveryPairOfSkillsPlaysToTheEndOnTheMarks) {
   int fallbacks = 0;
   for (uint32_t seed = 1; seed <= 1000; ++seed) {
     const int skill0 = 1 + static_cast<int>(seed % 3), skill1 = 1 + static_cast<int>(seed / 3 % 3);
-    const SoakResult r = PlayComputerGame(seed, skill0, skill1, seed % 2 == 0);
+    const SoakResult r = PlayComputerGame(seed, skill0, skill1, seed % 2 == 0, nullptr, seed <= 100);
     ASSERT_TRUE(r.ended) << "seed " << seed;
     ASSERT_TRUE(r.faults.empty()) << "seed " << seed << ": " << r.faults.front();
     fallbacks += r.fallbacks;

@@ -348,3 +348,30 @@ TEST(BackgammonProgram, TheRoomsSavedBlobRestoresTheGameAndADamagedOneStartsANew
   EXPECT_TRUE(game.match.OpeningPending()) << "a damaged blob starts a new game";
   EXPECT_EQ(game.match.Position(), BackPosition::Initial());
 }
+
+TEST(BackgammonProgram, TheComputerDoublesAPersonWhoFallsBehindAndARefusalEndsTheGame) {
+  GamehallSandbox program;
+  EnterBackgammon(program);
+  uint8_t *block = program.shell()->GetMainPlayer()->GetGameSettings(1);
+  BackgammonSettings options = BackgammonSettings::Read(block);
+  options.useCube = true;
+  options.skill = 3;
+  options.WriteOptions(block);
+  roomBack->NewGame(true);
+  program.RunFrames(3);
+  BackgammonGame &game = *roomBack->theGame;
+  compat::ScriptMessageBoxAnswers({IDNO});
+  // The person plays the rearmost stones first and soon trails by the count.
+  for (int frame = 0; frame < 200000 && !game.match.GameWon(); ++frame) {
+    if (game.CanRoll() && roomBack->GetScript()->GetState() == 3) roomBack->RequestRoll();
+    program.RunFrames(1);
+    if (game.AwaitingHumanMove() && roomBack->GetScript()->GetState() == 3) DragFirstMarkedMove(false);
+  }
+  ASSERT_TRUE(game.match.GameWon());
+  const auto boxes = compat::ShownMessageBoxes();
+  ASSERT_FALSE(boxes.empty()) << "the computer offered a double";
+  EXPECT_EQ(boxes.front().caption, "Accept the Double?");
+  EXPECT_NE(boxes.front().text.find("doubles the stakes to 2"), std::string::npos) << boxes.front().text;
+  EXPECT_EQ(game.GetWinnerSeat(), 1) << "the refused double gives the game to the computer";
+  EXPECT_EQ(game.match.Points(), 1);
+}
