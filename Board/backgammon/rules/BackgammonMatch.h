@@ -78,6 +78,7 @@ private:
   void Analyse();
   void EndTurn();
   void Finish(int winner, bool byRefusal);
+  void ReplayAction(const uint8_t *action);
 
   BackgammonSettings options_;
   bool human_[2] = {true, true};

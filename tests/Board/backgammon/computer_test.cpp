@@ -225,5 +225,57 @@ TEST(BackgammonComputer, SideQueries) {
   EXPECT_TRUE(penned.IsTrappedBehindPrime());
 }
 
+// Runs one routine on the analysed position the way another routine would call it.
+std::pair<int, int> RunRoutine(const BackPosition &p, int skill, void (ComputerPlayer::*routine)(),
+                               StrategyState *state = nullptr) {
+  Analysed a = Analyse(p);
+  StrategyState s;
+  Random random(1);
+  ComputerPlayer player(a.p, a.marks, a.flags.isRace, state ? *state : s, skill, random);
+  (player.*routine)();
+  return player.moveChosen ? std::pair{player.fromPoint, player.toPoint} : std::pair{-1, -1};
+}
+
+TEST(BackgammonComputer, MakeHomePointsTakesTheTargetsInTheSkillsOrder) {
+  // 3-1 makes either the 5-point (from 8 and 6) or the bar point (from 10 and 8).
+  const BackPosition p = MakePosition({{5, 1, 3}, {7, 1, 3}, {9, 1, 3}, {1, 0, 2}}, 1, 3, 1);
+  EXPECT_EQ(RunRoutine(p, 1, &ComputerPlayer::MakeHomePoints), std::pair(7, 4));
+  EXPECT_EQ(RunRoutine(p, 2, &ComputerPlayer::MakeHomePoints), std::pair(7, 4));
+  EXPECT_EQ(RunRoutine(p, 3, &ComputerPlayer::MakeHomePoints), std::pair(9, 6));
+}
+
+TEST(BackgammonComputer, AgainstAStoneOnTheBarTheHighestBlotInTheHomeBoardIsPointedOnFirst) {
+  const BackPosition p =
+      MakePosition({{3, 1, 3}, {5, 1, 3}, {7, 1, 3}, {2, 0, 1}, {4, 0, 1}, {kBarDark, 0, 1}, {20, 0, 5}}, 1, 3, 1);
+  EXPECT_EQ(RunRoutine(p, 3, &ComputerPlayer::MakeHomePoints), std::pair(7, 4));
+}
+
+TEST(BackgammonComputer, ExtendPrimeMakesTheSixthPointFirst) {
+  const BackPosition p = MakePosition(
+      {{6, 1, 2}, {7, 1, 2}, {8, 1, 2}, {9, 1, 2}, {10, 1, 2}, {12, 1, 1}, {14, 1, 1}, {20, 0, 15}}, 1, 3, 1);
+  StrategyState s;
+  EXPECT_EQ(RunRoutine(p, 3, &ComputerPlayer::ExtendPrime, &s), std::pair(14, 11));
+  EXPECT_TRUE(s.pendingNext);
+  EXPECT_EQ(std::pair(s.nextFrom, s.nextTo), std::pair(12, 11));
+}
+
+TEST(BackgammonComputer, RunBackStonesSplitsAPairOnlyWhenAheadInThePipCount) {
+  // A pair on the opponent's 5-point, a 2-1 whose single steps land in reach of its blot.
+  const BackPosition ahead = MakePosition({{20, 1, 2}, {1, 1, 13}, {16, 0, 1}, {0, 0, 14}}, 1, 2, 1);
+  const BackPosition behind = MakePosition({{20, 1, 2}, {1, 1, 13}, {16, 0, 1}}, 1, 2, 1);
+  ASSERT_LT(PipCount(ahead, 1), PipCount(ahead, 0));
+  ASSERT_GT(PipCount(behind, 1), PipCount(behind, 0));
+  EXPECT_EQ(RunRoutine(ahead, 3, &ComputerPlayer::RunBackStones), std::pair(20, 18));
+  EXPECT_EQ(RunRoutine(behind, 3, &ComputerPlayer::RunBackStones), std::pair(-1, -1));
+}
+
+TEST(BackgammonComputer, PlayGeneralAttacksFirst) {
+  const BackPosition p = MakePosition({{5, 1, 3}, {7, 1, 3}, {9, 1, 3}, {1, 0, 2}}, 1, 3, 1);
+  StrategyState s;
+  ASSERT_FALSE(s.attackMode);
+  EXPECT_TRUE(RunRoutine(p, 2, &ComputerPlayer::PlayGeneral, &s).first >= 0);
+  EXPECT_TRUE(s.attackMode);
+}
+
 } // namespace
 } // namespace backgammon
