@@ -123,6 +123,36 @@ void BackBoard::ChooseMove() {
   game->PlayComputerMove();
 }
 
+namespace {
+int MoverColour() {
+  BackgammonGame *game = Game();
+  return game ? game->match.Position().mover : 0;
+}
+} // namespace
+
+int BackBoard::RelIndex(int r, int colour) const {
+  const int c = colour < 0 ? MoverColour() : colour;
+  if (r >= 0 && r < kBoardPoints) return Relative(c, r);
+  if (r == 24) return BarOf(c);
+  if (r == 26) return TrayOf(c);
+  return -1;
+}
+
+BackgmnPoint *BackBoard::RelPoint(int r, int colour) const {
+  const int point = RelIndex(r, colour);
+  return point < 0 ? nullptr : Point(point);
+}
+
+Stone *BackBoard::MoverStone(int i) const {
+  if (i < 0 || i > 14) return nullptr;
+  return MoverColour() == 1 ? stones[static_cast<std::size_t>(i)] : stones[static_cast<std::size_t>(29 - i)];
+}
+
+int BackBoard::GetLeader() const {
+  BackgammonGame *game = Game();
+  return game ? game->match.Strategy().leader : -1;
+}
+
 // A die face at each destination the held stone may reach now; both faces' sum shows the
 // larger die's face, a double's steps its own die.
 void BackBoard::ShowMarkers(int from) {

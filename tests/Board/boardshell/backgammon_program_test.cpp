@@ -235,6 +235,20 @@ TEST(BackgammonProgram, TheComputersCupDoesNotRollAndTheComputerTakesADouble) {
   EXPECT_TRUE(game.IsGameInProgress());
 }
 
+TEST(BackgammonProgram, TheBoardSeesPointsAndStonesFromTheSideToMove) {
+  GamehallSandbox program;
+  EnterBackgammon(program);
+  BackBoard &board = *roomBack->theGame->board;
+  EXPECT_EQ(board.RelPoint(24, 0), board.Point(kBarDark));
+  EXPECT_EQ(board.RelIndex(26, 0), kTrayDark);
+  EXPECT_EQ(board.RelIndex(5, 0), 18);
+  EXPECT_EQ(board.RelIndex(5, 1), 5);
+  EXPECT_EQ(board.RelPoint(25), nullptr);
+  ASSERT_EQ(roomBack->theGame->match.Position().mover, 0);
+  EXPECT_EQ(board.MoverStone(0), board.GetStone(29));
+  EXPECT_EQ(board.MoverStone(14), board.GetStone(15));
+}
+
 TEST(BackgammonProgram, EverySoundOfTheGameIsShort) {
   GamehallSandbox program;
   program.Start();
