@@ -155,9 +155,12 @@ void BackgammonMatch::EndTurn() {
   position_.doubles = false;
 }
 
+// The winner becomes the side to move (a resignation turns the sides round).
 void BackgammonMatch::Finish(int winner, bool byRefusal) {
   gameWon_ = true;
   winnerSeat_ = winner;
+  seatToMove_ = winner;
+  position_.mover = ColourOf(winner);
   BackPosition final = position_;
   final.mover = ColourOf(winner);
   gammon_ = !byRefusal && IsGammon(final);

@@ -245,10 +245,16 @@ bool ComputerPlayer::MakePoint(int t, int method, int limit) {
 
 // ---- The dispatcher ----
 
+// A routine that the dispatcher runs starts from the opponent's rearmost point in our
+// numbering (-1 behind every point: on its bar or in the race); a change a routine made to it
+// goes with the routine.
+void ComputerPlayer::ResetRear() {
+  R = s_.oppRearPoint >= 0 && s_.oppRearPoint < kBoardPoints ? RelOf(s_.oppRearPoint) : -1;
+}
+
 void ComputerPlayer::Routine(void (ComputerPlayer::*routine)()) {
   if (moveChosen) return;
-  R = RelOf(s_.oppRearPoint);
-  if (s_.oppRearPoint < 0 || s_.oppRearPoint >= kBoardPoints) R = -1;
+  ResetRear();
   (this->*routine)();
 }
 
@@ -256,7 +262,7 @@ void ComputerPlayer::RunPhase() {
   using C = ComputerPlayer;
   auto hitInRange = [&](int a, int b, bool quiet) {
     if (moveChosen) return;
-    R = s_.oppRearPoint >= 0 && s_.oppRearPoint < kBoardPoints ? RelOf(s_.oppRearPoint) : -1;
+    ResetRear();
     HitInRange(a, b, quiet);
   };
   switch (s_.phase) {

@@ -109,6 +109,7 @@ private:
   void Assert(bool condition, const char *text);
 
   void RunPhase();
+  void ResetRear();
   void Routine(void (ComputerPlayer::*routine)());
 
   const BackPosition &p_;

@@ -107,7 +107,7 @@ bool BackgammonMatch::RebuildFromState(const uint8_t *record, const char **badFi
     if (from > 27 || to > 27 || seat < 0 || p.StonesOf(p.mover, from) == 0) fail("pending stone move");
   }
   const bool gameWon = record[kGameWon] != 0;
-  if (gameWon && (seat < 0 || p.StonesOf(p.mover, TrayOf(p.mover)) != kStonesPerSide)) fail("game won");
+  if (gameWon && seat < 0) fail("game won");
   if (!bad && seat < 0 && record[kNotStarted] == 0) fail("dice side");
   auto refuse = [&] {
     if (badField) *badField = bad;
@@ -144,7 +144,8 @@ bool BackgammonMatch::RebuildFromState(const uint8_t *record, const char **badFi
     if (LegalSlot(next.position_, next.marks_, from, to) < 0) fail("pending stone move");
   }
   if (bad) return refuse();
-  if (gameWon) next.Finish(seat, false);
+  // A finished game's winner is the side to move; without 15 borne off it was given up.
+  if (gameWon) next.Finish(seat, p.StonesOf(p.mover, TrayOf(p.mover)) != kStonesPerSide);
   else if (seat >= 0 && p.movesLeft > 0 && !next.human_[seat])
     ChoosePhase(next.position_, next.marks_, next.flags_, {next.rolls_[seat], next.rolls_[1 - seat]}, next.strategy_);
   *this = next;

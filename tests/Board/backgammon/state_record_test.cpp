@@ -151,5 +151,34 @@ TEST(BackgammonStateRecord, APendingStoneMoveIsPlayedOnRestore) {
   EXPECT_EQ(restored.Position(), m.Position());
 }
 
+TEST(BackgammonStateRecord, AGameGivenUpComesBackWithItsWinner) {
+  struct Case {
+    const char *name;
+    bool resign;
+  } cases[] = {{"resigned", true}, {"double refused", false}};
+  for (const Case &c : cases) {
+    BackgammonSettings options = CubeOptions();
+    BackgammonMatch m;
+    m.NewGame(options, true, false);
+    ASSERT_TRUE(m.OpeningRoll(5, 2)); // seat 1 moves first
+    while (m.SeatToMove() == 1) {
+      auto move = PlayFirstLegal(m.Position(), m.Marks());
+      ASSERT_TRUE(move && m.Move(move->from, move->to));
+    }
+    if (c.resign)
+      m.Resign(); // seat 0 gives up
+    else
+      ASSERT_TRUE(m.Double(false)); // seat 0 doubles, seat 1 refuses
+    ASSERT_TRUE(m.GameWon());
+    BackgammonMatch restored;
+    restored.NewGame(options, true, false);
+    const char *bad = nullptr;
+    ASSERT_TRUE(restored.RebuildFromState(Capture(m).data(), &bad)) << c.name << ": " << bad;
+    EXPECT_TRUE(restored.GameWon()) << c.name;
+    EXPECT_EQ(restored.WinnerSeat(), m.WinnerSeat()) << c.name;
+    EXPECT_EQ(restored.Points(), m.Points()) << c.name;
+  }
+}
+
 } // namespace
 } // namespace backgammon
