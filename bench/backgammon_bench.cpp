@@ -2,6 +2,9 @@
 // stay far under one tick of the room script.
 #include "backgammon/rules/BackAnalysis.h"
 #include "backgammon/rules/BackMoves.h"
+#include "backgammon/rules/BackgammonMatch.h"
+#include "backgammon/rules/ComputerPlayer.h"
+#include "common/Random.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,5 +57,54 @@ void AnalyseMidGame(benchmark::State &state) {
   }
 }
 BENCHMARK(AnalyseMidGame)->Arg(0)->Arg(1)->ArgName("doubles")->Unit(benchmark::kMicrosecond);
+
+// One stone move of the computer at a skill, phase choice included, on mid-game positions.
+void ChooseMoveMidGame(benchmark::State &state) {
+  std::vector<BackPosition> positions = MidGamePositions(64, false);
+  const int skill = static_cast<int>(state.range(0));
+  Random random(7);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const BackPosition &p = positions[i++ % positions.size()];
+    BoardMarks marks;
+    TurnFlags flags;
+    AnalysePosition(p, marks, flags);
+    StrategyState s;
+    ChoosePhase(p, marks, flags, {9, 9}, s);
+    ComputerPlayer player(p, marks, flags.isRace, s, skill, random);
+    benchmark::DoNotOptimize(player.ChooseMove());
+  }
+}
+BENCHMARK(ChooseMoveMidGame)->Arg(1)->Arg(2)->Arg(3)->ArgName("skill")->Unit(benchmark::kMicrosecond);
+
+// Whole games of the computer against itself, cube on.
+void HeadlessGames(benchmark::State &state) {
+  const int skill = static_cast<int>(state.range(0));
+  uint32_t seed = 1;
+  for (auto _ : state) {
+    Random random(seed++);
+    BackgammonSettings options;
+    options.useCube = true;
+    BackgammonMatch match;
+    match.NewGame(options, false, false);
+    auto die = [&] { return static_cast<int>(random.Next(6)) + 1; };
+    for (int step = 0; step < 5000 && !match.GameWon(); ++step) {
+      if (match.OpeningPending()) {
+        match.OpeningRoll(die(), die());
+      } else if (match.AwaitingRoll()) {
+        if (match.ComputerOffersDouble(skill, random) && (match.Double(match.ComputerTakesDouble()), match.GameWon()))
+          break;
+        match.Roll(die(), die());
+      } else if (auto move = match.ChooseComputerMove(skill, random)) {
+        match.Move(move->from, move->to);
+      } else {
+        match.PassTurn();
+      }
+    }
+    benchmark::DoNotOptimize(match.Points());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(HeadlessGames)->Arg(1)->Arg(3)->ArgName("skill")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "backgammon/BackgmnPoint.h"
 #include "backgammon/Stone.h"
 #include "backgammon/rules/BackMoves.h"
+#include "platform/sysfuncs.h"
 #include "voklib/vokview.h"
 
 #include <algorithm>
@@ -116,8 +117,40 @@ bool BackBoard::AutoMove(Stone *stone) {
 void BackBoard::ChooseMove() {
   BackgammonGame *game = Game();
   if (!game) return;
-  if (auto move = PlayFirstLegal(game->match.Position(), game->match.Marks()))
-    game->PostMove(move->from, move->to, true);
+  for (Stone *stone : stones)
+    if (stone->IsShown() && (stone->GetOwnerPnt() < 0 || stone->GetOwnerPnt() > 27))
+      ReportAssert("stones[i]->GetOwnerPnt() < 28 && stones[i]->GetOwnerPnt() > -1", "Board/backgammonstuff", 0);
+  game->PlayComputerMove();
+}
+
+namespace {
+int MoverColour() {
+  BackgammonGame *game = Game();
+  return game ? game->match.Position().mover : 0;
+}
+} // namespace
+
+int BackBoard::RelIndex(int r, int colour) const {
+  const int c = colour < 0 ? MoverColour() : colour;
+  if (r >= 0 && r < kBoardPoints) return Relative(c, r);
+  if (r == 24) return BarOf(c);
+  if (r == 26) return TrayOf(c);
+  return -1;
+}
+
+BackgmnPoint *BackBoard::RelPoint(int r, int colour) const {
+  const int point = RelIndex(r, colour);
+  return point < 0 ? nullptr : Point(point);
+}
+
+Stone *BackBoard::MoverStone(int i) const {
+  if (i < 0 || i > 14) return nullptr;
+  return MoverColour() == 1 ? stones[static_cast<std::size_t>(i)] : stones[static_cast<std::size_t>(29 - i)];
+}
+
+int BackBoard::GetLeader() const {
+  BackgammonGame *game = Game();
+  return game ? game->match.Strategy().leader : -1;
 }
 
 // A die face at each destination the held stone may reach now; both faces' sum shows the

@@ -24,8 +24,15 @@ public:
   bool PickUp(Stone *stone);
   bool AutoMove(Stone *stone);
   void Drop(Stone *stone, int x, int y);
-  // The computer's move: the first marked move, rearmost stones first.
+  // The computer side's next stone move, carried to its point.
   void ChooseMove();
+
+  // The side to move's view: relative point r (24 its bar, 26 its tray) of a colour (-1: the
+  // side to move), its i-th stone in relative order, and the colour ahead by the count.
+  BackgmnPoint *RelPoint(int r, int colour = -1) const;
+  int RelIndex(int r, int colour = -1) const;
+  Stone *MoverStone(int i) const;
+  int GetLeader() const;
 
   void ShowMarkers(int from);
   void HideMarkers();

@@ -20,7 +20,12 @@
 #include "shell/Shell.h"
 #include "voklib/vokscript.h"
 #include "voklib/voksound.h"
+#include "platform/sysfuncs.h"
 #include "win32/msgbox.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
 
 using namespace backgammon;
 
@@ -31,6 +36,12 @@ const int kComputerPause = 50, kTiePause = 60;
 int Throw() {
   Random *random = gApplication ? gApplication->GetRandom() : nullptr;
   return random ? static_cast<int>(random->Next(6)) + 1 : 1;
+}
+
+Random &Draws() {
+  static Random fallback(1);
+  Random *random = gApplication ? gApplication->GetRandom() : nullptr;
+  return random ? *random : fallback;
 }
 
 vokScript *Script() { return roomBack ? roomBack->GetScript() : nullptr; }
@@ -84,10 +95,6 @@ void BackgammonGame::PlaySound(int number) {
   if (roomBack && roomBack->GetSound1()) roomBack->GetSound1()->Play(number);
 }
 
-void BackgammonGame::ReportComment(int, vokScript *client) {
-  if (client) client->SetTicks(0);
-}
-
 void BackgammonGame::StartGame() {
   Shell *shell = GetProductShell();
   options_ = BackgammonSettings::Read(shell ? shell->GetMainPlayerGameSettings(RI::kGameId) : nullptr);
@@ -127,9 +134,12 @@ void BackgammonGame::RollDice() {
       Next(1, kTiePause);
       return;
     }
+    ReportComment(100, nullptr);
   } else {
+    const int seat = match.SeatToMove();
     match.Roll(one, two);
     ShowPosition();
+    if (match.PassedCode() >= 0) ReportCommentAs(match.PassedCode(), seat, nullptr);
   }
   Next(5, 0);
 }
@@ -137,12 +147,17 @@ void BackgammonGame::RollDice() {
 void BackgammonGame::ContinueTurn() {
   UpdateMenus();
   if (match.GameWon()) return Next(6, 0);
+  if (!match.OpeningPending()) ReportTurnComments();
   if (match.OpeningPending()) {
     // A person starts the opening roll; two computers roll at once.
     if (CanRoll()) return Next(3, 0);
     return Next(1, kComputerPause);
   }
-  if (!IsHumanToMove()) return match.AwaitingRoll() ? Next(1, kComputerPause) : Next(2, 0);
+  if (!IsHumanToMove()) {
+    if (!match.AwaitingRoll()) return Next(2, 0);
+    if (ComputerDoubles()) return;
+    return Next(1, kComputerPause);
+  }
   Next(3, 0);
 }
 
@@ -154,9 +169,19 @@ bool BackgammonGame::PostMove(int from, int to, bool carried) {
                              : to >= 0 && to < kPointCount ? board->Point(to)->NextPosition()
                                                            : ScreenPoint{0, 0};
   movedSeat_ = match.SeatToMove();
+  const bool wasRace = match.IsRace();
   if (!match.Move(from, to)) return false;
   const int opponent = OtherColour(before.mover);
-  const bool hit = match.Position().StonesOf(opponent, BarOf(opponent)) > before.StonesOf(opponent, BarOf(opponent));
+  const BackPosition &after = match.Position();
+  const bool hit = after.StonesOf(opponent, BarOf(opponent)) > before.StonesOf(opponent, BarOf(opponent));
+  if (hit) ReportCommentAs(106, movedSeat_, nullptr);
+  if (before.StonesOf(0, kTrayDark) + before.StonesOf(1, kTrayLight) == 0 &&
+      after.StonesOf(0, kTrayDark) + after.StonesOf(1, kTrayLight) > 0)
+    ReportCommentAs(110, movedSeat_, nullptr);
+  if (!wasRace && match.IsRace() && !match.GameWon()) {
+    const int trays = after.StonesOf(0, kTrayDark) - after.StonesOf(1, kTrayLight);
+    if (trays > -3 && trays < 3) ReportCommentAs(109, movedSeat_, nullptr);
+  }
   moveSound_ = hit ? sounds::kHit : to == TrayOf(before.mover) ? sounds::kBearOff : sounds::kStoneDown;
   if (carried && stone) {
     carrying_ = true;
@@ -195,10 +220,61 @@ bool BackgammonGame::Undo() {
 void BackgammonGame::RequestDouble() {
   if (!IsHumanToMove() || !options_.useCube || !match.MayDouble()) return;
   if (!Confirm("SID_BACKGAMMON_CONFIRMDOUBLE")) return;
-  // Until the computer player decides, it takes every double.
-  match.Double(true);
+  AnswerDouble();
+}
+
+// The computer to roll offers a double when its count is far enough ahead.
+bool BackgammonGame::ComputerDoubles() {
+  if (!options_.useCube || !match.ComputerOffersDouble(SkillOf(match.SeatToMove()), Draws())) return false;
+  ReportComment(114, nullptr);
+  AnswerDouble();
+  return true;
+}
+
+// The seat not to move takes or refuses the double of the seat to move.
+void BackgammonGame::AnswerDouble() {
+  const int doubler = match.SeatToMove(), taker = 1 - doubler;
+  bool taken = true;
+  if (!IsHumanSeat(taker)) {
+    taken = match.ComputerTakesDouble();
+  } else if (Shell *shell = GetProductShell()) {
+    char text[256];
+    std::snprintf(text, sizeof text, shell->GetString("SID_BACKGAMMON_OFFERDOUBLE_FORMAT"), players[doubler].GetName(),
+                  match.Cube().Value() * 2);
+    taken = ShowMessageBox(text, shell->GetString("SID_BACKGAMMON_ACCEPTTHEDOUBLE"), MB_YESNO) == IDYES;
+  }
+  match.Double(taken);
   cube->Update(match.Cube());
   UpdateMenus();
+  if (!taken) {
+    ReportComment(113, nullptr);
+    return Next(6, 0);
+  }
+  if (IsHumanSeat(doubler)) ReportComment(112, nullptr);
+  if (!IsHumanSeat(doubler)) Next(1, kComputerPause);
+}
+
+// Comments at the start of each step of a turn: a penned side, a double rolled, a lead
+// in borne-off stones.
+void BackgammonGame::ReportTurnComments() {
+  const BackPosition &p = match.Position();
+  if (match.MoverTrappedBehindPrime()) ReportComment(107, nullptr);
+  if (p.movesLeft == 4) ReportComment(101, nullptr);
+  const int trays = p.StonesOf(0, kTrayDark) - p.StonesOf(1, kTrayLight);
+  if ((trays > 4 || trays < -4) && Draws().Next(10) < 4) ReportComment(117, nullptr);
+}
+
+void BackgammonGame::PlayComputerMove() {
+  ComputerReport report;
+  const std::optional<MarkedMove> move = match.ChooseComputerMove(SkillOf(match.SeatToMove()), Draws(), &report);
+  for (const std::string &text : report.assertions) ReportAssert(text.c_str(), "Board/backgammonstuff", 0);
+  if (report.blockedEntry) ReportComment(108, nullptr);
+  if (move && PostMove(move->from, move->to, true)) return;
+  if (move) ReportAssert("movingStone != NULL", "Board/backgammonstuff", 0);
+  match.PassTurn();
+  ShowPosition();
+  UpdateMenus();
+  Next(5, 0);
 }
 
 void BackgammonGame::ConfirmResign() {
@@ -218,6 +294,8 @@ void BackgammonGame::EndGame(bool abandon) {
   }
   if (!recorded_) {
     recorded_ = true;
+    const int event = match.Backgammon() ? 116 : match.Gammon() ? 115 : 119;
+    ReportCommentAs(event, match.WinnerSeat(), nullptr);
     for (int seat = 0; seat < 2; ++seat) {
       const bool won = seat == match.WinnerSeat();
       const int score = won ? match.Points() : -match.Points();

@@ -32,7 +32,19 @@ public:
   void RequestDouble();
   void ConfirmResign();
 
+  // The saved game: the state record filled from the live game, and the live game rebuilt
+  // from a record read back (a damaged one starts a new game instead).
+  void CaptureState(uint8_t *record) const;
+  void RebuildFromState(const uint8_t *record);
+  void SaveState() { CaptureState(stateRecord); }
+  void RestoreState() { RebuildFromState(stateRecord); }
+  uint8_t stateRecord[backgammon::kStateRecordSize] = {};
+
   bool CanRoll() const;
+  // 3 for a person's seat, the record's skill for a computer's.
+  int SkillOf(int seat) const { return IsHumanSeat(seat) ? 3 : options_.skill; }
+  // The computer's stone move; a side whose move cannot be played passes.
+  void PlayComputerMove();
   bool IsHumanSeat(int seat) const { return players[seat & 1].IsHuman(); }
   bool IsHumanToMove() const { return match.SeatToMove() >= 0 && IsHumanSeat(match.SeatToMove()); }
   bool AwaitingHumanMove() const { return !carrying_ && IsHumanToMove() && match.Position().movesLeft > 0 && !match.GameWon(); }
@@ -42,9 +54,14 @@ public:
   int ShownColour(int colour) const { return options_.colour == 1 ? 1 - colour : colour; }
   const backgammon::BackgammonSettings &Options() const { return options_; }
   void PlaySound(int number);
-  // An opponent's comment event 100 to 119; until the opponents talk, the waiting client
-  // goes on at once.
+  // An opponent's comment event 100 to 119 to the speaking seat's character; the client
+  // goes on when the line has ended, or at once when nobody speaks.
   void ReportComment(int event, vokScript *client);
+  bool IsComputerToMoveAgainstHuman() const;
+  bool IsHumanToMoveAgainstComputer() const;
+  // Where the comments go: the shell's characters, or a test's recorder.
+  using CommentSink = void (*)(const struct SituationReport &report, vokScript *client);
+  static void SetCommentSink(CommentSink sink);
 
   backgammon::BackgammonMatch match;
   BackBoard *board = nullptr;
@@ -57,6 +74,11 @@ private:
   void ShowPosition();
   void ShowDice();
   void UpdateMenus();
+  bool ComputerDoubles();
+  void ReportTurnComments();
+  // A comment as if the seat were to move.
+  void ReportCommentAs(int event, int seat, vokScript *client);
+  void AnswerDouble();
 
   backgammon::BackgammonSettings options_;
   bool started_ = false, recorded_ = false, carrying_ = false;

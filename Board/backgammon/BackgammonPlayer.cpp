@@ -16,7 +16,10 @@ Player *BackgammonPlayer::GetPlayer() const {
   return shell ? shell->GetSeatPlayer(seat_) : nullptr;
 }
 
+// Every seat is the computer's while the self-playing demonstration runs.
 bool BackgammonPlayer::IsHuman() const {
+  Shell *shell = GetProductShell();
+  if (shell && shell->IsDemoRunning()) return false;
   Player *player = GetPlayer();
   const uint32_t kind = player ? player->GetSettings()->kind : kEmptySeat;
   return kind == kPerson || kind == kPersonWithOwnFace;

@@ -1,5 +1,7 @@
 #include "backgammon/BackgammonRoom.h"
 
+#include <cstring>
+
 #include "backgammon/BackGeometry.h"
 #include "backgammon/BackgammonGame.h"
 #include "backgammon/BackgammonRoomInterface.h"
@@ -99,6 +101,20 @@ void BackgammonRoom::Resume(bool, int32_t) {
 }
 
 void BackgammonRoom::EnableSave(bool enabled) { EnableMenuItem(shellmenu::kSave, enabled); }
+
+int32_t BackgammonRoom::GetSaveDataSize() { return backgammon::kStateRecordSize; }
+
+void BackgammonRoom::GetSaveData(uint8_t *block) {
+  if (!block || !theGame) return;
+  theGame->SaveState();
+  std::memcpy(block, theGame->stateRecord, sizeof theGame->stateRecord);
+}
+
+void BackgammonRoom::SetSaveData(const uint8_t *block) {
+  if (!block || !theGame) return;
+  std::memcpy(theGame->stateRecord, block, sizeof theGame->stateRecord);
+  theGame->RestoreState();
+}
 
 void BackgammonRoom::RequestRoll() {
   if (vokScript *script = GetScript()) script->QueueState(1, 0);

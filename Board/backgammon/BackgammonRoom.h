@@ -17,7 +17,10 @@ public:
   void MarkCurrentGame() override;
   bool IsGameOver() override;
   void NewGame(bool skipConfirm) override;
-  bool HasSaveData() override { return false; } // saved games wait for the state record
+  bool HasSaveData() override { return true; }
+  int32_t GetSaveDataSize() override;
+  void GetSaveData(uint8_t *block) override;
+  void SetSaveData(const uint8_t *block) override;
   bool PrepareSeatChange(int32_t seat, Player *newPlayer, bool flag) override;
   void Resume(bool restart, int32_t value) override;
   int32_t GetPlaqueView(int32_t flag) override { return flag ? 2300603 : 2300602; }

@@ -1,6 +1,7 @@
 #include "backgammon/rules/BackgammonMatch.h"
 
 #include "backgammon/rules/BackMoves.h"
+#include "common/Random.h"
 
 namespace backgammon {
 
@@ -24,6 +25,8 @@ bool BackgammonMatch::OpeningRoll(int seat1Die, int seat0Die) {
     return false;
   }
   seatToMove_ = seat1Die > seat0Die ? 1 : 0;
+  rolls_[seatToMove_] = 1;
+  openingRollStands_ = true;
   position_.mover = ColourOf(seatToMove_);
   position_.SetRoll(seat1Die, seat0Die);
   openingRoll_ = false;
@@ -44,6 +47,10 @@ bool BackgammonMatch::MayRoll() const {
 bool BackgammonMatch::Roll(int one, int two) {
   if (!MayRoll() || one < 1 || one > 6 || two < 1 || two > 6) return false;
   mayRollAgain_ = false;
+  if (openingRollStands_)
+    openingRollStands_ = false;
+  else
+    ++rolls_[seatToMove_];
   undo_.Clear();
   position_.SetRoll(one, two);
   passedCode_ = -1;
@@ -59,6 +66,7 @@ bool BackgammonMatch::Move(int from, int to) {
   if (!PlayMarkedMove(position_, marks_, from, to)) return false;
   undo_.BeforeMove(before, distance, human_[seatToMove_]);
   mayRollAgain_ = false;
+  openingRollStands_ = false;
   Analyse();
   return true;
 }
@@ -98,11 +106,47 @@ void BackgammonMatch::Analyse() {
   if (flags_.turnOver) {
     passedCode_ = code;
     EndTurn();
+    return;
   }
+  if (!human_[seatToMove_]) ChoosePhase(position_, marks_, flags_, {rolls_[seatToMove_], rolls_[1 - seatToMove_]}, strategy_);
+}
+
+std::optional<MarkedMove> BackgammonMatch::ChooseComputerMove(int skill, Random &random, ComputerReport *report) {
+  if (gameWon_ || seatToMove_ < 0 || human_[seatToMove_] || position_.movesLeft == 0) return std::nullopt;
+  ComputerPlayer player(position_, marks_, flags_.isRace, strategy_, skill, random);
+  std::optional<MarkedMove> move = player.ChooseMove();
+  if (report) *report = player.Report();
+  return move;
+}
+
+bool BackgammonMatch::IsRace() const {
+  BoardMarks scratch = marks_;
+  int rear = -1;
+  return TestRace(position_, scratch, rear);
+}
+
+bool BackgammonMatch::MoverTrappedBehindPrime() const {
+  if (seatToMove_ < 0) return false;
+  StrategyState scratch = strategy_;
+  Random unused(1);
+  return ComputerPlayer(position_, marks_, IsRace(), scratch, 3, unused).IsTrappedBehindPrime();
+}
+
+bool BackgammonMatch::ComputerOffersDouble(int skill, Random &random) const {
+  if (!MayDouble() || human_[seatToMove_]) return false;
+  return ShouldOfferDouble(position_, IsRace(), cube_.Value(), skill, random);
+}
+
+bool BackgammonMatch::ComputerTakesDouble() const { return ShouldAcceptDouble(position_, IsRace()); }
+
+void BackgammonMatch::PassTurn() {
+  if (gameWon_ || seatToMove_ < 0 || position_.movesLeft == 0) return;
+  EndTurn();
 }
 
 void BackgammonMatch::EndTurn() {
   undo_.Clear();
+  openingRollStands_ = false;
   mayRollAgain_ = false;
   seatToMove_ = 1 - seatToMove_;
   position_.mover = ColourOf(seatToMove_);
@@ -111,9 +155,12 @@ void BackgammonMatch::EndTurn() {
   position_.doubles = false;
 }
 
+// The winner becomes the side to move (a resignation turns the sides round).
 void BackgammonMatch::Finish(int winner, bool byRefusal) {
   gameWon_ = true;
   winnerSeat_ = winner;
+  seatToMove_ = winner;
+  position_.mover = ColourOf(winner);
   BackPosition final = position_;
   final.mover = ColourOf(winner);
   gammon_ = !byRefusal && IsGammon(final);

@@ -5,10 +5,18 @@
 #pragma once
 #include "backgammon/rules/BackAnalysis.h"
 #include "backgammon/rules/BackgammonSettings.h"
+#include "backgammon/rules/ComputerPlayer.h"
 #include "backgammon/rules/DoublingCube.h"
 #include "backgammon/rules/TurnUndo.h"
 
+#include <cstdint>
+#include <optional>
+
+class Random;
+
 namespace backgammon {
+
+constexpr int kStateRecordSize = 160;
 
 class BackgammonMatch {
 public:
@@ -30,6 +38,26 @@ public:
   // The seat to move gives the game up at the cube's value.
   void Resign();
 
+  // The computer seat to move: its next stone move (played by Move), whether it doubles
+  // before its roll, and whether the computer seat not to move takes a double.
+  std::optional<MarkedMove> ChooseComputerMove(int skill, Random &random, ComputerReport *report = nullptr);
+  bool ComputerOffersDouble(int skill, Random &random) const;
+  bool ComputerTakesDouble() const;
+  // Ends the turn of a side whose chosen move could not be played.
+  void PassTurn();
+  bool IsRace() const;
+  // The side to move has stones behind six points in a row that the other side holds.
+  bool MoverTrappedBehindPrime() const;
+  const StrategyState &Strategy() const { return strategy_; }
+
+  // The 160-byte saved-game record: the game's fields (offsets 19 to 65) and the undo
+  // records (76 to 159); the reserved bytes and the seats' running totals (66 to 73, the
+  // room's) are left alone. Rebuilding checks every field first: a bad record changes
+  // nothing and names the first bad field.
+  void CaptureState(uint8_t *record) const;
+  bool RebuildFromState(const uint8_t *record, const char **badField = nullptr);
+  int RollCount(int seat) const { return rolls_[seat & 1]; }
+
   int SeatToMove() const { return seatToMove_; }
   static int ColourOf(int seat) { return seat == 0 ? 0 : 1; }
   bool AwaitingRoll() const { return !gameWon_ && seatToMove_ >= 0 && position_.movesLeft == 0; }
@@ -50,6 +78,7 @@ private:
   void Analyse();
   void EndTurn();
   void Finish(int winner, bool byRefusal);
+  void ReplayAction(const uint8_t *action);
 
   BackgammonSettings options_;
   bool human_[2] = {true, true};
@@ -58,6 +87,9 @@ private:
   TurnFlags flags_;
   CubeStakes cube_;
   TurnUndo undo_;
+  StrategyState strategy_;
+  int rolls_[2] = {0, 0};
+  bool openingRollStands_ = false; // a roll now replaces the opening roll
   int seatToMove_ = -1, winnerSeat_ = -1, points_ = 0, autoDoublesLeft_ = 0, passedCode_ = -1;
   bool openingRoll_ = true, mayRollAgain_ = false, gameWon_ = false, gammon_ = false, backgammon_ = false;
 };

@@ -30,4 +30,17 @@ void CubeStakes::Accept(int doubler) {
     cel_ = centred ? (fromStart ? 0 : cel_ - 5) : cel_ - 11;
 }
 
+void CubeStakes::Restore(int32_t value, int onlySeat) {
+  value_ = value;
+  mayDouble_[0] = (onlySeat == -1 || onlySeat == 0) && value < kMaxCube;
+  mayDouble_[1] = (onlySeat == -1 || onlySeat == 1) && value < kMaxCube;
+  // The picture of the cube rule: centred while both may double, else on the owner's side.
+  int row = 0;
+  for (int v = value; v > 2; v /= 2) ++row;
+  if (onlySeat == -1)
+    cel_ = value == 1 ? 11 : 6 + row;
+  else
+    cel_ = onlySeat == 0 ? row : 12 + row;
+}
+
 } // namespace backgammon

@@ -17,6 +17,8 @@ public:
   bool MayOffer(int seat) const { return value_ < kMaxCube && mayDouble_[seat & 1]; }
   // The other seat took the double that `doubler` offered.
   void Accept(int doubler);
+  // A saved game's stakes: the value and the seat that alone may double (-1: both may).
+  void Restore(int32_t value, int onlySeat);
 
   int32_t Value() const { return value_; }
   int32_t Cel() const { return cel_; }

@@ -5,6 +5,7 @@
 #include "backgammon/rules/BackPosition.h"
 
 #include <array>
+#include <cstdint>
 
 namespace backgammon {
 
@@ -21,6 +22,14 @@ public:
   bool CanUndo() const { return count_ > 0; }
   // Back to the position before the last kept move (stones, hits, dice and moves left).
   bool Undo(BackPosition &p);
+
+  // The kept moves as records of the saved game, and the kept positions rebuilt from them
+  // by taking each back from the current position; false when they do not fit it.
+  struct Record {
+    int32_t destination = -1, source = -1, hits[3] = {-1, -1, -1}, steps = 0, distance = 0;
+  };
+  std::array<Record, kMaxSteps> Records(const BackPosition &current) const;
+  bool Rebuild(const BackPosition &current, const std::array<Record, kMaxSteps> &records);
 
 private:
   std::array<BackPosition, kMaxSteps> before_{};

@@ -15,7 +15,10 @@
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
 #include "platform/FrameBuffer.h"
+#include "shell/Character.h"
+#include "shell/CharacterLines.h"
 #include "shell/Player.h"
+#include "shell/Shell.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokroom.h"
@@ -28,6 +31,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <set>
+#include <vector>
 #include <string>
 
 using namespace backgammon;
@@ -230,6 +235,20 @@ TEST(BackgammonProgram, TheComputersCupDoesNotRollAndTheComputerTakesADouble) {
   EXPECT_TRUE(game.IsGameInProgress());
 }
 
+TEST(BackgammonProgram, TheBoardSeesPointsAndStonesFromTheSideToMove) {
+  GamehallSandbox program;
+  EnterBackgammon(program);
+  BackBoard &board = *roomBack->theGame->board;
+  EXPECT_EQ(board.RelPoint(24, 0), board.Point(kBarDark));
+  EXPECT_EQ(board.RelIndex(26, 0), kTrayDark);
+  EXPECT_EQ(board.RelIndex(5, 0), 18);
+  EXPECT_EQ(board.RelIndex(5, 1), 5);
+  EXPECT_EQ(board.RelPoint(25), nullptr);
+  ASSERT_EQ(roomBack->theGame->match.Position().mover, 0);
+  EXPECT_EQ(board.MoverStone(0), board.GetStone(29));
+  EXPECT_EQ(board.MoverStone(14), board.GetStone(15));
+}
+
 TEST(BackgammonProgram, EverySoundOfTheGameIsShort) {
   GamehallSandbox program;
   program.Start();
@@ -270,4 +289,111 @@ TEST(BackgammonProgram, RestartingDuringAGameAsksAndNoKeepsThePosition) {
   EXPECT_EQ(compat::ShownMessageBoxes().size(), 1u);
   EXPECT_TRUE(game.match.OpeningPending()) << "Yes starts a new game";
   EXPECT_EQ(game.match.Position(), BackPosition::Initial());
+}
+
+namespace {
+std::vector<SituationReport> gReports;
+void Record(const SituationReport &report, vokScript *client) {
+  gReports.push_back(report);
+  if (client) client->SetTicks(0);
+}
+} // namespace
+
+TEST(BackgammonProgram, TheComputerSeatCommentsOnTheGameUpToItsEnd) {
+  GamehallSandbox program;
+  EnterBackgammon(program);
+  gReports.clear();
+  BackgammonGame::SetCommentSink(Record);
+  BackgammonGame &game = *roomBack->theGame;
+  for (int frame = 0; frame < 200000 && !roomBack->GetScoreDialog(); ++frame) {
+    if (game.CanRoll() && roomBack->GetScript()->GetState() == 3) roomBack->RequestRoll();
+    program.RunFrames(1);
+    if (game.AwaitingHumanMove() && roomBack->GetScript()->GetState() == 3) ASSERT_TRUE(DragFirstMarkedMove(false));
+  }
+  BackgammonGame::SetCommentSink(nullptr);
+  ASSERT_TRUE(game.match.GameWon());
+  ASSERT_FALSE(gReports.empty());
+  CharacterLines &lines = program.shell()->GetCharacterLines();
+  for (const SituationReport &r : gReports) {
+    EXPECT_EQ(r.seat, 1) << "only the computer seat speaks";
+    EXPECT_GE(r.situation, 0) << "every situation is in the shell's table";
+  }
+  // The last is the end of the game, in the winner's or the loser's words.
+  const bool computerWon = game.GetWinnerSeat() == 1;
+  const std::string last = lines.GetSituationName(gReports.back().situation);
+  const std::set<std::string> ends = computerWon
+      ? std::set<std::string>{"GENERIC_I_WON_GAME", "BACKGAMMON_I_GAMMONED", "BACKGAMMON_I_BACKGAMMONED"}
+      : std::set<std::string>{"GENERIC_YOU_WON_GAME", "BACKGAMMON_YOU_GAMMONED", "BACKGAMMON_YOU_BACKGAMMONED"};
+  EXPECT_TRUE(ends.count(last)) << last;
+}
+
+TEST(BackgammonProgram, TheRoomsSavedBlobRestoresTheGameAndADamagedOneStartsANewGame) {
+  GamehallSandbox program;
+  EnterBackgammon(program);
+  ASSERT_TRUE(roomBack->HasSaveData());
+  ASSERT_EQ(roomBack->GetSaveDataSize(), kStateRecordSize);
+  RollUntilThePersonMoves(program);
+  BackgammonGame &game = *roomBack->theGame;
+  // A partial move, so that the blob carries an undo record.
+  ASSERT_TRUE(DragFirstMarkedMove(false));
+  program.RunFrames(2);
+  std::vector<uint8_t> blob(kStateRecordSize, 0xAB);
+  // Running totals beyond a byte keep its limits (the person is to move: its totals first).
+  game.players[0].totalPoints = 300;
+  game.players[1].totalPoints = -300;
+  game.players[1].gamesPlayed = 200;
+  roomBack->GetSaveData(blob.data());
+  EXPECT_EQ(static_cast<int8_t>(blob[66]), 127);
+  EXPECT_EQ(static_cast<int8_t>(blob[70]), -128);
+  EXPECT_EQ(static_cast<int8_t>(blob[72]), 127);
+  EXPECT_EQ(blob[67], PipCount(game.match.Position(), 0));
+  const BackPosition saved = game.match.Position();
+  const bool couldUndo = game.match.CanUndo();
+
+  // Play on to another position, then restore the blob.
+  for (int frame = 0; frame < 20000 && game.match.Position() == saved; ++frame) {
+    if (game.CanRoll() && roomBack->GetScript()->GetState() == 3) roomBack->RequestRoll();
+    program.RunFrames(1);
+    if (game.AwaitingHumanMove() && roomBack->GetScript()->GetState() == 3) DragFirstMarkedMove(false);
+  }
+  ASSERT_NE(game.match.Position(), saved);
+  roomBack->SetSaveData(blob.data());
+  program.RunFrames(2);
+  EXPECT_EQ(game.match.Position(), saved);
+  EXPECT_EQ(game.match.CanUndo(), couldUndo);
+  for (int point = 0; point < kPointCount; ++point)
+    EXPECT_EQ(game.board->Point(point)->Count(), saved.StonesOf(0, point) + saved.StonesOf(1, point)) << point;
+
+  blob[19] = 100; // a point with more stones than a side has
+  roomBack->SetSaveData(blob.data());
+  program.RunFrames(3);
+  EXPECT_TRUE(game.match.OpeningPending()) << "a damaged blob starts a new game";
+  EXPECT_EQ(game.match.Position(), BackPosition::Initial());
+}
+
+TEST(BackgammonProgram, TheComputerDoublesAPersonWhoFallsBehindAndARefusalEndsTheGame) {
+  GamehallSandbox program;
+  EnterBackgammon(program);
+  uint8_t *block = program.shell()->GetMainPlayer()->GetGameSettings(1);
+  BackgammonSettings options = BackgammonSettings::Read(block);
+  options.useCube = true;
+  options.skill = 3;
+  options.WriteOptions(block);
+  roomBack->NewGame(true);
+  program.RunFrames(3);
+  BackgammonGame &game = *roomBack->theGame;
+  compat::ScriptMessageBoxAnswers({IDNO});
+  // The person plays the rearmost stones first and soon trails by the count.
+  for (int frame = 0; frame < 200000 && !game.match.GameWon(); ++frame) {
+    if (game.CanRoll() && roomBack->GetScript()->GetState() == 3) roomBack->RequestRoll();
+    program.RunFrames(1);
+    if (game.AwaitingHumanMove() && roomBack->GetScript()->GetState() == 3) DragFirstMarkedMove(false);
+  }
+  ASSERT_TRUE(game.match.GameWon());
+  const auto boxes = compat::ShownMessageBoxes();
+  ASSERT_FALSE(boxes.empty()) << "the computer offered a double";
+  EXPECT_EQ(boxes.front().caption, "Accept the Double?");
+  EXPECT_NE(boxes.front().text.find("doubles the stakes to 2"), std::string::npos) << boxes.front().text;
+  EXPECT_EQ(game.GetWinnerSeat(), 1) << "the refused double gives the game to the computer";
+  EXPECT_EQ(game.match.Points(), 1);
 }

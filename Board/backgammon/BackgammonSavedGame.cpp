@@ -1,0 +1,71 @@
+// The saved game: the match's fields and the seats' running totals in the state record.
+#include "backgammon/BackgammonGame.h"
+
+#include "backgammon/BackBoard.h"
+#include "backgammon/BackgammonRoom.h"
+#include "backgammon/BackgammonRoomInterface.h"
+#include "backgammon/DoublingCube.h"
+#include "platform/trace.h"
+#include "shell/Shell.h"
+#include "voklib/vokscript.h"
+
+#include <algorithm>
+
+using namespace backgammon;
+
+namespace {
+const int kMoverTotals = 66, kOtherTotals = 70;
+
+// Totals that do not fit their byte keep the byte's limit.
+uint8_t SignedByte(int value) { return static_cast<uint8_t>(static_cast<int8_t>(std::clamp(value, -128, 127))); }
+uint8_t UnsignedByte(int value) { return static_cast<uint8_t>(std::clamp(value, 0, 255)); }
+} // namespace
+
+void BackgammonGame::CaptureState(uint8_t *record) const {
+  match.CaptureState(record);
+  const int mover = match.SeatToMove() >= 0 ? match.SeatToMove() : 0;
+  const int seats[2] = {mover, 1 - mover};
+  for (int i = 0; i < 2; ++i) {
+    const BackgammonPlayer &p = players[seats[i]];
+    uint8_t *at = record + (i == 0 ? kMoverTotals : kOtherTotals);
+    at[0] = SignedByte(p.totalPoints);
+    at[1] = UnsignedByte(p.GetPipCount());
+    at[2] = SignedByte(p.gamesPlayed);
+    at[3] = SignedByte(p.wins);
+  }
+}
+
+void BackgammonGame::RebuildFromState(const uint8_t *record) {
+  Shell *shell = GetProductShell();
+  options_ = BackgammonSettings::Read(shell ? shell->GetMainPlayerGameSettings(BackgammonRoomInterface::kGameId) : nullptr);
+  const char *bad = nullptr;
+  if (!match.RebuildFromState(record, &bad)) {
+    DebugPrintf("Backgammon saved game refused: bad %s.\n", bad ? bad : "record");
+    started_ = false;
+    if (vokScript *script = roomBack ? roomBack->GetScript() : nullptr) {
+      script->SetNextState(0);
+      script->SetTicks(0);
+    }
+    return;
+  }
+  if (shell) shell->SilenceCharacters();
+  carrying_ = false;
+  started_ = true;
+  recorded_ = match.GameWon();
+  const int mover = match.SeatToMove() >= 0 ? match.SeatToMove() : 0;
+  const int seats[2] = {mover, 1 - mover};
+  for (int i = 0; i < 2; ++i) {
+    BackgammonPlayer &p = players[seats[i]];
+    const uint8_t *at = record + (i == 0 ? kMoverTotals : kOtherTotals);
+    p.totalPoints = static_cast<int8_t>(at[0]);
+    p.gamesPlayed = static_cast<int8_t>(at[2]);
+    p.wins = static_cast<int8_t>(at[3]);
+  }
+  if (options_.useCube) cube->Show(); else cube->Hide();
+  ShowPosition();
+  UpdateMenus();
+  if (vokScript *script = roomBack ? roomBack->GetScript() : nullptr) {
+    script->SetNextState(match.GameWon() ? 6 : 5);
+    script->SetTicks(0);
+  }
+}

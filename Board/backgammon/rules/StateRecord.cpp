@@ -1,0 +1,173 @@
+// The game's part of the 160-byte saved-game record, written and checked field by field.
+#include "backgammon/rules/BackgammonMatch.h"
+
+#include "common/Random.h"
+
+#include <cstring>
+
+namespace backgammon {
+
+namespace {
+enum Offset : int {
+  kMarker = 12, kActionType = 13, kPoints = 19, kNotStarted = 47, kDiceSide = 48, kDoubles = 49, kDieOne = 50,
+  kDieTwo = 51, kMovesLeft = 52, kMoverRolls = 53, kOtherRolls = 54, kCube = 55, kAutoDoubles = 57, kWhoMayDouble = 58,
+  kOpeningRoll = 61, kTurnOver = 62, kMayRollAgain = 63, kGameWon = 65, kUndo = 76
+};
+
+int8_t Signed(const uint8_t *r, int offset) { return static_cast<int8_t>(r[offset]); }
+
+int32_t ReadI32(const uint8_t *r, int offset) {
+  return static_cast<int32_t>(static_cast<uint32_t>(r[offset]) | static_cast<uint32_t>(r[offset + 1]) << 8 |
+                              static_cast<uint32_t>(r[offset + 2]) << 16 | static_cast<uint32_t>(r[offset + 3]) << 24);
+}
+
+void WriteI32(uint8_t *r, int offset, int32_t value) {
+  const auto v = static_cast<uint32_t>(value);
+  for (int i = 0; i < 4; ++i) r[offset + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+bool PowerOfTwoCube(int value) { return value >= 1 && value <= kMaxCube && (value & (value - 1)) == 0; }
+} // namespace
+
+void BackgammonMatch::CaptureState(uint8_t *record) const {
+  record[kMarker] = 0xFF;
+  record[kActionType] = 0;
+  for (int point = 0; point < kPointCount; ++point)
+    record[kPoints + point] = static_cast<uint8_t>(static_cast<int8_t>(position_.counts[static_cast<std::size_t>(point)]));
+  const int seat = seatToMove_;
+  record[kNotStarted] = openingRoll_;
+  record[kDiceSide] = static_cast<uint8_t>(static_cast<int8_t>(seat));
+  record[kDoubles] = position_.doubles;
+  record[kDieOne] = static_cast<uint8_t>(position_.dieOne);
+  record[kDieTwo] = static_cast<uint8_t>(position_.dieTwo);
+  record[kMovesLeft] = static_cast<uint8_t>(position_.movesLeft);
+  record[kMoverRolls] = static_cast<uint8_t>(seat >= 0 ? rolls_[seat] : 0);
+  record[kOtherRolls] = static_cast<uint8_t>(seat >= 0 ? rolls_[1 - seat] : 0);
+  record[kCube] = static_cast<uint8_t>(cube_.Value());
+  record[kAutoDoubles] = static_cast<uint8_t>(autoDoublesLeft_);
+  const bool both = cube_.SeatMayDouble(0) && cube_.SeatMayDouble(1);
+  record[kWhoMayDouble] = static_cast<uint8_t>(both ? 2 : cube_.SeatMayDouble(0) ? ColourOf(0) : ColourOf(1));
+  record[kOpeningRoll] = openingRollStands_;
+  record[kTurnOver] = 0;
+  record[kMayRollAgain] = mayRollAgain_;
+  record[kGameWon] = gameWon_;
+  const auto undo = undo_.Records(position_);
+  for (int i = 0; i < TurnUndo::kMaxSteps; ++i) {
+    const TurnUndo::Record &u = undo[static_cast<std::size_t>(i)];
+    const int32_t words[7] = {u.destination, u.source, u.hits[0], u.hits[1], u.hits[2], u.steps, u.distance};
+    for (int w = 0; w < 7; ++w) WriteI32(record, kUndo + i * 28 + w * 4, words[w]);
+  }
+}
+
+bool BackgammonMatch::RebuildFromState(const uint8_t *record, const char **badField) {
+  const char *bad = nullptr;
+  auto fail = [&](const char *field) {
+    if (!bad) bad = field;
+  };
+  BackPosition p;
+  int stones[2] = {};
+  for (int point = 0; point < kPointCount; ++point) {
+    const int n = Signed(record, kPoints + point);
+    if ((n > 0 && (point == kBarDark || point == kTrayDark)) || (n < 0 && (point == kBarLight || point == kTrayLight)))
+      fail("stones on the other colour's bar or tray");
+    p.counts[static_cast<std::size_t>(point)] = n;
+    stones[n > 0 ? 1 : 0] += n > 0 ? n : -n;
+  }
+  if (stones[0] != kStonesPerSide || stones[1] != kStonesPerSide) fail("stones per colour");
+  const int seat = Signed(record, kDiceSide);
+  if (seat < -1 || seat > 1) fail("dice side");
+  p.mover = seat < 0 ? 0 : ColourOf(seat);
+  p.doubles = record[kDoubles] != 0;
+  p.dieOne = Signed(record, kDieOne);
+  p.dieTwo = Signed(record, kDieTwo);
+  p.movesLeft = Signed(record, kMovesLeft);
+  if (p.dieOne < 0 || p.dieOne > 6 || p.dieTwo < 0 || p.dieTwo > 6) fail("dice");
+  if (p.movesLeft < 0 || p.movesLeft > (p.doubles ? 4 : 2)) fail("moves left");
+  const int cube = Signed(record, kCube);
+  if (!PowerOfTwoCube(cube)) fail("cube value");
+  const int autoDoubles = Signed(record, kAutoDoubles);
+  if (autoDoubles < 0 || autoDoubles > 6) fail("automatic doubles");
+  const int whoMay = Signed(record, kWhoMayDouble);
+  if (whoMay < 0 || whoMay > 2) fail("who may double");
+  const int moverRolls = Signed(record, kMoverRolls), otherRolls = Signed(record, kOtherRolls);
+  if (moverRolls < 0 || otherRolls < 0) fail("roll counts");
+  std::array<TurnUndo::Record, TurnUndo::kMaxSteps> undo{};
+  for (int i = 0; i < TurnUndo::kMaxSteps; ++i) {
+    TurnUndo::Record &u = undo[static_cast<std::size_t>(i)];
+    int32_t words[7];
+    for (int w = 0; w < 7; ++w) words[w] = ReadI32(record, kUndo + i * 28 + w * 4);
+    for (int w = 0; w < 5; ++w)
+      if (words[w] < -1 || words[w] > 27) fail("undo points");
+    u = {words[0], words[1], {words[2], words[3], words[4]}, words[5], words[6]};
+  }
+  const int actionType = record[kActionType];
+  if (actionType > 7) fail("pending action type");
+  if (actionType == 3) {
+    const int from = record[kActionType + 1], to = record[kActionType + 3];
+    if (from > 27 || to > 27 || seat < 0 || p.StonesOf(p.mover, from) == 0) fail("pending stone move");
+  }
+  const bool gameWon = record[kGameWon] != 0;
+  if (gameWon && seat < 0) fail("game won");
+  if (!bad && seat < 0 && record[kNotStarted] == 0) fail("dice side");
+  auto refuse = [&] {
+    if (badField) *badField = bad;
+    return false;
+  };
+  if (bad) return refuse();
+
+  BackgammonMatch next = *this;
+  next.position_ = p;
+  next.seatToMove_ = seat;
+  next.openingRoll_ = record[kNotStarted] != 0;
+  next.openingRollStands_ = record[kOpeningRoll] != 0;
+  next.mayRollAgain_ = record[kMayRollAgain] != 0;
+  next.autoDoublesLeft_ = autoDoubles;
+  next.rolls_[0] = next.rolls_[1] = 0;
+  if (seat >= 0) {
+    next.rolls_[seat] = moverRolls;
+    next.rolls_[1 - seat] = otherRolls;
+  }
+  next.cube_.Restore(cube, whoMay == 2 ? -1 : whoMay == ColourOf(0) ? 0 : 1);
+  next.strategy_.Reset();
+  next.gameWon_ = next.gammon_ = next.backgammon_ = false;
+  next.winnerSeat_ = -1;
+  next.passedCode_ = -1;
+  next.undo_.Clear();
+  if (!bad && !next.undo_.Rebuild(p, undo)) fail("undo records");
+  if (!bad && seat >= 0 && !gameWon && p.movesLeft > 0) {
+    next.flags_ = TurnFlags();
+    AnalysePosition(next.position_, next.marks_, next.flags_);
+    if (next.flags_.turnOver || next.flags_.gameWon) fail(next.flags_.gameWon ? "game won" : "moves left");
+  }
+  if (!bad && actionType == 3) {
+    const int from = record[kActionType + 1], to = record[kActionType + 3];
+    if (LegalSlot(next.position_, next.marks_, from, to) < 0) fail("pending stone move");
+  }
+  if (bad) return refuse();
+  // A finished game's winner is the side to move; without 15 borne off it was given up.
+  if (gameWon) next.Finish(seat, p.StonesOf(p.mover, TrayOf(p.mover)) != kStonesPerSide);
+  else if (seat >= 0 && p.movesLeft > 0 && !next.human_[seat])
+    ChoosePhase(next.position_, next.marks_, next.flags_, {next.rolls_[seat], next.rolls_[1 - seat]}, next.strategy_);
+  *this = next;
+  ReplayAction(record + kActionType);
+  return true;
+}
+
+// A pending action of the record: a roll (0 keeps a die), a stone move, the answer to a
+// double, an undo or a resignation; an offer waits for its answer and a seed changes nothing.
+void BackgammonMatch::ReplayAction(const uint8_t *action) {
+  switch (action[0]) {
+  case 2: {
+    const int one = action[1] ? action[1] : position_.dieOne, two = action[2] ? action[2] : position_.dieTwo;
+    Roll(one, two);
+    break;
+  }
+  case 3: Move(action[1], action[3]); break;
+  case 5: Double(action[1] == 1); break;
+  case 6: Undo(); break;
+  case 7: Resign(); break;
+  default: break;
+  }
+}
+
+} // namespace backgammon

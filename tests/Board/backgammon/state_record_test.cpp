@@ -1,0 +1,184 @@
+// The 160-byte saved-game record: what is captured comes back the same, and a damaged
+// record is refused field by field without touching the game.
+#include "backgammon/rules/BackMoves.h"
+#include "backgammon/rules/BackgammonMatch.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+
+namespace backgammon {
+namespace {
+
+using Record = std::array<uint8_t, kStateRecordSize>;
+
+Record Capture(const BackgammonMatch &m) {
+  Record r{};
+  m.CaptureState(r.data());
+  return r;
+}
+
+void ExpectSameGame(const BackgammonMatch &a, const BackgammonMatch &b) {
+  EXPECT_EQ(a.Position(), b.Position());
+  EXPECT_EQ(a.SeatToMove(), b.SeatToMove());
+  EXPECT_EQ(a.OpeningPending(), b.OpeningPending());
+  EXPECT_EQ(a.CanUndo(), b.CanUndo());
+  EXPECT_EQ(a.Cube().Value(), b.Cube().Value());
+  EXPECT_EQ(a.Cube().Cel(), b.Cube().Cel());
+  EXPECT_EQ(a.Cube().SeatMayDouble(0), b.Cube().SeatMayDouble(0));
+  EXPECT_EQ(a.Cube().SeatMayDouble(1), b.Cube().SeatMayDouble(1));
+  EXPECT_EQ(a.RollCount(0), b.RollCount(0));
+  EXPECT_EQ(a.RollCount(1), b.RollCount(1));
+  EXPECT_EQ(a.MayRoll(), b.MayRoll());
+  // The marks count while there are moves to play.
+  for (int point = 0; point <= kBarDark && a.Position().movesLeft > 0; ++point)
+    EXPECT_EQ(a.Marks()[point].dest, b.Marks()[point].dest) << point;
+}
+
+// Restores into a fresh match of the same seats and compares, then takes back every
+// kept move on both and compares again.
+void RoundTrip(const BackgammonMatch &live, const BackgammonSettings &options) {
+  const Record r = Capture(live);
+  BackgammonMatch restored;
+  restored.NewGame(options, true, false);
+  const char *bad = nullptr;
+  ASSERT_TRUE(restored.RebuildFromState(r.data(), &bad)) << bad;
+  ExpectSameGame(live, restored);
+  EXPECT_EQ(Capture(restored), r);
+  BackgammonMatch a = live, b = restored;
+  while (a.CanUndo()) {
+    ASSERT_TRUE(a.Undo());
+    ASSERT_TRUE(b.Undo());
+    ExpectSameGame(a, b);
+  }
+}
+
+BackgammonSettings CubeOptions() {
+  BackgammonSettings options;
+  options.useCube = true;
+  options.autoDoubles = 3;
+  return options;
+}
+
+TEST(BackgammonStateRecord, EveryPointWhereSaveIsEnabledRestoresTheSameGame) {
+  const BackgammonSettings options = CubeOptions();
+  BackgammonMatch m;
+  m.NewGame(options, true, false);
+  RoundTrip(m, options); // before the opening roll
+  m.OpeningRoll(4, 4);   // a tie: an automatic double
+  ASSERT_EQ(m.Cube().Value(), 2);
+  RoundTrip(m, options);
+  ASSERT_TRUE(m.OpeningRoll(2, 5)); // seat 0 (the person) wins with 5-2
+  RoundTrip(m, options);
+  auto first = PlayFirstLegal(m.Position(), m.Marks());
+  ASSERT_TRUE(first && m.Move(first->from, first->to));
+  ASSERT_TRUE(m.CanUndo());
+  RoundTrip(m, options); // a partial move with its undo record
+  auto second = PlayFirstLegal(m.Position(), m.Marks());
+  ASSERT_TRUE(second && m.Move(second->from, second->to));
+  ASSERT_EQ(m.SeatToMove(), 1);
+  ASSERT_TRUE(m.Roll(3, 1));
+  while (m.SeatToMove() == 1) {
+    auto move = PlayFirstLegal(m.Position(), m.Marks());
+    ASSERT_TRUE(move && m.Move(move->from, move->to));
+  }
+  ASSERT_TRUE(m.MayDouble());
+  ASSERT_TRUE(m.Double(true)); // the person doubles, the cube goes to the computer
+  RoundTrip(m, options);
+  ASSERT_TRUE(m.Roll(4, 4)); // a double: up to three moves kept for undo
+  for (int i = 0; i < 3; ++i) {
+    auto move = PlayFirstLegal(m.Position(), m.Marks());
+    ASSERT_TRUE(move && m.Move(move->from, move->to));
+  }
+  ASSERT_TRUE(m.CanUndo());
+  RoundTrip(m, options);
+}
+
+TEST(BackgammonStateRecord, DamagedRecordsAreRefusedAndChangeNothing) {
+  const BackgammonSettings options = CubeOptions();
+  BackgammonMatch m;
+  m.NewGame(options, true, false);
+  ASSERT_TRUE(m.OpeningRoll(2, 5));
+  auto first = PlayFirstLegal(m.Position(), m.Marks());
+  ASSERT_TRUE(first && m.Move(first->from, first->to));
+  const Record good = Capture(m);
+  struct Case {
+    const char *field;
+    void (*damage)(Record &);
+  } cases[] = {
+      {"stones per colour", [](Record &r) { r[19] = static_cast<uint8_t>(static_cast<int8_t>(r[19]) + 1); }},
+      {"stones on the other colour's bar or tray", [](Record &r) { r[19 + 25] = 1, r[19 + 26] -= 1; }},
+      {"dice", [](Record &r) { r[51] = 7; }},
+      {"moves left", [](Record &r) { r[52] = 3; }},
+      {"cube value", [](Record &r) { r[55] = 3; }},
+      {"cube value", [](Record &r) { r[55] = 128; }},
+      {"dice side", [](Record &r) { r[48] = 2; }},
+      {"who may double", [](Record &r) { r[58] = 3; }},
+      {"automatic doubles", [](Record &r) { r[57] = 7; }},
+      {"undo points", [](Record &r) { r[76] = 28; }},
+      {"undo records", [](Record &r) { r[76 + 4] = 5; }}, // a source that does not fit the move
+      {"pending action type", [](Record &r) { r[13] = 9; }},
+      {"pending stone move", [](Record &r) { r[13] = 3, r[14] = 1, r[16] = 0; }},
+  };
+  for (const Case &c : cases) {
+    Record r = good;
+    c.damage(r);
+    BackgammonMatch copy = m;
+    const char *bad = nullptr;
+    EXPECT_FALSE(copy.RebuildFromState(r.data(), &bad)) << c.field;
+    EXPECT_EQ(std::string(bad ? bad : ""), c.field);
+    EXPECT_EQ(Capture(copy), good) << "nothing changed for " << c.field;
+  }
+}
+
+TEST(BackgammonStateRecord, APendingStoneMoveIsPlayedOnRestore) {
+  BackgammonMatch m;
+  m.NewGame(BackgammonSettings(), true, false);
+  ASSERT_TRUE(m.OpeningRoll(2, 5));
+  auto move = PlayFirstLegal(m.Position(), m.Marks());
+  ASSERT_TRUE(move);
+  Record r = Capture(m);
+  r[13] = 3;
+  r[14] = static_cast<uint8_t>(move->from);
+  r[15] = 0;
+  r[16] = static_cast<uint8_t>(move->to);
+  BackgammonMatch restored;
+  restored.NewGame(BackgammonSettings(), true, false);
+  ASSERT_TRUE(restored.RebuildFromState(r.data()));
+  ASSERT_TRUE(m.Move(move->from, move->to));
+  EXPECT_EQ(restored.Position(), m.Position());
+}
+
+TEST(BackgammonStateRecord, AGameGivenUpComesBackWithItsWinner) {
+  struct Case {
+    const char *name;
+    bool resign;
+  } cases[] = {{"resigned", true}, {"double refused", false}};
+  for (const Case &c : cases) {
+    BackgammonSettings options = CubeOptions();
+    BackgammonMatch m;
+    m.NewGame(options, true, false);
+    ASSERT_TRUE(m.OpeningRoll(5, 2)); // seat 1 moves first
+    while (m.SeatToMove() == 1) {
+      auto move = PlayFirstLegal(m.Position(), m.Marks());
+      ASSERT_TRUE(move && m.Move(move->from, move->to));
+    }
+    if (c.resign)
+      m.Resign(); // seat 0 gives up
+    else
+      ASSERT_TRUE(m.Double(false)); // seat 0 doubles, seat 1 refuses
+    ASSERT_TRUE(m.GameWon());
+    BackgammonMatch restored;
+    restored.NewGame(options, true, false);
+    const char *bad = nullptr;
+    ASSERT_TRUE(restored.RebuildFromState(Capture(m).data(), &bad)) << c.name << ": " << bad;
+    EXPECT_TRUE(restored.GameWon()) << c.name;
+    EXPECT_EQ(restored.WinnerSeat(), m.WinnerSeat()) << c.name;
+    EXPECT_EQ(restored.Points(), m.Points()) << c.name;
+  }
+}
+
+} // namespace
+} // namespace backgammon

@@ -1,0 +1,29 @@
+// Two games of the strength tool against the reference program: both end, refereed by our
+// board model, with the reference's every play inside our list.
+#include "tests/gnubgref/gnubg_runner.h"
+#include "tools/backgammon/StrengthMatch.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace backgammon {
+namespace {
+
+TEST(BackgammonStrength, TwoGamesAgainstTheReferenceEnd) {
+  const std::string program = gnubgref::FindProgram();
+  if (program.empty()) GTEST_SKIP() << "the reference program is not installed";
+  const auto folder = std::filesystem::path(testing::TempDir()) / "backgammon-strength";
+  strength::Summary summary;
+  for (uint32_t seed : {1u, 2u}) {
+    const strength::GameResult r = strength::PlayGame(program, 1, true, seed, folder);
+    EXPECT_FALSE(r.setApart) << "seed " << seed << ": " << r.note;
+    if (!r.setApart) EXPECT_NE(r.points, 0);
+    summary.Add(r);
+  }
+  EXPECT_EQ(summary.games + summary.setApart, 2);
+  std::filesystem::remove_all(folder);
+}
+
+} // namespace
+} // namespace backgammon

@@ -1,0 +1,205 @@
+#include "tools/backgammon/StrengthMatch.h"
+
+#include "backgammon/rules/BackMoves.h"
+#include "backgammon/rules/BackgammonMatch.h"
+#include "common/Random.h"
+#include "tests/gnubgref/gnubg_runner.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace backgammon::strength {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char *const kSettings =
+    "set player 0 human\nset player 1 human\nnew game\nset turn 0\n"
+    "set evaluation chequerplay evaluation plies 0\nset evaluation chequerplay evaluation noise 0.060\n"
+    "set evaluation cubedecision evaluation plies 0\nset evaluation cubedecision evaluation noise 0.060\n";
+
+// The program's point n of the side on roll: 25 its bar, 0 off.
+int OurPoint(int colour, int n) {
+  if (n == 25) return BarOf(colour);
+  if (n == 0) return TrayOf(colour);
+  return Relative(colour, n - 1);
+}
+
+std::string SimpleBoard(const BackPosition &p) {
+  const int own = p.mover, other = OtherColour(own);
+  std::ostringstream out;
+  out << p.StonesOf(own, BarOf(own));
+  for (int n = 1; n <= 24; ++n) {
+    const int point = OurPoint(own, n);
+    out << ' ' << (p.StonesOf(own, point) - p.StonesOf(other, point));
+  }
+  out << ' ' << -p.StonesOf(other, BarOf(other));
+  return out.str();
+}
+
+// The cube from the side on roll: its value and owner (0 the roller, 1 the other, centred).
+std::string CubeCommands(const CubeStakes &cube, int rollerSeat) {
+  std::string owner = "centre";
+  if (!(cube.SeatMayDouble(0) && cube.SeatMayDouble(1)) && cube.Value() > 1)
+    owner = cube.SeatMayDouble(rollerSeat) ? "owner 0" : "owner 1";
+  return "set cube value " + std::to_string(cube.Value()) + "\nset cube " + owner + "\n";
+}
+
+std::string Ask(const std::string &program, const fs::path &folder, const std::string &commands) {
+  fs::create_directories(folder);
+  std::ofstream(folder / "strength.txt") << kSettings << commands;
+  const std::string command = "HOME='" + folder.string() + "' '" + program + "' -t -q < '" +
+                              (folder / "strength.txt").string() + "' > '" + (folder / "answer.txt").string() +
+                              "' 2>&1";
+  if (std::system(command.c_str()) != 0) return {};
+  std::ifstream in(folder / "answer.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string ProperCubeAction(const std::string &program, const fs::path &folder, const BackgammonMatch &m) {
+  const std::string answer =
+      Ask(program, folder, "set board simple " + SimpleBoard(m.Position()) + "\n" + CubeCommands(m.Cube(), m.SeatToMove()) + "eval\n");
+  std::smatch match;
+  static const std::regex line(R"(Proper cube action: ([^\n]*))");
+  return std::regex_search(answer, match, line) ? std::string(match[1]) : std::string();
+}
+
+// The reference's best play of the roll, or "" when it listed none.
+std::string BestPlay(const std::string &program, const fs::path &folder, const BackgammonMatch &m, int one, int two) {
+  const std::string answer = Ask(program, folder,
+                                 "set board simple " + SimpleBoard(m.Position()) + "\n" +
+                                     CubeCommands(m.Cube(), m.SeatToMove()) + "set dice " + std::to_string(one) +
+                                     " " + std::to_string(two) + "\nhint 1\n");
+  std::smatch match;
+  static const std::regex line(R"(\n\s*1\.\s+\S+\s+\S+\s+(.*?)\s+Eq\.:)");
+  return std::regex_search(answer, match, line) ? std::string(match[1]) : std::string();
+}
+
+// The stones after the listed play, applied leg by leg with its hits.
+std::array<int, kPointCount> AfterPlay(BackPosition p, const std::string &play) {
+  const int own = p.mover, other = OtherColour(own), sign = own == 1 ? 1 : -1;
+  for (const gnubgref::Leg &leg : gnubgref::PlayLegs(play)) {
+    const int from = OurPoint(own, leg.from), to = OurPoint(own, leg.to);
+    if (to < kBoardPoints && p.StonesOf(other, to) == 1) {
+      p.counts[static_cast<std::size_t>(to)] = 0;
+      p.counts[static_cast<std::size_t>(BarOf(other))] -= sign;
+    }
+    p.counts[static_cast<std::size_t>(from)] -= sign;
+    p.counts[static_cast<std::size_t>(to)] += sign;
+  }
+  return p.counts;
+}
+
+// Plays marked moves of the seat to move that end its turn in the wanted stones; false when
+// no sequence of our marks gets there.
+bool ReachByMarks(BackgammonMatch &m, const std::array<int, kPointCount> &wanted) {
+  const int seat = m.SeatToMove();
+  if (m.GameWon() || m.Position().movesLeft == 0) return m.Position().counts == wanted;
+  for (int from = 0; from <= kBarDark; ++from)
+    for (int k = 0; k < 5; ++k) {
+      const int to = m.Marks()[static_cast<std::size_t>(from)].dest[static_cast<std::size_t>(k)];
+      if (!IsRealPoint(to) || LegalSlot(m.Position(), m.Marks(), from, to) != k) continue;
+      BackgammonMatch next = m;
+      if (!next.Move(from, to)) continue;
+      const bool turnEnded = next.GameWon() || next.SeatToMove() != seat;
+      if (turnEnded ? next.Position().counts == wanted : ReachByMarks(next, wanted)) {
+        m = next;
+        return true;
+      }
+    }
+  return false;
+}
+
+} // namespace
+
+GameResult PlayGame(const std::string &program, int skill, bool cube, uint32_t seed, const fs::path &folder) {
+  Random random(seed);
+  auto die = [&] { return static_cast<int>(random.Next(6)) + 1; };
+  BackgammonSettings options;
+  options.useCube = cube;
+  BackgammonMatch match;
+  match.NewGame(options, true, false); // seat 0 is played from outside
+  GameResult result;
+  for (int step = 0; step < 5000 && !match.GameWon(); ++step) {
+    if (match.OpeningPending()) {
+      match.OpeningRoll(die(), die());
+      if (match.SeatToMove() == 0 && match.Position().movesLeft > 0) {
+        // The reference plays the opening roll as it stands.
+        const BackPosition p = match.Position();
+        const std::string play = BestPlay(program, folder, match, p.dieOne, p.dieTwo);
+        if (play.empty() || !ReachByMarks(match, AfterPlay(p, play))) {
+          result.setApart = true;
+          result.note = "opening play " + play;
+          return result;
+        }
+      }
+      continue;
+    }
+    const int seat = match.SeatToMove();
+    if (match.AwaitingRoll()) {
+      if (cube && seat == 1 && match.ComputerOffersDouble(skill, random)) {
+        const std::string action = ProperCubeAction(program, folder, match);
+        match.Double(action.find("pass") == std::string::npos);
+        if (match.GameWon()) break;
+      } else if (cube && seat == 0 && match.MayDouble()) {
+        const std::string action = ProperCubeAction(program, folder, match);
+        if (action.rfind("Double", 0) == 0 || action.rfind("Redouble", 0) == 0) {
+          match.Double(match.ComputerTakesDouble());
+          if (match.GameWon()) break;
+        }
+      }
+      const int one = die(), two = die();
+      match.Roll(one, two);
+      if (seat == 0 && match.SeatToMove() == 0 && match.Position().movesLeft > 0) {
+        const BackPosition p = match.Position();
+        const std::string play = BestPlay(program, folder, match, one, two);
+        if (play.empty() || !ReachByMarks(match, AfterPlay(p, play))) {
+          result.setApart = true;
+          result.note = "play " + play + " on " + SimpleBoard(p) + " dice " + std::to_string(one) + "-" +
+                        std::to_string(two);
+          return result;
+        }
+      }
+      continue;
+    }
+    const auto move = match.ChooseComputerMove(skill, random);
+    if (!move || !match.Move(move->from, move->to)) match.PassTurn();
+  }
+  if (!match.GameWon()) {
+    result.setApart = true;
+    result.note = "no end";
+    return result;
+  }
+  result.points = match.WinnerSeat() == 1 ? match.Points() : -match.Points();
+  result.gammon = match.Gammon();
+  result.backgammon = match.Backgammon();
+  return result;
+}
+
+void Summary::Add(const GameResult &r) {
+  if (r.setApart) {
+    ++setApart;
+    return;
+  }
+  ++games;
+  wins += r.points > 0;
+  gammons += r.gammon && r.points > 0;
+  backgammons += r.backgammon && r.points > 0;
+  sum += r.points;
+  sumSquares += static_cast<double>(r.points) * r.points;
+}
+
+double Summary::Interval95() const {
+  if (games < 2) return 0.0;
+  const double mean = sum / games, variance = (sumSquares - games * mean * mean) / (games - 1);
+  return 1.96 * std::sqrt(variance > 0 ? variance : 0.0) / std::sqrt(static_cast<double>(games));
+}
+
+} // namespace backgammon::strength

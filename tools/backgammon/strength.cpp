@@ -1,0 +1,32 @@
+// Strength of our computer at each skill against the reference program's weakest level,
+// cube off and on: backgammonstrength [games per row] [first seed].
+#include "tools/backgammon/StrengthMatch.h"
+#include "tests/gnubgref/gnubg_runner.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+int main(int argc, char **argv) {
+  using namespace backgammon::strength;
+  const int games = argc > 1 ? std::atoi(argv[1]) : 20;
+  const uint32_t seed = argc > 2 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 1;
+  const std::string program = gnubgref::FindProgram();
+  if (program.empty()) {
+    std::fprintf(stderr, "The reference program is not installed.\n");
+    return 2;
+  }
+  const auto folder = std::filesystem::temp_directory_path() / "backgammonstrength";
+  std::printf("%-5s %-4s %6s %5s %16s %8s %12s %10s\n", "skill", "cube", "games", "wins", "points/game", "gammons",
+              "backgammons", "set apart");
+  for (int cube = 0; cube < 2; ++cube)
+    for (int skill = 1; skill <= 3; ++skill) {
+      Summary s;
+      for (int g = 0; g < games; ++g) s.Add(PlayGame(program, skill, cube != 0, seed + static_cast<uint32_t>(g), folder));
+      std::printf("%-5d %-4s %6d %5d %+8.3f ± %5.3f %8d %12d %10d\n", skill, cube ? "on" : "off", s.games, s.wins,
+                  s.PointsPerGame(), s.Interval95(), s.gammons, s.backgammons, s.setApart);
+      std::fflush(stdout);
+    }
+  std::filesystem::remove_all(folder);
+  return 0;
+}
