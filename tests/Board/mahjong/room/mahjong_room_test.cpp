@@ -1,0 +1,368 @@
+// Var Urar Ezuze in Gamehall headless with the data set: the selection dialog, the layout
+// chooser with its preview, play by clicks, hints and undo to the score and end dialogs,
+// both tile sets and face-down play, saves resumed and damaged ones refused, automatic play
+// on every provided layout, and the timed challenge of two people. Pictures go to
+// build/test-pictures/mahjong-*.png.
+#include "mahjong/LoadLayoutDialog.h"
+#include "mahjong/MJMahjongDisplay.h"
+#include "mahjong/MJMahjongGame.h"
+#include "mahjong/MJMahjongPlayerDisplay.h"
+#include "mahjong/MJMahjongReplayDialog.h"
+#include "mahjong/MJMahjongRoomInterface.h"
+#include "mahjong/MJMahjongScoreDialog.h"
+#include "mahjong/MahjongFamilyObjects.h"
+#include "mahjong/MahjongRoom.h"
+#include "mahjong/MahjongSelectionDialog.h"
+#include "mahjong/MahjongTileDisplay.h"
+#include "mahjong/rules/MahjongRules.h"
+#include "mahjong/rules/MahjongTilesSettings.h"
+#include "platform/VApplication.h"
+#include "platform/VWindow.h"
+#include "platform/WinOS/Window.h"
+#include "shell/GameSettings.h"
+#include "shell/Player.h"
+#include "tests/Board/boardshell/gamehall_sandbox.h"
+#include "tests/testshell/png.h"
+#include "win32/msgbox.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+const int kGameId = 10;
+
+HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHandle(); }
+
+MJMahjongState &State() { return *gMahjong.classicState; }
+
+class MahjongInGamehall : public ::testing::Test {
+protected:
+  void SetUp() override {
+    program_.Start();
+    program_.SignInMainPlayer("Ada");
+    ToMainScreen();
+  }
+
+  void ToMainScreen() {
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(3);
+  }
+
+  MahjongTilesSettings Settings() { return ReadMahjongSettings(program_.shell()->GetMainPlayerGameSettings(kGameId)); }
+  void SetSettings(const MahjongTilesSettings &s) {
+    WriteMahjongSettings(s, program_.shell()->GetMainPlayerGameSettings(kGameId));
+  }
+  void SetAnimations(bool on) { program_.shell()->GetMainPlayer()->GetSettings()->animationsOn = on; }
+
+  void Click(int x, int y, int frames = 1) {
+    InjectClick(Handle(), x, y);
+    program_.RunFrames(frames);
+  }
+
+  MahjongSelectionDialog *Selection() {
+    auto *d = dynamic_cast<MJMahjongRoomInterface *>(program_.shell()->GetRoomInterface(kGameId));
+    return d ? d->GetSelectionDialog() : nullptr;
+  }
+
+  // The main screen's choice of Var Urar Ezuze, then a button of the selection dialog.
+  void Choose(int button) {
+    program_.shell()->GoToRoom(kGameId);
+    program_.RunFrames(2);
+    ASSERT_NE(Selection(), nullptr);
+    const int ys[] = {0, 80, 132, 184, 248};
+    Click(70 + 250, 91 + ys[button], 3);
+  }
+
+  LoadLayoutDialog *Chooser() { return gMahjong.classicGame ? gMahjong.classicGame->GetLoadDialog() : nullptr; }
+
+  bool RunUntil(const std::function<bool()> &done, int limit = 3000) {
+    for (int i = 0; i < limit; ++i) {
+      if (done())
+        return true;
+      program_.RunFrames(1);
+    }
+    return done();
+  }
+
+  // One player from the main screen to a dealt game on the named layout.
+  void StartSolo(const char *layout = nullptr) {
+    Choose(1);
+    ASSERT_EQ(program_.shell()->GetCurrentRoomNum(), kGameId);
+    ASSERT_TRUE(RunUntil([&] { return Chooser() && Chooser()->IsShown(); }));
+    if (layout) {
+      ASSERT_TRUE(Chooser()->SelectByName(layout));
+    }
+    ClickChooserOk();
+    ASSERT_TRUE(RunUntil([&] { return State().GetGamePhase() == 2; }));
+  }
+
+  void ClickChooserOk() {
+    LoadLayoutDialog *c = Chooser();
+    Click(c->GetLeft() + 374 + 40, c->GetTop() + 352 + 12, 2);
+  }
+
+  void ClickTile(int tile) {
+    MahjongTileDisplay *actor = gMahjong.classicDisplay->GetTileActor(tile);
+    Click(actor->GetX() + 6 + 16, actor->GetY() + 21);
+  }
+
+  // The first pair of free matching tiles, or {-1, -1}.
+  std::pair<int, int> FreePair() {
+    for (int i = 0; i < MAHJONG_MAXTILES; ++i)
+      for (int j = i + 1; j < MAHJONG_MAXTILES; ++j)
+        if (MahjongRules::IsTileFree(State(), i) && MahjongRules::IsTileFree(State(), j) &&
+            MahjongRules::IsMatch(State(), i, j))
+          return {i, j};
+    return {-1, -1};
+  }
+
+  void WaitForPlayer() {
+    ASSERT_TRUE(RunUntil([&] { return State().GetGamePhase() == 2 || State().GetGamePhase() >= 5; }));
+  }
+
+  void Snap(const char *name) {
+    gApplication->GetWindow()->RedrawAll();
+    SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath(name));
+  }
+
+  GamehallSandbox program_;
+};
+} // namespace
+
+TEST_F(MahjongInGamehall, SelectionDialogAndLayoutChooser) {
+  for (int round = 0; round < 2; ++round) {
+    program_.shell()->GoToRoom(kGameId);
+    program_.RunFrames(2);
+    ASSERT_NE(Selection(), nullptr);
+    for (int id = 1; id <= 4; ++id)
+      EXPECT_NE(Selection()->GetButton(id), nullptr);
+    EXPECT_EQ(Selection()->GetButton(5), nullptr) << "no button is added twice";
+    if (round == 0)
+      Snap("mahjong-selection");
+    Click(320, 91 + 248, 3); // cancel
+    EXPECT_EQ(Selection(), nullptr);
+    EXPECT_NE(program_.shell()->GetCurrentRoomNum(), kGameId);
+  }
+  Choose(1);
+  ASSERT_TRUE(RunUntil([&] { return Chooser() && Chooser()->IsShown(); }));
+  LoadLayoutListBox *list = Chooser()->GetList();
+  ASSERT_EQ(list->GetItemCount(), 30) << "every provided layout is listed";
+  EXPECT_STREQ(Chooser()->GetSelectedName(), "Classic");
+  EXPECT_STREQ(list->GetItem(0)->GetText(), "Apple") << "sorted by name";
+  int shown = 0;
+  for (int i = 0; i < MAHJONG_MAXTILES; ++i)
+    shown += State().GetTileState(i) == 0;
+  EXPECT_EQ(shown, 144) << "the classic preview";
+  Snap("mahjong-chooser-classic");
+  ASSERT_TRUE(Chooser()->SelectByName("Bridge"));
+  EXPECT_STREQ(Chooser()->GetCaption(), "Bridge");
+  Snap("mahjong-chooser-bridge");
+  ClickChooserOk();
+  ASSERT_TRUE(RunUntil([&] { return State().GetGamePhase() == 2; }));
+  EXPECT_STREQ(Settings().layoutName, "Bridge");
+  EXPECT_EQ(Chooser(), nullptr) << "the hidden chooser is disposed";
+  Snap("mahjong-board-bridge");
+}
+
+TEST_F(MahjongInGamehall, CancellingTheChooserOnEntryLeaves) {
+  Choose(1);
+  ASSERT_TRUE(RunUntil([&] { return Chooser() && Chooser()->IsShown(); }));
+  LoadLayoutDialog *c = Chooser();
+  Click(c->GetLeft() + 464 + 40, c->GetTop() + 352 + 12, 4);
+  EXPECT_EQ(program_.shell()->GetCurrentRoomNum(), 1000);
+}
+
+TEST_F(MahjongInGamehall, PlayByClicksHintsAndUndoToTheEndDialog) {
+  StartSolo();
+  Snap("mahjong-board-classic-chinese");
+  // A tile between two neighbours does nothing when clicked.
+  int blocked = -1;
+  for (int i = 0; i < MAHJONG_MAXTILES && blocked < 0; ++i)
+    if (!MahjongRules::IsTileCovered(State(), i) && !MahjongRules::IsTileFree(State(), i))
+      blocked = i;
+  ASSERT_GE(blocked, 0);
+  ClickTile(blocked);
+  EXPECT_EQ(State().GetSelection(0), -1) << "tile " << blocked;
+  for (int n = 1; n <= 4; ++n) {
+    auto [a, b] = FreePair();
+    ASSERT_GE(a, 0);
+    ClickTile(a);
+    EXPECT_EQ(State().GetSelection(0), a);
+    ClickTile(b);
+    WaitForPlayer();
+    EXPECT_EQ(State().GetPairsRemoved(), n);
+    EXPECT_NE(State().GetTileState(a), 0);
+  }
+  EXPECT_FALSE(program_.shell()->GetCurrentGameRoom()->IsGameOver());
+  // Undo puts the last pair back.
+  gMahjong.room->HandleMenuCommand(3005004, 3005001);
+  EXPECT_EQ(State().GetPairsRemoved(), 3);
+  // Hints and Enter until the game ends.
+  SetAnimations(false);
+  while (State().GetGamePhase() == 2) {
+    gMahjong.room->HandleMenuCommand(3005002, 3005001);
+    gMahjong.room->HandleMenuCommand(3005003, 3005001);
+    program_.RunFrames(1);
+    WaitForPlayer();
+  }
+  ASSERT_TRUE(RunUntil([&] { return gMahjong.classicGame->GetScoreDialog() != nullptr; }));
+  EXPECT_STREQ(gMahjong.classicGame->GetScoreDialog()->GetTitleText(), "Final Score");
+  Snap("mahjong-score");
+  MJMahjongScoreDialog *score = gMahjong.classicGame->GetScoreDialog();
+  Click(score->GetLeft() + 138 + 42, score->GetTop() + 181 + 12, 3);
+  ASSERT_TRUE(RunUntil([&] { return gMahjong.classicGame->GetReplayDialog() != nullptr; }));
+  Snap("mahjong-play-again");
+  const uint32_t played = Settings().soloPlayed;
+  MJMahjongReplayDialog *again = gMahjong.classicGame->GetReplayDialog();
+  EXPECT_EQ(again->GetChoice(), MJMahjongReplayDialog::kNewDeal);
+  Click(again->GetLeft() + 80 + 42, again->GetTop() + 225 + 12, 2);
+  EXPECT_EQ(Settings().soloPlayed, played + 1) << "the game is recorded";
+  EXPECT_EQ(Settings().soloStreak, State().IsWon() ? 1 : -1);
+  WaitForPlayer();
+  EXPECT_EQ(State().GetPairsRemoved(), 0) << "a new deal";
+}
+
+TEST_F(MahjongInGamehall, TileSetsAndFaceDown) {
+  MahjongTilesSettings s = Settings();
+  s.tileSet = 1;
+  SetSettings(s);
+  StartSolo("Pyramid");
+  Snap("mahjong-board-pyramid-egyptian");
+  s = Settings();
+  s.tileSet = 0;
+  s.faceDown = 1;
+  SetSettings(s);
+  gMahjong.classicDisplay->Refresh();
+  Snap("mahjong-board-pyramid-face-down");
+  auto [a, b] = FreePair();
+  ASSERT_GE(a, 0);
+  MahjongTileDisplay *actor = gMahjong.classicDisplay->GetTileActor(a);
+  EXPECT_EQ(actor->GetView(), 2044) << "face down";
+  compat::InjectMouseMove(Handle(), actor->GetX() + 22, actor->GetY() + 21);
+  program_.RunFrames(1);
+  EXPECT_EQ(actor->GetView(), 2061) << "the hovered tile shows its face";
+  EXPECT_EQ(gMahjong.classicDisplay->GetHoveredTile(), a);
+  compat::InjectMouseMove(Handle(), 620, 470);
+  program_.RunFrames(1);
+  EXPECT_EQ(actor->GetView(), 2044) << "and turns back when the pointer leaves";
+}
+
+TEST_F(MahjongInGamehall, SavesResumeAndDamagedOnesAreRefused) {
+  StartSolo();
+  for (int n = 0; n < 3; ++n) {
+    auto [a, b] = FreePair();
+    ClickTile(a);
+    ClickTile(b);
+    WaitForPlayer();
+  }
+  Room *room = program_.shell()->GetCurrentGameRoom();
+  ASSERT_EQ(room->GetSaveDataSize(), 1768);
+  std::vector<uint8_t> blob(1768);
+  room->GetSaveData(blob.data());
+  const auto tiles = State().GetTiles();
+  // Another game, then the saved one back.
+  gMahjong.room->NewGame(true);
+  ASSERT_TRUE(RunUntil([&] { return Chooser() && Chooser()->IsShown(); }));
+  ClickChooserOk();
+  WaitForPlayer();
+  room->SetSaveData(blob.data());
+  EXPECT_FALSE(gMahjong.room->RefusedLastSave());
+  EXPECT_EQ(State().GetTiles(), tiles);
+  EXPECT_EQ(State().GetPairsRemoved(), 3);
+  WaitForPlayer();
+  auto [a, b] = FreePair();
+  ClickTile(a);
+  ClickTile(b);
+  WaitForPlayer();
+  EXPECT_EQ(State().GetPairsRemoved(), 4) << "play goes on";
+  // A damaged blob changes nothing.
+  std::vector<uint8_t> bad = blob;
+  bad[288] = 99;
+  const auto now = State().GetTiles();
+  room->SetSaveData(bad.data());
+  EXPECT_TRUE(gMahjong.room->RefusedLastSave());
+  EXPECT_EQ(State().GetTiles(), now);
+}
+
+TEST_F(MahjongInGamehall, AutomaticPlayOnEveryProvidedLayout) {
+  program_.WriteSetting("TileAutoPlay", "1");
+  program_.Stop();
+  program_.Start();
+  program_.SignInMainPlayer("Ada");
+  ToMainScreen();
+  SetAnimations(false);
+  Choose(1);
+  ASSERT_TRUE(gMahjong.autoPlay);
+  ASSERT_TRUE(RunUntil([&] { return Chooser() && Chooser()->IsShown(); }));
+  std::vector<std::string> names;
+  for (int i = 0; i < Chooser()->GetList()->GetItemCount(); ++i)
+    names.push_back(Chooser()->GetList()->GetItem(i)->GetText());
+  ClickChooserOk();
+  for (const std::string &name : names) {
+    State().SetLayoutName(name.c_str());
+    State().SetGamePhase(1);
+    gMahjong.room->WakeScript(0);
+    program_.RunFrames(2);
+    const int dealt = State().CountTilesInLayout();
+    EXPECT_GT(dealt, 0) << name;
+    const auto lines = [&] {
+      const auto all = program_.DebugLines();
+      return std::count_if(all.begin(), all.end(),
+                           [](const std::string &l) { return l.find("AutoPlay starting over") != std::string::npos; });
+    };
+    const auto before = lines();
+    ASSERT_TRUE(RunUntil([&] { return lines() > before; }, 5000)) << name;
+    EXPECT_EQ(gMahjong.classicGame->GetScoreDialog(), nullptr) << "no dialog in automatic play";
+  }
+}
+
+TEST_F(MahjongInGamehall, TimedChallengeOfTwoPeople) {
+  Player &second = *program_.shell()->GetSeatPlayer(1);
+  second.Reset(1, kPerson);
+  std::snprintf(second.GetSettings()->name, sizeof second.GetSettings()->name, "%s", "Bea");
+  MahjongTilesSettings s = Settings();
+  s.turnSeconds = 15;
+  SetSettings(s);
+  compat::ScriptMessageBoxAnswers({});
+  Choose(2);
+  ASSERT_EQ(program_.shell()->GetCurrentRoomNum(), kGameId);
+  ASSERT_TRUE(RunUntil([&] { return Chooser() && Chooser()->IsShown(); }));
+  ClickChooserOk();
+  ASSERT_TRUE(RunUntil([&] { return State().GetGamePhase() == 2; }));
+  EXPECT_TRUE(State().UseTimer());
+  EXPECT_FALSE(State().IsFresh());
+  MJMahjongPlayerDisplay *panels[2] = {gMahjong.classicDisplay->GetPanel(0), gMahjong.classicDisplay->GetPanel(1)};
+  EXPECT_TRUE(panels[0]->IsShown() && panels[1]->IsShown());
+  EXPECT_FALSE(panels[0]->IsClockStopped());
+  EXPECT_TRUE(panels[1]->IsClockStopped());
+  // Player one takes a pair, then player two moves.
+  auto [a, b] = FreePair();
+  ClickTile(a);
+  ClickTile(b);
+  WaitForPlayer();
+  EXPECT_EQ(State().GetCurrentPlayer(), 1);
+  EXPECT_EQ(State().Player(0).pairs, 1);
+  program_.RunFrames(120);
+  Snap("mahjong-challenge");
+  // Enter and M do nothing with two players.
+  const int selected = State().GetSelection(0);
+  gMahjong.room->HandleMenuCommand(3005002, 3005001);
+  // Both let their turns run out: the game ends with pairs on the board.
+  ASSERT_TRUE(RunUntil([&] { return gMahjong.classicGame->GetScoreDialog() != nullptr; }, 4000));
+  EXPECT_EQ(selected, -1);
+  EXPECT_GT(State().CountTilesRemaining(), 0);
+  EXPECT_EQ(State().GetWinner(), 0);
+  EXPECT_STREQ(gMahjong.classicGame->GetScoreDialog()->GetTitleText(), "Ada wins!");
+  Snap("mahjong-challenge-score");
+  MJMahjongScoreDialog *score = gMahjong.classicGame->GetScoreDialog();
+  Click(score->GetLeft() + 138 + 42, score->GetTop() + 181 + 12, 3);
+  ASSERT_TRUE(RunUntil([&] { return gMahjong.classicGame->GetReplayDialog() != nullptr; }));
+  MJMahjongReplayDialog *again = gMahjong.classicGame->GetReplayDialog();
+  Click(again->GetLeft() + 170 + 42, again->GetTop() + 225 + 12, 3); // leave
+  EXPECT_EQ(Settings().challengePlayed, 1u);
+  EXPECT_EQ(Settings().challengeWins, 1u);
+}
