@@ -57,9 +57,11 @@ bool MJMahjongDisplay::ShowNextMatch() {
   if (!s)
     return false;
   const int s0 = s->GetSelection(0), s1 = s->GetSelection(1);
+  const std::array<bool, MAHJONG_MAXTILES> free = MahjongRules::FreeTiles(*s);
+  auto matches = [s](int a, int b) { return MahjongRules::FacesMatch(s->GetTileFace(a), s->GetTileFace(b)); };
   if (s0 >= 0 && s1 < 0) {
     for (int j = 0; j < MAHJONG_MAXTILES; ++j)
-      if (j != s0 && MahjongRules::IsMatch(*s, s0, j) && MahjongRules::IsTileFree(*s, j)) {
+      if (j != s0 && free[j] && matches(s0, j)) {
         s->SetSelection(j, 1);
         Refresh();
         return true;
@@ -75,10 +77,10 @@ bool MJMahjongDisplay::ShowNextMatch() {
     firstJ = s1 + 1;
   }
   for (int i = firstI; i < MAHJONG_MAXTILES; ++i) {
-    if (!MahjongRules::IsTileFree(*s, i))
+    if (!free[i])
       continue;
     for (int j = i == firstI ? firstJ : i + 1; j < MAHJONG_MAXTILES; ++j)
-      if (j != i && MahjongRules::IsTileFree(*s, j) && MahjongRules::IsMatch(*s, i, j)) {
+      if (j != i && free[j] && matches(i, j)) {
         s->SetSelection(i, 0);
         s->SetSelection(j, 1);
         Refresh();

@@ -96,6 +96,7 @@ void MJMahjongGame::DoPhase() {
     break;
   case 3:
     d->EndPairRemoval();
+    d->Refresh(); // the removal turned Undo off while its effect played
     s->SetGamePhase(4);
     Wake(0);
     break;

@@ -89,15 +89,32 @@ bool IsUserLayoutPath(const char *path) {
   return false;
 }
 
+int TakeLayout(std::span<const uint8_t> read, MJLayoutBuffer &buffer) {
+  buffer.fill(0);
+  if (read.size() < buffer.size())
+    return 0;
+  std::copy_n(read.begin(), buffer.size(), buffer.begin());
+  return kMahjongLayoutBytes;
+}
+
 int ReadLayout(const std::string &relative, MJLayoutBuffer &buffer) {
   buffer.fill(0);
   if (relative.empty())
     return 0;
   MJLayoutBuffer read{};
-  if (ReadHead(relative, read.data(), read.size()) != kMahjongLayoutBytes)
-    return 0;
-  buffer = read;
-  return kMahjongLayoutBytes;
+  const long n = ReadHead(relative, read.data(), read.size());
+  return n < 0 ? 0 : TakeLayout(std::span<const uint8_t>(read.data(), static_cast<size_t>(n)), buffer);
+}
+
+bool ReadListingHead(std::span<const uint8_t> head, std::string &name, bool &user) {
+  uint8_t bytes[kHeadBytes] = {};
+  const size_t n = std::min(head.size(), sizeof bytes);
+  std::copy_n(head.begin(), n, bytes);
+  if (!HasMagic(bytes, n))
+    return false;
+  name = NameOf(bytes);
+  user = n > static_cast<size_t>(kKindAt) && bytes[kKindAt] != 0;
+  return true;
 }
 
 std::string FindLayoutPath(const char *name) {
@@ -155,10 +172,11 @@ std::vector<MJLayoutListing> ListLayouts() {
     const std::string path = SlotPath(slot);
     uint8_t head[kHeadBytes] = {};
     const long read = ReadHead(path, head, sizeof head);
-    if (read <= 0 || !HasMagic(head, static_cast<size_t>(read)))
+    std::string name;
+    bool user = false;
+    if (read <= 0 || !ReadListingHead(std::span<const uint8_t>(head, static_cast<size_t>(read)), name, user))
       continue;
-    const bool user = read > kKindAt && head[kKindAt] != 0;
-    list.push_back({slot, path, NameOf(head), user});
+    list.push_back({slot, path, name, user});
     MahjongHost::Debug("%s:  %s (%s)\n", path.c_str(), list.back().name.c_str(),
                        user ? "User-created" : "Lundar-provided");
   }
@@ -179,12 +197,12 @@ bool FindLayoutForName(const char *name, std::string &path) {
     const std::string relative = SlotPath(slot);
     uint8_t head[kHeadBytes] = {};
     const long read = ReadHead(relative, head, sizeof head);
-    if (read <= 0 || !HasMagic(head, static_cast<size_t>(read)))
+    std::string found;
+    bool user = false;
+    if (read <= 0 || !ReadListingHead(std::span<const uint8_t>(head, static_cast<size_t>(read)), found, user))
       continue;
-    const bool user = read > kKindAt && head[kKindAt] != 0;
-    MahjongHost::Debug("%s:  %s (%s)\n", relative.c_str(), NameOf(head).c_str(),
-                       user ? "User-created" : "Lundar-provided");
-    if (strcasecmp(NameOf(head).c_str(), name) == 0) {
+    MahjongHost::Debug("%s:  %s (%s)\n", relative.c_str(), found.c_str(), user ? "User-created" : "Lundar-provided");
+    if (strcasecmp(found.c_str(), name) == 0) {
       if (slot >= kMahjongUserSlotBase)
         path = FullPath(relative);
       return true;

@@ -5,6 +5,7 @@
 #include "mahjong/rules/MJMahjongState.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ bool IsUserLayoutPath(const char *path);
 
 // The whole record, or 0 (the buffer is zeroed first, so a short read leaves no stale bytes).
 int ReadLayout(const std::string &relative, MJLayoutBuffer &buffer);
+// The same on bytes read: the first 1046 of at least that many.
+int TakeLayout(std::span<const uint8_t> read, MJLayoutBuffer &buffer);
+// The listing's test of a file's head (up to 22 bytes): the magic in any letter case, then
+// the name (up to its NUL, at most 16) and the kind.
+bool ReadListingHead(std::span<const uint8_t> head, std::string &name, bool &user);
 // The first slot whose record carries the name (case-sensitive, no magic test); "" when none.
 std::string FindLayoutPath(const char *name);
 // The named layout, else the chosen one (null name), else the classic one; bytes read.

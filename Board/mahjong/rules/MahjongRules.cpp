@@ -1,11 +1,25 @@
 #include "mahjong/rules/MahjongRules.h"
 #include "mahjong/rules/MahjongHost.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace MahjongRules {
 namespace {
 using MahjongLayoutStore::IsTileAt;
+
+// Which grid places hold a tile in play with a face: the same test as IsTileAt.
+struct Occupancy {
+  bool at[7][18][31] = {};
+  explicit Occupancy(const MJMahjongState &s) {
+    for (const MJTileRecord &t : s.GetTiles())
+      if (t.face != 0 && t.state == 0 && t.x >= 0 && t.x <= 30 && t.y >= 0 && t.y <= 17 && t.z >= 0 && t.z <= 6)
+        at[t.z][t.y][t.x] = true;
+  }
+  bool Has(int x, int y, int z) const {
+    return x >= 0 && x <= 30 && y >= 0 && y <= 17 && z >= 0 && z <= 6 && at[z][y][x];
+  }
+};
 
 bool NeighbourAt(const MJMahjongState &s, int tile, int dx) {
   const MJTileRecord &t = s.GetTileRecord(tile);
@@ -35,10 +49,29 @@ bool IsTileFree(const MJMahjongState &s, int tile) {
   return !HasLeftNeighbour(s, tile) || !HasRightNeighbour(s, tile);
 }
 
+std::array<bool, MAHJONG_MAXTILES> FreeTiles(const MJMahjongState &s) {
+  const Occupancy grid(s);
+  std::array<bool, MAHJONG_MAXTILES> free{};
+  for (int i = 0; i < MAHJONG_MAXTILES; ++i) {
+    const MJTileRecord &t = s.GetTiles()[i];
+    if (t.face == 0 || t.state != 0)
+      continue;
+    bool covered = false, left = false, right = false;
+    for (int d = -1; d <= 1; ++d) {
+      for (int e = -1; e <= 1; ++e)
+        covered = covered || grid.Has(t.x + d, t.y + e, t.z - 1);
+      left = left || grid.Has(t.x - 2, t.y + d, t.z);
+      right = right || grid.Has(t.x + 2, t.y + d, t.z);
+    }
+    free[i] = !covered && (!left || !right);
+  }
+  return free;
+}
+
 int CountFreeTiles(const MJMahjongState &s) {
   int n = 0;
-  for (int i = 0; i < MAHJONG_MAXTILES; ++i)
-    n += IsTileFree(s, i);
+  for (bool f : FreeTiles(s))
+    n += f;
   return n;
 }
 
@@ -57,21 +90,19 @@ bool IsMatch(const MJMahjongState &s, int a, int b) {
 }
 
 int CountAvailableMatches(const MJMahjongState &s) {
-  const int n = s.CountTilesInLayout();
-  bool free[MAHJONG_MAXTILES];
-  for (int i = 0; i < n; ++i)
-    free[i] = IsTileFree(s, i);
+  const int n = std::min(s.CountTilesInLayout(), MAHJONG_MAXTILES);
+  const std::array<bool, MAHJONG_MAXTILES> free = FreeTiles(s);
   int count = 0, freeCount = 0;
+  for (int i = 0; i < MAHJONG_MAXTILES; ++i)
+    freeCount += free[i];
   for (int i = 0; i < n; ++i) {
     if (!free[i])
       continue;
-    ++freeCount;
     for (int j = i + 1; j < n; ++j)
       count += free[j] && FacesMatch(s.GetTileFace(i), s.GetTileFace(j));
   }
   MahjongHost::Debug("   There are %i matches available.\n", count);
-  MahjongHost::Debug("   There are %i free tiles.\n", CountFreeTiles(s));
-  (void)freeCount;
+  MahjongHost::Debug("   There are %i free tiles.\n", freeCount);
   return count;
 }
 

@@ -4,12 +4,16 @@
 #include "mahjong/rules/MJMahjongState.h"
 #include "mahjong/rules/MahjongLayoutStore.h"
 
+#include <array>
+
 namespace MahjongRules {
 bool IsTileCovered(const MJMahjongState &state, int tile);
 bool HasLeftNeighbour(const MJMahjongState &state, int tile);
 bool HasRightNeighbour(const MJMahjongState &state, int tile);
 bool IsTileFree(const MJMahjongState &state, int tile);
 int CountFreeTiles(const MJMahjongState &state);
+// Every place's free test at once, from one look at the grid.
+std::array<bool, MAHJONG_MAXTILES> FreeTiles(const MJMahjongState &state);
 bool FacesMatch(int a, int b);
 bool IsMatch(const MJMahjongState &state, int a, int b);
 int CountAvailableMatches(const MJMahjongState &state);

@@ -366,3 +366,50 @@ TEST_F(MahjongInGamehall, TimedChallengeOfTwoPeople) {
   EXPECT_EQ(Settings().challengePlayed, 1u);
   EXPECT_EQ(Settings().challengeWins, 1u);
 }
+
+TEST_F(MahjongInGamehall, DescriptorBlockStartsAndStreakWords) {
+  auto *d = dynamic_cast<MJMahjongRoomInterface *>(program_.shell()->GetRoomInterface(kGameId));
+  ASSERT_NE(d, nullptr);
+  uint8_t block[64];
+  std::memset(block, 0x5A, sizeof block);
+  ASSERT_TRUE(d->SetDefaultSettings(block));
+  MahjongTilesSettings s = ReadMahjongSettings(block);
+  EXPECT_EQ(s.startChoice, 1u);
+  EXPECT_EQ(s.useTimer, 0);
+  EXPECT_EQ(s.turnSeconds, 30);
+  EXPECT_EQ(s.faceDown, 0);
+  EXPECT_STREQ(s.layoutName, "Classic");
+  EXPECT_EQ(s.tileSet, 0u);
+  std::vector<uint8_t> before(block, block + 64);
+  ASSERT_TRUE(d->ClearStatistics(block));
+  EXPECT_EQ(std::vector<uint8_t>(block + 36, block + 40), std::vector<uint8_t>(before.begin() + 36, before.begin() + 40))
+      << "offset 36 is left";
+  EXPECT_EQ(std::vector<uint8_t>(block, block + 28), std::vector<uint8_t>(before.begin(), before.begin() + 28))
+      << "the options are left";
+  EXPECT_EQ(ReadMahjongSettings(block).soloPlayed, 0u);
+  EXPECT_FALSE(d->SetDefaultSettings(nullptr));
+  EXPECT_FALSE(d->ClearStatistics(nullptr));
+
+  const struct {
+    int option, players;
+  } counts[] = {{1, 1}, {2, 2}};
+  for (const auto &c : counts) {
+    PlayerCounts pc{};
+    ASSERT_TRUE(d->GetPlayerCounts(&pc, c.option));
+    EXPECT_EQ(pc.minHumans, c.players);
+    EXPECT_EQ(pc.maxHumans, c.players);
+    EXPECT_EQ(pc.maxComputers, 0);
+    d->PrepareStart(kGameId, c.option);
+    ASSERT_TRUE(d->GetPlayerCounts(&pc, -1));
+    EXPECT_EQ(pc.maxHumans, c.players) << "a main-screen start follows the last choice";
+    EXPECT_EQ(Settings().startChoice, 1u);
+  }
+
+  const struct {
+    int streak;
+    const char *key;
+  } words[] = {{1, "SID_MAHJONG_WIN_STREAK"}, {0, "SID_MAHJONG_WINS_STREAK"}, {5, "SID_MAHJONG_WINS_STREAK"},
+               {-1, "SID_MAHJONG_LOSS_STREAK"}, {-4, "SID_MAHJONG_LOSSES_STREAK"}};
+  for (const auto &w : words)
+    EXPECT_STREQ(MahjongStreakWordKey(w.streak), w.key) << w.streak;
+}
