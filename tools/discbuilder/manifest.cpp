@@ -328,11 +328,10 @@ std::string AddFaces(const Context &c, const std::vector<std::string> &args) {
 std::string AddMahjongTiles(const Context &c, const std::vector<std::string> &args) {
   fs::path package = Inside(c.out, args[0]);
   uint32_t number = 0;
-  const std::string drawing = MahjongTileDrawing(args[2]);
-  if (package.empty() || !ReadNumber(args[1], number) || drawing.empty())
-    return "bad package, number or kind in mjtiles step: " + args[1] + " " + args[2];
+  if (package.empty() || !ReadNumber(args[1], number))
+    return "bad package or number in mjtiles step: " + args[1];
   std::string error;
-  std::vector<uint8_t> sprite = MakeDrawnSprite(drawing, error);
+  std::vector<uint8_t> sprite = MahjongTileSprite(args[2], error);
   return sprite.empty() ? args[2] + ": " + error : c.packages->Add(package, kResTEX, number, sprite);
 }
 

@@ -1,4 +1,9 @@
 #include "mjtiles.h"
+#include "drawing.h"
+#include "fonts.h"
+#include "packages.h"
+#include "platform/texbuilder.h"
+#include "tools/rescompile/encode.h"
 
 #include <cstdio>
 #include <sstream>
@@ -8,31 +13,6 @@ namespace {
 // A tile covers two half-tile columns (32 pixels) and two rows (42); its edge shows 6
 // pixels to the left and below, where the next lower layer starts.
 const int kFaceW = 32, kFaceH = 42, kEdge = 6;
-
-// Faces 1-9 dots, 10-18 bamboo, 19-27 characters, 28-31 winds, 32-34 dragons, 35-38 flowers,
-// 39-42 seasons.
-void ChineseFace(std::ostringstream &out, int face) {
-  static const char *const kWinds[] = {"E", "S", "W", "N"}, *const kDragons[] = {"Rd", "Gr", "Wh"};
-  static const char *const kSuits[] = {"Dot", "Bam", "Chr"};
-  static const char *const kSuitColours[] = {"2050C0", "208040", "B02020"};
-  const int x = kEdge + 4, w = kFaceW - 8;
-  if (face <= 27) {
-    const int suit = (face - 1) / 9, n = (face - 1) % 9 + 1;
-    out << "text " << x << " 4 " << w << " 20 " << kSuitColours[suit] << " 16 " << n << "\n";
-    out << "text " << x << " 24 " << w << " 14 " << kSuitColours[suit] << " 9 " << kSuits[suit] << "\n";
-  } else if (face <= 31) {
-    out << "text " << x << " 8 " << w << " 26 202020 18 " << kWinds[face - 28] << "\n";
-  } else if (face <= 34) {
-    static const char *const kColours[] = {"C02020", "20A040", "4060C0"};
-    out << "frame " << x << " 6 " << w << " 30 " << kColours[face - 32] << "\n";
-    out << "text " << x << " 8 " << w << " 26 " << kColours[face - 32] << " 12 " << kDragons[face - 32] << "\n";
-  } else {
-    const bool flower = face <= 38;
-    out << "disc " << x + 4 << " 6 " << w - 8 << " 16 " << (flower ? "E070A0" : "E0A030") << "\n";
-    out << "text " << x << " 24 " << w << " 14 404040 9 " << (flower ? "Fl" : "Se") << (flower ? face - 34 : face - 38)
-        << "\n";
-  }
-}
 
 void EgyptianFace(std::ostringstream &out, int face) {
   static const char *const kShapes[] = {"disc", "up", "down", "rect"};
@@ -48,16 +28,14 @@ void TileBody(std::ostringstream &out, const char *faceColour) {
   out << "border " << kEdge << " 0 " << kFaceW << " " << kFaceH << " 5A4A30\n";
 }
 
-std::string Tiles(bool egyptian) {
+// The Egyptian faces: a shape and a colour by the face, and its number.
+std::string EgyptianTiles() {
   std::ostringstream out;
   out << "size " << kFaceW + kEdge << " " << kFaceH + kEdge << "\n";
   for (int face = 1; face <= 42; ++face) {
     out << "cel # face " << face << "\n";
-    TileBody(out, egyptian ? "F0E0B0" : "F8F4E8");
-    if (egyptian)
-      EgyptianFace(out, face);
-    else
-      ChineseFace(out, face);
+    TileBody(out, "F0E0B0");
+    EgyptianFace(out, face);
   }
   return out.str();
 }
@@ -111,13 +89,84 @@ std::string Effect() {
   }
   return out.str();
 }
+const char kSymbola[] = "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf";
+const uint32_t kKey = 0xFF00FF;
+
+// The tile character of a face: dots 1F019.., bamboo 1F010.., characters 1F007..,
+// winds 1F000.., dragons 1F004.., flowers 1F022.., seasons 1F026...
+uint32_t FaceCodePoint(int face) {
+  if (face <= 9)
+    return 0x1F019 + (face - 1);
+  if (face <= 18)
+    return 0x1F010 + (face - 10);
+  if (face <= 27)
+    return 0x1F007 + (face - 19);
+  if (face <= 31)
+    return 0x1F000 + (face - 28);
+  if (face <= 34)
+    return 0x1F004 + (face - 32);
+  return face <= 38 ? 0x1F022 + (face - 35) : 0x1F026 + (face - 39);
+}
+
+void Layer(rescompile::Picture &p, const char *shape, int x, int y, int w, int h, uint32_t colour) {
+  rescompile::Layer l;
+  l.shape = shape;
+  l.x = x, l.y = y, l.width = w, l.height = h, l.colour = colour;
+  p.layers.push_back(l);
+}
+
+std::vector<uint8_t> ChineseTiles(std::string &error) {
+  TEX tex;
+  const int w = kFaceW + kEdge, h = kFaceH + kEdge;
+  for (int face = 1; face <= 42; ++face) {
+    rescompile::Picture body;
+    body.width = w, body.height = h, body.key = kKey;
+    Layer(body, "rect", 0, kEdge, kFaceW, kFaceH, 0x8C7A58);
+    Layer(body, "rect", kEdge, 0, kFaceW, kFaceH, 0xF8F4E8);
+    Layer(body, "border", kEdge, 0, kFaceW, kFaceH, 0x5A4A30);
+    const std::vector<uint32_t> pixels = rescompile::DrawPicture(body);
+    std::vector<uint8_t> rgba;
+    for (uint32_t p : pixels)
+      for (uint8_t v : {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p == kKey ? 0 : 255)})
+        rgba.push_back(v);
+    const RenderedLine glyph = RenderCodePoint(kSymbola, 40, face >= 32 && face <= 34 ? 0xA01818 : 0x183058,
+                                               FaceCodePoint(face));
+    if (!glyph.error.empty()) {
+      error = glyph.error;
+      return {};
+    }
+    // The character carries a tile outline of its own: it is centred on the face.
+    const int ox = kEdge + (kFaceW - glyph.width) / 2, oy = (kFaceH - glyph.height) / 2;
+    for (int y = 0; y < glyph.height; ++y)
+      for (int x = 0; x < glyph.width; ++x) {
+        const int tx = ox + x, ty = oy + y;
+        if (tx < kEdge + 1 || tx >= kEdge + kFaceW - 1 || ty < 1 || ty >= kFaceH - 1)
+          continue;
+        const uint8_t *g = &glyph.rgba[4 * (static_cast<size_t>(y) * glyph.width + x)];
+        uint8_t *t = &rgba[4 * (static_cast<size_t>(ty) * w + tx)];
+        for (int k = 0; k < 3; ++k)
+          t[k] = static_cast<uint8_t>((g[k] * g[3] + t[k] * (255 - g[3])) / 255);
+      }
+    tex.AddImage(rgba.data(), w, h, 4, true, true);
+  }
+  return SerializedSprite(tex);
+}
 } // namespace
 
-std::string MahjongTileDrawing(const std::string &kind) {
+std::vector<uint8_t> MahjongTileSprite(const std::string &kind, std::string &error) {
   if (kind == "chinese")
-    return Tiles(false);
+    return ChineseTiles(error);
+  const std::string drawing = MahjongTileDrawing(kind);
+  if (drawing.empty()) {
+    error = "unknown kind " + kind;
+    return {};
+  }
+  return MakeDrawnSprite(drawing, error);
+}
+
+std::string MahjongTileDrawing(const std::string &kind) {
   if (kind == "egyptian")
-    return Tiles(true);
+    return EgyptianTiles();
   if (kind == "markers")
     return Markers();
   if (kind == "small")

@@ -413,3 +413,29 @@ TEST_F(MahjongInGamehall, DescriptorBlockStartsAndStreakWords) {
   for (const auto &w : words)
     EXPECT_STREQ(MahjongStreakWordKey(w.streak), w.key) << w.streak;
 }
+
+TEST_F(MahjongInGamehall, ClearingTheBoardWithoutHelpStartsTheWinAnimation) {
+  StartSolo();
+  // Every tile but one free pair is taken off, as if removed pair by pair.
+  auto [a, b] = FreePair();
+  ASSERT_GE(a, 0);
+  int removal = 0;
+  std::vector<int> others;
+  for (int i = 0; i < MAHJONG_MAXTILES; ++i)
+    if (i != a && i != b)
+      others.push_back(i);
+  for (size_t k = 0; k + 1 < others.size(); k += 2) {
+    ++removal;
+    State().SetTileState(others[k], removal);
+    State().SetTileState(others[k + 1], removal);
+  }
+  State().SetPairsRemoved(removal);
+  gMahjong.classicDisplay->Refresh();
+  ClickTile(a);
+  ClickTile(b);
+  ASSERT_TRUE(RunUntil([&] { return gMahjong.room->GetWinAnimation() != nullptr; }, 200));
+  Snap("mahjong-win");
+  ASSERT_TRUE(RunUntil([&] { return gMahjong.classicGame->GetScoreDialog() != nullptr; }, 4000))
+      << "the animation's end brings the score";
+  EXPECT_TRUE(State().IsWon());
+}

@@ -218,3 +218,20 @@ TEST_F(MahjongStore, HundredUserFilesLeaveNoSlot) {
   ASSERT_TRUE(DeleteLayout(GetUserLayoutPath(17)));
   EXPECT_EQ(FindFreeUserSlot(), GetUserLayoutPath(17)) << "the lowest free number";
 }
+
+TEST_F(MahjongStore, TheDataSetsClassicFileIsTheFiveLevelHeap) {
+  const fs::path shipped = fs::path(VOK_BINARY_DIR) / "disc" / "Gamehall" / "Layouts" / "Layout00.mjl";
+  ASSERT_TRUE(fs::exists(shipped));
+  EXPECT_EQ(fs::file_size(shipped), 1046u);
+  fs::copy_file(shipped, Layouts() / "Layout00.mjl");
+  MahjongHost::SeedDefaultRandom(3);
+  MJMahjongState s;
+  ASSERT_EQ(MahjongRules::DealLayout(s), MAHJONG_MAXTILES);
+  std::map<int, int> perLayer;
+  for (int i = 0; i < MAHJONG_MAXTILES; ++i)
+    ++perLayer[s.GetTileZ(i)];
+  EXPECT_EQ(perLayer, (std::map<int, int>{{6, 87}, {5, 36}, {4, 16}, {3, 4}, {2, 1}}));
+  MJLayoutBuffer file;
+  ASSERT_EQ(ReadLayout(GetLayoutPath(0), file), kMahjongLayoutBytes);
+  EXPECT_EQ(file, BuiltInClassic()) << "the built-in heap is the shipped one";
+}
