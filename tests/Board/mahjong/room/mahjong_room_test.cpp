@@ -219,9 +219,10 @@ TEST_F(MahjongInGamehall, PlayByClicksHintsAndUndoToTheEndDialog) {
   const uint32_t played = Settings().soloPlayed;
   MJMahjongReplayDialog *again = gMahjong.classicGame->GetReplayDialog();
   EXPECT_EQ(again->GetChoice(), MJMahjongReplayDialog::kNewDeal);
+  const bool won = State().IsWon();
   Click(again->GetLeft() + 80 + 42, again->GetTop() + 225 + 12, 2);
   EXPECT_EQ(Settings().soloPlayed, played + 1) << "the game is recorded";
-  EXPECT_EQ(Settings().soloStreak, State().IsWon() ? 1 : -1);
+  EXPECT_EQ(Settings().soloStreak, won ? 1 : -1);
   WaitForPlayer();
   EXPECT_EQ(State().GetPairsRemoved(), 0) << "a new deal";
 }
@@ -438,4 +439,94 @@ TEST_F(MahjongInGamehall, ClearingTheBoardWithoutHelpStartsTheWinAnimation) {
   ASSERT_TRUE(RunUntil([&] { return gMahjong.classicGame->GetScoreDialog() != nullptr; }, 4000))
       << "the animation's end brings the score";
   EXPECT_TRUE(State().IsWon());
+}
+
+TEST_F(MahjongInGamehall, HintsCycleThroughThePairsAndUndoStopsAtTheFloor) {
+  StartSolo();
+  // Only two free pairs are left on the board: tiles a, b and c, d.
+  auto [a, b] = FreePair();
+  int c = -1, d = -1;
+  for (int i = 0; i < MAHJONG_MAXTILES && c < 0; ++i)
+    for (int j = i + 1; j < MAHJONG_MAXTILES && c < 0; ++j)
+      if (i != a && i != b && j != a && j != b && MahjongRules::IsTileFree(State(), i) &&
+          MahjongRules::IsTileFree(State(), j) && MahjongRules::IsMatch(State(), i, j) &&
+          !MahjongRules::IsMatch(State(), i, a))
+        c = i, d = j;
+  ASSERT_GE(c, 0);
+  int removal = 0;
+  std::vector<int> others;
+  for (int i = 0; i < MAHJONG_MAXTILES; ++i)
+    if (i != a && i != b && i != c && i != d)
+      others.push_back(i);
+  for (size_t k = 0; k + 1 < others.size(); k += 2) {
+    State().SetTileState(others[k], ++removal);
+    State().SetTileState(others[k + 1], removal);
+  }
+  State().SetPairsRemoved(removal);
+  State().SetUndoFloor(removal);
+  State().SetFresh(false);
+  gMahjong.classicDisplay->Refresh();
+  std::vector<std::pair<int, int>> shown;
+  for (int n = 0; n < 3; ++n) {
+    gMahjong.room->HandleMenuCommand(3005002, 3005001);
+    shown.emplace_back(State().GetSelection(0), State().GetSelection(1));
+  }
+  EXPECT_EQ(shown[0], (std::pair<int, int>{std::min(a, c), std::min(a, c) == a ? b : d}));
+  EXPECT_NE(shown[1], shown[0]);
+  EXPECT_EQ(shown[2], shown[0]) << "the hints start over";
+  EXPECT_EQ(State().GetHintsUsed(), 3);
+  // Nothing above the undo floor: the undo is refused with a message and changes nothing.
+  compat::ScriptMessageBoxAnswers({IDOK});
+  gMahjong.room->HandleMenuCommand(3005004, 3005001);
+  const std::vector<compat::MessageBoxRecord> boxes = compat::ShownMessageBoxes();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back().text, "There is no pair to take back.");
+  EXPECT_EQ(State().GetPairsRemoved(), removal);
+  EXPECT_EQ(State().Player(0).undos, 0);
+}
+
+TEST_F(MahjongInGamehall, AChallengeWithOnePersonAsksForAnOpponent) {
+  compat::ScriptMessageBoxAnswers({IDOK});
+  Choose(2);
+  EXPECT_NE(program_.shell()->GetCurrentRoomNum(), kGameId);
+  const std::vector<compat::MessageBoxRecord> boxes = compat::ShownMessageBoxes();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(Settings().startChoice, 1u);
+  EXPECT_EQ(program_.shell()->GetMainPlayer()->GetSettings()->playersWanted[kGameId], 2);
+}
+
+TEST_F(MahjongInGamehall, AChallengeResumesFromItsSave) {
+  Player &second = *program_.shell()->GetSeatPlayer(1);
+  second.Reset(1, kPerson);
+  std::snprintf(second.GetSettings()->name, sizeof second.GetSettings()->name, "%s", "Bea");
+  Choose(2);
+  ASSERT_TRUE(RunUntil([&] { return Chooser() && Chooser()->IsShown(); }));
+  ClickChooserOk();
+  ASSERT_TRUE(RunUntil([&] { return State().GetGamePhase() == 2; }));
+  auto [a, b] = FreePair();
+  ClickTile(a);
+  ClickTile(b);
+  WaitForPlayer();
+  ASSERT_EQ(State().GetCurrentPlayer(), 1);
+  Room *room = program_.shell()->GetCurrentGameRoom();
+  std::vector<uint8_t> blob(1768);
+  room->GetSaveData(blob.data());
+  program_.RunFrames(90); // Bea's clock runs on
+  room->SetSaveData(blob.data());
+  ASSERT_FALSE(gMahjong.room->RefusedLastSave());
+  EXPECT_EQ(State().GetCurrentPlayer(), 1);
+  EXPECT_EQ(State().Player(0).pairs, 1);
+  EXPECT_FALSE(gMahjong.classicDisplay->GetPanel(1)->IsClockStopped()) << "the mover's clock runs";
+  EXPECT_TRUE(gMahjong.classicDisplay->GetPanel(0)->IsClockStopped());
+  const int left = State().Player(1).timeLeft;
+  program_.RunFrames(30);
+  EXPECT_LT(State().Player(1).timeLeft, left);
+  // Bea takes a pair after the restore.
+  WaitForPlayer();
+  auto [c, d] = FreePair();
+  ClickTile(c);
+  ClickTile(d);
+  WaitForPlayer();
+  EXPECT_EQ(State().Player(1).pairs, 1);
+  EXPECT_EQ(State().GetCurrentPlayer(), 0);
 }
