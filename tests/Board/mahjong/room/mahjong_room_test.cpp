@@ -14,6 +14,7 @@
 #include "mahjong/MahjongRoom.h"
 #include "mahjong/MahjongSelectionDialog.h"
 #include "mahjong/MahjongTileDisplay.h"
+#include "mahjong/rules/MahjongLayoutStore.h"
 #include "mahjong/rules/MahjongRules.h"
 #include "mahjong/rules/MahjongTilesSettings.h"
 #include "platform/VApplication.h"
@@ -23,11 +24,13 @@
 #include "shell/Player.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
+#include "voklib/vokbutton.h"
 #include "win32/msgbox.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -529,4 +532,62 @@ TEST_F(MahjongInGamehall, AChallengeResumesFromItsSave) {
   WaitForPlayer();
   EXPECT_EQ(State().Player(1).pairs, 1);
   EXPECT_EQ(State().GetCurrentPlayer(), 0);
+}
+
+TEST_F(MahjongInGamehall, UnreadableLayoutFilesPreviewEmptyAndDealTheBuiltInClassic) {
+  // Every file keeps its head (so it is listed) but loses the rest of its record.
+  for (const auto &entry : std::filesystem::directory_iterator(program_.ProgramFolder() / "Layouts"))
+    std::filesystem::resize_file(entry.path(), 100);
+  Choose(1);
+  ASSERT_TRUE(RunUntil([&] { return Chooser() && Chooser()->IsShown(); }));
+  EXPECT_EQ(Chooser()->GetList()->GetItemCount(), 30);
+  EXPECT_EQ(State().CountTilesInLayout(), 0) << "an unreadable layout previews empty";
+  ClickChooserOk();
+  ASSERT_TRUE(RunUntil([&] { return State().GetGamePhase() == 2; }));
+  EXPECT_EQ(State().CountTilesInLayout(), MAHJONG_MAXTILES) << "the built-in classic heap is dealt";
+}
+
+TEST_F(MahjongInGamehall, WithoutLayoutFilesTheChoosersOkAndDeleteAreOff) {
+  std::filesystem::remove_all(program_.ProgramFolder() / "Layouts");
+  Choose(1);
+  ASSERT_TRUE(RunUntil([&] { return Chooser() && Chooser()->IsShown(); }));
+  EXPECT_EQ(Chooser()->GetList()->GetItemCount(), 0);
+  EXPECT_FALSE(Chooser()->GetButton(LoadLayoutDialog::kOk)->IsEnabled());
+  EXPECT_FALSE(Chooser()->GetButton(LoadLayoutDialog::kDelete)->IsEnabled());
+  Chooser()->ButtonPressed(LoadLayoutDialog::kOk); // a press that gets through does nothing
+  EXPECT_TRUE(Chooser()->IsShown());
+}
+
+TEST_F(MahjongInGamehall, TheChooserDeletesAPlayersLayoutButNotTheChosenOne) {
+  const std::filesystem::path layouts = program_.ProgramFolder() / "Layouts";
+  for (const char *name : {"Mine", "Yours"}) {
+    MJMahjongState s;
+    for (int i = 0; i < 4; ++i)
+      s.GetTiles()[i] = {1, static_cast<int8_t>(2 * i), 0, 6, 0};
+    const MJLayoutBuffer record = MahjongLayoutStore::EncodeLayout(s, name);
+    std::ofstream(layouts / (std::string(name) == "Mine" ? "User00.mjl" : "User01.mjl"), std::ios::binary)
+        .write(reinterpret_cast<const char *>(record.data()), std::streamsize(record.size()));
+  }
+  MahjongTilesSettings s = Settings();
+  std::snprintf(s.layoutName, sizeof s.layoutName, "%s", "Mine");
+  SetSettings(s);
+  Choose(1);
+  ASSERT_TRUE(RunUntil([&] { return Chooser() && Chooser()->IsShown(); }));
+  LoadLayoutListBox *list = Chooser()->GetList();
+  ASSERT_EQ(list->GetItemCount(), 32);
+  EXPECT_STREQ(list->GetItem(30)->GetText(), "Mine") << "players' layouts after the provided ones";
+  EXPECT_STREQ(Chooser()->GetSelectedName(), "Mine");
+  EXPECT_FALSE(Chooser()->GetButton(LoadLayoutDialog::kDelete)->IsEnabled()) << "the chosen layout stays";
+  ASSERT_TRUE(Chooser()->SelectByName("Classic"));
+  EXPECT_FALSE(Chooser()->GetButton(LoadLayoutDialog::kDelete)->IsEnabled()) << "a provided one stays";
+  ASSERT_TRUE(Chooser()->SelectByName("Yours"));
+  EXPECT_TRUE(Chooser()->GetButton(LoadLayoutDialog::kDelete)->IsEnabled());
+  compat::ScriptMessageBoxAnswers({IDNO});
+  Chooser()->ButtonPressed(LoadLayoutDialog::kDelete);
+  EXPECT_TRUE(std::filesystem::exists(layouts / "User01.mjl")) << "No keeps it";
+  compat::ScriptMessageBoxAnswers({IDYES});
+  Chooser()->ButtonPressed(LoadLayoutDialog::kDelete);
+  EXPECT_FALSE(std::filesystem::exists(layouts / "User01.mjl"));
+  EXPECT_EQ(list->GetItemCount(), 31);
+  EXPECT_TRUE(std::filesystem::exists(layouts / "User00.mjl"));
 }
