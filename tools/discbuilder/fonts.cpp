@@ -53,10 +53,10 @@ public:
   int Height() const { return height_; }
   // The character its advance less the font's spacing wide (at least its ink), baseline
   // at the ascent; ink past the picture's edges is clipped.
-  Picture Render(int code, int spacing = 0) {
+  Picture Render(int code, int spacing = 0, bool unicode = false) {
     Picture p;
     p.height = height_;
-    if (FT_Load_Char(face_, Windows1252ToUnicode(code), FT_LOAD_RENDER) != 0)
+    if (FT_Load_Char(face_, unicode ? static_cast<FT_ULong>(code) : Windows1252ToUnicode(code), FT_LOAD_RENDER) != 0)
       return p;
     const FT_GlyphSlot g = face_->glyph;
     const int left = std::max(g->bitmap_left, 0);
@@ -126,6 +126,16 @@ RenderedLine RenderLine(const fs::path &file, int points, uint32_t rgb, const st
   if (std::string error = face.Open(file, points, rgb); !error.empty())
     return {error, 0, 0, {}};
   return RenderRun(face, text);
+}
+
+RenderedLine RenderCodePoint(const fs::path &file, int points, uint32_t rgb, uint32_t codePoint) {
+  Face face;
+  if (std::string error = face.Open(file, points, rgb); !error.empty())
+    return {error, 0, 0, {}};
+  Picture p = face.Render(static_cast<int>(codePoint), 0, true);
+  if (p.width <= 1)
+    return {"no glyph for U+" + std::to_string(codePoint) + " in " + file.string(), 0, 0, {}};
+  return {"", p.width, p.height, p.rgba};
 }
 
 // Glyphs side by side in rows of the sheet, one clear column between them; control codes

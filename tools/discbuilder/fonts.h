@@ -29,6 +29,9 @@ struct RenderedLine {
 };
 RenderedLine RenderLine(const std::filesystem::path &file, int points, uint32_t rgb, const std::string &text);
 
+// One character by its Unicode code point, as wide as its advance and as high as the face.
+RenderedLine RenderCodePoint(const std::filesystem::path &file, int points, uint32_t rgb, uint32_t codePoint);
+
 // 137 glyphs: the codes below 0x80 and ten more from 0x80 up, on the sheet numbered `sheet`.
 RenderedFont RenderRectFont(const std::filesystem::path &file, int points, uint32_t rgb, uint16_t sheet);
 

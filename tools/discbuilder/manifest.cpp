@@ -2,6 +2,8 @@
 #include "characters.h"
 #include "drawing.h"
 #include "fonts.h"
+#include "mjlayouts.h"
+#include "mjtiles.h"
 #include "movie.h"
 #include "packages.h"
 #include "platform/restype.h"
@@ -322,6 +324,38 @@ std::string AddFaces(const Context &c, const std::vector<std::string> &args) {
   return BuildFacePictures(*c.packages, package, first, static_cast<int>(count));
 }
 
+// PACKAGE NUMBER KIND: a generated picture of the Mahjong tile games (mjtiles.h).
+std::string AddMahjongTiles(const Context &c, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]);
+  uint32_t number = 0;
+  if (package.empty() || !ReadNumber(args[1], number))
+    return "bad package or number in mjtiles step: " + args[1];
+  std::string error;
+  std::vector<uint8_t> sprite = MahjongTileSprite(args[2], error);
+  return sprite.empty() ? args[2] + ": " + error : c.packages->Add(package, kResTEX, number, sprite);
+}
+
+// OUT DATA INDEX: the layout at INDEX (from 0) of a layout text as a Mahjong layout file.
+std::string WriteMahjongLayout(const Context &c, const std::vector<std::string> &args) {
+  fs::path to = Inside(c.out, args[0]), source = Inside(c.data, args[1]);
+  char *end = nullptr;
+  const long index = std::strtol(args[2].c_str(), &end, 10);
+  if (to.empty() || source.empty() || args[2].empty() || *end != 0)
+    return "bad file or index in mjlayout step: " + args[0] + " " + args[2];
+  std::vector<uint8_t> text;
+  if (std::string error = ReadSource(source, text); !error.empty())
+    return error;
+  std::string error;
+  std::vector<uint8_t> record = MakeMahjongLayoutFile(std::string(text.begin(), text.end()), int(index), error);
+  if (record.empty())
+    return args[1] + ": " + error;
+  std::error_code made;
+  fs::create_directories(to.parent_path(), made);
+  std::ofstream out(to, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char *>(record.data()), static_cast<std::streamsize>(record.size()));
+  return out ? "" : "cannot write " + to.string();
+}
+
 const struct {
   const char *name;
   size_t minArguments, maxArguments;
@@ -348,6 +382,8 @@ const struct {
     {"movie", 8, 8, WriteMovie},
     {"character", 2, 2, AddCharacter},
     {"faces", 3, 3, AddFaces},
+    {"mjlayout", 3, 3, WriteMahjongLayout},
+    {"mjtiles", 3, 3, AddMahjongTiles},
 };
 } // namespace
 

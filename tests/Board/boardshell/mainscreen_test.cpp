@@ -1,6 +1,8 @@
 // The main screen in a running Gamehall with the data set: its buttons from the product's
 // table, clicked with injected mouse input, the rollover sounds, overlapping buttons, the
 // slideshow's cross-fade and the sign-in dialog on entry.
+#include "mahjong/MJMahjongRoomInterface.h"
+#include "mahjong/MahjongSelectionDialog.h"
 #include "shell/LoginDialog.h"
 #include "shell/roomdialogs.h"
 #include "shell/MainScreenRoom.h"
@@ -24,7 +26,7 @@
 #include <vector>
 
 namespace {
-const int kMainScreen = 1000, kWebLink = 2000, kFaceTool = 2001;
+const int kMainScreen = 1000, kWebLink = 2000, kFaceTool = 2001, kVarUrarEzuze = 10;
 const int kRerororEzoza = 6; // the button whose highlight sound differs with the debug toggle
 
 class MainScreenTest : public ::testing::Test {
@@ -106,6 +108,16 @@ TEST_F(MainScreenTest, EveryButtonIsTheProductsPictureInItsPlaceAndLeadsWhereIts
       ASSERT_FALSE(boxes.empty());
       EXPECT_NE(boxes.back().text.find("face"), std::string::npos) << "no face tool here: " << boxes.back().text;
       EXPECT_EQ(shell.GetCurrentRoomNum(), kMainScreen);
+    } else if (command == kVarUrarEzuze) {
+      // Its selection dialog asks first; one player opens the game's room.
+      auto *descriptor = dynamic_cast<MJMahjongRoomInterface *>(shell.GetRoomInterface(command));
+      ASSERT_NE(descriptor, nullptr);
+      ASSERT_NE(descriptor->GetSelectionDialog(), nullptr);
+      EXPECT_EQ(shell.GetCurrentRoomNum(), kMainScreen);
+      descriptor->GetSelectionDialog()->ButtonPressed(1);
+      program.RunFrames(3);
+      EXPECT_EQ(shell.GetCurrentRoomNum(), command) << "the game's room";
+      BackToMainScreen();
     } else {
       EXPECT_EQ(shell.GetCurrentRoomNum(), command) << "the game's room";
       BackToMainScreen();

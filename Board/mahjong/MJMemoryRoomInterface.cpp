@@ -1,0 +1,91 @@
+#include "mahjong/MJMemoryRoomInterface.h"
+#include "common/LittleEndian.h"
+#include "platform/sysfuncs.h"
+#include "shell/GameSettings.h"
+#include "shell/Player.h"
+#include "shell/Shell.h"
+#include "shell/placeholdergame.h"
+
+#include <cstring>
+
+namespace {
+const MenuItemRecord kGamesMenu[] = {{3005013, "SID_MAHJONG_MEMORYTILES", 3005016, 0},
+                                     {-1, "SID_GENERIC_EMPTY", -1, 0}};
+
+// Game number 20 lies past the player file's blocks: nothing is kept for it there.
+uint8_t *PlayersWanted() {
+  Shell *shell = GetProductShell();
+  Player *main = shell ? shell->GetMainPlayer() : nullptr;
+  return main ? &main->GetSettings()->playersWanted[MJMemoryRoomInterface::kGameId] : nullptr;
+}
+} // namespace
+
+Room *MJMemoryRoomInterface::CreateRoom() { return new PlaceholderGameRoom(GetName()); }
+
+bool MJMemoryRoomInterface::GetPlayerCounts(PlayerCounts *c, int32_t value) {
+  if (!c)
+    return false;
+  int n;
+  if (value == 4)
+    n = 1;
+  else if (value == 5)
+    n = 2;
+  else if (value == -1)
+    n = PlayersWanted() && *PlayersWanted() == 2 ? 2 : 1;
+  else {
+    ReportAssert("false", "Mahjongroominterface", __LINE__);
+    return false;
+  }
+  c->minPlayers = c->maxPlayers = c->minHumans = c->maxHumans = n;
+  c->minComputers = c->maxComputers = 0;
+  return true;
+}
+
+bool MJMemoryRoomInterface::SetDefaultSettings(uint8_t *block) {
+  if (!block)
+    return false;
+  PutLE32(block, 4);
+  PutLE32(block + 4, 0);
+  block[8] = 0;
+  PutLE16(block + 10, 20);
+  PutLE16(block + 12, 4);
+  PutLE16(block + 14, 4);
+  return true;
+}
+
+bool MJMemoryRoomInterface::ApplySavedSettings(const uint8_t *block) {
+  Shell *shell = GetProductShell();
+  uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr;
+  if (!block || !mine)
+    return false;
+  std::memcpy(mine, block, 9);
+  std::memcpy(mine + 10, block + 10, 6);
+  return true;
+}
+
+bool MJMemoryRoomInterface::ClearStatistics(uint8_t *block) {
+  if (!block)
+    return false;
+  std::memset(block + 16, 0, 24);
+  return true;
+}
+
+const MenuItemRecord *MJMemoryRoomInterface::GetMenuItems() { return kGamesMenu; }
+
+bool MJMemoryRoomInterface::HandleMenuCommand(int32_t command, int32_t) {
+  Shell *shell = GetProductShell();
+  if (!shell || (command != 3005019 && command != 3005020))
+    return false;
+  shell->StartGame(kGameId, command == 3005019 ? 4 : 5);
+  return true;
+}
+
+bool MJMemoryRoomInterface::PrepareStart(int32_t, int32_t option) {
+  Shell *shell = GetProductShell();
+  uint8_t *block = shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr;
+  if (block)
+    PutLE32(block, option == 5 ? 4u : static_cast<uint32_t>(option));
+  if (uint8_t *wanted = PlayersWanted())
+    *wanted = option == 5 ? 2 : 1;
+  return true;
+}

@@ -1,0 +1,27 @@
+// Dedudu Rudoz's descriptor (block 20): built, but in no registry entry, so nothing reaches
+// it; its room is the stand-in until the game is built.
+#pragma once
+#include "mahjong/MahjongRoomInterface.h"
+
+class MJMemoryRoomInterface : public MahjongRoomInterface {
+public:
+  Room *CreateRoom() override;
+  int32_t GetStringResource() override { return 3020000; }
+  const char *GetShortName() override { return "mjmem"; }
+  bool GetPlayerCounts(PlayerCounts *counts, int32_t value) override;
+  int32_t GetSettingsSize() override { return 40; }
+  bool SetDefaultSettings(uint8_t *block) override;
+  bool ApplySavedSettings(const uint8_t *block) override;
+  bool ClearStatistics(uint8_t *block) override;
+  bool FillStatistics(StatisticsDialog *, Player *) override { return true; }
+  bool LayoutStatistics(StatisticsDialog *) override { return true; }
+  bool ShowStatisticsFor(int32_t baseNumber) override { return baseNumber == 3005013; }
+  const MenuItemRecord *GetMenuItems() override;
+  bool HandleMenuCommand(int32_t command, int32_t menuId) override;
+  bool PrepareStart(int32_t gameId, int32_t option) override;
+
+  static const int kGameId = 20;
+
+protected:
+  const char *NameKey() override { return "SID_MAHJONG_MEMORYTILES"; }
+};

@@ -1,0 +1,3 @@
+#include "mahjong/MahjongFamilyObjects.h"
+
+MahjongFamilyObjects gMahjong;

@@ -1,0 +1,21 @@
+// The Mahjong family's current objects: the room sets them, owns them and clears them, and
+// every part of the family reaches the others through them.
+#pragma once
+
+class MahjongRoom;
+class MJMahjongGame;
+class MJMahjongState;
+class MJMahjongDisplay;
+class vokObject;
+
+struct MahjongFamilyObjects {
+  MahjongRoom *room = nullptr;
+  MJMahjongGame *classicGame = nullptr;
+  MJMahjongState *classicState = nullptr;
+  MJMahjongDisplay *classicDisplay = nullptr;
+  // The layout maker's and the other family games' objects, built apart.
+  vokObject *makerGame = nullptr, *makerDisplay = nullptr;
+  bool autoPlay = false; // the settings key "TileAutoPlay"
+};
+
+extern MahjongFamilyObjects gMahjong;

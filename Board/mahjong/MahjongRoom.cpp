@@ -1,0 +1,247 @@
+#include "mahjong/MahjongRoom.h"
+#include "mahjong/MJMahjongDisplay.h"
+#include "mahjong/MJMahjongGame.h"
+#include "mahjong/MJMahjongPlayerDisplay.h"
+#include "mahjong/MahjongFamilyObjects.h"
+#include "mahjong/MahjongRoomScript.h"
+#include "mahjong/rules/MahjongHost.h"
+#include "mahjong/rules/MahjongTilesSettings.h"
+#include "platform/VApplication.h"
+#include "platform/VIniFile.h"
+#include "platform/globals.h"
+#include "platform/hostcalls.h"
+#include "platform/sysfuncs.h"
+#include "platform/trace.h"
+#include "shell/Shell.h"
+#include "shell/menutables.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokmenuitem.h"
+#include "win32/msgbox.h"
+
+namespace {
+const int kGameId = 10, kSaveSize = 1768;
+const int kRoomMenu = 3005001, kMakerMenu = 3005006, kFindMatch = 3005002, kRemovePair = 3005003, kUndo = 3005004;
+const int kOptionsMenu = 100035, kGameMenu = 100001;
+const char kEnter = 13, kCtrlZ = 26;
+
+MJMahjongState *State() { return gMahjong.classicState; }
+
+void PointHostAtShell() {
+  MahjongHost::SetRandom(RandomNumber);
+  MahjongHost::SetAssert([](const char *expression, const char *source, int line) {
+    ReportAssert(expression, source, line);
+  });
+  MahjongHost::SetDebug([](const char *line) { DebugPrintf("%s", line); });
+  MahjongHost::SetText([](const char *key) -> const char * {
+    Shell *shell = GetProductShell();
+    return shell ? shell->GetString(key) : nullptr;
+  });
+  MahjongHost::SetSettingsBlock([]() -> uint8_t * {
+    Shell *shell = GetProductShell();
+    return shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr;
+  });
+  MahjongHost::SetPlayerCount([] {
+    Shell *shell = GetProductShell();
+    return shell ? shell->CountSeatedPlayers() : 1;
+  });
+  MahjongHost::SetProgramFolder(gFramework.programFolder);
+}
+
+void UnpointHost() {
+  MahjongHost::SetRandom(nullptr);
+  MahjongHost::SetAssert(nullptr);
+  MahjongHost::SetDebug(nullptr);
+  MahjongHost::SetText(nullptr);
+  MahjongHost::SetSettingsBlock(nullptr);
+  MahjongHost::SetPlayerCount(nullptr);
+}
+
+int Seated() {
+  Shell *shell = GetProductShell();
+  return shell ? shell->CountSeatedPlayers() : 1;
+}
+} // namespace
+
+MahjongRoom::MahjongRoom() {
+  gMahjong = MahjongFamilyObjects{};
+  gMahjong.room = this;
+  if (gApplication && gApplication->GetIniFile())
+    gMahjong.autoPlay = gApplication->GetIniFile()->GetInt("TileAutoPlay", 0) != 0;
+  PointHostAtShell();
+}
+
+MahjongRoom::~MahjongRoom() {
+  SetScript(nullptr); // nothing may run a step on objects being deleted
+  DeleteGameObjects();
+  gMahjong.room = nullptr;
+  UnpointHost();
+}
+
+bool MahjongRoom::Init() {
+  const bool ok = BoardRoom::Init();
+  SetScript(new MahjongRoomScript);
+  CreateGameObjects();
+  return ok;
+}
+
+int MahjongRoom::GetGameMode() {
+  Shell *shell = GetProductShell();
+  const uint8_t *block = shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr;
+  const int choice = block ? static_cast<int>(ReadMahjongSettings(block).startChoice) : 1;
+  return choice == 3 ? 1 : choice; // the layout maker is not built yet: its start plays the game
+}
+
+void MahjongRoom::CreateGameObjects() {
+  Shell *shell = GetProductShell();
+  if (gShell && shell)
+    gShell->SetWindowTitle(shell->GetString("SID_MAHJONG_MAHJONGTILES"));
+  MarkCurrentGame();
+  const int mode = GetGameMode();
+  if (mode != 1)
+    ReportAssert("false", "mahjongroom", __LINE__);
+  if (!gMahjong.classicState) {
+    gMahjong.classicState = new MJMahjongState;
+    gMahjong.classicState->Reset();
+  }
+  if (!gMahjong.classicGame)
+    gMahjong.classicGame = new MJMahjongGame;
+  if (!gMahjong.classicDisplay) {
+    gMahjong.classicDisplay = new MJMahjongDisplay;
+    gMahjong.classicDisplay->Init();
+  }
+  if (vokMenuItem *undo = FindMenuItem(kUndo))
+    undo->SetShortcutText("Ctrl+Z");
+}
+
+void MahjongRoom::DeleteGameObjects() {
+  delete gMahjong.classicGame;
+  gMahjong.classicGame = nullptr;
+  delete gMahjong.classicState;
+  gMahjong.classicState = nullptr;
+  delete gMahjong.classicDisplay;
+  gMahjong.classicDisplay = nullptr;
+  delete gMahjong.makerGame;
+  gMahjong.makerGame = nullptr;
+  delete gMahjong.makerDisplay;
+  gMahjong.makerDisplay = nullptr;
+}
+
+void MahjongRoom::SetBackground() {
+  const int mode = GetGameMode();
+  if (mode == 1)
+    SetPicture(3005100 + (State() ? State()->GetTileSet() : 0));
+  else {
+    ReportAssert("false", "mahjongroom", __LINE__);
+    SetPicture(0);
+  }
+}
+
+void MahjongRoom::MarkCurrentGame() {
+  for (int item : {3005017, 3005018, 3005019, 3005020, 3005014, 3005012})
+    EnableMenuItem(item, true);
+  const int mode = GetGameMode();
+  if (mode == 1)
+    DisableMenuItem(Seated() == 1 ? 3005017 : 3005018);
+  DisableMenuItem(3005012); // the layout maker is not built yet
+}
+
+bool MahjongRoom::BuildMenus() {
+  Shell *shell = GetProductShell();
+  const int width = shell ? shell->GetMenuButtonWidth(shell->GetGameMenuButtonView()) : 85;
+  AddMenuButton(kRoomMenu, width, kOptionsMenu);
+  (void)kMakerMenu;
+  (void)kGameMenu;
+  return BoardRoom::BuildMenus();
+}
+
+void MahjongRoom::HandleEvent(vokEvent *event) {
+  BoardRoom::HandleEvent(event);
+  if (!event || event->claimed)
+    return;
+  MJMahjongGame *game = gMahjong.classicGame;
+  MJMahjongDisplay *display = gMahjong.classicDisplay;
+  MJMahjongState *state = State();
+  const bool classic = GetGameMode() == 1;
+  if (event->type == kEventKeyTyped) {
+    if (event->key == kEnter && classic && display && Seated() == 1)
+      display->RemoveSelectedPair();
+    else if (event->key == kCtrlZ && classic && game && state && state->GetPairsRemoved() > state->GetUndoFloor() &&
+             !state->UseTimer())
+      game->UndoLastMove();
+    else if ((event->key == 'M' || event->key == 'm') && classic && game && Seated() == 1)
+      game->FindMatch();
+  } else if (event->type == kEventMouseMoved && classic && display && state) {
+    const int hovered = display->GetHoveredTile();
+    if (hovered >= 0 && !display->IsBusy() && !state->IsTileRemoved(hovered) && hovered != state->GetSelection(0))
+      display->ClearHover();
+  }
+}
+
+void MahjongRoom::HandleMenuCommand(int command, int menuId) {
+  MJMahjongGame *game = gMahjong.classicGame;
+  if (command == kFindMatch && game)
+    game->FindMatch();
+  else if (command == kRemovePair && gMahjong.classicDisplay)
+    gMahjong.classicDisplay->RemoveSelectedPair();
+  else if (command == kUndo && game && GetGameMode() == 1)
+    game->UndoLastMove();
+  BoardRoom::HandleMenuCommand(command, menuId);
+}
+
+void MahjongRoom::Doit() {
+  BoardRoom::Doit();
+  MJMahjongGame *game = gMahjong.classicGame;
+  if (!game)
+    return;
+  game->DisposeHiddenDialogs();
+  MJMahjongState *state = State();
+  if (!state || state->IsFresh() || !gMahjong.classicDisplay)
+    return;
+  for (int seat = 0; seat < state->GetNumPlayers(); ++seat)
+    if (MJMahjongPlayerDisplay *panel = gMahjong.classicDisplay->GetPanel(seat))
+      panel->Tick();
+}
+
+bool MahjongRoom::IsGameOver() { return !State() || State()->IsFresh(); }
+
+void MahjongRoom::NewGame(bool skipConfirmation) {
+  Shell *shell = GetProductShell();
+  if (!skipConfirmation && shell &&
+      ShowMessageBox(shell->GetString("SID_GENERIC_CONFIRMRESTART"), shell->GetString("SID_MAHJONG_MAHJONGTILES"),
+                     MB_YESNO) != IDYES)
+    return;
+  if (gMahjong.classicGame)
+    gMahjong.classicGame->NewGame();
+}
+
+bool MahjongRoom::ConfirmLeave() { return BoardRoom::ConfirmLeave(); }
+
+void MahjongRoom::FillGettingStarted(GettingStartedDialog *dialog) { BoardRoom::FillGettingStarted(dialog); }
+
+int32_t MahjongRoom::GetSaveDataSize() { return kSaveSize; }
+
+void MahjongRoom::GetSaveData(uint8_t *blob) {
+  if (gMahjong.classicGame)
+    gMahjong.classicGame->GetSavedState(blob);
+}
+
+void MahjongRoom::SetSaveData(const uint8_t *blob) {
+  MarkCurrentGame();
+  if (!gMahjong.classicGame)
+    CreateGameObjects();
+  refusedSave_ = !gMahjong.classicGame || !gMahjong.classicGame->SetSavedState(blob);
+  if (refusedSave_)
+    ReportAssert("saved Var Urar Ezuze game refused", "mahjongroom", __LINE__);
+}
+
+void MahjongRoom::WakeScript(int ticks) {
+  if (GetScript())
+    GetScript()->QueueState(1, ticks);
+}
+
+void MahjongRoom::RunStepScript(vokScript *script) {
+  if (!GetScript())
+    return;
+  GetScript()->QueueState(1, -1);
+  GetScript()->SetScript(script);
+}
