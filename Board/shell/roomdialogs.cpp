@@ -46,10 +46,6 @@ void Room::OpenEnvironmentDialog() { NotBuiltYet("environment"); }
 void Room::CloseEnvironmentDialog() {}
 void Room::OpenSettingsDialog(int32_t) { NotBuiltYet("settings"); }
 void Room::CloseSettingsDialog() {}
-void Room::OpenSaveRestoreDialog(bool) { NotBuiltYet("save and restore"); }
-void Room::CloseSaveRestoreDialog() {}
-void Room::OpenStatistics() { NotBuiltYet("statistics"); }
-void Room::CloseStatistics() {}
 void Room::OpenAbout() {
   if (aboutBox_)
     return;
@@ -77,10 +73,6 @@ void Room::OpenKelvoDialog(const char *) {
 void Room::CloseKelvoDialog() {}
 void Room::OpenSaveFaceDialog(bool) { NotBuiltYet("save face"); }
 void Room::CloseSaveFaceDialog() {}
-void Room::OpenBackgroundsDialog() { NotBuiltYet("backgrounds"); }
-void Room::CloseBackgroundsDialog() {}
-void Room::OpenCardsDialog() { NotBuiltYet("cards"); }
-void Room::CloseCardsDialog() {}
 bool Room::OpenLegend() {
   NotBuiltYet("legend");
   return false;
