@@ -20,7 +20,7 @@ public:
 
 class BackgroundsDialog : public vokDialogBox {
 public:
-  static const int kRandom = -1, kRandomPreview = 2300598;
+  static constexpr int kRandom = -1, kRandomPreview = 2300598;
   BackgroundsDialog();
   ~BackgroundsDialog() override;
   void CreateControls() override;

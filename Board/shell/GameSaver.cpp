@@ -53,6 +53,21 @@ bool ReadFileBytes(const char *path, size_t limit, std::vector<uint8_t> &bytes) 
   return true;
 }
 
+// The header and seat records without the picture, which the list does not show: the
+// picture's bytes stay zero. False when the file cannot be opened or is too short.
+bool ReadHeaderWithoutPicture(const char *path, int seats, std::vector<uint8_t> &bytes) {
+  FILE *file = compat::OpenFile(path, "rb");
+  if (!file)
+    return false;
+  const size_t seatBytes = static_cast<size_t>(seats) * kSeatBytes, named = 1 + kNameBytes;
+  bytes.assign(kHeaderBytes + seatBytes, 0);
+  bool ok = std::fread(bytes.data(), 1, named, file) == named &&
+            std::fseek(file, static_cast<long>(kHeaderBytes), SEEK_SET) == 0 &&
+            std::fread(bytes.data() + kHeaderBytes, 1, seatBytes, file) == seatBytes;
+  std::fclose(file);
+  return ok;
+}
+
 // Written whole beside the old file and renamed over it; false, the old file kept and
 // the person told, when any step fails.
 bool ReplaceFile(const char *path, const std::vector<uint8_t> &bytes) {
@@ -207,8 +222,7 @@ bool GameSaver::ReadHeader(const char *fileName, char *name, size_t size) {
   const int seats = SeatCount(*shell);
   std::vector<uint8_t> bytes;
   SavedGame game;
-  if (!ReadFileBytes(path, kHeaderBytes + static_cast<size_t>(seats) * kSeatBytes, bytes) ||
-      !DecodeSavedGameHeader(bytes.data(), bytes.size(), seats, game))
+  if (!ReadHeaderWithoutPicture(path, seats, bytes) || !DecodeSavedGameHeader(bytes.data(), bytes.size(), seats, game))
     return false;
   const SavedGameSeat &first = game.seats.empty() ? SavedGameSeat{} : game.seats[0];
   if (!IsPersonKind(first.kind) || std::strcmp(first.name, main->GetSettings()->name) != 0)
