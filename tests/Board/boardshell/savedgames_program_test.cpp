@@ -3,7 +3,9 @@
 #include "platform/VApplication.h"
 #include "platform/Bitmap.h"
 #include "platform/VWindow.h"
+#include "shell/BackgroundsDialog.h"
 #include "shell/BitmapFeature.h"
+#include "shell/CardsDialog.h"
 #include "shell/Player.h"
 #include "shell/SaveRestoreDialog.h"
 #include "shell/StatisticsDialog.h"
@@ -13,6 +15,7 @@
 #include "shell/savedgamefile.h"
 #include "gamehall_sandbox.h"
 #include "tests/testshell/png.h"
+#include "voklib/voklistbox.h"
 #include "voklib/voktext.h"
 #include "win32/msgbox.h"
 
@@ -122,4 +125,32 @@ TEST(GamehallSavedGames, TheStatisticsDialogShowsAndClearsAGame) {
   gStatisticsDialog->ButtonPressed(0);
   program.RunFrames(2);
   EXPECT_EQ(gStatisticsDialog, nullptr);
+}
+
+// No menu of Gamehall opens them; its shell offers no backgrounds, only the random choice.
+TEST(GamehallSavedGames, TheBackgroundsAndCardsDialogsWithTheDataSet) {
+  GamehallSandbox program;
+  program.WriteSetting("SkipMovie", "1");
+  program.Start();
+  program.RunFrames(2);
+  SignIn(program);
+  PlaceholderGameRoom *room = EnterStandInGame(program);
+  ASSERT_NE(room, nullptr);
+  room->OpenBackgroundsDialog();
+  ASSERT_NE(gBackgroundsDialog, nullptr);
+  EXPECT_EQ(gBackgroundsDialog->GetListBox(0)->GetItemCount(), 1);
+  gBackgroundsDialog->GetListBox(0)->SetSelection(0, true);
+  program.RunFrames(3);
+  Picture("gamehall-backgrounds-dialog");
+  gBackgroundsDialog->ButtonPressed(0);
+  program.RunFrames(1);
+  EXPECT_EQ(program.shell()->GetMainPlayer()->GetSettings()->background, -1);
+  room->OpenCardsDialog();
+  ASSERT_NE(gCardsDialog, nullptr);
+  EXPECT_EQ(gCardsDialog->GetListBox(0)->GetItemCount(), program.shell()->GetNumCardBacks());
+  program.RunFrames(3);
+  Picture("gamehall-cards-dialog");
+  gCardsDialog->ButtonPressed(1);
+  program.RunFrames(1);
+  EXPECT_EQ(gCardsDialog, nullptr);
 }
