@@ -6,6 +6,8 @@
 #include "shell/BackgroundsDialog.h"
 #include "shell/BitmapFeature.h"
 #include "shell/CardsDialog.h"
+#include "shell/GameSaver.h"
+#include "shell/Room.h"
 #include "shell/Player.h"
 #include "shell/SaveRestoreDialog.h"
 #include "shell/StatisticsDialog.h"
@@ -153,4 +155,35 @@ TEST(GamehallSavedGames, TheBackgroundsAndCardsDialogsWithTheDataSet) {
   gCardsDialog->ButtonPressed(1);
   program.RunFrames(1);
   EXPECT_EQ(gCardsDialog, nullptr);
+}
+
+// A built game with state of its own: Reversi's saved game comes back through the dialogs.
+TEST(GamehallSavedGames, ReversiIsSavedAndRestoredThroughTheDialogs) {
+  const int kReversi = 14;
+  GamehallSandbox program;
+  program.WriteSetting("SkipMovie", "1");
+  program.Start();
+  program.RunFrames(2);
+  SignIn(program);
+  program.shell()->StartGame(kReversi, -1);
+  program.RunFrames(10);
+  ASSERT_EQ(program.shell()->GetCurrentRoomNum(), kReversi);
+  Room *room = program.shell()->GetCurrentGameRoom();
+  room->OpenSaveRestoreDialog(true);
+  ASSERT_NE(gSaveRestoreDialog, nullptr);
+  gSaveRestoreDialog->SetEditBoxText(0, "Opening");
+  gSaveRestoreDialog->ButtonPressed(SaveRestoreDialog::kOkButton);
+  program.RunFrames(2);
+  ASSERT_EQ(gSaveRestoreDialog, nullptr);
+  room->OpenSaveRestoreDialog(false);
+  ASSERT_NE(gSaveRestoreDialog, nullptr);
+  compat::ScriptMessageBoxAnswers({IDYES, IDYES});
+  const bool overNow = room->IsGameOver();
+  EXPECT_TRUE(program.shell()->GetGameSaver()->RestoreSelected());
+  std::vector<std::string> texts;
+  for (const auto &box : compat::ShownMessageBoxes())
+    texts.push_back(box.text);
+  EXPECT_EQ(texts.size(), overNow ? 0u : 1u) << "at most the question of a game in progress";
+  room->CloseSaveRestoreDialog();
+  program.RunFrames(5);
 }
