@@ -21,7 +21,7 @@ public:
 
 class CardsDialog : public vokDialogBox {
 public:
-  static const int kFrontsGroup = 0;
+  static constexpr int kFrontsGroup = 0;
   CardsDialog();
   ~CardsDialog() override;
   void CreateControls() override;

@@ -12,7 +12,7 @@
 
 class GameSaver : public vokObject {
 public:
-  static const size_t kPathSize = 28; // a list entry's path, folder included
+  static constexpr size_t kPathSize = 28; // a list entry's path, folder included
 
   GameSaver() = default;
   ~GameSaver() override;

@@ -37,8 +37,8 @@ public:
 class SaveRestoreDialog : public vokDialogBox {
 public:
   // Text ids: the date, "saved on", the title, "save as", the selected name, "saved games".
-  static const int kDateText = 0, kSavedOnText = 1, kTitleText = 2, kNameText = 4;
-  static const int kOkButton = 0, kCancelButton = 1, kDeleteButton = 2;
+  static constexpr int kDateText = 0, kSavedOnText = 1, kTitleText = 2, kNameText = 4;
+  static constexpr int kOkButton = 0, kCancelButton = 1, kDeleteButton = 2;
 
   explicit SaveRestoreDialog(bool save);
   ~SaveRestoreDialog() override;

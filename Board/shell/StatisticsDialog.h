@@ -24,7 +24,7 @@ public:
 
 class StatisticsDialog : public vokDialogBox {
 public:
-  static const int kGameList = 3;
+  static constexpr int kGameList = 3;
   StatisticsDialog();
   ~StatisticsDialog() override;
   void CreateControls() override;

@@ -56,7 +56,7 @@ private:
 // a counter that a button raises is its game, saved and restored as its state.
 class PlaceholderGameRoom : public BoardRoom {
 public:
-  static const int kCommentButton = 1001, kWinButton = 1002, kCountButton = 1003, kCounterText = 1003;
+  static constexpr int kCommentButton = 1001, kWinButton = 1002, kCountButton = 1003, kCounterText = 1003;
   explicit PlaceholderGameRoom(const char *gameName);
   bool Init() override;
   void ButtonPressed(int id) override;

@@ -86,7 +86,7 @@ private:
 // The program in a game room (Backgammon unless told), working folder C:\Program.
 class SaveProgram {
 public:
-  static const int kBackgammon = 1, kCheckers = 3;
+  static constexpr int kBackgammon = 1, kCheckers = 3;
   explicit SaveProgram(int room = kBackgammon, TestShellOptions options = {});
   ~SaveProgram();
   SaveShell &shell() const { return *static_cast<SaveShell *>(program.shell()); }
