@@ -1,4 +1,5 @@
 #include "shell/Shell.h"
+#include "shell/GameSaver.h"
 #include "common/CopyText.h"
 #include "platform/VWindow.h"
 #include "platform/StringManager.h"
@@ -24,7 +25,7 @@ const struct {
 
 Shell *GetProductShell() { return static_cast<Shell *>(gShell); }
 
-Shell::Shell(int width, int height) : vokShell(width, height) { RegisterShellHost(); }
+Shell::Shell(int width, int height) : vokShell(width, height), gameSaver_(new GameSaver) { RegisterShellHost(); }
 
 void Shell::CopyProductStrings() {
   ShellGlobals &g = gShellGlobals;

@@ -21,6 +21,7 @@ class Room;
 class Character;
 class vokScript;
 class vokText;
+class GameSaver;
 struct SituationReport;
 
 class Shell : public vokShell {
@@ -347,7 +348,11 @@ public:
   void SetBackgroundSetting(int background);
   // ---- end of sounds, music, card designs and backgrounds ----
 
+  GameSaver *GetGameSaver() const { return gameSaver_; } // made and deleted with the shell
+  virtual bool IsCollection() { return true; } // a collection of games, not one game alone
+
 private:
+  GameSaver *gameSaver_;
   char playUrl_[100] = {}; // read at start-up
   vokSound *channels_[kSoundChannels] = {};
 

@@ -2,9 +2,13 @@
 #include "shell/GettingStartedDialog.h"
 #include "shell/Shell.h"
 #include "shell/placeholderrooms.h"
+#include "shell/StatisticsDialog.h"
+#include "shell/roomdialogs.h"
 #include "shell/Character.h"
 #include "platform/hostcalls.h"
+#include "common/LittleEndian.h"
 #include "voklib/vokplane.h"
+#include "voklib/voktext.h"
 
 #include <cstdio>
 #include <cstring>
@@ -79,6 +83,21 @@ bool PlaceholderRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId
 }
 const MenuDefinition *PlaceholderRoomInterface::GetMenuDefinitions() { return kNoMenus; }
 
+bool PlaceholderRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *) {
+  if (!dialog)
+    return false;
+  dialog->AddRow(0, GetName(), GetProductShell()->GetString("SID_SHELL_PLACEHOLDER_NOSTATISTICS"));
+  return true;
+}
+
+bool PlaceholderRoomInterface::ShowStatisticsFor(int32_t baseNumber) {
+  if (baseNumber != data_.baseNumber)
+    return false;
+  if (gStatisticsDialog)
+    gStatisticsDialog->ShowGame(data_.gameId);
+  return true;
+}
+
 // Any of the sixteen kinds.
 void PlaceholderGameRoom::RandomWin() {
   Shell *shell = GetProductShell();
@@ -105,6 +124,12 @@ bool PlaceholderGameRoom::Init() {
   if (vokPlane *plane = gShell->GetMainPlane())
     plane->AddButton(nullptr, kWinButton, 3300229, 530, 360, 5, gShell->GetString("SID_SHELL_PLACEHOLDER_WIN"), 31,
                      69, 66, 31, 0);
+  if (vokPlane *plane = gShell->GetMainPlane()) {
+    plane->AddButton(nullptr, kCountButton, 3300229, 530, 330, 5, gShell->GetString("SID_SHELL_PLACEHOLDER_COUNT"), 31,
+                     69, 66, 31, 0);
+    plane->AddText(nullptr, kCounterText, "", 31, 140, 20, 380, 334, 5, kAlignRight | kAlignMiddle, -1);
+  }
+  SetCounter(0);
   OpenGettingStarted(false, true);
   return ok;
 }
@@ -141,4 +166,24 @@ void PlaceholderGameRoom::ButtonPressed(int id) {
     Comment();
   else if (id == kWinButton)
     RandomWin();
+  else if (id == kCountButton)
+    SetCounter(counter_ + 1);
+}
+
+void PlaceholderGameRoom::SetCounter(int32_t counter) {
+  counter_ = counter;
+  char text[80];
+  std::snprintf(text, sizeof text, gShell->GetString("SID_SHELL_PLACEHOLDER_COUNTER_FORMAT"), counter_);
+  if (vokPlane *plane = gShell->GetMainPlane())
+    plane->SetText(kCounterText, text);
+}
+
+void PlaceholderGameRoom::GetSaveData(uint8_t *block) {
+  if (block)
+    PutLE32(block, static_cast<uint32_t>(counter_));
+}
+
+void PlaceholderGameRoom::SetSaveData(const uint8_t *block) {
+  if (block)
+    SetCounter(static_cast<int32_t>(GetLE32(block)));
 }

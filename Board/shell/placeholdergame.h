@@ -33,9 +33,9 @@ public:
   bool ClearStatistics(uint8_t *block) override { return block != nullptr; }
   bool IsNotStartable() override { return false; }
   bool IsListed() override { return data_.gameId != 0; }
-  bool FillStatistics(StatisticsDialog *, Player *) override { return false; }
+  bool FillStatistics(StatisticsDialog *dialog, Player *) override; // a row that says it is not built
   bool LayoutStatistics(StatisticsDialog *) override { return false; }
-  bool ShowStatisticsFor(int32_t baseNumber) override { return baseNumber == data_.baseNumber; }
+  bool ShowStatisticsFor(int32_t baseNumber) override;
   bool StatisticsCheckBoxChanged(int32_t) override { return false; }
   bool StatisticsSpinBoxChanged(int32_t) override { return false; }
   const MenuItemRecord *GetMenuItems() override;
@@ -52,10 +52,11 @@ private:
   MenuItemRecord gamesMenuEntry_[3]; // the game's name; the demonstration's with a separator
 };
 
-// Its seats show their characters with plates; a button has a computer seat comment.
+// Its seats show their characters with plates; a button has a computer seat comment, and
+// a counter that a button raises is its game, saved and restored as its state.
 class PlaceholderGameRoom : public BoardRoom {
 public:
-  static const int kCommentButton = 1001, kWinButton = 1002;
+  static constexpr int kCommentButton = 1001, kWinButton = 1002, kCountButton = 1003, kCounterText = 1003;
   explicit PlaceholderGameRoom(const char *gameName);
   bool Init() override;
   void ButtonPressed(int id) override;
@@ -67,7 +68,15 @@ public:
   void FillGettingStarted(GettingStartedDialog *dialog) override;
   void Comment(); // a generic comment of importance 1 by a random computer seat
   void RandomWin(); // a win animation for a random occupied seat
+  // Nothing is going on until the counter has been raised.
+  bool IsGameOver() override { return counter_ == 0; }
+  int32_t GetSaveDataSize() override { return 4; }
+  void GetSaveData(uint8_t *block) override;
+  void SetSaveData(const uint8_t *block) override;
+  int32_t GetCounter() const { return counter_; }
+  void SetCounter(int32_t counter);
 
 private:
   char gameName_[PlaceholderRoomInterface::kGameNameSize];
+  int32_t counter_ = 0;
 };

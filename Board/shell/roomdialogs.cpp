@@ -78,10 +78,6 @@ void Room::CloseSettingsDialog() {
   if (gGettingStartedDialog)
     gGettingStartedDialog->Show();
 }
-void Room::OpenSaveRestoreDialog(bool) { NotBuiltYet("save and restore"); }
-void Room::CloseSaveRestoreDialog() {}
-void Room::OpenStatistics() { NotBuiltYet("statistics"); }
-void Room::CloseStatistics() {}
 void Room::OpenAbout() {
   if (aboutBox_)
     return;
@@ -109,10 +105,6 @@ void Room::OpenKelvoDialog(const char *) {
 void Room::CloseKelvoDialog() {}
 void Room::OpenSaveFaceDialog(bool) { NotBuiltYet("save face"); }
 void Room::CloseSaveFaceDialog() {}
-void Room::OpenBackgroundsDialog() { NotBuiltYet("backgrounds"); }
-void Room::CloseBackgroundsDialog() {}
-void Room::OpenCardsDialog() { NotBuiltYet("cards"); }
-void Room::CloseCardsDialog() {}
 // A game without legend pictures closes the dialog at once.
 bool Room::OpenLegend() {
   Shell *shell = GetProductShell();

@@ -3,6 +3,7 @@
 // toggle.
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
+#include "shell/GameSaver.h"
 #include "platform/StringManager.h"
 #include "platform/VApplication.h"
 #include "platform/VIniFile.h"
@@ -186,6 +187,7 @@ Shell::~Shell() {
   ClearPrfSearchDirectories();
   ClearResourceDirectories();
   ClearPrfFileNames();
+  delete gameSaver_;
 }
 
 bool Shell::ShutDown() {

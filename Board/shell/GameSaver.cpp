@@ -1,0 +1,371 @@
+#include "shell/GameSaver.h"
+#include "common/CopyText.h"
+#include "platform/VApplication.h"
+#include "platform/VWindow.h"
+#include "platform/savefailure.h"
+#include "platform/sysfuncs.h"
+#include "shell/BitmapFeature.h"
+#include "shell/Player.h"
+#include "shell/Room.h"
+#include "shell/RoomInterface.h"
+#include "shell/SaveRestoreDialog.h"
+#include "shell/Shell.h"
+#include "shell/roomdialogs.h"
+#include "shell/shellfuncs.h"
+#include "win32/files.h"
+#include "win32/handles.h"
+#include "win32/msgbox.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+using namespace savedgame;
+
+namespace {
+// More than any game's block and state; a longer file is read no further and so is refused.
+const size_t kMaxFileBytes = 32u << 20;
+
+bool IsPersonKind(uint32_t kind) { return kind == kPerson || kind == kPersonWithOwnFace; }
+
+int SeatCount(Shell &shell) { return shell.GetNumSeats(); }
+
+void Tell(const char *textKey, const char *captionKey) {
+  ShowMessageBox(GetShellString(textKey), GetShellString(captionKey), MB_OK);
+}
+
+bool Ask(const char *textKey, const char *captionKey) {
+  return ShowMessageBox(GetShellString(textKey), GetShellString(captionKey), MB_YESNO) == IDYES;
+}
+
+// The whole file, at most `limit` bytes of it; false when it cannot be opened.
+bool ReadFileBytes(const char *path, size_t limit, std::vector<uint8_t> &bytes) {
+  FILE *file = compat::OpenFile(path, "rb");
+  if (!file)
+    return false;
+  bytes.clear();
+  uint8_t chunk[65536];
+  size_t got;
+  while (bytes.size() < limit && (got = std::fread(chunk, 1, std::min(sizeof chunk, limit - bytes.size()), file)) > 0)
+    bytes.insert(bytes.end(), chunk, chunk + got);
+  std::fclose(file);
+  return true;
+}
+
+// The header and seat records without the picture, which the list does not show: the
+// picture's bytes stay zero. False when the file cannot be opened or is too short.
+bool ReadHeaderWithoutPicture(const char *path, int seats, std::vector<uint8_t> &bytes) {
+  FILE *file = compat::OpenFile(path, "rb");
+  if (!file)
+    return false;
+  const size_t seatBytes = static_cast<size_t>(seats) * kSeatBytes, named = 1 + kNameBytes;
+  bytes.assign(kHeaderBytes + seatBytes, 0);
+  bool ok = std::fread(bytes.data(), 1, named, file) == named &&
+            std::fseek(file, static_cast<long>(kHeaderBytes), SEEK_SET) == 0 &&
+            std::fread(bytes.data() + kHeaderBytes, 1, seatBytes, file) == seatBytes;
+  std::fclose(file);
+  return ok;
+}
+
+// Written whole beside the old file and renamed over it; false, the old file kept and
+// the person told, when any step fails.
+bool ReplaceFile(const char *path, const std::vector<uint8_t> &bytes) {
+  std::string temporary = std::string(path) + ".new";
+  FILE *file = compat::OpenFile(temporary.c_str(), "wb");
+  if (!file) {
+    ReportSaveFailure(path, GetLastError() ? GetLastError() : ERROR_ACCESS_DENIED);
+    return false;
+  }
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  ok = std::fflush(file) == 0 && ok;
+  DWORD error = ok ? 0 : ERROR_DISK_FULL;
+  ok = std::fclose(file) == 0 && ok;
+  if (ok && MoveFileExA(temporary.c_str(), path, MOVEFILE_REPLACE_EXISTING)) {
+    ReportSaveSucceeded(path);
+    return true;
+  }
+  if (!error)
+    error = GetLastError() ? GetLastError() : ERROR_DISK_FULL;
+  DeleteFileA(temporary.c_str());
+  ReportSaveFailure(path, error);
+  return false;
+}
+} // namespace
+
+GameSaver::~GameSaver() = default;
+
+void GameSaver::GetFileName(char *out, size_t size, int number) {
+  Shell *shell = GetProductShell();
+  RoomInterface *game = shell ? shell->GetCurrentRoomInterface() : nullptr;
+  std::snprintf(out, size, "%s%d%s", game ? game->GetShortName() : "", number, ".sav");
+}
+
+bool GameSaver::GetFolder(char *path, size_t size) {
+  Shell *shell = GetProductShell();
+  Player *main = shell ? shell->GetMainPlayer() : nullptr;
+  if (!main || main->GetSettings()->kind == kEmptySeat)
+    VOK_ASSERT_AS(false, "!IsEmpty()");
+  if (!main || !main->GetFileName()[0])
+    return false;
+  char folder[kSeatFileBytes];
+  CopyText(folder, main->GetFileName());
+  if (char *dot = std::strrchr(folder, '.'))
+    *dot = '\0';
+  CreateDirectoryA(folder, nullptr);
+  std::string full = std::string(folder) + "\\" + path;
+  if (full.size() >= size)
+    return false;
+  std::snprintf(path, size, "%s", full.c_str());
+  return true;
+}
+
+bool GameSaver::FindFreeFileName(char *path, size_t size) {
+  for (int n = 0; n < kMaxFiles; ++n) {
+    GetFileName(path, size, n);
+    if (!GetFolder(path, size))
+      return false;
+    if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES)
+      return true;
+  }
+  return false;
+}
+
+bool GameSaver::SaveAs() {
+  SaveRestoreDialog *dialog = gSaveRestoreDialog;
+  if (!dialog)
+    return false;
+  const int match = dialog->FindEntry(dialog->GetTypedName());
+  const bool overwrite = match >= 0;
+  if (overwrite) {
+    if (!Ask("SID_SHELL_SAVEDGAMEEXISTS", "SID_SHELL_DUPLICATEGAMENAME"))
+      return false;
+    // The entry of the typed name is the one overwritten, whatever the list showed.
+    if (dialog->GetSelectedEntry() != dialog->GetList()->GetItem(match))
+      dialog->GetList()->SetSelection(match, true);
+  } else if (dialog->GetList() && dialog->GetList()->GetItemCount() >= kMaxFiles) {
+    Tell("SID_SHELL_TOOMANYSAVEDGAMES", "SID_SHELL_SAVEGAME");
+    return false;
+  }
+  const char *name = dialog->GetTypedName();
+  if (!name[0]) {
+    Tell("SID_SHELL_MUSTNAMEGAME", "SID_SHELL_SAVEGAME");
+    return false;
+  }
+  dialog->Hide();
+  if (VWindow *window = gApplication ? gApplication->GetWindow() : nullptr)
+    window->RedrawAll();
+  if (Write(overwrite))
+    return true;
+  dialog->Show(); // a failed save leaves the dialog open with the name as typed
+  return false;
+}
+
+bool GameSaver::Write(bool overwrite) {
+  Shell *shell = GetProductShell();
+  SaveRestoreDialog *dialog = gSaveRestoreDialog;
+  Room *room = gCurrentShellRoom;
+  if (!shell || !dialog || !room)
+    return false;
+  char path[kPathSize];
+  if (overwrite) {
+    CopyText(path, dialog->GetSelectedPath());
+  } else if (!FindFreeFileName(path, sizeof path)) {
+    // Every number is taken, some by files the list does not show: none is overwritten.
+    Tell("SID_SHELL_TOOMANYSAVEDGAMES", "SID_SHELL_SAVEGAME");
+    return false;
+  }
+  if (!path[0])
+    return false;
+  SavedGame game;
+  game.gameId = static_cast<uint8_t>(shell->GetCurrentRoomNum());
+  CopyText(game.name, dialog->GetTypedName());
+  if (BitmapFeature *picture = dialog->GetPicture())
+    game.picture.assign(picture->GetPictureBytes(), picture->GetPictureBytes() + kPictureBytes);
+  FillSeatRecords(game.seats);
+  const int blockSize = shell->GetSettingsSize(shell->GetCurrentRoomNum());
+  if (const uint8_t *block = shell->GetMainPlayer()->GetGameSettings(-1); block && blockSize > 0)
+    game.block.assign(block, block + blockSize);
+  const int blobSize = room->GetSaveDataSize();
+  game.blob.assign(static_cast<size_t>(blobSize > 0 ? blobSize : 0), 0);
+  if (!game.blob.empty())
+    room->GetSaveData(game.blob.data());
+  return ReplaceFile(path, EncodeSavedGame(game));
+}
+
+void GameSaver::FillSeatRecords(std::vector<SavedGameSeat> &records) {
+  Shell *shell = GetProductShell();
+  records.assign(shell ? static_cast<size_t>(SeatCount(*shell)) : 0, SavedGameSeat{});
+  for (size_t seat = 0; seat < records.size(); ++seat) {
+    Player *player = shell->GetSeatPlayer(static_cast<int>(seat));
+    const GameSettings *settings = player ? player->GetSettings() : nullptr;
+    if (!settings || settings->kind == kEmptySeat)
+      continue;
+    SavedGameSeat &record = records[seat];
+    record.kind = static_cast<uint8_t>(settings->kind);
+    record.characterId = player->GetCharacterId();
+    CopyText(record.name, settings->name);
+    if (IsPersonKind(settings->kind))
+      CopyText(record.file, player->GetFileName());
+  }
+}
+
+bool GameSaver::ReadHeader(const char *fileName, char *name, size_t size) {
+  Shell *shell = GetProductShell();
+  Player *main = shell ? shell->GetMainPlayer() : nullptr;
+  char path[kPathSize];
+  if (!main || !fileName)
+    return false;
+  CopyText(path, fileName);
+  if (!GetFolder(path, sizeof path))
+    return false;
+  const int seats = SeatCount(*shell);
+  std::vector<uint8_t> bytes;
+  SavedGame game;
+  if (!ReadHeaderWithoutPicture(path, seats, bytes) || !DecodeSavedGameHeader(bytes.data(), bytes.size(), seats, game))
+    return false;
+  const SavedGameSeat &first = game.seats.empty() ? SavedGameSeat{} : game.seats[0];
+  if (!IsPersonKind(first.kind) || std::strcmp(first.name, main->GetSettings()->name) != 0)
+    return false;
+  if (gCurrentShellRoom && !gCurrentShellRoom->CanRestoreFile(path))
+    return false;
+  std::snprintf(name, size, "%s", game.name);
+  return true;
+}
+
+bool GameSaver::CheckHeader(SavedGame &header) {
+  Shell *shell = GetProductShell();
+  if (!shell || !gSaveRestoreDialog)
+    return false;
+  const int seats = SeatCount(*shell);
+  std::vector<uint8_t> bytes;
+  if (!ReadFileBytes(gSaveRestoreDialog->GetSelectedPath(), kHeaderBytes + static_cast<size_t>(seats) * kSeatBytes,
+                     bytes) ||
+      !DecodeSavedGameHeader(bytes.data(), bytes.size(), seats, header))
+    return false;
+  VOK_ASSERT_AS(header.gameId == shell->GetCurrentRoomNum(), "header->whichGame == shell->GetCurrentRoomNum()");
+  return true;
+}
+
+bool GameSaver::RestoreSelected() {
+  if (!gSaveRestoreDialog || !gSaveRestoreDialog->GetSelectedEntry())
+    return false;
+  return Restore();
+}
+
+bool GameSaver::Restore() {
+  Shell *shell = GetProductShell();
+  Room *room = gCurrentShellRoom;
+  SaveRestoreDialog *dialog = gSaveRestoreDialog;
+  if (!shell || !room || !dialog)
+    return false;
+  if (!room->IsGameOver() && !Ask("SID_SHELL_CONFIRMRESTORE", "SID_SHELL_RESTOREGAME"))
+    return false;
+  std::vector<uint8_t> bytes;
+  const int gameId = shell->GetCurrentRoomNum();
+  if (!ReadFileBytes(dialog->GetSelectedPath(), kMaxFileBytes, bytes))
+    return false;
+  SavedGame game;
+  if (!DecodeSavedGameHeader(bytes.data(), bytes.size(), SeatCount(*shell), game)) {
+    Tell("SID_SHELL_SAVEDGAMEDAMAGED", "SID_GENERIC_RESTORE");
+    return false;
+  }
+  if (game.gameId != gameId) {
+    VOK_ASSERT_AS(false, "false");
+    return false;
+  }
+  if (!DecodeSavedGame(bytes.data(), bytes.size(), SeatCount(*shell), game)) {
+    Tell("SID_SHELL_SAVEDGAMEDAMAGED", "SID_GENERIC_RESTORE");
+    return false;
+  }
+  if (static_cast<int>(game.block.size()) != shell->GetSettingsSize(gameId) ||
+      (room->HasSaveData() && static_cast<int>(game.blob.size()) != room->GetSaveDataSize())) {
+    Tell("SID_SHELL_RESTORECHANGESIZE", "SID_GENERIC_RESTORE");
+    return false;
+  }
+  if (AnySeatPlayerGone(game.seats)) {
+    if (room->RefusesSubstitutePlayer(game.blob.empty() ? nullptr : game.blob.data())) {
+      Tell("SID_SHELL_RESTOREDELETEDPLAYER", "SID_SHELL_PLAYERDELETED");
+      DeleteFileA(dialog->GetSelectedPath());
+      return false;
+    }
+    Tell("SID_SHELL_REPLACINGDELETEDPLAYER", "SID_SHELL_PLAYERDELETED");
+  }
+  dialog->Hide();
+  RestoreSeats(game.seats);
+  if (gameId >= 0 && static_cast<size_t>(gameId) < GameSettings::kMaxGames)
+    shell->GetMainPlayer()->GetSettings()->playersWanted[gameId] = static_cast<uint8_t>(playerCount_);
+  room->StopWinAnimation(true);
+  shell->SilenceCharacters();
+  shell->StopAllShellSounds(false);
+  shell->ApplySavedGameSettings(gameId, game.block.empty() ? nullptr : game.block.data());
+  room->SetSaveData(game.blob.empty() ? nullptr : game.blob.data());
+  room->SetBusy(false);
+  return true;
+}
+
+void GameSaver::RestoreSeats(const std::vector<SavedGameSeat> &records) {
+  Shell *shell = GetProductShell();
+  if (!shell)
+    return;
+  const int seats = std::min(SeatCount(*shell), static_cast<int>(records.size()));
+  playerCount_ = 0;
+  for (int seat = 0; seat < SeatCount(*shell); ++seat)
+    if (Player *player = shell->GetSeatPlayer(seat))
+      player->DeleteCharacter();
+  for (int seat = 0; seat < seats; ++seat) {
+    Player *player = shell->GetSeatPlayer(seat);
+    const SavedGameSeat &record = records[static_cast<size_t>(seat)];
+    if (record.kind == kEmptySeat) {
+      player->Reset(seat, kEmptySeat);
+      continue;
+    }
+    ++playerCount_;
+    if (record.kind == kComputerPlayer) {
+      player->Reset(seat, kComputerPlayer);
+      player->SetCharacterId(record.characterId);
+    } else {
+      player->Read(record.file);
+    }
+    CopyText(player->GetSettings()->name, record.name);
+  }
+  for (int seat = 0; seat < seats; ++seat) {
+    const SavedGameSeat &record = records[static_cast<size_t>(seat)];
+    if (!IsSeatPlayerGone(record))
+      continue;
+    Player *player = shell->GetSeatPlayer(seat);
+    const int character = shell->ChooseComputerCharacter(1);
+    player->Reset(seat, kComputerPlayer);
+    player->SetCharacterId(character);
+    shell->CopyCharacterName(character, player->GetSettings()->name, sizeof player->GetSettings()->name);
+  }
+  vokPlane *plane = shell->GetMainPlane();
+  for (int seat = 0; seat < seats; ++seat) {
+    Player *player = shell->GetSeatPlayer(seat);
+    const uint32_t kind = player->GetSettings()->kind;
+    if (IsPersonKind(kind))
+      player->SetCharacter(-1, plane, true, true);
+    else if (kind == kComputerPlayer)
+      player->SetCharacter(player->GetCharacterId(), plane, true, true);
+  }
+}
+
+bool GameSaver::AnySeatPlayerGone(const std::vector<SavedGameSeat> &records) {
+  for (const SavedGameSeat &record : records)
+    if (IsSeatPlayerGone(record))
+      return true;
+  return false;
+}
+
+bool GameSaver::IsSeatPlayerGone(const SavedGameSeat &record) {
+  if (!IsPersonKind(record.kind))
+    return false;
+  Player reader;
+  return !reader.Read(record.file) || std::strcmp(reader.GetSettings()->name, record.name) != 0;
+}
+
+bool GameSaver::DeleteSelected() {
+  if (!gSaveRestoreDialog || !gSaveRestoreDialog->GetSelectedEntry())
+    return false;
+  return DeleteFileA(gSaveRestoreDialog->GetSelectedPath()) != FALSE;
+}
