@@ -1,4 +1,5 @@
 #include "manifest.h"
+#include "battleships.h"
 #include "characters.h"
 #include "drawing.h"
 #include "fonts.h"
@@ -322,6 +323,12 @@ std::string AddFaces(const Context &c, const std::vector<std::string> &args) {
   return BuildFacePictures(*c.packages, package, first, static_cast<int>(count));
 }
 
+// PACKAGE: Battling Ships' views drawn from the game's geometry.
+std::string AddBattleShipsViews(const Context &c, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]);
+  return package.empty() ? "path outside its folder: " + args[0] : BuildBattleShipsViews(*c.packages, package);
+}
+
 const struct {
   const char *name;
   size_t minArguments, maxArguments;
@@ -348,6 +355,7 @@ const struct {
     {"movie", 8, 8, WriteMovie},
     {"character", 2, 2, AddCharacter},
     {"faces", 3, 3, AddFaces},
+    {"battleships", 1, 1, AddBattleShipsViews},
 };
 } // namespace
 

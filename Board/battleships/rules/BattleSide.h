@@ -18,6 +18,7 @@ public:
   void Init(int number, BattleSide *opponent);
   int GetNumber() const { return number_; }
   BattleSide *GetOpponent() const { return opponent_; }
+  void SetOpponent(BattleSide *opponent) { opponent_ = opponent ? opponent : this; }
 
   Grid &OwnGrid() { return cells_; }
   const Grid &OwnGrid() const { return cells_; }

@@ -1,0 +1,289 @@
+// Battling Ships in Gamehall headless with the data set: the room opens from the shell, a
+// person drags and turns ships in the set-up dialog, aims by clicks on the aiming grid,
+// fires, watches the volleys (animated or not) and plays to the score dialog against the
+// computer at every skill, or two people share the screen; saves resume at the start of a
+// turn and damaged ones are refused. Pictures go to build/test-pictures/battle-*.png.
+#include "battleships/BSScoreDialog.h"
+#include "battleships/BattleAimGrid.h"
+#include "battleships/BattleBoard.h"
+#include "battleships/BattleButtons.h"
+#include "battleships/BattlePlayer.h"
+#include "battleships/BattleSetupDialog.h"
+#include "battleships/BattleShipsTable.h"
+#include "battleships/RoomBattleShips.h"
+#include "battleships/RoomBattleShipsScript.h"
+#include "battleships/rules/BattleGeometry.h"
+#include "battleships/rules/BattleRecords.h"
+#include "platform/VApplication.h"
+#include "platform/VWindow.h"
+#include "platform/WinOS/Window.h"
+#include "shell/Player.h"
+#include "tests/Board/boardshell/gamehall_sandbox.h"
+#include "tests/testshell/png.h"
+#include "voklib/vokscript.h"
+#include "win32/msgbox.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace {
+const int kBattle = 2;
+
+HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHandle(); }
+
+class BattleInGamehall : public ::testing::Test {
+protected:
+  void SetUp() override {
+    program_.Start();
+    program_.SignInMainPlayer("Ada");
+  }
+
+  void SetOptions(int missiles, int skill, bool animations = true) {
+    uint8_t *block = program_.shell()->GetMainPlayerGameSettings(kBattle);
+    ASSERT_NE(block, nullptr);
+    BattleSettings s = ReadBattleSettings(block);
+    s.missiles = missiles;
+    s.skill = skill;
+    WriteBattleSettings(s, block);
+    program_.shell()->GetMainPlayer()->GetSettings()->animationsOn = animations ? 1 : 0;
+  }
+
+  BattleSettings Settings() { return ReadBattleSettings(program_.shell()->GetMainPlayerGameSettings(kBattle)); }
+
+  void OpenBattle() {
+    compat::ScriptMessageBoxAnswers({});
+    program_.shell()->StartGame(kBattle, -1);
+    program_.RunFrames(10);
+    ASSERT_EQ(program_.shell()->GetCurrentRoomNum(), kBattle);
+    ASSERT_NE(gRoomBattleShips, nullptr);
+    ASSERT_TRUE(RunUntil([] { return Table() && Table()->GetSetupDialog() && Table()->GetSetupDialog()->IsShown(); }));
+  }
+
+  static BattleShipsTable *Table() { return gBattleShipsTable; }
+  static int ScriptState() {
+    vokScript *s = gRoomBattleShips ? gRoomBattleShips->GetScript() : nullptr;
+    return s ? s->GetState() : -1;
+  }
+
+  bool RunUntil(const std::function<bool()> &done, int limit = 20000) {
+    for (int i = 0; i < limit; ++i) {
+      if (done())
+        return true;
+      program_.RunFrames(1);
+    }
+    return done();
+  }
+
+  void Click(int x, int y) {
+    InjectClick(Handle(), x, y);
+    program_.RunFrames(1);
+  }
+
+  void RightClick(int x, int y) {
+    compat::InjectMouseMove(Handle(), x, y);
+    compat::InjectMouseButton(Handle(), x, y, 1, true);
+    compat::InjectMouseButton(Handle(), x, y, 1, false);
+    program_.RunFrames(1);
+  }
+
+  void Drag(int fromX, int fromY, int toX, int toY) {
+    compat::InjectMouseMove(Handle(), fromX, fromY);
+    compat::InjectMouseButton(Handle(), fromX, fromY, 0, true);
+    program_.RunFrames(1);
+    for (int step = 1; step <= 4; ++step) {
+      compat::InjectMouseMove(Handle(), fromX + (toX - fromX) * step / 4, fromY + (toY - fromY) * step / 4);
+      program_.RunFrames(1);
+    }
+    compat::InjectMouseButton(Handle(), toX, toY, 0, false);
+    program_.RunFrames(1);
+  }
+
+  // The middle of a set-up ship's first square on the screen.
+  static BattleGeometry::Point SetupSquare(int x, int y) {
+    const BattleGeometry::Point p = BattleGeometry::SetupCellPoint(x, y);
+    return {92 + p.x + 9, 84 + p.y + 9};
+  }
+
+  void ClickSetupOk() { Click(463 + 40, 332 + 12); }
+
+  // Waits for the person's aiming turn.
+  bool WaitForAiming() {
+    return RunUntil([] {
+      return (Table() && Table()->IsAimingOn() && ScriptState() == RoomBattleShipsScript::kTurn) ||
+             (Table() && Table()->GetScoreDialog() && Table()->GetScoreDialog()->IsShown());
+    });
+  }
+
+  // Clicks squares not yet fired at, in scan order from a start, until the list is full.
+  void AimAndFire(BattlePlayer *aiming, int start = 0) {
+    for (int i = 0; i < 100 && !aiming->IsTargetListFull(); ++i) {
+      const int k = (start + i * 37) % 100, x = k % 10, y = k / 10;
+      if (aiming->Side().Opp(x, y).state != SQUARESTATE_EMPTY)
+        continue;
+      Click(BattleGeometry::AimSquareX(x) + 10, BattleGeometry::AimSquareY(x, y) + 9);
+      ASSERT_EQ(aiming->Side().Opp(x, y).state, SQUARESTATE_TARGETED) << x << "," << y;
+    }
+    ASSERT_TRUE(aiming->IsTargetListFull());
+    ASSERT_TRUE(Table()->GetFireButton()->IsEnabled());
+    Click(309 + 44, 399 + 16);
+  }
+
+  bool ScoreShown() { return Table() && Table()->GetScoreDialog() && Table()->GetScoreDialog()->IsShown(); }
+
+  // Plays the person's part to the score dialog.
+  void PlayToTheEnd(const char *midGamePicture) {
+    int turns = 0;
+    while (!ScoreShown()) {
+      ASSERT_TRUE(WaitForAiming());
+      if (ScoreShown())
+        break;
+      AimAndFire(Table()->GetPlayerOne(), turns * 13);
+      if (++turns == 2 && midGamePicture)
+        Snap(midGamePicture);
+      ASSERT_LE(turns, 100);
+    }
+  }
+
+  void CloseScore() {
+    BSScoreDialog *dialog = Table()->GetScoreDialog();
+    ASSERT_NE(dialog, nullptr);
+    const RECT r = dialog->GetRect();
+    Click(r.left + 125 + 42, r.top + 155 + 12);
+    EXPECT_TRUE(dialog->IsDismissed());
+  }
+
+  void Snap(const char *name) {
+    gApplication->GetWindow()->RedrawAll();
+    SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath(name));
+  }
+
+  GamehallSandbox program_;
+};
+} // namespace
+
+TEST_F(BattleInGamehall, SetUpDragsAndTurnsShips) {
+  SetOptions(0, 2);
+  OpenBattle();
+  BattleSetupDialog *dialog = Table()->GetSetupDialog();
+  for (int type = 0; type < 5; ++type) {
+    EXPECT_EQ(dialog->GetShip(type)->GetLocationX(), type);
+    EXPECT_EQ(dialog->GetShip(type)->GetLocationY(), 0);
+    EXPECT_EQ(dialog->GetShip(type)->GetOrientation(), 0);
+  }
+  EXPECT_TRUE(dialog->GetShip(0)->IsSelected());
+  Snap("battle-setup");
+  // The carrier dragged far down stops at row 5; then it turns along x with a right click.
+  const BattleGeometry::Point from = SetupSquare(0, 0), to = SetupSquare(8, 9);
+  Drag(from.x, from.y, to.x, to.y);
+  EXPECT_EQ(dialog->GetShip(0)->GetLocationY(), 5);
+  EXPECT_GE(dialog->GetShip(0)->GetLocationX(), 5);
+  const BattleGeometry::Point carrier = SetupSquare(dialog->GetShip(0)->GetLocationX(), 6);
+  RightClick(carrier.x, carrier.y);
+  EXPECT_EQ(dialog->GetShip(0)->GetOrientation(), 1);
+  EXPECT_LE(dialog->GetShip(0)->GetLocationX(), 5);
+  // A right click on a ship that is not selected only plays the sound.
+  const BattleGeometry::Point patrol = SetupSquare(4, 0);
+  RightClick(patrol.x, patrol.y);
+  EXPECT_EQ(dialog->GetShip(4)->GetOrientation(), 0);
+  Snap("battle-setup-moved");
+  ClickSetupOk();
+  ASSERT_TRUE(WaitForAiming());
+  const BattleSide &mine = Table()->GetPlayerOne()->Side();
+  EXPECT_EQ(mine.Ship(0).GetOrientation(), 1);
+  EXPECT_EQ(mine.Ship(0).GetY(), dialog->GetShip(0)->GetLocationY());
+  int covered = 0;
+  for (const auto &column : mine.OwnGrid())
+    for (const BattleCell &cell : column)
+      covered += cell.ship != SHIP_NONE;
+  EXPECT_EQ(covered, 17);
+  Snap("battle-aiming");
+}
+
+TEST_F(BattleInGamehall, WholeGamesAgainstEachSkill) {
+  struct Case {
+    int skill, missiles;
+    bool animations;
+  } cases[] = {{1, 6, false}, {2, 0, true}, {3, 4, false}};
+  for (const Case &c : cases) {
+    SetOptions(c.missiles, c.skill, c.animations);
+    if (!gRoomBattleShips)
+      OpenBattle();
+    else
+      ASSERT_TRUE(RunUntil([] { return Table()->GetSetupDialog()->IsShown(); }));
+    const uint32_t played = Settings().played;
+    ClickSetupOk();
+    char picture[64];
+    std::snprintf(picture, sizeof picture, "battle-skill%d", c.skill);
+    PlayToTheEnd(picture);
+    ASSERT_TRUE(ScoreShown());
+    std::snprintf(picture, sizeof picture, "battle-score-skill%d", c.skill);
+    Snap(picture);
+    EXPECT_EQ(Settings().played, played + 1);
+    EXPECT_TRUE(Table()->GetPlayerOne()->ShipsAfloat() == 0 || Table()->GetPlayerTwo()->ShipsAfloat() == 0);
+    for (int seat = 0; seat < 2; ++seat)
+      EXPECT_LE(Table()->GetTurnPlayer(seat)->Side().shotsFired, 100);
+    CloseScore();
+    ASSERT_TRUE(RunUntil([] { return Table()->GetSetupDialog()->IsShown(); }));
+  }
+}
+
+TEST_F(BattleInGamehall, SavedGameResumesAtTheStartOfTheTurn) {
+  SetOptions(3, 2, false);
+  OpenBattle();
+  ClickSetupOk();
+  ASSERT_TRUE(WaitForAiming());
+  AimAndFire(Table()->GetPlayerOne());
+  ASSERT_TRUE(WaitForAiming());
+  // Targets placed, then saved: the record is that of the turn's start.
+  Click(BattleGeometry::AimSquareX(9) + 10, BattleGeometry::AimSquareY(9, 9) + 9);
+  std::vector<uint8_t> blob(size_t(gRoomBattleShips->GetSaveDataSize()));
+  gRoomBattleShips->GetSaveData(blob.data());
+  EXPECT_EQ(int8_t(blob[156]), -1); // no targets at the start of the turn
+  const int shots = Table()->GetPlayerOne()->Side().shotsFired;
+  EXPECT_EQ(blob[2 + 75], shots);
+  AimAndFire(Table()->GetPlayerOne());
+  ASSERT_TRUE(WaitForAiming());
+  gRoomBattleShips->SetSaveData(blob.data());
+  EXPECT_FALSE(gRoomBattleShips->RefusedLastSave());
+  ASSERT_TRUE(WaitForAiming());
+  EXPECT_EQ(Table()->GetPlayerOne()->Side().shotsFired, shots);
+  EXPECT_EQ(Table()->GetPlayerOne()->Side().GetNumTargeted(), 0);
+  EXPECT_EQ(Table()->GetTurn(), 0);
+  // A damaged record is refused and the game stays as it is.
+  std::vector<uint8_t> bad = blob;
+  bad[2 + 50] = 4; // the carrier's record names another type
+  gRoomBattleShips->SetSaveData(bad.data());
+  EXPECT_TRUE(gRoomBattleShips->RefusedLastSave());
+  EXPECT_EQ(Table()->GetPlayerOne()->Side().shotsFired, shots);
+  AimAndFire(Table()->GetPlayerOne());
+  ASSERT_TRUE(WaitForAiming());
+}
+
+TEST_F(BattleInGamehall, TwoPeopleShareTheScreen) {
+  Player &second = *program_.shell()->GetSeatPlayer(1);
+  second.Reset(1, kPerson);
+  std::snprintf(second.GetSettings()->name, sizeof second.GetSettings()->name, "%s", "Bea");
+  SetOptions(6, 2, true);
+  OpenBattle();
+  ASSERT_TRUE(program_.shell()->IsPlayerHuman(1));
+  ClickSetupOk(); // Ada's fleet
+  ASSERT_TRUE(RunUntil([] { return Table()->GetTurn() == 1 && Table()->GetSetupDialog()->IsShown(); }));
+  Snap("battle-hotseat-setup");
+  ClickSetupOk(); // Bea's fleet
+  for (int volley = 0; volley < 3; ++volley) {
+    ASSERT_TRUE(WaitForAiming());
+    EXPECT_EQ(Table()->GetTurn(), 0);
+    AimAndFire(Table()->GetPlayerOne(), volley * 7);
+    ASSERT_TRUE(RunUntil([] { return Table()->GetTurn() == 1 && Table()->IsAimingOn(); }));
+    if (volley == 0)
+      Snap("battle-hotseat-aiming");
+    AimAndFire(Table()->GetPlayerTwo(), volley * 11);
+  }
+  ASSERT_TRUE(WaitForAiming());
+  EXPECT_EQ(Table()->GetPlayerOne()->Side().shotsFired, 18);
+  EXPECT_EQ(Table()->GetPlayerTwo()->Side().shotsFired, 18);
+}
