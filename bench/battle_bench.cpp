@@ -53,6 +53,5 @@ static void BM_BattleWholeGame(benchmark::State &bench) {
   }
   BattleHost::SetSkill(nullptr);
 }
-BENCHMARK(BM_BattleWholeGame);
+BENCHMARK(BM_BattleWholeGame)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();

@@ -80,11 +80,17 @@ void BattlePlayer::UpdateButtons() {
   table->EnableFire(side_.IsTargetListFull());
 }
 
+// In a hot-seat game only the side-2 cell shows: it counts for whoever aims.
+BattlePowerCell *BattlePlayer::ShownMissileCell() const {
+  BattleShipsTable *table = gBattleShipsTable;
+  return table && table->IsTwoHumans() ? table->GetMissileCell(0) : missileCell_;
+}
+
 int BattlePlayer::ToggleTarget(int x, int y, bool allowRemove) {
   const int before = side_.GetNumTargeted();
   const int state = side_.ToggleTarget(x, y, allowRemove);
-  if (side_.GetNumTargeted() != before && missileCell_)
-    missileCell_->ShowMissiles(side_.GetMissilesLeft());
+  if (BattlePowerCell *cell = ShownMissileCell(); side_.GetNumTargeted() != before && cell)
+    cell->ShowMissiles(side_.GetMissilesLeft());
   UpdateButtons();
   return state;
 }
@@ -96,8 +102,8 @@ void BattlePlayer::ClearAllTargets() {
       if (side_.Opp(x, y).state == SQUARESTATE_TARGETED && grid)
         grid->SetSquareCel(x, y, 0);
   side_.ClearAllTargets();
-  if (missileCell_)
-    missileCell_->ShowMissiles(side_.GetMissilesLeft());
+  if (BattlePowerCell *cell = ShownMissileCell())
+    cell->ShowMissiles(side_.GetMissilesLeft());
   if (BattleShipsTable *table = gBattleShipsTable; table && ControlsButtons()) {
     table->EnableClearAll(false);
     table->EnableFire(false);

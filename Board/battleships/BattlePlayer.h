@@ -50,6 +50,7 @@ public:
 
 private:
   bool ControlsButtons() const; // player one, or either player of a hot-seat game
+  BattlePowerCell *ShownMissileCell() const;
   void UpdateButtons();
 
   BattleSide side_;

@@ -246,11 +246,12 @@ std::vector<uint8_t> ScreenButton(int x, int y, int w, int h, uint32_t colour, c
 std::vector<uint8_t> MissileCell(int side) {
   std::vector<Canvas> cels;
   for (int n = 0; n <= 6; ++n) {
-    Canvas c(64, 180);
-    c.Add("rect", 0, 0, 56, 176, kPanel).Add("frame", 0, 0, 56, 176, kGrey);
+    // Narrow enough that no cel's place reaches the aiming grid's row letters.
+    Canvas c(44, 180);
+    c.Add("rect", 0, 0, 42, 176, kPanel).Add("frame", 0, 0, 42, 176, kGrey);
     for (int i = 0; i < 6; ++i)
-      c.Add("rect", 8, 148 - 24 * i, 40, 18, i < n ? (side == 2 ? 0x40C060 : 0xC06040) : 0x303840);
-    c.Add("text", 0, 150, 56, 24, kWhite, std::to_string(n), 14);
+      c.Add("rect", 6, 148 - 24 * i, 30, 18, i < n ? (side == 2 ? 0x40C060 : 0xC06040) : 0x303840);
+    c.Add("text", 0, 150, 42, 24, kWhite, std::to_string(n), 14);
     cels.push_back(c);
   }
   return Sprite(cels);

@@ -10,11 +10,17 @@
 #include "battleships/BattlePlayer.h"
 #include "battleships/BattleSetupDialog.h"
 #include "battleships/BattleShipsTable.h"
+#include "battleships/BattleStatusText.h"
+#include "battleships/BattleTextFlash.h"
+#include "battleships/BattlingShipsRoomInterface.h"
+#include "battleships/BattlePowerCell.h"
+#include "voklib/voktext.h"
 #include "battleships/RoomBattleShips.h"
 #include "battleships/RoomBattleShipsScript.h"
 #include "battleships/rules/BattleGeometry.h"
 #include "battleships/rules/BattleRecords.h"
 #include "platform/VApplication.h"
+#include "platform/tsprite.h"
 #include "platform/VWindow.h"
 #include "platform/WinOS/Window.h"
 #include "shell/Player.h"
@@ -281,9 +287,129 @@ TEST_F(BattleInGamehall, TwoPeopleShareTheScreen) {
     ASSERT_TRUE(RunUntil([] { return Table()->GetTurn() == 1 && Table()->IsAimingOn(); }));
     if (volley == 0)
       Snap("battle-hotseat-aiming");
+    // Bea's count shows on the one cell that is shown; player two's own cell stays hidden.
+    EXPECT_EQ(Table()->GetMissileCell(0)->GetCel(), 6);
+    EXPECT_FALSE(Table()->GetMissileCell(1)->IsShown());
+    Click(BattleGeometry::AimSquareX(9) + 10, BattleGeometry::AimSquareY(9, 9 - volley) + 9);
+    EXPECT_EQ(Table()->GetMissileCell(0)->GetCel(), 5);
     AimAndFire(Table()->GetPlayerTwo(), volley * 11);
   }
   ASSERT_TRUE(WaitForAiming());
   EXPECT_EQ(Table()->GetPlayerOne()->Side().shotsFired, 18);
   EXPECT_EQ(Table()->GetPlayerTwo()->Side().shotsFired, 18);
+}
+
+TEST_F(BattleInGamehall, StatusLineFollowsPlayerOnesMissilesLeft) {
+  SetOptions(0, 2, false);
+  OpenBattle();
+  ClickSetupOk();
+  ASSERT_TRUE(WaitForAiming());
+  BattlePowerCell *cell = Table()->GetMissileCell(0);
+  vokText *line = Table()->GetStatusText()->GetText();
+  EXPECT_STREQ(line->GetText(), "Place 6 more shots.");
+  const char *expected[6] = {"Place 5 more shots.", "Place 4 more shots.", "Place 3 more shots.",
+                             "Place 2 more shots.", "Place 1 more shot.", "Fire when ready!"};
+  for (int i = 0; i < 6; ++i) {
+    Click(BattleGeometry::AimSquareX(i) + 10, BattleGeometry::AimSquareY(i, 3) + 9);
+    EXPECT_EQ(cell->GetCel(), 5 - i);
+    EXPECT_STREQ(line->GetText(), expected[i]);
+  }
+  // Taking one back counts up again; the fire button follows the full list.
+  EXPECT_TRUE(Table()->GetFireButton()->IsEnabled());
+  Click(BattleGeometry::AimSquareX(2) + 10, BattleGeometry::AimSquareY(2, 3) + 9);
+  EXPECT_STREQ(line->GetText(), "Place 1 more shot.");
+  EXPECT_FALSE(Table()->GetFireButton()->IsEnabled());
+  EXPECT_EQ(Table()->GetBoard()->GetAimGrid()->GetSquareCel(2, 3), 0);
+  // Clear all empties the list and the squares.
+  Click(222 + 44, 399 + 16);
+  EXPECT_EQ(Table()->GetPlayerOne()->Side().GetNumTargeted(), 0);
+  EXPECT_EQ(Table()->GetBoard()->GetAimGrid()->GetSquareCel(0, 3), 0);
+  EXPECT_FALSE(Table()->GetClearAllButton()->IsEnabled());
+}
+
+TEST_F(BattleInGamehall, StatusLineScrollsAndBlinksOnTheMillisecondClock) {
+  SetOptions(0, 2, false);
+  OpenBattle(); // the set-up dialog is shown: nothing else writes the line
+  BattleStatusText *status = Table()->GetStatusText();
+  status->SetText("ABC");
+  status->Flash(2);
+  auto *flash = static_cast<BattleTextFlash *>(status->GetCycle());
+  ASSERT_NE(flash, nullptr);
+  std::vector<std::string> seen = {status->GetText()->GetText()};
+  while (seen.size() < 5) {
+    program_.RunFrames(1); // 17 ms a frame
+    if (seen.back() != status->GetText()->GetText())
+      seen.push_back(status->GetText()->GetText());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"ABC", "ABCABC", "BCABC", "CABC", "ABCABC"}));
+  status->Flash(1);
+  std::vector<int> alphas = {status->GetText()->GetAlpha()};
+  for (int frame = 0; frame < 60; ++frame) {
+    program_.RunFrames(1);
+    if (alphas.back() != status->GetText()->GetAlpha())
+      alphas.push_back(status->GetText()->GetAlpha());
+  }
+  EXPECT_EQ(alphas, (std::vector<int>{255, 128, 255, 128}));
+}
+
+TEST_F(BattleInGamehall, DescriptorAnswers) {
+  BattlingShipsRoomInterface descriptor;
+  uint8_t block[24];
+  std::memset(block, 0x5A, sizeof block);
+  ASSERT_TRUE(descriptor.SetDefaultSettings(block));
+  ASSERT_TRUE(descriptor.ClearStatistics(block));
+  const BattleSettings fresh = ReadBattleSettings(block);
+  EXPECT_EQ(fresh.missiles, 0);
+  EXPECT_EQ(fresh.markSunk, 1);
+  EXPECT_EQ(fresh.spare, 0);
+  EXPECT_EQ(fresh.miniGrids, 1);
+  EXPECT_EQ(fresh.skill, 2);
+  EXPECT_EQ(fresh.played + fresh.wins + fresh.tied, 0u);
+  EXPECT_FALSE(descriptor.SetDefaultSettings(nullptr));
+  // A saved game's options reach the signed-in player; his statistics stay.
+  uint8_t *mine = program_.shell()->GetMainPlayerGameSettings(kBattle);
+  BattleSettings s = ReadBattleSettings(mine);
+  s.played = 7;
+  WriteBattleSettings(s, mine);
+  BattleSettings saved = fresh;
+  saved.missiles = 3;
+  saved.skill = 3;
+  saved.markSunk = 0;
+  saved.played = 99;
+  WriteBattleSettings(saved, block);
+  ASSERT_TRUE(descriptor.ApplySavedSettings(block));
+  const BattleSettings now = ReadBattleSettings(mine);
+  EXPECT_EQ(now.missiles, 3);
+  EXPECT_EQ(now.skill, 3);
+  EXPECT_EQ(now.markSunk, 0);
+  EXPECT_EQ(now.played, 7u);
+  EXPECT_TRUE(descriptor.ShowStatisticsFor(3007000));
+  EXPECT_FALSE(descriptor.ShowStatisticsFor(3012000));
+  EXPECT_FALSE(descriptor.HandleMenuCommand(3007000, 1));
+  EXPECT_FALSE(descriptor.HandleMenuCommand(3007001, 100029));
+  PlayerCounts counts{};
+  ASSERT_TRUE(descriptor.GetPlayerCounts(&counts, 0));
+  EXPECT_EQ(counts.maxHumans, 2);
+  EXPECT_EQ(counts.maxComputers, 1);
+  EXPECT_STREQ(descriptor.GetShortName(), "battl");
+}
+
+TEST_F(BattleInGamehall, LeavingAndComingBackKeepsThePicturesWhole) {
+  SetOptions(6, 2, true);
+  OpenBattle();
+  ClickSetupOk();
+  ASSERT_TRUE(WaitForAiming());
+  AimAndFire(Table()->GetPlayerOne());
+  ASSERT_TRUE(WaitForAiming());
+  program_.shell()->NewRoom(1000);
+  ASSERT_TRUE(RunUntil([&] { return program_.shell()->GetCurrentRoomNum() == 1000; }, 200));
+  EXPECT_EQ(gRoomBattleShips, nullptr);
+  EXPECT_EQ(gBattleShipsTable, nullptr);
+  OpenBattle();
+  Snap("battle-again");
+  for (const std::string &line : program_.DebugLines())
+    EXPECT_EQ(line.find("damaged"), std::string::npos) << line;
+  BattleAimSquare *square = Table()->GetBoard()->GetAimGrid()->GetSquare(4, 4);
+  ASSERT_NE(square->GetSprite(), nullptr);
+  EXPECT_GT(square->GetSprite()->GetNumLoops(), 0);
 }
