@@ -7,6 +7,7 @@
 #include "battleships/BattleAimGrid.h"
 #include "battleships/BattleBoard.h"
 #include "battleships/BattleButtons.h"
+#include "battleships/BattlePiece.h"
 #include "battleships/BattlePlayer.h"
 #include "battleships/BattleSetupDialog.h"
 #include "battleships/BattleShipsTable.h"
@@ -19,7 +20,9 @@
 #include "battleships/RoomBattleShipsScript.h"
 #include "battleships/rules/BattleGeometry.h"
 #include "battleships/rules/BattleRecords.h"
+#include "battleships/rules/BattleShip.h"
 #include "platform/VApplication.h"
+#include "platform/globals.h"
 #include "platform/tsprite.h"
 #include "platform/VWindow.h"
 #include "platform/WinOS/Window.h"
@@ -412,4 +415,77 @@ TEST_F(BattleInGamehall, LeavingAndComingBackKeepsThePicturesWhole) {
   BattleAimSquare *square = Table()->GetBoard()->GetAimGrid()->GetSquare(4, 4);
   ASSERT_NE(square->GetSprite(), nullptr);
   EXPECT_GT(square->GetSprite()->GetNumLoops(), 0);
+}
+
+TEST_F(BattleInGamehall, ScoreDialogNamesTheWinnerOrATie) {
+  SetOptions(6, 2, false);
+  OpenBattle();
+  ClickSetupOk();
+  ASSERT_TRUE(WaitForAiming());
+  auto sinkAll = [](BattlePlayer *player) {
+    BattleSide &side = player->Side();
+    for (int type = 0; type < kBattleShips; ++type)
+      for (int i = 0; i < side.Ship(type).GetLength(); ++i)
+        side.RegisterHitOnOwnShip(side.Ship(type).SegmentX(i), side.Ship(type).SegmentY(i));
+  };
+  sinkAll(Table()->GetPlayerOne());
+  BSScoreDialog *dialog = Table()->ShowScoreDialog(false);
+  EXPECT_EQ(std::string(dialog->GetResultLine()->GetText()), std::string(program_.shell()->GetPlayerName(1)) + " wins!");
+  ASSERT_TRUE(dialog->GetMarker()->IsShown());
+  EXPECT_EQ(dialog->GetMarker()->GetLeft(), dialog->GetCell(2, 3)->GetLeft() - 10);
+  EXPECT_EQ(dialog->GetMarker()->GetTop(), dialog->GetCell(2, 3)->GetTop() - 7);
+  EXPECT_STREQ(dialog->GetCell(2, 3)->GetText(), "5"); // player two sank five
+  EXPECT_STREQ(dialog->GetCell(1, 3)->GetText(), "0");
+  sinkAll(Table()->GetPlayerTwo());
+  dialog = Table()->ShowScoreDialog(false);
+  EXPECT_STREQ(dialog->GetResultLine()->GetText(), "It's a tie!");
+  EXPECT_FALSE(dialog->GetMarker()->IsShown());
+}
+
+TEST_F(BattleInGamehall, ShipsStandOnTheBoardByTheirGeometry) {
+  SetOptions(6, 2, false);
+  OpenBattle();
+  ClickSetupOk();
+  ASSERT_TRUE(WaitForAiming());
+  BattlePiece *carrier = Table()->GetPlayerOne()->GetPiece(SHIP_CARRIER);
+  carrier->Ship().SetPlacement(0, 0, 0);
+  carrier->ShowAt(0, 8); // along y, row 8: shown at row 5
+  EXPECT_EQ(carrier->Ship().GetY(), 5);
+  EXPECT_EQ(carrier->GetView(), BattleGeometry::ShipView(0, 0, 0, 5));
+  EXPECT_EQ(carrier->GetX(), 153);
+  EXPECT_EQ(carrier->GetY(), 354);
+  carrier->ShowAt(9, 0);
+  EXPECT_EQ(carrier->GetX(), 416);
+  EXPECT_EQ(carrier->GetY(), 332);
+  carrier->Ship().SetPlacement(5, 9, 1);
+  carrier->ShowAt(-1, -1);
+  EXPECT_EQ(carrier->GetX(), 329);
+  EXPECT_EQ(carrier->GetY(), 374);
+  EXPECT_EQ(BattleGeometry::ShipView(4, 1, 8, 9), 28773); // the patrol boat's last view
+  // Fires stack by segment along y: + 1, + 11, + 21 over the ship.
+  carrier->Ship().SetPlacement(3, 2, 0);
+  carrier->ShowAt(-1, -1);
+  for (int i = 0; i < 3; ++i)
+    carrier->StartFire(3, 2 + i);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(carrier->GetFireProp(i)->GetPriority(), carrier->GetPriority() + 1 + 10 * i);
+  EXPECT_EQ(BattleGeometry::AimSquareY(0, 0), 89);
+  EXPECT_EQ(BattleGeometry::AimSquareY(9, 0), 89);
+  EXPECT_EQ(BattleGeometry::AimSquareY(4, 0), 90);
+}
+
+TEST_F(BattleInGamehall, HardDiskModeCountsTheCellsUpInsteadOfTheLaunchers) {
+  SetOptions(6, 1, true);
+  gFramework.fullCopy = true;
+  OpenBattle();
+  ClickSetupOk();
+  program_.RunFrames(2);
+  EXPECT_NE(Table()->GetMissileCell(0)->GetScript(), nullptr);
+  EXPECT_EQ(Table()->GetLauncher(0)->GetScript(), nullptr);
+  EXPECT_EQ(Table()->GetSmokeProp(0), nullptr); // no effect props in this mode
+  ASSERT_TRUE(WaitForAiming());
+  AimAndFire(Table()->GetPlayerOne());
+  ASSERT_TRUE(WaitForAiming());
+  EXPECT_EQ(Table()->GetPlayerOne()->Side().shotsFired, 6);
+  gFramework.fullCopy = false;
 }
