@@ -232,6 +232,10 @@ TEST_F(BattleInGamehall, WholeGamesAgainstEachSkill) {
     std::snprintf(picture, sizeof picture, "battle-score-skill%d", c.skill);
     Snap(picture);
     EXPECT_EQ(Settings().played, played + 1);
+    for (const std::string &line : program_.DebugLines())
+      EXPECT_FALSE(line.find("Assert:") != std::string::npos &&
+                   (line.find("battling") != std::string::npos || line.find("iNumCels") != std::string::npos))
+          << line;
     EXPECT_TRUE(Table()->GetPlayerOne()->ShipsAfloat() == 0 || Table()->GetPlayerTwo()->ShipsAfloat() == 0);
     for (int seat = 0; seat < 2; ++seat)
       EXPECT_LE(Table()->GetTurnPlayer(seat)->Side().shotsFired, 100);
@@ -469,6 +473,20 @@ TEST_F(BattleInGamehall, ShipsStandOnTheBoardByTheirGeometry) {
     carrier->StartFire(3, 2 + i);
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(carrier->GetFireProp(i)->GetPriority(), carrier->GetPriority() + 1 + 10 * i);
+  // Every position of every ship has its view in the data set.
+  for (int type = 0; type < kBattleShips; ++type) {
+    BattlePiece *piece = Table()->GetPlayerOne()->GetPiece(type);
+    const int free = 11 - BattleShipLength(type);
+    for (int orientation = 0; orientation < 2; ++orientation)
+      for (int a = 0; a < free; ++a)
+        for (int b = 0; b < 10; ++b) {
+          const int x = orientation ? a : b, y = orientation ? b : a;
+          piece->Ship().SetPlacement(x, y, orientation);
+          piece->ShowAt(-1, -1);
+          ASSERT_NE(piece->GetSprite(), nullptr) << type << " " << x << "," << y;
+          ASSERT_GT(piece->GetSprite()->GetNumLoops(), 0) << piece->GetView();
+        }
+  }
   EXPECT_EQ(BattleGeometry::AimSquareY(0, 0), 89);
   EXPECT_EQ(BattleGeometry::AimSquareY(9, 0), 89);
   EXPECT_EQ(BattleGeometry::AimSquareY(4, 0), 90);
