@@ -1,3 +1,88 @@
 #include "battleships/BattlingShipsRoomInterface.h"
+#include "battleships/RoomBattleShips.h"
+#include "battleships/rules/BattleRecords.h"
+#include "shell/menutables.h"
+#include "shell/Shell.h"
 
-BattlingShipsRoomInterface::BattlingShipsRoomInterface() : PlaceholderRoomInterface({2, "SID_BATTLING_BATTLINGSHIPS", 3007000, "battl", 2, 2, 24}) {}
+#include <cstdio>
+#include <cstring>
+
+namespace {
+const int kGameId = 2, kBase = 3007000;
+const char *const kNoNames[] = {nullptr};
+const MenuItemRecord kGamesMenuEntry[] = {{kBase, "SID_BATTLING_BATTLINGSHIPS", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
+const MenuItemRecord kGameMenuItems[] = {{3007002, "SID_BATTLING_MENU_FIRE", -1, 0},
+                                         {3007003, "SID_BATTLING_MENU_CLEARALL", -1, 0},
+                                         {-1, "SID_GENERIC_EMPTY", -1, 0}};
+const MenuDefinition kMenus[] = {{3007001, {3007002, 3007003, -1}}, {-1, {-1}}};
+} // namespace
+
+
+Room *BattlingShipsRoomInterface::CreateRoom() { return new RoomBattleShips; }
+
+const char *BattlingShipsRoomInterface::GetName() {
+  return GetProductShell() ? GetProductShell()->GetString("SID_BATTLING_BATTLINGSHIPS") : "SID_BATTLING_BATTLINGSHIPS";
+}
+
+bool BattlingShipsRoomInterface::CopyName(char *buffer) {
+  if (!buffer)
+    return false;
+  std::snprintf(buffer, kNameSize, "%s", GetName());
+  return true;
+}
+
+// Loose files come from the data set's packages; there are no development folders here.
+const char *const *BattlingShipsRoomInterface::GetResourceFolders() { return kNoNames; }
+const char *const *BattlingShipsRoomInterface::GetPrfFileNames() { return kNoNames; }
+
+bool BattlingShipsRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) {
+  if (!counts)
+    return false;
+  counts->minPlayers = counts->maxPlayers = 2;
+  counts->minHumans = 1;
+  counts->maxHumans = 2;
+  counts->minComputers = 0;
+  counts->maxComputers = 1;
+  return true;
+}
+
+bool BattlingShipsRoomInterface::SetDefaultSettings(uint8_t *block) {
+  if (!block)
+    return false;
+  WriteBattleDefaults(block);
+  return true;
+}
+
+bool BattlingShipsRoomInterface::ApplySavedSettings(const uint8_t *block) {
+  Shell *shell = GetProductShell();
+  uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr;
+  if (!block || !mine)
+    return false;
+  std::memcpy(mine, block, 5);
+  std::memcpy(mine + 8, block + 8, 4);
+  return true;
+}
+
+bool BattlingShipsRoomInterface::ClearStatistics(uint8_t *block) {
+  if (!block)
+    return false;
+  std::memset(block + 12, 0, 12);
+  return true;
+}
+
+// The statistics dialog is not built yet; its page follows it.
+bool BattlingShipsRoomInterface::FillStatistics(StatisticsDialog *, Player *) { return false; }
+bool BattlingShipsRoomInterface::LayoutStatistics(StatisticsDialog *) { return false; }
+bool BattlingShipsRoomInterface::ShowStatisticsFor(int32_t baseNumber) { return baseNumber == kBase; }
+
+const MenuItemRecord *BattlingShipsRoomInterface::GetMenuItems() { return kGamesMenuEntry; }
+const MenuDefinition *BattlingShipsRoomInterface::GetMenuDefinitions() { return kMenus; }
+const MenuItemRecord *BattlingShipsRoomInterface::GetGameMenuItems() { return kGameMenuItems; }
+
+bool BattlingShipsRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
+  if (command != kBase || (menuId != shellmenu::kGamesMenu && menuId != shellmenu::kGameGamesMenu))
+    return false;
+  if (Shell *shell = GetProductShell())
+    shell->StartGame(kGameId, -1);
+  return true;
+}

@@ -1,4 +1,5 @@
 #include "manifest.h"
+#include "battleships.h"
 #include "characters.h"
 #include "drawing.h"
 #include "fonts.h"
@@ -356,6 +357,12 @@ std::string WriteMahjongLayout(const Context &c, const std::vector<std::string> 
   return out ? "" : "cannot write " + to.string();
 }
 
+// PACKAGE: Battling Ships' views drawn from the game's geometry.
+std::string AddBattleShipsViews(const Context &c, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]);
+  return package.empty() ? "path outside its folder: " + args[0] : BuildBattleShipsViews(*c.packages, package);
+}
+
 const struct {
   const char *name;
   size_t minArguments, maxArguments;
@@ -384,6 +391,7 @@ const struct {
     {"faces", 3, 3, AddFaces},
     {"mjlayout", 3, 3, WriteMahjongLayout},
     {"mjtiles", 3, 3, AddMahjongTiles},
+    {"battleships", 1, 1, AddBattleShipsViews},
 };
 } // namespace
 

@@ -1,0 +1,116 @@
+#include "battleships/rules/BattleRecords.h"
+
+#include <algorithm>
+
+namespace {
+const int kBlockOne = 2, kBlockTwo = 79, kBlockSize = 77, kShipsAt = 50, kTargetsAt = 156;
+
+uint32_t ReadU32(const uint8_t *p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+void WriteU32(uint8_t *p, uint32_t v) {
+  for (int i = 0; i < 4; ++i)
+    p[i] = uint8_t(v >> (8 * i));
+}
+
+void WriteSide(const BattleSide &side, uint8_t *block) {
+  side.PackOwnGrid(block);
+  for (int k = 0; k < kBattleShips; ++k)
+    side.Ship(k).WriteRecord(block + kShipsAt + 5 * k);
+  block[75] = uint8_t(std::clamp(side.shotsFired, 0, 255));
+  block[76] = uint8_t(std::clamp(side.hits, 0, 255));
+}
+
+bool SideIsValid(const uint8_t *block) {
+  for (int i = 0; i < 50; ++i)
+    if ((block[i] >> 4) > SQUARESTATE_SUNK || (block[i] & 0x0F) > SQUARESTATE_SUNK)
+      return false;
+  bool used[10][10] = {};
+  for (int k = 0; k < kBattleShips; ++k) {
+    const uint8_t *ship = block + kShipsAt + 5 * k;
+    const int length = BattleShipLength(k);
+    if (ship[0] != k || ship[1] > 1 || ship[2] > 9 || ship[3] > 9 || (ship[4] >> length) != 0)
+      return false;
+    for (int i = 0; i < length; ++i) {
+      const int x = ship[1] ? ship[2] + i : ship[2], y = ship[1] ? ship[3] : ship[3] + i;
+      if (!IsBattleSquare(x, y) || used[x][y])
+        return false;
+      used[x][y] = true;
+    }
+  }
+  const int8_t shots = int8_t(block[75]), hits = int8_t(block[76]);
+  return shots >= 0 && shots <= 100 && hits >= 0 && hits <= shots;
+}
+
+void ReadSide(const uint8_t *block, BattleSide &side) {
+  side.GetOpponent()->ClearAllTargets();
+  side.UnpackOwnGrid(block);
+  for (int k = 0; k < kBattleShips; ++k) {
+    side.Ship(k).ReadRecord(block + kShipsAt + 5 * k);
+    side.PlaceShip(k, side.Ship(k).GetX(), side.Ship(k).GetY());
+  }
+  side.shotsFired = int8_t(block[75]);
+  side.hits = int8_t(block[76]);
+}
+} // namespace
+
+BattleSettings ReadBattleSettings(const uint8_t *block) {
+  BattleSettings s;
+  s.missiles = std::clamp<int32_t>(int16_t(block[0] | block[1] << 8), 0, 6);
+  s.markSunk = block[2];
+  s.spare = block[3];
+  s.miniGrids = block[4];
+  s.skill = int32_t(std::clamp<int64_t>(ReadU32(block + 8), 1, 3));
+  s.played = ReadU32(block + 12);
+  s.wins = ReadU32(block + 16);
+  s.tied = ReadU32(block + 20);
+  return s;
+}
+
+void WriteBattleSettings(const BattleSettings &s, uint8_t *block) {
+  block[0] = uint8_t(s.missiles);
+  block[1] = uint8_t(uint16_t(s.missiles) >> 8);
+  block[2] = s.markSunk;
+  block[3] = s.spare;
+  block[4] = s.miniGrids;
+  WriteU32(block + 8, uint32_t(s.skill));
+  WriteU32(block + 12, s.played);
+  WriteU32(block + 16, s.wins);
+  WriteU32(block + 20, s.tied);
+}
+
+void WriteBattleDefaults(uint8_t *block) {
+  const BattleSettings defaults;
+  block[0] = block[1] = 0;
+  block[2] = defaults.markSunk;
+  block[3] = defaults.spare;
+  block[4] = defaults.miniGrids;
+  WriteU32(block + 8, uint32_t(defaults.skill));
+}
+
+void WriteBattleRecord(const BattleSide &one, const BattleSide &two, int turn, int phase, uint8_t *record) {
+  record[0] = uint8_t(turn);
+  record[1] = uint8_t(phase);
+  WriteSide(one, record + kBlockOne);
+  WriteSide(two, record + kBlockTwo);
+  one.GetTargets(record + kTargetsAt);
+}
+
+bool BattleRecordIsValid(const uint8_t *record, size_t size) {
+  if (!record || size < size_t(kBattleRecordSize) || record[0] > 1 || record[1] > 2)
+    return false;
+  if (!SideIsValid(record + kBlockOne) || !SideIsValid(record + kBlockTwo))
+    return false;
+  for (int i = 0; i < 12; ++i) {
+    const int8_t v = int8_t(record[kTargetsAt + i]);
+    if (v < -1 || v > 9)
+      return false;
+  }
+  return true;
+}
+
+bool ReadBattleRecord(const uint8_t *record, size_t size, BattleSide &one, BattleSide &two) {
+  if (!BattleRecordIsValid(record, size))
+    return false;
+  ReadSide(record + kBlockOne, one);
+  ReadSide(record + kBlockTwo, two);
+  return true;
+}

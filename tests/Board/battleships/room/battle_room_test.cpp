@@ -1,0 +1,509 @@
+// Battling Ships in Gamehall headless with the data set: the room opens from the shell, a
+// person drags and turns ships in the set-up dialog, aims by clicks on the aiming grid,
+// fires, watches the volleys (animated or not) and plays to the score dialog against the
+// computer at every skill, or two people share the screen; saves resume at the start of a
+// turn and damaged ones are refused. Pictures go to build/test-pictures/battle-*.png.
+#include "battleships/BSScoreDialog.h"
+#include "battleships/BattleAimGrid.h"
+#include "battleships/BattleBoard.h"
+#include "battleships/BattleButtons.h"
+#include "battleships/BattlePiece.h"
+#include "battleships/BattlePlayer.h"
+#include "battleships/BattleSetupDialog.h"
+#include "battleships/BattleShipsTable.h"
+#include "battleships/BattleStatusText.h"
+#include "battleships/BattleTextFlash.h"
+#include "battleships/BattlingShipsRoomInterface.h"
+#include "battleships/BattlePowerCell.h"
+#include "voklib/voktext.h"
+#include "battleships/RoomBattleShips.h"
+#include "battleships/RoomBattleShipsScript.h"
+#include "battleships/rules/BattleGeometry.h"
+#include "battleships/rules/BattleRecords.h"
+#include "battleships/rules/BattleShip.h"
+#include "platform/VApplication.h"
+#include "platform/globals.h"
+#include "platform/tsprite.h"
+#include "platform/VWindow.h"
+#include "platform/WinOS/Window.h"
+#include "shell/Player.h"
+#include "tests/Board/boardshell/gamehall_sandbox.h"
+#include "tests/testshell/png.h"
+#include "voklib/vokscript.h"
+#include "win32/msgbox.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace {
+const int kBattle = 2;
+
+HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHandle(); }
+
+class BattleInGamehall : public ::testing::Test {
+protected:
+  void SetUp() override {
+    program_.Start();
+    program_.SignInMainPlayer("Ada");
+  }
+
+  void SetOptions(int missiles, int skill, bool animations = true) {
+    uint8_t *block = program_.shell()->GetMainPlayerGameSettings(kBattle);
+    ASSERT_NE(block, nullptr);
+    BattleSettings s = ReadBattleSettings(block);
+    s.missiles = missiles;
+    s.skill = skill;
+    WriteBattleSettings(s, block);
+    program_.shell()->GetMainPlayer()->GetSettings()->animationsOn = animations ? 1 : 0;
+  }
+
+  BattleSettings Settings() { return ReadBattleSettings(program_.shell()->GetMainPlayerGameSettings(kBattle)); }
+
+  void OpenBattle() {
+    compat::ScriptMessageBoxAnswers({});
+    program_.shell()->StartGame(kBattle, -1);
+    program_.RunFrames(10);
+    ASSERT_EQ(program_.shell()->GetCurrentRoomNum(), kBattle);
+    ASSERT_NE(gRoomBattleShips, nullptr);
+    ASSERT_TRUE(RunUntil([] { return Table() && Table()->GetSetupDialog() && Table()->GetSetupDialog()->IsShown(); }));
+  }
+
+  static BattleShipsTable *Table() { return gBattleShipsTable; }
+  static int ScriptState() {
+    vokScript *s = gRoomBattleShips ? gRoomBattleShips->GetScript() : nullptr;
+    return s ? s->GetState() : -1;
+  }
+
+  bool RunUntil(const std::function<bool()> &done, int limit = 20000) {
+    for (int i = 0; i < limit; ++i) {
+      if (done())
+        return true;
+      program_.RunFrames(1);
+    }
+    return done();
+  }
+
+  void Click(int x, int y) {
+    InjectClick(Handle(), x, y);
+    program_.RunFrames(1);
+  }
+
+  void RightClick(int x, int y) {
+    compat::InjectMouseMove(Handle(), x, y);
+    compat::InjectMouseButton(Handle(), x, y, 1, true);
+    compat::InjectMouseButton(Handle(), x, y, 1, false);
+    program_.RunFrames(1);
+  }
+
+  void Drag(int fromX, int fromY, int toX, int toY) {
+    compat::InjectMouseMove(Handle(), fromX, fromY);
+    compat::InjectMouseButton(Handle(), fromX, fromY, 0, true);
+    program_.RunFrames(1);
+    for (int step = 1; step <= 4; ++step) {
+      compat::InjectMouseMove(Handle(), fromX + (toX - fromX) * step / 4, fromY + (toY - fromY) * step / 4);
+      program_.RunFrames(1);
+    }
+    compat::InjectMouseButton(Handle(), toX, toY, 0, false);
+    program_.RunFrames(1);
+  }
+
+  // The middle of a set-up ship's first square on the screen.
+  static BattleGeometry::Point SetupSquare(int x, int y) {
+    const BattleGeometry::Point p = BattleGeometry::SetupCellPoint(x, y);
+    return {92 + p.x + 9, 84 + p.y + 9};
+  }
+
+  void ClickSetupOk() { Click(463 + 40, 332 + 12); }
+
+  // Waits for the person's aiming turn.
+  bool WaitForAiming() {
+    return RunUntil([] {
+      return (Table() && Table()->IsAimingOn() && ScriptState() == RoomBattleShipsScript::kTurn) ||
+             (Table() && Table()->GetScoreDialog() && Table()->GetScoreDialog()->IsShown());
+    });
+  }
+
+  // Clicks squares not yet fired at, in scan order from a start, until the list is full.
+  void AimAndFire(BattlePlayer *aiming, int start = 0) {
+    for (int i = 0; i < 100 && !aiming->IsTargetListFull(); ++i) {
+      const int k = (start + i * 37) % 100, x = k % 10, y = k / 10;
+      if (aiming->Side().Opp(x, y).state != SQUARESTATE_EMPTY)
+        continue;
+      Click(BattleGeometry::AimSquareX(x) + 10, BattleGeometry::AimSquareY(x, y) + 9);
+      ASSERT_EQ(aiming->Side().Opp(x, y).state, SQUARESTATE_TARGETED) << x << "," << y;
+    }
+    ASSERT_TRUE(aiming->IsTargetListFull());
+    ASSERT_TRUE(Table()->GetFireButton()->IsEnabled());
+    Click(309 + 44, 399 + 16);
+  }
+
+  bool ScoreShown() { return Table() && Table()->GetScoreDialog() && Table()->GetScoreDialog()->IsShown(); }
+
+  // Plays the person's part to the score dialog.
+  void PlayToTheEnd(const char *midGamePicture) {
+    int turns = 0;
+    while (!ScoreShown()) {
+      ASSERT_TRUE(WaitForAiming());
+      if (ScoreShown())
+        break;
+      AimAndFire(Table()->GetPlayerOne(), turns * 13);
+      if (++turns == 2 && midGamePicture)
+        Snap(midGamePicture);
+      ASSERT_LE(turns, 100);
+    }
+  }
+
+  void CloseScore() {
+    BSScoreDialog *dialog = Table()->GetScoreDialog();
+    ASSERT_NE(dialog, nullptr);
+    const RECT r = dialog->GetRect();
+    Click(r.left + 125 + 42, r.top + 155 + 12);
+    EXPECT_TRUE(dialog->IsDismissed());
+  }
+
+  void Snap(const char *name) {
+    gApplication->GetWindow()->RedrawAll();
+    SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath(name));
+  }
+
+  GamehallSandbox program_;
+};
+} // namespace
+
+TEST_F(BattleInGamehall, SetUpDragsAndTurnsShips) {
+  SetOptions(0, 2);
+  OpenBattle();
+  BattleSetupDialog *dialog = Table()->GetSetupDialog();
+  for (int type = 0; type < 5; ++type) {
+    EXPECT_EQ(dialog->GetShip(type)->GetLocationX(), type);
+    EXPECT_EQ(dialog->GetShip(type)->GetLocationY(), 0);
+    EXPECT_EQ(dialog->GetShip(type)->GetOrientation(), 0);
+  }
+  EXPECT_TRUE(dialog->GetShip(0)->IsSelected());
+  Snap("battle-setup");
+  // The carrier dragged far down stops at row 5; then it turns along x with a right click.
+  const BattleGeometry::Point from = SetupSquare(0, 0), to = SetupSquare(8, 9);
+  Drag(from.x, from.y, to.x, to.y);
+  EXPECT_EQ(dialog->GetShip(0)->GetLocationY(), 5);
+  EXPECT_GE(dialog->GetShip(0)->GetLocationX(), 5);
+  const BattleGeometry::Point carrier = SetupSquare(dialog->GetShip(0)->GetLocationX(), 6);
+  RightClick(carrier.x, carrier.y);
+  EXPECT_EQ(dialog->GetShip(0)->GetOrientation(), 1);
+  EXPECT_LE(dialog->GetShip(0)->GetLocationX(), 5);
+  // A right click on a ship that is not selected only plays the sound.
+  const BattleGeometry::Point patrol = SetupSquare(4, 0);
+  RightClick(patrol.x, patrol.y);
+  EXPECT_EQ(dialog->GetShip(4)->GetOrientation(), 0);
+  Snap("battle-setup-moved");
+  ClickSetupOk();
+  ASSERT_TRUE(WaitForAiming());
+  const BattleSide &mine = Table()->GetPlayerOne()->Side();
+  EXPECT_EQ(mine.Ship(0).GetOrientation(), 1);
+  EXPECT_EQ(mine.Ship(0).GetY(), dialog->GetShip(0)->GetLocationY());
+  int covered = 0;
+  for (const auto &column : mine.OwnGrid())
+    for (const BattleCell &cell : column)
+      covered += cell.ship != SHIP_NONE;
+  EXPECT_EQ(covered, 17);
+  Snap("battle-aiming");
+}
+
+TEST_F(BattleInGamehall, WholeGamesAgainstEachSkill) {
+  struct Case {
+    int skill, missiles;
+    bool animations;
+  } cases[] = {{1, 6, false}, {2, 0, true}, {3, 4, false}};
+  for (const Case &c : cases) {
+    SetOptions(c.missiles, c.skill, c.animations);
+    if (!gRoomBattleShips)
+      OpenBattle();
+    else
+      ASSERT_TRUE(RunUntil([] { return Table()->GetSetupDialog()->IsShown(); }));
+    const uint32_t played = Settings().played;
+    ClickSetupOk();
+    char picture[64];
+    std::snprintf(picture, sizeof picture, "battle-skill%d", c.skill);
+    PlayToTheEnd(picture);
+    ASSERT_TRUE(ScoreShown());
+    std::snprintf(picture, sizeof picture, "battle-score-skill%d", c.skill);
+    Snap(picture);
+    EXPECT_EQ(Settings().played, played + 1);
+    for (const std::string &line : program_.DebugLines())
+      EXPECT_FALSE(line.find("Assert:") != std::string::npos &&
+                   (line.find("battling") != std::string::npos || line.find("iNumCels") != std::string::npos))
+          << line;
+    EXPECT_TRUE(Table()->GetPlayerOne()->ShipsAfloat() == 0 || Table()->GetPlayerTwo()->ShipsAfloat() == 0);
+    for (int seat = 0; seat < 2; ++seat)
+      EXPECT_LE(Table()->GetTurnPlayer(seat)->Side().shotsFired, 100);
+    CloseScore();
+    ASSERT_TRUE(RunUntil([] { return Table()->GetSetupDialog()->IsShown(); }));
+  }
+}
+
+TEST_F(BattleInGamehall, SavedGameResumesAtTheStartOfTheTurn) {
+  SetOptions(3, 2, false);
+  OpenBattle();
+  ClickSetupOk();
+  ASSERT_TRUE(WaitForAiming());
+  AimAndFire(Table()->GetPlayerOne());
+  ASSERT_TRUE(WaitForAiming());
+  // Targets placed, then saved: the record is that of the turn's start.
+  Click(BattleGeometry::AimSquareX(9) + 10, BattleGeometry::AimSquareY(9, 9) + 9);
+  std::vector<uint8_t> blob(size_t(gRoomBattleShips->GetSaveDataSize()));
+  gRoomBattleShips->GetSaveData(blob.data());
+  EXPECT_EQ(int8_t(blob[156]), -1); // no targets at the start of the turn
+  const int shots = Table()->GetPlayerOne()->Side().shotsFired;
+  EXPECT_EQ(blob[2 + 75], shots);
+  AimAndFire(Table()->GetPlayerOne());
+  ASSERT_TRUE(WaitForAiming());
+  gRoomBattleShips->SetSaveData(blob.data());
+  EXPECT_FALSE(gRoomBattleShips->RefusedLastSave());
+  ASSERT_TRUE(WaitForAiming());
+  EXPECT_EQ(Table()->GetPlayerOne()->Side().shotsFired, shots);
+  EXPECT_EQ(Table()->GetPlayerOne()->Side().GetNumTargeted(), 0);
+  EXPECT_EQ(Table()->GetTurn(), 0);
+  // A damaged record is refused and the game stays as it is.
+  std::vector<uint8_t> bad = blob;
+  bad[2 + 50] = 4; // the carrier's record names another type
+  gRoomBattleShips->SetSaveData(bad.data());
+  EXPECT_TRUE(gRoomBattleShips->RefusedLastSave());
+  EXPECT_EQ(Table()->GetPlayerOne()->Side().shotsFired, shots);
+  AimAndFire(Table()->GetPlayerOne());
+  ASSERT_TRUE(WaitForAiming());
+}
+
+TEST_F(BattleInGamehall, TwoPeopleShareTheScreen) {
+  Player &second = *program_.shell()->GetSeatPlayer(1);
+  second.Reset(1, kPerson);
+  std::snprintf(second.GetSettings()->name, sizeof second.GetSettings()->name, "%s", "Bea");
+  SetOptions(6, 2, true);
+  OpenBattle();
+  ASSERT_TRUE(program_.shell()->IsPlayerHuman(1));
+  ClickSetupOk(); // Ada's fleet
+  ASSERT_TRUE(RunUntil([] { return Table()->GetTurn() == 1 && Table()->GetSetupDialog()->IsShown(); }));
+  Snap("battle-hotseat-setup");
+  ClickSetupOk(); // Bea's fleet
+  for (int volley = 0; volley < 3; ++volley) {
+    ASSERT_TRUE(WaitForAiming());
+    EXPECT_EQ(Table()->GetTurn(), 0);
+    AimAndFire(Table()->GetPlayerOne(), volley * 7);
+    ASSERT_TRUE(RunUntil([] { return Table()->GetTurn() == 1 && Table()->IsAimingOn(); }));
+    if (volley == 0)
+      Snap("battle-hotseat-aiming");
+    // Bea's count shows on the one cell that is shown; player two's own cell stays hidden.
+    EXPECT_EQ(Table()->GetMissileCell(0)->GetCel(), 6);
+    EXPECT_FALSE(Table()->GetMissileCell(1)->IsShown());
+    Click(BattleGeometry::AimSquareX(9) + 10, BattleGeometry::AimSquareY(9, 9 - volley) + 9);
+    EXPECT_EQ(Table()->GetMissileCell(0)->GetCel(), 5);
+    AimAndFire(Table()->GetPlayerTwo(), volley * 11);
+  }
+  ASSERT_TRUE(WaitForAiming());
+  EXPECT_EQ(Table()->GetPlayerOne()->Side().shotsFired, 18);
+  EXPECT_EQ(Table()->GetPlayerTwo()->Side().shotsFired, 18);
+}
+
+TEST_F(BattleInGamehall, StatusLineFollowsPlayerOnesMissilesLeft) {
+  SetOptions(0, 2, false);
+  OpenBattle();
+  ClickSetupOk();
+  ASSERT_TRUE(WaitForAiming());
+  BattlePowerCell *cell = Table()->GetMissileCell(0);
+  vokText *line = Table()->GetStatusText()->GetText();
+  EXPECT_STREQ(line->GetText(), "Place 6 more shots.");
+  const char *expected[6] = {"Place 5 more shots.", "Place 4 more shots.", "Place 3 more shots.",
+                             "Place 2 more shots.", "Place 1 more shot.", "Fire when ready!"};
+  for (int i = 0; i < 6; ++i) {
+    Click(BattleGeometry::AimSquareX(i) + 10, BattleGeometry::AimSquareY(i, 3) + 9);
+    EXPECT_EQ(cell->GetCel(), 5 - i);
+    EXPECT_STREQ(line->GetText(), expected[i]);
+  }
+  // Taking one back counts up again; the fire button follows the full list.
+  EXPECT_TRUE(Table()->GetFireButton()->IsEnabled());
+  Click(BattleGeometry::AimSquareX(2) + 10, BattleGeometry::AimSquareY(2, 3) + 9);
+  EXPECT_STREQ(line->GetText(), "Place 1 more shot.");
+  EXPECT_FALSE(Table()->GetFireButton()->IsEnabled());
+  EXPECT_EQ(Table()->GetBoard()->GetAimGrid()->GetSquareCel(2, 3), 0);
+  // Clear all empties the list and the squares.
+  Click(222 + 44, 399 + 16);
+  EXPECT_EQ(Table()->GetPlayerOne()->Side().GetNumTargeted(), 0);
+  EXPECT_EQ(Table()->GetBoard()->GetAimGrid()->GetSquareCel(0, 3), 0);
+  EXPECT_FALSE(Table()->GetClearAllButton()->IsEnabled());
+}
+
+TEST_F(BattleInGamehall, StatusLineScrollsAndBlinksOnTheMillisecondClock) {
+  SetOptions(0, 2, false);
+  OpenBattle(); // the set-up dialog is shown: nothing else writes the line
+  BattleStatusText *status = Table()->GetStatusText();
+  status->SetText("ABC");
+  status->Flash(2);
+  auto *flash = static_cast<BattleTextFlash *>(status->GetCycle());
+  ASSERT_NE(flash, nullptr);
+  std::vector<std::string> seen = {status->GetText()->GetText()};
+  while (seen.size() < 5) {
+    program_.RunFrames(1); // 17 ms a frame
+    if (seen.back() != status->GetText()->GetText())
+      seen.push_back(status->GetText()->GetText());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"ABC", "ABCABC", "BCABC", "CABC", "ABCABC"}));
+  status->Flash(1);
+  std::vector<int> alphas = {status->GetText()->GetAlpha()};
+  for (int frame = 0; frame < 60; ++frame) {
+    program_.RunFrames(1);
+    if (alphas.back() != status->GetText()->GetAlpha())
+      alphas.push_back(status->GetText()->GetAlpha());
+  }
+  EXPECT_EQ(alphas, (std::vector<int>{255, 128, 255, 128}));
+}
+
+TEST_F(BattleInGamehall, DescriptorAnswers) {
+  BattlingShipsRoomInterface descriptor;
+  uint8_t block[24];
+  std::memset(block, 0x5A, sizeof block);
+  ASSERT_TRUE(descriptor.SetDefaultSettings(block));
+  ASSERT_TRUE(descriptor.ClearStatistics(block));
+  const BattleSettings fresh = ReadBattleSettings(block);
+  EXPECT_EQ(fresh.missiles, 0);
+  EXPECT_EQ(fresh.markSunk, 1);
+  EXPECT_EQ(fresh.spare, 0);
+  EXPECT_EQ(fresh.miniGrids, 1);
+  EXPECT_EQ(fresh.skill, 2);
+  EXPECT_EQ(fresh.played + fresh.wins + fresh.tied, 0u);
+  EXPECT_FALSE(descriptor.SetDefaultSettings(nullptr));
+  // A saved game's options reach the signed-in player; his statistics stay.
+  uint8_t *mine = program_.shell()->GetMainPlayerGameSettings(kBattle);
+  BattleSettings s = ReadBattleSettings(mine);
+  s.played = 7;
+  WriteBattleSettings(s, mine);
+  BattleSettings saved = fresh;
+  saved.missiles = 3;
+  saved.skill = 3;
+  saved.markSunk = 0;
+  saved.played = 99;
+  WriteBattleSettings(saved, block);
+  ASSERT_TRUE(descriptor.ApplySavedSettings(block));
+  const BattleSettings now = ReadBattleSettings(mine);
+  EXPECT_EQ(now.missiles, 3);
+  EXPECT_EQ(now.skill, 3);
+  EXPECT_EQ(now.markSunk, 0);
+  EXPECT_EQ(now.played, 7u);
+  EXPECT_TRUE(descriptor.ShowStatisticsFor(3007000));
+  EXPECT_FALSE(descriptor.ShowStatisticsFor(3012000));
+  EXPECT_FALSE(descriptor.HandleMenuCommand(3007000, 1));
+  EXPECT_FALSE(descriptor.HandleMenuCommand(3007001, 100029));
+  PlayerCounts counts{};
+  ASSERT_TRUE(descriptor.GetPlayerCounts(&counts, 0));
+  EXPECT_EQ(counts.maxHumans, 2);
+  EXPECT_EQ(counts.maxComputers, 1);
+  EXPECT_STREQ(descriptor.GetShortName(), "battl");
+}
+
+TEST_F(BattleInGamehall, LeavingAndComingBackKeepsThePicturesWhole) {
+  SetOptions(6, 2, true);
+  OpenBattle();
+  ClickSetupOk();
+  ASSERT_TRUE(WaitForAiming());
+  AimAndFire(Table()->GetPlayerOne());
+  ASSERT_TRUE(WaitForAiming());
+  program_.shell()->NewRoom(1000);
+  ASSERT_TRUE(RunUntil([&] { return program_.shell()->GetCurrentRoomNum() == 1000; }, 200));
+  EXPECT_EQ(gRoomBattleShips, nullptr);
+  EXPECT_EQ(gBattleShipsTable, nullptr);
+  OpenBattle();
+  Snap("battle-again");
+  for (const std::string &line : program_.DebugLines())
+    EXPECT_EQ(line.find("damaged"), std::string::npos) << line;
+  BattleAimSquare *square = Table()->GetBoard()->GetAimGrid()->GetSquare(4, 4);
+  ASSERT_NE(square->GetSprite(), nullptr);
+  EXPECT_GT(square->GetSprite()->GetNumLoops(), 0);
+}
+
+TEST_F(BattleInGamehall, ScoreDialogNamesTheWinnerOrATie) {
+  SetOptions(6, 2, false);
+  OpenBattle();
+  ClickSetupOk();
+  ASSERT_TRUE(WaitForAiming());
+  auto sinkAll = [](BattlePlayer *player) {
+    BattleSide &side = player->Side();
+    for (int type = 0; type < kBattleShips; ++type)
+      for (int i = 0; i < side.Ship(type).GetLength(); ++i)
+        side.RegisterHitOnOwnShip(side.Ship(type).SegmentX(i), side.Ship(type).SegmentY(i));
+  };
+  sinkAll(Table()->GetPlayerOne());
+  BSScoreDialog *dialog = Table()->ShowScoreDialog(false);
+  EXPECT_EQ(std::string(dialog->GetResultLine()->GetText()), std::string(program_.shell()->GetPlayerName(1)) + " wins!");
+  ASSERT_TRUE(dialog->GetMarker()->IsShown());
+  EXPECT_EQ(dialog->GetMarker()->GetLeft(), dialog->GetCell(2, 3)->GetLeft() - 10);
+  EXPECT_EQ(dialog->GetMarker()->GetTop(), dialog->GetCell(2, 3)->GetTop() - 7);
+  EXPECT_STREQ(dialog->GetCell(2, 3)->GetText(), "5"); // player two sank five
+  EXPECT_STREQ(dialog->GetCell(1, 3)->GetText(), "0");
+  sinkAll(Table()->GetPlayerTwo());
+  dialog = Table()->ShowScoreDialog(false);
+  EXPECT_STREQ(dialog->GetResultLine()->GetText(), "It's a tie!");
+  EXPECT_FALSE(dialog->GetMarker()->IsShown());
+}
+
+TEST_F(BattleInGamehall, ShipsStandOnTheBoardByTheirGeometry) {
+  SetOptions(6, 2, false);
+  OpenBattle();
+  ClickSetupOk();
+  ASSERT_TRUE(WaitForAiming());
+  BattlePiece *carrier = Table()->GetPlayerOne()->GetPiece(SHIP_CARRIER);
+  carrier->Ship().SetPlacement(0, 0, 0);
+  carrier->ShowAt(0, 8); // along y, row 8: shown at row 5
+  EXPECT_EQ(carrier->Ship().GetY(), 5);
+  EXPECT_EQ(carrier->GetView(), BattleGeometry::ShipView(0, 0, 0, 5));
+  EXPECT_EQ(carrier->GetX(), 153);
+  EXPECT_EQ(carrier->GetY(), 354);
+  carrier->ShowAt(9, 0);
+  EXPECT_EQ(carrier->GetX(), 416);
+  EXPECT_EQ(carrier->GetY(), 332);
+  carrier->Ship().SetPlacement(5, 9, 1);
+  carrier->ShowAt(-1, -1);
+  EXPECT_EQ(carrier->GetX(), 329);
+  EXPECT_EQ(carrier->GetY(), 374);
+  EXPECT_EQ(BattleGeometry::ShipView(4, 1, 8, 9), 28773); // the patrol boat's last view
+  // Fires stack by segment along y: + 1, + 11, + 21 over the ship.
+  carrier->Ship().SetPlacement(3, 2, 0);
+  carrier->ShowAt(-1, -1);
+  for (int i = 0; i < 3; ++i)
+    carrier->StartFire(3, 2 + i);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(carrier->GetFireProp(i)->GetPriority(), carrier->GetPriority() + 1 + 10 * i);
+  // Every position of every ship has its view in the data set.
+  for (int type = 0; type < kBattleShips; ++type) {
+    BattlePiece *piece = Table()->GetPlayerOne()->GetPiece(type);
+    const int free = 11 - BattleShipLength(type);
+    for (int orientation = 0; orientation < 2; ++orientation)
+      for (int a = 0; a < free; ++a)
+        for (int b = 0; b < 10; ++b) {
+          const int x = orientation ? a : b, y = orientation ? b : a;
+          piece->Ship().SetPlacement(x, y, orientation);
+          piece->ShowAt(-1, -1);
+          ASSERT_NE(piece->GetSprite(), nullptr) << type << " " << x << "," << y;
+          ASSERT_GT(piece->GetSprite()->GetNumLoops(), 0) << piece->GetView();
+        }
+  }
+  EXPECT_EQ(BattleGeometry::AimSquareY(0, 0), 89);
+  EXPECT_EQ(BattleGeometry::AimSquareY(9, 0), 89);
+  EXPECT_EQ(BattleGeometry::AimSquareY(4, 0), 90);
+}
+
+TEST_F(BattleInGamehall, HardDiskModeCountsTheCellsUpInsteadOfTheLaunchers) {
+  SetOptions(6, 1, true);
+  gFramework.fullCopy = true;
+  OpenBattle();
+  ClickSetupOk();
+  program_.RunFrames(2);
+  EXPECT_NE(Table()->GetMissileCell(0)->GetScript(), nullptr);
+  EXPECT_EQ(Table()->GetLauncher(0)->GetScript(), nullptr);
+  EXPECT_EQ(Table()->GetSmokeProp(0), nullptr); // no effect props in this mode
+  ASSERT_TRUE(WaitForAiming());
+  AimAndFire(Table()->GetPlayerOne());
+  ASSERT_TRUE(WaitForAiming());
+  EXPECT_EQ(Table()->GetPlayerOne()->Side().shotsFired, 6);
+  gFramework.fullCopy = false;
+}

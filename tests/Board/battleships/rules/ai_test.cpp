@@ -1,0 +1,161 @@
+#include "battletest.h"
+#include "battleships/rules/BattleVolley.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+namespace {
+std::set<std::pair<int, int>> Chosen(const BattleSide &side) {
+  std::set<std::pair<int, int>> chosen;
+  for (int i = 0; i < side.GetNumTargeted(); ++i)
+    chosen.insert({side.Target(i).x, side.Target(i).y});
+  return chosen;
+}
+
+void CheckLegalFleet(const BattleSide &side) {
+  int covered = 0;
+  for (int k = 0; k < kBattleShips; ++k) {
+    const BattleShip &ship = side.Ship(k);
+    for (int i = 0; i < ship.GetLength(); ++i) {
+      ASSERT_TRUE(IsBattleSquare(ship.SegmentX(i), ship.SegmentY(i)));
+      EXPECT_EQ(side.OwnGrid()[ship.SegmentX(i)][ship.SegmentY(i)].ship, k);
+    }
+  }
+  for (const auto &column : side.OwnGrid())
+    for (const BattleCell &cell : column)
+      covered += cell.ship != SHIP_NONE;
+  EXPECT_EQ(covered, 17);
+}
+} // namespace
+
+TEST(BattleAI, FirstSalvoComesFromTheHuntAtEverySkill) {
+  for (int skill = 1; skill <= 3; ++skill) {
+    Battle b(0, skill);
+    Battle::Place(b.one, kRowsFleet);
+    b.two.ChooseTargets(false);
+    EXPECT_EQ(b.two.GetNumTargeted(), 6) << skill;
+    EXPECT_EQ(Chosen(b.two).size(), 6u);
+  }
+}
+
+TEST(BattleAI, LoneHitIsFollowedRightAndBelow) {
+  Battle b(2, 2);
+  b.one.OwnGrid()[4][4].state = SQUARESTATE_HIT;
+  b.two.ChooseTargets(false);
+  EXPECT_EQ(Chosen(b.two), (std::set<std::pair<int, int>>{{5, 4}, {4, 5}}));
+}
+
+TEST(BattleAI, TwoHitsInAColumnAreFollowedAtTheirEndsFirst) {
+  Battle b(2, 2);
+  b.one.OwnGrid()[4][4].state = SQUARESTATE_HIT;
+  b.one.OwnGrid()[4][5].state = SQUARESTATE_HIT;
+  b.two.ChooseTargets(false);
+  EXPECT_EQ(Chosen(b.two), (std::set<std::pair<int, int>>{{4, 3}, {4, 6}}));
+}
+
+TEST(BattleAI, ExpertLeavesWeakFollowUpsToTheHunt) {
+  // Two pairs of hits give three squares of score 2; a lone hit gives two of score 1. With
+  // three chosen the expert hunts the rest; the intermediate player takes the two.
+  for (int skill : {2, 3}) {
+    Battle b(6, skill);
+    for (auto [x, y] : {std::pair{4, 4}, {4, 5}, {0, 9}, {1, 9}, {8, 1}})
+      b.one.OwnGrid()[x][y].state = SQUARESTATE_HIT;
+    b.two.ChooseTargets(false);
+    ASSERT_EQ(b.two.GetNumTargeted(), 6);
+    const std::set<std::pair<int, int>> first = {{b.two.Target(0).x, b.two.Target(0).y},
+                                                 {b.two.Target(1).x, b.two.Target(1).y},
+                                                 {b.two.Target(2).x, b.two.Target(2).y}};
+    EXPECT_EQ(first, (std::set<std::pair<int, int>>{{4, 3}, {4, 6}, {2, 9}})) << skill;
+    const bool tookScoreOne = b.two.Target(3).x == 9 && b.two.Target(3).y == 1;
+    EXPECT_EQ(tookScoreOne, skill == 2) << skill;
+  }
+}
+
+TEST(BattleAI, OneTargetWithOnlyThePatrolBoatLeft) {
+  Battle b(0, 3);
+  Battle::Place(b.two, kRowsFleet);
+  for (int type = 0; type < 4; ++type)
+    for (int i = 0; i < kBattleShipLength[type]; ++i)
+      b.two.RegisterHitOnOwnShip(b.two.Ship(type).SegmentX(i), b.two.Ship(type).SegmentY(i));
+  b.two.ChooseTargets(false);
+  EXPECT_EQ(b.two.GetNumTargeted(), 1);
+}
+
+TEST(BattleAI, PlacedFleetsAreLegalAtEverySkill) {
+  for (int skill = 1; skill <= 3; ++skill)
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+      Battle b(0, skill);
+      BattleHost::SeedRandom(seed);
+      b.two.PlaceFleetRandomly();
+      CheckLegalFleet(b.two);
+    }
+}
+
+TEST(BattleAI, IntermediateWalkBlockedByAChosenSquareStillEnds) {
+  // Every free square but one has the other column parity from any walk's start, and the
+  // squares before it in each walk are chosen: the walk stops, the fallback chooses.
+  Battle b(6, 2);
+  for (int x = 0; x < 10; ++x)
+    for (int y = 0; y < 10; ++y)
+      b.one.OwnGrid()[x][y].state = SQUARESTATE_MISS;
+  b.two.shotsFired = 95;
+  for (auto [x, y] : {std::pair{0, 0}, {2, 0}, {4, 0}, {6, 0}, {8, 0}})
+    b.one.OwnGrid()[x][y].state = SQUARESTATE_EMPTY;
+  for (auto [x, y] : {std::pair{0, 0}, {2, 0}, {4, 0}, {6, 0}})
+    b.two.ToggleTarget(x, y, false);
+  ASSERT_EQ(b.two.GetNumTargeted(), 4);
+  b.two.ChooseTargets(false); // must end
+  EXPECT_EQ(b.two.GetNumTargeted(), 5);
+  EXPECT_EQ(b.one.OwnGrid()[8][0].state, SQUARESTATE_TARGETED);
+}
+
+TEST(BattleAI, ExpertPatternPhasesRunOutAndTheChoiceEnds) {
+  // Only squares off the expert's checkerboard are free: all four phases find nothing.
+  Battle b(6, 3);
+  for (int x = 0; x < 10; ++x)
+    for (int y = 0; y < 10; ++y)
+      b.one.OwnGrid()[x][y].state = SQUARESTATE_MISS;
+  b.two.shotsFired = 98;
+  b.one.OwnGrid()[0][1].state = b.one.OwnGrid()[1][0].state = SQUARESTATE_EMPTY;
+  b.one.OwnGrid()[0][1].state = SQUARESTATE_EMPTY;
+  b.two.ChooseTargets(false);
+  EXPECT_EQ(b.two.GetNumTargeted(), 2);
+}
+
+// Both sides play by the computer's rules to the end at every pair of skills, with legal
+// shots only.
+TEST(BattleAI, WholeBattlesAtEverySkillPair) {
+  for (int skillOne = 1; skillOne <= 3; ++skillOne)
+    for (int skillTwo = 1; skillTwo <= 3; ++skillTwo)
+      for (int missiles : {0, 1, 6}) {
+        Battle b(missiles, skillOne);
+        BattleHost::SeedRandom(uint32_t(skillOne * 31 + skillTwo * 7 + missiles));
+        b.one.PlaceFleetRandomly();
+        Battle::gSkill = skillTwo;
+        b.two.PlaceFleetRandomly();
+        int volleys = 0;
+        while (GetBattleResult(b.one, b.two) == BATTLE_ONGOING) {
+          ASSERT_LT(++volleys, 101) << "a battle must end within 100 volleys";
+          Battle::gSkill = skillOne;
+          b.one.ChooseTargets(false);
+          Battle::gSkill = skillTwo;
+          b.two.ChooseTargets(false);
+          for (BattleSide *side : {&b.one, &b.two}) {
+            ASSERT_TRUE(side->IsTargetListFull());
+            std::set<std::pair<int, int>> chosen = Chosen(*side);
+            ASSERT_EQ(int(chosen.size()), side->GetNumTargeted());
+            for (auto [x, y] : chosen)
+              ASSERT_EQ(side->Opp(x, y).state, SQUARESTATE_TARGETED);
+          }
+          PlayVolleyAtOnce(b.one, b.two);
+          if (GetBattleResult(b.one, b.two) == BATTLE_ONGOING) {
+            EXPECT_EQ(b.one.GetNumTargeted(), 0);
+            EXPECT_EQ(b.two.GetNumTargeted(), 0);
+          }
+        }
+        EXPECT_LE(b.one.shotsFired, 100);
+        EXPECT_LE(b.two.shotsFired, 100);
+      }
+}
