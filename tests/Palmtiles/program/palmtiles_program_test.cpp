@@ -292,4 +292,16 @@ TEST_F(Palmtiles, WithTheWindowInactiveNoTickRuns) {
   Run(1000);
   EXPECT_GT(R().elapsedSeconds, elapsed);
 }
+TEST_F(Palmtiles, ASecondTapOnTheSelectedTileDeselectsIt) {
+  StartOnTheBoard();
+  auto [first, second] = HintPair();
+  (void)second;
+  auto a = TapPoint(first);
+  Tap(a.first, a.second);
+  Run(100);
+  ASSERT_EQ(R().selected[0], first);
+  Tap(a.first, a.second);
+  Run(100);
+  EXPECT_EQ(R().selected[0], -1);
+}
 } // namespace tiles_program_test
