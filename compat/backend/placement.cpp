@@ -70,8 +70,9 @@ void ApplyShowCommand(WindowRecord &w, int command) {
 
 void TakeHostResize(HWND window, int width, int height) {
   WindowRecord *w = FindWindowRecord(window);
-  // The handheld's host window shows the whole screen, scaled: its size is not the program's.
-  if (window == HandheldMainWindow())
+  // The handheld's host window shows the whole screen, scaled, and a full-screen window is
+  // scaled to the display: their host sizes are not the program's.
+  if (window == HandheldMainWindow() || (w && w->scaledToHost))
     return;
   if (!w || (w->rect.right - w->rect.left == width && w->rect.bottom - w->rect.top == height))
     return;
