@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 using namespace ZANAPI;
@@ -430,14 +431,14 @@ namespace {
 // A server that answers with a status line and then sends the given line without end.
 class EndlessWeb {
 public:
-  explicit EndlessWeb(std::string head, std::string line)
-      : server_([head, line](Connection &c) {
+  EndlessWeb(std::string head, std::string line, std::chrono::milliseconds pause = {})
+      : server_([head, line, pause](Connection &c) {
           std::string request;
           if (!c.ReadHttpRequest(request) || !c.SendAll(head))
             return;
           auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-          while (std::chrono::steady_clock::now() < end && c.SendAll(line)) {
-          }
+          while (std::chrono::steady_clock::now() < end && c.SendAll(line))
+            std::this_thread::sleep_for(pause);
         }, std::chrono::seconds(20)) {}
   std::string Url() const { return "http://" + server_.HostPort() + "/x"; }
 
@@ -463,6 +464,13 @@ TEST_F(HTTPTest, EndlessRepliesEndAtTheCapOrTheTimeLimit) {
       SmartPtr<HTTPGetOp> op = new HTTPGetOp(web.Url());
       EXPECT_EQ(Download(*op, blocking), c.status) << c.what << (blocking ? " blocking" : " async");
     }
+  for (bool blocking : {false, true}) { // a line every 20 ms: the cap is far, the time limit near
+    EndlessWeb slow("HTTP/1.1 200 OK\r\n", "X-Slow: yes\r\n", std::chrono::milliseconds(20));
+    SmartPtr<HTTPGetOp> op = new HTTPGetOp(slow.Url());
+    if (blocking)
+      op->RunBlock(500);
+    EXPECT_EQ(blocking ? op->GetStatus() : RunAsyncToEnd(core, *op, 500), WS_TimedOut) << (blocking ? "blocking" : "async");
+  }
   EndlessWeb body("HTTP/1.1 200 OK\r\n\r\n", std::string(4096, 'b'));
   SmartPtr<HTTPGetOp> op = new HTTPGetOp(body.Url());
   op->localFile = dir.File("endless.bin");
