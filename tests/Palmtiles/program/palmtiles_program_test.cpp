@@ -400,4 +400,20 @@ TEST_F(Palmtiles, EveryDialogLiesInsideTheProgramArea) {
     EXPECT_EQ(shown[size_t((frame.bottom - 1) * width + frame.right - 1)], 0u);
   }
 }
+
+// The about box (the title picture) taken away by a tap after the window was left and
+// entered again: the tap only closes it.
+TEST_F(Palmtiles, TheTapThatClosesTheAboutBoxAfterAResumeSelectsNoTile) {
+  StartOnTheBoard();
+  auto a = TapPoint(HintPair().first);
+  Menu(kAbout);
+  ASSERT_EQ(R().gameState, kStateAbout);
+  SendMessageW(window_, WM_ACTIVATE, WA_INACTIVE, 0);
+  Run(200);
+  SendMessageW(window_, WM_ACTIVATE, WA_ACTIVE, 0);
+  Run(200);
+  Tap(a.first, a.second);
+  EXPECT_EQ(R().selected[0], -1);
+  EXPECT_EQ(R().gameState, kStatePlaying);
+}
 } // namespace tiles_program_test
