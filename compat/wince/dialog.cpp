@@ -23,7 +23,6 @@ struct Control {
   std::basic_string<WCHAR> text;
   bool checked = false;
   int scroll = 0; // edit boxes: first line shown
-  int lines = 0;  // edit boxes: the text's wrapped lines, once measured
 };
 
 struct Dialog {
