@@ -14,6 +14,8 @@
 namespace ZANAPI {
 namespace {
 constexpr int kMaxRedirects = 5;
+constexpr int kMaxHeaderLines = 200; // a peer cannot keep the op reading headers for ever
+constexpr int kRangeNotSatisfiable = 416;
 constexpr const char *kProxyFile = "_zanwebproxy.txt";
 
 struct ProxySetting {
@@ -33,8 +35,9 @@ ProxySetting &Proxy() {
 }
 
 // Known header names, tried in order; a name matches when it is a prefix of one.
-enum Header { ContentLength, ContentType, LastModified, Location, ContentRange, Unknown };
-const char *const kHeaders[] = {"Content-Length", "Content-Type", "Last-Modified", "Location", "Content-Range"};
+enum Header { ContentLength, ContentType, LastModified, Location, ContentRange, TransferEncoding, Unknown };
+const char *const kHeaders[] = {"Content-Length", "Content-Type",  "Last-Modified",
+                                "Location",       "Content-Range", "Transfer-Encoding"};
 
 Header MatchHeader(const std::string &name) {
   for (int h = 0; h < Unknown; ++h) {
@@ -69,6 +72,35 @@ int64_t RangeStart(const std::string &value) {
   if (std::sscanf(value.c_str(), "bytes %lld-", &start) != 1 || start < 0)
     return -1;
   return start;
+}
+
+// "bytes */TOTAL" or "bytes START-END/TOTAL": the total, or -1 (also for "*").
+int64_t RangeTotal(const std::string &value) {
+  size_t slash = value.find('/');
+  if (slash == std::string::npos || slash + 1 >= value.size() || !std::isdigit(static_cast<unsigned char>(value[slash + 1])))
+    return -1;
+  return std::strtoll(value.c_str() + slash + 1, nullptr, 10);
+}
+
+// The codings of a Transfer-Encoding value: 1 chunked, 0 none ("identity"), -1 one this
+// client cannot undo (the body would be stored still coded).
+int TransferCoding(const std::string &value) {
+  int coding = 0;
+  size_t at = 0;
+  while (at <= value.size()) {
+    size_t comma = value.find(',', at);
+    std::string token = value.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+    size_t first = token.find_first_not_of(" \t"), last = token.find_last_not_of(" \t");
+    token = first == std::string::npos ? std::string() : StringToLower(token.substr(first, last - first + 1));
+    if (token == "chunked" && coding == 0)
+      coding = 1;
+    else if (!token.empty() && token != "identity")
+      return -1;
+    if (comma == std::string::npos)
+      break;
+    at = comma + 1;
+  }
+  return coding;
 }
 } // namespace
 
@@ -150,6 +182,10 @@ void HTTPGetOp::Begin() {
   contentLength_ = 0;
   contentLengthValid_ = true;
   contentRangeStart_ = -1;
+  contentRangeTotal_ = -1;
+  contentLengthSeen_ = false;
+  chunked_ = false;
+  headerLines_ = 0;
   data_ = nullptr;
   httpStatus_ = 0;
   localFileTime_ = 0;
@@ -210,7 +246,8 @@ void HTTPGetOp::ReadLine(int step) {
   static_cast<QueueSocket *>(socket_.Get())->QueueOp(read, -1);
 }
 
-// A failed send shows up as a failure of the read that follows.
+// A failed send shows up as a failure of the read that follows. A peer that sends lines
+// as fast as they are read still cannot keep the op past its time.
 void HTTPGetOp::RunBlocking() {
   socket_->SendBytesBlock(BuildRequest(), TimeLeft());
   SmartPtr<ByteBuffer> line;
@@ -223,6 +260,10 @@ void HTTPGetOp::RunBlocking() {
     return;
   }
   for (;;) {
+    if (TimeLeft() == 0) {
+      Finish(WS_TimedOut);
+      return;
+    }
     if (int status = socket_->RecvCRMsgBlock(line, TimeLeft())) {
       Finish(status);
       return;
@@ -242,10 +283,15 @@ int HTTPGetOp::ParseStatusLine(const ByteBuffer &line) {
   if (std::sscanf(RecvCRMsgOp::LineText(line).c_str(), "%*s %d", &code) != 1)
     return WS_HTTP_InvalidHeader;
   httpStatus_ = code;
-  return code < 200 || code > 302 ? WS_HTTP_StatusError : 0;
+  // A 416 to a range asked for is read on: its Content-Range tells whether the file is complete.
+  if (code == kRangeNotSatisfiable && rangeSent_)
+    return 0;
+  return code < 200 || code > 302 || code == 300 ? WS_HTTP_StatusError : 0;
 }
 
 int HTTPGetOp::ParseHeader(const ByteBuffer &line) {
+  if (++headerLines_ > kMaxHeaderLines)
+    return WS_HTTP_InvalidHeader;
   std::string text = RecvCRMsgOp::LineText(line);
   size_t colon = text.find(':');
   if (colon == std::string::npos)
@@ -256,11 +302,16 @@ int HTTPGetOp::ParseHeader(const ByteBuffer &line) {
   case ContentLength: {
     char *end = nullptr;
     long long length = std::strtoll(value.c_str(), &end, 10);
+    if (end == value.c_str())
+      length = 0;
+    // Two lengths that differ leave the body's end unknown.
+    if (contentLengthSeen_ && length != contentLengthRead_)
+      return WS_HTTP_InvalidHeader;
+    contentLengthSeen_ = true;
+    contentLengthRead_ = length;
     contentLength_ = static_cast<int32_t>(length);
     // Negative or beyond 32 bits, the length cannot be honoured: refused when the body is read.
     contentLengthValid_ = length >= 0 && length <= 0x7FFFFFFF;
-    if (end == value.c_str())
-      contentLength_ = 0, contentLengthValid_ = true;
     break;
   }
   case ContentType:
@@ -280,7 +331,15 @@ int HTTPGetOp::ParseHeader(const ByteBuffer &line) {
   }
   case ContentRange:
     contentRangeStart_ = RangeStart(value);
+    contentRangeTotal_ = RangeTotal(value);
     break;
+  case TransferEncoding: {
+    int coding = TransferCoding(value);
+    if (coding < 0)
+      return WS_HTTP_InvalidHeader;
+    chunked_ = coding == 1;
+    break;
+  }
   case Unknown:
     break;
   }
@@ -290,12 +349,27 @@ int HTTPGetOp::ParseHeader(const ByteBuffer &line) {
 void HTTPGetOp::HeadersDone() {
   if (httpStatus_ == 301 || httpStatus_ == 302)
     Redirect();
+  else if (httpStatus_ == kRangeNotSatisfiable)
+    RangeNotSatisfiable();
   else
     Body();
 }
 
+// Asked for the bytes after a local copy, the server says there are none: when its size is
+// the local one, the copy is complete.
+void HTTPGetOp::RangeNotSatisfiable() {
+  if (contentRangeTotal_ < 0 || contentRangeTotal_ != localFileSize_) {
+    Finish(WS_HTTP_StatusError);
+    return;
+  }
+  newData_ = false;
+  Finish(resumingPart_ ? FinishFile(WS_Success) : WS_Success);
+}
+
 void HTTPGetOp::Body() {
   bool toFile = !localFile.empty();
+  if (chunked_) // the coding ends the body; a length beside it says nothing
+    contentLength_ = 0, contentLengthValid_ = true;
   if (!contentLengthValid_ || (!toFile && uint32_t(contentLength_) > RecvBytesOp::kMaxMemoryBytes)) {
     Finish(WS_HTTP_InvalidHeader);
     return;
@@ -303,7 +377,7 @@ void HTTPGetOp::Body() {
   bool partial = httpStatus_ == 206;
   if (toFile) {
     int64_t diff = int64_t(localFileTime_) - int64_t(lastModified_);
-    if (!partial && localFileExisted_ && localFileSize_ == contentLength_ && diff >= -1 && diff <= 1) {
+    if (!partial && !chunked_ && localFileExisted_ && localFileSize_ == contentLength_ && diff >= -1 && diff <= 1) {
       newData_ = false; // a ".part" as complete as this was only not renamed yet
       Finish(resumingPart_ ? FinishFile(WS_Success) : WS_Success);
       return;
@@ -322,6 +396,7 @@ void HTTPGetOp::Body() {
     }
   }
   SmartPtr<RecvBytesOp> receive = new RecvBytesOp(static_cast<uint32_t>(contentLength_), socket_.Get());
+  receive->chunked = chunked_;
   if (chunkCompletion_)
     receive->SetChunkCompletion(chunkCompletion_.Get(), chunkSize_);
   if (toFile) {
@@ -337,6 +412,10 @@ void HTTPGetOp::Body() {
   if (IsAsync()) {
     Track(receive, BodyStep);
     receive->RunAsync(-1);
+    return;
+  }
+  if (TimeLeft() == 0) {
+    Finish(WS_TimedOut);
     return;
   }
   receive->RunBlock(static_cast<int>(TimeLeft()));

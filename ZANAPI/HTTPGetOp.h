@@ -1,6 +1,7 @@
 // One HTTP/1.1 GET over a fresh connection, into memory or a local file: through a web
-// proxy, resuming a partial file, skipping a complete one, following 301 and 302, with
-// progress in chunks. Owns the process-wide proxy setting and its file.
+// proxy, resuming a partial file, skipping a complete one (a whole reply of its size and
+// time, or a 416 saying it has every byte), following 301 and 302, undoing the chunked
+// coding, with progress in chunks. Owns the process-wide proxy setting and its file.
 #pragma once
 #include "ZANAPI/AsyncOpWithTracker.h"
 #include "ZANAPI/ZANSocket/QueueSocket.h"
@@ -51,6 +52,7 @@ private:
   int ParseStatusLine(const ByteBuffer &line);
   int ParseHeader(const ByteBuffer &line);
   void HeadersDone();
+  void RangeNotSatisfiable();
   void Body();
   void Redirect();
   void CopyRedirectResults(HTTPGetOp &child);
@@ -68,6 +70,11 @@ private:
   bool rangeSent_ = false;
   bool ignoreLocalFile_ = false; // a resume the server answered from elsewhere starts over
   int64_t contentRangeStart_ = -1;
+  int64_t contentRangeTotal_ = -1;
+  bool contentLengthSeen_ = false;
+  long long contentLengthRead_ = 0;
+  bool chunked_ = false;
+  int headerLines_ = 0;
   std::string contentType_;
   int32_t contentLength_ = 0;
   bool contentLengthValid_ = true;

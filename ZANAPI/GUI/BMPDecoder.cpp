@@ -1,20 +1,28 @@
 #include "ZANAPI/GUI/BMPDecoder.h"
+#include "ZANAPI/GUI/DeviceBitmap.h"
 #include "ZANAPI/GUI/DisplayContext.h"
 #include "ZANAPI/FileReader.h"
 #include "common/LittleEndian.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace ZANAPI {
 namespace {
 const uint16_t kType = 0x4D42; // "BM"
 const uint32_t kFileHeaderSize = 14, kInfoFieldsSize = 40;
+const uint32_t kPlain = 0, kBitFields = 3, kAlphaBitFields = 6;
 
-// Reads the 14-byte file header; the file size when it is a bitmap, else nothing.
-bool ReadFileHeader(FileReader &in, uint32_t &fileSize) {
+struct FileHeader {
+  uint32_t fileSize = 0, dataOffset = 0;
+};
+
+// Reads the 14-byte file header; false when it is not a bitmap's.
+bool ReadFileHeader(FileReader &in, FileHeader &header) {
   uint16_t type = in.ReadShort();
-  fileSize = in.ReadLong();
-  in.SkipBytes(8); // reserved words and data offset
+  header.fileSize = in.ReadLong();
+  in.SkipBytes(4); // reserved words
+  header.dataOffset = in.ReadLong();
   return type == kType;
 }
 
@@ -26,32 +34,61 @@ bool UsableSize(int32_t width, int32_t height) {
 }
 
 uint32_t RowPadding(uint64_t rowBytes) { return static_cast<uint32_t>((4 - rowBytes % 4) % 4); }
+
+// Colour-table entries between the info header and the pixels: the count the header
+// declares (0: every index of the bit count), never more than fit before the pixels.
+bool TableEntries(uint32_t declared, uint16_t bits, uint64_t room, uint64_t &entries) {
+  uint64_t fits = room / 4;
+  if (bits > 8) { // a table there only suggests colours; the pixels do not use it
+    entries = std::min<uint64_t>(declared, fits);
+    return true;
+  }
+  if (declared != 0) {
+    entries = declared;
+    return declared <= fits;
+  }
+  entries = bits <= 8 ? std::min<uint64_t>(uint64_t(1) << bits, fits) : 0;
+  return true;
+}
 } // namespace
 
+// Uncompressed 8- and 24-bit pictures; anything else is refused, never read as if it were one.
 SmartPtr<RawImage> BMPDecoder::DecodeRaw() {
   FileReader &in = *GetReader();
-  uint32_t fileSize;
-  if (!ReadFileHeader(in, fileSize))
+  uint32_t fileStart = in.GetPos();
+  FileHeader file;
+  if (!ReadFileHeader(in, file))
     return nullptr;
-  uint32_t infoStart = in.GetPos();
   uint32_t headerSize = in.ReadLong();
   int32_t width = static_cast<int32_t>(in.ReadLong()), height = static_cast<int32_t>(in.ReadLong());
   in.ReadShort(); // planes
   uint16_t bits = in.ReadShort();
-  in.SkipBytes(24); // compression, image size, resolutions, colour counts: not used
-  if (headerSize < kInfoFieldsSize || !UsableSize(width, height))
+  uint32_t compression = in.ReadLong();
+  in.SkipBytes(12); // image size, resolutions
+  uint32_t coloursUsed = in.ReadLong();
+  if (!IsKnownInfoHeaderSize(headerSize) || !UsableSize(width, height) || compression != kPlain ||
+      (bits != 8 && bits != 24))
     return nullptr;
-  in.SkipBytes(headerSize - (in.GetPos() - infoStart));
+  uint64_t tableStart = uint64_t(kFileHeaderSize) + headerSize;
+  if (file.dataOffset < tableStart)
+    return nullptr;
+  uint64_t entries = 0;
+  if (!TableEntries(coloursUsed, bits, file.dataOffset - tableStart, entries))
+    return nullptr;
   SmartPtr<Palette> palette;
-  if (bits <= 8) {
-    palette = new Palette(1 << bits);
+  if (bits == 8) {
+    in.SetPos(static_cast<uint32_t>(fileStart + tableStart));
+    palette = new Palette(256); // indices past a short table are black
     for (int i = 0; i < palette->GetCount(); ++i)
-      (*palette)[i] = in.ReadLong() & 0xFFFFFF;
+      (*palette)[i] = 0;
+    for (uint64_t i = 0; i < std::min<uint64_t>(entries, 256); ++i)
+      (*palette)[int(i)] = in.ReadLong() & 0xFFFFFF;
   }
+  if (uint64_t(fileStart) + file.dataOffset > in.GetFileLen())
+    return nullptr;
+  in.SetPos(fileStart + file.dataOffset);
   bool topDown = height < 0;
   uint32_t rows = static_cast<uint32_t>(topDown ? -int64_t(height) : height);
-  if (bits != 8 && bits != 24)
-    return nullptr;
   uint64_t rowBytes = uint64_t(width) * (bits / 8);
   // The pixels must all be there before the picture is allocated.
   if ((rowBytes + RowPadding(rowBytes)) * rows > Remaining())
@@ -79,27 +116,33 @@ SmartPtr<RawImage> BMPDecoder::DecodeRaw() {
 
 SmartPtr<NativeImage> BMPDecoder::DecodeNative(DisplayContext *dc) {
   FileReader &in = *GetReader();
-  uint32_t fileSize;
-  if (!ReadFileHeader(in, fileSize) || !dc)
+  FileHeader file;
+  if (!ReadFileHeader(in, file) || !dc)
     return nullptr;
   // The file size comes from the file: it may promise more than there is.
-  if (fileSize <= kFileHeaderSize || fileSize - kFileHeaderSize > Remaining())
+  if (file.fileSize <= kFileHeaderSize || file.fileSize - kFileHeaderSize > Remaining())
     return nullptr;
-  std::vector<uint8_t> data(fileSize - kFileHeaderSize);
+  std::vector<uint8_t> data(file.fileSize - kFileHeaderSize);
   in.ReadBytes(data.data(), static_cast<uint32_t>(data.size()));
   if (data.size() < kInfoFieldsSize)
     return nullptr;
+  uint32_t headerSize = GetLE32(&data[0]);
   uint16_t bits = GetLE16(&data[14]);
   uint32_t compression = GetLE32(&data[16]), coloursUsed = GetLE32(&data[32]);
-  uint64_t entries = coloursUsed;
-  if (bits <= 8 && coloursUsed == 0)
-    entries = uint64_t(1) << bits;
-  else if (bits > 8 && compression == 3)
-    entries += 3;
-  uint64_t pixelStart = kInfoFieldsSize + 4 * entries;
-  if (pixelStart > data.size())
+  if (!IsKnownInfoHeaderSize(headerSize) || file.dataOffset < kFileHeaderSize + headerSize ||
+      file.dataOffset - kFileHeaderSize > data.size())
     return nullptr;
-  return dc->CreateDeviceBitmap(data.data(), static_cast<uint32_t>(pixelStart), static_cast<uint32_t>(entries),
-                                data.data() + pixelStart, static_cast<uint32_t>(data.size() - pixelStart));
+  uint64_t pixelStart = file.dataOffset - kFileHeaderSize;
+  // Behind a 40-byte header, the bit-field masks come first in the table.
+  uint64_t masks = headerSize == kInfoFieldsSize ? (compression == kBitFields ? 3 : compression == kAlphaBitFields ? 4 : 0) : 0;
+  if (pixelStart - headerSize < 4 * masks)
+    return nullptr;
+  uint64_t entries = 0;
+  if (!TableEntries(coloursUsed, bits, pixelStart - headerSize - 4 * masks, entries))
+    return nullptr;
+  entries += masks;
+  return dc->CreateDeviceBitmap(data.data(), static_cast<uint32_t>(headerSize + 4 * entries),
+                                static_cast<uint32_t>(entries), data.data() + pixelStart,
+                                static_cast<uint32_t>(data.size() - pixelStart));
 }
 } // namespace ZANAPI

@@ -8,8 +8,9 @@
 
 namespace ZANAPI {
 namespace {
-enum Compression : uint32_t { Plain = 0, RunLength8 = 1, RunLength4 = 2, BitFields = 3 };
+enum Compression : uint32_t { Plain = 0, RunLength8 = 1, RunLength4 = 2, BitFields = 3, AlphaBitFields = 6 };
 const uint32_t kInfoSize = 40;
+const uint32_t kMasksInHeaderSize = 52, kAlphaMaskInHeaderSize = 56;
 const uint32_t kRunPixelsPerByte = 128;
 
 struct Header {
@@ -36,7 +37,7 @@ struct Channel {
     if (!mask)
       return 0;
     uint32_t v = ((pixel & mask) >> shift) & ((1u << bits) - 1);
-    return bits >= 8 ? v : (v * 255 + ((1u << bits) - 1) / 2) / ((1u << bits) - 1);
+    return bits >= 8 ? v : v * 255 / ((1u << bits) - 1); // scaled down, as common readers do
   }
 };
 
@@ -46,7 +47,8 @@ public:
       : h_(h), colours_(std::move(colours)), pixels_(pixels), length_(length), width_(h.width),
         height_(h.height < 0 ? -int64_t(h.height) : h.height) {}
 
-  SmartPtr<RawImage32> Run(const uint8_t *masks, uint32_t maskBytes);
+  // masks: red, green, blue and alpha when the compression is bit fields.
+  SmartPtr<RawImage32> Run(const uint32_t *masks);
 
 private:
   uint32_t Colour(uint32_t index) const { return index < colours_.size() ? colours_[index] : 0; }
@@ -77,7 +79,10 @@ void Unpacker::Unpack(RawImage32 &image, const Channel *channels, uint64_t strid
       case 24: value = GetLE(in + x * 3, 3); break;
       default: {
         uint32_t raw = GetLE(in + x * (h_.bitCount / 8), h_.bitCount / 8);
-        value = channels[0].Get(raw) << 16 | channels[1].Get(raw) << 8 | channels[2].Get(raw);
+        value = channels[3].Get(raw) << 24 | channels[0].Get(raw) << 16 | channels[1].Get(raw) << 8 |
+                channels[2].Get(raw);
+        out[x] = value;
+        continue;
       }
       }
       out[x] = value & 0xFFFFFF;
@@ -126,7 +131,7 @@ void Unpacker::RunLength(RawImage32 &image, bool fourBits) {
   }
 }
 
-SmartPtr<RawImage32> Unpacker::Run(const uint8_t *masks, uint32_t maskBytes) {
+SmartPtr<RawImage32> Unpacker::Run(const uint32_t *masks) {
   auto image = [&] { return SmartPtr<RawImage32>(new RawImage32(uint16_t(width_), uint16_t(height_))); };
   switch (h_.compression) {
   case RunLength8:
@@ -142,20 +147,20 @@ SmartPtr<RawImage32> Unpacker::Run(const uint8_t *masks, uint32_t maskBytes) {
     }
     return nullptr;
   case Plain:
-  case BitFields: {
-    Channel channels[3];
+  case BitFields:
+  case AlphaBitFields: {
+    Channel channels[4];
+    bool fields = h_.compression != Plain;
     if (h_.bitCount == 16 || h_.bitCount == 32) {
-      if (h_.compression == BitFields) {
-        if (maskBytes < 12)
-          return nullptr;
-        for (int i = 0; i < 3; ++i)
-          channels[i] = Channel(GetLE32(masks + 4 * i));
+      if (fields) {
+        for (int i = 0; i < 4; ++i)
+          channels[i] = Channel(masks[i]);
       } else if (h_.bitCount == 16) {
         channels[0] = Channel(0x7C00), channels[1] = Channel(0x03E0), channels[2] = Channel(0x001F);
       } else {
         channels[0] = Channel(0xFF0000), channels[1] = Channel(0xFF00), channels[2] = Channel(0xFF);
       }
-    } else if (h_.compression == BitFields || (h_.bitCount != 1 && h_.bitCount != 4 && h_.bitCount != 8 &&
+    } else if (fields || (h_.bitCount != 1 && h_.bitCount != 4 && h_.bitCount != 8 &&
                                                h_.bitCount != 24)) {
       return nullptr;
     }
@@ -164,6 +169,7 @@ SmartPtr<RawImage32> Unpacker::Run(const uint8_t *masks, uint32_t maskBytes) {
       return nullptr;
     SmartPtr<RawImage32> out = image();
     Unpack(*out, channels, stride);
+    out->SetTransparent(channels[3].mask != 0);
     return out;
   }
   default:
@@ -172,18 +178,42 @@ SmartPtr<RawImage32> Unpacker::Run(const uint8_t *masks, uint32_t maskBytes) {
 }
 } // namespace
 
+bool IsKnownInfoHeaderSize(uint32_t size) {
+  return size == 40 || size == 52 || size == 56 || size == 108 || size == 124;
+}
+
 SmartPtr<RawImage32> UnpackDeviceBitmap(const uint8_t *info, uint32_t infoLength, uint32_t tableEntries,
                                         const uint8_t *pixels, uint32_t pixelLength) {
-  if (infoLength < kInfoSize || (infoLength - kInfoSize) / 4 < tableEntries)
+  if (infoLength < kInfoSize)
+    return nullptr;
+  uint32_t headerSize = GetLE32(info);
+  if (!IsKnownInfoHeaderSize(headerSize) || headerSize > infoLength || (infoLength - headerSize) / 4 < tableEntries)
     return nullptr;
   Header h{Signed(info + 4), Signed(info + 8), GetLE16(info + 14), GetLE32(info + 16)};
   if (h.width <= 0 || h.width > int32_t(ImageDecoder::kMaxSide) || h.height == 0 ||
       h.height < -int32_t(ImageDecoder::kMaxSide) || h.height > int32_t(ImageDecoder::kMaxSide))
     return nullptr;
+  const uint8_t *table = info + headerSize;
+  uint32_t masks[4] = {};
+  if (h.compression == BitFields || h.compression == AlphaBitFields) {
+    if (headerSize >= kMasksInHeaderSize) {
+      for (int i = 0; i < 3; ++i)
+        masks[i] = GetLE32(info + kInfoSize + 4 * i);
+      if (headerSize >= kAlphaMaskInHeaderSize)
+        masks[3] = GetLE32(info + kInfoSize + 12);
+    } else {
+      uint32_t count = h.compression == AlphaBitFields ? 4 : 3;
+      if (tableEntries < count)
+        return nullptr;
+      for (uint32_t i = 0; i < count; ++i)
+        masks[i] = GetLE32(table + 4 * i);
+      table += 4 * count, tableEntries -= count;
+    }
+  }
   std::vector<uint32_t> colours(tableEntries);
   for (uint32_t i = 0; i < tableEntries; ++i)
-    colours[i] = GetLE(info + kInfoSize + 4 * i, 3);
+    colours[i] = GetLE(table + 4 * i, 3);
   Unpacker unpacker(h, std::move(colours), pixels, pixelLength);
-  return unpacker.Run(info + kInfoSize, infoLength - kInfoSize);
+  return unpacker.Run(masks);
 }
 } // namespace ZANAPI

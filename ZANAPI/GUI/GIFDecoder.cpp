@@ -106,8 +106,6 @@ SmartPtr<Palette> GIFDecoder::ReadPalette(int exponent) {
 }
 
 SmartPtr<Image> GIFDecoder::Decode() {
-  for (int i = 0; i < kTableSize; ++i)
-    table_[i] = Code{-1, uint8_t(i), uint8_t(i), 1};
   lastImage_ = nullptr;
   animation_ = nullptr;
   needsComposing_ = 0;
@@ -242,6 +240,9 @@ void GIFDecoder::DecodePixels(std::vector<uint8_t> &pixels) {
   Bits bits(in);
   if (minimum <= kMaxMinimumCodeSize) {
     const int clear = 1 << minimum, end = clear + 1;
+    // An earlier image with a smaller code size left strings where this one's roots are.
+    for (int i = 0; i < clear; ++i)
+      table_[i] = Code{-1, uint8_t(i), uint8_t(i), 1};
     int next = clear + 2, size = minimum + 1, previous = -1, code;
     size_t position = 0;
     while (bits.Next(size, code)) {

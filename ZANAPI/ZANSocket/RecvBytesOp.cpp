@@ -36,6 +36,7 @@ int RecvBytesOp::Start() {
   ownsFile_ = false;
   buffer_.Reset();
   result_ = nullptr;
+  chunks_ = ChunkedBody();
   if (!file_ && !filePath.empty()) {
     file_ = std::fopen(filePath.c_str(), append ? "a+b" : "wb");
     if (!file_)
@@ -57,27 +58,41 @@ int RecvBytesOp::Continue() {
     socket_->WaitForReadable(TimeLeft());
     uint32_t n = 0;
     int status;
+    bool finished = false;
     if (lengthWanted_ == 0 || file_) {
       uint8_t block[kBlock];
       uint32_t want = lengthWanted_ == 0 ? kBlock : std::min(kBlock, lengthWanted_ - received_);
+      if (chunked)
+        want = std::min(kBlock, chunks_.Want());
       status = socket_->Recv(block, want, n);
-      if (n > 0 && file_ && std::fwrite(block, 1, n, file_) != n)
-        return End(WS_FailedToWriteToFile);
-      if (n > 0 && !file_) {
-        if (buffer_.length() + n > kMaxMemoryBytes)
+      if (chunked) {
+        int kept = 0;
+        ChunkedBody::Result framing = chunks_.Take(block, n, [&](const uint8_t *data, uint32_t length) {
+          if (kept == 0)
+            kept = Keep(data, length);
+        });
+        if (kept != 0)
+          return End(kept);
+        if (framing == ChunkedBody::Invalid)
           return End(WS_InvalidMessage);
-        buffer_.AppendBytes(block, n);
+        finished = framing == ChunkedBody::Done;
+      } else if (int kept = Keep(block, n)) {
+        return End(kept);
       }
     } else {
       // Straight into the buffer's free room, which Start sized to the length wanted.
       auto *room = const_cast<uint8_t *>(buffer_.data()) + received_;
       status = socket_->Recv(room, lengthWanted_ - received_, n);
+      received_ += n;
+      Progress(n);
     }
-    received_ += n;
-    Progress(n);
-    bool finished = lengthWanted_ != 0 ? received_ == lengthWanted_ : status == WS_AsyncSocket_Shutdown;
+    if (!chunked)
+      finished = lengthWanted_ != 0 ? received_ == lengthWanted_ : status == WS_AsyncSocket_Shutdown;
     if (finished)
       return End(WS_Success);
+    // A blocking receive fed without pause still ends at its time.
+    if (!IsAsync() && GetTimeout() >= 0 && TimeLeft() == 0)
+      return WS_TimedOut;
     if (status == WS_TimedOut) {
       if (TimeLeft() == 0)
         return WS_TimedOut;
@@ -85,6 +100,22 @@ int RecvBytesOp::Continue() {
       return status;
     }
   }
+}
+
+// Received body bytes to the file or the memory buffer.
+int RecvBytesOp::Keep(const uint8_t *bytes, uint32_t n) {
+  if (n == 0)
+    return 0;
+  if (file_ && std::fwrite(bytes, 1, n, file_) != n)
+    return WS_FailedToWriteToFile;
+  if (!file_) {
+    if (buffer_.length() + n > kMaxMemoryBytes)
+      return WS_InvalidMessage;
+    buffer_.AppendBytes(bytes, n);
+  }
+  received_ += n;
+  Progress(n);
+  return 0;
 }
 
 void RecvBytesOp::Progress(uint32_t n) {

@@ -1,6 +1,7 @@
 // Receives a number of bytes, or everything until the peer closes, into memory or a file,
 // with progress notices (RecvChunkOp) every chunk size bytes.
 #pragma once
+#include "ZANAPI/ZANSocket/ChunkedBody.h"
 #include "ZANAPI/ZANSocket/SocketOp.h"
 #include "ZANAPI/WriteBuffer.h"
 
@@ -31,6 +32,7 @@ public:
   std::string filePath;
   bool append = false;
   time_t fileTime = 0;
+  bool chunked = false; // the bytes come in the chunked transfer coding (length wanted 0)
 
 protected:
   void CleanupHook() override;
@@ -41,6 +43,7 @@ private:
   int End(int status);
   int CloseFile(int status);
   void Progress(uint32_t n);
+  int Keep(const uint8_t *bytes, uint32_t n);
 
   uint32_t lengthWanted_;
   uint32_t received_ = 0;
@@ -51,6 +54,7 @@ private:
   SmartPtr<Completion> chunkCompletion_;
   uint32_t chunkSize_ = 0;
   uint32_t sinceLastChunk_ = 0;
+  ChunkedBody chunks_;
 };
 
 // The progress notice: finishes at once; its completion reads the sender's progress.

@@ -18,10 +18,22 @@ public:
     if ((flags & (DDSCL_EXCLUSIVE | DDSCL_FULLSCREEN)) != (DDSCL_EXCLUSIVE | DDSCL_FULLSCREEN))
       return DDERR_GENERIC;
     SDL_Window *sdl = compat::SdlWindowOf(window);
-    if (!fullScreenAvailable || compat::IsHeadless() || !sdl ||
-        SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    if (!fullScreenAvailable || compat::IsHeadless() || !sdl)
       return DDERR_NOEXCLUSIVEMODE;
+    // The window covers the display itself first, so full screen holds without a window
+    // manager to carry it out.
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(sdl), &display) == 0) {
+      SDL_SetWindowBordered(sdl, SDL_FALSE);
+      SDL_SetWindowPosition(sdl, display.x, display.y);
+      SDL_SetWindowSize(sdl, display.w, display.h);
+    }
+    if (SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+      return DDERR_NOEXCLUSIVEMODE;
+    SDL_RaiseWindow(sdl);
     window_ = window;
+    if (compat::WindowRecord *w = compat::FindWindowRecord(window))
+      w->scaledToHost = true;
     return DD_OK;
   }
   // The desktop keeps its mode; the window's picture is scaled to it, keeping its shape.
@@ -38,9 +50,19 @@ public:
   }
 
 private:
+  // The window comes back at its own size, where it was.
   void Leave() {
-    if (SDL_Window *sdl = compat::SdlWindowOf(window_))
+    compat::WindowRecord *w = compat::FindWindowRecord(window_);
+    if (SDL_Window *sdl = compat::SdlWindowOf(window_)) {
       SDL_SetWindowFullscreen(sdl, 0);
+      if (w) {
+        SDL_SetWindowBordered(sdl, (w->style & WS_CAPTION) == WS_CAPTION ? SDL_TRUE : SDL_FALSE);
+        SDL_SetWindowSize(sdl, int(w->rect.right - w->rect.left), int(w->rect.bottom - w->rect.top));
+        SDL_SetWindowPosition(sdl, int(w->rect.left), int(w->rect.top));
+      }
+    }
+    if (w)
+      w->scaledToHost = false;
     window_ = nullptr;
   }
   HWND window_ = nullptr;

@@ -64,8 +64,18 @@ MCIERROR ReadMovie(const char *windowsPath, Movie &movie) {
          movie.height <= compat::kMovieMaxSide && movie.rate >= 1 && movie.rate <= compat::kMovieMaxRate &&
          movie.frames >= 1 && movie.frames <= compat::kMovieMaxFrames;
   }
+  // The frames must all be in the file before they are allocated: a header may promise
+  // gigabytes.
+  uint64_t bytes = ok ? uint64_t(movie.width) * uint64_t(movie.height) * 4 * movie.frames : 0;
+  long start = ok ? std::ftell(file) : -1;
+  if (ok && start >= 0 && std::fseek(file, 0, SEEK_END) == 0) {
+    long end = std::ftell(file);
+    ok = end >= start && uint64_t(end - start) >= bytes && std::fseek(file, start, SEEK_SET) == 0;
+  } else {
+    ok = false;
+  }
   if (ok) {
-    movie.pixels.resize(size_t(movie.width) * size_t(movie.height) * 4 * movie.frames);
+    movie.pixels.resize(size_t(bytes));
     ok = std::fread(movie.pixels.data(), 1, movie.pixels.size(), file) == movie.pixels.size();
   }
   std::fclose(file);

@@ -1,6 +1,7 @@
 // Window placement, the work area and showing the cursor (capture, conversion and cursors: user_*.cpp).
 #include "backend/window_store.h"
 #include "backend/sdl_host.h"
+#include "wince/screen.h"
 #include "win32/dib.h"
 #include "win32/process.h"
 #include "win32/system.h"
@@ -69,6 +70,10 @@ void ApplyShowCommand(WindowRecord &w, int command) {
 
 void TakeHostResize(HWND window, int width, int height) {
   WindowRecord *w = FindWindowRecord(window);
+  // The handheld's host window shows the whole screen, scaled, and a full-screen window is
+  // scaled to the display: their host sizes are not the program's.
+  if (window == HandheldMainWindow() || (w && w->scaledToHost))
+    return;
   if (!w || (w->rect.right - w->rect.left == width && w->rect.bottom - w->rect.top == height))
     return;
   w->rect.right = w->rect.left + width;

@@ -1,5 +1,6 @@
 // Shows a desktop window's frame buffer in its SDL window: one streaming texture per
-// window, copied whole on every present. Nothing happens headless.
+// window, copied whole on every present, scaled to a host window of another size (full
+// screen). Nothing happens headless.
 #include "backend/gdi_objects.h"
 #include "backend/sdl_host.h"
 #include "backend/window_store.h"
@@ -35,6 +36,11 @@ void PresentDesktopWindow(HWND handle) {
   if (!texture)
     return;
   SDL_UpdateTexture(texture, nullptr, frame->storage.data(), frame->stride);
+  // A host window of another size (full screen) shows the picture scaled with its shape
+  // kept, centred between black borders; SDL maps the mouse back to picture coordinates.
+  SDL_RenderSetLogicalSize(renderer, frame->width, frame->height);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, texture, nullptr, nullptr);
   SDL_RenderPresent(renderer);
 }

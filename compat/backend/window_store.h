@@ -23,6 +23,9 @@ struct WindowRecord {
   bool maximized = false, minimized = false;
   RECT restoreRect{};   // the rectangle before maximising
   SDL_Window *sdl = nullptr; // only while visible (or once shown, while hidden)
+  // Full screen: the host window is the display, showing the client area scaled to it, so
+  // its size is not the client's.
+  bool scaledToHost = false;
 };
 
 WindowRecord *FindWindowRecord(HWND window);

@@ -1,4 +1,6 @@
 #include "wince/dialog.h"
+#include "win32/input.h"
+#include "win32/msgbox.h"
 
 #include "backend/utf16.h"
 #include "wince/resources.h"
@@ -29,6 +31,9 @@ struct Dialog {
   std::vector<Control> controls;
   bool ended = false;
   INT_PTR result = 0;
+  int dragY = -1; // a stylus drag on the edit box: where it was last
+  int pressedHalf = 0;
+  bool dragged = false;
 };
 std::vector<Dialog *> running;
 
@@ -123,6 +128,24 @@ void Frame(HDC dc, RECT r) {
   Fill(dc, {r.right - 1, r.top, r.right, r.bottom}, 0);
 }
 
+int LineHeight(HDC dc) {
+  TEXTMETRICW tm{};
+  GetTextMetricsW(dc, &tm);
+  return std::max<int>(1, tm.tmHeight);
+}
+
+// How far an edit box scrolls: its last line may come to its bottom, no further.
+int MaxScroll(HWND window, Control &c) {
+  HDC dc = GetDC(window);
+  int line = LineHeight(dc);
+  RECT text{c.rect.left + 3, 0, c.rect.right - 3, 0};
+  DrawTextW(dc, c.text.c_str(), int(c.text.size()), &text, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+  ReleaseDC(window, dc);
+  int lines = (text.bottom - text.top + line - 1) / line;
+  int visible = std::max(1, int(c.rect.bottom - c.rect.top - 4) / line);
+  return std::max(0, lines - visible);
+}
+
 void DrawControl(HDC dc, const Control &c) {
   RECT r = c.rect;
   UINT align = (c.style & 3) == SS_CENTER ? DT_CENTER : (c.style & 3) == SS_RIGHT ? DT_RIGHT : DT_LEFT;
@@ -145,12 +168,12 @@ void DrawControl(HDC dc, const Control &c) {
     DrawTextW(dc, c.text.c_str(), int(c.text.size()), &label, DT_LEFT | DT_SINGLELINE);
   } else if (c.kind == kEditClass) {
     Frame(dc, r);
-    TEXTMETRICW tm{};
-    GetTextMetricsW(dc, &tm);
-    RECT inner{r.left + 3, r.top + 2 - c.scroll * tm.tmHeight, r.right - 3, r.bottom - 2};
-    HDC clipped = dc;
-    DrawTextW(clipped, c.text.c_str(), int(c.text.size()), &inner, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
-    Fill(dc, {r.left + 1, r.top + 1, r.right - 1, r.top + 2}, RGB(255, 255, 255));
+    // The lines scrolled past are clipped at the box, so the first one shown sits at its top.
+    int saved = SaveDC(dc);
+    IntersectClipRect(dc, r.left + 1, r.top + 1, r.right - 1, r.bottom - 1);
+    RECT inner{r.left + 3, r.top + 2 - c.scroll * LineHeight(dc), r.right - 3, r.bottom - 2};
+    DrawTextW(dc, c.text.c_str(), int(c.text.size()), &inner, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+    RestoreDC(dc, saved);
   }
 }
 
@@ -166,6 +189,94 @@ void Redraw(Dialog &d) {
   ReleaseDC(d.window, dc);
 }
 
+Control *EditBox(Dialog &d) {
+  for (Control &c : d.controls)
+    if (c.kind == kEditClass)
+      return &c;
+  return nullptr;
+}
+
+void ScrollBy(Dialog &d, int lines) {
+  Control *c = EditBox(d);
+  if (!c || lines == 0)
+    return;
+  int scroll = std::clamp(c->scroll + lines, 0, MaxScroll(d.window, *c));
+  if (scroll == c->scroll)
+    return;
+  c->scroll = scroll;
+  Redraw(d);
+  compat::PresentHandheldScreen();
+}
+
+// Following the stylus: the text moves with it, a line at a time.
+void Drag(Dialog &d, int y) {
+  Control *c = EditBox(d);
+  if (!c || d.dragY < 0)
+    return;
+  HDC dc = GetDC(d.window);
+  int line = LineHeight(dc);
+  ReleaseDC(d.window, dc);
+  int lines = (d.dragY - y) / line;
+  if (lines == 0)
+    return;
+  d.dragged = true;
+  d.dragY -= lines * line;
+  ScrollBy(d, lines);
+}
+
+void Release(Dialog &d) {
+  if (d.dragY >= 0 && !d.dragged)
+    ScrollBy(d, 3 * d.pressedHalf);
+  d.dragY = -1;
+}
+
+int ControlWith(const Dialog &d, int id) {
+  for (const Control &c : d.controls)
+    if (c.id == id && ButtonKind(c) >= 0)
+      return c.id;
+  return 0;
+}
+
+// Enter is the default button (OK when none is marked), Escape is Cancel, or OK in a
+// dialog that has only OK; the arrows and page keys scroll the text.
+bool Key(Dialog &d, WPARAM key) {
+  int line = 0, command = 0;
+  switch (key) {
+  case VK_RETURN:
+    command = IDOK;
+    for (const Control &c : d.controls)
+      if (ButtonKind(c) == BS_DEFPUSHBUTTON)
+        command = c.id;
+    break;
+  case VK_ESCAPE:
+    command = ControlWith(d, IDCANCEL) || !ControlWith(d, IDOK) ? IDCANCEL : IDOK;
+    break;
+  case VK_UP: line = -1; break;
+  case VK_DOWN: line = 1; break;
+  case VK_PRIOR: line = -5; break;
+  case VK_NEXT: line = 5; break;
+  default: return false;
+  }
+  if (command)
+    d.proc(d.window, WM_COMMAND, MAKEWPARAM(command, BN_CLICKED), 0);
+  else
+    ScrollBy(d, line);
+  return true;
+}
+
+// Every dialog lies in the program area between the title bar and the menu bar, moved in
+// (and cut to its size only when larger), whatever its template or its procedure asked.
+void FitIntoProgramArea(HWND window) {
+  RECT r{};
+  if (!GetWindowRect(window, &r))
+    return;
+  const int top = kHandheldBarHeight, bottom = kHandheldScreenHeight - kHandheldBarHeight;
+  int width = std::min<int>(r.right - r.left, kHandheldScreenWidth), height = std::min<int>(r.bottom - r.top, bottom - top);
+  int x = std::clamp<int>(r.left, 0, kHandheldScreenWidth - width), y = std::clamp<int>(r.top, top, bottom - height);
+  if (x != r.left || y != r.top || width != r.right - r.left || height != r.bottom - r.top)
+    MoveWindow(window, x, y, width, height, TRUE);
+}
+
 void Press(Dialog &d, int x, int y, LPARAM lParam) {
   for (auto it = d.controls.rbegin(); it != d.controls.rend(); ++it) {
     Control &c = *it;
@@ -173,8 +284,9 @@ void Press(Dialog &d, int x, int y, LPARAM lParam) {
       continue;
     int kind = ButtonKind(c);
     if (c.kind == kEditClass) {
-      c.scroll = std::max(0, c.scroll + (y < (c.rect.top + c.rect.bottom) / 2 ? -3 : 3));
-      Redraw(d);
+      d.dragY = y; // a drag scrolls it, a tap without one pages (upper half back, lower half on)
+      d.pressedHalf = y < (c.rect.top + c.rect.bottom) / 2 ? -1 : 1;
+      d.dragged = false;
       return;
     }
     if (kind == BS_AUTOCHECKBOX)
@@ -216,8 +328,11 @@ INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const DLGTEMPLATE *t, HWND o
   if (!d.window)
     return -1;
   running.push_back(&d);
+  FitIntoProgramArea(d.window);
   proc(d.window, WM_INITDIALOG, 0, param);
+  FitIntoProgramArea(d.window);
   Redraw(d);
+  compat::PresentHandheldScreen();
   while (!d.ended) {
     MSG m;
     if (!GetMessageA(&m, nullptr, 0, 0)) {
@@ -227,6 +342,14 @@ INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const DLGTEMPLATE *t, HWND o
     bool mouse = m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST;
     if (mouse && m.hwnd == d.window && m.message == WM_LBUTTONDOWN)
       Press(d, GET_X_LPARAM(m.lParam), GET_Y_LPARAM(m.lParam), m.lParam);
+    if (mouse && m.hwnd == d.window && m.message == WM_MOUSEMOVE && (m.wParam & MK_LBUTTON))
+      Drag(d, GET_Y_LPARAM(m.lParam));
+    if (mouse && m.hwnd == d.window && m.message == WM_LBUTTONUP)
+      Release(d);
+    if (mouse && m.hwnd == d.window && m.message == WM_MOUSEWHEEL)
+      ScrollBy(d, -3 * GET_WHEEL_DELTA_WPARAM(m.wParam) / WHEEL_DELTA);
+    if (m.message == WM_KEYDOWN && Key(d, m.wParam))
+      continue; // the dialog takes the keys it knows, whichever window has the focus
     if (mouse && (m.hwnd == d.window || m.hwnd == owner))
       continue; // the dialog is modal
     TranslateMessage(&m);
@@ -300,8 +423,10 @@ BOOL SetWindowPos(HWND window, HWND, int x, int y, int width, int height, UINT f
   if (flags & SWP_NOSIZE)
     width = r.right - r.left, height = r.bottom - r.top;
   BOOL moved = MoveWindow(window, x, y, width, height, TRUE);
-  if (Dialog *d = Find(window))
+  if (Dialog *d = Find(window)) {
+    FitIntoProgramArea(window);
     Redraw(*d);
+  }
   return moved;
 }
 
@@ -310,5 +435,9 @@ HWND OpenDialog() { return running.empty() ? nullptr : running.back()->window; }
 std::string DialogItemText(int id) {
   Control *c = running.empty() ? nullptr : Item(running.back()->window, id);
   return c ? NarrowOf(c->text.c_str()) : std::string();
+}
+int DialogItemFirstLine(int id) {
+  Control *c = running.empty() ? nullptr : Item(running.back()->window, id);
+  return c ? c->scroll : 0;
 }
 } // namespace compat

@@ -48,4 +48,5 @@ namespace compat {
 HWND OpenDialog(); // the dialog that runs now (the innermost), or null
 // The texts of the open dialog's controls, by id (tests read what a dialog shows).
 std::string DialogItemText(int id);
+int DialogItemFirstLine(int id); // an edit box's first line shown
 } // namespace compat

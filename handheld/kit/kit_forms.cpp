@@ -92,11 +92,13 @@ int32_t ShowDialog(uint16_t dialogId) { return int32_t(RunDialog(dialogId, Alert
 
 INT_PTR AlertDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   if (message == WM_INITDIALOG) {
-    RECT parent{}, own{};
+    // Centred on the main window's client area, which lies below the title bar.
+    RECT parent{}, where{}, own{};
     GetClientRect(Kit().mainWindow, &parent);
+    GetWindowRect(Kit().mainWindow, &where);
     GetClientRect(dialog, &own);
-    SetWindowPos(dialog, nullptr, (parent.right - own.right) / 2, (parent.bottom - own.bottom) / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER);
+    SetWindowPos(dialog, nullptr, where.left + (parent.right - own.right) / 2, where.top + (parent.bottom - own.bottom) / 2,
+                 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     return TRUE;
   }
   if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {

@@ -44,6 +44,21 @@ inline SmartPtr<NativeImage> DecodeNativeBytes(ImageDecoder &decoder, const Byte
 }
 
 // A folder of its own under the system's temporary folder, removed with the object.
+// Keeps the unpacked picture, alpha and transparent flag included, that a native one is made of.
+class UnpackedContext : public MemoryContext {
+public:
+  SmartPtr<NativeImage> CreateNativeImage(const RawImage32 &raw) override {
+    transparent = raw.IsTransparent();
+    words.clear();
+    for (int y = 0; y < raw.GetHeight(); ++y)
+      for (int x = 0; x < raw.GetWidth(); ++x)
+        words.push_back(raw.GetPixel(x, y));
+    return MemoryContext::CreateNativeImage(raw);
+  }
+  bool transparent = false;
+  std::vector<uint32_t> words;
+};
+
 struct TempFolder {
   std::filesystem::path path;
   explicit TempFolder(const std::string &name) {

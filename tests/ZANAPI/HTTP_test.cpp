@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 using namespace ZANAPI;
@@ -92,7 +93,7 @@ TEST_F(HTTPTest, WholeFilesMatchWhatIsServedAndWhatCurlGets) {
   EXPECT_EQ(text->GetContentType(), "text/plain");
 }
 
-TEST_F(HTTPTest, ResumeAppendsA206AndACompleteFileIsA416) {
+TEST_F(HTTPTest, ResumeAppendsA206AndACompleteFileIsSkipped) {
   std::string local = dir.File("resume.bin");
   WriteFile(local, served.substr(0, 100000));
   SetModified(local, kServedTime);
@@ -103,8 +104,9 @@ TEST_F(HTTPTest, ResumeAppendsA206AndACompleteFileIsA416) {
   EXPECT_EQ(op->GetContentLength(), 200000);
   EXPECT_EQ(FileBytes(local), served);
 
-  EXPECT_EQ(Download(*op), WS_HTTP_StatusError) << "nothing left to send";
+  ASSERT_EQ(Download(*op), 0) << "nothing left to send: a 416 of the local size";
   EXPECT_EQ(op->GetHTTPStatus(), 416);
+  EXPECT_FALSE(op->HasNewData());
   EXPECT_EQ(FileBytes(local), served);
 
   SetModified(local, kServedTime + 1); // If-Range no longer matches: a whole reply
@@ -192,7 +194,22 @@ TEST_F(HTTPTest, RepliesThatCannotBeTrusted) {
       {"an endless header line", "HTTP/1.1 200 OK\r\nX: " + longLine + "\r\n\r\n", WS_InvalidMessage, ""},
       {"a status line of one word", "garbage\r\n\r\n", WS_HTTP_InvalidHeader, ""},
       {"303", "HTTP/1.1 303 See Other\r\n\r\n", WS_HTTP_StatusError, ""},
-      {"300 is a body", "HTTP/1.1 300 Choices\r\nContent-Length: 2\r\n\r\nok", 0, "ok"},
+      {"300 is no file", "HTTP/1.1 300 Choices\r\nContent-Length: 2\r\n\r\nok", WS_HTTP_StatusError, ""},
+      {"two lengths that differ", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 5\r\n\r\nabcde",
+       WS_HTTP_InvalidHeader, ""},
+      {"one length twice", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\ncontent-length: 2\r\n\r\nabcde", 0, "ab"},
+      {"a coding that cannot be undone", "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n",
+       WS_HTTP_InvalidHeader, ""},
+      {"a chunk size that is no number", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nab\r\n0\r\n\r\n",
+       WS_InvalidMessage, ""},
+      {"a chunk size beyond 31 bits",
+       "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n80000000\r\nab\r\n0\r\n\r\n", WS_InvalidMessage, ""},
+      {"a chunk longer than its size", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1\r\nab\r\n0\r\n\r\n",
+       WS_InvalidMessage, ""},
+      {"closed inside a chunk", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\na\r\nabc", WS_AsyncSocket_Shutdown,
+       ""},
+      {"closed before the last chunk", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n",
+       WS_AsyncSocket_Shutdown, ""},
       {"a relative Location", "HTTP/1.1 200 OK\r\nLocation: /elsewhere\r\n\r\n", WS_HTTP_InvalidRedirect, ""},
   };
   for (const Case &c : cases) {
@@ -346,4 +363,117 @@ TEST_F(HTTPTest, ADownloadKilledHalfWayKeepsTheOldFileAndTheNextResumesIt) {
   ASSERT_EQ(Download(*resume), 0);
   EXPECT_EQ(resume->GetHTTPStatus(), 206) << "continued from the part";
   EXPECT_EQ(FileBytes(local), served);
+}
+
+// A 416 counts as complete only when the server's size is the local one.
+TEST_F(HTTPTest, A416IsCompleteOnlyForTheLocalSize) {
+  struct Case {
+    const char *what;
+    std::string reply;
+    int status;
+  };
+  const Case cases[] = {
+      {"the local size", "HTTP/1.1 416 Range\r\nContent-Range: bytes */5\r\n\r\n", 0},
+      {"another size", "HTTP/1.1 416 Range\r\nContent-Range: bytes */9\r\n\r\n", WS_HTTP_StatusError},
+      {"no size", "HTTP/1.1 416 Range\r\n\r\n", WS_HTTP_StatusError},
+  };
+  for (const Case &c : cases) {
+    std::string local = dir.File("range.bin");
+    WriteFile(local, "01234");
+    ScriptedWeb web({c.reply});
+    SmartPtr<HTTPGetOp> op = new HTTPGetOp("http://" + web.HostPort() + "/range.bin");
+    op->localFile = local;
+    EXPECT_EQ(Download(*op), c.status) << c.what;
+    EXPECT_EQ(op->GetHTTPStatus(), 416) << c.what;
+    EXPECT_FALSE(op->HasNewData() && c.status == 0) << c.what;
+    EXPECT_EQ(FileBytes(local), "01234") << c.what;
+  }
+  ScriptedWeb web({"HTTP/1.1 416 Range\r\nContent-Range: bytes */5\r\n\r\n"});
+  SmartPtr<HTTPGetOp> op = new HTTPGetOp("http://" + web.HostPort() + "/range.bin");
+  EXPECT_EQ(Download(*op), WS_HTTP_StatusError) << "no range asked for: a status error";
+}
+
+namespace {
+// body in chunks of the given size, with an extension and a trailer.
+std::string Chunked(const std::string &body, size_t chunk) {
+  std::string out = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nContent-Length: 3\r\n\r\n";
+  char size[32];
+  for (size_t at = 0; at < body.size(); at += chunk) {
+    std::string part = body.substr(at, chunk);
+    std::snprintf(size, sizeof size, at == 0 ? "%zX;name=value\r\n" : "%zx\r\n", part.size());
+    out += size + part + "\r\n";
+  }
+  return out + "0\r\nX-Checksum: 1\r\nX-Other: 2\r\n\r\n";
+}
+} // namespace
+
+TEST_F(HTTPTest, ChunkedBodiesAreDecodedIntoMemoryAndFiles) {
+  const std::string big = Pattern(100000);
+  for (bool blocking : {false, true}) {
+    ScriptedWeb small({Chunked("hello, updater", 5)});
+    SmartPtr<HTTPGetOp> text = new HTTPGetOp("http://" + small.HostPort() + "/x");
+    ASSERT_EQ(Download(*text, blocking), 0);
+    EXPECT_EQ(Text(text->GetData()), "hello, updater") << "the length beside the coding is ignored";
+
+    ScriptedWeb web({Chunked(big, 7000)});
+    std::string local = dir.File(blocking ? "chunked-b.bin" : "chunked-a.bin");
+    SmartPtr<HTTPGetOp> op = new HTTPGetOp("http://" + web.HostPort() + "/big.bin");
+    op->localFile = local;
+    SmartPtr<ZANAPI::test::Recorder> progress = new ZANAPI::test::Recorder;
+    op->SetRecvChunkCompletion(progress.Get(), 10000);
+    ASSERT_EQ(Download(*op, blocking), 0);
+    EXPECT_EQ(FileBytes(local), big);
+    EXPECT_GE(progress->calls.size(), 8u) << "progress counts the body's bytes, not the chunks";
+  }
+}
+
+namespace {
+// A server that answers with a status line and then sends the given line without end.
+class EndlessWeb {
+public:
+  EndlessWeb(std::string head, std::string line, std::chrono::milliseconds pause = {})
+      : server_([head, line, pause](Connection &c) {
+          std::string request;
+          if (!c.ReadHttpRequest(request) || !c.SendAll(head))
+            return;
+          auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+          while (std::chrono::steady_clock::now() < end && c.SendAll(line))
+            std::this_thread::sleep_for(pause);
+        }, std::chrono::seconds(20)) {}
+  std::string Url() const { return "http://" + server_.HostPort() + "/x"; }
+
+private:
+  LoopbackServer server_;
+};
+} // namespace
+
+TEST_F(HTTPTest, EndlessRepliesEndAtTheCapOrTheTimeLimit) {
+  struct Case {
+    const char *what;
+    const char *head, *line;
+    int status;
+  };
+  const Case cases[] = {
+      {"header lines", "HTTP/1.1 200 OK\r\n", "X-More: yes\r\n", WS_HTTP_InvalidHeader},
+      {"trailer lines", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n", "X-More: yes\r\n",
+       WS_InvalidMessage},
+  };
+  for (const Case &c : cases)
+    for (bool blocking : {false, true}) {
+      EndlessWeb web(c.head, c.line);
+      SmartPtr<HTTPGetOp> op = new HTTPGetOp(web.Url());
+      EXPECT_EQ(Download(*op, blocking), c.status) << c.what << (blocking ? " blocking" : " async");
+    }
+  for (bool blocking : {false, true}) { // a line every 20 ms: the cap is far, the time limit near
+    EndlessWeb slow("HTTP/1.1 200 OK\r\n", "X-Slow: yes\r\n", std::chrono::milliseconds(20));
+    SmartPtr<HTTPGetOp> op = new HTTPGetOp(slow.Url());
+    if (blocking)
+      op->RunBlock(500);
+    EXPECT_EQ(blocking ? op->GetStatus() : RunAsyncToEnd(core, *op, 500), WS_TimedOut) << (blocking ? "blocking" : "async");
+  }
+  EndlessWeb body("HTTP/1.1 200 OK\r\n\r\n", std::string(4096, 'b'));
+  SmartPtr<HTTPGetOp> op = new HTTPGetOp(body.Url());
+  op->localFile = dir.File("endless.bin");
+  op->RunBlock(1000);
+  EXPECT_EQ(op->GetStatus(), WS_TimedOut) << "a body without end, fed without pause";
 }

@@ -5,6 +5,7 @@
 #include "ZANAPI/GUI/MultiImageDecoder.h"
 #include "ZANAPI/GUI/WIMDecoder.h"
 #include "GifBuilder.h"
+#include "GuiImageTestUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -153,17 +154,36 @@ TEST_F(DecoderFixture, BmpRowsArePaddedToFourBytes) {
   }
 }
 
-TEST_F(DecoderFixture, AnEightBitBmpWithAShortPaletteDiffersBetweenThePaths) {
+TEST_F(DecoderFixture, AnEightBitBmpWithAShortPaletteIsReadWithItsStoredCountOnBothPaths) {
   BmpSpec s;
   s.width = 4, s.height = -1, s.bits = 8, s.coloursUsed = 2, s.paletteEntries = 2;
-  s.pixels.assign(4 * 254 + 4, 1); // the raw path takes 254 entries' worth as palette
+  s.pixels = {1, 0, 1, 7}; // index 7 lies past the stored two: black
   BMPDecoder decoder;
   SmartPtr<RawImage> raw = DecodeRawBytes(decoder, Bmp(s));
   ASSERT_TRUE(raw);
-  EXPECT_EQ(static_cast<RawImage8 &>(*raw).GetPalette()->GetCount(), 256);
+  auto &image = static_cast<RawImage8 &>(*raw);
+  EXPECT_EQ((*image.GetPalette())[image.GetPixel(0, 0)], 0x010203u); // entry 1 of the stored two
+  EXPECT_EQ((*image.GetPalette())[image.GetPixel(3, 0)], 0u);
   SmartPtr<NativeImage> native = DecodeNativeBytes(decoder, Bmp(s), dc.Get());
   ASSERT_TRUE(native);
-  EXPECT_EQ(static_cast<MemoryImage &>(*native).At(0, 0), 0x010203u); // entry 1 of the stored two
+  EXPECT_EQ(static_cast<MemoryImage &>(*native).At(0, 0), 0x010203u);
+  EXPECT_EQ(static_cast<MemoryImage &>(*native).At(3, 0), 0u);
+}
+
+// Pixels start where the file header says, past a gap after the table.
+TEST_F(DecoderFixture, BmpPixelsStartAtTheFilesDataOffset) {
+  BmpSpec s;
+  s.width = 1, s.height = 1, s.bits = 24;
+  s.pixels = {0xEE, 0xEE, 0xEE, 0xEE, 0x33, 0x22, 0x11, 0};
+  Bytes bytes = Bmp(s);
+  bytes[10] += 4; // the data offset skips the first four bytes
+  BMPDecoder decoder;
+  SmartPtr<RawImage> raw = DecodeRawBytes(decoder, bytes);
+  ASSERT_TRUE(raw);
+  EXPECT_EQ(static_cast<RawImage32 &>(*raw).GetPixel(0, 0), 0x112233u);
+  SmartPtr<NativeImage> native = DecodeNativeBytes(decoder, bytes, dc.Get());
+  ASSERT_TRUE(native);
+  EXPECT_EQ(static_cast<MemoryImage &>(*native).At(0, 0), 0x112233u);
 }
 
 TEST_F(DecoderFixture, BmpHeadersThatLieAreRefusedOnBothPaths) {
@@ -187,7 +207,11 @@ TEST_F(DecoderFixture, BmpHeadersThatLieAreRefusedOnBothPaths) {
       {"pixels shorter than the rows", with([](BmpSpec &s) { s.pixelShortBy = 1; })},
       {"a huge picture from a few bytes", with([](BmpSpec &s) { s.width = 60000, s.height = 60000; })},
       {"a file size beyond the data", with([](BmpSpec &s) { s.fileSize = 0xFFFFFFF0; }), true},
-      {"a header smaller than its fields", with([](BmpSpec &s) { s.headerSize = 12; }), false, true},
+      {"a header smaller than its fields", with([](BmpSpec &s) { s.headerSize = 12; })},
+      {"a header size no version has", with([](BmpSpec &s) { s.headerSize = 64; })},
+      {"run-length coding on the raw path", with([](BmpSpec &s) {
+         s.bits = 8, s.compression = 1, s.paletteEntries = 256, s.pixels = {2, 1, 0, 0, 2, 1, 0, 1};
+       }), false, true},
       {"a colour count beyond the data",
        with([](BmpSpec &s) { s.bits = 8, s.coloursUsed = 0x40000000, s.paletteEntries = 4; })},
       {"a run-length picture too large for its bytes",
@@ -198,6 +222,34 @@ TEST_F(DecoderFixture, BmpHeadersThatLieAreRefusedOnBothPaths) {
     BMPDecoder decoder;
     EXPECT_EQ(bool(DecodeRawBytes(decoder, c.bytes)), c.rawReadsIt) << c.what;
     EXPECT_EQ(bool(DecodeNativeBytes(decoder, c.bytes, dc.Get())), c.nativeReadsIt) << c.what;
+  }
+}
+
+// Bit-field masks inside the newer headers or behind the 40-byte one, with alpha where
+// a mask gives it.
+TEST_F(DecoderFixture, BmpBitFieldMasksInEveryHeaderVersion) {
+  struct Case {
+    uint32_t headerSize, compression;
+    bool alpha;
+  } cases[] = {{40, 3, false}, {40, 6, true}, {52, 3, false}, {56, 3, true}, {108, 3, true}, {124, 3, true}};
+  for (const Case &c : cases) {
+    BmpSpec s;
+    s.width = 2, s.height = -1, s.bits = 32, s.compression = c.compression, s.headerSize = c.headerSize;
+    bool behind = c.headerSize == 40;
+    s.paletteEntries = behind ? (c.compression == 6 ? 4 : 3) : 0;
+    s.pixels = {0x33, 0x22, 0x11, 0x80, 0x66, 0x55, 0x44, 0x00}; // blue, green, red, alpha
+    Bytes bytes = Bmp(s);
+    const uint32_t masks[4] = {0xFF0000, 0xFF00, 0xFF, 0xFF000000};
+    for (int i = 0; i < 4; ++i)
+      if (behind ? i < int(s.paletteEntries) : c.headerSize >= 56 || i < 3)
+        for (int k = 0; k < 4; ++k)
+          bytes[14 + 40 + 4 * i + k] = uint8_t(masks[i] >> (8 * k));
+    BMPDecoder decoder;
+    SmartPtr<UnpackedContext> unpacked = new UnpackedContext;
+    ASSERT_TRUE(DecodeNativeBytes(decoder, bytes, unpacked.Get())) << c.headerSize << "/" << c.compression;
+    EXPECT_EQ(unpacked->transparent, c.alpha) << c.headerSize << "/" << c.compression;
+    EXPECT_EQ(unpacked->words[0], c.alpha ? 0x80112233u : 0x112233u) << c.headerSize << "/" << c.compression;
+    EXPECT_EQ(unpacked->words[1], 0x445566u) << c.headerSize << "/" << c.compression;
   }
 }
 

@@ -84,7 +84,7 @@ void CompareFrames(const Animation &animation, const Reference &ref) {
 } // namespace
 
 TEST_F(ImageReference, GifFramesMatchPillow) {
-  for (const char *name : {"interlaced", "transparent", "animation"}) {
+  for (const char *name : {"interlaced", "transparent", "animation", "codesizes"}) {
     SCOPED_TRACE(name);
     GIFDecoder decoder;
     Reference ref = Load(name);
@@ -112,27 +112,36 @@ TEST_F(ImageReference, GifFeaturesAreThere) {
   EXPECT_EQ(decoder.GetAnimation()->GetLoopCount(), 2u); // the count as the file stores it
 }
 
+
+// Every header version ImageMagick writes (40, 108 and 124 bytes) and every bit count.
 TEST_F(ImageReference, BitmapsMatchPillowNatively) {
-  for (const char *name : {"bmp24", "bmp8", "bmp4", "rle8", "rle4"}) {
+  for (const char *name : {"bmp24", "bmp8", "bmp4", "bmp1", "rle8", "rle4", "v5_24", "v5_8", "v5_4", "v5_1", "v5_32",
+                           "v5_565"}) {
     SCOPED_TRACE(name);
     Reference ref = Load(name);
     BMPDecoder decoder;
-    SmartPtr<MemoryContext> dc = new MemoryContext;
+    SmartPtr<UnpackedContext> dc = new UnpackedContext;
     SmartPtr<NativeImage> image = DecodeNativeBytes(decoder, File(std::string(name) + ".bmp"), dc.Get());
     ASSERT_TRUE(image);
     auto &memory = static_cast<MemoryImage &>(*image);
     ASSERT_EQ(memory.GetWidth(), ref.width);
     ASSERT_EQ(memory.GetHeight(), ref.height);
-    int mismatches = 0;
+    bool alpha = std::string(name) == "v5_32";
+    EXPECT_EQ(dc->transparent, alpha) << "alpha only where a mask gives it";
+    int mismatches = 0, alphaMismatches = 0;
     for (int y = 0; y < ref.height; ++y)
-      for (int x = 0; x < ref.width; ++x)
+      for (int x = 0; x < ref.width; ++x) {
         mismatches += memory.At(x, y) != ref.Rgb(0, x, y);
+        if (alpha)
+          alphaMismatches += dc->words[size_t(y) * ref.width + x] >> 24 != ref.Alpha(0, x, y);
+      }
     EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(alphaMismatches, 0);
   }
 }
 
 TEST_F(ImageReference, TheRawPathReadsUncompressed8And24BitsOnly) {
-  for (const char *name : {"bmp24", "bmp8"}) {
+  for (const char *name : {"bmp24", "bmp8", "v5_24", "v5_8"}) {
     SCOPED_TRACE(name);
     Reference ref = Load(name);
     BMPDecoder decoder;
@@ -148,6 +157,8 @@ TEST_F(ImageReference, TheRawPathReadsUncompressed8And24BitsOnly) {
       }
     EXPECT_EQ(mismatches, 0);
   }
-  BMPDecoder decoder;
-  EXPECT_FALSE(DecodeRawBytes(decoder, File("bmp4.bmp")));
+  for (const char *name : {"bmp4", "bmp1", "rle8", "rle4", "v5_32", "v5_565"}) {
+    BMPDecoder decoder;
+    EXPECT_FALSE(DecodeRawBytes(decoder, File(std::string(name) + ".bmp"))) << name;
+  }
 }

@@ -31,7 +31,25 @@ BMPS = {
     "bmp8": ["-size", "37x23", "gradient:red-blue", "-colors", "200", "-compress", "None"],
     "bmp4": ["-size", "37x23", "gradient:green-black", "-colors", "16"],
     "rle8": ["-size", "37x23", "plasma:fractal", "-colors", "100", "-compress", "RLE"],
+    "bmp1": ["-size", "37x23", "pattern:checkerboard", "-type", "Bilevel"],
 }
+
+# ImageMagick's own header version (124 bytes) at every bit count it writes, with alpha.
+BMPS_V5 = {
+    "v5_24": ["-size", "37x23", "plasma:fractal", "-type", "TrueColor"],
+    "v5_8": ["-size", "37x23", "gradient:red-blue", "-colors", "200", "-compress", "None"],
+    "v5_4": ["-size", "37x23", "gradient:green-black", "-colors", "16"],
+    "v5_1": ["-size", "37x23", "pattern:checkerboard", "-type", "Bilevel"],
+    "v5_32": ["-size", "37x23", "gradient:red-blue", "(", "-size", "37x23", "gradient:white-none", ")",
+              "-compose", "Over", "-composite", "-type", "TrueColorAlpha"],
+    "v5_565": ["-size", "37x23", "plasma:fractal", "-define", "bmp:subtype=RGB565"],
+}
+
+# GIF frames whose LZW code sizes grow from one frame to the next (2, 4, 8 bits).
+GIF_CODE_SIZES = ["-delay", "5", "-size", "16x12", "xc:red", "-fill", "blue", "-draw", "rectangle 2,2 9,7", "-colors", "4",
+                  "(", "-size", "16x12", "gradient:green-black", "-colors", "16", ")",
+                  "(", "-size", "16x12", "plasma:fractal", "-colors", "200", ")",
+                  ]
 
 
 def convert(args, out):
@@ -95,8 +113,13 @@ def main():
     for name, args in BMPS.items():
         convert(args, "BMP3:" + os.path.join(folder, name + ".bmp"))
         reference(os.path.join(folder, name + ".bmp"), name, folder)
+    for name, args in BMPS_V5.items():
+        convert(args, "BMP:" + os.path.join(folder, name + ".bmp"))
+        reference(os.path.join(folder, name + ".bmp"), name, folder)
     rle4(os.path.join(folder, "bmp4.bmp"), os.path.join(folder, "rle4.bmp"))
     reference(os.path.join(folder, "rle4.bmp"), "rle4", folder)
+    convert(GIF_CODE_SIZES, os.path.join(folder, "codesizes.gif"))
+    reference(os.path.join(folder, "codesizes.gif"), "codesizes", folder)
 
 
 if __name__ == "__main__":

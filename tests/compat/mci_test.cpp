@@ -117,8 +117,12 @@ TEST_F(Mci, AMoviePlaysItsFramesWhereItIsPutAndStopsAtItsEnd) {
 
 TEST_F(Mci, MissingAndBrokenMoviesAreRefused) {
   std::string good = MovieBytes(4, 4, 10, 2);
-  std::string wrongVersion = good, zeroRate = good, huge = good;
+  std::string wrongVersion = good, zeroRate = good, huge = good, promising = good.substr(0, 16);
   wrongVersion[4] = 2;
+  // Every limit at its top: gigabytes of frames promised by a file of a few bytes.
+  promising[6] = char(0x00), promising[7] = char(0x04), promising[8] = char(0x00), promising[9] = char(0x04);
+  promising[12] = char(0x10), promising[13] = char(0x27), promising[14] = promising[15] = 0;
+  promising += "only a few bytes";
   zeroRate[10] = zeroRate[11] = 0;
   huge[6] = huge[7] = char(0xFF);
   const struct {
@@ -129,7 +133,8 @@ TEST_F(Mci, MissingAndBrokenMoviesAreRefused) {
                 {"short", good.substr(0, good.size() - 1)},
                 {"version", wrongVersion},
                 {"rate", zeroRate},
-                {"huge", huge}};
+                {"huge", huge},
+                {"promising", promising}};
   for (const auto &file : broken) {
     drives.Write(std::string("c/") + file.name + ".avi", file.bytes);
     MCIDEVICEID device = 0;

@@ -18,12 +18,12 @@ std::string CommandOutput(const std::string &command) {
 }
 
 // Xvfb names the display it chose on a file descriptor.
-XServer::XServer() {
+XServer::XServer(const std::string &screen) {
   auto folder = std::filesystem::temp_directory_path();
   std::string id = std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
   std::string displayFile = (folder / ("vok-xvfb-display-" + id)).string();
   std::string pidFile = (folder / ("vok-xvfb-pid-" + id)).string();
-  std::system(("Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>" + displayFile + " >/dev/null 2>&1 & echo $! >" +
+  std::system(("Xvfb -displayfd 3 -screen 0 " + screen + " -nolisten tcp 3>" + displayFile + " >/dev/null 2>&1 & echo $! >" +
                pidFile + "; timeout 10 sh -c 'until [ -s " + displayFile + " ]; do sleep 0.02; done'")
                   .c_str());
   std::ifstream(pidFile) >> pid_;

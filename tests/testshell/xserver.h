@@ -6,7 +6,7 @@
 
 class XServer {
 public:
-  XServer();
+  explicit XServer(const std::string &screen = "1024x768x24"); // Xvfb's screen: WxHxDEPTH
   ~XServer();
   XServer(const XServer &) = delete;
   XServer &operator=(const XServer &) = delete;

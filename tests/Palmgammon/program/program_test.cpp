@@ -3,10 +3,12 @@
 // and a screenshot of the game form.
 #include "program_fixture.h"
 
+#include "Palmgammon/program/gammon_dialogs.h"
 #include "Palmgammon/rules/board_geometry.h"
 #include "compat_png.h"
 #include "handheld/kit/draw_engine.h"
 #include "handheld/kit/kit_forms.h"
+#include "win32/input.h"
 #include "wince/shell.h"
 
 using namespace gammon;
@@ -266,4 +268,117 @@ TEST_F(ProgramTest, GameFormScreenshot) {
   EXPECT_TRUE(marked) << "a destination marker";
   std::string path = std::string(VOK_BINARY_DIR) + "/palmgammon_game_form.png";
   ASSERT_TRUE(compat::WritePng(path, kHandheldScreenWidth, kHandheldScreenHeight, screen.data()));
+}
+
+namespace {
+// The bounds of the pixels that differ between two screens in rows first to last - 1.
+RECT ChangedBounds(const std::vector<uint32_t> &before, const std::vector<uint32_t> &after, int first, int last) {
+  RECT r{kHandheldScreenWidth, kHandheldScreenHeight, -1, -1};
+  for (int y = first; y < last; ++y)
+    for (int x = 0; x < kHandheldScreenWidth; ++x)
+      if (before[size_t(y * kHandheldScreenWidth + x)] != after[size_t(y * kHandheldScreenWidth + x)]) {
+        r.left = std::min<LONG>(r.left, x), r.top = std::min<LONG>(r.top, y);
+        r.right = std::max<LONG>(r.right, x + 1), r.bottom = std::max<LONG>(r.bottom, y + 1);
+      }
+  return r;
+}
+} // namespace
+
+// Every dialog on the real screen: its frame (the black border the dialog draws round its
+// window) lies inside the program area between the two bars, and the bars are untouched.
+TEST_F(ProgramTest, EveryDialogLiesInsideTheProgramArea) {
+  Start();
+  Tap(120, 130);
+  struct Case {
+    const char *name;
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+      {"settings", [] { GammonSettings s; EditSettings(s); }},
+      {"statistics", [this] { ShowStatistics(program().prefs, 0); }},
+      {"result", [this] { ShowStatistics(program().prefs, 3); }},
+      {"help", [] { ShowText(kHelpText); }},
+      {"credits", [] { ShowText(kCreditsText); }},
+      {"double offer", [] { ShowDoubleOfferWithRedouble(); }},
+  };
+  std::vector<std::pair<std::string, uint16_t>> alerts;
+  for (uint16_t id : {104, 109, 111, 112, 113, 114, 115, 116, 117, 119})
+    alerts.push_back({"alert " + std::to_string(id), id});
+  auto check = [&](const std::string &name, const std::function<void()> &open) {
+    SCOPED_TRACE(name);
+    compat::PresentHandheldScreen();
+    std::vector<uint32_t> before = compat::HandheldScreenPixels(), shown;
+    RECT frame{};
+    AnswerDialogs({{IDOK, [&](HWND dialog) {
+                      compat::PresentHandheldScreen();
+                      shown = compat::HandheldScreenPixels();
+                      GetWindowRect(dialog, &frame);
+                    }}});
+    open();
+    ASSERT_EQ(DialogsLeft(), 0);
+    std::string path = std::string(VOK_BINARY_DIR) + "/palmgammon_dialog_" + name + ".png";
+    EXPECT_TRUE(compat::WritePng(path, kHandheldScreenWidth, kHandheldScreenHeight, shown.data()));
+    EXPECT_GE(frame.left, 0);
+    EXPECT_GE(frame.top, kHandheldBarHeight);
+    EXPECT_LE(frame.right, kHandheldScreenWidth);
+    EXPECT_LE(frame.bottom, kHandheldScreenHeight - kHandheldBarHeight);
+    // The title bar shows the dialog's title; below it nothing outside the frame changes.
+    const int menuBar = kHandheldScreenHeight - kHandheldBarHeight;
+    RECT changed = ChangedBounds(before, shown, kHandheldBarHeight, menuBar);
+    EXPECT_GE(changed.top, frame.top);
+    EXPECT_LE(changed.bottom, frame.bottom);
+    EXPECT_GE(changed.left, frame.left);
+    EXPECT_LE(changed.right, frame.right);
+    EXPECT_EQ(ChangedBounds(before, shown, menuBar, kHandheldScreenHeight).right, -1) << "the menu bar stays";
+    // The frame's corners are the border's black.
+    EXPECT_EQ(shown[size_t(frame.top * kHandheldScreenWidth + frame.left)], 0u);
+    EXPECT_EQ(shown[size_t((frame.bottom - 1) * kHandheldScreenWidth + frame.right - 1)], 0u);
+  };
+  for (const Case &c : cases)
+    check(c.name, c.open);
+  for (auto &[name, id] : alerts)
+    check(name, [id = id] { ShowGameAlert(id); });
+}
+
+TEST_F(ProgramTest, TheTextBoxScrollsByKeysWheelAndDragAndEscapeOrEnterEndEveryDialog) {
+  Start();
+  Tap(120, 130);
+  constexpr int kTextBox = 1013;
+  auto key = [this](WPARAM k) { return Answer{0, [this, k](HWND) { PostMessageW(window_, WM_KEYDOWN, k, 0); }}; };
+  std::vector<int> lines;
+  auto note = [&](std::function<void(HWND)> then) {
+    return Answer{0, [&lines, then](HWND dialog) {
+                    lines.push_back(compat::DialogItemFirstLine(kTextBox));
+                    then(dialog);
+                  }};
+  };
+  AnswerDialogs({key(VK_NEXT), note([](HWND) {}), key(VK_DOWN),
+                 note([](HWND dialog) { PostMessageW(dialog, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0); }),
+                 note([](HWND dialog) { // pressed on the text and dragged up
+                   PostMessageW(dialog, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 180));
+                   PostMessageW(dialog, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(100, 80));
+                   PostMessageW(dialog, WM_LBUTTONUP, 0, MAKELPARAM(100, 80));
+                 }),
+                 note([](HWND) {}), key(VK_ESCAPE)});
+  ShowText(kHelpText);
+  EXPECT_EQ(DialogsLeft(), 0);
+  EXPECT_EQ(compat::OpenDialog(), nullptr) << "Escape ended the text dialog";
+  EXPECT_EQ(lines[0], 5) << "a page down";
+  EXPECT_EQ(lines[1], 6) << "a line down";
+  EXPECT_EQ(lines[2], 3) << "the wheel up";
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_GE(lines[3], lines[2] + 5) << "the text follows the stylus, a line per line height";
+
+  for (WPARAM k : {WPARAM(VK_RETURN), WPARAM(VK_ESCAPE)}) {
+    AnswerDialogs({key(k)});
+    ShowStatistics(program().prefs, 0);
+    EXPECT_EQ(compat::OpenDialog(), nullptr) << "the statistics end on " << k;
+  }
+  GammonSettings settings = program().prefs.settings, edited = settings;
+  AnswerDialogs({{0, [](HWND dialog) { CheckDlgButton(dialog, 1002, BST_CHECKED); }}, key(VK_ESCAPE)});
+  EditSettings(edited);
+  EXPECT_EQ(edited, settings) << "Escape is Cancel";
+  AnswerDialogs({{0, [](HWND dialog) { CheckDlgButton(dialog, 1002, BST_CHECKED); }}, key(VK_RETURN)});
+  EditSettings(edited);
+  EXPECT_EQ(edited.humanPlaysBlack, 1) << "Enter is OK";
 }

@@ -2,7 +2,12 @@
 // pictures of both tile sets.
 #include "program_fixture.h"
 
+#include <set>
+
+#include "Palmtiles/dialogs/TilesDialogs.h"
 #include "Palmtiles/rules/BuiltInLayouts.h"
+#include "handheld/kit/kit_forms.h"
+#include "wince/screen.h"
 #include "handheld/kit/kit_prefs.h"
 #include "win32/msgbox.h"
 #include "wince/shell.h"
@@ -291,5 +296,124 @@ TEST_F(Palmtiles, WithTheWindowInactiveNoTickRuns) {
   SendMessageW(window_, WM_ACTIVATE, WA_ACTIVE, 0);
   Run(1000);
   EXPECT_GT(R().elapsedSeconds, elapsed);
+}
+TEST_F(Palmtiles, ASecondTapOnTheSelectedTileDeselectsIt) {
+  StartOnTheBoard();
+  auto [first, second] = HintPair();
+  (void)second;
+  auto a = TapPoint(first);
+  Tap(a.first, a.second);
+  Run(100);
+  ASSERT_EQ(R().selected[0], first);
+  Tap(a.first, a.second);
+  Run(100);
+  EXPECT_EQ(R().selected[0], -1);
+}
+
+// With the timer on, the time box shows the game's time once a tile was tapped.
+TEST_F(Palmtiles, TheTimeBoxShowsTheTimeOfATimedGame) {
+  StartOnTheBoard();
+  AnswerDialogs({[](HWND dialog) {
+                   CheckDlgButton(dialog, 1001, BST_CHECKED);
+                   Press(dialog, IDOK);
+                 },
+                 [](HWND dialog) { Press(dialog, IDOK); }});
+  Menu(kSettings);
+  ASSERT_TRUE(R().timerOn);
+  auto box = [this] {
+    std::set<uint32_t> colours;
+    for (int y = 21; y < 33; ++y)
+      for (int x = 8; x < 50; ++x)
+        colours.insert(ScreenAt(x, y));
+    return colours;
+  };
+  const std::set<uint32_t> empty = box();
+  auto a = TapPoint(HintPair().first);
+  Tap(a.first, a.second);
+  Run(2500);
+  ASSERT_TRUE(R().gameStarted);
+  SaveScreen("palmtiles_timer");
+  EXPECT_GT(box().size(), empty.size()) << "the time is drawn in the box";
+}
+
+// The title's menu: Help, About and Credits are there before the first tap.
+TEST_F(Palmtiles, HelpAboutAndCreditsWorkOnTheTitleScreen) {
+  Start();
+  ASSERT_EQ(P().currentForm, &P().titleForm);
+  bool helped = false;
+  AnswerDialogs({[&](HWND dialog) {
+    helped = true;
+    Press(dialog, IDOK);
+  }});
+  Menu(40018);
+  EXPECT_TRUE(helped);
+  Menu(40019);
+  EXPECT_EQ(R().gameState, kStateAbout);
+  Tap(100, 100);
+  EXPECT_EQ(R().gameState, kStatePlaying);
+  Menu(40020);
+  EXPECT_TRUE(P().credits.Shown());
+  Tap(100, 100);
+  EXPECT_TRUE(P().credits.Shown()) << "the tap turns the page";
+}
+
+
+// Every dialog on the real screen lies inside the program area between the two bars: its
+// frame there, nothing outside it changed.
+TEST_F(Palmtiles, EveryDialogLiesInsideTheProgramArea) {
+  StartOnTheBoard();
+  const std::pair<const char *, std::function<void()>> cases[] = {
+      {"settings", [] { SettingsChoice c{true, false, 0}; AskSettings(c); }},
+      {"dead end", [] { AskAfterDeadEnd(3, 10); }},
+      {"help", [] { ShowHelp(); }},
+      {"new game", [] { kit::ShowAlert(1060); }},
+      {"reset", [] { kit::ShowAlert(108); }},
+      {"timer", [] { kit::ShowAlert(109); }},
+  };
+  const int width = kHandheldScreenWidth, menuBar = kHandheldScreenHeight - kHandheldBarHeight;
+  for (const auto &[name, open] : cases) {
+    SCOPED_TRACE(name);
+    compat::PresentHandheldScreen();
+    const std::vector<uint32_t> before = compat::HandheldScreenPixels();
+    std::vector<uint32_t> shown;
+    RECT frame{};
+    AnswerDialogs({[&](HWND dialog) {
+      compat::PresentHandheldScreen();
+      shown = compat::HandheldScreenPixels();
+      GetWindowRect(dialog, &frame);
+      Press(dialog, IDOK);
+    }});
+    open();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_GE(frame.left, 0);
+    EXPECT_GE(frame.top, kHandheldBarHeight);
+    EXPECT_LE(frame.right, width);
+    EXPECT_LE(frame.bottom, menuBar);
+    int outside = 0;
+    for (int y = kHandheldBarHeight; y < kHandheldScreenHeight; ++y)
+      for (int x = 0; x < width; ++x) {
+        bool inFrame = x >= frame.left && x < frame.right && y >= frame.top && y < frame.bottom;
+        outside += !inFrame && before[size_t(y * width + x)] != shown[size_t(y * width + x)];
+      }
+    EXPECT_EQ(outside, 0) << "pixels changed outside the frame";
+    EXPECT_EQ(shown[size_t(frame.top * width + frame.left)], 0u) << "the frame's black corner";
+    EXPECT_EQ(shown[size_t((frame.bottom - 1) * width + frame.right - 1)], 0u);
+  }
+}
+
+// The about box (the title picture) taken away by a tap after the window was left and
+// entered again: the tap only closes it.
+TEST_F(Palmtiles, TheTapThatClosesTheAboutBoxAfterAResumeSelectsNoTile) {
+  StartOnTheBoard();
+  auto a = TapPoint(HintPair().first);
+  Menu(kAbout);
+  ASSERT_EQ(R().gameState, kStateAbout);
+  SendMessageW(window_, WM_ACTIVATE, WA_INACTIVE, 0);
+  Run(200);
+  SendMessageW(window_, WM_ACTIVATE, WA_ACTIVE, 0);
+  Run(200);
+  Tap(a.first, a.second);
+  EXPECT_EQ(R().selected[0], -1);
+  EXPECT_EQ(R().gameState, kStatePlaying);
 }
 } // namespace tiles_program_test
