@@ -6,6 +6,7 @@
 #include "chess/ChessHost.h"
 #include "chess/ChessPDA.h"
 #include "chess/ChessPlayer.h"
+#include "chess/ChessPromoteDialog.h"
 #include "chess/ChessRoom.h"
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
