@@ -7,7 +7,7 @@
 namespace {
 const int kFirstPieceView = 26001, kUnplacedView = 8100;
 // A piece sprite's base stands this far right of and below its view origin.
-const int kBaseX = 40, kBaseY = 85;
+const int kBaseX = 60, kBaseY = 100; // the anchor of data/Gamehall/chess/board3d.txt
 
 int Slot(int32_t code, bool flipped) {
   switch (code) {

@@ -9,9 +9,11 @@
 #include "chess/ChessGame.h"
 #include "chess/ChessMoveGen.h"
 #include "chess/ChessPDA.h"
+#include "chess/PDAChessPiece.h"
 #include "chess/ChessPlayer.h"
 #include "chess/ChessPosition.h"
 #include "chess/ChessPromoteDialog.h"
+#include "chess/ChessZone.h"
 #include "chess/ChessRecord.h"
 #include "chess/ChessRoom.h"
 #include "chess/ChessSettings.h"
@@ -107,6 +109,13 @@ protected:
     ClickSquare2D(to);
   }
 
+  // The centre of a square on the 3D board.
+  static void Centre3D(int square, int &x, int &y) {
+    ChessZone zone;
+    zone.Set(gChessGame->GetBoard()->DisplaySquare(square));
+    zone.Centre(x, y);
+  }
+
   void Snap(const char *name) {
     gApplication->GetWindow()->RedrawAll();
     SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath(name));
@@ -167,4 +176,54 @@ TEST_F(ChessInGamehall, APersonPlaysTheEngineToTheEndOnTheMarbleBoard) {
     program_.RunFrames(5);
     EXPECT_EQ(gChessGame, nullptr);
   }
+}
+
+TEST_F(ChessInGamehall, OnThe3DBoardAPersonMovesByTwoClicksAndByDragAndTheEngineAnswers) {
+  SetOptions(1, 0);
+  OpenChess();
+  ASSERT_TRUE(RunUntilPersonMoves());
+  EXPECT_FALSE(gChessGame->GetBoard()->IsHidden());
+  EXPECT_FALSE(gChessPDA->IsShown());
+  ChessCore *core = gChessGame->GetEngine()->GetCore();
+  int x, y;
+  Centre3D(52, x, y); // e2, then e4
+  InjectClick(Handle(), x, y);
+  program_.RunFrames(40);
+  Centre3D(36, x, y);
+  InjectClick(Handle(), x, y);
+  program_.RunFrames(1);
+  EXPECT_EQ(core->moveNumber, 1);
+  ASSERT_TRUE(RunUntilPersonMoves());
+  EXPECT_EQ(core->moveNumber, 2) << "the engine answered";
+  // g1 dragged over f3's neighbours to f3.
+  Centre3D(62, x, y);
+  compat::InjectMouseMove(Handle(), x, y);
+  compat::InjectMouseButton(Handle(), x, y, 0, true);
+  program_.RunFrames(1);
+  int tx, ty;
+  Centre3D(53, tx, ty);
+  compat::InjectMouseMove(Handle(), tx, ty);
+  program_.RunFrames(1);
+  Centre3D(45, tx, ty);
+  compat::InjectMouseMove(Handle(), tx, ty);
+  program_.RunFrames(1);
+  compat::InjectMouseButton(Handle(), tx, ty, 0, false);
+  program_.RunFrames(1);
+  EXPECT_EQ(core->moveNumber, 3);
+  EXPECT_EQ(gChessGame->GetEngine()->GetSquare(45), WKNIGHT);
+  ASSERT_TRUE(RunUntilPersonMoves());
+  Snap("chess-3d-board");
+  // The space key switches to the 2D board, which shows the same position.
+  gChessRoom->ToggleBoardStyle();
+  program_.RunFrames(2);
+  EXPECT_TRUE(gChessPDA->IsShown());
+  EXPECT_TRUE(gChessGame->GetBoard()->IsHidden());
+  for (int s = 0; s < 64; ++s) {
+    const PDAChessPiece *piece = gChessPDA->PieceAt(s);
+    EXPECT_EQ(piece ? piece->GetCode() : 0, gChessGame->GetEngine()->GetSquare(s)) << s;
+  }
+  SetOptions(1, 1, 1);
+  gChessGame->SetUpViews();
+  program_.RunFrames(2);
+  Snap("chess-2d-wood");
 }
