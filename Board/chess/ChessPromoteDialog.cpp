@@ -32,8 +32,7 @@ ChessPromoteDialog::ChessPromoteDialog(int, int modal) : vokDialogBox(modal != 0
 
 ChessPromoteDialog::~ChessPromoteDialog() {
   for (ChessPieceButton *&b : buttons_) {
-    RemoveButton(b);
-    delete b;
+    RemoveButton(b); // the plane deletes it
     b = nullptr;
   }
 }

@@ -20,6 +20,7 @@
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
 #include "platform/WinOS/Window.h"
+#include "win32/msgbox.h"
 #include "shell/Player.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
@@ -226,4 +227,135 @@ TEST_F(ChessInGamehall, OnThe3DBoardAPersonMovesByTwoClicksAndByDragAndTheEngine
   gChessGame->SetUpViews();
   program_.RunFrames(2);
   Snap("chess-2d-wood");
+}
+
+TEST_F(ChessInGamehall, APromotionAsksForThePieceAndTakesTheChosenOne) {
+  SetOptions(1, 1);
+  OpenChess();
+  ASSERT_TRUE(RunUntilPersonMoves());
+  ChessRecord r;
+  r.board[8] = WPAWN; // a7
+  r.board[60] = WKING;
+  r.board[23] = BKING; // h6
+  r.lastFrom = r.lastTo = -1;
+  uint8_t blob[kChessRecordSize];
+  WriteChessRecord(r, blob);
+  ASSERT_TRUE(gChessGame->SetPosition(blob));
+  program_.RunFrames(2);
+  ASSERT_TRUE(RunUntilPersonMoves());
+  bool pictured = false;
+  program_.shell()->afterFrame = [&] {
+    ChessPromoteDialog *dialog = gChessGame ? gChessGame->promoteDialog : nullptr;
+    if (!dialog || !dialog->running || dialog->done)
+      return;
+    if (!pictured) { // one frame to see it, the next to answer
+      pictured = true;
+      Snap("chess-promotion-dialog");
+      return;
+    }
+    dialog->GetButton(3)->DoClick(); // the knight
+  };
+  PlayByClicks(8, 0);
+  program_.shell()->afterFrame = nullptr;
+  EXPECT_TRUE(pictured);
+  EXPECT_EQ(gChessGame->GetEngine()->GetSquare(0), WKNIGHT);
+  program_.RunFrames(5);
+  EXPECT_EQ(gChessGame->promoteDialog, nullptr) << "the room deletes the answered dialog";
+  // Black's buttons promote to Black's pieces.
+  auto *black = new ChessPromoteDialog(0, 1);
+  black->SetColour(CHSBLACK);
+  black->CreateControls();
+  for (int i = 0; i < 4; ++i)
+    EXPECT_LT(black->GetButton(i)->piece, 0);
+  EXPECT_EQ(black->GetButton(0)->piece, BQUEEN);
+  delete black;
+}
+
+TEST_F(ChessInGamehall, ASavedGameComesBackAndADamagedOneStartsANewGame) {
+  SetOptions(1, 1);
+  OpenChess();
+  for (const auto &[from, to] : std::vector<std::pair<int, int>>{{52, 36}, {62, 45}}) {
+    ASSERT_TRUE(RunUntilPersonMoves());
+    PlayByClicks(from, to);
+  }
+  ASSERT_TRUE(RunUntilPersonMoves());
+  std::vector<uint8_t> blob(static_cast<size_t>(gChessRoom->GetSaveDataSize()));
+  ASSERT_EQ(blob.size(), 176u);
+  gChessRoom->GetSaveData(blob.data());
+  int32_t saved[64];
+  for (int s = 0; s < 64; ++s)
+    saved[s] = gChessGame->GetEngine()->GetSquare(s);
+  const int lastTo = gChessGame->GetEngine()->GetCore()->GetLastTo();
+  gChessRoom->NewGame(true);
+  program_.RunFrames(3);
+  EXPECT_EQ(gChessGame->GetEngine()->GetSquare(36), 0);
+  gChessRoom->SetSaveData(blob.data());
+  program_.RunFrames(2);
+  for (int s = 0; s < 64; ++s)
+    EXPECT_EQ(gChessGame->GetEngine()->GetSquare(s), saved[s]) << s;
+  EXPECT_EQ(gChessPDA->GetBoard()->GetToSquare(), lastTo) << "the last move's markers come back";
+  EXPECT_TRUE(gChessGame->CanPersonMove());
+  EXPECT_FALSE(gChessRoom->IsGameOver());
+  // A record with a letter outside the table: nothing of it is taken, a new game starts.
+  blob[52 + 20] = 'z';
+  gChessRoom->SetSaveData(blob.data());
+  program_.RunFrames(3);
+  EXPECT_EQ(gChessGame->GetEngine()->GetSquare(36), 0);
+  EXPECT_EQ(gChessGame->GetEngine()->GetSquare(52), WPAWN);
+  EXPECT_TRUE(gChessRoom->IsGameOver());
+  bool named = false;
+  for (const std::string &line : program_.DebugLines())
+    named = named || line.find("chess record refused: board letters") != std::string::npos;
+  EXPECT_TRUE(named);
+}
+
+TEST_F(ChessInGamehall, KeysActOnlyOnThePersonsTurnAndUndoFollowsItsRules) {
+  SetOptions(1, 1, 0, 0); // the person plays Black: the engine opens
+  OpenChess();
+  auto key = [](int k) {
+    vokEvent e;
+    e.type = kEventKeyTyped;
+    e.key = static_cast<uint8_t>(k);
+    gChessRoom->HandleEvent(&e);
+    return e.claimed;
+  };
+  EXPECT_FALSE(gChessGame->CanPersonMove());
+  for (int k : {int('R'), int('D'), 26, int(' '), int('`')})
+    EXPECT_FALSE(key(k)) << "off the person's turn the key " << k << " is left alone";
+  ASSERT_TRUE(RunUntilPersonMoves());
+  ChessCore *core = gChessGame->GetEngine()->GetCore();
+  EXPECT_EQ(core->moveNumber, 1);
+  EXPECT_FALSE(gChessGame->CanUndo()) << "only the engine's first move was made";
+  EXPECT_TRUE(gChessGame->GetBoard()->IsFlipped());
+  EXPECT_TRUE(gChessPDA->GetBoard()->IsFlipped());
+  compat::ScriptMessageBoxAnswers({IDNO});
+  EXPECT_TRUE(key('r')) << "the person's resign key asks";
+  EXPECT_EQ(compat::ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(gChessGame->busy, 0) << "answered No";
+  EXPECT_FALSE(key('`')) << "the debug keys need SpecialDebugMode";
+  EXPECT_FALSE(key('x'));
+  const auto moves = LegalMoves(CHSBLACK);
+  ASSERT_FALSE(moves.empty());
+  PlayByClicks(moves[0].first, moves[0].second);
+  ASSERT_TRUE(RunUntilPersonMoves());
+  EXPECT_EQ(core->moveNumber, 3);
+  EXPECT_TRUE(gChessGame->CanUndo());
+  EXPECT_TRUE(key(26));
+  program_.RunFrames(2);
+  EXPECT_EQ(core->moveNumber, 1) << "the person's move and the engine's reply go together";
+  EXPECT_TRUE(gChessGame->CanPersonMove());
+  // At the expert level undo is refused while the room's lock is on.
+  SetOptions(3, 1, 0, 0);
+  gChessGame->GetEngine()->GetCore()->SetLevel(2);
+  PlayByClicks(moves[0].first, moves[0].second);
+  ASSERT_TRUE(RunUntilPersonMoves());
+  compat::ScriptMessageBoxAnswers({});
+  gChessGame->Undo();
+  EXPECT_EQ(core->moveNumber, 3);
+  ASSERT_EQ(compat::ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(compat::ShownMessageBoxes()[0].text, program_.shell()->GetString("SID_CHESS_CANNOTUNDO"));
+  // A new game asked for and answered No leaves the game as it is.
+  compat::ScriptMessageBoxAnswers({IDNO});
+  gChessRoom->NewGame(false);
+  EXPECT_EQ(core->moveNumber, 3);
 }
