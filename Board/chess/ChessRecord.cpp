@@ -56,7 +56,7 @@ void WriteChessRecord(const ChessRecord &r, uint8_t *blob) {
   std::memcpy(blob + kWhiteLost, r.whiteCaptured, 5);
   std::memcpy(blob + kBlackLost, r.blackCaptured, 5);
   blob[kPersonBlack] = r.personIsBlack;
-  PutLE32(blob + kFinished, static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(r.gamesFinished & 0xFF))));
+  PutLE32(blob + kFinished, static_cast<uint32_t>(r.gamesFinished));
   blob[kSeat] = r.currentSeat;
   blob[kOver] = r.gameOver;
   blob[kColours] = r.seatColour[0];
@@ -109,7 +109,7 @@ bool ReadChessRecord(const uint8_t *blob, size_t size, ChessRecord &out, const c
   if (!IsFlag(r.personIsBlack))
     return fail("person's side");
   r.gamesFinished = static_cast<int32_t>(GetLE32(blob + kFinished));
-  if (r.gamesFinished < -128 || r.gamesFinished > 127)
+  if (r.gamesFinished < 0)
     return fail("finished games");
   r.currentSeat = blob[kSeat];
   r.gameOver = blob[kOver];

@@ -17,7 +17,7 @@ struct ChessRecord {
   uint8_t whiteCaptured[5] = {}; // White's pieces lost: pawn, knight, rook, bishop, queen
   uint8_t blackCaptured[5] = {};
   uint8_t personIsBlack = 0;
-  int32_t gamesFinished = 0;     // stored as the sign-extended low byte
+  int32_t gamesFinished = 0;     // stored whole in its 4 bytes
   uint8_t currentSeat = 0;
   uint8_t gameOver = 0;
   uint8_t seatColour[2] = {0, 1};
@@ -32,5 +32,6 @@ void WriteChessRecord(const ChessRecord &record, uint8_t *blob);
 // False, leaving `record` alone and naming the first bad field in `field`, unless the
 // blob is whole with known letters, one king and at most 16 pieces a side within the
 // set-up limits (8 pawns and promoted pieces), no pawn on rank 1 or 8, squares and
-// side in range, an en passant square on rank 3 or 6, captures 0..15, seats and colours.
+// side in range, an en passant square on rank 3 or 6, captures 0..15, a finished-games
+// count of 0 or more, seats and colours.
 bool ReadChessRecord(const uint8_t *blob, size_t size, ChessRecord &record, const char **field);

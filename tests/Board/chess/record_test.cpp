@@ -22,7 +22,7 @@ ChessRecord StartRecord() {
   r.whiteCaptured[0] = 2;
   r.blackCaptured[4] = 1;
   r.personIsBlack = 1;
-  r.gamesFinished = 300; // kept as its sign-extended low byte: 44
+  r.gamesFinished = 300; // kept whole, not as its low byte
   r.currentSeat = 1;
   r.gameOver = 0;
   r.seatColour[0] = 1;
@@ -37,7 +37,7 @@ TEST(ChessRecord, RoundTripsEveryFieldAndTheLettersOfTheBoard) {
   EXPECT_EQ(std::string(reinterpret_cast<const char *>(blob + 52), 16), "RNBQKBNRPPPPPPPP");
   EXPECT_EQ(std::string(reinterpret_cast<const char *>(blob + 100), 16), "pppppppprnbqkbnr");
   EXPECT_EQ(blob[12], 0xFF);
-  EXPECT_EQ(static_cast<int32_t>(GetLE32(blob + 168)), 44);
+  EXPECT_EQ(static_cast<int32_t>(GetLE32(blob + 168)), 300);
   ChessRecord back;
   const char *field = nullptr;
   ASSERT_TRUE(ReadChessRecord(blob, sizeof blob, back, &field)) << field;
@@ -51,7 +51,7 @@ TEST(ChessRecord, RoundTripsEveryFieldAndTheLettersOfTheBoard) {
   EXPECT_EQ(back.whiteCaptured[0], 2);
   EXPECT_EQ(back.blackCaptured[4], 1);
   EXPECT_EQ(back.personIsBlack, 1);
-  EXPECT_EQ(back.gamesFinished, 44);
+  EXPECT_EQ(back.gamesFinished, 300);
   EXPECT_EQ(back.currentSeat, 1);
   EXPECT_EQ(back.seatColour[0], 1);
   EXPECT_EQ(back.seatColour[1], 0);
@@ -69,7 +69,7 @@ TEST(ChessRecord, ADamagedRecordIsRefusedNamingTheField) {
       {140, 64, "last move"},                 {148, 2, "side to move"},
       {150, 7, "castled flags"},              {153, 30, "en passant square"},
       {154, 16, "captured pieces"},           {164, 2, "person's side"},
-      {172, 2, "current seat"},               {173, 9, "game over"},
+      {171, 0x80, "finished games"},          {172, 2, "current seat"},               {173, 9, "game over"},
       {174, 0, "seat colours"},               {175, 3, "seat colours"},
   };
   for (const Case &c : cases) {

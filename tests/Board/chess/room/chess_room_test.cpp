@@ -12,6 +12,7 @@
 #include "chess/PDAChessPiece.h"
 #include "chess/ChessPlayer.h"
 #include "chess/ChessPosition.h"
+#include "chess/ChessTypes.h"
 #include "chess/ChessPromoteDialog.h"
 #include "chess/ChessZone.h"
 #include "chess/ChessRecord.h"
@@ -29,7 +30,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +55,81 @@ std::vector<std::pair<int, int>> LegalMoves(int side) {
     }
   }
   return moves;
+}
+
+
+// The moves of a game as the engine recorded them, in the reference's notation, with the
+// board after each and whether it reset the fifty-move count.
+struct RecordedGame {
+  std::vector<std::string> moves;
+  std::vector<std::string> boards; // the 64 codes and the side to move after each move
+  std::vector<bool> resets;
+};
+
+void RecordNewMoves(RecordedGame &game) {
+  ChessCore *core = gChessGame ? gChessGame->GetEngine()->GetCore() : nullptr;
+  if (!core || core->moveNumber <= static_cast<int>(game.moves.size()))
+    return;
+  const ChessMove &m = core->lastMove;
+  std::string text = std::string(squareName[m.from]) + squareName[m.to];
+  const int32_t placed = gChessGame->GetEngine()->GetSquare(m.to);
+  if (PieceType(m.piece) == CHESS_PAWN && PieceType(placed) != CHESS_PAWN)
+    text += "?pnbrqk"[PieceType(placed)];
+  game.moves.push_back(text);
+  std::string board;
+  for (int s = 0; s < 64; ++s)
+    board += static_cast<char>('G' + gChessGame->GetEngine()->GetSquare(s));
+  board += core->GetWhoseTurn() == CHSWHITE ? 'b' : 'w'; // the mover's turn is toggled later
+  game.boards.push_back(board);
+  game.resets.push_back(m.cap != EMPTY || PieceType(m.piece) == CHESS_PAWN);
+}
+
+std::string FindStockfish() {
+  for (const char *path : {"/usr/games/stockfish", "/usr/bin/stockfish"})
+    if (std::filesystem::exists(path))
+      return path;
+  return {};
+}
+
+// The reference's legal moves after each prefix of the game (perft 1), and whether its
+// final position has checkers.
+struct ReferenceAnswers {
+  std::vector<std::set<std::string>> legal;
+  bool finalCheckers = false;
+};
+
+ReferenceAnswers AskReference(const std::vector<std::string> &moves) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("chess_room_reference_" + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(dir);
+  {
+    std::ofstream commands(dir / "in.txt");
+    for (size_t k = 0; k <= moves.size(); ++k) {
+      commands << "position startpos moves";
+      for (size_t i = 0; i < k; ++i)
+        commands << ' ' << moves[i];
+      commands << "\ngo perft 1\n";
+    }
+    commands << "d\nquit\n";
+  }
+  const std::string command = "'" + FindStockfish() + "' < '" + (dir / "in.txt").string() + "' > '" +
+                              (dir / "out.txt").string() + "' 2>/dev/null";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  ReferenceAnswers answers;
+  answers.legal.emplace_back();
+  std::ifstream lines(dir / "out.txt");
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("Nodes searched", 0) == 0) {
+      answers.legal.emplace_back();
+    } else if (line.rfind("Checkers:", 0) == 0) {
+      answers.finalCheckers = line.find_first_not_of(' ', 9) != std::string::npos;
+    } else if (const size_t colon = line.find(": "); colon == 4 || colon == 5) {
+      answers.legal.back().insert(line.substr(0, colon));
+    }
+  }
+  answers.legal.pop_back();
+  std::filesystem::remove_all(dir);
+  return answers;
 }
 
 class ChessInGamehall : public ::testing::Test {
@@ -140,7 +220,13 @@ TEST_F(ChessInGamehall, APersonPlaysTheEngineToTheEndOnTheMarbleBoard) {
     SetOptions(skill, 1);
     OpenChess();
     ASSERT_TRUE(program_.shell()->IsPlayerComputer(1));
-    AnswerPromotionsWith(0);
+    RecordedGame recorded;
+    program_.shell()->afterFrame = [&recorded] {
+      ChessPromoteDialog *dialog = gChessGame ? gChessGame->promoteDialog : nullptr;
+      if (dialog && dialog->running && !dialog->done)
+        dialog->GetButton(0)->DoClick();
+      RecordNewMoves(recorded);
+    };
     std::mt19937 random(1234u + static_cast<unsigned>(skill));
     int personMoves = 0;
     while (!GameOverShown()) {
@@ -160,6 +246,40 @@ TEST_F(ChessInGamehall, APersonPlaysTheEngineToTheEndOnTheMarbleBoard) {
     }
     const int state = gChessGame->GetEngine()->GetGameState();
     EXPECT_NE(state, CHESS_IN_PROGRESS);
+    // Replayed in the reference: every move is in its list, and the end agrees with it.
+    RecordNewMoves(recorded);
+    ASSERT_EQ(static_cast<int>(recorded.moves.size()), gChessGame->GetEngine()->GetCore()->moveNumber);
+    const ReferenceAnswers reference = AskReference(recorded.moves);
+    ASSERT_EQ(reference.legal.size(), recorded.moves.size() + 1);
+    for (size_t k = 0; k < recorded.moves.size(); ++k)
+      EXPECT_TRUE(reference.legal[k].count(recorded.moves[k])) << "move " << k + 1 << " " << recorded.moves[k];
+    const std::set<std::string> &last = reference.legal.back();
+    switch (state) {
+    case CHESS_BLACK_MATED:
+    case CHESS_WHITE_MATED:
+      EXPECT_TRUE(last.empty() && reference.finalCheckers) << "mate";
+      break;
+    case CHESS_STALEMATE:
+      EXPECT_TRUE(last.empty() && !reference.finalCheckers) << "stalemate";
+      break;
+    case CHESS_DRAW_FIFTY: {
+      size_t quiet = 0;
+      while (quiet < recorded.resets.size() && !recorded.resets[recorded.resets.size() - 1 - quiet])
+        ++quiet;
+      EXPECT_GE(quiet, 100u);
+      break;
+    }
+    case CHESS_DRAW_REPETITION:
+    case CHESS_DRAW_PERPETUAL: {
+      int seen = 0;
+      for (const std::string &b : recorded.boards)
+        seen += b == recorded.boards.back();
+      EXPECT_GE(seen, 3) << "the final position occurred three times";
+      break;
+    }
+    default:
+      EXPECT_FALSE(last.empty()) << "a draw with moves left, state " << state;
+    }
     EXPECT_NE(std::string(gChessGame->capturesDialog->GetTitleText()), "");
     if (skill == 1)
       Snap("chess-game-over-dialog");
@@ -358,4 +478,19 @@ TEST_F(ChessInGamehall, KeysActOnlyOnThePersonsTurnAndUndoFollowsItsRules) {
   compat::ScriptMessageBoxAnswers({IDNO});
   gChessRoom->NewGame(false);
   EXPECT_EQ(core->moveNumber, 3);
+}
+
+TEST_F(ChessInGamehall, APromotionQuestionEndsWithAQueenWhenTheRoomGoes) {
+  SetOptions(1, 1);
+  OpenChess();
+  ASSERT_TRUE(RunUntilPersonMoves());
+  program_.shell()->afterFrame = [this] {
+    if (gChessGame && gChessGame->promoteDialog && gChessGame->promoteDialog->running)
+      program_.shell()->NewRoom(1000);
+  };
+  EXPECT_EQ(gChessRoom->AskPromotion(CHSBLACK), BQUEEN);
+  program_.shell()->afterFrame = nullptr;
+  program_.RunFrames(3);
+  EXPECT_EQ(program_.shell()->GetCurrentRoomNum(), 1000);
+  EXPECT_EQ(gChessGame, nullptr);
 }
