@@ -33,11 +33,15 @@ template <size_t N> const ChessCommentRow *Find(const ChessCommentRow (&rows)[N]
   return nullptr;
 }
 
+ChessCommentSink commentSink = nullptr;
+
 void Cue(vokScript *client) {
   if (client)
     client->SetTicks(0);
 }
 } // namespace
+
+void SetChessCommentSink(ChessCommentSink sink) { commentSink = sink; }
 
 const ChessCommentRow *FindChessCommentRow(bool engineMove, int category) {
   return engineMove ? Find(kAfterEngineMove, category) : Find(kAfterPersonMove, category);
@@ -112,10 +116,13 @@ void ChessGame::Comment(int first, vokScript *client, int second, double chance,
     speaker = currentPlayer;
   Player *player = speaker ? shell->GetSeatPlayer(speaker->seat) : nullptr;
   Character *character = player ? player->GetCharacter() : nullptr;
-  if (!character || (player->IsCharacterTalking() && !forced)) {
+  if ((!character && !commentSink) || (player && player->IsCharacterTalking() && !forced)) {
     Cue(client);
     return;
   }
   const SituationReport report{speaker->seat, first, second, chance, importance};
-  character->DoLipSyncComplete(&report, client, 0, -1, true);
+  if (commentSink)
+    commentSink(report, client);
+  else
+    character->DoLipSyncComplete(&report, client, 0, -1, true);
 }

@@ -7,8 +7,18 @@
 #include "chess/ChessRoom.h"
 #include "shell/Shell.h"
 
+std::vector<int> ChessRoomScript::RecentStates() const {
+  std::vector<int> states;
+  const int first = recentCount_ > kKept ? recentCount_ - kKept : 0;
+  for (int i = first; i < recentCount_; ++i)
+    states.push_back(recent_[i % kKept]);
+  return states;
+}
+
 void ChessRoomScript::ChangeState(int state) {
   vokScript::ChangeState(state);
+  if (recentCount_ == 0 || recent_[(recentCount_ - 1) % kKept] != state)
+    recent_[recentCount_++ % kKept] = state;
   ChessRoom *room = gChessRoom;
   ChessGame *game = room ? room->game : nullptr;
   Shell *shell = GetProductShell();

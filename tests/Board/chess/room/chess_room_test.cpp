@@ -4,6 +4,8 @@
 // new game, keys are refused off the person's turn. Pictures go to build/test-pictures/.
 #include "chess/ChessBoard.h"
 #include "chess/ChessCapturesDialog.h"
+#include "chess/ChessComments.h"
+#include "chess/ChessHost.h"
 #include "chess/ChessCore.h"
 #include "chess/ChessEngine.h"
 #include "chess/ChessGame.h"
@@ -17,11 +19,14 @@
 #include "chess/ChessZone.h"
 #include "chess/ChessRecord.h"
 #include "chess/ChessRoom.h"
+#include "chess/ChessRoomScript.h"
 #include "chess/ChessSettings.h"
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
 #include "platform/WinOS/Window.h"
 #include "win32/msgbox.h"
+#include "platform/hostcalls.h"
+#include "shell/Character.h"
 #include "shell/Player.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
@@ -493,4 +498,101 @@ TEST_F(ChessInGamehall, APromotionQuestionEndsWithAQueenWhenTheRoomGoes) {
   program_.RunFrames(3);
   EXPECT_EQ(program_.shell()->GetCurrentRoomNum(), 1000);
   EXPECT_EQ(gChessGame, nullptr);
+}
+
+namespace {
+std::vector<SituationReport> &Requests() {
+  static std::vector<SituationReport> requests;
+  return requests;
+}
+} // namespace
+
+TEST_F(ChessInGamehall, TheOpponentCommentsByTheMovesCategoryAndItsTables) {
+  SetOptions(1, 1);
+  OpenChess();
+  ASSERT_TRUE(RunUntilPersonMoves());
+  struct Case {
+    std::vector<std::pair<int, int32_t>> pieces;
+    int from, to;
+    int32_t promotion;
+    int random; // the 15-bit draw
+    int category;
+  } cases[] = {
+      {{{56, WKING}, {55, WROOK}, {4, BKING}}, 55, 7, 0, 99, 7},                  // a check
+      {{{56, WKING}, {59, WROOK}, {19, BQUEEN}, {7, BKING}}, 59, 19, 0, 99, 14},  // takes the queen
+      {{{60, WKING}, {63, WROOK}, {0, BKING}, {8, BPAWN}}, 60, 62, 0, 99, 6},     // castles
+      {{{56, WKING}, {9, WPAWN}, {31, BKING}}, 9, 1, WQUEEN, 99, 13},            // a new queen
+      {{{56, WKING}, {35, WPAWN}, {28, BPAWN}, {7, BKING}}, 35, 28, 0, 39, 18},  // 40 in 32768
+      {{{56, WKING}, {35, WPAWN}, {28, BPAWN}, {7, BKING}}, 35, 28, 0, 40, -1},
+      {{{56, WKING}, {7, BKING}, {15, BPAWN}}, 56, 57, 0, 99, -1},                // a quiet king move
+  };
+  static int draw = 0;
+  for (const Case &c : cases) {
+    ChessRecord r;
+    for (const auto &[square, code] : c.pieces)
+      r.board[square] = code;
+    r.lastFrom = r.lastTo = -1;
+    uint8_t blob[kChessRecordSize];
+    WriteChessRecord(r, blob);
+    ASSERT_TRUE(gChessGame->SetPosition(blob));
+    const ChessMove *move = gChessGame->GetEngine()->MakeMove(CHSWHITE, c.from, c.to);
+    ASSERT_NE(move, nullptr) << c.from << "-" << c.to;
+    gChessGame->moveFlags = move->flags;
+    gChessGame->moveExtra = c.promotion ? c.promotion : move->extra;
+    if (c.promotion)
+      gChessGame->GetEngine()->PromotePawn(c.to, c.promotion);
+    draw = c.random;
+    ChessHost::SetRandom([](int) { return draw; });
+    EXPECT_EQ(gChessGame->PickComment(), c.category) << c.from << "-" << c.to;
+  }
+  ChessHost::SetRandom(RandomNumber);
+  // The tables: a row becomes the request of the computer seat; no row, no request.
+  SetChessCommentSink([](const SituationReport &report, vokScript *) { Requests().push_back(report); });
+  Requests().clear();
+  gChessGame->CommentOnEngineMove(nullptr, 14);
+  ASSERT_EQ(Requests().size(), 1u);
+  EXPECT_EQ(Requests()[0].seat, 1);
+  EXPECT_EQ(Requests()[0].situation, 3042);
+  EXPECT_EQ(Requests()[0].alternative, 1073);
+  EXPECT_DOUBLE_EQ(Requests()[0].alternativeProbability, 0.8);
+  EXPECT_DOUBLE_EQ(Requests()[0].importance, 1.0);
+  gChessGame->CommentOnPersonMove(nullptr, 8); // a person's mate: only the result is commented
+  gChessGame->CommentOnEngineMove(nullptr, 2); // the opening categories follow a person's moves only
+  EXPECT_EQ(Requests().size(), 1u);
+  gChessGame->CommentOnPersonMove(nullptr, 18);
+  ASSERT_EQ(Requests().size(), 2u);
+  EXPECT_EQ(Requests()[1].situation, 1154);
+  EXPECT_EQ(Requests()[1].alternative, 1064);
+  EXPECT_DOUBLE_EQ(Requests()[1].importance, 0.75);
+  SetChessCommentSink(nullptr);
+}
+
+TEST_F(ChessInGamehall, TheScriptPacesAMoveAndItsAnswerAndTheEndOfAGame) {
+  SetOptions(1, 1);
+  OpenChess();
+  ASSERT_TRUE(RunUntilPersonMoves());
+  auto *script = static_cast<ChessRoomScript *>(gChessRoom->GetScript());
+  const size_t before = script->RecentStates().size();
+  PlayByClicks(52, 36);
+  ASSERT_TRUE(RunUntilPersonMoves());
+  std::vector<int> states = script->RecentStates();
+  states.erase(states.begin(), states.begin() + static_cast<long>(before));
+  EXPECT_EQ(states, (std::vector<int>{19, 16, 17, 22, 18, 5, 2, 4, 3, 20, 14, 15, 21, 18, 5}));
+  // A resignation: the end of the game through the dialog's OK to the next game.
+  compat::ScriptMessageBoxAnswers({IDYES});
+  gChessGame->Resign();
+  for (int i = 0; i < 200 && !GameOverShown(); ++i)
+    program_.RunFrames(1);
+  ASSERT_TRUE(GameOverShown());
+  EXPECT_STREQ(gChessGame->capturesDialog->GetTitleText(), program_.shell()->GetString("SID_CHESS_WHITE_RESIGNS"));
+  EXPECT_STREQ(gChessGame->capturesDialog->GetResultText(), "");
+  const ChessSettings s = Settings();
+  EXPECT_EQ(s.gamesLost, 1);
+  const size_t atEnd = script->RecentStates().size();
+  gChessGame->capturesDialog->GetOkButton()->DoClick();
+  program_.RunFrames(3);
+  states = script->RecentStates();
+  states.erase(states.begin(), states.begin() + static_cast<long>(atEnd) - 3);
+  EXPECT_EQ(states, (std::vector<int>{6, 7, 10, 11, 1}));
+  EXPECT_TRUE(gChessRoom->IsGameOver());
 }
