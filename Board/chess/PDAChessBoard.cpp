@@ -81,12 +81,13 @@ int PDAChessBoard::GetSquareY(int square) const {
   return squareTable && i >= 0 && i < 64 ? squareTable[i].y : 0;
 }
 
+// A square's hit box is as wide as the step to the next column (51 pixels on marble).
 int PDAChessBoard::SquareAt(int x, int y) const {
   if (!squareTable)
     return -1;
   const int w = squareTable[1].x - squareTable[0].x, h = squareTable[8].y - squareTable[0].y;
   for (int i = 0; i < 64; ++i)
-    if (x >= squareTable[i].x && x <= squareTable[i].x + w && y >= squareTable[i].y && y <= squareTable[i].y + h)
+    if (x >= squareTable[i].x && x < squareTable[i].x + w && y >= squareTable[i].y && y < squareTable[i].y + h)
       return flipped_ ? 63 - i : i;
   return -1;
 }

@@ -11,6 +11,7 @@
 #include "chess/ChessGame.h"
 #include "chess/ChessMoveGen.h"
 #include "chess/ChessPDA.h"
+#include "chess/ChessPiece.h"
 #include "chess/PDAChessPiece.h"
 #include "chess/ChessPlayer.h"
 #include "chess/ChessPosition.h"
@@ -23,6 +24,8 @@
 #include "chess/ChessSettings.h"
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
+#include "platform/globals.h"
+#include "voklib/vokmenuitem.h"
 #include "platform/WinOS/Window.h"
 #include "win32/msgbox.h"
 #include "platform/hostcalls.h"
@@ -595,4 +598,70 @@ TEST_F(ChessInGamehall, TheScriptPacesAMoveAndItsAnswerAndTheEndOfAGame) {
   states.erase(states.begin(), states.begin() + static_cast<long>(atEnd) - 3);
   EXPECT_EQ(states, (std::vector<int>{6, 7, 10, 11, 1}));
   EXPECT_TRUE(gChessRoom->IsGameOver());
+}
+
+TEST_F(ChessInGamehall, SquaresUnderThePointerOnBothBoardsAndTheTwoDimensionalUpdate) {
+  SetOptions(1, 1);
+  OpenChess();
+  ASSERT_TRUE(RunUntilPersonMoves());
+  const PDAChessBoard *flat = gChessPDA->GetBoard();
+  struct Hit {
+    int x, y, square;
+  } flatHits[] = {{114, 15, 0}, {164, 15, 0}, {165, 15, 1}, {113, 15, -1}, {140, 400, 56}, {600, 200, -1}};
+  for (const Hit &h : flatHits)
+    EXPECT_EQ(flat->SquareAt(h.x, h.y), h.square) << h.x << "," << h.y;
+  ChessBoard *board = gChessGame->GetBoard();
+  ASSERT_FALSE(board->IsFlipped());
+  Hit solidHits[] = {{60, 400, 56},  // the near left corner: a1
+                     {319, 250, 19}, // on the line between d6 and e6: the lower display index
+                     {140, 198, 0},  {10, 10, -1}};
+  for (const Hit &h : solidHits)
+    EXPECT_EQ(board->SquareAt(h.x, h.y), h.square) << h.x << "," << h.y;
+  board->Flip();
+  EXPECT_EQ(board->SquareAt(60, 400), 7) << "flipped, the near left corner is h8";
+  board->Flip();
+  // Castling on the queen's side empties two squares and changes two, without a rebuild.
+  ChessRecord r;
+  r.board[60] = WKING;
+  r.board[56] = WROOK;
+  r.board[4] = BKING;
+  r.board[15] = BPAWN;
+  r.lastFrom = r.lastTo = -1;
+  uint8_t blob[kChessRecordSize];
+  WriteChessRecord(r, blob);
+  ASSERT_TRUE(gChessGame->SetPosition(blob));
+  ASSERT_TRUE(RunUntilPersonMoves());
+  const PDAChessPiece *rook = gChessPDA->PieceAt(56);
+  ASSERT_NE(rook, nullptr);
+  PlayByClicks(60, 58);
+  ASSERT_TRUE(RunUntilPersonMoves());
+  EXPECT_EQ(gChessGame->GetEngine()->GetSquare(58), WKING);
+  EXPECT_EQ(gChessGame->GetEngine()->GetSquare(59), WROOK);
+  EXPECT_EQ(gChessPDA->PieceAt(56), nullptr);
+  EXPECT_EQ(gChessPDA->PieceAt(60), nullptr);
+  ASSERT_NE(gChessPDA->PieceAt(59), nullptr);
+  EXPECT_EQ(gChessPDA->PieceAt(59)->GetCode(), WROOK);
+  EXPECT_EQ(gChessPDA->PieceAt(58)->GetCode(), WKING);
+  ASSERT_NE(board->PieceAt(59), nullptr) << "the 3D pieces follow a move entered on the 2D board";
+  EXPECT_EQ(board->PieceAt(59)->GetCode(), WROOK);
+}
+
+TEST_F(ChessInGamehall, WithoutTheDiscOnlyTheMarbleBoardIsPlayed) {
+  SetOptions(1, 0, 1); // asks for the 3D board, and wood when flat
+  gFramework.fullCopy = true;
+  OpenChess();
+  ASSERT_TRUE(RunUntilPersonMoves());
+  EXPECT_TRUE(gChessPDA->IsShown());
+  EXPECT_FALSE(gChessPDA->IsWood());
+  EXPECT_TRUE(gChessGame->GetBoard()->IsHidden());
+  ASSERT_NE(gChessRoom->FindMenuItem(3006003), nullptr);
+  EXPECT_FALSE(gChessRoom->FindMenuItem(3006003)->IsEnabled());
+  vokEvent space;
+  space.type = kEventKeyTyped;
+  space.key = ' ';
+  gChessRoom->HandleEvent(&space);
+  program_.RunFrames(1);
+  EXPECT_TRUE(gChessPDA->IsShown());
+  EXPECT_EQ(Settings().board2D, 0) << "the choice is kept for a run with the disc";
+  gFramework.fullCopy = false;
 }
