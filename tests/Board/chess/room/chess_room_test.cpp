@@ -20,6 +20,7 @@
 #include "chess/ChessZone.h"
 #include "chess/ChessRecord.h"
 #include "chess/ChessRoom.h"
+#include "chess/ChessRoomInterface.h"
 #include "chess/ChessRoomScript.h"
 #include "chess/ChessSettings.h"
 #include "platform/VApplication.h"
@@ -664,4 +665,41 @@ TEST_F(ChessInGamehall, WithoutTheDiscOnlyTheMarbleBoardIsPlayed) {
   EXPECT_TRUE(gChessPDA->IsShown());
   EXPECT_EQ(Settings().board2D, 0) << "the choice is kept for a run with the disc";
   gFramework.fullCopy = false;
+}
+
+TEST(ChessDescriptor, SeatsBlocksAndMenusOfTheGame) {
+  ChessRoomInterface chess;
+  PlayerCounts counts{7, 0, 0, 0, 0, 0, 0};
+  ASSERT_TRUE(chess.GetPlayerCounts(&counts, 0));
+  EXPECT_EQ(counts.wanted, 7) << "left unchanged";
+  EXPECT_EQ(counts.minPlayers, 2);
+  EXPECT_EQ(counts.maxPlayers, 2);
+  EXPECT_EQ(counts.minHumans, 1) << "no computer-only game";
+  EXPECT_EQ(counts.maxHumans, 2);
+  EXPECT_EQ(counts.maxComputers, 1);
+  EXPECT_FALSE(chess.GetPlayerCounts(nullptr, 0));
+  EXPECT_EQ(chess.GetSettingsSize(), 28);
+  uint8_t block[kChessSettingsSize] = {};
+  ChessSettings s;
+  s.gamesPlayed = 5;
+  s.skillLevel = 3;
+  WriteChessSettings(s, block);
+  ASSERT_TRUE(chess.SetDefaultSettings(block));
+  EXPECT_EQ(ReadChessSettings(block).gamesPlayed, 5);
+  EXPECT_EQ(ReadChessSettings(block).skillLevel, 2);
+  s = ReadChessSettings(block);
+  s.woodBoard = 1;
+  WriteChessSettings(s, block);
+  ASSERT_TRUE(chess.ClearStatistics(block));
+  EXPECT_EQ(ReadChessSettings(block).gamesPlayed, 0);
+  EXPECT_EQ(ReadChessSettings(block).woodBoard, 1);
+  EXPECT_FALSE(chess.HandleMenuCommand(3006000, 3006001)) << "only from a games menu";
+  EXPECT_FALSE(chess.HandleMenuCommand(3006002, 100029));
+  const MenuDefinition *menus = chess.GetMenuDefinitions();
+  ASSERT_NE(menus, nullptr);
+  EXPECT_EQ(menus[0].menuId, 3006001);
+  EXPECT_STREQ(chess.GetShortName(), "chess");
+  char name[ChessRoomInterface::kNameSize];
+  EXPECT_FALSE(chess.CopyName(nullptr));
+  EXPECT_TRUE(chess.CopyName(name));
 }
