@@ -703,3 +703,40 @@ TEST(ChessDescriptor, SeatsBlocksAndMenusOfTheGame) {
   EXPECT_FALSE(chess.CopyName(nullptr));
   EXPECT_TRUE(chess.CopyName(name));
 }
+
+TEST_F(ChessInGamehall, ADrawOfferIsDeclinedInTheOpeningAndAcceptedByABareKing) {
+  SetOptions(1, 1);
+  OpenChess();
+  ASSERT_TRUE(RunUntilPersonMoves());
+  compat::ScriptMessageBoxAnswers({IDYES});
+  gChessGame->OfferDraw();
+  for (int i = 0; i < 5; ++i)
+    program_.RunFrames(1);
+  std::vector<compat::MessageBoxRecord> boxes = compat::ShownMessageBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].text, program_.shell()->GetString("SID_CHESS_DRAWDECLINED"));
+  EXPECT_EQ(gChessGame->drawOffered, 0);
+  EXPECT_TRUE(gChessGame->CanPersonMove()) << "the game goes on with the same player to move";
+  // The engine has nothing but its king: it takes the draw.
+  ChessRecord r;
+  r.board[60] = WKING;
+  r.board[48] = WPAWN;
+  r.board[59] = WQUEEN;
+  r.board[4] = BKING;
+  r.lastFrom = r.lastTo = -1;
+  uint8_t blob[kChessRecordSize];
+  WriteChessRecord(r, blob);
+  ASSERT_TRUE(gChessGame->SetPosition(blob));
+  ASSERT_TRUE(RunUntilPersonMoves());
+  compat::ScriptMessageBoxAnswers({IDYES});
+  gChessGame->OfferDraw();
+  for (int i = 0; i < 200 && !GameOverShown(); ++i)
+    program_.RunFrames(1);
+  ASSERT_TRUE(GameOverShown());
+  boxes = compat::ShownMessageBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].text, program_.shell()->GetString("SID_CHESS_DRAWACCEPTED"));
+  EXPECT_EQ(gChessGame->GetEngine()->GetGameState(), CHESS_DRAW_AGREED);
+  EXPECT_STREQ(gChessGame->capturesDialog->GetResultText(), program_.shell()->GetString("SID_CHESS_BYMUTUALAGREEMENT"));
+  EXPECT_EQ(Settings().gamesDrawn, 1);
+}
