@@ -1,5 +1,6 @@
 // Chess engine speed: perft from the start position, search nodes per second at the
-// playing levels and at fixed depths, allocations during a search, and the perft rate
+// playing levels and at fixed depths, the engine's move at each level with the longest gap
+// between message pumps, allocations during a search, and the perft rate
 // of the outside reference program measured in the same run.
 #include "chess/ChessCore.h"
 #include "chess/ChessEngine.h"
@@ -9,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -77,6 +79,37 @@ void RunSearch(benchmark::State &state, const char *fen, bool middleGame, int le
 
 void BM_SearchLevel(benchmark::State &state) { RunSearch(state, kMiddleGame, true, static_cast<int>(state.range(0)), 0); }
 BENCHMARK(BM_SearchLevel)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The engine's move as the room asks for it, at each level, and the longest gap between
+// two calls of the message pump while it thinks (the window stays responsive below 50 ms).
+std::chrono::steady_clock::time_point lastPump;
+double longestGapMs = 0;
+
+void MeasurePump() {
+  const auto now = std::chrono::steady_clock::now();
+  longestGapMs = std::max(longestGapMs, std::chrono::duration<double, std::milli>(now - lastPump).count());
+  lastPump = now;
+}
+
+void BM_EngineMoveAtLevel(benchmark::State &state) {
+  ChessEngine engine;
+  engine.Init();
+  ChessCore &core = *engine.GetCore();
+  ChessHost::SetPump(MeasurePump);
+  longestGapMs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    LoadInto(engine, kMiddleGame, true);
+    core.SetLevel(static_cast<int>(state.range(0)));
+    lastPump = std::chrono::steady_clock::now();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(engine.GetWhiteMove());
+    MeasurePump(); // the gap from the last pump to the answer counts too
+  }
+  ChessHost::SetPump(nullptr);
+  state.counters["longest_pump_gap_ms"] = longestGapMs;
+}
+BENCHMARK(BM_EngineMoveAtLevel)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void BM_SearchDepth(benchmark::State &state) { RunSearch(state, kEnding, false, 2, static_cast<int>(state.range(0))); }
 BENCHMARK(BM_SearchDepth)->DenseRange(4, 6)->Unit(benchmark::kMillisecond);

@@ -1,3 +1,97 @@
 #include "chess/ChessRoomInterface.h"
+#include "chess/ChessRoom.h"
+#include "shell/Shell.h"
+#include "shell/menutables.h"
 
-ChessRoomInterface::ChessRoomInterface() : PlaceholderRoomInterface({5, "SID_CHESS_CHESS", 3006000, "chess", 2, 2, 28}) {}
+#include <cstdio>
+
+namespace {
+const int kBase = 3006000;
+const char *const kNoNames[] = {nullptr};
+const MenuItemRecord kGamesMenuEntry[] = {{kBase, "SID_CHESS_CHESS", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
+const MenuItemRecord kGameMenuItems[] = {{3006004, "SID_SHELL_MENU_REQUESTDRAW", -1, 0},
+                                         {3006005, "SID_SHELL_MENU_RESIGN", -1, 0},
+                                         {3006006, "SID_SHELL_MENU_UNDO", -1, 0},
+                                         {3006002, "SID_CHESS_MENU_SHOWCAPTURES", -1, 0},
+                                         {3006003, "SID_CHESS_MENU_SHOW2D3DBOARD", -1, 32},
+                                         {-1, "SID_GENERIC_EMPTY", -1, 0}};
+const MenuDefinition kMenus[] = {{3006001, {3006002, 3006003, -2, 3006004, 3006005, 3006006, -1}},
+                                 {3006007, {100106, 100105, -1}},
+                                 {3006008, {100106, 100105, -1}},
+                                 {-1, {-1}}};
+} // namespace
+
+Room *ChessRoomInterface::CreateRoom() { return new ChessRoom; }
+
+const char *ChessRoomInterface::GetName() {
+  return GetProductShell() ? GetProductShell()->GetString("SID_CHESS_CHESS") : "SID_CHESS_CHESS";
+}
+
+bool ChessRoomInterface::CopyName(char *buffer) {
+  if (!buffer)
+    return false;
+  std::snprintf(buffer, kNameSize, "%s", GetName());
+  return true;
+}
+
+// Loose files come from the data set's packages: no development folders, no package of its own.
+const char *const *ChessRoomInterface::GetResourceFolders() { return kNoNames; }
+const char *const *ChessRoomInterface::GetPrfFileNames() { return kNoNames; }
+
+bool ChessRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) {
+  if (!counts)
+    return false;
+  counts->minPlayers = counts->maxPlayers = 2;
+  counts->minHumans = 1;
+  counts->maxHumans = 2;
+  counts->minComputers = 0;
+  counts->maxComputers = 1;
+  return true;
+}
+
+bool ChessRoomInterface::SetDefaultSettings(uint8_t *block) {
+  if (!block)
+    return false;
+  WriteChessOptionDefaults(block);
+  return true;
+}
+
+bool ChessRoomInterface::ApplySavedSettings(const uint8_t *block) {
+  Shell *shell = GetProductShell();
+  uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(kChessGameId) : nullptr;
+  if (!block || !mine)
+    return false;
+  const ChessSettings saved = ReadChessSettings(block);
+  ChessSettings s = ReadChessSettings(mine);
+  s.reserved = saved.reserved;
+  s.board2D = saved.board2D;
+  s.woodBoard = saved.woodBoard;
+  s.alternateColors = saved.alternateColors;
+  s.playerIsWhite = saved.playerIsWhite;
+  s.skillLevel = saved.skillLevel;
+  WriteChessSettings(s, mine);
+  return true;
+}
+
+bool ChessRoomInterface::ClearStatistics(uint8_t *block) {
+  if (!block)
+    return false;
+  ClearChessStatistics(block);
+  return true;
+}
+
+// The statistics dialog is not built yet; its rows follow it.
+bool ChessRoomInterface::FillStatistics(StatisticsDialog *, Player *) { return false; }
+bool ChessRoomInterface::LayoutStatistics(StatisticsDialog *) { return false; }
+
+const MenuItemRecord *ChessRoomInterface::GetMenuItems() { return kGamesMenuEntry; }
+const MenuDefinition *ChessRoomInterface::GetMenuDefinitions() { return kMenus; }
+const MenuItemRecord *ChessRoomInterface::GetGameMenuItems() { return kGameMenuItems; }
+
+bool ChessRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
+  if (command != kBase || (menuId != shellmenu::kGamesMenu && menuId != shellmenu::kGameGamesMenu))
+    return false;
+  if (Shell *shell = GetProductShell())
+    shell->StartGame(kChessGameId, -1);
+  return true;
+}

@@ -52,7 +52,7 @@ ChessMove *ChessSearch::SearchMove(int side) {
     if (chessCore)
       chessCore->Refresh();
   }
-  result = moveTable[rootPly_][rootBest_ < 0 ? 0 : rootBest_];
+  result = haveRootBest_ ? rootBestMove_ : moveTable[rootPly_][0];
   result.piece = chessPos.gameBoard[result.from];
   return &result;
 }
@@ -66,7 +66,7 @@ int ChessSearch::Search(int side, int rootPly) {
   iterations = 0;
   aborted_ = false;
   rootPly_ = rootPly;
-  rootBest_ = -1;
+  haveRootBest_ = false;
   startClock = nowClock = static_cast<int32_t>(timeGetTime());
   lastPump_ = static_cast<uint32_t>(startClock);
   if (chessCore)
@@ -80,8 +80,10 @@ int ChessSearch::Search(int side, int rootPly) {
     const int v = Node(side, rootPly, depth, lower, upper);
     if (aborted_)
       break;
-    if (iterationBest_ >= 0)
-      rootBest_ = iterationBest_;
+    if (iterationBest_ >= 0) {
+      rootBestMove_ = moveTable[rootPly][iterationBest_];
+      haveRootBest_ = true;
+    }
     r = v;
     ++iterations;
     lower = r - 100;
@@ -91,13 +93,14 @@ int ChessSearch::Search(int side, int rootPly) {
     if (d > maxDepth)
       break;
   }
-  if (rootBest_ < 0) {
+  if (!haveRootBest_) {
     // No move reached -8000: take the first legal one.
     const int n = ChessMoveGen::GenerateMoves(side, rootPly);
-    for (int i = 0; i < n && rootBest_ < 0; ++i)
+    for (int i = 0; i < n && !haveRootBest_; ++i)
       if (ChessPosition::MakeMove(side, moveTable[rootPly][i], undo[rootPly])) {
         ChessPosition::UnmakeMove(undo[rootPly]);
-        rootBest_ = i;
+        rootBestMove_ = moveTable[rootPly][i];
+        haveRootBest_ = true;
       }
   }
   return r;

@@ -47,8 +47,11 @@ private:
   int Leaf(int side, int ply);
 
   int32_t rootPly_ = 0;
-  int32_t rootBest_ = -1;      // of the last finished iteration
-  int32_t iterationBest_ = -1; // of the running one
+  // The root move of the last finished iteration, kept as a move: unmaking moves may
+  // reorder the piece lists, so the next generation of the root list can differ.
+  ChessMove rootBestMove_;
+  bool haveRootBest_ = false;
+  int32_t iterationBest_ = -1; // index into the running iteration's root list
   uint32_t lastPump_ = 0;
   int32_t lineLength_[MAXPLY] = {};
   bool aborted_ = false;

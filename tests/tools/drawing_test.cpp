@@ -60,3 +60,28 @@ TEST(DiscDrawing, BadDrawingsAreRefusedWithTheirLine) {
     EXPECT_EQ(error, c.error) << c.text;
   }
 }
+
+// A label's \uXXXX is that code point: the chess king is drawn, not the escape's letters,
+// and text without a whole escape stays as written.
+TEST(DiscDrawing, ALabelTakesACodePointEscape) {
+  auto inkOf = [](const std::string &label) {
+    std::string error;
+    std::vector<uint8_t> bytes =
+        discbuilder::MakeDrawnSprite("size 40 40\ncel\ntext 0 0 40 40 101010 32 " + label + "\n", error);
+    EXPECT_FALSE(bytes.empty()) << error;
+    TSprite sprite(kResTEX, 1, bytes.data(), static_cast<uint32_t>(bytes.size()));
+    std::vector<uint8_t> ink;
+    uint8_t rgba[4];
+    int kind = 0;
+    for (int y = 0; y < sprite.GetHeight(0, 0); ++y)
+      for (int x = 0; x < sprite.GetWidth(0, 0); ++x) {
+        sprite.GetPixel(0, 0, x, y, rgba, kind);
+        ink.push_back(rgba[3]);
+      }
+    return std::make_pair(sprite.GetWidth(0, 0) * 1000 + sprite.GetHeight(0, 0), ink);
+  };
+  const auto king = inkOf("\\u2654"), written = inkOf("\\u265"), letters = inkOf("u2654");
+  EXPECT_NE(king, letters) << "the escape is not drawn as its letters";
+  EXPECT_NE(king, written);
+  EXPECT_EQ(inkOf("\xE2\x99\x94"), king) << "the same glyph as the code point written in UTF-8";
+}

@@ -3,7 +3,9 @@
 #include "packages.h"
 #include "platform/texbuilder.h"
 
+#include <cctype>
 #include <sstream>
+#include <string>
 
 namespace discbuilder {
 namespace {
@@ -15,11 +17,38 @@ bool ReadColour(const std::string &word, uint32_t &rgb) {
   return word.size() == 6 && *end == 0 && rgb != kKey;
 }
 
+void AppendUtf8(std::string &out, uint32_t c) {
+  if (c < 0x80) {
+    out += char(c);
+  } else if (c < 0x800) {
+    out += char(0xC0 | c >> 6), out += char(0x80 | (c & 0x3F));
+  } else {
+    out += char(0xE0 | c >> 12), out += char(0x80 | (c >> 6 & 0x3F)), out += char(0x80 | (c & 0x3F));
+  }
+}
+
+bool IsHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+
+// A label's \uXXXX (four hex digits) is that code point, so the sources stay ASCII.
+std::string ExpandCodePoints(const std::string &label) {
+  std::string out;
+  for (size_t i = 0; i < label.size(); ++i) {
+    if (label[i] == '\\' && i + 5 < label.size() && label[i + 1] == 'u' && IsHex(label[i + 2]) &&
+        IsHex(label[i + 3]) && IsHex(label[i + 4]) && IsHex(label[i + 5])) {
+      AppendUtf8(out, static_cast<uint32_t>(std::stoul(label.substr(i + 2, 4), nullptr, 16)));
+      i += 5;
+    } else {
+      out += label[i];
+    }
+  }
+  return out;
+}
+
 std::string RestOfLine(std::istringstream &in) {
   std::string rest;
   std::getline(in, rest);
   size_t start = rest.find_first_not_of(' ');
-  return start == std::string::npos ? "" : rest.substr(start);
+  return start == std::string::npos ? "" : ExpandCodePoints(rest.substr(start));
 }
 
 bool IsShape(const std::string &word) {

@@ -6,7 +6,8 @@
 //   SHAPE X Y W H RRGGBB [label words...]     rect, frame, border, disc, up or down, with a
 //                                             label centred on it in a colour that reads
 //   text X Y W H RRGGBB PIXELS words...       a bold text centred in the box, in the colour
-// '#' starts a comment. Nothing drawn is transparent.
+// A label's \uXXXX is the code point of its four hex digits (so the chess glyphs U+2654 to
+// U+265F can be drawn). '#' starts a comment. Nothing drawn is transparent.
 #pragma once
 #include <cstdint>
 #include <string>

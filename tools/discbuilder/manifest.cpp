@@ -1,6 +1,7 @@
 #include "manifest.h"
 #include "battleships.h"
 #include "characters.h"
+#include "chessviews.h"
 #include "drawing.h"
 #include "fonts.h"
 #include "mjlayouts.h"
@@ -241,6 +242,18 @@ std::string AddDrawing(const Context &c, const std::vector<std::string> &args) {
   return sprite.empty() ? args[2] + ", " + error : c.packages->Add(package, kResTEX, number, sprite);
 }
 
+// PACKAGE DATA: the 3D chessboard's views from its lattice of square corners.
+std::string AddChessViews(const Context &c, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]), source = Inside(c.data, args[1]);
+  if (package.empty() || source.empty())
+    return "path outside its folder: " + args[0] + " <- " + args[1];
+  std::vector<uint8_t> bytes;
+  if (std::string error = ReadSource(source, bytes); !error.empty())
+    return error;
+  std::string error = AddChessBoardViews(*c.packages, package, std::string(bytes.begin(), bytes.end()));
+  return error.empty() ? "" : args[1] + ", " + error;
+}
+
 // WxH RRGGBB INK FONTFILE POINTS DATA from `first` on: a plain picture with the lines
 // of a text source centred on it.
 std::string ReadTextPicture(const Context &c, const std::vector<std::string> &args, size_t first, TextPicture &picture,
@@ -385,6 +398,7 @@ const struct {
     {"fntf", 3, 3, AddFontFile},
     {"wav", 4, 4, AddTone},
     {"drawing", 3, 3, AddDrawing},
+    {"chess3d", 2, 2, AddChessViews},
     {"picture", 8, 8, AddTextPicture},
     {"movie", 8, 8, WriteMovie},
     {"character", 2, 2, AddCharacter},

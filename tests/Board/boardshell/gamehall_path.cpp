@@ -19,7 +19,7 @@
 #include <cstring>
 
 namespace {
-const int kMainScreen = 1000, kChess = 5;
+const int kMainScreen = 1000, kStandInGame = 4; // Checkers, still a stand-in room
 } // namespace
 
 GamehallPath::GamehallPath(Click click, Type type, Confirm confirm, std::string pictureName, int patienceFrames)
@@ -72,9 +72,9 @@ void GamehallPath::AfterFrame() {
     VWindow *window = gApplication->GetWindow();
     window->RedrawAll();
     SaveFrameBufferPng(*window->GetFrameBuffer(), picture_);
-    ClickCentre(gMainScreenRoom->FindButton(kChess));
+    ClickCentre(gMainScreenRoom->FindButton(kStandInGame));
     stage_ = kToGame;
-  } else if (stage_ == kToGame && room == kChess) {
+  } else if (stage_ == kToGame && room == kStandInGame) {
     ClickCentre(shell->GetMainPlane()->GetButton(kPlaceholderBackButton));
     stage_ = kBack;
   } else if (stage_ == kBack && room == kMainScreen) {

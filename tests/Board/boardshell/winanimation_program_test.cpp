@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-const int kStandInGame = 5;
+const int kStandInGame = 4; // Checkers, still a stand-in room
 
 class CountingScript : public vokScript {
 public:

@@ -1,5 +1,6 @@
 // Gamehall's whole path on an X server of its own, with real X11 input through xdotool: a
-// new player signed in, the main screen, Chess and back, and quitting through the exit screen.
+// new player signed in, the main screen, a stand-in game (Checkers) and back, and quitting
+// through the exit screen.
 #include "tests/Board/boardshell/gamehall_path.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "win32/msgbox.h"
@@ -58,7 +59,7 @@ TEST(GamehallOnX11, FromTheMainScreenThroughAGameAndBackToTheExitScreen) {
   path = nullptr;
   EXPECT_FALSE(gWindowId.empty()) << "the window was on the X server";
   EXPECT_FALSE(driver.GaveUp());
-  EXPECT_EQ(driver.RoomsSeen(), (std::vector<int>{1000, 5, 1000, 1100}));
+  EXPECT_EQ(driver.RoomsSeen(), (std::vector<int>{1000, 4, 1000, 1100}));
   EXPECT_TRUE(compat::ShownMessageBoxes().empty()) << "the quit question was answered on the X server";
   EXPECT_TRUE(std::filesystem::exists(driver.PicturePath()));
 }

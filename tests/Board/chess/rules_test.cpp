@@ -34,6 +34,21 @@ TEST_F(ChessRulesTest, RepetitionCountsFromTheSecondRecordEntry) {
   EXPECT_EQ(core.repetitionCount, 3);
 }
 
+// Kings walking in the rook ending of a recorded game: their placement comes back after an
+// odd number of moves (a triangle), with the other side to move, so no position has
+// occurred three times and the game goes on; the engine still has its move.
+TEST_F(ChessRulesTest, AKingsTriangleIsNoRepetition) {
+  Load("3k4/8/6p1/7p/7P/2r4P/6K1/8 w - - 32 88");
+  Play({"g2f2", "d8d7", "f2g2", "d7d8", "g2f2", "d8c8", "f2f1", "c8d7", "f1f2", "d7d8", "f2g1", "d8e7", "g1f2",
+        "e7d8"});
+  EXPECT_FALSE(core.IsRepetition());
+  EXPECT_EQ(core.GetGameState(), CHESS_IN_PROGRESS);
+  EXPECT_NE(engine.GetWhiteMove(), nullptr);
+  // The same walk once more brings the real repetitions: the draw comes.
+  Play({"f2g2", "d8d7", "g2f2", "d7d8", "f2g2", "d8d7", "g2f2", "d7d8"});
+  EXPECT_EQ(core.GetGameState(), CHESS_DRAW_REPETITION);
+}
+
 TEST_F(ChessRulesTest, RepeatedChecksMakeItPerpetual) {
   for (int round = 0; round < 4; ++round)
     Play({"g1f3", "g8f6", "f3g1", "f6g8"});

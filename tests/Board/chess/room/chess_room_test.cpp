@@ -1,0 +1,742 @@
+// Chess in Gamehall headless with the data set: the room opens from the shell, a person
+// plays whole games by clicks on the 2D board against the engine, promotes through the
+// dialog, the result reaches the player file, saves round-trip and damaged ones start a
+// new game, keys are refused off the person's turn. Pictures go to build/test-pictures/.
+#include "chess/ChessBoard.h"
+#include "chess/ChessCapturesDialog.h"
+#include "chess/ChessComments.h"
+#include "chess/ChessHost.h"
+#include "chess/ChessCore.h"
+#include "chess/ChessEngine.h"
+#include "chess/ChessGame.h"
+#include "chess/ChessMoveGen.h"
+#include "chess/ChessPDA.h"
+#include "chess/ChessPiece.h"
+#include "chess/PDAChessPiece.h"
+#include "chess/ChessPlayer.h"
+#include "chess/ChessPosition.h"
+#include "chess/ChessTypes.h"
+#include "chess/ChessPromoteDialog.h"
+#include "chess/ChessZone.h"
+#include "chess/ChessRecord.h"
+#include "chess/ChessRoom.h"
+#include "chess/ChessRoomInterface.h"
+#include "chess/ChessRoomScript.h"
+#include "chess/ChessSettings.h"
+#include "platform/VApplication.h"
+#include "platform/VWindow.h"
+#include "platform/globals.h"
+#include "voklib/vokmenuitem.h"
+#include "platform/WinOS/Window.h"
+#include "win32/msgbox.h"
+#include "platform/hostcalls.h"
+#include "shell/Character.h"
+#include "shell/Player.h"
+#include "tests/Board/boardshell/gamehall_sandbox.h"
+#include "tests/testshell/png.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokscript.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHandle(); }
+
+// The legal moves of a side in the engine's position, tried on the board and taken back.
+std::vector<std::pair<int, int>> LegalMoves(int side) {
+  std::vector<std::pair<int, int>> moves;
+  const int ply = MAXPLY - 1;
+  const int n = ChessMoveGen::GenerateMoves(side, ply);
+  for (int i = 0; i < n; ++i) {
+    ChessUndo undo;
+    if (ChessPosition::MakeMove(side, moveTable[ply][i], undo)) {
+      ChessPosition::UnmakeMove(undo);
+      moves.emplace_back(moveTable[ply][i].from, moveTable[ply][i].to);
+    }
+  }
+  return moves;
+}
+
+
+// The moves of a game as the engine recorded them, in the reference's notation, with the
+// board after each and whether it reset the fifty-move count.
+struct RecordedGame {
+  std::vector<std::string> moves;
+  std::vector<std::string> boards; // the 64 codes and the side to move after each move
+  std::vector<bool> resets;
+};
+
+void RecordNewMoves(RecordedGame &game) {
+  ChessCore *core = gChessGame ? gChessGame->GetEngine()->GetCore() : nullptr;
+  if (!core || core->moveNumber <= static_cast<int>(game.moves.size()))
+    return;
+  const ChessMove &m = core->lastMove;
+  std::string text = std::string(squareName[m.from]) + squareName[m.to];
+  const int32_t placed = gChessGame->GetEngine()->GetSquare(m.to);
+  if (PieceType(m.piece) == CHESS_PAWN && PieceType(placed) != CHESS_PAWN)
+    text += "?pnbrqk"[PieceType(placed)];
+  game.moves.push_back(text);
+  std::string board;
+  for (int s = 0; s < 64; ++s)
+    board += static_cast<char>('G' + gChessGame->GetEngine()->GetSquare(s));
+  board += core->GetWhoseTurn() == CHSWHITE ? 'b' : 'w'; // the mover's turn is toggled later
+  game.boards.push_back(board);
+  game.resets.push_back(m.cap != EMPTY || PieceType(m.piece) == CHESS_PAWN);
+}
+
+std::string FindStockfish() {
+  for (const char *path : {"/usr/games/stockfish", "/usr/bin/stockfish"})
+    if (std::filesystem::exists(path))
+      return path;
+  return {};
+}
+
+// The reference's legal moves after each prefix of the game (perft 1), and whether its
+// final position has checkers.
+struct ReferenceAnswers {
+  std::vector<std::set<std::string>> legal;
+  bool finalCheckers = false;
+};
+
+ReferenceAnswers AskReference(const std::vector<std::string> &moves) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("chess_room_reference_" + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(dir);
+  {
+    std::ofstream commands(dir / "in.txt");
+    for (size_t k = 0; k <= moves.size(); ++k) {
+      commands << "position startpos moves";
+      for (size_t i = 0; i < k; ++i)
+        commands << ' ' << moves[i];
+      commands << "\ngo perft 1\n";
+    }
+    commands << "d\nquit\n";
+  }
+  const std::string command = "'" + FindStockfish() + "' < '" + (dir / "in.txt").string() + "' > '" +
+                              (dir / "out.txt").string() + "' 2>/dev/null";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  ReferenceAnswers answers;
+  answers.legal.emplace_back();
+  std::ifstream lines(dir / "out.txt");
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("Nodes searched", 0) == 0) {
+      answers.legal.emplace_back();
+    } else if (line.rfind("Checkers:", 0) == 0) {
+      answers.finalCheckers = line.find_first_not_of(' ', 9) != std::string::npos;
+    } else if (const size_t colon = line.find(": "); colon == 4 || colon == 5) {
+      answers.legal.back().insert(line.substr(0, colon));
+    }
+  }
+  answers.legal.pop_back();
+  std::filesystem::remove_all(dir);
+  return answers;
+}
+
+class ChessInGamehall : public ::testing::Test {
+protected:
+  void SetUp() override {
+    program_.Start();
+    program_.SignInMainPlayer("Ada");
+  }
+
+  ChessSettings Settings() { return ReadChessSettings(program_.shell()->GetMainPlayerGameSettings(kChessGameId)); }
+
+  void SetOptions(int skill, int board2D, int wood = 0, int playerIsWhite = 1) {
+    uint8_t *block = program_.shell()->GetMainPlayerGameSettings(kChessGameId);
+    ASSERT_NE(block, nullptr);
+    ChessSettings s = ReadChessSettings(block);
+    s.skillLevel = skill;
+    s.board2D = static_cast<uint8_t>(board2D);
+    s.woodBoard = static_cast<uint8_t>(wood);
+    s.playerIsWhite = static_cast<uint8_t>(playerIsWhite);
+    s.alternateColors = 0;
+    WriteChessSettings(s, block);
+  }
+
+  void OpenChess() {
+    program_.shell()->StartGame(kChessGameId, -1);
+    program_.RunFrames(10);
+    ASSERT_EQ(program_.shell()->GetCurrentRoomNum(), kChessGameId);
+    ASSERT_NE(gChessGame, nullptr);
+    ASSERT_NE(gChessPDA, nullptr);
+  }
+
+  bool GameOverShown() const {
+    return gChessGame->capturesDialog && gChessGame->capturesDialog->gameOverMode && gChessGame->capturesDialog->IsShown();
+  }
+
+  // Runs frames until the person may move on the 2D board (or the game-over dialog is up);
+  // a press while the opponent talks only silences him.
+  bool RunUntilPersonMoves(int limit = 3000) {
+    for (int i = 0; i < limit; ++i) {
+      if (GameOverShown() || (gChessGame->CanPersonMove() && !program_.shell()->IsAnyCharacterTalking()))
+        return true;
+      program_.RunFrames(1);
+    }
+    return false;
+  }
+
+  void ClickSquare2D(int square) {
+    const PDAChessBoard *board = gChessPDA->GetBoard();
+    InjectClick(Handle(), board->GetSquareX(square) + 26, board->GetSquareY(square) + 26);
+    program_.RunFrames(1);
+  }
+
+  // Two clicks on the 2D board, the piece and then its target, apart by more than a
+  // double-click time.
+  void PlayByClicks(int from, int to) {
+    ClickSquare2D(from);
+    program_.RunFrames(40);
+    ClickSquare2D(to);
+  }
+
+  // The centre of a square on the 3D board.
+  static void Centre3D(int square, int &x, int &y) {
+    ChessZone zone;
+    zone.Set(gChessGame->GetBoard()->DisplaySquare(square));
+    zone.Centre(x, y);
+  }
+
+  void Snap(const char *name) {
+    gApplication->GetWindow()->RedrawAll();
+    SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath(name));
+  }
+
+  // Answers a promotion question with the button of the given index once it is asked.
+  void AnswerPromotionsWith(int button) {
+    program_.shell()->afterFrame = [button] {
+      ChessPromoteDialog *dialog = gChessGame ? gChessGame->promoteDialog : nullptr;
+      if (dialog && dialog->running && !dialog->done)
+        dialog->GetButton(button)->DoClick();
+    };
+  }
+
+  GamehallSandbox program_;
+};
+} // namespace
+
+TEST_F(ChessInGamehall, APersonPlaysTheEngineToTheEndOnTheMarbleBoard) {
+  for (int skill = 1; skill <= 3; ++skill) {
+    SetOptions(skill, 1);
+    OpenChess();
+    ASSERT_TRUE(program_.shell()->IsPlayerComputer(1));
+    RecordedGame recorded;
+    program_.shell()->afterFrame = [&recorded] {
+      ChessPromoteDialog *dialog = gChessGame ? gChessGame->promoteDialog : nullptr;
+      if (dialog && dialog->running && !dialog->done)
+        dialog->GetButton(0)->DoClick();
+      RecordNewMoves(recorded);
+    };
+    std::mt19937 random(1234u + static_cast<unsigned>(skill));
+    int personMoves = 0;
+    while (!GameOverShown()) {
+      ASSERT_TRUE(RunUntilPersonMoves()) << "skill " << skill << " after " << personMoves << " moves";
+      if (GameOverShown())
+        break;
+      ChessCore *core = gChessGame->GetEngine()->GetCore();
+      const int before = core->moveNumber;
+      const auto moves = LegalMoves(gChessGame->CurrentColour());
+      ASSERT_FALSE(moves.empty()) << "the person to move has a move while the game goes on";
+      const auto [from, to] = moves[random() % moves.size()];
+      PlayByClicks(from, to);
+      EXPECT_EQ(core->moveNumber, before + 1) << "the clicks played " << from << "-" << to;
+      if (++personMoves == 8 && skill == 1)
+        Snap("chess-2d-marble-mid-game");
+      ASSERT_LT(personMoves, 400) << "skill " << skill;
+    }
+    const int state = gChessGame->GetEngine()->GetGameState();
+    EXPECT_NE(state, CHESS_IN_PROGRESS);
+    // Replayed in the reference: every move is in its list, and the end agrees with it.
+    RecordNewMoves(recorded);
+    ASSERT_EQ(static_cast<int>(recorded.moves.size()), gChessGame->GetEngine()->GetCore()->moveNumber);
+    const ReferenceAnswers reference = AskReference(recorded.moves);
+    ASSERT_EQ(reference.legal.size(), recorded.moves.size() + 1);
+    for (size_t k = 0; k < recorded.moves.size(); ++k)
+      EXPECT_TRUE(reference.legal[k].count(recorded.moves[k])) << "move " << k + 1 << " " << recorded.moves[k];
+    const std::set<std::string> &last = reference.legal.back();
+    switch (state) {
+    case CHESS_BLACK_MATED:
+    case CHESS_WHITE_MATED:
+      EXPECT_TRUE(last.empty() && reference.finalCheckers) << "mate";
+      break;
+    case CHESS_STALEMATE:
+      EXPECT_TRUE(last.empty() && !reference.finalCheckers) << "stalemate";
+      break;
+    case CHESS_DRAW_FIFTY: {
+      size_t quiet = 0;
+      while (quiet < recorded.resets.size() && !recorded.resets[recorded.resets.size() - 1 - quiet])
+        ++quiet;
+      EXPECT_GE(quiet, 100u);
+      break;
+    }
+    case CHESS_DRAW_REPETITION:
+    case CHESS_DRAW_PERPETUAL: {
+      int seen = 0;
+      for (const std::string &b : recorded.boards)
+        seen += b == recorded.boards.back();
+      EXPECT_GE(seen, 3) << "the final position occurred three times";
+      break;
+    }
+    default:
+      EXPECT_FALSE(last.empty()) << "a draw with moves left, state " << state;
+    }
+    EXPECT_NE(std::string(gChessGame->capturesDialog->GetTitleText()), "");
+    if (skill == 1)
+      Snap("chess-game-over-dialog");
+    const ChessSettings s = Settings();
+    EXPECT_EQ(s.gamesPlayed, skill);
+    EXPECT_EQ(s.gamesWon + s.gamesLost + s.gamesDrawn, skill);
+    // Its OK starts the next game.
+    gChessGame->capturesDialog->GetOkButton()->DoClick();
+    program_.RunFrames(5);
+    EXPECT_EQ(gChessGame->capturesDialog, nullptr);
+    EXPECT_TRUE(gChessRoom->IsGameOver()) << "a new game, not yet under way";
+    EXPECT_EQ(gChessRoom->gamesFinished, 1);
+    program_.shell()->afterFrame = nullptr;
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(5);
+    EXPECT_EQ(gChessGame, nullptr);
+  }
+}
+
+TEST_F(ChessInGamehall, OnThe3DBoardAPersonMovesByTwoClicksAndByDragAndTheEngineAnswers) {
+  SetOptions(1, 0);
+  OpenChess();
+  ASSERT_TRUE(RunUntilPersonMoves());
+  EXPECT_FALSE(gChessGame->GetBoard()->IsHidden());
+  EXPECT_FALSE(gChessPDA->IsShown());
+  ChessCore *core = gChessGame->GetEngine()->GetCore();
+  int x, y;
+  Centre3D(52, x, y); // e2, then e4
+  InjectClick(Handle(), x, y);
+  program_.RunFrames(40);
+  Centre3D(36, x, y);
+  InjectClick(Handle(), x, y);
+  program_.RunFrames(1);
+  EXPECT_EQ(core->moveNumber, 1);
+  ASSERT_TRUE(RunUntilPersonMoves());
+  EXPECT_EQ(core->moveNumber, 2) << "the engine answered";
+  // g1 dragged over f3's neighbours to f3.
+  Centre3D(62, x, y);
+  compat::InjectMouseMove(Handle(), x, y);
+  compat::InjectMouseButton(Handle(), x, y, 0, true);
+  program_.RunFrames(1);
+  int tx, ty;
+  Centre3D(53, tx, ty);
+  compat::InjectMouseMove(Handle(), tx, ty);
+  program_.RunFrames(1);
+  Centre3D(45, tx, ty);
+  compat::InjectMouseMove(Handle(), tx, ty);
+  program_.RunFrames(1);
+  compat::InjectMouseButton(Handle(), tx, ty, 0, false);
+  program_.RunFrames(1);
+  EXPECT_EQ(core->moveNumber, 3);
+  EXPECT_EQ(gChessGame->GetEngine()->GetSquare(45), WKNIGHT);
+  ASSERT_TRUE(RunUntilPersonMoves());
+  Snap("chess-3d-board");
+  // The space key switches to the 2D board, which shows the same position.
+  gChessRoom->ToggleBoardStyle();
+  program_.RunFrames(2);
+  EXPECT_TRUE(gChessPDA->IsShown());
+  EXPECT_TRUE(gChessGame->GetBoard()->IsHidden());
+  for (int s = 0; s < 64; ++s) {
+    const PDAChessPiece *piece = gChessPDA->PieceAt(s);
+    EXPECT_EQ(piece ? piece->GetCode() : 0, gChessGame->GetEngine()->GetSquare(s)) << s;
+  }
+  SetOptions(1, 1, 1);
+  gChessGame->SetUpViews();
+  program_.RunFrames(2);
+  Snap("chess-2d-wood");
+}
+
+TEST_F(ChessInGamehall, APromotionAsksForThePieceAndTakesTheChosenOne) {
+  SetOptions(1, 1);
+  OpenChess();
+  ASSERT_TRUE(RunUntilPersonMoves());
+  ChessRecord r;
+  r.board[8] = WPAWN; // a7
+  r.board[60] = WKING;
+  r.board[23] = BKING; // h6
+  r.lastFrom = r.lastTo = -1;
+  uint8_t blob[kChessRecordSize];
+  WriteChessRecord(r, blob);
+  ASSERT_TRUE(gChessGame->SetPosition(blob));
+  program_.RunFrames(2);
+  ASSERT_TRUE(RunUntilPersonMoves());
+  bool pictured = false;
+  program_.shell()->afterFrame = [&] {
+    ChessPromoteDialog *dialog = gChessGame ? gChessGame->promoteDialog : nullptr;
+    if (!dialog || !dialog->running || dialog->done)
+      return;
+    if (!pictured) { // one frame to see it, the next to answer
+      pictured = true;
+      Snap("chess-promotion-dialog");
+      return;
+    }
+    dialog->GetButton(3)->DoClick(); // the knight
+  };
+  PlayByClicks(8, 0);
+  program_.shell()->afterFrame = nullptr;
+  EXPECT_TRUE(pictured);
+  EXPECT_EQ(gChessGame->GetEngine()->GetSquare(0), WKNIGHT);
+  program_.RunFrames(5);
+  EXPECT_EQ(gChessGame->promoteDialog, nullptr) << "the room deletes the answered dialog";
+  // Black's buttons promote to Black's pieces.
+  auto *black = new ChessPromoteDialog(0, 1);
+  black->SetColour(CHSBLACK);
+  black->CreateControls();
+  for (int i = 0; i < 4; ++i)
+    EXPECT_LT(black->GetButton(i)->piece, 0);
+  EXPECT_EQ(black->GetButton(0)->piece, BQUEEN);
+  delete black;
+}
+
+TEST_F(ChessInGamehall, ASavedGameComesBackAndADamagedOneStartsANewGame) {
+  SetOptions(1, 1);
+  OpenChess();
+  for (const auto &[from, to] : std::vector<std::pair<int, int>>{{52, 36}, {62, 45}}) {
+    ASSERT_TRUE(RunUntilPersonMoves());
+    PlayByClicks(from, to);
+  }
+  ASSERT_TRUE(RunUntilPersonMoves());
+  std::vector<uint8_t> blob(static_cast<size_t>(gChessRoom->GetSaveDataSize()));
+  ASSERT_EQ(blob.size(), 176u);
+  gChessRoom->GetSaveData(blob.data());
+  int32_t saved[64];
+  for (int s = 0; s < 64; ++s)
+    saved[s] = gChessGame->GetEngine()->GetSquare(s);
+  const int lastTo = gChessGame->GetEngine()->GetCore()->GetLastTo();
+  gChessRoom->NewGame(true);
+  program_.RunFrames(3);
+  EXPECT_EQ(gChessGame->GetEngine()->GetSquare(36), 0);
+  gChessRoom->SetSaveData(blob.data());
+  program_.RunFrames(2);
+  for (int s = 0; s < 64; ++s)
+    EXPECT_EQ(gChessGame->GetEngine()->GetSquare(s), saved[s]) << s;
+  EXPECT_EQ(gChessPDA->GetBoard()->GetToSquare(), lastTo) << "the last move's markers come back";
+  EXPECT_TRUE(gChessGame->CanPersonMove());
+  EXPECT_FALSE(gChessRoom->IsGameOver());
+  // A record with a letter outside the table: nothing of it is taken, a new game starts.
+  blob[52 + 20] = 'z';
+  gChessRoom->SetSaveData(blob.data());
+  program_.RunFrames(3);
+  EXPECT_EQ(gChessGame->GetEngine()->GetSquare(36), 0);
+  EXPECT_EQ(gChessGame->GetEngine()->GetSquare(52), WPAWN);
+  EXPECT_TRUE(gChessRoom->IsGameOver());
+  bool named = false;
+  for (const std::string &line : program_.DebugLines())
+    named = named || line.find("chess record refused: board letters") != std::string::npos;
+  EXPECT_TRUE(named);
+}
+
+TEST_F(ChessInGamehall, KeysActOnlyOnThePersonsTurnAndUndoFollowsItsRules) {
+  SetOptions(1, 1, 0, 0); // the person plays Black: the engine opens
+  OpenChess();
+  auto key = [](int k) {
+    vokEvent e;
+    e.type = kEventKeyTyped;
+    e.key = static_cast<uint8_t>(k);
+    gChessRoom->HandleEvent(&e);
+    return e.claimed;
+  };
+  EXPECT_FALSE(gChessGame->CanPersonMove());
+  for (int k : {int('R'), int('D'), 26, int(' '), int('`')})
+    EXPECT_FALSE(key(k)) << "off the person's turn the key " << k << " is left alone";
+  ASSERT_TRUE(RunUntilPersonMoves());
+  ChessCore *core = gChessGame->GetEngine()->GetCore();
+  EXPECT_EQ(core->moveNumber, 1);
+  EXPECT_FALSE(gChessGame->CanUndo()) << "only the engine's first move was made";
+  EXPECT_TRUE(gChessGame->GetBoard()->IsFlipped());
+  EXPECT_TRUE(gChessPDA->GetBoard()->IsFlipped());
+  compat::ScriptMessageBoxAnswers({IDNO});
+  EXPECT_TRUE(key('r')) << "the person's resign key asks";
+  EXPECT_EQ(compat::ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(gChessGame->busy, 0) << "answered No";
+  EXPECT_FALSE(key('`')) << "the debug keys need SpecialDebugMode";
+  EXPECT_FALSE(key('x'));
+  const auto moves = LegalMoves(CHSBLACK);
+  ASSERT_FALSE(moves.empty());
+  PlayByClicks(moves[0].first, moves[0].second);
+  ASSERT_TRUE(RunUntilPersonMoves());
+  EXPECT_EQ(core->moveNumber, 3);
+  EXPECT_TRUE(gChessGame->CanUndo());
+  EXPECT_TRUE(key(26));
+  program_.RunFrames(2);
+  EXPECT_EQ(core->moveNumber, 1) << "the person's move and the engine's reply go together";
+  EXPECT_TRUE(gChessGame->CanPersonMove());
+  // At the expert level undo is refused while the room's lock is on.
+  SetOptions(3, 1, 0, 0);
+  gChessGame->GetEngine()->GetCore()->SetLevel(2);
+  PlayByClicks(moves[0].first, moves[0].second);
+  ASSERT_TRUE(RunUntilPersonMoves());
+  compat::ScriptMessageBoxAnswers({});
+  gChessGame->Undo();
+  EXPECT_EQ(core->moveNumber, 3);
+  ASSERT_EQ(compat::ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(compat::ShownMessageBoxes()[0].text, program_.shell()->GetString("SID_CHESS_CANNOTUNDO"));
+  // A new game asked for and answered No leaves the game as it is.
+  compat::ScriptMessageBoxAnswers({IDNO});
+  gChessRoom->NewGame(false);
+  EXPECT_EQ(core->moveNumber, 3);
+}
+
+TEST_F(ChessInGamehall, APromotionQuestionEndsWithAQueenWhenTheRoomGoes) {
+  SetOptions(1, 1);
+  OpenChess();
+  ASSERT_TRUE(RunUntilPersonMoves());
+  program_.shell()->afterFrame = [this] {
+    if (gChessGame && gChessGame->promoteDialog && gChessGame->promoteDialog->running)
+      program_.shell()->NewRoom(1000);
+  };
+  EXPECT_EQ(gChessRoom->AskPromotion(CHSBLACK), BQUEEN);
+  program_.shell()->afterFrame = nullptr;
+  program_.RunFrames(3);
+  EXPECT_EQ(program_.shell()->GetCurrentRoomNum(), 1000);
+  EXPECT_EQ(gChessGame, nullptr);
+}
+
+namespace {
+std::vector<SituationReport> &Requests() {
+  static std::vector<SituationReport> requests;
+  return requests;
+}
+} // namespace
+
+TEST_F(ChessInGamehall, TheOpponentCommentsByTheMovesCategoryAndItsTables) {
+  SetOptions(1, 1);
+  OpenChess();
+  ASSERT_TRUE(RunUntilPersonMoves());
+  struct Case {
+    std::vector<std::pair<int, int32_t>> pieces;
+    int from, to;
+    int32_t promotion;
+    int random; // the 15-bit draw
+    int category;
+  } cases[] = {
+      {{{56, WKING}, {55, WROOK}, {4, BKING}}, 55, 7, 0, 99, 7},                  // a check
+      {{{56, WKING}, {59, WROOK}, {19, BQUEEN}, {7, BKING}}, 59, 19, 0, 99, 14},  // takes the queen
+      {{{60, WKING}, {63, WROOK}, {0, BKING}, {8, BPAWN}}, 60, 62, 0, 99, 6},     // castles
+      {{{56, WKING}, {9, WPAWN}, {31, BKING}}, 9, 1, WQUEEN, 99, 13},            // a new queen
+      {{{56, WKING}, {35, WPAWN}, {28, BPAWN}, {7, BKING}}, 35, 28, 0, 39, 18},  // 40 in 32768
+      {{{56, WKING}, {35, WPAWN}, {28, BPAWN}, {7, BKING}}, 35, 28, 0, 40, -1},
+      {{{56, WKING}, {7, BKING}, {15, BPAWN}}, 56, 57, 0, 99, -1},                // a quiet king move
+  };
+  static int draw = 0;
+  for (const Case &c : cases) {
+    ChessRecord r;
+    for (const auto &[square, code] : c.pieces)
+      r.board[square] = code;
+    r.lastFrom = r.lastTo = -1;
+    uint8_t blob[kChessRecordSize];
+    WriteChessRecord(r, blob);
+    ASSERT_TRUE(gChessGame->SetPosition(blob));
+    const ChessMove *move = gChessGame->GetEngine()->MakeMove(CHSWHITE, c.from, c.to);
+    ASSERT_NE(move, nullptr) << c.from << "-" << c.to;
+    gChessGame->moveFlags = move->flags;
+    gChessGame->moveExtra = c.promotion ? c.promotion : move->extra;
+    if (c.promotion)
+      gChessGame->GetEngine()->PromotePawn(c.to, c.promotion);
+    draw = c.random;
+    ChessHost::SetRandom([](int) { return draw; });
+    EXPECT_EQ(gChessGame->PickComment(), c.category) << c.from << "-" << c.to;
+  }
+  ChessHost::SetRandom(RandomNumber);
+  // The tables: a row becomes the request of the computer seat; no row, no request.
+  SetChessCommentSink([](const SituationReport &report, vokScript *) { Requests().push_back(report); });
+  Requests().clear();
+  gChessGame->CommentOnEngineMove(nullptr, 14);
+  ASSERT_EQ(Requests().size(), 1u);
+  EXPECT_EQ(Requests()[0].seat, 1);
+  EXPECT_EQ(Requests()[0].situation, 3042);
+  EXPECT_EQ(Requests()[0].alternative, 1073);
+  EXPECT_DOUBLE_EQ(Requests()[0].alternativeProbability, 0.8);
+  EXPECT_DOUBLE_EQ(Requests()[0].importance, 1.0);
+  gChessGame->CommentOnPersonMove(nullptr, 8); // a person's mate: only the result is commented
+  gChessGame->CommentOnEngineMove(nullptr, 2); // the opening categories follow a person's moves only
+  EXPECT_EQ(Requests().size(), 1u);
+  gChessGame->CommentOnPersonMove(nullptr, 18);
+  ASSERT_EQ(Requests().size(), 2u);
+  EXPECT_EQ(Requests()[1].situation, 1154);
+  EXPECT_EQ(Requests()[1].alternative, 1064);
+  EXPECT_DOUBLE_EQ(Requests()[1].importance, 0.75);
+  SetChessCommentSink(nullptr);
+}
+
+TEST_F(ChessInGamehall, TheScriptPacesAMoveAndItsAnswerAndTheEndOfAGame) {
+  SetOptions(1, 1);
+  OpenChess();
+  ASSERT_TRUE(RunUntilPersonMoves());
+  auto *script = static_cast<ChessRoomScript *>(gChessRoom->GetScript());
+  const size_t before = script->RecentStates().size();
+  PlayByClicks(52, 36);
+  ASSERT_TRUE(RunUntilPersonMoves());
+  std::vector<int> states = script->RecentStates();
+  states.erase(states.begin(), states.begin() + static_cast<long>(before));
+  EXPECT_EQ(states, (std::vector<int>{19, 16, 17, 22, 18, 5, 2, 4, 3, 20, 14, 15, 21, 18, 5}));
+  // A resignation: the end of the game through the dialog's OK to the next game.
+  compat::ScriptMessageBoxAnswers({IDYES});
+  gChessGame->Resign();
+  for (int i = 0; i < 200 && !GameOverShown(); ++i)
+    program_.RunFrames(1);
+  ASSERT_TRUE(GameOverShown());
+  EXPECT_STREQ(gChessGame->capturesDialog->GetTitleText(), program_.shell()->GetString("SID_CHESS_WHITE_RESIGNS"));
+  EXPECT_STREQ(gChessGame->capturesDialog->GetResultText(), "");
+  const ChessSettings s = Settings();
+  EXPECT_EQ(s.gamesLost, 1);
+  const size_t atEnd = script->RecentStates().size();
+  gChessGame->capturesDialog->GetOkButton()->DoClick();
+  program_.RunFrames(3);
+  states = script->RecentStates();
+  states.erase(states.begin(), states.begin() + static_cast<long>(atEnd) - 3);
+  EXPECT_EQ(states, (std::vector<int>{6, 7, 10, 11, 1}));
+  EXPECT_TRUE(gChessRoom->IsGameOver());
+}
+
+TEST_F(ChessInGamehall, SquaresUnderThePointerOnBothBoardsAndTheTwoDimensionalUpdate) {
+  SetOptions(1, 1);
+  OpenChess();
+  ASSERT_TRUE(RunUntilPersonMoves());
+  const PDAChessBoard *flat = gChessPDA->GetBoard();
+  struct Hit {
+    int x, y, square;
+  } flatHits[] = {{114, 15, 0}, {164, 15, 0}, {165, 15, 1}, {113, 15, -1}, {140, 400, 56}, {600, 200, -1}};
+  for (const Hit &h : flatHits)
+    EXPECT_EQ(flat->SquareAt(h.x, h.y), h.square) << h.x << "," << h.y;
+  ChessBoard *board = gChessGame->GetBoard();
+  ASSERT_FALSE(board->IsFlipped());
+  Hit solidHits[] = {{60, 400, 56},  // the near left corner: a1
+                     {319, 250, 19}, // on the line between d6 and e6: the lower display index
+                     {140, 198, 0},  {10, 10, -1}};
+  for (const Hit &h : solidHits)
+    EXPECT_EQ(board->SquareAt(h.x, h.y), h.square) << h.x << "," << h.y;
+  board->Flip();
+  EXPECT_EQ(board->SquareAt(60, 400), 7) << "flipped, the near left corner is h8";
+  board->Flip();
+  // Castling on the queen's side empties two squares and changes two, without a rebuild.
+  ChessRecord r;
+  r.board[60] = WKING;
+  r.board[56] = WROOK;
+  r.board[4] = BKING;
+  r.board[15] = BPAWN;
+  r.lastFrom = r.lastTo = -1;
+  uint8_t blob[kChessRecordSize];
+  WriteChessRecord(r, blob);
+  ASSERT_TRUE(gChessGame->SetPosition(blob));
+  ASSERT_TRUE(RunUntilPersonMoves());
+  const PDAChessPiece *rook = gChessPDA->PieceAt(56);
+  ASSERT_NE(rook, nullptr);
+  PlayByClicks(60, 58);
+  ASSERT_TRUE(RunUntilPersonMoves());
+  EXPECT_EQ(gChessGame->GetEngine()->GetSquare(58), WKING);
+  EXPECT_EQ(gChessGame->GetEngine()->GetSquare(59), WROOK);
+  EXPECT_EQ(gChessPDA->PieceAt(56), nullptr);
+  EXPECT_EQ(gChessPDA->PieceAt(60), nullptr);
+  ASSERT_NE(gChessPDA->PieceAt(59), nullptr);
+  EXPECT_EQ(gChessPDA->PieceAt(59)->GetCode(), WROOK);
+  EXPECT_EQ(gChessPDA->PieceAt(58)->GetCode(), WKING);
+  ASSERT_NE(board->PieceAt(59), nullptr) << "the 3D pieces follow a move entered on the 2D board";
+  EXPECT_EQ(board->PieceAt(59)->GetCode(), WROOK);
+}
+
+TEST_F(ChessInGamehall, WithoutTheDiscOnlyTheMarbleBoardIsPlayed) {
+  SetOptions(1, 0, 1); // asks for the 3D board, and wood when flat
+  gFramework.fullCopy = true;
+  OpenChess();
+  ASSERT_TRUE(RunUntilPersonMoves());
+  EXPECT_TRUE(gChessPDA->IsShown());
+  EXPECT_FALSE(gChessPDA->IsWood());
+  EXPECT_TRUE(gChessGame->GetBoard()->IsHidden());
+  ASSERT_NE(gChessRoom->FindMenuItem(3006003), nullptr);
+  EXPECT_FALSE(gChessRoom->FindMenuItem(3006003)->IsEnabled());
+  vokEvent space;
+  space.type = kEventKeyTyped;
+  space.key = ' ';
+  gChessRoom->HandleEvent(&space);
+  program_.RunFrames(1);
+  EXPECT_TRUE(gChessPDA->IsShown());
+  EXPECT_EQ(Settings().board2D, 0) << "the choice is kept for a run with the disc";
+  gFramework.fullCopy = false;
+}
+
+TEST(ChessDescriptor, SeatsBlocksAndMenusOfTheGame) {
+  ChessRoomInterface chess;
+  PlayerCounts counts{7, 0, 0, 0, 0, 0, 0};
+  ASSERT_TRUE(chess.GetPlayerCounts(&counts, 0));
+  EXPECT_EQ(counts.wanted, 7) << "left unchanged";
+  EXPECT_EQ(counts.minPlayers, 2);
+  EXPECT_EQ(counts.maxPlayers, 2);
+  EXPECT_EQ(counts.minHumans, 1) << "no computer-only game";
+  EXPECT_EQ(counts.maxHumans, 2);
+  EXPECT_EQ(counts.maxComputers, 1);
+  EXPECT_FALSE(chess.GetPlayerCounts(nullptr, 0));
+  EXPECT_EQ(chess.GetSettingsSize(), 28);
+  uint8_t block[kChessSettingsSize] = {};
+  ChessSettings s;
+  s.gamesPlayed = 5;
+  s.skillLevel = 3;
+  WriteChessSettings(s, block);
+  ASSERT_TRUE(chess.SetDefaultSettings(block));
+  EXPECT_EQ(ReadChessSettings(block).gamesPlayed, 5);
+  EXPECT_EQ(ReadChessSettings(block).skillLevel, 2);
+  s = ReadChessSettings(block);
+  s.woodBoard = 1;
+  WriteChessSettings(s, block);
+  ASSERT_TRUE(chess.ClearStatistics(block));
+  EXPECT_EQ(ReadChessSettings(block).gamesPlayed, 0);
+  EXPECT_EQ(ReadChessSettings(block).woodBoard, 1);
+  EXPECT_FALSE(chess.HandleMenuCommand(3006000, 3006001)) << "only from a games menu";
+  EXPECT_FALSE(chess.HandleMenuCommand(3006002, 100029));
+  const MenuDefinition *menus = chess.GetMenuDefinitions();
+  ASSERT_NE(menus, nullptr);
+  EXPECT_EQ(menus[0].menuId, 3006001);
+  EXPECT_STREQ(chess.GetShortName(), "chess");
+  char name[ChessRoomInterface::kNameSize];
+  EXPECT_FALSE(chess.CopyName(nullptr));
+  EXPECT_TRUE(chess.CopyName(name));
+}
+
+TEST_F(ChessInGamehall, ADrawOfferIsDeclinedInTheOpeningAndAcceptedByABareKing) {
+  SetOptions(1, 1);
+  OpenChess();
+  ASSERT_TRUE(RunUntilPersonMoves());
+  compat::ScriptMessageBoxAnswers({IDYES});
+  gChessGame->OfferDraw();
+  for (int i = 0; i < 5; ++i)
+    program_.RunFrames(1);
+  std::vector<compat::MessageBoxRecord> boxes = compat::ShownMessageBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].text, program_.shell()->GetString("SID_CHESS_DRAWDECLINED"));
+  EXPECT_EQ(gChessGame->drawOffered, 0);
+  EXPECT_TRUE(gChessGame->CanPersonMove()) << "the game goes on with the same player to move";
+  // The engine has nothing but its king: it takes the draw.
+  ChessRecord r;
+  r.board[60] = WKING;
+  r.board[48] = WPAWN;
+  r.board[59] = WQUEEN;
+  r.board[4] = BKING;
+  r.lastFrom = r.lastTo = -1;
+  uint8_t blob[kChessRecordSize];
+  WriteChessRecord(r, blob);
+  ASSERT_TRUE(gChessGame->SetPosition(blob));
+  ASSERT_TRUE(RunUntilPersonMoves());
+  compat::ScriptMessageBoxAnswers({IDYES});
+  gChessGame->OfferDraw();
+  for (int i = 0; i < 200 && !GameOverShown(); ++i)
+    program_.RunFrames(1);
+  ASSERT_TRUE(GameOverShown());
+  boxes = compat::ShownMessageBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].text, program_.shell()->GetString("SID_CHESS_DRAWACCEPTED"));
+  EXPECT_EQ(gChessGame->GetEngine()->GetGameState(), CHESS_DRAW_AGREED);
+  EXPECT_STREQ(gChessGame->capturesDialog->GetResultText(), program_.shell()->GetString("SID_CHESS_BYMUTUALAGREEMENT"));
+  EXPECT_EQ(Settings().gamesDrawn, 1);
+}
