@@ -29,6 +29,7 @@ public:
   bool IsExposedOwnBlot(int t) const { return IsOwnBlot(t) && CountShots(t) > 0; }
   int OwnStones(int index) const { return b_.StonesOf(kComputer, index); }
 
+  // The hit distance of each opponent point (its bar as 25 or 0) is counted inline here.
   int CountShots(int t) const;
   int HitsOfMove(const Move &m) const { return HitsOf(b_, m); }
   int PipDistance(const Move &m) const;
@@ -47,6 +48,7 @@ public:
   // Acting: queued moves follow one a step; played ones happen now.
   void QueueMove(int from, int to);
   void PlayMoveNow(const Move &m);
+  // The move test's driver (TryMoveTest): the first legal move passing the test is played.
   bool PlayFirst(MoveTest test, int threshold = kNoThreshold);
   bool PlayRearmostMove();
 

@@ -45,7 +45,7 @@ public:
   void StoneHit(int point, int side) override;
   void StoneMoved(const Move &move) override;
   bool Animating() const override;
-  void PlaySound(int id) override;
+  void PlaySound(int id) override; // a WAVE resource, asynchronously (PlaySoundResource)
   void Save() override;
   int Alert(int dialog) override;
   void ShowResult(int code) override;

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace tiles {
+// The program's AdvanceCredits, ShowCredits and CloseCredits are Advance, ShowPage and Close.
 class Credits {
 public:
   Credits();

@@ -15,6 +15,7 @@ public:
   void SetRedrawFlag(bool *redrawPending);
 
   void Refresh();                  // every sprite placed from the record
+  // HideBoard and DrawBoardBackground of the board form.
   void Hide();                     // every sprite hidden, pictures cleared
   void DrawBackground();           // a new off-screen buffer with the set's background, then a frame
   void ShowHighlight(int n, int slot, int16_t z);

@@ -14,7 +14,7 @@ public:
   void WritePreferences(std::span<const uint8_t, kTilesRecordBytes> record) override;
   bool SoundsOn() const override;
   void SetSoundsOn(bool on) override;
-  void PlaySound(int id) override;
+  void PlaySound(int id) override; // the game's sound by its number (PlayGameSound)
 
   void ShowHighlight(int n, int slot) override;
   void HideHighlight(int n) override;
@@ -29,7 +29,7 @@ public:
   void ShowLayoutList(const TilesRecord &record) override;
   void MarkChosenLayout(const TilesRecord &record, int index) override;
   void ShowStatistics(const StatisticsPage &page) override;
-  void HideStatisticsAndAbout() override;
+  void HideStatisticsAndAbout() override; // HideAbout with the statistics box
   bool CreditsShown() const override;
   bool ConfirmNewGame() override;
   int AskAfterDeadEnd(int found, int total) override;
