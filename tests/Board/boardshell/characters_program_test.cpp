@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace {
-const int kStandInGame = 4; // Checkers, still a stand-in room
+const int kStandInGame = 11; // Mancala, still a stand-in room
 
 bool MixedOutputIsHeard(int frames) {
   std::vector<int16_t> stereo(2 * static_cast<size_t>(frames));

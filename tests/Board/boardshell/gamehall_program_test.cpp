@@ -139,9 +139,9 @@ TEST(GamehallStartUp, TheMainScreenOffersEveryListedGameAndTakesOneToItsRoom) {
     SaveFrameBufferPng(*window->GetFrameBuffer(), TestPicturePath("gamehall-main-screen"));
   }
   program.shell()->GetMainPlayer()->Reset(0, kPerson); // a game starts only with a person
-  gCurrentRoom->ButtonPressed(4);                      // Checkers, still a stand-in room
+  gCurrentRoom->ButtonPressed(11);                     // Mancala, still a stand-in room
   program.RunFrames(2);
-  EXPECT_EQ(program.shell()->GetCurrentRoomNum(), 4);
+  EXPECT_EQ(program.shell()->GetCurrentRoomNum(), 11);
   EXPECT_EQ(BoardShell::GetLastGameRoom(), static_cast<void *>(gCurrentRoom));
   if (VWindow *window = gApplication->GetWindow()) {
     window->RedrawAll();
