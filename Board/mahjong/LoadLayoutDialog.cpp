@@ -96,14 +96,15 @@ void LoadLayoutDialog::CreateControls() {
             kDisabledFont, -1, 0);
   help_ = new LoadLayoutHelpGroupBox;
   help_->SetPlane(this);
-  help_->Create(12, 292, 1, 304, 50, kShadow[0], kShadow[1], kShadow[2], kLight[0], kLight[1], kLight[2],
+  help_->Create(12, 200, 1, 304, 138, kShadow[0], kShadow[1], kShadow[2], kLight[0], kLight[1], kLight[2],
                 Text("SID_GENERIC_HELP"), kLabelFont, 8, 14, 288, 32, 35, false, -1);
   help_->Show();
   AddText(nullptr, 3, Text("SID_MAHJONG_LAYOUTNAMES_COLON"), kLabelFont, 275, 20, 14, 38, 1, kAlignLeft | kAlignMiddle,
           -1);
   list_ = new LoadLayoutListBox;
-  AddListBox(list_, kListId, kListView, 12, 58, 1, 0, 3300204, 287, 206, 3300203, 287, 24, 3300207, 285, 38, 186, 285,
-             38, 15, 186, 7, 24, 275, 15, 13, kProvidedFont, kProvidedFont, -1, 200, 200, 200, 0);
+  // Six rows, as the shell's saved-games list: both lists share one background view.
+  AddListBox(list_, kListId, kListView, 12, 58, 1, 0, 3300204, 286, 108, 3300203, 286, 22, 3300207, 285, 38, 88, 285,
+             39, 16, 67, 7, 24, 275, 16, 6, kProvidedFont, kProvidedFont, -1, 200, 200, 200, 0);
   caption_ = AddText(nullptr, 4, "", kLabelFont, 150, 20, 332, 41, 1, kAlignLeft | kAlignMiddle, -1);
   AddView(nullptr, 5, kPreviewView, 327, 68, 1, 0, 255, false);
   AddVerticalLine(320, 35, 302);
