@@ -1,8 +1,10 @@
 #include "ZANAPI/ZANUpdate/ZANUpdateCtrl.h"
 #include "ZANAPI/GUI/ChildLayoutInstruction.h"
 #include "ZANAPI/GUI/Window.h"
+#include "ZANAPI/ZANUpdate/DownloadCtrl.h"
 #include "ZANAPI/ZANUpdate/HelpFiles.h"
 #include "ZANAPI/ZANUpdate/MotdCtrl.h"
+#include "ZANAPI/ZANUpdate/SelectHostCtrl.h"
 #include "ZANAPI/ZANUpdate/UpdaterConfig.h"
 #include "ZANAPI/ZANUpdate/VersionCheckCtrl.h"
 #include "ZANAPI/ZANUpdate/WelcomeCtrl.h"
@@ -41,6 +43,8 @@ void ZANUpdateCtrl::CreatePages() {
   pages_[Welcome] = new WelcomeCtrl;
   pages_[Motd] = new MotdCtrl;
   pages_[VersionCheck] = new VersionCheckCtrl;
+  pages_[SelectHost] = new SelectHostCtrl;
+  pages_[Download] = new DownloadCtrl;
   for (int k = 1; k <= kPageCount; ++k) {
     if (!pages_[k])
       continue;
