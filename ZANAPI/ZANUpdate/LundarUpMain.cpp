@@ -180,6 +180,14 @@ int RunUpdater() {
 
 void ReleaseUpdater() {
   MainObjects &m = Main();
+  if (pumpThread) {
+    pumpThread->Stop(true);
+    PumpThread::SetInstance(nullptr);
+    delete pumpThread;
+    pumpThread = nullptr;
+  }
+  if (m.mainWindow && m.mainWindow->GetState() == Window::IsOpen)
+    m.mainWindow->Close();
   m.mainContainer = nullptr;
   m.mainWindow = nullptr;
   m.windowManager = nullptr;
