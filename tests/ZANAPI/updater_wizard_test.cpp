@@ -5,6 +5,7 @@
 #include "ZANAPI/GUI/MSWindow.h"
 #include "ZANAPI/GUI/MSWindowManager.h"
 #include "ZANAPI/GUI/RootContainer.h"
+#include "ZANAPI/GUI/TextListItem.h"
 #include "ZANAPI/Status.h"
 #include "ZANAPI/ZANAPICore.h"
 #include "ZANAPI/ZANUpdate/ConfigReader.h"
@@ -203,6 +204,70 @@ TEST_F(WizardTest, BackAndNextButtonsOfPagesOneToEightShareTheirWidths) {
   }
   // "Skip" and "Next >" both fit the message page's Next button.
   EXPECT_GE(next, PageOf<MotdCtrl>(3).frame.next->GetWidth());
+}
+
+TEST_F(WizardTest, TheNoDataWarningComesOnceAndTheEstimateKeepsCounting) {
+  Build();
+  UpdaterConfig::Get().patchTimeout = 1000;
+  wizard->ShowPage(ZANUpdateCtrl::Download); // no host chosen: nothing is fetched
+  auto &page = PageOf<DownloadCtrl>(ZANUpdateCtrl::Download);
+  EXPECT_TRUE(page.GetTimerWishes() & 2);
+  page.TimerEvent(600);
+  EXPECT_TRUE(boxes.empty());
+  page.TimerEvent(600);
+  page.TimerEvent(600);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, "Warning");
+  EXPECT_EQ(boxes[0].text.rfind("No data has been received from this host.", 0), 0u);
+  page.UpdateProgress(100000, 1000000);
+  page.TimerEvent(600);
+  EXPECT_EQ(page.elapsed, 2400u) << "the estimate's time runs on after the first data";
+  EXPECT_TRUE(page.GetTimerWishes() & 2);
+  EXPECT_EQ(boxes.size(), 1u);
+  // Hidden, the page stops its timer.
+  wizard->ShowPage(ZANUpdateCtrl::SelectHost);
+  EXPECT_FALSE(page.GetTimerWishes() & 2);
+}
+
+TEST_F(WizardTest, TheHostListMarksWebSitesCountsFailuresAndPicksTheLastDefaultHost) {
+  UpdaterConfig &config = UpdaterConfig::Get();
+  config.patchFolder = "C:\\Patches\\";
+  std::filesystem::create_directories(C("Patches"));
+  WriteFile(C("Patches/PatchSettings.cfg"), "[PatchList]\nDefaultHost=Mirror\n");
+  struct Entry {
+    const char *name, *host;
+    uint32_t web;
+    int failures, aborts;
+  } entries[] = {{"A", "mirror", 0, 2, 1}, {"B", "site", 1, 0, 3}, {"C", "MIRROR", 0, 0, 0}};
+  for (const Entry &e : entries) {
+    auto info = std::make_unique<PatchInfo>();
+    info->name = e.name, info->hostName = e.host, info->webLaunch = e.web;
+    info->failures = e.failures, info->aborts = e.aborts;
+    config.patchList.push_back(std::move(info));
+  }
+  Build();
+  wizard->ShowPage(ZANUpdateCtrl::SelectHost);
+  auto &page = PageOf<SelectHostCtrl>(ZANUpdateCtrl::SelectHost);
+  ZANAPI::MultiListArea &rows = *page.hostList->GetList();
+  ASSERT_EQ(rows.Count(), 3);
+  const char *shown[3][2] = {{"A", "Failed 2 time(s)"}, {"B *", "Aborted 3 time(s)"}, {"C", ""}};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 2; ++c) {
+      auto *row = dynamic_cast<ZANAPI::MultiListItem *>(rows.ItemAt(r));
+      ASSERT_NE(row, nullptr);
+      auto *cell = dynamic_cast<ZANAPI::TextListItem *>(row->GetCell(c));
+      ASSERT_NE(cell, nullptr);
+      EXPECT_EQ(cell->text.ToStdString(), shown[r][c]) << r << " " << c;
+    }
+  ASSERT_NE(config.selectedPatch, nullptr);
+  EXPECT_EQ(config.selectedPatch->name, "C") << "the last of two matches, without regard to case";
+  EXPECT_TRUE(page.frame.next->IsEnabled());
+  wizard->result = 0;
+  page.frame.next->Activate();
+  manager->ProcessEvents(); // the button's event; no completion runs
+  EXPECT_EQ(wizard->GetCurrentPageNumber(), ZANUpdateCtrl::Download);
+  EXPECT_EQ(config.selectedPatch->name, "C");
+  config.selectedPatch = nullptr;
 }
 
 TEST(ProgressBar, FillsInProportionAndClamps) {
