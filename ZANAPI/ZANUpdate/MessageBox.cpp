@@ -2,6 +2,7 @@
 #include "ZANAPI/GUI/ChildLayoutInstruction.h"
 #include "ZANAPI/GUI/ImageComponent.h"
 #include "ZANAPI/GUI/MSMessageBox.h"
+#include "ZANAPI/GUI/Window.h"
 #include "ZANAPI/GUI/WindowManager.h"
 #include "ZANAPI/ZANUpdate/ResourceIds.h"
 #include "ZANAPI/ZANUpdate/UpdaterConfig.h"
@@ -96,9 +97,17 @@ int32_t ShowMessageBox(ZANAPI::Window *window, const GUIString &text, const GUIS
       box->InsertChild(tile.Get(), 0); // under everything else
       box->AddLayoutRule(new ZANAPI::ChildLayoutInstruction(tile.Get(), 3, box.Get(), 0, 0, 0, 0));
     }
-    ++realBoxes;
-    result = box->DoModal(window);
-    --realBoxes;
+    // An end that arrives while the box's window opens is kept, as without a screen.
+    ZANAPI::SmartPtr<ZANAPI::Window> boxWindow = box->OpenWindow(window);
+    int early = (type & 0xF) == 5 ? headlessResult.exchange(0) : 0;
+    if (early != 0)
+      result = early;
+    else {
+      ++realBoxes;
+      result = boxWindow->DoModal(box.Get());
+      --realBoxes;
+    }
+    boxWindow->Close();
   }
   return MapResult(type, result);
 }
