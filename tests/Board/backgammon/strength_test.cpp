@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
+#include <string>
 
 namespace backgammon {
 namespace {
@@ -13,7 +15,9 @@ namespace {
 TEST(BackgammonStrength, TwoGamesAgainstTheReferenceEnd) {
   const std::string program = gnubgref::FindProgram();
   if (program.empty()) GTEST_SKIP() << "the reference program is not installed";
-  const auto folder = std::filesystem::path(testing::TempDir()) / "backgammon-strength";
+  // A folder of this run's own: other runs of the suite may share the temporary folder.
+  const auto folder =
+      std::filesystem::path(testing::TempDir()) / ("backgammon-strength-" + std::to_string(std::random_device{}()));
   strength::Summary summary;
   for (uint32_t seed : {1u, 2u}) {
     const strength::GameResult r = strength::PlayGame(program, 1, true, seed, folder);
