@@ -30,11 +30,7 @@ const char *BackgammonRoomInterface::GetName() {
   return GetProductShell() ? GetProductShell()->GetString(kNameKey) : kNameKey;
 }
 
-bool BackgammonRoomInterface::CopyName(char *buffer) {
-  if (!buffer) return false;
-  std::snprintf(buffer, kNameSize, "%s", GetName());
-  return true;
-}
+bool BackgammonRoomInterface::CopyName(char *buffer) { return CopyNameInto(buffer); }
 
 const char *const *BackgammonRoomInterface::GetResourceFolders() {
   static const char *const folders[] = {"Board\\Backgammon", "Board\\Backgammon\\optional", "", nullptr};
@@ -46,15 +42,7 @@ const char *const *BackgammonRoomInterface::GetPrfFileNames() {
   return names;
 }
 
-bool BackgammonRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) {
-  if (!counts) return false;
-  counts->minPlayers = counts->maxPlayers = 2;
-  counts->minHumans = 1;
-  counts->maxHumans = gFramework.sampleEdition ? 1 : 2;
-  counts->minComputers = 0;
-  counts->maxComputers = 1;
-  return true;
-}
+bool BackgammonRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) { return FillTwoSeatCounts(counts, gFramework.sampleEdition ? 1 : 2); }
 
 int32_t BackgammonRoomInterface::GetSettingsSize() { return backgammon::kSettingsSize; }
 

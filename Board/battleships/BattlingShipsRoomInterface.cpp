@@ -21,30 +21,16 @@ const MenuDefinition kMenus[] = {{3007001, {3007002, 3007003, -1}}, {-1, {-1}}};
 Room *BattlingShipsRoomInterface::CreateRoom() { return new RoomBattleShips; }
 
 const char *BattlingShipsRoomInterface::GetName() {
-  return GetProductShell() ? GetProductShell()->GetString("SID_BATTLING_BATTLINGSHIPS") : "SID_BATTLING_BATTLINGSHIPS";
+  return ShellText("SID_BATTLING_BATTLINGSHIPS");
 }
 
-bool BattlingShipsRoomInterface::CopyName(char *buffer) {
-  if (!buffer)
-    return false;
-  std::snprintf(buffer, kNameSize, "%s", GetName());
-  return true;
-}
+bool BattlingShipsRoomInterface::CopyName(char *buffer) { return CopyNameInto(buffer); }
 
 // Loose files come from the data set's packages; there are no development folders here.
 const char *const *BattlingShipsRoomInterface::GetResourceFolders() { return kNoNames; }
 const char *const *BattlingShipsRoomInterface::GetPrfFileNames() { return kNoNames; }
 
-bool BattlingShipsRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) {
-  if (!counts)
-    return false;
-  counts->minPlayers = counts->maxPlayers = 2;
-  counts->minHumans = 1;
-  counts->maxHumans = 2;
-  counts->minComputers = 0;
-  counts->maxComputers = 1;
-  return true;
-}
+bool BattlingShipsRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) { return FillTwoSeatCounts(counts); }
 
 bool BattlingShipsRoomInterface::SetDefaultSettings(uint8_t *block) {
   if (!block)

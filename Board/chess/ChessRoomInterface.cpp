@@ -24,30 +24,16 @@ const MenuDefinition kMenus[] = {{3006001, {3006002, 3006003, -2, 3006004, 30060
 Room *ChessRoomInterface::CreateRoom() { return new ChessRoom; }
 
 const char *ChessRoomInterface::GetName() {
-  return GetProductShell() ? GetProductShell()->GetString("SID_CHESS_CHESS") : "SID_CHESS_CHESS";
+  return ShellText("SID_CHESS_CHESS");
 }
 
-bool ChessRoomInterface::CopyName(char *buffer) {
-  if (!buffer)
-    return false;
-  std::snprintf(buffer, kNameSize, "%s", GetName());
-  return true;
-}
+bool ChessRoomInterface::CopyName(char *buffer) { return CopyNameInto(buffer); }
 
 // Loose files come from the data set's packages: no development folders, no package of its own.
 const char *const *ChessRoomInterface::GetResourceFolders() { return kNoNames; }
 const char *const *ChessRoomInterface::GetPrfFileNames() { return kNoNames; }
 
-bool ChessRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) {
-  if (!counts)
-    return false;
-  counts->minPlayers = counts->maxPlayers = 2;
-  counts->minHumans = 1;
-  counts->maxHumans = 2;
-  counts->minComputers = 0;
-  counts->maxComputers = 1;
-  return true;
-}
+bool ChessRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) { return FillTwoSeatCounts(counts); }
 
 bool ChessRoomInterface::SetDefaultSettings(uint8_t *block) {
   if (!block)

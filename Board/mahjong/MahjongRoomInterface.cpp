@@ -60,12 +60,7 @@ const char *MahjongRoomInterface::GetName() {
   return GetProductShell() ? GetProductShell()->GetString(NameKey()) : NameKey();
 }
 
-bool MahjongRoomInterface::CopyName(char *buffer) {
-  if (!buffer)
-    return false;
-  std::snprintf(buffer, kNameSize, "%s", GetName());
-  return true;
-}
+bool MahjongRoomInterface::CopyName(char *buffer) { return CopyNameInto(buffer); }
 
 const char *const *MahjongRoomInterface::GetResourceFolders() { return kFolders; }
 const char *const *MahjongRoomInterface::GetPrfFileNames() { return kNoPackages; }

@@ -32,7 +32,6 @@ public:
   bool HandleMenuCommand(int32_t, int32_t) override { return false; }
   bool PrepareStart(int32_t gameId, int32_t option) override;
 
-  static const int kNameSize = 64;
 
 protected:
   virtual const char *NameKey() { return "SID_MAHJONG_MAHJONGTILES"; }

@@ -20,16 +20,7 @@ const MenuDefinition kMenus[] = {{3015001, {3015002, 3015003, -1}}, {-1, {-1}}};
 MasterRoomInterface::MasterRoomInterface()
     : PlaceholderRoomInterface({kGameId, "SID_MASTER_MASTERMATCH", 3015000, "mastm", 2, 2, kMasterBlockSize}) {}
 
-bool MasterRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) {
-  if (!counts)
-    return false;
-  counts->minPlayers = counts->maxPlayers = 2;
-  counts->minHumans = 1;
-  counts->maxHumans = 2;
-  counts->minComputers = 0;
-  counts->maxComputers = 1;
-  return true;
-}
+bool MasterRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) { return FillTwoSeatCounts(counts); }
 
 // Only the options: the statistics and padding keep what they hold.
 bool MasterRoomInterface::SetDefaultSettings(uint8_t *block) {

@@ -29,30 +29,16 @@ ReversiRoomInterface::ReversiRoomInterface() = default;
 Room *ReversiRoomInterface::CreateRoom() { return new ReversiRoom; }
 
 const char *ReversiRoomInterface::GetName() {
-  return GetProductShell() ? GetProductShell()->GetString("SID_REVERSI_REVERSI") : "SID_REVERSI_REVERSI";
+  return ShellText("SID_REVERSI_REVERSI");
 }
 
-bool ReversiRoomInterface::CopyName(char *buffer) {
-  if (!buffer)
-    return false;
-  std::snprintf(buffer, kNameSize, "%s", GetName());
-  return true;
-}
+bool ReversiRoomInterface::CopyName(char *buffer) { return CopyNameInto(buffer); }
 
 // Loose files come from the data set's packages; there are no development folders here.
 const char *const *ReversiRoomInterface::GetResourceFolders() { return kNoNames; }
 const char *const *ReversiRoomInterface::GetPrfFileNames() { return kNoNames; }
 
-bool ReversiRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) {
-  if (!counts)
-    return false;
-  counts->minPlayers = counts->maxPlayers = 2;
-  counts->minHumans = 1;
-  counts->maxHumans = 2;
-  counts->minComputers = 0;
-  counts->maxComputers = 1;
-  return true;
-}
+bool ReversiRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) { return FillTwoSeatCounts(counts); }
 
 bool ReversiRoomInterface::SetDefaultSettings(uint8_t *block) {
   if (!block)

@@ -42,6 +42,16 @@ public:
   virtual int32_t GetCardFront() { return 0; }
   virtual bool PrepareStart(int32_t /*gameId*/, int32_t /*startOption*/) { return true; }
   virtual int32_t GetSeatRolloverIndex() { return -1; }
+
+  static const int kNameSize = 64; // a game name's buffer
+
+protected:
+  // GetName into a buffer of kNameSize bytes; false without a buffer.
+  bool CopyNameInto(char *buffer);
+  // The shell's text of a key, or the key itself while there is no shell.
+  static const char *ShellText(const char *key);
+  // A game of two seats: one or more people, at most one computer.
+  static bool FillTwoSeatCounts(PlayerCounts *counts, int32_t maxHumans = 2);
 };
 
 // The menu-bar entry of a game's own menu (base + 1), made from the shell's button view

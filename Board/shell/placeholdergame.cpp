@@ -42,12 +42,7 @@ const char *PlaceholderRoomInterface::GetName() {
   return GetProductShell() ? GetProductShell()->GetString(data_.nameKey) : data_.nameKey;
 }
 
-bool PlaceholderRoomInterface::CopyName(char *buffer) {
-  if (!buffer)
-    return false;
-  std::snprintf(buffer, kGameNameSize, "%s", GetName());
-  return true;
-}
+bool PlaceholderRoomInterface::CopyName(char *buffer) { return CopyNameInto(buffer); }
 
 const char *const *PlaceholderRoomInterface::GetResourceFolders() { return kNoNames; }
 const char *const *PlaceholderRoomInterface::GetPrfFileNames() { return kNoNames; }
