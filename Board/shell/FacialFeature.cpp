@@ -2,7 +2,14 @@
 #include "shell/Room.h"
 #include "voklib/vokevent.h"
 
-FacialFeature::FacialFeature(Character *owner) : owner_(owner) { SetPixelHitTest(true); }
+FacialFeature::FacialFeature(Character *owner, FacialFeature **slot) : owner_(owner), slot_(slot) {
+  SetPixelHitTest(true);
+}
+
+FacialFeature::~FacialFeature() {
+  if (slot_ && *slot_ == this)
+    *slot_ = nullptr;
+}
 
 void FacialFeature::OnLeftDown(vokEvent *event) {
   TrackMouseDown(event);

@@ -7,7 +7,9 @@ class Character;
 
 class FacialFeature : public vokProp {
 public:
-  explicit FacialFeature(Character *owner);
+  // The slot is the face's pointer to this prop, cleared when a plane deletes it first.
+  FacialFeature(Character *owner, FacialFeature **slot = nullptr);
+  ~FacialFeature() override;
   void OnLeftDown(vokEvent *event) override;
   void OnRightDown(vokEvent *event) override;
   void OnLeftUp(vokEvent *event) override;
@@ -15,4 +17,5 @@ public:
 
 private:
   Character *owner_;
+  FacialFeature **slot_;
 };

@@ -1,5 +1,6 @@
 #include "shell/KelvoFace.h"
 #include "platform/tsprite.h"
+#include "shell/Character.h"
 #include "shell/FacialFeature.h"
 #include "shell/Shell.h"
 #include "voklib/vokcycle.h"
@@ -15,10 +16,8 @@ const int kGlassesProp = 26;
 } // namespace
 
 KelvoFace::~KelvoFace() {
-  for (FacialFeature *&prop : props_) {
-    delete prop; // leaves its plane's cast
-    prop = nullptr;
-  }
+  for (FacialFeature *&prop : props_)
+    delete prop; // leaves its plane's cast and clears its slot
 }
 
 int KelvoFace::GetFirstProp(int kind) {
@@ -35,7 +34,8 @@ int KelvoFace::GetLayerPriority(int prop) { return prop >= 0 && prop < kProps ? 
 void KelvoFace::Attach(vokPlane *plane, Character *owner) {
   for (FacialFeature *&prop : props_) {
     if (!prop) {
-      prop = new FacialFeature(owner);
+      prop = new FacialFeature(owner, &prop);
+      ReleaseFromRoomChange(prop); // the face deletes its props
       prop->Hide();
     }
     if (plane)
@@ -93,8 +93,15 @@ void KelvoFace::ShowLayer(int kind, int layer) {
   }
 }
 
+bool KelvoFace::HasAllProps() const {
+  for (FacialFeature *prop : props_)
+    if (!prop)
+      return false;
+  return true;
+}
+
 void KelvoFace::RefreshKind(int kind) {
-  if (!IsKind(kind) || !props_[0])
+  if (!IsKind(kind) || !HasAllProps())
     return;
   for (int layer = 0; layer < kLayers[kind]; ++layer)
     ShowLayer(kind, layer);
@@ -131,34 +138,34 @@ void KelvoFace::Bounds(int kind, int &minX, int &maxX, int &minY, int &maxY) con
 
 int KelvoFace::GetMinXOffset(int kind) const {
   int minX = 0, maxX = 0, minY = 0, maxY = 0;
-  if (IsKind(kind) && props_[0])
+  if (IsKind(kind) && HasAllProps())
     Bounds(kind, minX, maxX, minY, maxY);
   return minX;
 }
 
 int KelvoFace::GetMaxXOffset(int kind) const {
   int minX = 0, maxX = 0, minY = 0, maxY = 0;
-  if (IsKind(kind) && props_[0])
+  if (IsKind(kind) && HasAllProps())
     Bounds(kind, minX, maxX, minY, maxY);
   return maxX;
 }
 
 int KelvoFace::GetMinYOffset(int kind) const {
   int minX = 0, maxX = 0, minY = 0, maxY = 0;
-  if (IsKind(kind) && props_[0])
+  if (IsKind(kind) && HasAllProps())
     Bounds(kind, minX, maxX, minY, maxY);
   return minY;
 }
 
 int KelvoFace::GetMaxYOffset(int kind) const {
   int minX = 0, maxX = 0, minY = 0, maxY = 0;
-  if (IsKind(kind) && props_[0])
+  if (IsKind(kind) && HasAllProps())
     Bounds(kind, minX, maxX, minY, maxY);
   return maxY;
 }
 
 void KelvoFace::ClampOffsets(int kind) {
-  if (!IsKind(kind) || !KindMoves(kind) || record.parts[kind] <= 0 || !props_[0])
+  if (!IsKind(kind) || !KindMoves(kind) || record.parts[kind] <= 0 || !HasAllProps())
     return;
   int minX = 0, maxX = 0, minY = 0, maxY = 0;
   Bounds(kind, minX, maxX, minY, maxY);

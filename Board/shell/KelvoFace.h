@@ -56,6 +56,7 @@ public:
   KelvoRecord record;
 
 private:
+  bool HasAllProps() const;
   static bool IsKind(int kind) { return kind >= 0 && kind < kFaceKinds; }
   void ShowLayer(int kind, int layer);
   void Bounds(int kind, int &minX, int &maxX, int &minY, int &maxY) const;
