@@ -15,6 +15,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -288,4 +289,20 @@ TEST_F(FaceFolder, GlassesStepEveryTenTicksAndOneCelStandsStill) {
   EXPECT_EQ(glasses->GetCycle(), nullptr);
   Ticks(30);
   EXPECT_EQ(glasses->GetCel(), 0);
+}
+
+TEST_F(FaceFolder, APropDeletedFirstLeavesTheFaceAndIsMadeAgainOnAttach) {
+  AddView(500, {{40, 30, 0, 0}, {40, 30, 0, 0}, {40, 30, 0, 0}, {40, 30, 0, 0}, {20, 10, 5, 2}});
+  auto face = std::make_unique<KelvoFace>();
+  face->Attach(gShell->GetMainPlane(), nullptr);
+  face->SetPart(kHead, 500);
+  delete face->GetProp(4); // as a plane tearing down its cast would
+  EXPECT_EQ(face->GetProp(4), nullptr);
+  face->SetPart(kHead, 500); // refreshes nothing while a prop is missing
+  face->Hide();
+  face->Attach(gShell->GetMainPlane(), nullptr);
+  ASSERT_NE(face->GetProp(4), nullptr);
+  face->Refresh();
+  EXPECT_TRUE(face->GetProp(4)->IsShown());
+  face.reset();
 }
