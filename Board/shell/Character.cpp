@@ -1,7 +1,7 @@
 #include "shell/Character.h"
-#include "shell/KelvoFace.h"
 #include "shell/CharacterPart.h"
 #include "shell/CharacterScript.h"
+#include "shell/KelvoFace.h"
 #include "shell/Plaque.h"
 #include "shell/Player.h"
 #include "shell/RevengeButton.h"
