@@ -1,6 +1,7 @@
 #include "shell/Character.h"
 #include "shell/CharacterPart.h"
 #include "shell/CharacterScript.h"
+#include "shell/KelvoFace.h"
 #include "shell/Plaque.h"
 #include "shell/Player.h"
 #include "shell/RevengeButton.h"
@@ -60,6 +61,7 @@ Character::~Character() {
   DeleteFeature(body_);
   DeleteFeature(plaque_);
   DeleteFeature(revenge_);
+  delete madeFace_;
   delete voice_;
 }
 
@@ -81,6 +83,13 @@ void Character::Init(Player *player, vokPlane *plane, bool plaqueShown, bool rev
   body_->SetPriority(kBodyPriority);
   body_->SetScript(new CharacterScript(this));
   reversed_ = false;
+  if (!madeFace_)
+    madeFace_ = new KelvoFace();
+  madeFace_->Attach(plane_, this);
+  madeFace_->SetPriority(kFacePriority);
+  madeFace_->Hide();
+  if (KindOf(player_) == kPersonWithOwnFace)
+    LoadMadeFace();
   DeleteFeature(plaque_);
   plaque_ = OwnedFeature(new Plaque(this, plane_));
   plaque_->Attach();
@@ -104,9 +113,26 @@ void Character::Init(Player *player, vokPlane *plane, bool plaqueShown, bool rev
   plaque_->Hide();
 }
 
+// A made face whose file cannot be read gives way to the built-in picture.
+bool Character::LoadMadeFace() {
+  GameSettings *settings = player_ ? player_->GetSettings() : nullptr;
+  if (!settings || !madeFace_)
+    return false;
+  if (madeFace_->LoadFromFile(settings->faceFile))
+    return true;
+  settings->faceFile[0] = '\0';
+  settings->kind = kPerson;
+  return false;
+}
+
 void Character::SetPosition(int x, int y) {
   body_->SetPosition(x, y);
   face_->SetPosition(x, y);
+  if (madeFace_) {
+    madeFace_->SetPosition(x, y);
+    if (shown_ && KindOf(player_) == kPersonWithOwnFace)
+      madeFace_->Refresh();
+  }
   if (Room *room = gCurrentShellRoom) {
     room->PlacePlaque(plaque_, body_);
     room->PlacePlaqueName(reinterpret_cast<vokFeature *>(plaque_->GetNameText()), plaque_);
@@ -126,6 +152,8 @@ void Character::SetPosition(int x, int y) {
 void Character::SetPriority(int priority) {
   body_->SetPriority(priority);
   face_->SetPriority(GetCharacterId() == 5 ? priority + 1 : priority - 1);
+  if (madeFace_)
+    madeFace_->SetPriority(priority);
   plaque_->SetPriority(priority + 200);
   if (revenge_)
     revenge_->SetPriority(priority + 201);
@@ -142,7 +170,8 @@ bool Character::IsOnLeftSide() const {
 }
 
 bool Character::ContainsPoint(const vokEvent *event) const {
-  return event && ((face_->IsShown() && face_->OnMe(event)) || (body_->IsShown() && body_->OnMe(event)));
+  return event && ((face_->IsShown() && face_->OnMe(event)) || (body_->IsShown() && body_->OnMe(event)) ||
+                    (madeFace_ && madeFace_->OnMe(event)));
 }
 
 int Character::GetAnchorX() const {
@@ -208,10 +237,11 @@ void Character::Show(bool force, int plaqueView) {
   }
   if (!shell)
     return;
-  if (kind == kPerson || kind == kPersonWithOwnFace) {
-    // Until made faces exist, a seat with one shows built-in face 0.
-    int face = kind == kPerson ? player_->GetSettings()->builtInFace : 0;
-    ShowFacePicture(shell->GetFacePictureView(face, left), force);
+  if (kind == kPersonWithOwnFace && LoadMadeFace()) {
+    madeFace_->SetPosition(GetX(), GetY());
+    madeFace_->Refresh();
+  } else if (IsPerson(player_)) {
+    ShowFacePicture(shell->GetFacePictureView(player_->GetSettings()->builtInFace, left), force);
   } else if (player_->GetLink() != -1) {
     ShowFacePicture(shell->GetFacePictureView(player_->GetLink(), left), force);
   } else {
@@ -247,6 +277,8 @@ void Character::Hide(bool stopSpeech) {
   face_->Hide();
   body_->Hide();
   plaque_->Hide();
+  if (madeFace_)
+    madeFace_->Hide();
   if (revenge_)
     revenge_->Hide();
   shown_ = false;

@@ -9,6 +9,7 @@
 
 class CharacterPart;
 class CharacterScript;
+class KelvoFace;
 class Plaque;
 class Player;
 class RevengeButton;
@@ -78,6 +79,7 @@ public:
   vokPlane *GetPlane() const { return plane_; }
   CharacterPart *GetFacePart() const { return face_; }
   CharacterPart *GetBodyPart() const { return body_; }
+  KelvoFace *GetMadeFace() const { return madeFace_; }
   CharacterScript *GetScript() const;
   vokSound *GetVoice() const { return voice_; }
   RevengeButton *GetRevengeButton() const { return revenge_; }
@@ -87,12 +89,14 @@ public:
 private:
   bool LoadScriptData(int32_t number, vokScript *callback, int cueTicks, bool isLine);
   void ShowFacePicture(int view, bool force);
+  bool LoadMadeFace();
   int ScriptState() const;
 
   Player *player_ = nullptr;
   vokPlane *plane_ = nullptr;
   CharacterPart *face_ = nullptr;
   CharacterPart *body_ = nullptr;
+  KelvoFace *madeFace_ = nullptr; // seats of a person with a made face
   bool reversed_ = false;
   Plaque *plaque_ = nullptr;
   RevengeButton *revenge_ = nullptr;

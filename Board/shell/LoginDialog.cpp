@@ -188,7 +188,8 @@ void LoginDialog::AddPlayer(const char *name, const char *file, const char *ownF
   auto *item = new LoginListBoxItem;
   CopyText(item->file, file);
   CopyText(item->ownFace, ownFace);
-  item->faceKind = faceKind == kPersonWithOwnFace && item->ownFace[0] ? kPersonWithOwnFace : kPerson;
+  // A name that is not a bare face file's counts as no face.
+  item->faceKind = faceKind == kPersonWithOwnFace && IsFaceFileName(ownFace) ? kPersonWithOwnFace : kPerson;
   if (item->faceKind != kPersonWithOwnFace)
     item->ownFace[0] = '\0';
   item->standardFace = standardFace;

@@ -2,6 +2,7 @@
 // seat 0 (signing in), into the room's pending seat or into the first seat without a
 // person. Modal; at most one exists, held by gLoginDialog.
 #pragma once
+#include "shell/facefiles.h"
 #include "shell/HelpGroupBox.h"
 #include "voklib/vokdialogbox.h"
 #include "voklib/voklistbox.h"
@@ -16,7 +17,7 @@ class LoginPersons;
 class LoginListBoxItem : public vokListBoxItem {
 public:
   char file[13] = "";
-  char ownFace[25] = "";
+  char ownFace[kFaceNameBytes] = ""; // a face file's name, with ".fac"
   uint8_t faceKind = 2; // 2 a standard face, 3 an own face
   uint8_t standardFace = 0;
 };

@@ -268,6 +268,9 @@ public:
   virtual int GetExtraStandardFaceCount();
   virtual int GetNumFaces() { return GetStandardFaceCount() + GetExtraStandardFaceCount(); }
   int GetFacePictureView(int faceIndex, bool onLeft);
+  // Made faces: the view of one layer of a part, and a priority added to a face's prop.
+  virtual int GetFacePartView(int number, int layer, int /*layers*/) { return number + layer; }
+  virtual int GetFaceLayerPriority(int /*propIndex*/) { return 0; }
 
   // Room changes: a request empties the computer seats at once and is carried out at the
   // next tick; a second request before it replaces the first.

@@ -1,4 +1,5 @@
 #include "shell/startphases.h"
+#include "shell/KVResourceManager.h"
 #include "platform/WinOS/Application.h"
 #include "shell/Shell.h"
 #include "platform/globals.h"
@@ -59,6 +60,7 @@ int RunShell() {
   Shell *shell = GetProductShell();
   if (!shell)
     return 0;
+  RegisterKelvoPackages();
   shell->Init();
   shell->Run();
   return 0;

@@ -283,3 +283,35 @@ TEST_F(SignIn, HelpOpensTopicOneAndCreditsSignsInBeforeGoingToTheCredits) {
   program.RunFrames(2);
   EXPECT_EQ(program.shell()->GetCurrentRoomNum(), 1002);
 }
+
+TEST_F(SignIn, AFaceNameThatIsNotABareFaceFileCountsAsNoFace) {
+  program.WriteSetting("SkipMovie", "1");
+  program.Start();
+  struct Case {
+    int number;
+    const char *name, *faceFile;
+    uint32_t expectedKind;
+    const char *expectedFace;
+  } cases[] = {{1, "Ann", "0.fac", kPersonWithOwnFace, "0.fac"},
+               {2, "Bob", "..\\x.fac", kPerson, ""},
+               {3, "Cid", "abcdefghijklmnopqrstuvw.fac", kPersonWithOwnFace, "abcdefghijklmnopqrstuvw.fac"},
+               {4, "Dan", "x.txt", kPerson, ""}};
+  for (const Case &c : cases) {
+    Player player;
+    player.Reset(0, kPersonWithOwnFace);
+    std::snprintf(player.GetSettings()->name, sizeof player.GetSettings()->name, "%s", c.name);
+    std::snprintf(player.GetSettings()->faceFile, sizeof player.GetSettings()->faceFile, "%s", c.faceFile);
+    char file[16];
+    std::snprintf(file, sizeof file, "user%d.log", c.number);
+    ASSERT_TRUE(player.SetFileName(file));
+    ASSERT_TRUE(player.Write());
+  }
+  program.RunFrames(2);
+  ASSERT_NE(gLoginDialog, nullptr);
+  for (const Case &c : cases) {
+    auto *item = dynamic_cast<LoginListBoxItem *>(Dialog().GetList()->GetItem(Dialog().GetList()->FindItem(c.name)));
+    ASSERT_NE(item, nullptr) << c.name;
+    EXPECT_EQ(item->faceKind, c.expectedKind) << c.name;
+    EXPECT_STREQ(item->ownFace, c.expectedFace) << c.name << ": all 28 bytes of the name are kept";
+  }
+}

@@ -1,10 +1,17 @@
 #include "shell/Character.h"
+#include "shell/CharacterPart.h"
+#include "shell/KelvoFace.h"
+#include "shell/Player.h"
+#include "shell/facefiles.h"
+#include "win32/files.h"
 #include "platform/globals.h"
 #include "voklib/vokscript.h"
 #include "seatshell.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -217,4 +224,42 @@ TEST(ShellCharacters, ReportedSituationsWakeTheWaitingScript) {
   shell.ReportSituation(nullptr, &untouched, 45, true);
   EXPECT_FALSE(untouched.IsWaking());
   EXPECT_FALSE(shell.IsAnyCharacterTalking());
+}
+
+TEST(ShellCharacters, AMadeFaceIsShownAndAnUnreadableOneGivesWayToTheBuiltInPicture) {
+  std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "madefaces";
+  std::filesystem::create_directories(folder);
+  SetKelvoFolder(compat::WindowsPath(folder.string()).c_str());
+  KelvoRecord record;
+  record.parts[kHead] = 500;
+  record.parts[kMouth] = 700;
+  ASSERT_TRUE(WriteFaceFile("0.fac", record));
+  SeatShell shell;
+  struct Case {
+    const char *faceFile;
+    bool made;
+  } cases[] = {{"0.fac", true}, {"missing.fac", false}, {"..\\0.fac", false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.faceFile);
+    shell.SeatPerson(0, "Ann");
+    GameSettings *settings = shell.GetMainPlayer()->GetSettings();
+    settings->kind = kPersonWithOwnFace;
+    std::snprintf(settings->faceFile, sizeof settings->faceFile, "%s", c.faceFile);
+    shell.GetMainPlayer()->SetCharacter(-1, nullptr, true, true);
+    Character *character = shell.GetCharacter(0);
+    ASSERT_NE(character, nullptr);
+    character->Show(true, 0);
+    ASSERT_NE(character->GetMadeFace(), nullptr);
+    EXPECT_EQ(character->GetMadeFace()->IsShown(), c.made);
+    EXPECT_EQ(character->GetFacePart()->IsShown(), !c.made);
+    EXPECT_EQ(shell.KindAt(0), c.made ? kPersonWithOwnFace : kPerson);
+    if (c.made)
+      EXPECT_EQ(character->GetMadeFace()->GetPart(kMouth), 700);
+    else
+      EXPECT_STREQ(settings->faceFile, "");
+    character->Hide(false);
+    EXPECT_TRUE(character->GetMadeFace()->IsHidden());
+    shell.GetMainPlayer()->DeleteCharacter();
+  }
+  SetKelvoFolder("");
 }

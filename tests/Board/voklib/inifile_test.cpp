@@ -1,8 +1,11 @@
 #include "platform/VIniFile.h"
+#include "platform/ResourceIniFile.h"
+#include "platform/resource.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -60,4 +63,62 @@ TEST(VIniFile, HugeNumbersSaturate) {
   EXPECT_EQ(VIniFile::ParseInt("99999999999999999999"), static_cast<int32_t>(0x80000000u));
   EXPECT_EQ(VIniFile::ParseInt("-"), 0);
   EXPECT_EQ(VIniFile::ParseInt(""), 0);
+}
+
+namespace {
+ResourceIniFile *FromText(const std::string &text) {
+  return new ResourceIniFile(new Resource(kResINI, 1, text.data(), static_cast<uint32_t>(text.size())));
+}
+
+std::string Ask(VIniFile &ini, const char *key, const char *fallback = "-", int size = 64) {
+  char buffer[300] = "untouched";
+  ini.GetString(key, fallback, buffer, size);
+  return buffer;
+}
+} // namespace
+
+TEST(ResourceIniFile, FindsKeysOfTheSectionOnly) {
+  std::unique_ptr<ResourceIniFile> ini(FromText("; comment\r\n[Other]\nfoo=other\n\n\n[ Faces ]\n"
+                                                "  foo   = bar \n;foo=commented\n  =blank\nnoequals\n"
+                                                "Number=12abc\n[Next]\nlater=1\n"));
+  ini->SetSection(" faces ");
+  struct Case {
+    const char *key, *expected;
+  } cases[] = {{"Foo", "bar "}, {"FOO", "bar "}, {"fo", "-"}, {"foox", "-"}, {"later", "-"}, {"noequals", "-"}};
+  for (const auto &c : cases)
+    EXPECT_EQ(Ask(*ini, c.key), c.expected) << c.key;
+  EXPECT_EQ(ini->GetInt("number", 0), 12);
+  EXPECT_EQ(ini->GetInt("missing", 7), 7);
+  EXPECT_EQ(Ask(*ini, "Foo", "-", 3), "ba") << "cut to the buffer";
+  ini->SetSection("next");
+  EXPECT_EQ(Ask(*ini, "later"), "1");
+  ini->SetSection("absent");
+  EXPECT_EQ(Ask(*ini, "later", "fallback", 5), "fall");
+}
+
+TEST(ResourceIniFile, EmptyQuestionsAndMissingDataLeaveTheBufferOrGiveTheDefault) {
+  std::unique_ptr<ResourceIniFile> ini(FromText("[S]\nk=v\n"));
+  EXPECT_EQ(Ask(*ini, "k"), "untouched") << "no section yet";
+  ini->SetSection("S");
+  EXPECT_EQ(Ask(*ini, ""), "untouched");
+  EXPECT_EQ(Ask(*ini, "k", nullptr), "v");
+  EXPECT_EQ(Ask(*ini, "x", nullptr), "");
+  std::unique_ptr<ResourceIniFile> empty(new ResourceIniFile(new Resource(kResINI, 0u, static_cast<const void *>(nullptr), 0u)));
+  EXPECT_FALSE(empty->IsLoaded());
+  empty->SetSection("S");
+  EXPECT_EQ(Ask(*empty, "k", "d"), "d");
+  std::unique_ptr<ResourceIniFile> leadingBreak(FromText("\n[S]\nk=v\n"));
+  leadingBreak->SetSection("S");
+  EXPECT_EQ(Ask(*leadingBreak, "k"), "-") << "a leading line break ends the scan";
+}
+
+TEST(ResourceIniFile, LongLinesAreCutAndNothingIsWritten) {
+  std::string longValue(400, 'x');
+  std::unique_ptr<ResourceIniFile> ini(FromText("[S]\nk=" + longValue + "\nnext=1"));
+  ini->SetSection("s");
+  EXPECT_EQ(Ask(*ini, "k", "-", 300).size(), static_cast<size_t>(ResourceIniFile::kMaxLine - 2));
+  EXPECT_EQ(Ask(*ini, "next"), "1");
+  ini->WriteString("next", "2");
+  EXPECT_FALSE(ini->WriteString("next", "2", "S"));
+  EXPECT_EQ(Ask(*ini, "next"), "1");
 }
