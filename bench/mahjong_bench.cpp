@@ -2,6 +2,7 @@
 // on a full deal, and refreshing the 144 tile actors.
 #include "mahjong/MJMahjongDisplay.h"
 #include "mahjong/MahjongFamilyObjects.h"
+#include "mahjong/rules/MJGravityState.h"
 #include "mahjong/rules/MahjongHost.h"
 #include "mahjong/rules/MahjongRules.h"
 
@@ -44,3 +45,32 @@ static void BM_Refresh144Actors(benchmark::State &state) {
   gMahjong.classicState = nullptr;
 }
 BENCHMARK(BM_Refresh144Actors);
+
+// Reroror Ezoza: looking for a move on a full dealt wall with moveable tiles on, and on a
+// wall with no group left where every top tile's drags are tried.
+static void BM_GravityAnyMovesLeftFull(benchmark::State &state) {
+  MahjongHost::SeedDefaultRandom(5);
+  MJGravityState wall;
+  wall.NewBoard(false);
+  static uint8_t block[kGravityBlockSize] = {0, 0, 0, 0, 5, 0, 1, 0, 2, 0};
+  MJGravityState::SetSettingsSource([] { return block; });
+  for (auto _ : state)
+    benchmark::DoNotOptimize(wall.AnyMovesLeft());
+  MJGravityState::SetSettingsSource(nullptr);
+}
+BENCHMARK(BM_GravityAnyMovesLeftFull);
+
+static void BM_GravityAnyMovesLeftNone(benchmark::State &state) {
+  MJGravityState wall;
+  // Columns of alternating heights in a pattern where no two neighbours share a colour.
+  for (int x = 0; x < MJ_GRAVITY_TILECOLS; ++x)
+    for (int y = x % 2 ? 1 : 0; y < MJ_GRAVITY_TILEROWS; ++y)
+      wall.SetTileColor(x, y, 1 + (x + 2 * y) % 4);
+  static uint8_t block[kGravityBlockSize] = {0, 0, 0, 0, 4, 0, 1, 0, 2, 0};
+  MJGravityState::SetSettingsSource([] { return block; });
+  wall.SetMode(kGravityLook);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(wall.AnyMovesLeft());
+  MJGravityState::SetSettingsSource(nullptr);
+}
+BENCHMARK(BM_GravityAnyMovesLeftNone);
