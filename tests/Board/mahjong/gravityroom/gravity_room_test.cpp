@@ -12,10 +12,14 @@
 #include "mahjong/rules/MJGravityState.h"
 #include "common/LittleEndian.h"
 #include "platform/VApplication.h"
+#include "platform/globals.h"
 #include "platform/VWindow.h"
 #include "platform/WinOS/Window.h"
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
+#include "shell/SettingsDialog.h"
+#include "shell/roomdialogs.h"
+#include "voklib/vokcheckbox.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokradiobuttongroup.h"
@@ -28,6 +32,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 const int kGameId = 9;
@@ -321,4 +326,116 @@ TEST_F(GravityInGamehall, OptionsBeforeTheFirstMoveDealAgainAtOnce) {
   for (uint16_t c : State().GetBoard())
     highest = std::max<int>(highest, c);
   EXPECT_EQ(highest, 5);
+}
+
+namespace {
+// The sound numbers played, from the shell's sound log.
+std::vector<int> SoundsPlayed(const std::vector<std::string> &lines) {
+  std::vector<int> sounds;
+  for (const std::string &line : lines)
+    if (size_t at = line.find("PlaySound("); at != std::string::npos)
+      if (size_t colon = line.find("): ", at); colon != std::string::npos)
+        sounds.push_back(std::stoi(line.substr(colon + 3)));
+  return sounds;
+}
+} // namespace
+
+TEST_F(GravityInGamehall, WithoutAnimationsARemovalStepsATickWithoutFallSounds) {
+  struct Case {
+    bool animated;
+    std::vector<int> sounds;
+  };
+  const Case cases[] = {{false, {3110}}, {true, {3110, 3106, 3104}}};
+  for (const Case &c : cases) {
+    SetAnimations(c.animated);
+    SetOptions(3, false, 2);
+    Enter();
+    // A stack of three over a two-row hole, and a column to close up.
+    Draw({"2..", "1..", "3..", "11.", "11.", "3.2"});
+    State().SetMode(kGravityWait);
+    gFramework.logSoundNumbers = true;
+    const size_t before = program_.DebugLines().size();
+    ClickCell(0, 6);
+    int frames = 0;
+    ASSERT_TRUE(RunUntil([&] { return ++frames, Waiting(); })) << c.animated;
+    gFramework.logSoundNumbers = false;
+    const std::vector<std::string> lines = program_.DebugLines();
+    EXPECT_EQ(SoundsPlayed({lines.begin() + static_cast<long>(before), lines.end()}), c.sounds) << c.animated;
+    EXPECT_EQ(State().GetNumTilesOnBoard(), 5);
+    EXPECT_EQ(State().GetTileColorFromBoard(1, 8), 2) << "the emptied column closed up";
+    if (!c.animated)
+      EXPECT_LT(frames, 30) << "a step a tick";
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(2);
+  }
+}
+
+TEST_F(GravityInGamehall, AClearedBoardEndsWithTheWinnersTitle) {
+  SetAnimations(false);
+  SetOptions(3, false, 2);
+  Enter();
+  Draw({"1", "1"});
+  State().SetMode(kGravityWait);
+  ClickCell(0, 8);
+  ASSERT_TRUE(RunUntil([&] { return Display().GetFinalScoreDialog() != nullptr; }));
+  EXPECT_STREQ(Display().GetFinalScoreDialog()->GetTitleText(), "You cleared the board!");
+  EXPECT_EQ(State().GetNumTilesOnBoard(), 0);
+  EXPECT_EQ(GetLE32(Block() + GravityBlock::kCleared), 1u);
+  EXPECT_EQ(GetLE32(Block() + GravityBlock::kTilesLeft), 0u);
+}
+
+TEST_F(GravityInGamehall, TheOptionsPageStoresItsChoicesAndAsksOnlyAfterAMove) {
+  SetAnimations(false);
+  SetOptions(4, false, 2);
+  Enter();
+  MJGravityRoom *room = dynamic_cast<MJGravityRoom *>(program_.shell()->GetCurrentGameRoom());
+  const int first = SettingsDialog::kFirstGameId;
+  // The page as the room builds it in the settings dialog, set to a choice; the dialog's
+  // own OK (seats and the player file) is the shell's and is tested there.
+  auto page = [&](int colors, bool moveable, int minimum) {
+    room->OpenSettingsDialog(3);
+    program_.RunFrames(1);
+    EXPECT_EQ(gSettingsDialog->GetRadioButtonGroup(MJGravityRoom::kColorsGroup)->GetSelectedIndex(),
+              MJGravityState::GetNumColors() - 3);
+    gSettingsDialog->GetRadioButtonGroup(MJGravityRoom::kColorsGroup)
+        ->SelectById(first + MJGravityRoom::kColorsFirst + colors - 3);
+    gSettingsDialog->GetRadioButtonGroup(MJGravityRoom::kMinimumGroup)
+        ->SelectById(first + MJGravityRoom::kMinimumFirst + minimum - 2);
+    vokCheckBox *box = gSettingsDialog->GetCheckBox(first + MJGravityRoom::kMoveable);
+    if (box->IsChecked() != moveable)
+      box->Toggle();
+    return gSettingsDialog;
+  };
+  auto close = [&] {
+    gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
+    program_.RunFrames(2);
+  };
+  // Before the first move: no question, stored and dealt again at once.
+  SettingsDialog *dialog = page(5, true, 3);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(room->SettingsNeedRestart(dialog, first));
+  room->ApplySettings(dialog, first);
+  close();
+  ASSERT_TRUE(RunUntil([&] { return Waiting(); }));
+  EXPECT_EQ(GetLE16(Block() + GravityBlock::kNumColors), 5);
+  EXPECT_EQ(Block()[GravityBlock::kMoveable], 1);
+  EXPECT_EQ(GetLE16(Block() + GravityBlock::kMinimum), 3);
+  int highest = 0;
+  for (uint16_t c : State().GetBoard())
+    highest = std::max<int>(highest, c);
+  EXPECT_EQ(highest, 5) << "dealt again with five colours";
+  EXPECT_STREQ(Display().GetMinimumText(), "Minimum group: 3 tiles");
+  // After a move: unchanged options need no restart, a change does.
+  const MJGravityCell group = FirstGroup();
+  ClickCell(group.x, group.y);
+  ASSERT_TRUE(RunUntil([&] { return Waiting(); }));
+  const MJGravityState::Board played = State().GetBoard();
+  dialog = page(5, true, 3);
+  EXPECT_FALSE(room->SettingsNeedRestart(dialog, first));
+  room->ApplySettings(dialog, first);
+  EXPECT_EQ(State().GetBoard(), played) << "nothing changed, nothing dealt";
+  close();
+  dialog = page(3, true, 3);
+  EXPECT_TRUE(room->SettingsNeedRestart(dialog, first));
+  close();
 }
