@@ -1,9 +1,9 @@
 #include "mahjong/MJGravityRoomInterface.h"
+#include "mahjong/MJGravityRoom.h"
 #include "common/LittleEndian.h"
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
-#include "shell/placeholdergame.h"
 
 #include <cstring>
 
@@ -11,7 +11,7 @@ namespace {
 const MenuItemRecord kGamesMenu[] = {{3005014, "SID_MAHJONG_GRAVITYTILES", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
 } // namespace
 
-Room *MJGravityRoomInterface::CreateRoom() { return new PlaceholderGameRoom(GetName()); }
+Room *MJGravityRoomInterface::CreateRoom() { return new MJGravityRoom; }
 
 bool MJGravityRoomInterface::GetPlayerCounts(PlayerCounts *c, int32_t) {
   if (!c)

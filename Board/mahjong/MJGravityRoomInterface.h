@@ -1,5 +1,4 @@
-// Reroror Ezoza's descriptor (game id 9): its block, statistics and start; its room is the
-// stand-in until the game is built.
+// Reroror Ezoza's descriptor (game id 9): its block, statistics, start and room.
 #pragma once
 #include "mahjong/MahjongRoomInterface.h"
 

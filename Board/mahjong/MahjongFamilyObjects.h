@@ -7,6 +7,9 @@ class MJMahjongGame;
 class MJMahjongState;
 class MJMahjongDisplay;
 class vokObject;
+class MJGravityGame;
+class MJGravityState;
+class MJGravityDisplay;
 
 struct MahjongFamilyObjects {
   MahjongRoom *room = nullptr;
@@ -16,6 +19,9 @@ struct MahjongFamilyObjects {
   // The layout maker's and the other family games' objects, built apart.
   vokObject *makerGame = nullptr, *makerDisplay = nullptr;
   bool autoPlay = false; // the settings key "TileAutoPlay"
+  MJGravityGame *gravityGame = nullptr;
+  MJGravityState *gravityState = nullptr;
+  MJGravityDisplay *gravityDisplay = nullptr;
 };
 
 extern MahjongFamilyObjects gMahjong;
