@@ -6,6 +6,8 @@ class MahjongRoom;
 class MJMahjongGame;
 class MJMahjongState;
 class MJMahjongDisplay;
+class MJLayoutMakerGame;
+class MJLayoutMakerDisplay;
 class vokObject;
 
 struct MahjongFamilyObjects {
@@ -13,8 +15,8 @@ struct MahjongFamilyObjects {
   MJMahjongGame *classicGame = nullptr;
   MJMahjongState *classicState = nullptr;
   MJMahjongDisplay *classicDisplay = nullptr;
-  // The layout maker's and the other family games' objects, built apart.
-  vokObject *makerGame = nullptr, *makerDisplay = nullptr;
+  MJLayoutMakerGame *makerGame = nullptr;
+  MJLayoutMakerDisplay *makerDisplay = nullptr;
   bool autoPlay = false; // the settings key "TileAutoPlay"
 };
 
