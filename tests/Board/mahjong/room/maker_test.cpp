@@ -21,6 +21,7 @@
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokbutton.h"
+#include "voklib/vokmenu.h"
 #include "win32/input.h"
 #include "win32/msgbox.h"
 #include "win32/window.h"
@@ -142,6 +143,12 @@ TEST_F(MakerInGamehall, TheSelectionDialogAndTheGamesMenuOpenTheMaker) {
   EXPECT_STREQ(gMahjong.makerDisplay->GetCountText(), "0 tiles in layout");
   EXPECT_FALSE(State().IsFresh()) << "entering clears the fresh flag";
   EXPECT_EQ(gMahjong.room->GetPicture(), 3005102);
+  EXPECT_NE(gMahjong.room->FindMenuButton(3005006), nullptr) << "the layout menu";
+  EXPECT_EQ(gMahjong.room->FindMenuButton(100001), nullptr) << "in place of the game menu";
+  vokMenu *options = gMahjong.room->FindMenu(100035);
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(options->GetItem(100037), nullptr) << "no players item";
+  EXPECT_EQ(options->GetItem(100038), nullptr) << "no game settings item";
   Snap("mahjong-maker-empty");
   // Leaving an unsaved layout asks; No stays.
   compat::ScriptMessageBoxAnswers({IDNO});
@@ -394,4 +401,24 @@ TEST_F(MakerInGamehall, LoadingALayoutForEditingAndCancellingTheChooser) {
   compat::ScriptMessageBoxAnswers({IDYES});
   gMahjong.room->HandleMenuCommand(3005007, 3005006);
   EXPECT_EQ(State().CountTilesInLayout(), 0);
+}
+
+TEST_F(MakerInGamehall, ADealWithoutAPairEndsAtOnceWithNoTimeSpent) {
+  // A stack of four: only its top is ever free.
+  MJMahjongState stack;
+  for (int i = 0; i < 4; ++i)
+    stack.GetTiles()[i] = {1, 4, 4, static_cast<int8_t>(6 - i), 0};
+  for (int i = 4; i < MAHJONG_MAXTILES; ++i)
+    stack.GetTiles()[i].state = -1;
+  ASSERT_TRUE(MahjongLayoutStore::WriteLayout(MahjongLayoutStore::GetUserLayoutPath(0),
+                                              MahjongLayoutStore::EncodeLayout(stack, "Tower")));
+  program_.RunFrames(600); // ten seconds of the program's life before the game
+  Choose(1);
+  ASSERT_TRUE(RunUntil([&] { return gMahjong.classicGame && gMahjong.classicGame->GetLoadDialog() &&
+                                    gMahjong.classicGame->GetLoadDialog()->IsShown(); }));
+  ASSERT_TRUE(gMahjong.classicGame->GetLoadDialog()->SelectByName("Tower"));
+  gMahjong.classicGame->GetLoadDialog()->ButtonPressed(LoadLayoutDialog::kOk);
+  ASSERT_TRUE(RunUntil([&] { return State().GetGamePhase() >= 5; }));
+  EXPECT_EQ(State().CountTilesRemaining(), 4);
+  EXPECT_LT(gMahjong.classicGame->PlayTicks(), 120);
 }
