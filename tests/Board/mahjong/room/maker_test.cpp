@@ -422,3 +422,29 @@ TEST_F(MakerInGamehall, ADealWithoutAPairEndsAtOnceWithNoTimeSpent) {
   EXPECT_EQ(State().CountTilesRemaining(), 4);
   EXPECT_LT(gMahjong.classicGame->PlayTicks(), 120);
 }
+
+TEST_F(MakerInGamehall, WithEveryUserSlotTakenSavingIsRefusedAndLeavingStillWarns) {
+  MJMahjongState row;
+  for (int i = 0; i < 4; ++i)
+    row.GetTiles()[i] = {1, static_cast<int8_t>(2 * i), 0, 6, 0};
+  for (int i = 4; i < MAHJONG_MAXTILES; ++i)
+    row.GetTiles()[i].state = -1;
+  for (int n = 0; n < 100; ++n)
+    ASSERT_TRUE(MahjongLayoutStore::WriteLayout(MahjongLayoutStore::GetUserLayoutPath(n),
+                                                MahjongLayoutStore::EncodeLayout(row, ("U" + std::to_string(n)).c_str())));
+  compat::ScriptMessageBoxAnswers({IDOK});
+  EnterMaker();
+  ASSERT_EQ(compat::ShownMessageBoxes().size(), 1u) << "entering warns";
+  EXPECT_EQ(compat::ShownMessageBoxes()[0].caption, "Too Many Layouts");
+  Put({{0, 0, 6}, {2, 0, 6}, {4, 0, 6}, {6, 0, 6}});
+  SaveAs("Another", {IDOK});
+  ASSERT_EQ(compat::ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(compat::ShownMessageBoxes()[0].text, "All 100 places for your own layouts are taken. Delete one first.");
+  EXPECT_STREQ(State().GetLayoutName(), "Classic") << "the name from before the dialog";
+  EXPECT_FALSE(State().IsFresh()) << "nothing was saved, so leaving still warns";
+  // A freed slot is the one the next save takes.
+  ASSERT_TRUE(MahjongLayoutStore::DeleteLayout(MahjongLayoutStore::GetUserLayoutPath(42)));
+  SaveAs("Another");
+  EXPECT_EQ(MJLayoutRecord::Parse(FileBytes("User42.mjl"))->name, "Another");
+  EXPECT_TRUE(State().IsFresh());
+}
