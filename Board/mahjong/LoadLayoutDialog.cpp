@@ -1,4 +1,5 @@
 #include "mahjong/LoadLayoutDialog.h"
+#include "mahjong/MJLayoutMakerGame.h"
 #include "mahjong/MJMahjongGame.h"
 #include "mahjong/MahjongFamilyObjects.h"
 #include "mahjong/MahjongLayoutCommon.h"
@@ -27,8 +28,9 @@ const uint8_t kShadow[3] = {134, 147, 162}, kLight[3] = {255, 255, 255};
 const char *Text(const char *key) { return GetProductShell() ? GetProductShell()->GetString(key) : key; }
 
 LoadLayoutDialog *CurrentChooser() {
-  MJMahjongGame *game = gMahjong.classicGame;
-  return game ? game->GetLoadDialog() : nullptr;
+  if (MJMahjongGame *game = gMahjong.classicGame)
+    return game->GetLoadDialog();
+  return gMahjong.makerGame ? gMahjong.makerGame->GetLoadDialog() : nullptr;
 }
 } // namespace
 
@@ -56,10 +58,13 @@ void LoadLayoutHelpGroupBox::HandleEvent(vokEvent *event) {
   const vokFeature *controls[] = {dialog->GetButton(LoadLayoutDialog::kOk), dialog->GetButton(LoadLayoutDialog::kCancel),
                                   dialog->GetList(), dialog->GetButton(LoadLayoutDialog::kDelete)};
   static const char *const kKeys[] = {"SID_MAHJONG_LOAD_ROLLOVER1", "SID_MAHJONG_LOAD_ROLLOVER2",
-                                      "SID_MAHJONG_LOAD_ROLLOVER3", "SID_MAHJONG_LOAD_ROLLOVER4"};
+                                      "SID_MAHJONG_LOAD_ROLLOVER3", "SID_MAHJONG_LOAD_ROLLOVER4",
+                                      "SID_MAHJONG_LOAD_ROLLOVER5", "SID_MAHJONG_LOAD_ROLLOVER6",
+                                      "SID_MAHJONG_LOAD_ROLLOVER7", "SID_MAHJONG_LOAD_ROLLOVER8"};
+  const int first = gMahjong.room && gMahjong.room->GetGameMode() == 3 ? 4 : 0;
   for (int i = 0; i < 4; ++i)
     if (controls[i] && controls[i]->OnMe(event)) {
-      SetHelpText(Text(kKeys[i]));
+      SetHelpText(Text(kKeys[first + i]));
       return;
     }
   SetHelpText("");
@@ -212,14 +217,22 @@ void LoadLayoutDialog::ButtonPressed(int id) {
     Hide();
     s->SetLayoutName(name);
     shell->SaveMainPlayer();
-    s->SetGamePhase(1);
+    if (InMaker())
+      s->SetMakerPhase(1);
+    else
+      s->SetGamePhase(1);
     if (gMahjong.room)
       gMahjong.room->WakeScript(0);
     break;
   }
   case kCancel:
     Hide();
-    if (game && game->OpenedByNewGame()) {
+    if (InMaker()) {
+      s->SetMakerPhase(2);
+      s->GetTiles() = saved_;
+      if (gMahjong.room)
+        gMahjong.room->WakeScript(0);
+    } else if (game && game->OpenedByNewGame()) {
       s->GetTiles() = saved_;
       s->SetGamePhase(1);
       if (gMahjong.room)

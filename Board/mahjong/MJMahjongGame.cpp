@@ -161,6 +161,7 @@ void MJMahjongGame::StartGame(bool replay) {
       startTicks_ = ShellTicks();
     }
   } else {
+    startTicks_ = ShellTicks(); // a deal without a pair still ends with the time it took
     PlaySound(SetSound(3100, 3020));
     s->SetGamePhase(5);
     Wake(0);

@@ -119,6 +119,9 @@ bool MJMahjongRoomInterface::HandleMenuCommand(int32_t command, int32_t) {
   case 3005018:
     shell->StartGame(kGameId, 2);
     return true;
+  case 3005012:
+    shell->StartGame(kGameId, 3);
+    return true;
   default:
     return false;
   }

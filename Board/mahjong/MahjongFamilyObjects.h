@@ -6,6 +6,8 @@ class MahjongRoom;
 class MJMahjongGame;
 class MJMahjongState;
 class MJMahjongDisplay;
+class MJLayoutMakerGame;
+class MJLayoutMakerDisplay;
 class vokObject;
 class MJGravityGame;
 class MJGravityState;
@@ -16,8 +18,8 @@ struct MahjongFamilyObjects {
   MJMahjongGame *classicGame = nullptr;
   MJMahjongState *classicState = nullptr;
   MJMahjongDisplay *classicDisplay = nullptr;
-  // The layout maker's and the other family games' objects, built apart.
-  vokObject *makerGame = nullptr, *makerDisplay = nullptr;
+  MJLayoutMakerGame *makerGame = nullptr;
+  MJLayoutMakerDisplay *makerDisplay = nullptr;
   bool autoPlay = false; // the settings key "TileAutoPlay"
   MJGravityGame *gravityGame = nullptr;
   MJGravityState *gravityState = nullptr;

@@ -1,4 +1,6 @@
 #include "mahjong/MahjongRoom.h"
+#include "mahjong/MJLayoutMakerDisplay.h"
+#include "mahjong/MJLayoutMakerGame.h"
 #include "mahjong/MJMahjongDisplay.h"
 #include "mahjong/MJMahjongGame.h"
 #include "mahjong/MJMahjongPlayerDisplay.h"
@@ -15,13 +17,15 @@
 #include "shell/Shell.h"
 #include "shell/menutables.h"
 #include "voklib/vokevent.h"
+#include "voklib/vokmenu.h"
 #include "voklib/vokmenuitem.h"
 #include "win32/msgbox.h"
 
 namespace {
 const int kGameId = 10, kSaveSize = 1768;
 const int kRoomMenu = 3005001, kMakerMenu = 3005006, kFindMatch = 3005002, kRemovePair = 3005003, kUndo = 3005004;
-const int kOptionsMenu = 100035, kGameMenu = 100001;
+const int kOptionsMenu = 100035, kGameMenu = 100001, kPlayersItem = 100037, kGameSettingsItem = 100038;
+const int kNewLayout = 3005007, kLoadLayout = 3005008, kSaveLayout = 3005009, kMakerMode = 3;
 const char kEnter = 13, kCtrlZ = 26;
 
 MJMahjongState *State() { return gMahjong.classicState; }
@@ -88,7 +92,7 @@ int MahjongRoom::GetGameMode() {
   Shell *shell = GetProductShell();
   const uint8_t *block = shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr;
   const int choice = block ? static_cast<int>(ReadMahjongSettings(block).startChoice) : 1;
-  return choice == 3 ? 1 : choice; // the layout maker is not built yet: its start plays the game
+  return choice;
 }
 
 void MahjongRoom::CreateGameObjects() {
@@ -97,11 +101,24 @@ void MahjongRoom::CreateGameObjects() {
     gShell->SetWindowTitle(shell->GetString("SID_MAHJONG_MAHJONGTILES"));
   MarkCurrentGame();
   const int mode = GetGameMode();
-  if (mode != 1)
+  if (mode != 1 && mode != kMakerMode) {
     ReportAssert("false", "mahjongroom", __LINE__);
+    return;
+  }
   if (!gMahjong.classicState) {
     gMahjong.classicState = new MJMahjongState;
     gMahjong.classicState->Reset();
+  }
+  if (mode == kMakerMode) {
+    if (!gMahjong.makerGame) {
+      gMahjong.makerGame = new MJLayoutMakerGame;
+      gMahjong.makerGame->Init();
+    }
+    if (!gMahjong.makerDisplay) {
+      gMahjong.makerDisplay = new MJLayoutMakerDisplay;
+      gMahjong.makerDisplay->Init();
+    }
+    return;
   }
   if (!gMahjong.classicGame)
     gMahjong.classicGame = new MJMahjongGame;
@@ -130,6 +147,8 @@ void MahjongRoom::SetBackground() {
   const int mode = GetGameMode();
   if (mode == 1)
     SetPicture(3005100 + (State() ? State()->GetTileSet() : 0));
+  else if (mode == kMakerMode)
+    SetPicture(3005102);
   else {
     ReportAssert("false", "mahjongroom", __LINE__);
     SetPicture(0);
@@ -142,15 +161,24 @@ void MahjongRoom::MarkCurrentGame() {
   const int mode = GetGameMode();
   if (mode == 1)
     DisableMenuItem(Seated() == 1 ? 3005017 : 3005018);
-  DisableMenuItem(3005012); // the layout maker is not built yet
+  else if (mode == kMakerMode)
+    DisableMenuItem(3005012);
 }
 
 bool MahjongRoom::BuildMenus() {
   Shell *shell = GetProductShell();
   const int width = shell ? shell->GetMenuButtonWidth(shell->GetGameMenuButtonView()) : 85;
-  AddMenuButton(kRoomMenu, width, kOptionsMenu);
-  (void)kMakerMenu;
-  (void)kGameMenu;
+  if (GetGameMode() == kMakerMode) {
+    AddMenuButton(kMakerMenu, width, kGameMenu);
+    RemoveMenuButton(kGameMenu);
+    if (vokMenu *options = FindMenu(kOptionsMenu)) {
+      options->RemoveItem(vokMenuItem::kSeparator, 2);
+      options->RemoveItem(kPlayersItem, 1);
+      options->RemoveItem(kGameSettingsItem, 1);
+    }
+  } else {
+    AddMenuButton(kRoomMenu, width, kOptionsMenu);
+  }
   return BoardRoom::BuildMenus();
 }
 
@@ -185,6 +213,20 @@ void MahjongRoom::HandleMenuCommand(int command, int menuId) {
     gMahjong.classicDisplay->RemoveSelectedPair();
   else if (command == kUndo && game && GetGameMode() == 1)
     game->UndoLastMove();
+  else if (MJLayoutMakerGame *maker = gMahjong.makerGame) {
+    Shell *shell = GetProductShell();
+    if (command == kNewLayout) {
+      if (State() && State()->CountTilesInLayout() != 0 && shell &&
+          ShowMessageBox(shell->GetString("SID_MAHJONG_LEAVINGWARNING"), shell->GetString("SID_MAHJONG_LAYOUTMAKER"),
+                         MB_YESNO) == IDNO)
+        return;
+      maker->RemoveAllTiles();
+    } else if (command == kLoadLayout) {
+      maker->ShowLoadLayoutDialog();
+    } else if (command == kSaveLayout) {
+      maker->SaveCommand();
+    }
+  }
   BoardRoom::HandleMenuCommand(command, menuId);
 }
 
@@ -214,7 +256,13 @@ void MahjongRoom::NewGame(bool skipConfirmation) {
     gMahjong.classicGame->NewGame();
 }
 
-bool MahjongRoom::ConfirmLeave() { return BoardRoom::ConfirmLeave(); }
+bool MahjongRoom::ConfirmLeave() {
+  Shell *shell = GetProductShell();
+  if (GetGameMode() == kMakerMode && State() && !State()->IsFresh() && shell)
+    return ShowMessageBox(shell->GetString("SID_MAHJONG_LEAVINGWARNING"), shell->GetString("SID_MAHJONG_LEAVING"),
+                          MB_YESNO) == IDYES;
+  return BoardRoom::ConfirmLeave();
+}
 
 void MahjongRoom::FillGettingStarted(GettingStartedDialog *dialog) { BoardRoom::FillGettingStarted(dialog); }
 
@@ -223,6 +271,8 @@ int32_t MahjongRoom::GetSaveDataSize() { return kSaveSize; }
 void MahjongRoom::GetSaveData(uint8_t *blob) {
   if (gMahjong.classicGame)
     gMahjong.classicGame->GetSavedState(blob);
+  else if (State())
+    State()->Save(blob);
 }
 
 void MahjongRoom::SetSaveData(const uint8_t *blob) {

@@ -1,4 +1,5 @@
 #include "mahjong/MahjongRoomScript.h"
+#include "mahjong/MJLayoutMakerGame.h"
 #include "mahjong/MJMahjongGame.h"
 #include "mahjong/MahjongFamilyObjects.h"
 #include "mahjong/MahjongRoom.h"
@@ -18,6 +19,8 @@ void MahjongRoomScript::HandleState() {
     ClearTicks();
     if (room->GetGameMode() == 1 && gMahjong.classicGame)
       gMahjong.classicGame->DoPhase();
+    else if (room->GetGameMode() == 3 && gMahjong.makerGame)
+      gMahjong.makerGame->DoPhase();
     break;
   default:
     ReportAssert("false", "mahjongroom", __LINE__);

@@ -24,10 +24,8 @@ void MahjongSelectionDialog::CreateControls() {
   }
   if (vokButton *cancel = GetButton(kCancel))
     cancel->SetHotkey(kEscape);
-  if (vokButton *maker = GetButton(kLayoutMaker)) { // not built yet: cel 8 says so
-    maker->SetCels(4, 5, 8, 5);
-    maker->Disable();
-  }
+  if (vokButton *maker = GetButton(kLayoutMaker))
+    maker->Enable();
 }
 
 void MahjongSelectionDialog::ButtonPressed(int id) {

@@ -1,4 +1,5 @@
 #include "mahjong/MahjongTileDisplay.h"
+#include "mahjong/MJLayoutMakerDisplay.h"
 #include "mahjong/MJMahjongDisplay.h"
 #include "mahjong/MJMahjongGame.h"
 #include "mahjong/MJMahjongPlayerDisplay.h"
@@ -6,6 +7,7 @@
 #include "mahjong/MahjongRoom.h"
 #include "platform/globals.h"
 #include "platform/sysfuncs.h"
+#include "mahjong/rules/MahjongRules.h"
 #include "shell/Shell.h"
 #include "voklib/vokcycle.h"
 #include "voklib/vokevent.h"
@@ -20,6 +22,8 @@ const int kMakerCel = 1, kBackCel = 2, kEffectPriority = 5000, kUndo = 3005004;
 int G(int t) { return t <= 18 ? t : t < 32 ? 19 : 51 - t; }
 
 MJMahjongState *State() { return gMahjong.classicState; }
+
+bool InMaker() { return gMahjong.room && gMahjong.room->GetGameMode() == 3; }
 
 bool EffectsPlay() {
   Shell *shell = GetProductShell();
@@ -80,8 +84,15 @@ void MahjongTileDisplay::PlaceAt(int x, int y, int z, bool small) {
 }
 
 bool MahjongTileDisplay::WantsEvent(vokEvent *event) {
-  if (small_ || event->claimed || IsHidden() || !OnMe(event))
+  if (small_)
     return false;
+  if (InMaker() && IsLeftPressed() &&
+      (event->type == kEventMouseMoved || (event->type == kEventMouseReleased && (event->modifiers & kModLeftButton))))
+    return true;
+  if (event->claimed || IsHidden() || !OnMe(event))
+    return false;
+  if (InMaker())
+    return gMahjong.makerDisplay != nullptr;
   MJMahjongState *state = State();
   MJMahjongDisplay *display = gMahjong.classicDisplay;
   if (!state || !display)
@@ -96,20 +107,40 @@ bool MahjongTileDisplay::WantsEvent(vokEvent *event) {
 
 void MahjongTileDisplay::OnLeftDown(vokEvent *event) {
   TrackMouseDown(event);
-  if (gMahjong.classicGame)
+  if (!InMaker() && gMahjong.classicGame)
     gMahjong.classicGame->TileClicked(tile_);
   event->claimed = true;
 }
 
 void MahjongTileDisplay::OnRightDown(vokEvent *event) {
   TrackMouseDown(event);
-  if (gMahjong.classicDisplay)
+  if (InMaker()) {
+    ClearPressed();
+    if (gMahjong.makerDisplay)
+      gMahjong.makerDisplay->DropTile(event, tile_, true);
+  } else if (gMahjong.classicDisplay) {
     gMahjong.classicDisplay->RemoveSelectedPair();
+  }
   event->claimed = true;
+}
+
+void MahjongTileDisplay::OnLeftUp(vokEvent *event) {
+  if (InMaker() && IsLeftPressed() && gMahjong.makerDisplay) {
+    gMahjong.makerDisplay->PlaceTile(event, tile_);
+    ClearPressed();
+    event->claimed = true;
+    gMahjong.makerDisplay->UpdateTileCount();
+  }
+  vokActor::OnLeftUp(event);
 }
 
 void MahjongTileDisplay::OnMouseMove(vokEvent *event) {
   MJMahjongState *state = State();
+  if (InMaker()) {
+    if (IsLeftPressed() && state && gMahjong.makerDisplay && !MahjongRules::IsTileCovered(*state, tile_))
+      gMahjong.makerDisplay->DragTile(event, tile_);
+    return;
+  }
   MJMahjongDisplay *display = gMahjong.classicDisplay;
   if (!state || !display || !state->GetFaceDown() || !OnMe(event) || display->IsBusy())
     return;

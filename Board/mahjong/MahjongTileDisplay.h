@@ -21,6 +21,7 @@ public:
   bool WantsEvent(vokEvent *event) override;
   void OnLeftDown(vokEvent *event) override;
   void OnRightDown(vokEvent *event) override;
+  void OnLeftUp(vokEvent *event) override;
   void OnMouseMove(vokEvent *event) override;
 
   void Init(int tile, const MJTileRecord &record, vokPlane *plane = nullptr);
@@ -30,6 +31,7 @@ public:
   MahjongRemovalEffect GetRemovalEffect() const;
   int GetTileIndex() const { return tile_; }
   bool IsSmall() const { return small_; }
+  void ClearPressed() { pressed_ = rightPressed_ = false; }
 
   // Board scale: 59 + 16x + 6L, 66 + 21y - 6L with L the layers above the ground; small
   // scale for the chooser's preview. Priorities number each layer's places along its
