@@ -11,10 +11,15 @@
 #include "checkers/rules/CheckersState.h"
 #include "platform/hostcalls.h"
 #include "platform/sysfuncs.h"
+#include "shell/GameSettings.h"
 #include "shell/GettingStartedDialog.h"
 #include "shell/menutables.h"
 #include "shell/Player.h"
 #include "shell/SettingsDialog.h"
+#include "shell/roomdialogs.h"
+#include "voklib/vokdroplistbutton.h"
+#include "voklib/voktab.h"
+#include "voklib/voktext.h"
 #include "shell/Shell.h"
 #include "voklib/vokscript.h"
 #include "win32/msgbox.h"
@@ -335,4 +340,64 @@ bool CheckersRoom::SettingsNeedRestart(SettingsDialog *dialog, int32_t) {
   if (IsGameOver())
     return false;
   return dialog->IsCheckBoxChecked(5) != (gCheckersState->options.mustJump != 0);
+}
+
+// The players page: a colour list beside each seated player; the two lists always differ.
+void CheckersRoom::BuildSeatRows(vokTab *tab, SettingsDialog *dialog, int32_t firstId) {
+  if (!dialog || !tab)
+    return;
+  SeatPosition at[2] = {};
+  GetSeatPanelPositions(at, 2);
+  for (int seat = 0; seat < 2; ++seat) {
+    const int id = firstId + 1000 + seat;
+    Player *copy = dialog->GetSeatCopy(seat);
+    vokDropListButton *list = dialog->GetDropListButton(id);
+    vokText *label = dialog->GetText(id + 2);
+    if (!copy || copy->GetSettings()->kind == kEmptySeat) {
+      if (list) {
+        tab->RemoveFromPage(list);
+        dialog->RemoveDropListButton(list, id);
+      }
+      if (label) {
+        tab->RemoveFromPage(label);
+        dialog->RemoveText(label, id + 2);
+      }
+      continue;
+    }
+    if (!list) {
+      list = dialog->AddDropListButton(nullptr, id, 3300209, at[seat].x + 105, at[seat].y + 85, 1, 3003005 + seat,
+                                       true, "", 31, 31, 31, 31);
+      vokText *text = dialog->AddText(nullptr, id + 2, Text("SID_CHECKERS_COLOR_COLON"), 72, 180, 20,
+                                      at[seat].x + 107, at[seat].y + 63, 3, 5, -1);
+      if (list)
+        tab->AddToPage(list);
+      if (text)
+        tab->AddToPage(text);
+    }
+    if (list)
+      list->SelectItem(pendingColour_[seat] == -1 ? 3003007 : 3003008, false);
+  }
+}
+
+void CheckersRoom::SettingsDropListChanged(SettingsDialog *dialog, int32_t firstId, int32_t menuItem,
+                                           int32_t dropListId) {
+  const int seat = dropListId - (firstId + 1000);
+  if (!dialog || seat < 0 || seat > 1 || (menuItem != 3003007 && menuItem != 3003008))
+    return;
+  pendingColour_[seat] = menuItem == 3003007 ? -1 : 1;
+  pendingColour_[1 - seat] = -pendingColour_[seat];
+  BuildSeatRows(dialog->GetTab(SettingsDialog::kPlayersTab), dialog, SettingsDialog::kFirstGameId);
+}
+
+void CheckersRoom::SettingsRollover(vokEvent *event, vokText *helpText) {
+  if (!helpText)
+    return;
+  const int base = SettingsDialog::kFirstGameId + 1000;
+  for (int seat = 0; seat < 2 && gSettingsDialog && event; ++seat)
+    if (vokDropListButton *list = gSettingsDialog->GetDropListButton(base + seat); list && list->OnMe(event)) {
+      helpText->SetFont(65, -1, vokColor{1, 1, 1});
+      helpText->SetText(Text("SID_CHECKERS_COLOR_ROLLOVER"));
+      return;
+    }
+  helpText->SetText("");
 }

@@ -37,6 +37,9 @@ public:
   void AddSettingsPage(vokTab *settingsTab, vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
   void ApplySettings(SettingsDialog *dialog, int32_t firstId) override;
   bool SettingsNeedRestart(SettingsDialog *dialog, int32_t firstId) override;
+  void BuildSeatRows(vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
+  void SettingsDropListChanged(SettingsDialog *dialog, int32_t firstId, int32_t menuItem, int32_t dropListId) override;
+  void SettingsRollover(vokEvent *event, vokText *helpText) override;
 
   void QueueTurnStep(int ticks);
   void RunChildScript(vokScript *script);

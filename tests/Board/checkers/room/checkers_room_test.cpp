@@ -6,6 +6,7 @@
 #include "checkers/CheckersObjects.h"
 #include "checkers/CheckersPieceDisplay.h"
 #include "checkers/CheckersRoom.h"
+#include "checkers/CheckersTexts.h"
 #include "checkers/rules/CheckersMoves.h"
 #include "checkers/rules/CheckersRecords.h"
 #include "checkers/rules/CheckersSettings.h"
@@ -18,6 +19,7 @@
 #include "shell/roomdialogs.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
+#include "voklib/vokdroplistbutton.h"
 #include "win32/msgbox.h"
 
 #include <gtest/gtest.h>
@@ -212,4 +214,39 @@ TEST_F(CheckersInGamehall, TheOptionsPageShowsAndStoresTheOptions) {
   EXPECT_EQ(gCheckersState->options.boardType, 1u);
   if (const uint8_t *block = program_.shell()->GetMainPlayerGameSettings(kCheckersGameId))
     EXPECT_EQ(ReadCheckersSettings(block).skill, 3u);
+}
+
+TEST_F(CheckersInGamehall, SeatColoursFollowEachOtherAndAChangeRestartsWithTheOtherSideFirst) {
+  SetOptions(1, 0);
+  OpenCheckers();
+  ASSERT_TRUE(RunUntilPersonToMove());
+  gCheckersRoom->OpenSettingsDialog(SettingsDialog::kPlayersTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  const int base = SettingsDialog::kFirstGameId + 1000;
+  vokDropListButton *mine = gSettingsDialog->GetDropListButton(base);
+  vokDropListButton *theirs = gSettingsDialog->GetDropListButton(base + 1);
+  ASSERT_NE(mine, nullptr);
+  ASSERT_NE(theirs, nullptr);
+  EXPECT_EQ(mine->GetSelectedItemId(), 3003007);
+  EXPECT_EQ(theirs->GetSelectedItemId(), 3003008);
+  gCheckersRoom->SettingsDropListChanged(gSettingsDialog, SettingsDialog::kFirstGameId, 3003008, base);
+  EXPECT_EQ(theirs->GetSelectedItemId(), 3003007) << "the other seat follows at once";
+  EXPECT_TRUE(gCheckersRoom->SettingsNeedRestart(gSettingsDialog, SettingsDialog::kFirstGameId));
+  Snap("checkers-seat-colours");
+  compat::ScriptMessageBoxAnswers({IDYES, IDYES});
+  gSettingsDialog->ButtonPressed(SettingsDialog::kOk);
+  program_.RunFrames(3);
+  EXPECT_EQ(gCheckersState->options.colour, 1);
+  EXPECT_EQ(gCheckersState->GetFirstPlayer(), 1) << "seat 1 has colour -1 and moves first";
+  EXPECT_LE(gCheckersState->position.moveCount, 2u) << "a new game";
+}
+
+TEST(CheckersTexts, ANameGoesOnlyIntoAFormatWithOneString) {
+  const struct {
+    const char *format, *expected;
+  } cases[] = {{"%s wins.", "Ada wins."}, {"100%% %s", "100% Ada"}, {"%s and %s", "Ada"}, {"%d wins", "Ada"},
+               {"no name", "Ada"}, {"%n", "Ada"}};
+  for (const auto &c : cases)
+    EXPECT_EQ(FormatCheckersName(c.format, "Ada"), c.expected) << c.format;
 }
