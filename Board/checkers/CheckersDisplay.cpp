@@ -17,7 +17,9 @@
 #include <string>
 
 namespace {
-const int kBoardView = 3401000, kMarkerView = 3401002;
+const int kBoardView = 3401000, kMarkerView = 3401002, kFrogRoomView = 3401100, kFrogBoardView = 3401101;
+const int kFrogMarkerUp = 3401104, kFrogMarkerDown = 3401105, kFrogPriority = 3, kFrogMarkerPriority = 4;
+const int kCroak = 3011;
 const int kBoardPriority = 1, kMarkerPriority = 2;
 const int kColumns[8] = {112, 163, 214, 266, 317, 368, 420, 471};
 const int kRows[8] = {10, 62, 113, 164, 216, 267, 319, 370};
@@ -38,6 +40,49 @@ CheckersDisplay::~CheckersDisplay() {
     piece = nullptr;
   }
   delete selection_;
+  delete frogBoard_;
+}
+
+int CheckersDisplay::GetBoardType() { return gCheckersState && gCheckersState->options.boardType == 1 ? 1 : 0; }
+
+int CheckersDisplay::GetPieceView(int cell) {
+  if (GetBoardType() != 1)
+    return 3401001;
+  switch (cell) {
+  case -1:
+    return 3401110;
+  case -2:
+    return 3401111;
+  case 1:
+    return 3401112;
+  case 2:
+    return 3401113;
+  default:
+    return 3401110;
+  }
+}
+
+// A man faces its player's forward direction, a king the way it last moved.
+int CheckersDisplay::GetPieceCel(int cell, CheckersPoint square) {
+  if (GetBoardType() == 1) {
+    CheckersState *state = gCheckersState;
+    int facing = -1;
+    if (state && CheckersState::IsPieceKing(cell) && CheckersState::IsPointOnBoard(square))
+      facing = state->position.kingDirection[square.y * 8 + square.x];
+    else if (state)
+      facing = CheckersState::GetPlayerDirection(state->GetColorPlayer(CheckersState::GetPieceColor(cell)));
+    return facing == 1 ? 7 : 15;
+  }
+  switch (cell) {
+  case -2:
+    return 1;
+  case 1:
+    return 3;
+  case 2:
+    return 4;
+  default:
+    return 0;
+  }
 }
 
 void CheckersDisplay::Build() {
@@ -49,6 +94,11 @@ void CheckersDisplay::Build() {
     selection_ = new vokView;
     selection_->Init(kMarkerView, 0, 0, kMarkerPriority, -1);
     selection_->Hide();
+  }
+  if (!frogBoard_) {
+    frogBoard_ = new vokView;
+    frogBoard_->Init(kFrogBoardView, 0, 0, kFrogPriority, -1);
+    frogBoard_->Hide();
   }
 }
 
@@ -69,10 +119,19 @@ CheckersPoint CheckersDisplay::ScreenToSquare(int x, int y) {
 }
 
 void CheckersDisplay::Show() {
-  vokView::Show();
   CheckersState *state = gCheckersState;
   if (!state)
     return;
+  const bool frogs = GetBoardType() == 1;
+  SetView(frogs ? kFrogRoomView : kBoardView);
+  SetCel(0);
+  vokView::Show();
+  if (frogBoard_) {
+    if (frogs)
+      frogBoard_->Show();
+    else
+      frogBoard_->Hide();
+  }
   int used = 0;
   for (int8_t y = 0; y < 8; ++y)
     for (int8_t x = 0; x < 8; ++x) {
@@ -106,7 +165,17 @@ void CheckersDisplay::Select(CheckersPoint square) {
     selection_->Hide();
     return;
   }
-  selection_->SetPosition(GetSquareX(square), GetSquareY(square));
+  if (GetBoardType() == 1) {
+    const bool up = CheckersState::GetPlayerDirection(gCheckersState ? gCheckersState->GetCurrentPlayer() : 0) == -1;
+    selection_->SetView(up ? kFrogMarkerUp : kFrogMarkerDown);
+    selection_->SetPriority(kFrogMarkerPriority);
+    selection_->SetPosition(GetSquareX(square) + GetFrogOffsetX(), GetSquareY(square) + GetFrogOffsetY());
+  } else {
+    selection_->SetView(kMarkerView);
+    selection_->SetPriority(kMarkerPriority);
+    selection_->SetPosition(GetSquareX(square), GetSquareY(square));
+  }
+  selection_->SetCel(0);
   selection_->Show();
 }
 
@@ -163,7 +232,8 @@ void CheckersDisplay::HandleEvent(vokEvent *event) {
       return;
     event->claimed = true;
     dragged_->SetPriority(10);
-    dragged_->SetPosition(GetSquareX(dragged_->square), GetSquareY(dragged_->square));
+    dragged_->SetPosition(GetSquareX(dragged_->square) + GetFrogOffsetX(),
+                          GetSquareY(dragged_->square) + GetFrogOffsetY());
     dragged_ = nullptr;
     if (moved_ && square != selected_)
       TryMove(square, true);
@@ -188,18 +258,18 @@ void CheckersDisplay::TryMove(CheckersPoint to, bool dragged) {
   const CheckersPoint from = selected_;
   Select(kNoSquare);
   if (gCheckersGame)
-    gCheckersGame->DoMove(player, from, to, !dragged);
+    gCheckersGame->DoMove(player, from, to, !dragged || GetBoardType() == 1); // frogs always hop
 }
 
 void CheckersDisplay::ShowIllegalMove(int reason) {
   Shell *shell = GetProductShell();
   if (shell && reason == kCheckersNotLegal && PersonToMove())
-    shell->PlaySound(kRefusedSound);
+    shell->PlaySound(GetBoardType() == 1 ? kCroak : kRefusedSound);
 }
 
 void CheckersDisplay::PlayMoveSound(CheckersPoint from, CheckersPoint to) {
   if (Shell *shell = GetProductShell())
-    shell->PlaySound(std::abs(to.x - from.x) == 1 ? kStepSound : kJumpSound);
+    shell->PlaySound(GetBoardType() == 1 ? kCroak : std::abs(to.x - from.x) == 1 ? kStepSound : kJumpSound);
 }
 
 void CheckersDisplay::UpdatePlayers() {

@@ -25,6 +25,12 @@ public:
 
   static int GetSquareX(CheckersPoint p);
   static int GetSquareY(CheckersPoint p);
+  static int GetBoardType(); // 0 standard, 1 frogs; the perspective board draws as standard
+  static int GetFrogOffsetX() { return GetBoardType() == 1 ? -214 : 0; }
+  static int GetFrogOffsetY() { return GetBoardType() == 1 ? -165 : 0; }
+  // The view and cel of a piece's picture on its square in the current board type.
+  static int GetPieceView(int cell);
+  static int GetPieceCel(int cell, CheckersPoint square);
   static CheckersPoint ScreenToSquare(int x, int y);
 
 private:
@@ -34,6 +40,7 @@ private:
 
   CheckersPieceDisplay *pieces_[24] = {};
   vokView *selection_ = nullptr;
+  vokView *frogBoard_ = nullptr;
   CheckersPoint selected_ = kNoSquare;
   CheckersPieceDisplay *dragged_ = nullptr;
   int dragDx_ = 0, dragDy_ = 0;

@@ -21,8 +21,9 @@ void CheckersMovePieceScript::HandleState() {
   if (step_ == 0)
     piece->SetPriority(20);
   ++step_;
-  const int x0 = CheckersDisplay::GetSquareX(from_), y0 = CheckersDisplay::GetSquareY(from_);
-  const int x1 = CheckersDisplay::GetSquareX(to_), y1 = CheckersDisplay::GetSquareY(to_);
+  const int dx = CheckersDisplay::GetFrogOffsetX(), dy = CheckersDisplay::GetFrogOffsetY();
+  const int x0 = CheckersDisplay::GetSquareX(from_) + dx, y0 = CheckersDisplay::GetSquareY(from_) + dy;
+  const int x1 = CheckersDisplay::GetSquareX(to_) + dx, y1 = CheckersDisplay::GetSquareY(to_) + dy;
   piece->SetPosition(x0 + (x1 - x0) * step_ / kSteps, y0 + (y1 - y0) * step_ / kSteps);
   if (step_ < kSteps) {
     QueueState(1, 1);

@@ -252,6 +252,13 @@ int32_t CheckersRoom::GetSeatMarkerView(int32_t, Player *player, int32_t &cel, i
   if (!gCheckersState || !player)
     return 0;
   const bool blackSeat = (player->GetSeat() == 0) == (gCheckersState->GetMainPlayerColor() == -1);
+  if (gCheckersState->options.boardType == 1) {
+    cel = blackSeat ? 0 : 1;
+    dy = 2;
+    leftOffset = -6;
+    rightMargin = 0;
+    return 3401102;
+  }
   cel = blackSeat ? 2 : 5;
   dy = -5;
   leftOffset = -6;
