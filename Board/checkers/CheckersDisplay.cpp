@@ -9,8 +9,11 @@
 #include "shell/Character.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
+#include "voklib/vokbutton.h"
 #include "voklib/vokevent.h"
+#include "voklib/vokplane.h"
 #include "voklib/vokscript.h"
+#include "voklib/vokshell.h"
 #include "win32/msgbox.h"
 
 #include <cstdlib>
@@ -95,6 +98,11 @@ void CheckersDisplay::Build() {
     selection_->Init(kMarkerView, 0, 0, kMarkerPriority, -1);
     selection_->Hide();
   }
+  if (vokPlane *plane = gShell ? gShell->GetMainPlane() : nullptr; plane && !pass_) {
+    pass_ = plane->AddButton(nullptr, kPassButton, 3401004, 554, 376, 3, "", 31, 31, 31, 31, 0);
+    if (pass_)
+      pass_->Hide();
+  }
   if (!frogBoard_) {
     frogBoard_ = new vokView;
     frogBoard_->Init(kFrogBoardView, 0, 0, kFrogPriority, -1);
@@ -154,8 +162,17 @@ void CheckersDisplay::Show() {
     Select(state->position.jumper);
   else
     Select(keep && PersonToMove() ? selected_ : kNoSquare);
+  // A person may end a multiple jump early only while jumps are not compulsory.
+  if (pass_) {
+    if (!state->IsMustJump() && state->position.jumper != kNoSquare && PersonToMove())
+      pass_->Show();
+    else
+      pass_->Hide();
+  }
   UpdatePlayers();
 }
+
+bool CheckersDisplay::IsPassShown() const { return pass_ && !pass_->IsHidden(); }
 
 void CheckersDisplay::Select(CheckersPoint square) {
   selected_ = square;

@@ -5,6 +5,7 @@
 #include "voklib/vokview.h"
 
 class CheckersPieceDisplay;
+class vokButton;
 
 class CheckersDisplay : public vokView {
 public:
@@ -22,6 +23,7 @@ public:
   void PlayMoveSound(CheckersPoint from, CheckersPoint to);
   void ShowIllegalMove(int reason);
   CheckersPieceDisplay *FindPiece(CheckersPoint square) const;
+  bool IsPassShown() const;
 
   static int GetSquareX(CheckersPoint p);
   static int GetSquareY(CheckersPoint p);
@@ -41,6 +43,7 @@ private:
   CheckersPieceDisplay *pieces_[24] = {};
   vokView *selection_ = nullptr;
   vokView *frogBoard_ = nullptr;
+  vokButton *pass_ = nullptr; // belongs to the main plane
   CheckersPoint selected_ = kNoSquare;
   CheckersPieceDisplay *dragged_ = nullptr;
   int dragDx_ = 0, dragDy_ = 0;

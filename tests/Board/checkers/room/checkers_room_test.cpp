@@ -250,3 +250,34 @@ TEST(CheckersTexts, ANameGoesOnlyIntoAFormatWithOneString) {
   for (const auto &c : cases)
     EXPECT_EQ(FormatCheckersName(c.format, "Ada"), c.expected) << c.format;
 }
+
+TEST_F(CheckersInGamehall, PassEndsAMultipleJumpOnlyWhileJumpsAreNotCompulsory) {
+  for (bool mustJump : {false, true}) {
+    SetOptions(1, 0);
+    OpenCheckers();
+    ASSERT_TRUE(RunUntilPersonToMove());
+    CheckersState &s = *gCheckersState;
+    std::memset(s.position.board, 0, sizeof s.position.board);
+    s.position.board[5 * 8 + 0] = -1;
+    s.position.board[4 * 8 + 1] = 1;
+    s.position.board[2 * 8 + 3] = 1;
+    s.position.board[0 * 8 + 7] = 1;
+    s.position.board[7 * 8 + 6] = -1;
+    s.MakeMove(0, {0, 5}, {2, 3});
+    gCheckersState->options.mustJump = mustJump;
+    uint8_t *block = program_.shell()->GetMainPlayerGameSettings(kCheckersGameId);
+    CheckersSettings stored = ReadCheckersSettings(block);
+    stored.mustJump = mustJump;
+    WriteCheckersSettings(stored, block);
+    gCheckersRoom->QueueTurnStep(0);
+    program_.RunFrames(2);
+    EXPECT_EQ(gCheckersDisplay->IsPassShown(), !mustJump);
+    gCheckersRoom->ButtonPressed(CheckersDisplay::kPassButton);
+    program_.RunFrames(2);
+    EXPECT_EQ(gCheckersState->GetCurrentPlayer(), mustJump ? 0 : 1) << "must jump " << mustJump;
+    if (!mustJump)
+      Snap("checkers-pass");
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(5);
+  }
+}
