@@ -102,6 +102,8 @@ std::vector<Tree> CheckersAI::RootMoves(int player) {
 void CheckersAI::ChooseMove(CheckersPoint *from, CheckersPoint *to) {
   m_ = static_cast<int>(state_.position.moveCount) - 1;
   BuildSquares();
+  opponentFrom_ = PointSquare(state_.position.lastFrom, player_);
+  opponentTo_ = PointSquare(state_.position.lastTo, player_);
   best_ = Tree{};
   nodes_ = 0;
   Search();
@@ -411,8 +413,12 @@ int CheckersAI::SearchM3(const Tree &m1, const Tree &m2, Tree &m3) {
 void CheckersAI::Search() {
   redKingSeen_ = false;
   kingsBothSides_ = false;
-  if (m_ <= 1)
-    return; // the opening decides; with none, random play
+  if (m_ <= 1) {
+    openingLine_ = -1; // a new game's opening
+    bookLeft_ = false;
+    OpeningReply(best_); // with no reply, random play
+    return;
+  }
   std::vector<Tree> root;
   Generate(CHECKER_LIGHT, root, true);
   if (root.empty())
@@ -469,6 +475,12 @@ void CheckersAI::Search() {
   }
   if ((m_ <= 18 || redMen_ <= 3) && !ties.empty())
     best_ = ties[static_cast<size_t>(CheckersHost::Random(static_cast<int>(ties.size())))];
+  if (m_ <= 3 && best_.IsJump())
+    bookLeft_ = true;
+  if (m_ <= 3 && !best_.IsJump())
+    OpeningReply(best_);
+  if (!best_.IsJump() && m_ <= 5 && !bookLeft_)
+    OpeningReply(best_);
   if (redKingSeen_) {
     beforeFrom_ = lastFrom_;
     beforeTo_ = lastTo_;

@@ -57,6 +57,7 @@ public:
   // The root moves of the search board for the player to move, as generated.
   std::vector<Tree> RootMoves(int player);
   uint64_t NodesSearched() const { return nodes_; }
+  int OpeningLine() const { return openingLine_; }
 
 private:
   void SetRequest(int player, int level);
@@ -73,6 +74,7 @@ private:
   int SearchM3(const Tree &m1, const Tree &m2, Tree &m3);
   int SearchM4(Tree &m4, const Tree &m3);
   bool IsShuffleMove(const Tree &m1) const;
+  void OpeningReply(Tree &move); // CheckersAIBook.cpp
   int KingStepTerm(const Tree &m1) const;
   int DevelopmentBonus() const;
   bool IsSafePlay(int player, CheckersPoint from, CheckersPoint to);
@@ -95,4 +97,7 @@ private:
   uint64_t nodes_ = 0;
   // Kept from one decision to the next.
   int lastFrom_ = 0, lastTo_ = 0, beforeFrom_ = 0, beforeTo_ = 0;
+  int openingLine_ = -1;
+  bool bookLeft_ = false;
+  int opponentFrom_ = 0, opponentTo_ = 0; // the opponent's last move, 0 for none
 };

@@ -224,3 +224,35 @@ TEST(CheckersAI, MoveListsMatchAPlainGenerator) {
   EXPECT_NE(output.find("positions differing: 0"), std::string::npos) << output;
   CheckersHost::SetHuman(nullptr);
 }
+
+TEST(CheckersAI, OpeningRepliesFollowTheBook) {
+  CheckersHost::SetHuman(NobodyHuman);
+  {
+    CheckersState s;
+    s.options.colour = 1; // player 1, the computer, has -1 and moves first
+    s.Init();
+    CheckersAI ai(s);
+    CheckersPoint from, to;
+    ASSERT_TRUE(ai.GetMove(1, 2, &from, &to));
+    EXPECT_EQ(from, CheckersAI::SquarePoint(22, 1));
+    EXPECT_EQ(to, CheckersAI::SquarePoint(18, 1));
+  }
+  const struct {
+    int oppFrom, oppTo, replyFrom, replyTo, line;
+  } replies[] = {{9, 13, 22, 18, 1}, {9, 14, 22, 18, 2}, {10, 14, 22, 17, 3}, {10, 15, 21, 17, 4},
+                 {11, 15, 23, 18, 5}, {11, 16, 24, 19, 6}, {12, 16, 24, 20, 7}};
+  for (const auto &r : replies) {
+    CheckersState s;
+    s.Init(); // player 0 moves first
+    s.MakeMove(0, CheckersAI::SquarePoint(r.oppFrom, 1), CheckersAI::SquarePoint(r.oppTo, 1));
+    CheckersAI ai(s);
+    CheckersPoint from, to;
+    for (int level : {2, 3}) {
+      ASSERT_TRUE(ai.GetMove(1, level, &from, &to));
+      EXPECT_EQ(CheckersAI::PointSquare(from, 1), r.replyFrom) << r.oppFrom << "-" << r.oppTo;
+      EXPECT_EQ(CheckersAI::PointSquare(to, 1), r.replyTo) << r.oppFrom << "-" << r.oppTo;
+      EXPECT_EQ(ai.OpeningLine(), r.line);
+    }
+  }
+  CheckersHost::SetHuman(nullptr);
+}
