@@ -1,3 +1,124 @@
 #include "checkers/CheckersRoomInterface.h"
+#include "checkers/CheckersObjects.h"
+#include "checkers/CheckersRoom.h"
+#include "checkers/rules/CheckersSettings.h"
+#include "shell/menutables.h"
+#include "shell/roomdialogs.h"
+#include "shell/Player.h"
+#include "shell/Shell.h"
+#include "shell/StatisticsDialog.h"
 
-CheckersRoomInterface::CheckersRoomInterface() : PlaceholderRoomInterface({4, "SID_CHECKERS_CHECKERS", 3003000, "check", 2, 2, 32}) {}
+#include <cstdio>
+
+namespace {
+const int kBase = 3003000;
+const char *const kNoNames[] = {nullptr};
+const MenuItemRecord kGamesMenuEntry[] = {{kBase, "SID_CHECKERS_CHECKERS", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
+const MenuItemRecord kGameMenuItems[] = {{3003002, "SID_SHELL_MENU_RESIGN", -1, 0},
+                                         {3003003, "SID_SHELL_MENU_REQUESTDRAW", -1, 0},
+                                         {3003004, "SID_SHELL_MENU_PASS", -1, 0},
+                                         {3003007, "SID_CHECKERS_MENU_BLACKBLUE", -1, 0},
+                                         {3003008, "SID_CHECKERS_MENU_REDGREEN", -1, 0},
+                                         {-1, "SID_GENERIC_EMPTY", -1, 0}};
+const MenuDefinition kMenus[] = {{3003001, {3003002, 3003003, 3003004, -1}},
+                                 {3003005, {3003007, 3003008, -1}},
+                                 {3003006, {3003007, 3003008, -1}},
+                                 {-1, {-1}}};
+
+const char *Text(const char *key) {
+  Shell *shell = GetProductShell();
+  return shell ? shell->GetString(key) : key;
+}
+} // namespace
+
+CheckersRoomInterface::CheckersRoomInterface() = default;
+
+Room *CheckersRoomInterface::CreateRoom() { return new CheckersRoom; }
+
+const char *CheckersRoomInterface::GetName() { return Text("SID_CHECKERS_CHECKERS"); }
+
+bool CheckersRoomInterface::CopyName(char *buffer) {
+  if (!buffer)
+    return false;
+  std::snprintf(buffer, kNameSize, "%s", GetName());
+  return true;
+}
+
+// Loose files come from the data set's packages; there are no development folders here.
+const char *const *CheckersRoomInterface::GetResourceFolders() { return kNoNames; }
+const char *const *CheckersRoomInterface::GetPrfFileNames() { return kNoNames; }
+
+bool CheckersRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) {
+  if (!counts)
+    return false;
+  counts->minPlayers = counts->maxPlayers = 2;
+  counts->minHumans = 1;
+  counts->maxHumans = 2;
+  counts->minComputers = 0;
+  counts->maxComputers = 1;
+  return true;
+}
+
+int32_t CheckersRoomInterface::GetSettingsSize() { return kCheckersBlockSize; }
+
+bool CheckersRoomInterface::SetDefaultSettings(uint8_t *block) {
+  if (!block)
+    return false;
+  WriteCheckersDefaults(block);
+  return true;
+}
+
+bool CheckersRoomInterface::ApplySavedSettings(const uint8_t *block) {
+  Shell *shell = GetProductShell();
+  uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(kCheckersGameId) : nullptr;
+  if (!block || !mine)
+    return false;
+  CopyCheckersOptions(block, mine);
+  return true;
+}
+
+bool CheckersRoomInterface::ClearStatistics(uint8_t *block) {
+  if (!block)
+    return false;
+  ClearCheckersStatistics(block);
+  return true;
+}
+
+bool CheckersRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {
+  const uint8_t *block = player ? player->GetGameSettings(kCheckersGameId) : nullptr;
+  if (!dialog || !block)
+    return false;
+  const CheckersSettings s = ReadCheckersSettings(block);
+  dialog->AddNumberRow(0, Text("SID_CHECKERS_GAMESPLAYED_COLON"), static_cast<int>(s.played));
+  dialog->AddNumberRow(1, Text("SID_CHECKERS_GAMESWON_COLON"), static_cast<int>(s.wins));
+  dialog->AddNumberRow(2, Text("SID_CHECKERS_GAMESDRAWN_COLON"), static_cast<int>(s.draws));
+  return true;
+}
+
+bool CheckersRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {
+  if (!dialog)
+    return false;
+  for (int id : {2, 4, 6})
+    dialog->SetText(id, "0");
+  return true;
+}
+
+bool CheckersRoomInterface::ShowStatisticsFor(int32_t baseNumber) {
+  if (baseNumber != kBase)
+    return false;
+  if (gStatisticsDialog)
+    gStatisticsDialog->ShowGame(kCheckersGameId);
+  return true;
+}
+
+const MenuItemRecord *CheckersRoomInterface::GetMenuItems() { return kGamesMenuEntry; }
+const MenuDefinition *CheckersRoomInterface::GetMenuDefinitions() { return kMenus; }
+const MenuItemRecord *CheckersRoomInterface::GetGameMenuItems() { return kGameMenuItems; }
+
+bool CheckersRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
+  if (command != kBase || (menuId != shellmenu::kGamesMenu && menuId != shellmenu::kGameGamesMenu))
+    return false;
+  if (Shell *shell = GetProductShell())
+    shell->StartGame(kCheckersGameId, -1);
+  return true;
+}

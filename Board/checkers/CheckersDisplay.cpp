@@ -1,0 +1,342 @@
+#include "checkers/CheckersDisplay.h"
+#include "checkers/CheckersGame.h"
+#include "checkers/CheckersObjects.h"
+#include "checkers/CheckersPieceDisplay.h"
+#include "checkers/CheckersRoom.h"
+#include "checkers/CheckersTexts.h"
+#include "checkers/rules/CheckersState.h"
+#include "platform/hostcalls.h"
+#include "shell/Character.h"
+#include "shell/Player.h"
+#include "shell/Shell.h"
+#include "voklib/vokbutton.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokscript.h"
+#include "voklib/vokshell.h"
+#include "win32/msgbox.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+const int kBoardView = 3401000, kMarkerView = 3401002, kFrogRoomView = 3401100, kFrogBoardView = 3401101;
+const int kFrogMarkerUp = 3401104, kFrogMarkerDown = 3401105, kFrogPriority = 3, kFrogMarkerPriority = 4;
+const int kCroak = 3011;
+const int kBoardPriority = 1, kMarkerPriority = 2;
+const int kColumns[8] = {112, 163, 214, 266, 317, 368, 420, 471};
+const int kRows[8] = {10, 62, 113, 164, 216, 267, 319, 370};
+const int kSquareSize = 52;
+const int kStepSound = 5006, kJumpSound = 3042, kRefusedSound = 3401000;
+
+const char *Text(const char *key) {
+  Shell *shell = GetProductShell();
+  return shell ? shell->GetString(key) : key;
+}
+} // namespace
+
+CheckersDisplay::CheckersDisplay() = default;
+
+CheckersDisplay::~CheckersDisplay() {
+  for (CheckersPieceDisplay *&piece : pieces_) {
+    delete piece;
+    piece = nullptr;
+  }
+  delete selection_;
+  delete frogBoard_;
+}
+
+int CheckersDisplay::GetBoardType() { return gCheckersState && gCheckersState->options.boardType == 1 ? 1 : 0; }
+
+int CheckersDisplay::GetPieceView(int cell) {
+  if (GetBoardType() != 1)
+    return 3401001;
+  switch (cell) {
+  case -1:
+    return 3401110;
+  case -2:
+    return 3401111;
+  case 1:
+    return 3401112;
+  case 2:
+    return 3401113;
+  default:
+    return 3401110;
+  }
+}
+
+// A man faces its player's forward direction, a king the way it last moved.
+int CheckersDisplay::GetPieceCel(int cell, CheckersPoint square) {
+  if (GetBoardType() == 1) {
+    CheckersState *state = gCheckersState;
+    int facing = -1;
+    if (state && CheckersState::IsPieceKing(cell) && CheckersState::IsPointOnBoard(square))
+      facing = state->position.kingDirection[square.y * 8 + square.x];
+    else if (state)
+      facing = CheckersState::GetPlayerDirection(state->GetColorPlayer(CheckersState::GetPieceColor(cell)));
+    return facing == 1 ? 7 : 15;
+  }
+  switch (cell) {
+  case -2:
+    return 1;
+  case 1:
+    return 3;
+  case 2:
+    return 4;
+  default:
+    return 0;
+  }
+}
+
+void CheckersDisplay::Build() {
+  Init(kBoardView, 0, 0, kBoardPriority, -1);
+  for (CheckersPieceDisplay *&piece : pieces_)
+    if (!piece)
+      piece = new CheckersPieceDisplay;
+  if (!selection_) {
+    selection_ = new vokView;
+    selection_->Init(kMarkerView, 0, 0, kMarkerPriority, -1);
+    selection_->Hide();
+  }
+  if (vokPlane *plane = gShell ? gShell->GetMainPlane() : nullptr; plane && !pass_) {
+    pass_ = plane->AddButton(nullptr, kPassButton, 3401004, 554, 376, 3, "", 31, 31, 31, 31, 0);
+    if (pass_)
+      pass_->Hide();
+  }
+  if (!frogBoard_) {
+    frogBoard_ = new vokView;
+    frogBoard_->Init(kFrogBoardView, 0, 0, kFrogPriority, -1);
+    frogBoard_->Hide();
+  }
+}
+
+int CheckersDisplay::GetSquareX(CheckersPoint p) { return CheckersState::IsPointOnBoard(p) ? kColumns[p.x] + 1 : 0; }
+int CheckersDisplay::GetSquareY(CheckersPoint p) { return CheckersState::IsPointOnBoard(p) ? kRows[p.y] - 1 : 0; }
+
+CheckersPoint CheckersDisplay::ScreenToSquare(int x, int y) {
+  for (int8_t sy = 0; sy < 8; ++sy)
+    for (int8_t sx = 0; sx < 8; ++sx) {
+      if ((sx + sy) % 2 == 0)
+        continue;
+      const CheckersPoint p{sx, sy};
+      const int left = GetSquareX(p), top = GetSquareY(p);
+      if (x >= left && x <= left + kSquareSize - 1 && y >= top && y <= top + kSquareSize - 1)
+        return p;
+    }
+  return kNoSquare;
+}
+
+void CheckersDisplay::Show() {
+  CheckersState *state = gCheckersState;
+  if (!state)
+    return;
+  const bool frogs = GetBoardType() == 1;
+  SetView(frogs ? kFrogRoomView : kBoardView);
+  SetCel(0);
+  vokView::Show();
+  if (frogBoard_) {
+    if (frogs)
+      frogBoard_->Show();
+    else
+      frogBoard_->Hide();
+  }
+  int used = 0;
+  for (int8_t y = 0; y < 8; ++y)
+    for (int8_t x = 0; x < 8; ++x) {
+      const int cell = state->GetBoardPiece({x, y});
+      if (cell == 0 || used >= 24)
+        continue;
+      pieces_[used]->SetPiece(state->GetColorPlayer(CheckersState::GetPieceColor(cell)), {x, y}, cell);
+      pieces_[used]->SetMotion(nullptr);
+      ++used;
+    }
+  for (int i = used; i < 24; ++i) {
+    pieces_[i]->Hide();
+    pieces_[i]->square = kNoSquare;
+  }
+  dragged_ = nullptr;
+  // A piece the person has picked up stays picked up over a redraw (a comment ending).
+  const bool keep = selected_ != kNoSquare &&
+                    CheckersState::GetPieceColor(state->GetBoardPiece(selected_)) == state->GetCurrentPlayerColor();
+  if (state->position.jumper != kNoSquare && PersonToMove())
+    Select(state->position.jumper);
+  else
+    Select(keep && PersonToMove() ? selected_ : kNoSquare);
+  // A person may end a multiple jump early only while jumps are not compulsory.
+  if (pass_) {
+    if (!state->IsMustJump() && state->position.jumper != kNoSquare && PersonToMove())
+      pass_->Show();
+    else
+      pass_->Hide();
+  }
+  UpdatePlayers();
+}
+
+bool CheckersDisplay::IsPassShown() const { return pass_ && !pass_->IsHidden(); }
+
+void CheckersDisplay::Select(CheckersPoint square) {
+  selected_ = square;
+  if (!selection_)
+    return;
+  if (square == kNoSquare) {
+    selection_->Hide();
+    return;
+  }
+  if (GetBoardType() == 1) {
+    const bool up = CheckersState::GetPlayerDirection(gCheckersState ? gCheckersState->GetCurrentPlayer() : 0) == -1;
+    selection_->SetView(up ? kFrogMarkerUp : kFrogMarkerDown);
+    selection_->SetPriority(kFrogMarkerPriority);
+    selection_->SetPosition(GetSquareX(square) + GetFrogOffsetX(), GetSquareY(square) + GetFrogOffsetY());
+  } else {
+    selection_->SetView(kMarkerView);
+    selection_->SetPriority(kMarkerPriority);
+    selection_->SetPosition(GetSquareX(square), GetSquareY(square));
+  }
+  selection_->SetCel(0);
+  selection_->Show();
+}
+
+CheckersPieceDisplay *CheckersDisplay::FindPiece(CheckersPoint square) const {
+  for (CheckersPieceDisplay *piece : pieces_)
+    if (piece && !piece->IsHidden() && piece->square == square)
+      return piece;
+  return nullptr;
+}
+
+bool CheckersDisplay::PersonToMove() const {
+  Shell *shell = GetProductShell();
+  return gCheckersState && shell && !gCheckersState->IsGameFinished() &&
+         shell->IsPlayerHuman(gCheckersState->GetCurrentPlayer());
+}
+
+void CheckersDisplay::HandleEvent(vokEvent *event) {
+  CheckersState *state = gCheckersState;
+  if (!event || event->claimed || !state || !gCheckersRoom || gCheckersRoom->IsScriptBusy() || !PersonToMove())
+    return;
+  if (event->modifiers & kModRightButton)
+    return;
+  const CheckersPoint square = ScreenToSquare(event->x, event->y);
+  const int mine = state->GetCurrentPlayerColor();
+  switch (event->type) {
+  case kEventMousePressed: {
+    if (square == kNoSquare)
+      return;
+    event->claimed = true;
+    const bool own = CheckersState::GetPieceColor(state->GetBoardPiece(square)) == mine;
+    if (own && (state->position.jumper == kNoSquare || square == state->position.jumper)) {
+      Select(square);
+      dragged_ = FindPiece(square);
+      if (dragged_) {
+        dragDx_ = event->x - dragged_->GetLeft();
+        dragDy_ = event->y - dragged_->GetTop();
+        dragged_->SetPriority(20);
+      }
+      moved_ = false;
+    } else if (selected_ != kNoSquare) {
+      TryMove(square, false);
+    }
+    break;
+  }
+  case kEventMouseMoved:
+    if (dragged_) {
+      event->claimed = true;
+      moved_ = true;
+      dragged_->SetPosition(event->x - dragDx_, event->y - dragDy_);
+    }
+    break;
+  case kEventMouseReleased:
+    if (!dragged_)
+      return;
+    event->claimed = true;
+    dragged_->SetPriority(10);
+    dragged_->SetPosition(GetSquareX(dragged_->square) + GetFrogOffsetX(),
+                          GetSquareY(dragged_->square) + GetFrogOffsetY());
+    dragged_ = nullptr;
+    if (moved_ && square != selected_)
+      TryMove(square, true);
+    break;
+  default:
+    break;
+  }
+}
+
+void CheckersDisplay::TryMove(CheckersPoint to, bool dragged) {
+  CheckersState *state = gCheckersState;
+  const int player = state->GetCurrentPlayer();
+  int reason = 0;
+  if (!state->IsMoveLegal(player, selected_, to, &reason)) {
+    ShowIllegalMove(reason);
+    if (reason == kCheckersMustGoOn || reason == kCheckersMustJump) {
+      state->position.event = 4;
+      gCheckersRoom->QueueTurnStep(0);
+    }
+    return;
+  }
+  const CheckersPoint from = selected_;
+  Select(kNoSquare);
+  if (gCheckersGame)
+    gCheckersGame->DoMove(player, from, to, !dragged || GetBoardType() == 1); // frogs always hop
+}
+
+void CheckersDisplay::ShowIllegalMove(int reason) {
+  Shell *shell = GetProductShell();
+  if (shell && reason == kCheckersNotLegal && PersonToMove())
+    shell->PlaySound(GetBoardType() == 1 ? kCroak : kRefusedSound);
+}
+
+void CheckersDisplay::PlayMoveSound(CheckersPoint from, CheckersPoint to) {
+  if (Shell *shell = GetProductShell())
+    shell->PlaySound(GetBoardType() == 1 ? kCroak : std::abs(to.x - from.x) == 1 ? kStepSound : kJumpSound);
+}
+
+void CheckersDisplay::UpdatePlayers() {
+  Shell *shell = GetProductShell();
+  if (!shell || !gCheckersRoom)
+    return;
+  for (int seat = 0; seat < 2; ++seat)
+    if (Player *player = shell->GetSeatPlayer(seat); player && player->GetCharacter()) {
+      Character *character = player->GetCharacter();
+      character->SetPriority(100);
+      character->SetPosition(gCheckersRoom->GetSeatX(seat), gCheckersRoom->GetSeatY(seat));
+    }
+}
+
+void CheckersDisplay::ShowStandings() {
+  Shell *shell = GetProductShell();
+  CheckersState *state = gCheckersState;
+  if (!shell || !state)
+    return;
+  std::string result;
+  if (state->position.result == 5)
+    result = Text("SID_CHECKERS_DRAW");
+  else
+    result = FormatCheckersName(Text("SID_CHECKERS_WINS_FORMAT"),
+                                shell->GetPlayerName(state->HasPlayerZeroWon() ? 0 : 1));
+  ShowMessageBox(result.c_str(), Text("SID_CHECKERS_GAMEOVER"), MB_OK);
+  if (gCheckersRoom)
+    gCheckersRoom->QueueTurnStep(0);
+}
+
+void CheckersDisplay::StopAll() {
+  CheckersRoom *room = gCheckersRoom;
+  if (vokScript *script = room ? room->GetScript() : nullptr) {
+    if (room->IsScriptBusy())
+      script->SetScript(nullptr);
+    script->ClearTicks();
+  }
+  if (Shell *shell = GetProductShell())
+    shell->SilenceCharacters();
+  for (CheckersPieceDisplay *piece : pieces_)
+    if (piece)
+      piece->SetMotion(nullptr);
+  dragged_ = nullptr;
+}
+
+void CheckersDisplay::HandleButton(int id) {
+  CheckersState *state = gCheckersState;
+  if (id != kPassButton || !state || state->IsMustJump() || state->position.jumper == kNoSquare || !PersonToMove())
+    return;
+  state->StopJumping();
+  if (gCheckersRoom)
+    gCheckersRoom->QueueTurnStep(0);
+}

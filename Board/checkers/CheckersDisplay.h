@@ -1,0 +1,51 @@
+// The board on the screen: it draws the position, turns a person's clicks and drags into
+// moves, plays the move sounds and shows the result of a finished game.
+#pragma once
+#include "checkers/rules/CheckersPosition.h"
+#include "voklib/vokview.h"
+
+class CheckersPieceDisplay;
+class vokButton;
+
+class CheckersDisplay : public vokView {
+public:
+  static constexpr int kPassButton = 100;
+
+  CheckersDisplay();
+  ~CheckersDisplay() override;
+  void Build(); // the board picture, the pieces and the markers, attached to the current plane
+  void Show() override;
+  void HandleEvent(vokEvent *event) override;
+  void UpdatePlayers();
+  void ShowStandings();
+  void StopAll();
+  void HandleButton(int id);
+  void PlayMoveSound(CheckersPoint from, CheckersPoint to);
+  void ShowIllegalMove(int reason);
+  CheckersPieceDisplay *FindPiece(CheckersPoint square) const;
+  bool IsPassShown() const;
+
+  static int GetSquareX(CheckersPoint p);
+  static int GetSquareY(CheckersPoint p);
+  static int GetBoardType(); // 0 standard, 1 frogs; the perspective board draws as standard
+  static int GetFrogOffsetX() { return GetBoardType() == 1 ? -214 : 0; }
+  static int GetFrogOffsetY() { return GetBoardType() == 1 ? -165 : 0; }
+  // The view and cel of a piece's picture on its square in the current board type.
+  static int GetPieceView(int cell);
+  static int GetPieceCel(int cell, CheckersPoint square);
+  static CheckersPoint ScreenToSquare(int x, int y);
+
+private:
+  void Select(CheckersPoint square);
+  void TryMove(CheckersPoint to, bool dragged);
+  bool PersonToMove() const;
+
+  CheckersPieceDisplay *pieces_[24] = {};
+  vokView *selection_ = nullptr;
+  vokView *frogBoard_ = nullptr;
+  vokButton *pass_ = nullptr; // belongs to the main plane
+  CheckersPoint selected_ = kNoSquare;
+  CheckersPieceDisplay *dragged_ = nullptr;
+  int dragDx_ = 0, dragDy_ = 0;
+  bool moved_ = false;
+};

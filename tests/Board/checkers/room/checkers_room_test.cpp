@@ -1,0 +1,283 @@
+// Checkers in Gamehall headless with the data set: the room opens from the shell, a person
+// plays the computer by clicks and drags to the end of a game at each skill, saves resume
+// in the middle of a multiple jump and damaged saves are refused. Pictures go to
+// build/test-pictures/.
+#include "checkers/CheckersDisplay.h"
+#include "checkers/CheckersObjects.h"
+#include "checkers/CheckersPieceDisplay.h"
+#include "checkers/CheckersRoom.h"
+#include "checkers/CheckersTexts.h"
+#include "checkers/rules/CheckersMoves.h"
+#include "checkers/rules/CheckersRecords.h"
+#include "checkers/rules/CheckersSettings.h"
+#include "checkers/rules/CheckersState.h"
+#include "platform/VApplication.h"
+#include "platform/VWindow.h"
+#include "platform/WinOS/Window.h"
+#include "shell/Player.h"
+#include "shell/SettingsDialog.h"
+#include "shell/roomdialogs.h"
+#include "tests/Board/boardshell/gamehall_sandbox.h"
+#include "tests/testshell/png.h"
+#include "voklib/vokdroplistbutton.h"
+#include "win32/msgbox.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHandle(); }
+
+void ClickSquare(GamehallSandbox &program, CheckersPoint p) {
+  InjectClick(Handle(), CheckersDisplay::GetSquareX(p) + 26, CheckersDisplay::GetSquareY(p) + 26);
+  program.RunFrames(1);
+}
+
+class CheckersInGamehall : public ::testing::Test {
+protected:
+  void SetUp() override {
+    program_.Start();
+    program_.SignInMainPlayer("Ada");
+  }
+
+  void SetOptions(int skill, int boardType, int colour = -1) {
+    uint8_t *block = program_.shell()->GetMainPlayerGameSettings(kCheckersGameId);
+    ASSERT_NE(block, nullptr);
+    CheckersSettings s = ReadCheckersSettings(block);
+    s.skill = static_cast<uint32_t>(skill);
+    s.boardType = static_cast<uint32_t>(boardType);
+    s.colour = colour;
+    s.alternate = 0;
+    WriteCheckersSettings(s, block);
+  }
+
+  void OpenCheckers() {
+    program_.shell()->StartGame(kCheckersGameId, -1);
+    program_.RunFrames(10);
+    ASSERT_EQ(program_.shell()->GetCurrentRoomNum(), kCheckersGameId);
+    ASSERT_NE(gCheckersState, nullptr);
+  }
+
+  bool PersonToMove() {
+    return gCheckersState && !gCheckersRoom->IsScriptBusy() && !gCheckersState->IsGameFinished() &&
+           program_.shell()->IsPlayerHuman(gCheckersState->GetCurrentPlayer());
+  }
+
+  bool RunUntilPersonToMove(int limit = 3000) {
+    for (int i = 0; i < limit; ++i) {
+      if (PersonToMove())
+        return true;
+      program_.RunFrames(1);
+    }
+    return false;
+  }
+
+  void Snap(const char *name) {
+    gApplication->GetWindow()->RedrawAll();
+    SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath(name));
+  }
+
+  GamehallSandbox program_;
+};
+} // namespace
+
+TEST_F(CheckersInGamehall, APersonPlaysTheComputerToTheEndAtEachSkill) {
+  for (int skill = 1; skill <= 3; ++skill) {
+    SetOptions(skill, skill - 1);
+    OpenCheckers();
+    ASSERT_TRUE(program_.shell()->IsPlayerComputer(1));
+    const uint32_t gameNumber = gCheckersState->position.gameNumber;
+    int moves = 0;
+    while (gCheckersState->position.gameNumber == gameNumber) {
+      if (!RunUntilPersonToMove(3000))
+        break; // the game ended: its standings came and went
+      const auto legal = ListCheckersSingleMoves(*gCheckersState);
+      ASSERT_FALSE(legal.empty());
+      const uint32_t before = gCheckersState->position.moveCount;
+      ClickSquare(program_, legal.front().first);
+      ClickSquare(program_, legal.front().second);
+      program_.RunFrames(12); // the move slides into place
+      ASSERT_GT(gCheckersState->position.moveCount, before)
+          << "the clicks made the move " << int(legal.front().first.x) << "," << int(legal.front().first.y) << " to "
+          << int(legal.front().second.x) << "," << int(legal.front().second.y) << " jumper "
+          << int(gCheckersState->position.jumper.x);
+      if (++moves == 4)
+        Snap(("checkers-mid-game-skill-" + std::to_string(skill)).c_str());
+      ASSERT_LT(moves, 300);
+    }
+    EXPECT_NE(gCheckersState->position.gameNumber, gameNumber) << "the game ended and the next was set up";
+    const CheckersSettings s = ReadCheckersSettings(program_.shell()->GetMainPlayerGameSettings(kCheckersGameId));
+    EXPECT_EQ(s.played, static_cast<uint32_t>(skill));
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(5);
+    EXPECT_EQ(gCheckersState, nullptr);
+  }
+}
+
+TEST_F(CheckersInGamehall, ADragMakesTheMoveAndAWrongDropPutsThePieceBack) {
+  SetOptions(1, 0);
+  OpenCheckers();
+  ASSERT_TRUE(RunUntilPersonToMove());
+  const CheckersPoint from{2, 5}, to{3, 4}, wrong{2, 3};
+  auto drag = [&](CheckersPoint a, CheckersPoint b) {
+    const int ax = CheckersDisplay::GetSquareX(a) + 26, ay = CheckersDisplay::GetSquareY(a) + 26;
+    const int bx = CheckersDisplay::GetSquareX(b) + 26, by = CheckersDisplay::GetSquareY(b) + 26;
+    PostMessageA(Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(ax, ay));
+    PostMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ax, ay));
+    program_.RunFrames(1);
+    PostMessageA(Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM((ax + bx) / 2, (ay + by) / 2));
+    program_.RunFrames(1);
+    PostMessageA(Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(bx, by));
+    PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(bx, by));
+    program_.RunFrames(1);
+  };
+  const uint32_t before = gCheckersState->position.moveCount;
+  ASSERT_NE(gCheckersDisplay->FindPiece(from), nullptr);
+  const int left = gCheckersDisplay->FindPiece(from)->GetLeft();
+  drag(from, wrong);
+  EXPECT_EQ(gCheckersState->position.moveCount, before);
+  ASSERT_NE(gCheckersDisplay->FindPiece(from), nullptr);
+  EXPECT_EQ(gCheckersDisplay->FindPiece(from)->GetLeft(), left) << "back on its square";
+  program_.RunFrames(90); // past the double-click time
+  drag(from, to);
+  EXPECT_EQ(gCheckersState->GetBoardPiece(to), -1) << "the drop made the move at once";
+  EXPECT_EQ(gCheckersState->GetBoardPiece(from), 0);
+}
+
+TEST_F(CheckersInGamehall, SavedMidMultipleJumpResumesAndDamagedSavesAreRefused) {
+  SetOptions(2, 0);
+  OpenCheckers();
+  ASSERT_TRUE(RunUntilPersonToMove());
+  // A double jump waiting for seat 0's second jump.
+  CheckersState &s = *gCheckersState;
+  std::memset(s.position.board, 0, sizeof s.position.board);
+  auto put = [&](int x, int y, int v) { s.position.board[y * 8 + x] = v; };
+  put(0, 5, -1);
+  put(1, 4, 1);
+  put(3, 2, 1);
+  put(7, 0, 1);
+  put(6, 7, -1);
+  s.MakeMove(0, {0, 5}, {2, 3});
+  ASSERT_EQ(s.position.jumper, (CheckersPoint{2, 3}));
+  gCheckersRoom->QueueTurnStep(0);
+  program_.RunFrames(2);
+  uint8_t blob[kCheckersBlobSize];
+  ASSERT_EQ(gCheckersRoom->GetSaveDataSize(), static_cast<int32_t>(sizeof blob));
+  gCheckersRoom->GetSaveData(blob);
+  Snap("checkers-mid-jump");
+
+  gCheckersRoom->NewGame(true);
+  program_.RunFrames(2);
+  EXPECT_EQ(gCheckersState->position.jumper, kNoSquare);
+  gCheckersRoom->SetSaveData(blob);
+  EXPECT_FALSE(gCheckersRoom->RefusedLastSave());
+  program_.RunFrames(2);
+  EXPECT_EQ(gCheckersState->position.jumper, (CheckersPoint{2, 3}));
+  ASSERT_TRUE(PersonToMove());
+  ClickSquare(program_, {4, 1}); // the jumper is already picked up
+  program_.RunFrames(12);
+  EXPECT_EQ(gCheckersState->GetBoardPiece({4, 1}), -1);
+  EXPECT_EQ(gCheckersState->GetBoardPiece({3, 2}), 0);
+
+  const CheckersPosition now = gCheckersState->position;
+  uint8_t damaged[kCheckersBlobSize];
+  std::memcpy(damaged, blob, sizeof damaged);
+  damaged[12] = 7; // no such player
+  gCheckersRoom->SetSaveData(damaged);
+  EXPECT_TRUE(gCheckersRoom->RefusedLastSave());
+  EXPECT_EQ(std::memcmp(&gCheckersState->position, &now, sizeof now), 0) << "play goes on unchanged";
+}
+
+TEST_F(CheckersInGamehall, TheOptionsPageShowsAndStoresTheOptions) {
+  SetOptions(2, 0);
+  OpenCheckers();
+  ASSERT_TRUE(RunUntilPersonToMove());
+  gCheckersRoom->OpenSettingsDialog(SettingsDialog::kSettingsTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  EXPECT_EQ(gSettingsDialog->GetRadioChoice(1), 0);
+  EXPECT_EQ(gSettingsDialog->GetRadioChoice(2), 1);
+  EXPECT_TRUE(gSettingsDialog->IsCheckBoxChecked(5));
+  Snap("checkers-options");
+  gSettingsDialog->SetRadioChoice(2, 2);
+  gSettingsDialog->SetRadioChoice(1, 1);
+  EXPECT_FALSE(gCheckersRoom->SettingsNeedRestart(gSettingsDialog, SettingsDialog::kFirstGameId))
+      << "board and skill never restart";
+  compat::ScriptMessageBoxAnswers({IDYES});
+  gSettingsDialog->ButtonPressed(SettingsDialog::kOk);
+  program_.RunFrames(3);
+  // The sandbox's person has no player file, so the seat's copy comes back without game
+  // blocks; the options reach the rules all the same.
+  EXPECT_EQ(gCheckersState->options.skill, 3u);
+  EXPECT_EQ(gCheckersState->options.boardType, 1u);
+  if (const uint8_t *block = program_.shell()->GetMainPlayerGameSettings(kCheckersGameId))
+    EXPECT_EQ(ReadCheckersSettings(block).skill, 3u);
+}
+
+TEST_F(CheckersInGamehall, SeatColoursFollowEachOtherAndAChangeRestartsWithTheOtherSideFirst) {
+  SetOptions(1, 0);
+  OpenCheckers();
+  ASSERT_TRUE(RunUntilPersonToMove());
+  gCheckersRoom->OpenSettingsDialog(SettingsDialog::kPlayersTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  const int base = SettingsDialog::kFirstGameId + 1000;
+  vokDropListButton *mine = gSettingsDialog->GetDropListButton(base);
+  vokDropListButton *theirs = gSettingsDialog->GetDropListButton(base + 1);
+  ASSERT_NE(mine, nullptr);
+  ASSERT_NE(theirs, nullptr);
+  EXPECT_EQ(mine->GetSelectedItemId(), 3003007);
+  EXPECT_EQ(theirs->GetSelectedItemId(), 3003008);
+  gCheckersRoom->SettingsDropListChanged(gSettingsDialog, SettingsDialog::kFirstGameId, 3003008, base);
+  EXPECT_EQ(theirs->GetSelectedItemId(), 3003007) << "the other seat follows at once";
+  EXPECT_TRUE(gCheckersRoom->SettingsNeedRestart(gSettingsDialog, SettingsDialog::kFirstGameId));
+  Snap("checkers-seat-colours");
+  compat::ScriptMessageBoxAnswers({IDYES, IDYES});
+  gSettingsDialog->ButtonPressed(SettingsDialog::kOk);
+  program_.RunFrames(3);
+  EXPECT_EQ(gCheckersState->options.colour, 1);
+  EXPECT_EQ(gCheckersState->GetFirstPlayer(), 1) << "seat 1 has colour -1 and moves first";
+  EXPECT_LE(gCheckersState->position.moveCount, 2u) << "a new game";
+}
+
+TEST(CheckersTexts, ANameGoesOnlyIntoAFormatWithOneString) {
+  const struct {
+    const char *format, *expected;
+  } cases[] = {{"%s wins.", "Ada wins."}, {"100%% %s", "100% Ada"}, {"%s and %s", "Ada"}, {"%d wins", "Ada"},
+               {"no name", "Ada"}, {"%n", "Ada"}};
+  for (const auto &c : cases)
+    EXPECT_EQ(FormatCheckersName(c.format, "Ada"), c.expected) << c.format;
+}
+
+TEST_F(CheckersInGamehall, PassEndsAMultipleJumpOnlyWhileJumpsAreNotCompulsory) {
+  for (bool mustJump : {false, true}) {
+    SetOptions(1, 0);
+    OpenCheckers();
+    ASSERT_TRUE(RunUntilPersonToMove());
+    CheckersState &s = *gCheckersState;
+    std::memset(s.position.board, 0, sizeof s.position.board);
+    s.position.board[5 * 8 + 0] = -1;
+    s.position.board[4 * 8 + 1] = 1;
+    s.position.board[2 * 8 + 3] = 1;
+    s.position.board[0 * 8 + 7] = 1;
+    s.position.board[7 * 8 + 6] = -1;
+    s.MakeMove(0, {0, 5}, {2, 3});
+    gCheckersState->options.mustJump = mustJump;
+    uint8_t *block = program_.shell()->GetMainPlayerGameSettings(kCheckersGameId);
+    CheckersSettings stored = ReadCheckersSettings(block);
+    stored.mustJump = mustJump;
+    WriteCheckersSettings(stored, block);
+    gCheckersRoom->QueueTurnStep(0);
+    program_.RunFrames(2);
+    EXPECT_EQ(gCheckersDisplay->IsPassShown(), !mustJump);
+    gCheckersRoom->ButtonPressed(CheckersDisplay::kPassButton);
+    program_.RunFrames(2);
+    EXPECT_EQ(gCheckersState->GetCurrentPlayer(), mustJump ? 0 : 1) << "must jump " << mustJump;
+    if (!mustJump)
+      Snap("checkers-pass");
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(5);
+  }
+}

@@ -1,0 +1,258 @@
+// The computer player: the search frame, moves at every level always legal, whole games of
+// the computer against itself, random play's fallback, draws and comments; the rules' move
+// lists against a plain generator in Python on random positions.
+#include "checkerstest.h"
+#include "checkers/rules/CheckersAI.h"
+#include "checkers/rules/CheckersHost.h"
+#include "checkers/rules/CheckersMoves.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+bool NobodyHuman(int) { return false; }
+
+std::string Name(int square) { return std::to_string(square); }
+} // namespace
+
+TEST(CheckersAI, SearchFrameRootMovesFromTheStart) {
+  for (int colour : {-1, 1}) {
+    CheckersState s;
+    s.options.colour = colour;
+    s.Init();
+    CheckersAI ai(s);
+    std::string listed;
+    for (const Tree &t : ai.RootMoves(s.GetCurrentPlayer()))
+      listed += Name(t.fromSqr) + "-" + Name(t.toSqr) + " ";
+    EXPECT_EQ(listed, "24-20 24-19 23-19 23-18 22-18 22-17 21-17 ") << "colour " << colour;
+  }
+  for (int player : {0, 1})
+    for (int n = 1; n <= 32; ++n)
+      EXPECT_EQ(CheckersAI::PointSquare(CheckersAI::SquarePoint(n, player), player), n);
+  EXPECT_EQ(CheckersAI::SquarePoint(1, 0), P(1, 0));
+  EXPECT_EQ(CheckersAI::SquarePoint(1, 1), P(6, 7));
+  EXPECT_EQ(CheckersAI::PointSquare(P(0, 0), 0), 0);
+}
+
+TEST(CheckersAI, ComputerGamesAtEveryLevelPairStayLegal) {
+  CheckersHost::SetHuman(NobodyHuman);
+  CheckersHost::SeedRandom(11);
+  for (int first = 0; first <= 3; ++first)
+    for (int second = 0; second <= 3; ++second) {
+      CheckersState s;
+      s.Init();
+      CheckersAI ai(s);
+      int moves = 0;
+      while (!s.IsGameFinished() && moves < 400) {
+        const int player = s.GetCurrentPlayer();
+        CheckersPoint from, to;
+        ASSERT_TRUE(ai.GetMove(player, player == 0 ? first : second, &from, &to));
+        int reason = -1;
+        ASSERT_TRUE(s.IsMoveLegal(player, from, to, &reason))
+            << "levels " << first << "/" << second << " move " << moves << " reason " << reason;
+        s.MakeMove(player, from, to);
+        ++moves;
+      }
+    }
+  CheckersHost::SetHuman(nullptr);
+}
+
+TEST(CheckersAI, SearchMakesTheCompulsoryJump) {
+  const char *rows[8] = {
+      ".w.w.w.w", //
+      "w.w.w.w.", //
+      ".......w", //
+      "..w.....", //
+      ".b......", //
+      "b.....b.", //
+      ".b.b.b.b", //
+      "b.b.b.b.", //
+  };
+  for (int level : {2, 3}) {
+    CheckersState s;
+    SetBoard(s, rows, 0);
+    s.position.moveCount = 30;
+    CheckersAI ai(s);
+    CheckersPoint from, to;
+    ASSERT_TRUE(ai.GetMove(0, level, &from, &to));
+    EXPECT_EQ(from, P(1, 4)) << "the only jump is compulsory on the search board";
+    EXPECT_EQ(to, P(3, 2));
+  }
+}
+
+TEST(CheckersAI, RandomPlayKeepsEveryLegalMoveAndWritesNothingWithoutOne) {
+  // Kings in the open have more than 32 single moves between them.
+  const char *open[8] = {
+      "........", //
+      "B.B.B.B.", //
+      "........", //
+      "B.B.B.B.", //
+      "........", //
+      "B.B.B.B.", //
+      "........", //
+      "..w.....", //
+  };
+  CheckersState s;
+  SetBoard(s, open, 0);
+  const auto all = ListCheckersSingleMoves(s);
+  ASSERT_GT(all.size(), 32u);
+  CheckersAI ai(s);
+  CheckersHost::SeedRandom(3);
+  bool lateSeen = false;
+  for (int i = 0; i < 400; ++i) {
+    CheckersPoint from, to;
+    ASSERT_TRUE(ai.PickRandomPlay(0, &from, &to, i % 2 == 0));
+    ASSERT_TRUE(s.IsMoveLegal(0, from, to));
+    for (size_t k = 32; k < all.size(); ++k)
+      lateSeen = lateSeen || (all[k].first == from && all[k].second == to);
+  }
+  EXPECT_TRUE(lateSeen) << "moves past the 32nd are played too";
+  const char *blocked[8] = {
+      "........", "........", "........", "........", "........", "..w.....", ".w......", "b.......",
+  };
+  CheckersState t;
+  SetBoard(t, blocked, 0);
+  CheckersAI tai(t);
+  CheckersPoint from{5, 5}, to{5, 5};
+  for (int level = 0; level <= 3; ++level)
+    EXPECT_FALSE(tai.GetMove(0, level, &from, &to));
+  EXPECT_FALSE(tai.GetMove(0, 4, &from, &to));
+  EXPECT_EQ(from, P(5, 5));
+}
+
+TEST(CheckersAI, MidJumpTheSearchGoesOnWithTheJumper) {
+  const char *rows[8] = {
+      ".w.w....", //
+      "........", //
+      "...w.w..", //
+      "........", //
+      ".w......", //
+      "b.......", //
+      ".......b", //
+      "b.......", //
+  };
+  for (int level = 0; level <= 3; ++level) {
+    CheckersState s;
+    SetBoard(s, rows, 0);
+    s.position.moveCount = 30;
+    s.MakeMove(0, P(0, 5), P(2, 3));
+    ASSERT_EQ(s.position.jumper, P(2, 3));
+    CheckersAI ai(s);
+    CheckersPoint from, to;
+    ASSERT_TRUE(ai.GetMove(0, level, &from, &to));
+    EXPECT_EQ(from, P(2, 3)) << "level " << level;
+    EXPECT_TRUE(s.IsMoveLegal(0, from, to));
+  }
+}
+
+TEST(CheckersAI, DrawOffersAndComments) {
+  CheckersState s;
+  s.Init();
+  CheckersAI ai(s);
+  const struct {
+    uint32_t moveCount;
+    int removeBlack;
+    bool accepts;
+  } draws[] = {{14, 0, false}, {15, 0, true}, {15, 1, false}};
+  for (const auto &d : draws) {
+    s.NewGame();
+    s.position.moveCount = d.moveCount;
+    if (d.removeBlack)
+      s.position.board[5 * 8 + 0] = 0; // one of player 0's men goes: player 1 leads by 2
+    EXPECT_EQ(ai.AcceptsDraw(1), d.accepts) << d.moveCount;
+  }
+  CheckersComment c;
+  EXPECT_FALSE(ai.GetComment(0, false, &c));
+  EXPECT_FALSE(ai.GetComment(3, true, &c));
+  EXPECT_FALSE(ai.GetComment(-1, true, &c));
+  s.position.currentPlayer = 1;
+  ASSERT_TRUE(ai.GetComment(2, true, &c));
+  EXPECT_EQ(c.first, 3035);
+  EXPECT_EQ(c.second, 1064);
+  const struct {
+    uint32_t result;
+    int situation;
+  } ends[] = {{1, 1167}, {4, 1167}, {3, 1161}, {2, 1091}, {5, 1045}};
+  for (const auto &e : ends) {
+    s.position.result = e.result;
+    ASSERT_TRUE(ai.GetComment(6, true, &c));
+    EXPECT_EQ(c.first, e.situation);
+  }
+}
+
+TEST(CheckersAI, MoveListsMatchAPlainGenerator) {
+  CheckersHost::SetHuman(NobodyHuman);
+  CheckersHost::SeedRandom(5);
+  const auto file = std::filesystem::path(testing::TempDir()) / "checkers_movelists.txt";
+  {
+    std::ofstream out(file);
+    for (int game = 0; game < 12; ++game) {
+      CheckersState s;
+      s.options.colour = game % 2 ? 1 : -1;
+      s.options.mustJump = game % 3 != 0;
+      s.Init();
+      CheckersAI ai(s);
+      for (int ply = 0; ply < 60 && !s.IsGameFinished(); ++ply) {
+        out << s.GetMainPlayerColor() << ' ' << s.GetCurrentPlayerColor() << ' ' << int(s.IsMustJump()) << ' '
+            << int(s.position.jumper.x) << ' ' << int(s.position.jumper.y);
+        for (int v : s.position.board)
+          out << ' ' << v;
+        out << " |";
+        for (const auto &m : ListCheckersSingleMoves(s))
+          out << ' ' << int(m.first.x) << ',' << int(m.first.y) << ',' << int(m.second.x) << ',' << int(m.second.y);
+        out << '\n';
+        CheckersPoint from, to;
+        ASSERT_TRUE(ai.GetMove(s.GetCurrentPlayer(), ply % 4, &from, &to));
+        s.MakeMove(s.GetCurrentPlayer(), from, to);
+      }
+    }
+  }
+  const std::string script = std::string(VOK_SOURCE_DIR) + "/tests/Board/checkers/rules/movelist.py";
+  FILE *pipe = popen(("python3 " + script + " " + file.string() + " 2>&1").c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char line[512];
+  while (fgets(line, sizeof line, pipe))
+    output += line;
+  EXPECT_EQ(pclose(pipe), 0) << output;
+  EXPECT_NE(output.find("positions differing: 0"), std::string::npos) << output;
+  CheckersHost::SetHuman(nullptr);
+}
+
+TEST(CheckersAI, OpeningRepliesFollowTheBook) {
+  CheckersHost::SetHuman(NobodyHuman);
+  {
+    CheckersState s;
+    s.options.colour = 1; // player 1, the computer, has -1 and moves first
+    s.Init();
+    CheckersAI ai(s);
+    CheckersPoint from, to;
+    ASSERT_TRUE(ai.GetMove(1, 2, &from, &to));
+    EXPECT_EQ(from, CheckersAI::SquarePoint(22, 1));
+    EXPECT_EQ(to, CheckersAI::SquarePoint(18, 1));
+  }
+  const struct {
+    int oppFrom, oppTo, replyFrom, replyTo, line;
+  } replies[] = {{9, 13, 22, 18, 1}, {9, 14, 22, 18, 2}, {10, 14, 22, 17, 3}, {10, 15, 21, 17, 4},
+                 {11, 15, 23, 18, 5}, {11, 16, 24, 19, 6}, {12, 16, 24, 20, 7}};
+  for (const auto &r : replies) {
+    CheckersState s;
+    s.Init(); // player 0 moves first
+    s.MakeMove(0, CheckersAI::SquarePoint(r.oppFrom, 1), CheckersAI::SquarePoint(r.oppTo, 1));
+    CheckersAI ai(s);
+    CheckersPoint from, to;
+    for (int level : {2, 3}) {
+      ASSERT_TRUE(ai.GetMove(1, level, &from, &to));
+      EXPECT_EQ(CheckersAI::PointSquare(from, 1), r.replyFrom) << r.oppFrom << "-" << r.oppTo;
+      EXPECT_EQ(CheckersAI::PointSquare(to, 1), r.replyTo) << r.oppFrom << "-" << r.oppTo;
+      EXPECT_EQ(ai.OpeningLine(), r.line);
+    }
+  }
+  CheckersHost::SetHuman(nullptr);
+}
