@@ -60,11 +60,13 @@ void DropFrameBuffer(HWND window) {
 
 void SetPresentHook(void (*hook)(HWND)) { presentHook = hook; }
 
-void PresentFrameBuffer(HWND window) {
+void PresentFrameBuffer(HWND window, const RECT *changed) {
   if (presentHook)
     presentHook(window);
+  else if (changed)
+    MarkScreenChanged(window, *changed);
   else
-    PresentDesktopWindow(window);
+    MarkScreenPending(window);
 }
 
 HDC OwnDcOf(HWND window) {
@@ -94,9 +96,12 @@ int ReleaseDC(HWND window, HDC dc) {
   compat::DeviceContext *context = compat::Dc(dc);
   if (!context || !context->fixedBitmap || context->window != window)
     return 0;
+  // A painting context drew only inside its paint area.
+  const bool painted = context->painting;
+  const RECT area = context->paintArea;
   if (dc != compat::OwnDcOf(window)) // an own context stays with its window
     DeleteDC(dc);
-  compat::PresentFrameBuffer(window);
+  compat::PresentFrameBuffer(window, painted ? &area : nullptr);
   return 1;
 }
 

@@ -1,47 +1,128 @@
-// Shows a desktop window's frame buffer in its SDL window: one streaming texture per
-// window, copied whole on every present, scaled to a host window of another size (full
-// screen). Nothing happens headless.
+// Shows a window's frame buffer in its SDL window, only the rectangles that changed since
+// the last present. A host window of the frame's own size gets the changed rows copied
+// once into its surface and only those rectangles sent to the display; a host window of
+// another size (full screen, the handheld's doubled screen) shows the picture scaled
+// through one streaming texture. Nothing happens headless.
 #include "backend/gdi_objects.h"
 #include "backend/sdl_host.h"
 #include "backend/window_store.h"
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace compat {
 namespace {
-const char *kTextureKey = "compat.frame";
+const char *kTextureKey = "compat.frame", *kScaledKey = "compat.scaled";
 
-SDL_Texture *TextureFor(SDL_Window *window, SDL_Renderer *renderer, int width, int height) {
+SDL_Texture *TextureFor(SDL_Window *window, SDL_Renderer *renderer, int width, int height, bool &fresh) {
   auto *texture = static_cast<SDL_Texture *>(SDL_GetWindowData(window, kTextureKey));
   int w = 0, h = 0;
+  fresh = false;
   if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 && w == width && h == height)
     return texture;
   if (texture)
     SDL_DestroyTexture(texture);
   texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
   SDL_SetWindowData(window, kTextureKey, texture);
+  fresh = true;
   return texture;
 }
-} // namespace
 
-void PresentDesktopWindow(HWND handle) {
-  SDL_Window *window = SdlWindowOf(handle);
-  BitmapObject *frame = window && !IsHeadless() ? FrameBufferOf(handle) : nullptr;
-  if (!frame)
-    return;
-  SDL_Renderer *renderer = SDL_GetRenderer(window);
-  if (!renderer)
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  SDL_Texture *texture = renderer ? TextureFor(window, renderer, frame->width, frame->height) : nullptr;
+// The changed rectangles inside the frame, or the whole frame.
+std::vector<SDL_Rect> Clipped(const BitmapObject &frame, const std::vector<RECT> &changed, bool whole) {
+  std::vector<SDL_Rect> out;
+  if (whole) {
+    out.push_back({0, 0, frame.width, frame.height});
+    return out;
+  }
+  for (const RECT &r : changed) {
+    int left = std::max(0, int(r.left)), top = std::max(0, int(r.top));
+    int right = std::min(frame.width, int(r.right)), bottom = std::min(frame.height, int(r.bottom));
+    if (right > left && bottom > top)
+      out.push_back({left, top, right - left, bottom - top});
+  }
+  return out;
+}
+
+const uint8_t *PixelAt(const BitmapObject &frame, int x, int y) {
+  return const_cast<BitmapObject &>(frame).Row(y) + size_t(x) * 4;
+}
+
+// Frame and host window of one size: the rows go straight into the window's surface.
+bool ShowOnSurface(SDL_Window *window, const BitmapObject &frame, const std::vector<SDL_Rect> &rects) {
+  SDL_Surface *surface = SDL_GetWindowSurface(window);
+  if (!surface || surface->w != frame.width || surface->h != frame.height || surface->format->BytesPerPixel != 4 ||
+      (surface->format->format != SDL_PIXELFORMAT_XRGB8888 && surface->format->format != SDL_PIXELFORMAT_ARGB8888))
+    return false;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)
+    return false;
+  for (const SDL_Rect &r : rects)
+    for (int y = r.y; y < r.y + r.h; ++y)
+      std::memcpy(static_cast<uint8_t *>(surface->pixels) + size_t(y) * surface->pitch + size_t(r.x) * 4,
+                  PixelAt(frame, r.x, y), size_t(r.w) * 4);
+  if (SDL_MUSTLOCK(surface))
+    SDL_UnlockSurface(surface);
+  SDL_UpdateWindowSurfaceRects(window, rects.data(), int(rects.size()));
+  return true;
+}
+
+// Another size: the picture scaled with its shape kept, centred between black borders; SDL
+// maps the mouse back to picture coordinates.
+void ShowScaled(SDL_Window *window, SDL_Renderer *renderer, const BitmapObject &frame, std::vector<SDL_Rect> rects) {
+  bool fresh = false;
+  SDL_Texture *texture = TextureFor(window, renderer, frame.width, frame.height, fresh);
   if (!texture)
     return;
-  SDL_UpdateTexture(texture, nullptr, frame->storage.data(), frame->stride);
-  // A host window of another size (full screen) shows the picture scaled with its shape
-  // kept, centred between black borders; SDL maps the mouse back to picture coordinates.
-  SDL_RenderSetLogicalSize(renderer, frame->width, frame->height);
+  if (fresh)
+    rects.assign(1, SDL_Rect{0, 0, frame.width, frame.height});
+  for (const SDL_Rect &r : rects)
+    if (!frame.bottomUp)
+      SDL_UpdateTexture(texture, &r, PixelAt(frame, r.x, r.y), frame.stride);
+    else
+      for (int y = r.y; y < r.y + r.h; ++y) {
+        SDL_Rect row{r.x, y, r.w, 1};
+        SDL_UpdateTexture(texture, &row, PixelAt(frame, r.x, y), frame.stride);
+      }
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, texture, nullptr, nullptr);
   SDL_RenderPresent(renderer);
+}
+} // namespace
+
+void PresentBitmap(HWND handle, const BitmapObject &frame, const std::vector<RECT> &changed, bool whole) {
+  SDL_Window *window = SdlWindowOf(handle);
+  if (!window || IsHeadless() || frame.bitsPerPixel != 32)
+    return;
+  // One renderer a window, SDL's software one (see sdl_host.cpp); its logical size maps the
+  // mouse when the picture is scaled.
+  SDL_Renderer *renderer = SDL_GetRenderer(window);
+  if (!renderer)
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer)
+    return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  const bool scaled = w != frame.width || h != frame.height;
+  // A change between scaled and not, or a new frame size, shows the whole picture again.
+  const intptr_t shape = (intptr_t(frame.width) << 17 | intptr_t(frame.height) << 1 | (scaled ? 1 : 0)) + 1;
+  if (reinterpret_cast<intptr_t>(SDL_GetWindowData(window, kScaledKey)) != shape) {
+    SDL_SetWindowData(window, kScaledKey, reinterpret_cast<void *>(shape));
+    SDL_RenderSetLogicalSize(renderer, frame.width, frame.height);
+    whole = true;
+  }
+  std::vector<SDL_Rect> rects = Clipped(frame, changed, whole);
+  if (rects.empty())
+    return;
+  if (scaled || !ShowOnSurface(window, frame, rects))
+    ShowScaled(window, renderer, frame, scaled ? rects : std::vector<SDL_Rect>{{0, 0, frame.width, frame.height}});
+}
+
+void PresentDesktopWindow(HWND handle, const std::vector<RECT> &changed, bool whole) {
+  if (SdlWindowOf(handle) && !IsHeadless())
+    if (BitmapObject *frame = FrameBufferOf(handle))
+      PresentBitmap(handle, *frame, changed, whole);
 }
 } // namespace compat
