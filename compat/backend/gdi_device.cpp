@@ -96,12 +96,13 @@ int ReleaseDC(HWND window, HDC dc) {
   compat::DeviceContext *context = compat::Dc(dc);
   if (!context || !context->fixedBitmap || context->window != window)
     return 0;
-  // A painting context drew only inside its paint area.
-  const bool painted = context->painting;
+  // A painting context drew only inside its paint area; a window's own context may also
+  // have drawn between paints, so its release shows the whole window.
+  const bool own = dc == compat::OwnDcOf(window), onlyPainted = context->painting && !own;
   const RECT area = context->paintArea;
-  if (dc != compat::OwnDcOf(window)) // an own context stays with its window
+  if (!own) // an own context stays with its window
     DeleteDC(dc);
-  compat::PresentFrameBuffer(window, painted ? &area : nullptr);
+  compat::PresentFrameBuffer(window, onlyPainted ? &area : nullptr);
   return 1;
 }
 

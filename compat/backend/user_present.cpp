@@ -69,14 +69,16 @@ bool ShowOnSurface(SDL_Window *window, const BitmapObject &frame, const std::vec
 }
 
 // Another size: the picture scaled with its shape kept, centred between black borders; SDL
-// maps the mouse back to picture coordinates.
-void ShowScaled(SDL_Window *window, SDL_Renderer *renderer, const BitmapObject &frame, std::vector<SDL_Rect> rects) {
+// maps the mouse back to picture coordinates. At a whole-number scale only the changed
+// rectangles are scaled and sent; at another the whole picture, so no seams show.
+void ShowScaled(SDL_Window *window, SDL_Renderer *renderer, const BitmapObject &frame, std::vector<SDL_Rect> rects,
+                bool whole) {
   bool fresh = false;
   SDL_Texture *texture = TextureFor(window, renderer, frame.width, frame.height, fresh);
   if (!texture)
     return;
   if (fresh)
-    rects.assign(1, SDL_Rect{0, 0, frame.width, frame.height});
+    rects.assign(1, SDL_Rect{0, 0, frame.width, frame.height}), whole = true;
   for (const SDL_Rect &r : rects)
     if (!frame.bottomUp)
       SDL_UpdateTexture(texture, &r, PixelAt(frame, r.x, r.y), frame.stride);
@@ -85,10 +87,26 @@ void ShowScaled(SDL_Window *window, SDL_Renderer *renderer, const BitmapObject &
         SDL_Rect row{r.x, y, r.w, 1};
         SDL_UpdateTexture(texture, &row, PixelAt(frame, r.x, y), frame.stride);
       }
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-  SDL_RenderPresent(renderer);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  const int scale = std::min(w / frame.width, h / frame.height);
+  const bool wholeNumber = scale >= 1 && (w == frame.width * scale || h == frame.height * scale);
+  if (whole || !wholeNumber) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+    return;
+  }
+  // The software renderer draws into the window's surface: the scaled rectangles go out alone.
+  const int left = (w - frame.width * scale) / 2, top = (h - frame.height * scale) / 2;
+  std::vector<SDL_Rect> shown;
+  for (const SDL_Rect &r : rects) {
+    SDL_RenderCopy(renderer, texture, &r, &r);
+    shown.push_back({left + r.x * scale, top + r.y * scale, r.w * scale, r.h * scale});
+  }
+  SDL_RenderFlush(renderer);
+  SDL_UpdateWindowSurfaceRects(window, shown.data(), int(shown.size()));
 }
 } // namespace
 
@@ -116,8 +134,10 @@ void PresentBitmap(HWND handle, const BitmapObject &frame, const std::vector<REC
   std::vector<SDL_Rect> rects = Clipped(frame, changed, whole);
   if (rects.empty())
     return;
-  if (scaled || !ShowOnSurface(window, frame, rects))
-    ShowScaled(window, renderer, frame, scaled ? rects : std::vector<SDL_Rect>{{0, 0, frame.width, frame.height}});
+  if (scaled)
+    ShowScaled(window, renderer, frame, rects, whole);
+  else if (!ShowOnSurface(window, frame, rects))
+    ShowScaled(window, renderer, frame, {{0, 0, frame.width, frame.height}}, true);
 }
 
 void PresentDesktopWindow(HWND handle, const std::vector<RECT> &changed, bool whole) {

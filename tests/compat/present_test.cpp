@@ -99,6 +99,22 @@ TEST_F(Present, OnlyWhatChangedIsShownOnceAndNothingWhenNothingChanged) {
   }
 }
 
+TEST_F(Present, AWindowsOwnContextShowsTheWholeWindowAtItsPaintForWhatItDrewBetweenPaints) {
+  WNDCLASSA wc{};
+  wc.style = CS_OWNDC;
+  wc.lpfnWndProc = PaintingProc;
+  wc.lpszClassName = "PresentOwnTest";
+  RegisterClassA(&wc);
+  HWND own = CreateWindowA("PresentOwnTest", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 64, 48, nullptr, nullptr,
+                           nullptr, nullptr);
+  Pump();
+  SetPixel(GetDC(own), 60, 40, RGB(1, 2, 3)); // kept, never released
+  RECT r{0, 0, 8, 8};
+  InvalidateRect(own, &r, FALSE);
+  Pump();
+  EXPECT_EQ(compat::LastPresentedArea(own), (std::vector<RECT>{{0, 0, 64, 48}}));
+}
+
 TEST_F(Present, ManyChangesAreShownAsOneRectangleAroundThem) {
   for (int i = 0; i < 100; ++i)
     Copy(i % 60, i % 44, 2, 2);
