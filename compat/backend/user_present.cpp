@@ -14,7 +14,7 @@
 
 namespace compat {
 namespace {
-const char *kTextureKey = "compat.frame", *kScaledKey = "compat.scaled";
+const char *kTextureKey = "compat.frame", *kShapeKey = "compat.shape";
 
 SDL_Texture *TextureFor(SDL_Window *window, SDL_Renderer *renderer, int width, int height, bool &fresh) {
   auto *texture = static_cast<SDL_Texture *>(SDL_GetWindowData(window, kTextureKey));
@@ -124,10 +124,12 @@ void PresentBitmap(HWND handle, const BitmapObject &frame, const std::vector<REC
   int w = 0, h = 0;
   SDL_GetWindowSize(window, &w, &h);
   const bool scaled = w != frame.width || h != frame.height;
-  // A change between scaled and not, or a new frame size, shows the whole picture again.
-  const intptr_t shape = (intptr_t(frame.width) << 17 | intptr_t(frame.height) << 1 | (scaled ? 1 : 0)) + 1;
-  if (reinterpret_cast<intptr_t>(SDL_GetWindowData(window, kScaledKey)) != shape) {
-    SDL_SetWindowData(window, kScaledKey, reinterpret_cast<void *>(shape));
+  // A new frame or host window size shows the whole picture again (the host's surface is new).
+  const uint64_t shape = (uint64_t(frame.width & 0x3FFF) << 42 | uint64_t(frame.height & 0x3FFF) << 28 |
+                          uint64_t(w & 0x3FFF) << 14 | uint64_t(h & 0x3FFF)) + 1;
+  static_assert(sizeof(void *) == 8, "the shape is kept in a window's data pointer");
+  if (reinterpret_cast<uint64_t>(SDL_GetWindowData(window, kShapeKey)) != shape) {
+    SDL_SetWindowData(window, kShapeKey, reinterpret_cast<void *>(shape));
     SDL_RenderSetLogicalSize(renderer, frame.width, frame.height);
     whole = true;
   }
