@@ -50,6 +50,7 @@ HWND ProgramWindow() { return static_cast<Window *>(gApplication->GetWindow())->
 // One stretch of looking: settles, then counts CPU time and presents for kMeasured.
 struct Stretch {
   Clock::time_point start{};
+  bool measuring = false;
   double cpuAtStart = 0, shareOfACore = -1;
   int presentsAtStart = 0, presents = -1;
   bool Running() const { return shareOfACore < 0; }
@@ -57,17 +58,16 @@ struct Stretch {
     const auto now = Clock::now();
     if (start == Clock::time_point{})
       start = now;
-    if (now - start < kSettle)
-      return;
-    if (cpuAtStart == 0) {
-      cpuAtStart = ProcessCpuSeconds() + 1e-9;
+    if (!measuring) {
+      if (now - start < kSettle)
+        return;
+      measuring = true, start = now;
+      cpuAtStart = ProcessCpuSeconds();
       presentsAtStart = compat::PresentCount(ProgramWindow());
-      start = now - kSettle;
       return;
     }
-    if (now - start >= kSettle + kMeasured) {
-      const double wall = std::chrono::duration<double>(now - start - kSettle).count();
-      shareOfACore = (ProcessCpuSeconds() - cpuAtStart) / wall;
+    if (now - start >= kMeasured) {
+      shareOfACore = (ProcessCpuSeconds() - cpuAtStart) / std::chrono::duration<double>(now - start).count();
       presents = compat::PresentCount(ProgramWindow()) - presentsAtStart;
     }
   }
