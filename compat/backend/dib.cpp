@@ -1,6 +1,7 @@
 // Copies of device-independent bitmaps into a window's screen. Each window's screen is
-// its GDI frame buffer; copies change the pixels and mark the screen, and the marked
-// screens are presented once at the next pump of the message queue.
+// its GDI frame buffer; copies change the pixels and note the changed rectangles, and the
+// changed screens are presented once at the next pump of the message queue, only what
+// changed.
 #include "backend/gdi_objects.h"
 #include "backend/movie_host.h"
 #include "backend/window_store.h"
@@ -12,10 +13,34 @@
 #include <map>
 
 namespace {
+constexpr size_t kMostRectangles = 64; // beyond, one rectangle around them all
+
 struct Screen {
   HDC dc = nullptr; // the window's own context over its frame buffer
-  bool pending = false;
+  bool pending = false, whole = false;
+  std::vector<RECT> changed, lastShown;
   int presents = 0;
+  void Add(const RECT &r) {
+    if (r.right <= r.left || r.bottom <= r.top)
+      return;
+    pending = true;
+    if (whole)
+      return;
+    for (const RECT &c : changed)
+      if (r.left >= c.left && r.top >= c.top && r.right <= c.right && r.bottom <= c.bottom)
+        return;
+    if (changed.size() < kMostRectangles) {
+      changed.push_back(r);
+      return;
+    }
+    RECT &all = changed.front();
+    for (const RECT &c : changed)
+      all = {std::min(all.left, c.left), std::min(all.top, c.top), std::max(all.right, c.right),
+             std::max(all.bottom, c.bottom)};
+    all = {std::min(all.left, r.left), std::min(all.top, r.top), std::max(all.right, r.right),
+           std::max(all.bottom, r.bottom)};
+    changed.resize(1);
+  }
 };
 
 std::map<HWND, Screen> screens;
@@ -31,9 +56,20 @@ HWND WindowOfDC(HDC dc) {
 compat::BitmapObject &PixelsOf(HWND window) { return *compat::FrameBufferOf(window); }
 
 void Present(HWND window, Screen &s) {
-  s.pending = false;
   ++s.presents;
-  compat::PresentDesktopWindow(window);
+  const compat::BitmapObject &frame = PixelsOf(window);
+  s.lastShown.clear();
+  if (s.whole)
+    s.lastShown.push_back({0, 0, frame.width, frame.height});
+  for (const RECT &r : s.whole ? std::vector<RECT>{} : s.changed) {
+    RECT in{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, LONG(frame.width)),
+            std::min(r.bottom, LONG(frame.height))};
+    if (in.right > in.left && in.bottom > in.top)
+      s.lastShown.push_back(in);
+  }
+  compat::PresentDesktopWindow(window, s.lastShown, false);
+  s.pending = s.whole = false;
+  s.changed.clear();
 }
 
 } // namespace
@@ -51,8 +87,16 @@ HDC WindowDC(HWND window) {
 }
 
 void MarkScreenPending(HWND window) {
+  if (IsWindow(window)) {
+    Screen &s = screens[window];
+    s.pending = s.whole = true;
+    s.changed.clear();
+  }
+}
+
+void MarkScreenChanged(HWND window, const RECT &changed) {
   if (IsWindow(window))
-    screens[window].pending = true;
+    screens[window].Add(changed);
 }
 
 void DropScreenOf(HWND window) {
@@ -89,6 +133,11 @@ ScreenPixels ReadWindowPixels(HWND window) {
   return out;
 }
 
+std::vector<RECT> LastPresentedArea(HWND window) {
+  auto it = screens.find(window);
+  return it == screens.end() ? std::vector<RECT>{} : it->second.lastShown;
+}
+
 int PresentCount(HWND window) {
   auto it = screens.find(window);
   return it == screens.end() ? 0 : it->second.presents;
@@ -114,6 +163,7 @@ int SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD height, i
   compat::BitmapObject &p = PixelsOf(window);
   const auto *source = static_cast<const uint8_t *>(bits);
   int rowsSet = 0;
+  RECT changed{p.width, p.height, 0, 0};
   for (long i = 0; i < static_cast<long>(height); ++i) {
     long destY = yDest + i;
     // Rows counted from the bitmap's bottom for bottom-up bitmaps, from its top otherwise.
@@ -125,12 +175,15 @@ int SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD height, i
     // The part of the row inside both the bitmap and the screen, copied in one go.
     long first = std::max({0L, -static_cast<long>(xSrc), -static_cast<long>(xDest)});
     long last = std::min({static_cast<long>(width), static_cast<long>(h.biWidth) - xSrc, static_cast<long>(p.width) - xDest});
-    if (last > first)
+    if (last > first) {
       std::memcpy(reinterpret_cast<uint32_t *>(p.Row(static_cast<int>(destY))) + xDest + first, row + xSrc + first,
                   sizeof(uint32_t) * static_cast<size_t>(last - first));
+      changed = {std::min(changed.left, LONG(xDest + first)), std::min(changed.top, LONG(destY)),
+                 std::max(changed.right, LONG(xDest + last)), std::max(changed.bottom, LONG(destY + 1))};
+    }
     ++rowsSet;
   }
-  screens[window].pending = true;
+  compat::MarkScreenChanged(window, changed);
   return rowsSet > 0 ? rowsSet : static_cast<int>(height);
 }
 

@@ -60,11 +60,13 @@ void DropFrameBuffer(HWND window) {
 
 void SetPresentHook(void (*hook)(HWND)) { presentHook = hook; }
 
-void PresentFrameBuffer(HWND window) {
+void PresentFrameBuffer(HWND window, const RECT *changed) {
   if (presentHook)
     presentHook(window);
+  else if (changed)
+    MarkScreenChanged(window, *changed);
   else
-    PresentDesktopWindow(window);
+    MarkScreenPending(window);
 }
 
 HDC OwnDcOf(HWND window) {
@@ -94,9 +96,13 @@ int ReleaseDC(HWND window, HDC dc) {
   compat::DeviceContext *context = compat::Dc(dc);
   if (!context || !context->fixedBitmap || context->window != window)
     return 0;
-  if (dc != compat::OwnDcOf(window)) // an own context stays with its window
+  // A painting context drew only inside its paint area; a window's own context may also
+  // have drawn between paints, so its release shows the whole window.
+  const bool own = dc == compat::OwnDcOf(window), onlyPainted = context->painting && !own;
+  const RECT area = context->paintArea;
+  if (!own) // an own context stays with its window
     DeleteDC(dc);
-  compat::PresentFrameBuffer(window);
+  compat::PresentFrameBuffer(window, onlyPainted ? &area : nullptr);
   return 1;
 }
 

@@ -107,9 +107,13 @@ void DropFrameBuffer(HWND window);
 // the frame buffer is shown at the next pump of the queue.
 void SetPresentHook(void (*hook)(HWND window));
 void ShowWindowDrawing(HWND window);
-// Shows a window's frame buffer: the hook when one is set, else the desktop window's own.
-void PresentFrameBuffer(HWND window);
-void PresentDesktopWindow(HWND window); // user_present.cpp
+// Shows a window's frame buffer: the hook when one is set, else the desktop window's own at
+// the next pump of the queue (only `changed` when given).
+void PresentFrameBuffer(HWND window, const RECT *changed = nullptr);
+// Shows the changed rectangles (client coordinates) of a frame in a window's SDL window, or
+// the whole frame (user_present.cpp).
+void PresentBitmap(HWND window, const BitmapObject &frame, const std::vector<RECT> &changed, bool whole);
+void PresentDesktopWindow(HWND window, const std::vector<RECT> &changed, bool whole);
 // A window of a CS_OWNDC class keeps one context for its life (null for other windows).
 HDC OwnDcOf(HWND window);
 void LiveObjectsInsert(GdiObject *object);

@@ -59,6 +59,7 @@ void TakeWindowEvent(const SDL_WindowEvent &w) {
   case SDL_WINDOWEVENT_CLOSE:
     break;
   case SDL_WINDOWEVENT_EXPOSED:
+    compat::MarkScreenPending(window); // the host lost what it showed
     InvalidateRect(window, nullptr, FALSE);
     return;
   case SDL_WINDOWEVENT_SIZE_CHANGED:

@@ -23,6 +23,10 @@ bool StartSubsystem(Uint32 flag) {
   // decides, through WM_CLOSE.
   SDL_SetHint("SDL_QUIT_ON_LAST_WINDOW_CLOSE", "0");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // termination.cpp has its own
+  // Windows are shown by SDL's software renderer on the window's own surface (X shared
+  // memory): asked once here, so SDL neither probes OpenGL for it nor starts its threads.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return SDL_InitSubSystem(flag) == 0;
 }
 } // namespace

@@ -96,7 +96,9 @@ HDC BeginPaint(HWND window, PAINTSTRUCT *paint) {
 BOOL EndPaint(HWND window, const PAINTSTRUCT *paint) {
   if (!paint)
     return FALSE;
-  if (compat::DeviceContext *dc = compat::Dc(paint->hdc))
+  // Released while still painting, so only the paint area is shown again.
+  const bool released = ReleaseDC(window, paint->hdc) != 0;
+  if (compat::DeviceContext *dc = released ? compat::Dc(paint->hdc) : nullptr)
     dc->painting = false;
-  return ReleaseDC(window, paint->hdc) ? TRUE : FALSE;
+  return released ? TRUE : FALSE;
 }

@@ -51,6 +51,7 @@ void DropAllScreens();
 void PresentPendingScreens();
 // A window's drawing is done: shown at the next pump of the queue (dib.cpp).
 void MarkScreenPending(HWND window);
+void MarkScreenChanged(HWND window, const RECT &changed); // only that rectangle
 // The message of a button press: the double-click message when the window's class takes
 // double clicks and the press completes one (user_input.cpp).
 UINT PressMessage(HWND window, int button, POINT screen, UINT downMessage);

@@ -25,4 +25,7 @@ struct ScreenPixels {
 };
 ScreenPixels ReadWindowPixels(HWND window);
 int PresentCount(HWND window); // presents since the window was opened
+// What the last present showed: the rectangles changed since the one before, or the
+// whole client area.
+std::vector<RECT> LastPresentedArea(HWND window);
 } // namespace compat

@@ -16,8 +16,7 @@ const COLORREF kTitleColour = RGB(0, 36, 120), kBarColour = RGB(212, 208, 200);
 
 HWND mainWindow = nullptr;
 HDC screenDc = nullptr;
-SDL_Renderer *renderer = nullptr;
-SDL_Texture *texture = nullptr;
+bool sized = false;
 
 HDC ScreenDc() {
   if (!screenDc) {
@@ -81,24 +80,17 @@ void DrawBars(HDC dc) {
   }
 }
 
+// The composed screen, shown doubled through the windows' presenter.
 void Show() {
   SDL_Window *window = mainWindow ? compat::SdlWindowOf(mainWindow) : nullptr;
-  if (!window || compat::IsHeadless())
+  compat::BitmapObject *screen = compat::Target(ScreenDc());
+  if (!window || !screen || compat::IsHeadless())
     return;
-  if (!renderer) {
+  if (!sized) {
     SDL_SetWindowSize(window, kHandheldScreenWidth * kScale, kHandheldScreenHeight * kScale);
-    renderer = SDL_CreateRenderer(window, -1, 0);
-    if (!renderer)
-      return;
-    SDL_RenderSetLogicalSize(renderer, kHandheldScreenWidth, kHandheldScreenHeight); // also scales the mouse
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                kHandheldScreenWidth, kHandheldScreenHeight);
+    sized = true;
   }
-  std::vector<uint32_t> pixels = compat::HandheldScreenPixels();
-  SDL_UpdateTexture(texture, nullptr, pixels.data(), kHandheldScreenWidth * 4);
-  SDL_RenderClear(renderer);
-  SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-  SDL_RenderPresent(renderer);
+  compat::PresentBitmap(mainWindow, *screen, {}, true);
 }
 
 void OnPresent(HWND) { compat::PresentHandheldScreen(); }
@@ -133,6 +125,7 @@ bool FilterSdlInput(compat::InputEvent &e) {
 namespace compat {
 void InstallHandheldScreen(HWND window) {
   mainWindow = window;
+  sized = false;
   SetPresentHook(OnPresent);
   SetScreenInputFilter(FilterSdlInput);
 }

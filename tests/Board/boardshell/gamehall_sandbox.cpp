@@ -58,7 +58,12 @@ GamehallSandbox::GamehallSandbox() : root_(NewTemporaryTestFolder("vok-gamehall-
   compat::SetLockFolder((root_ / "locks").string());
   compat::ScriptMessageBoxAnswers({});
   compat::SetDebugOutput([this](const char *text) { debugLines_.push_back(text); });
-  sandboxClock = &clock_;
+  sandboxClock = &clock_.emplace();
+}
+
+void GamehallSandbox::UseRealClock() {
+  sandboxClock = nullptr;
+  clock_.reset();
 }
 
 GamehallSandbox::~GamehallSandbox() {

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,11 +41,12 @@ public:
   std::filesystem::path ProgramFolder() const { return root_ / "c" / "Gamehall"; }
   std::vector<std::string> DebugLines() const { return debugLines_; }
   static std::string DiscFolder(); // the data set's disc
+  void UseRealClock(); // the host's clock instead of 17 ms a frame, before the start
 
 private:
   void Prepare();
   std::filesystem::path root_;
-  compat::FakeClock clock_;
+  std::optional<compat::FakeClock> clock_;
   std::vector<std::string> debugLines_;
   bool started_ = false;
 };
