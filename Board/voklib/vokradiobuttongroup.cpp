@@ -12,7 +12,12 @@ void vokRadioButtonGroup::DeleteAll() {
   }
 }
 
-void vokRadioButtonGroup::Forget(vokRadioButton *button) { members_.Remove(button); }
+// The button no longer names this group either, so it may outlive it.
+void vokRadioButtonGroup::Forget(vokRadioButton *button) {
+  members_.Remove(button);
+  if (button && button->GetGroup() == this)
+    button->SetGroup(nullptr);
+}
 
 void vokRadioButtonGroup::Hide() {
   for (int i = 0; i < GetSize(); ++i)

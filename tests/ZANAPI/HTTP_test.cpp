@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sys/wait.h>
@@ -321,20 +322,44 @@ TEST_F(HTTPTest, AResumedFileThatFailsStaysWhole) {
   EXPECT_EQ(FileBytes(op->PartFile()), "0123456");
 }
 
-// The downloading process killed half way (a child that dies at its first progress notice).
+// The process that is killed half way: this test program again, started fresh so that it
+// inherits no other thread's locks, told what to fetch by its environment; it dies at its
+// first progress notice. Without that environment there is nothing to do.
+TEST(HTTPKilledChild, DownloadsUntilKilled) {
+  const char *url = std::getenv("VOK_KILLED_DOWNLOAD_URL"), *file = std::getenv("VOK_KILLED_DOWNLOAD_FILE");
+  if (!url || !file)
+    GTEST_SKIP() << "started only by ADownloadKilledHalfWayKeepsTheOldFileAndTheNextResumesIt";
+  SmartPtr<HTTPGetOp> op = new HTTPGetOp(url);
+  op->localFile = file;
+  SmartPtr<ZANAPI::test::Recorder> progress = new ZANAPI::test::Recorder;
+  progress->then = [](const SmartPtr<AsyncOp> &) { std::raise(SIGKILL); };
+  op->SetRecvChunkCompletion(progress.Get(), 50000);
+  op->RunBlock(10000);
+  _exit(0); // not reached while the download takes more than one notice
+}
+
+// The downloading process killed half way.
 TEST_F(HTTPTest, ADownloadKilledHalfWayKeepsTheOldFileAndTheNextResumesIt) {
   std::string local = dir.File("killed.bin");
   WriteFile(local, "the old file");
+  // Everything the child needs is made before the fork: between fork and exec it may only
+  // call what allocates nothing.
+  std::string urlSetting = "VOK_KILLED_DOWNLOAD_URL=" + nginx->Url("/file.bin");
+  std::string fileSetting = "VOK_KILLED_DOWNLOAD_FILE=" + local;
+  std::vector<char *> environment;
+  for (char **e = environ; *e; ++e)
+    environment.push_back(*e);
+  environment.push_back(urlSetting.data());
+  environment.push_back(fileSetting.data());
+  environment.push_back(nullptr);
+  char filter[] = "--gtest_filter=HTTPKilledChild.DownloadsUntilKilled";
+  char name[] = "zanapi_tests";
+  char *arguments[] = {name, filter, nullptr};
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    SmartPtr<HTTPGetOp> op = new HTTPGetOp(nginx->Url("/file.bin"));
-    op->localFile = local;
-    SmartPtr<ZANAPI::test::Recorder> progress = new ZANAPI::test::Recorder;
-    progress->then = [](const SmartPtr<AsyncOp> &) { std::raise(SIGKILL); };
-    op->SetRecvChunkCompletion(progress.Get(), 50000);
-    op->RunBlock(10000);
-    _exit(0); // not reached while the download takes more than one notice
+    execve("/proc/self/exe", arguments, environment.data());
+    _exit(127);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -193,4 +193,15 @@ TEST_F(RadioButtons, ThePlaneMakesOneGroupPerIdAndTheGroupOwnsItsButtons) {
   EXPECT_EQ(plane->GetCastSize(), castBefore - 7) << "the group, its three buttons and their labels";
   EXPECT_EQ(plane->GetRadioButtonGroup(kGroup + 1), other);
 }
+
+TEST_F(RadioButtons, AButtonItsGroupForgotOutlivesTheGroup) {
+  vokRadioButtonGroup *group = AddThree();
+  vokRadioButton *kept = group->GetAt(1);
+  group->Forget(kept);
+  EXPECT_EQ(kept->GetGroup(), nullptr);
+  EXPECT_EQ(group->GetSize(), 2);
+  plane->RemoveRadioButtonGroup(nullptr, kGroup); // deletes the group and its two members
+  kept->Toggle();                                 // no group to ask any more
+  delete kept; // must not reach the deleted group (the sanitizer build sees it)
+}
 } // namespace
