@@ -107,7 +107,16 @@ bool OnTheMainScreenSignedIn() {
 }
 } // namespace
 
+// The sanitizers multiply every instruction's cost, so the shares hold only without them.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 TEST(GamehallIdleOnX11, StillAtSignInNextToNothingAndTheMainScreenLittle) {
+  if (kSanitized)
+    GTEST_SKIP() << "CPU shares are measured on a build without sanitizers";
   XServer server;
   ASSERT_TRUE(server.Running()) << "Xvfb did not start";
   gServer = &server;
