@@ -383,13 +383,20 @@ TEST(BackgammonProgram, TheComputerDoublesAPersonWhoFallsBehindAndARefusalEndsTh
   program.RunFrames(3);
   BackgammonGame &game = *roomBack->theGame;
   compat::ScriptMessageBoxAnswers({IDNO});
-  // The person plays the rearmost stones first and soon trails by the count.
-  for (int frame = 0; frame < 200000 && !game.match.GameWon(); ++frame) {
-    if (game.CanRoll() && roomBack->GetScript()->GetState() == 3) roomBack->RequestRoll();
-    program.RunFrames(1);
-    if (game.AwaitingHumanMove() && roomBack->GetScript()->GetState() == 3) DragFirstMarkedMove(false);
+  // The person plays the rearmost stones first and soon trails by the count; the dice are
+  // the program's own, so a game in which the person never trails far enough is played again.
+  for (int round = 0; round < 8 && compat::ShownMessageBoxes().empty(); ++round) {
+    if (round > 0) {
+      roomBack->NewGame(true);
+      program.RunFrames(3);
+    }
+    for (int frame = 0; frame < 200000 && !game.match.GameWon(); ++frame) {
+      if (game.CanRoll() && roomBack->GetScript()->GetState() == 3) roomBack->RequestRoll();
+      program.RunFrames(1);
+      if (game.AwaitingHumanMove() && roomBack->GetScript()->GetState() == 3) DragFirstMarkedMove(false);
+    }
+    ASSERT_TRUE(game.match.GameWon());
   }
-  ASSERT_TRUE(game.match.GameWon());
   const auto boxes = compat::ShownMessageBoxes();
   ASSERT_FALSE(boxes.empty()) << "the computer offered a double";
   EXPECT_EQ(boxes.front().caption, "Accept the Double?");
