@@ -1,4 +1,5 @@
 #include "headless.h"
+#include "common/Random.h"
 #include "platform/VApplication.h"
 #include "platform/FrameBuffer.h"
 #include "platform/VWindow.h"
@@ -15,6 +16,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 
 const char *HeadlessProgram::kMarkerFile = "TEST.ID";
@@ -80,11 +82,23 @@ void HeadlessProgram::PrepareShell() {
   SetShellFactory(options_.factory ? options_.factory : &TestShell::Create);
 }
 
+namespace {
+// The application seeds its generator from the clock; a headless run takes a fixed seed so
+// that every run of a test sees the same dice, deals and moves ($VOK_TEST_SEED picks another).
+void SeedForTests() {
+  if (!gApplication || !gApplication->GetRandom())
+    return;
+  const char *chosen = std::getenv("VOK_TEST_SEED");
+  gApplication->GetRandom()->Seed(chosen ? static_cast<uint32_t>(std::strtoul(chosen, nullptr, 10)) : 20261227u);
+}
+} // namespace
+
 void HeadlessProgram::Start() {
   PrepareShell();
   InitFrameworkGlobals();
   StoreProgramFolder();
   CreateApplicationAndShell();
+  SeedForTests();
   RegisterResourceFolders();
   started_ = true;
   shell()->Init();
@@ -107,7 +121,10 @@ bool StartHeadlessProgram(bool &started) {
   InitFrameworkGlobals();
   StoreProgramFolder();
   started = true;
-  return CreateApplicationAndShell() && RegisterResourceFolders() && FindDataDisc() && RegisterPackageFiles();
+  if (!CreateApplicationAndShell())
+    return false;
+  SeedForTests();
+  return RegisterResourceFolders() && FindDataDisc() && RegisterPackageFiles();
 }
 
 int RunHeadlessWinMain(bool &started) {
