@@ -24,40 +24,21 @@ const MenuDefinition kMenus[] = {{3003001, {3003002, 3003003, 3003004, -1}},
                                  {3003005, {3003007, 3003008, -1}},
                                  {3003006, {3003007, 3003008, -1}},
                                  {-1, {-1}}};
-
-const char *Text(const char *key) {
-  Shell *shell = GetProductShell();
-  return shell ? shell->GetString(key) : key;
-}
 } // namespace
 
 CheckersRoomInterface::CheckersRoomInterface() = default;
 
 Room *CheckersRoomInterface::CreateRoom() { return new CheckersRoom; }
 
-const char *CheckersRoomInterface::GetName() { return Text("SID_CHECKERS_CHECKERS"); }
+const char *CheckersRoomInterface::GetName() { return ShellText("SID_CHECKERS_CHECKERS"); }
 
-bool CheckersRoomInterface::CopyName(char *buffer) {
-  if (!buffer)
-    return false;
-  std::snprintf(buffer, kNameSize, "%s", GetName());
-  return true;
-}
+bool CheckersRoomInterface::CopyName(char *buffer) { return CopyNameInto(buffer); }
 
 // Loose files come from the data set's packages; there are no development folders here.
 const char *const *CheckersRoomInterface::GetResourceFolders() { return kNoNames; }
 const char *const *CheckersRoomInterface::GetPrfFileNames() { return kNoNames; }
 
-bool CheckersRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) {
-  if (!counts)
-    return false;
-  counts->minPlayers = counts->maxPlayers = 2;
-  counts->minHumans = 1;
-  counts->maxHumans = 2;
-  counts->minComputers = 0;
-  counts->maxComputers = 1;
-  return true;
-}
+bool CheckersRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) { return FillTwoSeatCounts(counts); }
 
 int32_t CheckersRoomInterface::GetSettingsSize() { return kCheckersBlockSize; }
 
@@ -89,9 +70,9 @@ bool CheckersRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *pla
   if (!dialog || !block)
     return false;
   const CheckersSettings s = ReadCheckersSettings(block);
-  dialog->AddNumberRow(0, Text("SID_CHECKERS_GAMESPLAYED_COLON"), static_cast<int>(s.played));
-  dialog->AddNumberRow(1, Text("SID_CHECKERS_GAMESWON_COLON"), static_cast<int>(s.wins));
-  dialog->AddNumberRow(2, Text("SID_CHECKERS_GAMESDRAWN_COLON"), static_cast<int>(s.draws));
+  dialog->AddNumberRow(0, ShellText("SID_CHECKERS_GAMESPLAYED_COLON"), static_cast<int>(s.played));
+  dialog->AddNumberRow(1, ShellText("SID_CHECKERS_GAMESWON_COLON"), static_cast<int>(s.wins));
+  dialog->AddNumberRow(2, ShellText("SID_CHECKERS_GAMESDRAWN_COLON"), static_cast<int>(s.draws));
   return true;
 }
 

@@ -32,7 +32,6 @@ public:
   const MenuItemRecord *GetGameMenuItems() override;
   bool HandleMenuCommand(int32_t command, int32_t menuId) override;
 
-  static const int kNameSize = 64;
 
 private:
   GameMenuButton menuButton_;
