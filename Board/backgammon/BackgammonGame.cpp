@@ -108,6 +108,21 @@ void BackgammonGame::StartGame() {
   ShowPosition();
 }
 
+void BackgammonGame::ApplyAppearance() {
+  Shell *shell = GetProductShell();
+  const BackgammonSettings inPlay = options_;
+  options_ = BackgammonSettings::Read(shell ? shell->GetMainPlayerGameSettings(RI::kGameId) : nullptr);
+  if (IsGameInProgress()) {
+    options_.useCube = inPlay.useCube;
+    options_.autoDoubles = inPlay.autoDoubles;
+    options_.mustUseRoll = inPlay.mustUseRoll;
+    options_.mustRollAgain = inPlay.mustRollAgain;
+  }
+  if (options_.useCube) cube->Show(); else cube->Hide();
+  board->ArrangeAll();
+  ShowPosition();
+}
+
 bool BackgammonGame::CanRoll() const {
   if (match.GameWon() || !started_ || carrying_) return false;
   if (match.OpeningPending()) return IsHumanSeat(0) || IsHumanSeat(1);

@@ -40,6 +40,10 @@ public:
   void RestoreState() { RebuildFromState(stateRecord); }
   uint8_t stateRecord[backgammon::kStateRecordSize] = {};
 
+  // After the options page: the stored options with the pictures they choose; during a game
+  // the cube and the first-roll rule stay the game's own until the next one.
+  void ApplyAppearance();
+
   bool CanRoll() const;
   // 3 for a person's seat, the record's skill for a computer's.
   int SkillOf(int seat) const { return IsHumanSeat(seat) ? 3 : options_.skill; }

@@ -10,6 +10,7 @@
 #include "platform/hostcalls.h"
 #include "shell/menutables.h"
 #include "shell/Player.h"
+#include "shell/GettingStartedDialog.h"
 #include "shell/Shell.h"
 #include "voklib/vokmenuitem.h"
 #include "win32/msgbox.h"
@@ -143,4 +144,13 @@ void BackgammonRoom::CloseScoreDialog() {
     script->SetNextState(0);
     script->SetTicks(0);
   }
+}
+
+void BackgammonRoom::FillGettingStarted(GettingStartedDialog *dialog) {
+  if (Shell *shell = GetProductShell(); dialog && shell) {
+    dialog->AddParagraph(shell->GetString("SID_BACKGAMMON_GETTINGSTARTED1"), 0, 4);
+    dialog->AddParagraph(shell->GetString("SID_BACKGAMMON_GETTINGSTARTED2"), 1, 3);
+    dialog->AddParagraph(shell->GetString("SID_BACKGAMMON_GETTINGSTARTED3"), 2, 3);
+  }
+  BoardRoom::FillGettingStarted(dialog);
 }

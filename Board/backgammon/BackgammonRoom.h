@@ -29,6 +29,18 @@ public:
   int32_t GetPlaqueX(int32_t seat) override { return GetSeatX(seat) + (seat == 0 ? 76 : -27); }
   int32_t GetPlaqueY(int32_t seat) override { return GetSeatY(seat) + 88; }
   bool RefusesSubstitutePlayer(const uint8_t *) override { return true; }
+  void FillGettingStarted(GettingStartedDialog *dialog) override;
+
+  // The options pages (BackgammonOptionsPage.cpp).
+  void AddSettingsPage(vokTab *settingsTab, vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
+  void SettingsCheckBoxChanged(SettingsDialog *dialog, int32_t firstId, int32_t checkBoxId) override;
+  void SettingsDropListChanged(SettingsDialog *dialog, int32_t firstId, int32_t item, int32_t dropListId) override;
+  void ApplySettings(SettingsDialog *dialog, int32_t firstId) override;
+  bool SettingsNeedRestart(SettingsDialog *dialog, int32_t firstId) override;
+  void BuildSeatRows(vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
+  void SettingsRollover(vokEvent *event, vokText *helpText) override;
+  // Each seat's stone colour on the players page (0 brown, 1 white), set when the page is built.
+  int32_t seatColour[2] = {0, 1};
 
   void EnableSave(bool enabled);
   void RequestRoll(); // roll on the next tick

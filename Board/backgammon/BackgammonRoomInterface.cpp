@@ -4,7 +4,10 @@
 
 #include "backgammon/rules/BackgammonSettings.h"
 #include "platform/globals.h"
+#include "shell/Player.h"
 #include "shell/Shell.h"
+#include "shell/StatisticsDialog.h"
+#include "shell/roomdialogs.h"
 
 #include "shell/menutables.h"
 
@@ -54,6 +57,33 @@ bool BackgammonRoomInterface::ApplySavedSettings(const uint8_t *block) {
 }
 
 bool BackgammonRoomInterface::ClearStatistics(uint8_t *block) { return backgammon::ClearStatistics(block); }
+
+bool BackgammonRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {
+  const uint8_t *block = player ? player->GetGameSettings(kGameId) : nullptr;
+  if (!dialog || !block) return false;
+  const backgammon::BackgammonSettings s = backgammon::BackgammonSettings::Read(block);
+  const struct {
+    const char *key;
+    int32_t value;
+  } rows[] = {{"SID_BACKGAMMON_GAMESPLAYED_COLON", s.gamesPlayed}, {"SID_BACKGAMMON_GAMEWON_COLON", s.wins},
+              {"SID_BACKGAMMON_NETPOINTS_COLON", s.netPoints},    {"SID_BACKGAMMON_GAMMONS_COLON", s.gammons},
+              {"SID_BACKGAMMON_BACKGAMMONS_COLON", s.backgammons}, {"SID_BACKGAMMON_GAMMONED_COLON", s.gammoned},
+              {"SID_BACKGAMMON_BACKGAMMONED_COLON", s.backgammoned}};
+  for (int row = 0; row < 7; ++row) dialog->AddNumberRow(row, ShellText(rows[row].key), rows[row].value);
+  return true;
+}
+
+bool BackgammonRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {
+  if (!dialog) return false;
+  for (int id : {2, 4, 6, 8, 10, 12, 14}) dialog->SetText(id, "0");
+  return true;
+}
+
+bool BackgammonRoomInterface::ShowStatisticsFor(int32_t baseNumber) {
+  if (baseNumber != kBaseNumber) return false;
+  if (gStatisticsDialog) gStatisticsDialog->ShowGame(kGameId);
+  return true;
+}
 
 const MenuItemRecord *BackgammonRoomInterface::GetMenuItems() {
   static const MenuItemRecord items[] = {{kBaseNumber, kNameKey, -1, 0}, kEndRecord};

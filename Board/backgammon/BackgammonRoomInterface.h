@@ -26,10 +26,9 @@ public:
   bool ApplySavedSettings(const uint8_t *block) override;
   bool ClearStatistics(uint8_t *block) override;
   bool IsNotStartable() override { return false; }
-  // The statistics page's rows wait for the shell's statistics dialog.
-  bool FillStatistics(StatisticsDialog *, Player *) override { return false; }
-  bool LayoutStatistics(StatisticsDialog *) override { return false; }
-  bool ShowStatisticsFor(int32_t baseNumber) override { return baseNumber == kBaseNumber; }
+  bool FillStatistics(StatisticsDialog *dialog, Player *player) override;
+  bool LayoutStatistics(StatisticsDialog *dialog) override;
+  bool ShowStatisticsFor(int32_t baseNumber) override;
   bool StatisticsCheckBoxChanged(int32_t) override { return false; }
   bool StatisticsSpinBoxChanged(int32_t) override { return false; }
   const MenuItemRecord *GetMenuItems() override;

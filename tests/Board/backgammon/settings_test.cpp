@@ -42,6 +42,11 @@ TEST(BackgammonSettingsRecord, OutOfRangeOptionsFallBack) {
     BackgammonSettings s = BackgammonSettings::Read(block.data());
     EXPECT_EQ(s.skill, c.readSkill) << c.skill;
     EXPECT_EQ(s.autoDoubles, c.readDoubles) << c.autoDoubles;
+    // A saved game's options reach the player's block clamped as the file's reader does.
+    Block mine{};
+    ASSERT_TRUE(CopyOptions(mine.data(), block.data()));
+    EXPECT_EQ(int32_t(GetLE32(mine.data() + 12)), c.readSkill) << c.skill;
+    EXPECT_EQ(int32_t(GetLE32(mine.data() + 4)), c.readDoubles) << c.autoDoubles;
   }
   EXPECT_EQ(BackgammonSettings::Read(nullptr).skill, 2);
 }
