@@ -151,7 +151,8 @@ inline void MixInto(uint8_t *dest, uint32_t source, uint32_t w) { Store(dest, Mi
 
 // The same sum byte by byte over whole chunks, each byte at its own weight, so that the loop
 // vectorises; a weight of 0 (the fourth byte of each pixel) keeps the destination's byte.
-void MixBytes(uint8_t *dest, const uint8_t *source, const uint8_t *w, int bytes) {
+// Built twice, the wider version chosen at load time where the processor has it.
+__attribute__((target_clones("avx2", "default"))) void MixBytes(uint8_t *dest, const uint8_t *source, const uint8_t *w, int bytes) {
   for (int k = 0; k < bytes; ++k)
     dest[k] = uint8_t(uint16_t(dest[k] * uint16_t(256 - w[k]) + source[k] * uint16_t(w[k]) + 255) >> 8);
 }
