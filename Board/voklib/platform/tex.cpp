@@ -159,6 +159,18 @@ __attribute__((target_clones("avx2", "default"))) void MixBytes(uint8_t *dest, c
 
 const int kChunk = 64;
 
+// The opaque palette run, the commonest packet.
+__attribute__((target_clones("avx2", "default"))) void StorePalettePixels(uint8_t *dest, const uint8_t *index, int m,
+                                                                           const uint32_t *palette) {
+  uint32_t pixels[kChunk];
+  for (int i = 0; i < m; i += kChunk) {
+    const int count = std::min(kChunk, m - i);
+    for (int k = 0; k < count; ++k)
+      pixels[k] = palette[index[i + k]];
+    std::memcpy(dest + 4 * i, pixels, 4u * count);
+  }
+}
+
 // Pixels gathered a chunk at a time, each `N` times, then mixed in at their weights.
 template <int N, typename Source, typename Weight>
 uint8_t *MixChunks(uint8_t *dest, int m, Source source, Weight weight) {
@@ -233,6 +245,10 @@ uint8_t *DrawRun(Blit mode, uint8_t op, const uint8_t *payload, int m, uint8_t *
   const uint32_t w = opaque ? 256 : uint32_t(v);
   switch (op) {
   case kTexLiteral:
+    if (opaque && n == 1) {
+      StorePalettePixels(dest, payload, m, palette);
+      return dest + 4 * m;
+    }
     return RunAtWeight(dest, m, n, w, [palette, payload](int i) { return palette[payload[i]]; });
   case kTexRepeat: {
     const uint32_t pixel = palette[payload[0]];
