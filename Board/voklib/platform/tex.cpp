@@ -135,59 +135,85 @@ inline uint32_t Load(const uint8_t *p) {
   return v;
 }
 
-// d - ((d - s) * w >> 8) for each colour byte at once, exactly: that is
-// (d * (256 - w) + s * w + 255) >> 8, which never leaves a byte's 16-bit lane. The
-// fourth byte keeps the destination's.
-inline uint64_t Spread(uint32_t p) {
-  return (p & 0xFFu) | (uint64_t(p & 0xFF00u) << 8) | (uint64_t(p & 0xFF0000u) << 16);
-}
-inline uint32_t BlendPixel(uint32_t d, uint32_t s, uint32_t w) {
-  const uint64_t r = (Spread(d) * (256 - w) + Spread(s) * w + 0x00FF00FF00FFull) >> 8;
-  return uint32_t(r & 0xFF) | uint32_t((r >> 8) & 0xFF00) | uint32_t((r >> 16) & 0xFF0000) | (d & 0xFF000000u);
-}
-
 inline uint32_t Pixel24(const uint8_t *p) { return p[0] | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | 0xFF000000u; }
 
-// Blends `bytes` bytes of `source` into `dest`, byte k at weight w[k] (0-255):
-// (d * (256 - w) + s * w + 255) >> 8, which equals d - ((d - s) * w >> 8) and never
-// leaves 16 bits, so the loop vectorises. A source byte equal to its destination byte
-// keeps it, which is how the fourth byte of each pixel stays.
-void BlendBytes(uint8_t *dest, const uint8_t *source, const uint8_t *w, int bytes) {
+// (d * (256 - w) + s * w + 255) >> 8 for the three colour bytes of a pixel at once, blue
+// and red in the 16-bit lanes of one product and green in another; it equals
+// d - ((d - s) * w >> 8) byte by byte. The fourth byte keeps the destination's.
+inline uint32_t MixPixel(uint32_t d, uint32_t s, uint32_t w) {
+  const uint32_t keep = 256 - w;
+  const uint32_t rb = (((d & 0xFF00FFu) * keep + (s & 0xFF00FFu) * w + 0xFF00FFu) >> 8) & 0xFF00FFu;
+  const uint32_t g = (((d & 0xFF00u) * keep + (s & 0xFF00u) * w + 0xFF00u) >> 8) & 0xFF00u;
+  return rb | g | (d & 0xFF000000u);
+}
+
+inline void MixInto(uint8_t *dest, uint32_t source, uint32_t w) { Store(dest, MixPixel(Load(dest), source, w)); }
+
+// The same sum byte by byte over whole chunks, each byte at its own weight, so that the loop
+// vectorises; a weight of 0 (the fourth byte of each pixel) keeps the destination's byte.
+// Built twice, the wider version chosen at load time where the processor has it.
+__attribute__((target_clones("avx2", "default"))) void MixBytes(uint8_t *dest, const uint8_t *source, const uint8_t *w, int bytes) {
   for (int k = 0; k < bytes; ++k)
     dest[k] = uint8_t(uint16_t(dest[k] * uint16_t(256 - w[k]) + source[k] * uint16_t(w[k]) + 255) >> 8);
 }
-void BlendBytesAt(uint8_t *dest, const uint8_t *source, uint8_t weight, int bytes) {
-  const uint16_t keep = uint16_t(256 - weight);
-  for (int k = 0; k < bytes; ++k)
-    dest[k] = uint8_t(uint16_t(dest[k] * keep + source[k] * weight + 255) >> 8);
+
+const int kChunk = 64;
+
+// The opaque palette run, the commonest packet.
+__attribute__((target_clones("avx2", "default"))) void StorePalettePixels(uint8_t *dest, const uint8_t *index, int m,
+                                                                           const uint32_t *palette) {
+  uint32_t pixels[kChunk];
+  for (int i = 0; i < m; i += kChunk) {
+    const int count = std::min(kChunk, m - i);
+    for (int k = 0; k < count; ++k)
+      pixels[k] = palette[index[i + k]];
+    std::memcpy(dest + 4 * i, pixels, 4u * count);
+  }
 }
 
-const int kChunk = 256;
-
-inline uint32_t WithDestinationAlpha(uint32_t source, const uint8_t *dest) {
-  return (source & 0x00FFFFFFu) | (Load(dest) & 0xFF000000u);
+// Pixels gathered a chunk at a time, each `N` times, then mixed in at their weights.
+template <int N, typename Source, typename Weight>
+uint8_t *MixChunks(uint8_t *dest, int m, Source source, Weight weight) {
+  constexpr int kSources = kChunk / N;
+  uint32_t pixels[kChunk], weights[kChunk];
+  for (int i = 0; i < m; i += kSources) {
+    const int count = std::min(kSources, m - i);
+    for (int k = 0; k < count; ++k) {
+      const uint32_t pixel = source(i + k), w = weight(i + k) * 0x010101u;
+      for (int r = 0; r < N; ++r) {
+        pixels[N * k + r] = pixel;
+        weights[N * k + r] = w;
+      }
+    }
+    MixBytes(dest, reinterpret_cast<const uint8_t *>(pixels), reinterpret_cast<const uint8_t *>(weights),
+             4 * N * count);
+    dest += 4 * N * count;
+  }
+  return dest;
 }
 
 // `m` source pixels, each `n` times, at one weight for the whole packet (256 stores).
+// Scales 1 and 2 have loops of their own, without the inner repeat.
 template <typename Source> uint8_t *RunAtWeight(uint8_t *dest, int m, int n, uint32_t w, Source source) {
-  if (w >= 256 && n == 1) {
-    for (int i = 0; i < m; ++i, dest += 4)
-      Store(dest, source(i));
+  if (w >= 256) {
+    if (n == 1) {
+      for (int i = 0; i < m; ++i, dest += 4)
+        Store(dest, source(i));
+      return dest;
+    }
+    for (int i = 0; i < m; ++i)
+      for (int r = 0; r < n; ++r, dest += 4)
+        Store(dest, source(i));
     return dest;
   }
-  uint32_t pixels[kChunk];
-  for (int i = 0; i < m;) {
-    int filled = 0;
-    for (; i < m && filled + n <= kChunk; ++i) {
-      const uint32_t pixel = source(i);
-      for (int r = 0; r < n; ++r, ++filled)
-        pixels[filled] = w >= 256 ? pixel : WithDestinationAlpha(pixel, dest + 4 * filled);
-    }
-    if (w >= 256)
-      std::memcpy(dest, pixels, 4u * filled);
-    else
-      BlendBytesAt(dest, reinterpret_cast<const uint8_t *>(pixels), uint8_t(w), 4 * filled);
-    dest += 4 * filled;
+  if (n == 1)
+    return MixChunks<1>(dest, m, source, [w](int) { return w; });
+  if (n == 2)
+    return MixChunks<2>(dest, m, source, [w](int) { return w; });
+  for (int i = 0; i < m; ++i) {
+    const uint32_t pixel = source(i);
+    for (int r = 0; r < n; ++r, dest += 4)
+      MixInto(dest, pixel, w);
   }
   return dest;
 }
@@ -195,20 +221,14 @@ template <typename Source> uint8_t *RunAtWeight(uint8_t *dest, int m, int n, uin
 // `m` source pixels, each `n` times, each at its own weight.
 template <typename Source, typename Weight>
 uint8_t *RunWeighted(uint8_t *dest, int m, int n, Source source, Weight weight) {
-  uint32_t pixels[kChunk];
-  uint32_t weights[kChunk]; // the weight in each byte
-  for (int i = 0; i < m;) {
-    int filled = 0;
-    for (; i < m && filled + n <= kChunk; ++i) {
-      const uint32_t pixel = source(i), w = weight(i) * 0x01010101u;
-      for (int r = 0; r < n; ++r, ++filled) {
-        pixels[filled] = WithDestinationAlpha(pixel, dest + 4 * filled);
-        weights[filled] = w;
-      }
-    }
-    BlendBytes(dest, reinterpret_cast<const uint8_t *>(pixels), reinterpret_cast<const uint8_t *>(weights),
-               4 * filled);
-    dest += 4 * filled;
+  if (n == 1)
+    return MixChunks<1>(dest, m, source, weight);
+  if (n == 2)
+    return MixChunks<2>(dest, m, source, weight);
+  for (int i = 0; i < m; ++i) {
+    const uint32_t pixel = source(i), w = weight(i);
+    for (int r = 0; r < n; ++r, dest += 4)
+      MixInto(dest, pixel, w);
   }
   return dest;
 }
@@ -225,6 +245,10 @@ uint8_t *DrawRun(Blit mode, uint8_t op, const uint8_t *payload, int m, uint8_t *
   const uint32_t w = opaque ? 256 : uint32_t(v);
   switch (op) {
   case kTexLiteral:
+    if (opaque && n == 1) {
+      StorePalettePixels(dest, payload, m, palette);
+      return dest + 4 * m;
+    }
     return RunAtWeight(dest, m, n, w, [palette, payload](int i) { return palette[payload[i]]; });
   case kTexRepeat: {
     const uint32_t pixel = palette[payload[0]];
