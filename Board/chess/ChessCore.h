@@ -74,6 +74,8 @@ public:
   // Rules (ChessRules.cpp).
   int GetGameState();
   bool IsGameOver();
+  // The side to move, also between a move and the game flow's ToggleTurn.
+  int SideToMove() const;
   bool HasInsufficientMaterial();
   bool IsRepetition();
   bool IsSearchRepetition() const;

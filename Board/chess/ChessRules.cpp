@@ -118,15 +118,25 @@ bool ChessCore::IsGameOver() {
     ChessHost::Debug("! is a draw by 50 !\n");
     return true;
   }
-  if (!ChessMoveGen::HasLegalMoveAt(whoseTurn, whoseTurn)) {
-    if (ChessMoveGen::IsInCheck(whoseTurn))
-      gameState = whoseTurn == CHSWHITE ? CHESS_WHITE_MATED : CHESS_BLACK_MATED;
+  const int side = SideToMove();
+  if (!ChessMoveGen::HasLegalMoveAt(side, side)) {
+    if (ChessMoveGen::IsInCheck(side))
+      gameState = side == CHSWHITE ? CHESS_WHITE_MATED : CHESS_BLACK_MATED;
     else if (gameState == CHESS_IN_PROGRESS)
       gameState = CHESS_STALEMATE; // a set-up position can start stalemated
     ChessHost::Debug("! is a draw by stalemate !\n");
     return true;
   }
   return false;
+}
+
+// The game flow toggles whoseTurn only after a move is shown and judged, so between the two
+// the mover of the last recorded move still holds the turn; the side to move is the other.
+int ChessCore::SideToMove() const {
+  if (moveNumber <= 0)
+    return whoseTurn;
+  const int32_t placed = chessPos.gameBoard[GetLastTo() & 63];
+  return placed != EMPTY && SideOf(placed) == whoseTurn ? 1 - whoseTurn : whoseTurn;
 }
 
 bool ChessCore::HasInsufficientMaterial() {
