@@ -12,6 +12,7 @@
 #include "platform/hostcalls.h"
 #include "platform/sysfuncs.h"
 #include "platform/trace.h"
+#include "shell/GettingStartedDialog.h"
 #include "shell/Shell.h"
 #include "shell/menutables.h"
 #include "shell/shellglobals.h"
@@ -242,7 +243,11 @@ void ChessRoom::Resume(bool, int32_t) {
 }
 
 void ChessRoom::FillGettingStarted(GettingStartedDialog *dialog) {
-  // The chess paragraphs wait for the shell's getting-started dialog.
+  if (dialog) {
+    dialog->AddParagraph(Text("SID_CHESS_GETTINGSTARTED1"), 0, 1);
+    dialog->AddParagraph(Text("SID_CHESS_GETTINGSTARTED2"), 1, 5);
+    dialog->AddParagraph(Text("SID_CHESS_GETTINGSTARTED3"), 2, 2);
+  }
   BoardRoom::FillGettingStarted(dialog);
 }
 

@@ -93,7 +93,9 @@ int Mirror(int square) { return (7 - square / 8) * 8 + square % 8; }
 } // namespace
 
 int ChessCore::GetGameState() {
-  if (ChessMoveGen::IsWhiteInCheck() && ChessMoveGen::IsBlackInCheck()) {
+  // A king in check on the side that has just moved can only come from a set-up position;
+  // it ends the game like two kings in check, before the side to move could take it.
+  if (ChessMoveGen::IsInCheck(1 - SideToMove())) {
     gameState = CHESS_BOTH_IN_CHECK;
   } else if (!IsGameOver() && !MateTest(*this, CHSBLACK, CHESS_BLACK_MATED)) {
     MateTest(*this, CHSWHITE, CHESS_WHITE_MATED);

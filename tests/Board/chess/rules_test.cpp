@@ -153,6 +153,25 @@ TEST_F(ChessRulesTest, BothKingsInCheckIsReported) {
   EXPECT_EQ(core.GetGameState(), CHESS_BOTH_IN_CHECK);
 }
 
+// A set-up position whose side not to move stands in check is over like two kings in
+// check: its king is never there to be taken. With that side to move it is a plain check.
+TEST_F(ChessRulesTest, ASetUpKingInCheckOnTheSideNotToMoveEndsTheGame) {
+  const struct {
+    const char *fen;
+    int state;
+  } cases[] = {
+      {"4k3/8/8/8/8/8/4R3/4K3 w - - 0 1", CHESS_BOTH_IN_CHECK},
+      {"4k3/8/8/8/8/8/4R3/4K3 b - - 0 1", CHESS_IN_PROGRESS},
+      {"4k3/4r3/8/8/8/8/8/4K3 b - - 0 1", CHESS_BOTH_IN_CHECK},
+      {"4k3/4r3/8/8/8/8/8/4K3 w - - 0 1", CHESS_IN_PROGRESS},
+  };
+  for (const auto &c : cases) {
+    Load(c.fen);
+    EXPECT_EQ(core.GetGameState(), c.state) << c.fen;
+    EXPECT_EQ(core.GetGameState(), c.state) << "asked again: " << c.fen;
+  }
+}
+
 TEST_F(ChessRulesTest, DrawsResignationAndTheOpening) {
   Load("4k3/8/8/8/8/8/8/QQQQK3 w - - 0 1");
   core.inOpening = true;

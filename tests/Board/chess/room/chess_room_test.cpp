@@ -31,7 +31,11 @@
 #include "win32/msgbox.h"
 #include "platform/hostcalls.h"
 #include "shell/Character.h"
+#include "shell/GettingStartedDialog.h"
 #include "shell/Player.h"
+#include "shell/StatisticsDialog.h"
+#include "shell/menutables.h"
+#include "shell/roomdialogs.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokevent.h"
@@ -705,6 +709,9 @@ TEST(ChessDescriptor, SeatsBlocksAndMenusOfTheGame) {
 }
 
 TEST_F(ChessInGamehall, ADrawOfferIsDeclinedInTheOpeningAndAcceptedByABareKing) {
+  Player &me = *program_.shell()->GetMainPlayer();
+  ASSERT_TRUE(me.SetFileName("user0.log"));
+  ASSERT_TRUE(me.Write()) << "a player file, for the statistics dialog";
   SetOptions(1, 1);
   OpenChess();
   ASSERT_TRUE(RunUntilPersonMoves());
@@ -739,4 +746,44 @@ TEST_F(ChessInGamehall, ADrawOfferIsDeclinedInTheOpeningAndAcceptedByABareKing) 
   EXPECT_EQ(gChessGame->GetEngine()->GetGameState(), CHESS_DRAW_AGREED);
   EXPECT_STREQ(gChessGame->capturesDialog->GetResultText(), program_.shell()->GetString("SID_CHESS_BYMUTUALAGREEMENT"));
   EXPECT_EQ(Settings().gamesDrawn, 1);
+  // The statistics dialog's chess rows: played, won and drawn from the player file.
+  gChessGame->capturesDialog->GetOkButton()->DoClick();
+  program_.RunFrames(5);
+  gChessRoom->HandleMenuCommand(shellmenu::kStatistics, shellmenu::kGameFileMenu);
+  ASSERT_NE(gStatisticsDialog, nullptr);
+  EXPECT_EQ(gStatisticsDialog->GetShownGame(), kChessGameId);
+  const char *const rows[3][2] = {{"SID_CHESS_GAMESPLAYED_COLON", "1"}, {"SID_CHESS_GAMESWON_COLON", "0"},
+                                  {"SID_CHESS_GAMESDRAWN_COLON", "1"}};
+  for (int row = 0; row < 3; ++row) {
+    ASSERT_NE(gStatisticsDialog->GetText(2 * row + 1), nullptr) << row;
+    EXPECT_STREQ(gStatisticsDialog->GetText(2 * row + 1)->GetText(), program_.shell()->GetString(rows[row][0]));
+    EXPECT_STREQ(gStatisticsDialog->GetText(2 * row + 2)->GetText(), rows[row][1]) << rows[row][0];
+  }
+  EXPECT_EQ(gStatisticsDialog->GetText(7), nullptr) << "the lost games are not shown";
+  program_.RunFrames(3);
+  Snap("chess-statistics");
+  gStatisticsDialog->ButtonPressed(0);
+  program_.RunFrames(2);
+  EXPECT_EQ(gStatisticsDialog, nullptr);
+}
+
+TEST_F(ChessInGamehall, GettingStartedShowsTheThreeParagraphsOfChess) {
+  SetOptions(1, 1);
+  OpenChess();
+  ASSERT_TRUE(gChessRoom->OpenGettingStarted(true, 0));
+  program_.RunFrames(3);
+  ASSERT_NE(gGettingStartedDialog, nullptr);
+  const char *const keys[3] = {"SID_CHESS_GETTINGSTARTED1", "SID_CHESS_GETTINGSTARTED2", "SID_CHESS_GETTINGSTARTED3"};
+  const int lines[3] = {1, 5, 2};
+  for (int i = 0; i < 3; ++i) {
+    const vokText *paragraph = gGettingStartedDialog->GetText(i);
+    ASSERT_NE(paragraph, nullptr) << i;
+    EXPECT_STREQ(paragraph->GetText(), program_.shell()->GetString(keys[i]));
+    EXPECT_EQ(paragraph->GetHeight(), 16 * lines[i]) << keys[i];
+    EXPECT_LE(paragraph->CountLines(), lines[i]) << keys[i] << " fits its lines";
+  }
+  Snap("chess-getting-started");
+  gGettingStartedDialog->ButtonPressed(GettingStartedDialog::kPlay);
+  program_.RunFrames(2);
+  EXPECT_EQ(gGettingStartedDialog, nullptr);
 }
