@@ -5,6 +5,7 @@
 #include "chess/ChessEngine.h"
 #include "chess/ChessGame.h"
 #include "chess/ChessHost.h"
+#include "chess/ChessMiniSetup.h"
 #include "chess/ChessPDA.h"
 #include "chess/ChessPromoteDialog.h"
 #include "chess/ChessRoomScript.h"
@@ -73,6 +74,8 @@ ChessRoom::~ChessRoom() {
     delete gChessPDA;
     gChessPDA = nullptr;
   }
+  delete miniSetup;
+  miniSetup = nullptr;
   SetScript(nullptr);
   delete game;
   game = nullptr;

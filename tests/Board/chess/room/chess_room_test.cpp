@@ -20,7 +20,9 @@
 #include "chess/ChessZone.h"
 #include "chess/ChessRecord.h"
 #include "chess/ChessRoom.h"
+#include "chess/ChessMiniSetup.h"
 #include "chess/ChessRoomInterface.h"
+#include "chess/ChessSetupPiece.h"
 #include "chess/ChessRoomScript.h"
 #include "chess/ChessSettings.h"
 #include "platform/VApplication.h"
@@ -33,18 +35,24 @@
 #include "shell/Character.h"
 #include "shell/GettingStartedDialog.h"
 #include "shell/Player.h"
+#include "shell/SettingsDialog.h"
 #include "shell/StatisticsDialog.h"
 #include "shell/menutables.h"
 #include "shell/roomdialogs.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
+#include "voklib/vokdroplistbutton.h"
 #include "voklib/vokevent.h"
+#include "voklib/vokradiobuttongroup.h"
+#include "voklib/vokcheckbox.h"
+#include "voklib/voktext.h"
 #include "voklib/vokscript.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <random>
 #include <set>
@@ -786,4 +794,202 @@ TEST_F(ChessInGamehall, GettingStartedShowsTheThreeParagraphsOfChess) {
   gGettingStartedDialog->ButtonPressed(GettingStartedDialog::kPlay);
   program_.RunFrames(2);
   EXPECT_EQ(gGettingStartedDialog, nullptr);
+}
+
+namespace {
+// The signed-in player with a player file, so the settings dialog's seats come back whole.
+void GivePlayerFile(GamehallSandbox &program) {
+  Player &me = *program.shell()->GetMainPlayer();
+  ASSERT_TRUE(me.SetFileName("user0.log"));
+  ASSERT_TRUE(me.Write());
+}
+
+std::vector<uint8_t> ChessBlock(GamehallSandbox &program) {
+  const uint8_t *block = program.shell()->GetMainPlayerGameSettings(kChessGameId);
+  return block ? std::vector<uint8_t>(block, block + kChessSettingsSize) : std::vector<uint8_t>{};
+}
+} // namespace
+
+class ChessOptionsPage : public ChessInGamehall {
+protected:
+  void SetUp() override {
+    ChessInGamehall::SetUp();
+    GivePlayerFile(program_);
+  }
+
+  // Writes the options, opens the room and the settings dialog on its page once the person
+  // may move.
+  void OpenPage(int skill, int board2D, int wood, int playerIsWhite, int alternate, int tab = SettingsDialog::kSettingsTab) {
+    SetOptions(skill, board2D, wood, playerIsWhite);
+    uint8_t *block = program_.shell()->GetMainPlayerGameSettings(kChessGameId);
+    ChessSettings s = ReadChessSettings(block);
+    s.alternateColors = static_cast<uint8_t>(alternate);
+    WriteChessSettings(s, block);
+    if (!gChessGame)
+      OpenChess();
+    ASSERT_TRUE(RunUntilPersonMoves());
+    gChessRoom->OpenSettingsDialog(tab);
+    program_.RunFrames(3);
+    ASSERT_NE(gSettingsDialog, nullptr);
+  }
+
+  void Confirm() {
+    gSettingsDialog->ButtonPressed(SettingsDialog::kOk);
+    program_.RunFrames(3);
+    ASSERT_EQ(gSettingsDialog, nullptr);
+  }
+
+  vokText *HelpText() const { return gSettingsDialog->GetText(10051); }
+};
+
+TEST_F(ChessOptionsPage, ShowsTheOptionsAndTheSetUpPanel) {
+  OpenPage(2, 1, 0, 1, 1);
+  EXPECT_EQ(gSettingsDialog->GetRadioChoice(4), 1);
+  EXPECT_EQ(gSettingsDialog->GetRadioChoice(5), 1);
+  EXPECT_TRUE(gSettingsDialog->IsCheckBoxChecked(3));
+  ASSERT_NE(gSettingsDialog->GetRadioButtonGroup(851), nullptr);
+  EXPECT_EQ(gSettingsDialog->GetRadioButtonGroup(851)->GetSelectedId(), 853) << "White to move";
+  ASSERT_NE(gChessRoom->miniSetup, nullptr);
+  EXPECT_EQ(gChessRoom->miniSetup->pieces.size(), 32u);
+  EXPECT_EQ(gChessRoom->miniSetup->PieceAt(1, 'e'), 'k');
+  EXPECT_EQ(gChessRoom->miniSetup->PieceAt(7, 'a'), 'P');
+  EXPECT_FALSE(gChessRoom->miniSetup->IsChanged());
+  Snap("chess-options");
+  gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
+  program_.RunFrames(2);
+  EXPECT_EQ(gSettingsDialog, nullptr);
+}
+
+// The controls set from a record and confirmed give back the same 28 bytes; each control
+// changes exactly its own field.
+TEST_F(ChessOptionsPage, ARoundTripKeepsTheBlockAndEachControlChangesItsField) {
+  const struct {
+    int skill, board2D, wood, white, alternate;
+  } records[] = {{1, 0, 0, 1, 0}, {2, 1, 0, 1, 1}, {3, 1, 1, 1, 0}, {2, 0, 0, 0, 1}};
+  for (const auto &r : records) {
+    OpenPage(r.skill, r.board2D, r.wood, r.white, r.alternate);
+    const std::vector<uint8_t> before = ChessBlock(program_);
+    Confirm();
+    EXPECT_EQ(ChessBlock(program_), before) << "skill " << r.skill << " 2D " << r.board2D << " wood " << r.wood;
+  }
+  const struct {
+    const char *name;
+    std::function<void()> change;
+    std::function<bool(const ChessSettings &)> changed;
+  } controls[] = {
+      {"skill", [] { gSettingsDialog->SetRadioChoice(4, 2); }, [](const ChessSettings &s) { return s.skillLevel == 3; }},
+      {"alternate", [] { gSettingsDialog->GetCheckBox(350)->Check(); },
+       [](const ChessSettings &s) { return s.alternateColors == 1; }},
+      {"3D board", [] { gSettingsDialog->SetRadioChoice(5, 0); },
+       [](const ChessSettings &s) { return s.board2D == 0 && s.woodBoard == 0; }},
+      {"wood board", [] { gSettingsDialog->SetRadioChoice(5, 2); },
+       [](const ChessSettings &s) { return s.board2D == 1 && s.woodBoard == 1; }},
+  };
+  for (const auto &c : controls) {
+    OpenPage(1, 1, 0, 1, 0);
+    const std::vector<uint8_t> before = ChessBlock(program_);
+    c.change();
+    Confirm();
+    std::vector<uint8_t> after = ChessBlock(program_);
+    const ChessSettings s = ReadChessSettings(after.data());
+    EXPECT_TRUE(c.changed(s)) << c.name;
+    // Put the changed field back: nothing else moved.
+    ChessSettings back = s;
+    const ChessSettings old = ReadChessSettings(before.data());
+    back.skillLevel = old.skillLevel;
+    back.alternateColors = old.alternateColors;
+    back.board2D = old.board2D;
+    back.woodBoard = old.woodBoard;
+    std::vector<uint8_t> restored(kChessSettingsSize);
+    WriteChessSettings(back, restored.data());
+    EXPECT_EQ(restored, before) << c.name;
+  }
+  EXPECT_EQ(gChessGame->GetEngine()->GetCore()->GetLevel(), 0) << "the skill takes effect in the game at once";
+}
+
+TEST_F(ChessOptionsPage, TheHelpTextFollowsThePointer) {
+  OpenPage(2, 1, 0, 1, 1);
+  vokText *help = HelpText();
+  ASSERT_NE(help, nullptr);
+  const struct {
+    const vokFeature *control;
+    const char *key;
+  } cases[] = {
+      {gSettingsDialog->GetCheckBox(350), "SID_CHESS_ROLLOVER4"},
+      {gSettingsDialog->GetRadioButton(452, 451), "SID_CHESS_ROLLOVER5"},
+      {gSettingsDialog->GetRadioButton(453, 451), "SID_CHESS_ROLLOVER6"},
+      {gSettingsDialog->GetRadioButton(454, 451), "SID_CHESS_ROLLOVER7"},
+      {gSettingsDialog->GetRadioButton(552, 551), "SID_CHESS_ROLLOVER1"},
+      {gSettingsDialog->GetRadioButton(553, 551), "SID_CHESS_ROLLOVER2"},
+      {gSettingsDialog->GetRadioButton(554, 551), "SID_CHESS_ROLLOVER3"},
+      {gSettingsDialog->GetButton(1150), "SID_CHESS_ROLLOVER8"},
+      {gSettingsDialog->GetButton(1250), "SID_CHESS_ROLLOVER9"},
+      {gSettingsDialog->GetRadioButton(852, 851), "SID_CHESS_ROLLOVER10"},
+      {gSettingsDialog->GetRadioButton(853, 851), "SID_CHESS_ROLLOVER11"},
+      {gSettingsDialog->GetView(9950), "SID_CHESS_ROLLOVER12"},
+  };
+  for (const auto &c : cases) {
+    ASSERT_NE(c.control, nullptr) << c.key;
+    vokEvent event;
+    event.type = kEventMouseMoved;
+    event.x = (c.control->GetRect().left + c.control->GetRect().right) / 2;
+    event.y = (c.control->GetRect().top + c.control->GetRect().bottom) / 2;
+    help->HandleEvent(&event);
+    EXPECT_STREQ(help->GetText(), program_.shell()->GetString(c.key));
+    EXPECT_EQ(help->GetFont(), 35);
+  }
+  vokEvent nowhere;
+  nowhere.type = kEventMouseMoved;
+  nowhere.x = 600;
+  nowhere.y = 5;
+  help->HandleEvent(&nowhere);
+  EXPECT_STREQ(help->GetText(), "");
+  gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
+  program_.RunFrames(2);
+}
+
+TEST_F(ChessOptionsPage, TheColourListsStayOppositeAndAChangeSwapsTheSides) {
+  OpenPage(1, 1, 0, 1, 0, SettingsDialog::kPlayersTab);
+  vokDropListButton *mine = gSettingsDialog->GetDropListButton(3050);
+  vokDropListButton *theirs = gSettingsDialog->GetDropListButton(3051);
+  ASSERT_NE(mine, nullptr);
+  ASSERT_NE(theirs, nullptr);
+  EXPECT_NE(gSettingsDialog->GetText(3052), nullptr);
+  EXPECT_EQ(mine->GetSelectedItemId(), 100105);
+  EXPECT_EQ(theirs->GetSelectedItemId(), 100106);
+  gSettingsDialog->DropListChanged(100105, 3051);
+  EXPECT_EQ(mine->GetSelectedItemId(), 100106) << "the other seat follows at once";
+  EXPECT_EQ(theirs->GetSelectedItemId(), 100105);
+  EXPECT_EQ(gChessGame->GetPlayer(0)->colour, CHSWHITE) << "nothing changes before OK";
+  // The help line over a colour list.
+  vokEvent over;
+  over.type = kEventMouseMoved;
+  over.x = (theirs->GetRect().left + theirs->GetRect().right) / 2;
+  over.y = (theirs->GetRect().top + theirs->GetRect().bottom) / 2;
+  vokText help;
+  gChessRoom->SettingsRollover(&over, &help);
+  EXPECT_STREQ(help.GetText(), program_.shell()->GetString("SID_CHESS_COLOR_ROLLOVER"));
+  Snap("chess-seat-colours");
+  Confirm();
+  EXPECT_EQ(Settings().playerIsWhite, 0);
+  EXPECT_EQ(gChessGame->GetPlayer(0)->colour, CHSBLACK);
+  EXPECT_EQ(gChessGame->GetPlayer(1)->colour, CHSWHITE);
+  EXPECT_EQ(gChessGame->personSide, 1);
+  EXPECT_TRUE(gChessPDA->GetBoard()->IsFlipped()) << "the person's colour at the bottom";
+  // White to move is now the engine's side: it moves.
+  ASSERT_TRUE(RunUntilPersonMoves());
+  EXPECT_EQ(gChessGame->GetEngine()->GetCore()->moveNumber, 1);
+  EXPECT_EQ(gChessGame->CurrentColour(), CHSBLACK);
+  // An emptied seat loses its list and its label.
+  gChessRoom->OpenSettingsDialog(SettingsDialog::kPlayersTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  ASSERT_NE(gSettingsDialog->GetDropListButton(3051), nullptr);
+  gSettingsDialog->ClearSeat(1);
+  gSettingsDialog->BuildPlayersPage();
+  EXPECT_EQ(gSettingsDialog->GetDropListButton(3051), nullptr);
+  EXPECT_EQ(gSettingsDialog->GetText(3053), nullptr);
+  EXPECT_NE(gSettingsDialog->GetDropListButton(3050), nullptr);
+  gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
+  program_.RunFrames(2);
 }
