@@ -132,14 +132,9 @@ bool ChessCore::IsGameOver() {
   return false;
 }
 
-// The game flow toggles whoseTurn only after a move is shown and judged, so between the two
-// the mover of the last recorded move still holds the turn; the side to move is the other.
-int ChessCore::SideToMove() const {
-  if (moveNumber <= 0)
-    return whoseTurn;
-  const int32_t placed = chessPos.gameBoard[GetLastTo() & 63];
-  return placed != EMPTY && SideOf(placed) == whoseTurn ? 1 - whoseTurn : whoseTurn;
-}
+// The game flow toggles whoseTurn only after a move is shown and judged; in between, the side
+// to move is the mover's opponent.
+int ChessCore::SideToMove() const { return moveAwaitsToggle ? 1 - whoseTurn : whoseTurn; }
 
 bool ChessCore::HasInsufficientMaterial() {
   const ChessSideState &white = chessPos.side[CHSWHITE], &black = chessPos.side[CHSBLACK];

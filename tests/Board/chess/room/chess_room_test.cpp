@@ -50,7 +50,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -992,4 +994,246 @@ TEST_F(ChessOptionsPage, TheColourListsStayOppositeAndAChangeSwapsTheSides) {
   EXPECT_NE(gSettingsDialog->GetDropListButton(3050), nullptr);
   gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
   program_.RunFrames(2);
+}
+
+namespace {
+ChessMiniSetup &Panel() { return *gChessRoom->miniSetup; }
+
+// A pointer event on the settings dialog at a point of the dialog, handed to its plane.
+void PointerAt(int type, int x, int y, int buttons) {
+  vokEvent event;
+  event.type = type;
+  event.x = x;
+  event.y = y;
+  event.modifiers = buttons;
+  event.plane = gSettingsDialog;
+  gSettingsDialog->HandleEvent(&event);
+}
+
+// The centre of a square of the panel's board.
+int CentreX(int file) { return ChessMiniSetup::SquareX(file) + 6; }
+int CentreY(int rank) { return ChessMiniSetup::SquareY(rank) + 6; }
+
+void Click(int x, int y, int button = kModLeftButton) {
+  PointerAt(kEventMousePressed, x, y, button);
+  PointerAt(kEventMouseReleased, x, y, button);
+}
+
+void Drag(int fromX, int fromY, int toX, int toY) {
+  PointerAt(kEventMousePressed, fromX, fromY, kModLeftButton);
+  PointerAt(kEventMouseMoved, (fromX + toX) / 2, (fromY + toY) / 2, kModLeftButton);
+  PointerAt(kEventMouseMoved, toX, toY, kModLeftButton);
+  PointerAt(kEventMouseReleased, toX, toY, kModLeftButton);
+}
+
+ChessSetupPiece *PaletteAt(char letter) {
+  const char *order = "qrbnp";
+  const int row = static_cast<int>(std::strchr(order, std::tolower(letter)) - order);
+  return dynamic_cast<ChessSetupPiece *>(
+      gSettingsDialog->GetView(ChessMiniSetup::kFirstPaletteId + 2 * row + (std::isupper(letter) ? 0 : 1)));
+}
+
+std::string PanelLetters() {
+  char letters[64];
+  Panel().Letters(letters);
+  return std::string(letters, 64);
+}
+} // namespace
+
+// The adding limit: eight pawns plus promoted pieces a side, never a king from the palette.
+TEST_F(ChessOptionsPage, TheSetUpPanelAddsPiecesWithinTheLimits) {
+  OpenPage(1, 1, 0, 1, 0);
+  Panel().Clear();
+  EXPECT_EQ(PanelLetters(), std::string(4, ' ') + "K" + std::string(55, ' ') + "k" + std::string(3, ' '))
+      << "Clear leaves the two kings";
+  const struct {
+    const char *white; // placed White letters besides the king
+    const char *yes, *no;
+  } cases[] = {
+      {"", "pnbrq", ""},
+      {"pppppppp", "qrbn", "pk"},   // eight pawns: the first queen, rooks, bishops, knights still fit
+      {"ppppppppq", "rbn", "qpk"},  // ... and then no second queen
+      {"pppppppqq", "rbn", "qpk"},  // seven pawns and a promoted queen: full
+      {"pppppprrrr", "qbn", "rpk"}, // six pawns and two promoted rooks: full
+      {"ppppppqrrr", "pqrbn", ""},  // six pawns and one promoted rook: one more of anything
+  };
+  for (const auto &c : cases) {
+    Panel().Clear();
+    int square = 0;
+    for (const char *l = c.white; *l; ++l, ++square)
+      ASSERT_NE(Panel().AddPiece(*l, 2 + square / 8, 'a' + square % 8), nullptr);
+    for (const char *l = c.yes; *l; ++l)
+      EXPECT_TRUE(Panel().CanAdd(*l)) << c.white << " + " << *l;
+    for (const char *l = c.no; *l; ++l)
+      EXPECT_FALSE(Panel().CanAdd(*l)) << c.white << " + " << *l;
+    EXPECT_TRUE(Panel().CanAdd('P')) << "Black's count is its own";
+  }
+  gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
+  program_.RunFrames(2);
+}
+
+TEST_F(ChessOptionsPage, ClicksAndDragsOnTheSetUpBoard) {
+  OpenPage(1, 1, 0, 1, 0);
+  ChessMiniSetup &panel = Panel();
+  panel.Clear();
+  EXPECT_EQ(panel.chosenLetter, 'P') << "the Black pawn is chosen after a build";
+  // A click places the chosen piece on an empty square, never a pawn on rank 1 or 8.
+  Click(CentreX('c'), CentreY(8));
+  EXPECT_EQ(panel.PieceAt(8, 'c'), ' ');
+  Click(CentreX('c'), CentreY(5));
+  EXPECT_EQ(panel.PieceAt(5, 'c'), 'P');
+  // Choosing a White knight in the palette by a press, then clicking the board.
+  ChessSetupPiece *knight = PaletteAt('n');
+  ASSERT_NE(knight, nullptr);
+  Click(knight->GetX() + 6, knight->GetY() + 6);
+  EXPECT_EQ(panel.chosenLetter, 'n');
+  EXPECT_EQ(panel.pieces.size(), 3u) << "a palette piece dropped where it was is not placed";
+  EXPECT_NE(PaletteAt('n'), nullptr) << "the palette keeps its knight";
+  Click(CentreX('f'), CentreY(3));
+  EXPECT_EQ(panel.PieceAt(3, 'f'), 'n');
+  Click(CentreX('f'), CentreY(3));
+  EXPECT_EQ(panel.pieces.size(), 4u) << "an occupied square takes no second piece";
+  // Dragging from the palette onto the board, and a pawn from the palette onto rank 8.
+  ChessSetupPiece *rook = PaletteAt('R');
+  Drag(rook->GetX() + 6, rook->GetY() + 6, CentreX('a'), CentreY(8));
+  EXPECT_EQ(panel.PieceAt(8, 'a'), 'R');
+  ChessSetupPiece *pawn = PaletteAt('p');
+  Drag(pawn->GetX() + 6, pawn->GetY() + 6, CentreX('h'), CentreY(8));
+  EXPECT_EQ(panel.PieceAt(8, 'h'), ' ') << "a palette pawn dropped on rank 8 disappears";
+  EXPECT_EQ(panel.pieces.size(), 5u);
+  // A board pawn dragged to rank 1 or onto a piece returns; one dragged off the board goes.
+  Drag(CentreX('c'), CentreY(5), CentreX('c'), CentreY(1));
+  EXPECT_EQ(panel.PieceAt(5, 'c'), 'P');
+  Drag(CentreX('c'), CentreY(5), CentreX('f'), CentreY(3));
+  EXPECT_EQ(panel.PieceAt(5, 'c'), 'P');
+  EXPECT_EQ(panel.PieceAt(3, 'f'), 'n');
+  Drag(CentreX('c'), CentreY(5), CentreX('d'), CentreY(4));
+  EXPECT_EQ(panel.PieceAt(5, 'c'), ' ');
+  EXPECT_EQ(panel.PieceAt(4, 'd'), 'P');
+  Drag(CentreX('d'), CentreY(4), 300, 120);
+  EXPECT_EQ(panel.PieceAt(4, 'd'), ' ');
+  // Kings are never removed: dragged off the board they return, a right click leaves them.
+  Drag(CentreX('e'), CentreY(1), 300, 120);
+  EXPECT_EQ(panel.PieceAt(1, 'e'), 'k');
+  Click(CentreX('e'), CentreY(8), kModRightButton);
+  EXPECT_EQ(panel.PieceAt(8, 'e'), 'K');
+  Click(CentreX('f'), CentreY(3), kModRightButton);
+  EXPECT_EQ(panel.PieceAt(3, 'f'), ' ') << "a right click removes any other piece";
+  Snap("chess-setup-panel");
+  // Reset brings back the game's position.
+  gSettingsDialog->GetButton(1250)->DoClick();
+  EXPECT_EQ(panel.pieces.size(), 32u);
+  EXPECT_FALSE(panel.IsChanged());
+  gSettingsDialog->GetButton(1150)->DoClick();
+  EXPECT_EQ(panel.pieces.size(), 2u);
+  gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
+  program_.RunFrames(2);
+  EXPECT_EQ(gChessGame->GetEngine()->GetSquare(52), WPAWN) << "a cancelled dialog changes no position";
+}
+
+// The set-up position handed to the game at OK: the engine starts from it when it is to move;
+// changing only the side to move passes the turn without a changed board.
+TEST_F(ChessOptionsPage, AConfirmedSetUpPositionIsPlayedFrom) {
+  OpenPage(1, 1, 0, 1, 0);
+  ChessMiniSetup &panel = Panel();
+  panel.Clear();
+  panel.AddPiece('r', 1, 'a');
+  panel.AddPiece('p', 2, 'h');
+  panel.AddPiece('N', 6, 'c');
+  gSettingsDialog->GetRadioButton(852, 851)->Check(); // Black to move
+  Snap("chess-setup-before");
+  Confirm();
+  ChessEngine *engine = gChessGame->GetEngine();
+  EXPECT_EQ(engine->GetSquare(56), WROOK);
+  EXPECT_EQ(engine->GetSquare(60), WKING);
+  EXPECT_FALSE(gChessRoom->IsGameOver()) << "a set-up position is a game under way";
+  ASSERT_TRUE(RunUntilPersonMoves());
+  EXPECT_EQ(engine->GetCore()->moveNumber, 1) << "Black, the engine, moved first";
+  EXPECT_EQ(gChessGame->CurrentColour(), CHSWHITE);
+  int pieces = 0;
+  for (int s = 0; s < 64; ++s)
+    pieces += engine->GetSquare(s) != EMPTY;
+  EXPECT_EQ(pieces, 5);
+  Snap("chess-setup-played");
+  // Only the side to move changed: the board stays, the turn passes to the engine.
+  std::vector<int32_t> board;
+  for (int s = 0; s < 64; ++s)
+    board.push_back(engine->GetSquare(s));
+  OpenPage(1, 1, 0, 1, 0);
+  EXPECT_EQ(gSettingsDialog->GetRadioButtonGroup(851)->GetSelectedId(), 853);
+  gSettingsDialog->GetRadioButton(852, 851)->Check();
+  Confirm();
+  ASSERT_TRUE(RunUntilPersonMoves());
+  EXPECT_EQ(engine->GetCore()->moveNumber, 2) << "the engine moved again for Black";
+  EXPECT_EQ(gChessGame->CurrentColour(), CHSWHITE);
+  const int from = engine->GetCore()->GetLastFrom(), to = engine->GetCore()->GetLastTo();
+  EXPECT_LT(board[from], 0) << "a Black piece moved";
+  for (int s = 0; s < 64; ++s)
+    if (s != from && s != to)
+      EXPECT_EQ(engine->GetSquare(s), board[s]) << "the board stayed but for the engine's move, square " << s;
+}
+
+// A position that is already over goes to the end of the game; the engine never takes a king.
+TEST_F(ChessOptionsPage, ASetUpPositionAlreadyOverEndsTheGame) {
+  const struct {
+    const char *name;
+    std::vector<std::pair<char, int>> pieces; // letter and square
+    bool blackToMove;
+    int state;
+  } cases[] = {
+      {"stalemate", {{'K', 0}, {'q', 10}, {'k', 63}}, true, CHESS_STALEMATE},
+      {"Black mated", {{'K', 0}, {'q', 9}, {'r', 8 + 7}, {'k', 63}}, true, CHESS_BLACK_MATED},
+      {"Black in check with White to move", {{'K', 4}, {'r', 36}, {'k', 63}}, false, CHESS_BOTH_IN_CHECK},
+  };
+  for (const auto &c : cases) {
+    OpenPage(1, 1, 0, 1, 0);
+    Panel().Clear();
+    for (const auto &[letter, square] : c.pieces)
+      if (std::tolower(letter) != 'k')
+        Panel().AddPiece(letter, 8 - square / 8, 'a' + square % 8);
+    // The kings where the case wants them.
+    for (ChessSetupPiece *king : std::vector<ChessSetupPiece *>(Panel().pieces))
+      if (std::tolower(king->letter) == 'k')
+        Panel().RemovePiece(king);
+    for (const auto &[letter, square] : c.pieces)
+      if (std::tolower(letter) == 'k')
+        Panel().AddPiece(letter, 8 - square / 8, 'a' + square % 8);
+    gSettingsDialog->GetRadioButton(c.blackToMove ? 852 : 853, 851)->Check();
+    Confirm();
+    for (int i = 0; i < 3000 && !GameOverShown(); ++i)
+      program_.RunFrames(1);
+    ASSERT_TRUE(GameOverShown()) << c.name;
+    EXPECT_EQ(gChessGame->GetEngine()->GetGameState(), c.state) << c.name;
+    EXPECT_EQ(gChessGame->GetEngine()->GetCore()->moveNumber, 0) << c.name << ": no move was made";
+    int kings = 0;
+    for (int s = 0; s < 64; ++s)
+      kings += PieceType(gChessGame->GetEngine()->GetSquare(s)) == CHESS_KING;
+    EXPECT_EQ(kings, 2) << c.name;
+    if (c.state == CHESS_BOTH_IN_CHECK)
+      Snap("chess-setup-over");
+    gChessGame->capturesDialog->GetOkButton()->DoClick();
+    program_.RunFrames(5);
+  }
+}
+
+TEST_F(ChessOptionsPage, WithTheComputerToMoveThePanelIsDimmedAndInert) {
+  OpenPage(1, 1, 0, 1, 0);
+  gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
+  program_.RunFrames(2);
+  gChessGame->SetCurrentToBlack(); // the computer's turn, as while it thinks
+  gChessRoom->OpenSettingsDialog(SettingsDialog::kSettingsTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  ChessMiniSetup &panel = Panel();
+  EXPECT_FALSE(panel.enabled);
+  ASSERT_FALSE(panel.pieces.empty());
+  EXPECT_EQ(panel.pieces.front()->GetAlpha(), 100);
+  EXPECT_EQ(PaletteAt('q')->GetAlpha(), 100);
+  Click(CentreX('d'), CentreY(4));
+  EXPECT_EQ(panel.PieceAt(4, 'd'), ' ');
+  Drag(CentreX('e'), CentreY(2), CentreX('e'), CentreY(4));
+  EXPECT_EQ(panel.PieceAt(2, 'e'), 'p');
+  panel.Clear();
+  Confirm();
+  EXPECT_EQ(gChessGame->GetEngine()->GetSquare(52), WPAWN) << "no new position from a panel built off the person's turn";
 }
