@@ -50,7 +50,8 @@ bool ChessRoomInterface::ApplySavedSettings(const uint8_t *block) {
   uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(kChessGameId) : nullptr;
   if (!block || !mine)
     return false;
-  const ChessSettings saved = ReadChessSettings(block);
+  ChessSettings saved = ReadChessSettings(block);
+  KeepChessOptionsInRange(saved);
   ChessSettings s = ReadChessSettings(mine);
   s.reserved = saved.reserved;
   s.board2D = saved.board2D;

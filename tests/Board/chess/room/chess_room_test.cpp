@@ -1237,3 +1237,33 @@ TEST_F(ChessOptionsPage, WithTheComputerToMoveThePanelIsDimmedAndInert) {
   Confirm();
   EXPECT_EQ(gChessGame->GetEngine()->GetSquare(52), WPAWN) << "no new position from a panel built off the person's turn";
 }
+
+// A saved game's options reach the player's block as the game reads them; statistics stay.
+TEST_F(ChessInGamehall, ASavedGamesOptionsAreKeptInRange) {
+  ChessRoomInterface chess;
+  uint8_t *mine = program_.shell()->GetMainPlayerGameSettings(kChessGameId);
+  ASSERT_NE(mine, nullptr);
+  ChessSettings own = ReadChessSettings(mine);
+  own.gamesPlayed = 4;
+  WriteChessSettings(own, mine);
+  const struct {
+    int32_t skill;
+    uint8_t flag;
+    int32_t keptSkill;
+    uint8_t keptFlag;
+  } cases[] = {{1, 0, 1, 0}, {3, 1, 3, 1}, {0, 2, 2, 1}, {4, 255, 2, 1}, {-1, 1, 2, 1}};
+  for (const auto &c : cases) {
+    ChessSettings saved;
+    saved.skillLevel = c.skill;
+    saved.board2D = saved.woodBoard = saved.playerIsWhite = saved.alternateColors = c.flag;
+    uint8_t block[kChessSettingsSize];
+    WriteChessSettings(saved, block);
+    ASSERT_TRUE(chess.ApplySavedSettings(block));
+    const ChessSettings s = ReadChessSettings(mine);
+    EXPECT_EQ(s.skillLevel, c.keptSkill) << c.skill;
+    for (uint8_t flag : {s.board2D, s.woodBoard, s.playerIsWhite, s.alternateColors})
+      EXPECT_EQ(flag, c.keptFlag) << int{c.flag};
+    EXPECT_EQ(s.gamesPlayed, 4);
+  }
+  EXPECT_FALSE(chess.ApplySavedSettings(nullptr));
+}
