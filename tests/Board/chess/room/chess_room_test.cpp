@@ -35,6 +35,7 @@
 #include "shell/Character.h"
 #include "shell/GettingStartedDialog.h"
 #include "shell/Player.h"
+#include "shell/SaveRestoreDialog.h"
 #include "shell/SettingsDialog.h"
 #include "shell/StatisticsDialog.h"
 #include "shell/menutables.h"
@@ -1266,4 +1267,76 @@ TEST_F(ChessInGamehall, ASavedGamesOptionsAreKeptInRange) {
     EXPECT_EQ(s.gamesPlayed, 4);
   }
   EXPECT_FALSE(chess.ApplySavedSettings(nullptr));
+}
+
+// Saved through the save dialog, the program restarted and the game restored from the
+// restore dialog: the same position. The same file with a damaged position record is refused
+// by the game, which starts a new one.
+TEST_F(ChessOptionsPage, AGameSavedThroughTheDialogComesBackAfterARestart) {
+  SetOptions(1, 1);
+  OpenChess();
+  for (const auto &[from, to] : std::vector<std::pair<int, int>>{{52, 36}, {51, 35}}) {
+    ASSERT_TRUE(RunUntilPersonMoves());
+    PlayByClicks(from, to);
+  }
+  ASSERT_TRUE(RunUntilPersonMoves());
+  std::vector<int32_t> saved;
+  for (int s = 0; s < 64; ++s)
+    saved.push_back(gChessGame->GetEngine()->GetSquare(s));
+  Snap("chess-before-save");
+  gChessRoom->HandleMenuCommand(shellmenu::kSave, shellmenu::kGameFileMenu);
+  ASSERT_NE(gSaveRestoreDialog, nullptr);
+  gSaveRestoreDialog->SetEditBoxText(0, "Two moves in");
+  gSaveRestoreDialog->ButtonPressed(SaveRestoreDialog::kOkButton);
+  program_.RunFrames(2);
+  ASSERT_EQ(gSaveRestoreDialog, nullptr);
+  std::vector<std::filesystem::path> saves;
+  for (const auto &entry : std::filesystem::directory_iterator(program_.ProgramFolder() / "user0"))
+    saves.push_back(entry.path());
+  ASSERT_EQ(saves.size(), 1u);
+  program_.Stop();
+
+  const auto restore = [this] {
+    program_.Start();
+    Player &me = *program_.shell()->GetMainPlayer();
+    ASSERT_TRUE(me.Read("user0.log"));
+    OpenChess();
+    ASSERT_TRUE(RunUntilPersonMoves());
+    ASSERT_TRUE(gChessRoom->IsGameOver()) << "a fresh game before the restore";
+    gChessRoom->HandleMenuCommand(shellmenu::kRestore, shellmenu::kGameFileMenu);
+    ASSERT_NE(gSaveRestoreDialog, nullptr);
+    ASSERT_NE(gSaveRestoreDialog->GetSelectedEntry(), nullptr);
+    EXPECT_STREQ(gSaveRestoreDialog->GetSelectedEntry()->GetText(), "Two moves in");
+    gSaveRestoreDialog->ButtonPressed(SaveRestoreDialog::kOkButton);
+    program_.RunFrames(3);
+    EXPECT_EQ(gSaveRestoreDialog, nullptr);
+  };
+  restore();
+  for (int s = 0; s < 64; ++s)
+    EXPECT_EQ(gChessGame->GetEngine()->GetSquare(s), saved[s]) << s;
+  EXPECT_FALSE(gChessRoom->IsGameOver());
+  EXPECT_TRUE(gChessGame->CanPersonMove());
+  Snap("chess-after-restore");
+  program_.Stop();
+
+  // A board letter of the position record (the file's last 176 bytes) damaged.
+  std::vector<char> bytes;
+  {
+    std::ifstream in(saves[0], std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_GT(bytes.size(), 176u);
+  bytes[bytes.size() - 176 + 52 + 20] = 'z';
+  {
+    std::ofstream out(saves[0], std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  restore();
+  EXPECT_EQ(gChessGame->GetEngine()->GetSquare(52), WPAWN) << "a new game";
+  EXPECT_EQ(gChessGame->GetEngine()->GetSquare(36), EMPTY);
+  EXPECT_TRUE(gChessRoom->IsGameOver());
+  bool named = false;
+  for (const std::string &line : program_.DebugLines())
+    named = named || line.find("chess record refused: board letters") != std::string::npos;
+  EXPECT_TRUE(named);
 }
