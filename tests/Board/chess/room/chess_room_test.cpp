@@ -857,6 +857,8 @@ TEST_F(ChessOptionsPage, ShowsTheOptionsAndTheSetUpPanel) {
   EXPECT_EQ(gChessRoom->miniSetup->PieceAt(1, 'e'), 'k');
   EXPECT_EQ(gChessRoom->miniSetup->PieceAt(7, 'a'), 'P');
   EXPECT_FALSE(gChessRoom->miniSetup->IsChanged());
+  EXPECT_TRUE(gChessRoom->IsGameOver());
+  EXPECT_FALSE(gChessRoom->SettingsNeedRestart(gSettingsDialog, SettingsDialog::kFirstGameId));
   Snap("chess-options");
   gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
   program_.RunFrames(2);
@@ -1161,6 +1163,9 @@ TEST_F(ChessOptionsPage, AConfirmedSetUpPositionIsPlayedFrom) {
   for (int s = 0; s < 64; ++s)
     board.push_back(engine->GetSquare(s));
   OpenPage(1, 1, 0, 1, 0);
+  EXPECT_FALSE(gChessRoom->IsGameOver());
+  EXPECT_FALSE(gChessRoom->SettingsNeedRestart(gSettingsDialog, SettingsDialog::kFirstGameId))
+      << "no option needs a new game, also during one";
   EXPECT_EQ(gSettingsDialog->GetRadioButtonGroup(851)->GetSelectedId(), 853);
   gSettingsDialog->GetRadioButton(852, 851)->Check();
   Confirm();
