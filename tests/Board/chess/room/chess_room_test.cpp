@@ -1345,3 +1345,37 @@ TEST_F(ChessOptionsPage, AGameSavedThroughTheDialogComesBackAfterARestart) {
     named = named || line.find("chess record refused: board letters") != std::string::npos;
   EXPECT_TRUE(named);
 }
+
+// Two people at one computer: the second seated on the players page, the colours chosen
+// there, and each moving in turn by clicks; no engine move is fetched.
+TEST_F(ChessOptionsPage, TwoPeopleSeatedOnThePlayersPagePlayWithTheirColours) {
+  Player other;
+  other.Reset(1, kPerson);
+  std::snprintf(other.GetSettings()->name, sizeof other.GetSettings()->name, "%s", "Bea");
+  ASSERT_TRUE(other.SetFileName("user1.log"));
+  ASSERT_TRUE(other.Write());
+  OpenPage(1, 1, 0, 1, 0, SettingsDialog::kPlayersTab);
+  gSettingsDialog->SetCurrentSeat(1);
+  gSettingsDialog->SeatHuman("user1.log", kPerson, 0, "");
+  gSettingsDialog->BuildPlayersPage();
+  ASSERT_NE(gSettingsDialog->GetDropListButton(3051), nullptr) << "the new person has a colour list";
+  gSettingsDialog->DropListChanged(100105, 3051); // Bea plays White
+  EXPECT_EQ(gSettingsDialog->GetDropListButton(3050)->GetSelectedItemId(), 100106);
+  Snap("chess-two-people");
+  compat::ScriptMessageBoxAnswers({IDYES, IDYES});
+  Confirm();
+  ASSERT_TRUE(program_.shell()->IsPlayerHuman(1));
+  ASSERT_TRUE(gChessGame->BothHuman());
+  EXPECT_EQ(gChessGame->GetPlayer(0)->colour, CHSBLACK);
+  EXPECT_EQ(gChessGame->GetPlayer(1)->colour, CHSWHITE);
+  ChessCore *core = gChessGame->GetEngine()->GetCore();
+  const int before = core->moveNumber;
+  for (const auto &[from, to] : std::vector<std::pair<int, int>>{{52, 36}, {12, 28}, {62, 45}}) {
+    ASSERT_TRUE(RunUntilPersonMoves());
+    PlayByClicks(from, to);
+    program_.RunFrames(5);
+  }
+  ASSERT_TRUE(RunUntilPersonMoves());
+  EXPECT_EQ(core->moveNumber, before + 3) << "three moves by hand, none by the engine";
+  EXPECT_EQ(gChessGame->CurrentColour(), CHSBLACK);
+}
