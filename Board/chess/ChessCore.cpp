@@ -126,6 +126,7 @@ void ChessCore::ResetGameCounters() {
   pawnsOnly[CHSWHITE] = pawnsOnly[CHSBLACK] = true;
   queenSortie[CHSWHITE] = queenSortie[CHSBLACK] = false;
   moveCounter = repetitionCount = 0;
+  moveAwaitsToggle = false;
   moveNumber = undoCount = fiftyBase = 0;
   inOpening = true;
   inMiddleGame = inEndGame = false;
@@ -269,6 +270,7 @@ bool ChessCore::PlayMove(int side, int from, int to) {
     blackMove = move;
     ++moveCounter;
   }
+  moveAwaitsToggle = true;
   return RecordMove(move);
 }
 

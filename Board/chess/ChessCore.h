@@ -43,16 +43,25 @@ public:
   ChessMove *GetBlackEngineMove() { return GetEngineMove(CHSBLACK); }
   ChessMove *GetEngineMove(int side);
   void TakeBack();
-  void ToggleTurn() { whoseTurn = 1 - whoseTurn; }
+  void ToggleTurn() {
+    whoseTurn = 1 - whoseTurn;
+    moveAwaitsToggle = false;
+  }
   void SetLevel(int newLevel);
   int GetLevel() const { return level; }
   void SetExpertDepths(int depth) { middleDepth = endDepth = depth; }
   void SetSearchDepth(int depth);
   void PromoteOnSquare(int square, int32_t piece);
 
-  void SetStartSide(int side) { startSide = whoseTurn = side == CHSBLACK ? CHSBLACK : CHSWHITE; }
+  void SetStartSide(int side) {
+    startSide = whoseTurn = side == CHSBLACK ? CHSBLACK : CHSWHITE;
+    moveAwaitsToggle = false;
+  }
   int GetStartSide() const { return startSide; }
-  void SetWhoseTurn(int side) { whoseTurn = side == CHSBLACK ? CHSBLACK : CHSWHITE; }
+  void SetWhoseTurn(int side) {
+    whoseTurn = side == CHSBLACK ? CHSBLACK : CHSWHITE;
+    moveAwaitsToggle = false;
+  }
   int GetWhoseTurn() const { return whoseTurn; }
   void SetBoard(const int32_t squares[64]);
   int GetLastFrom() const { return moveNumber > 0 ? moveHistory[moveNumber - 1] / 256 : -1; }
@@ -74,6 +83,8 @@ public:
   // Rules (ChessRules.cpp).
   int GetGameState();
   bool IsGameOver();
+  // The side to move, also between a move and the game flow's ToggleTurn.
+  int SideToMove() const;
   bool HasInsufficientMaterial();
   bool IsRepetition();
   bool IsSearchRepetition() const;
@@ -110,6 +121,8 @@ public:
   int32_t moveCounter = 0;
   int32_t repetitionCount = 0;
   int32_t whoseTurn = CHSWHITE;
+  // A move was played and the game flow has not toggled whoseTurn yet (SideToMove).
+  bool moveAwaitsToggle = false;
   bool inOpening = true, inMiddleGame = false, inEndGame = false;
   int32_t gameState = CHESS_IN_PROGRESS;
   ChessBookPair *books = nullptr;

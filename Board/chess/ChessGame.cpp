@@ -211,6 +211,17 @@ void ChessGame::ApplySettings() {
     engine->GetCore()->SetLevel(ChessLevelOfSkill(s.skillLevel));
 }
 
+void ChessGame::SetPersonSide(int oldSide, int newSide) {
+  if (oldSide != newSide) {
+    personSide = newSide;
+    OrientBoard();
+    for (ChessPlayer *p : players)
+      if (p)
+        p->SetUp(p->seat, 1 - p->colour);
+  }
+  SetUpViews();
+}
+
 void ChessGame::NewGame() {
   EnableItem(kNewItem, true);
   HideMoveMarkers();

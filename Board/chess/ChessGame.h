@@ -42,6 +42,8 @@ public:
   void Init();
   void SetUpViews();
   void ApplySettings();
+  // The options page's seat colours: with a new side the players swap colours.
+  void SetPersonSide(int oldSide, int newSide);
   void OrientBoard();
   void NewGame();
   void Restart();

@@ -5,6 +5,7 @@
 #include "chess/ChessEngine.h"
 #include "chess/ChessGame.h"
 #include "chess/ChessHost.h"
+#include "chess/ChessMiniSetup.h"
 #include "chess/ChessPDA.h"
 #include "chess/ChessPromoteDialog.h"
 #include "chess/ChessRoomScript.h"
@@ -12,6 +13,7 @@
 #include "platform/hostcalls.h"
 #include "platform/sysfuncs.h"
 #include "platform/trace.h"
+#include "shell/GettingStartedDialog.h"
 #include "shell/Shell.h"
 #include "shell/menutables.h"
 #include "shell/shellglobals.h"
@@ -72,6 +74,8 @@ ChessRoom::~ChessRoom() {
     delete gChessPDA;
     gChessPDA = nullptr;
   }
+  delete miniSetup;
+  miniSetup = nullptr;
   SetScript(nullptr);
   delete game;
   game = nullptr;
@@ -242,7 +246,11 @@ void ChessRoom::Resume(bool, int32_t) {
 }
 
 void ChessRoom::FillGettingStarted(GettingStartedDialog *dialog) {
-  // The chess paragraphs wait for the shell's getting-started dialog.
+  if (dialog) {
+    dialog->AddParagraph(Text("SID_CHESS_GETTINGSTARTED1"), 0, 1);
+    dialog->AddParagraph(Text("SID_CHESS_GETTINGSTARTED2"), 1, 5);
+    dialog->AddParagraph(Text("SID_CHESS_GETTINGSTARTED3"), 2, 2);
+  }
   BoardRoom::FillGettingStarted(dialog);
 }
 

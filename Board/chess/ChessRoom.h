@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class ChessGame;
+class ChessMiniSetup;
 
 class ChessRoom : public BoardRoom {
 public:
@@ -33,6 +34,13 @@ public:
   int32_t GetPlaqueY(int32_t seat) override;
   bool RefusesSubstitutePlayer(const uint8_t *) override { return true; }
   Character *GetTalkingCharacter() override;
+  // The options page and the players page's colour lists (ChessRoomSettings.cpp).
+  void AddSettingsPage(vokTab *settingsTab, vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
+  void ApplySettings(SettingsDialog *dialog, int32_t firstId) override;
+  bool SettingsNeedRestart(SettingsDialog *, int32_t) override { return false; }
+  void BuildSeatRows(vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
+  void SettingsDropListChanged(SettingsDialog *dialog, int32_t firstId, int32_t menuItem, int32_t dropListId) override;
+  void SettingsRollover(vokEvent *event, vokText *helpText) override;
 
   void CreateGame();
   void ShowCaptures();
@@ -43,6 +51,8 @@ public:
   int32_t gamesFinished = 0;
   bool limitUndoAtExpert = true;
   bool gettingStartedShown = false;
+  ChessMiniSetup *miniSetup = nullptr;
+  int32_t seatColor[2] = {0, 1}; // 0 White, 1 Black, while the settings dialog is open
   static int debugKeyCount;
 
 private:

@@ -1,6 +1,9 @@
 #include "chess/ChessRoomInterface.h"
 #include "chess/ChessRoom.h"
+#include "shell/Player.h"
 #include "shell/Shell.h"
+#include "shell/StatisticsDialog.h"
+#include "shell/roomdialogs.h"
 #include "shell/menutables.h"
 
 #include <cstdio>
@@ -47,7 +50,8 @@ bool ChessRoomInterface::ApplySavedSettings(const uint8_t *block) {
   uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(kChessGameId) : nullptr;
   if (!block || !mine)
     return false;
-  const ChessSettings saved = ReadChessSettings(block);
+  ChessSettings saved = ReadChessSettings(block);
+  KeepChessOptionsInRange(saved);
   ChessSettings s = ReadChessSettings(mine);
   s.reserved = saved.reserved;
   s.board2D = saved.board2D;
@@ -66,9 +70,33 @@ bool ChessRoomInterface::ClearStatistics(uint8_t *block) {
   return true;
 }
 
-// The statistics dialog is not built yet; its rows follow it.
-bool ChessRoomInterface::FillStatistics(StatisticsDialog *, Player *) { return false; }
-bool ChessRoomInterface::LayoutStatistics(StatisticsDialog *) { return false; }
+// Played, won and drawn games; the lost games are kept in the block but not shown.
+bool ChessRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {
+  const uint8_t *block = player ? player->GetGameSettings(kChessGameId) : nullptr;
+  if (!dialog || !block)
+    return false;
+  const ChessSettings s = ReadChessSettings(block);
+  dialog->AddNumberRow(0, ShellText("SID_CHESS_GAMESPLAYED_COLON"), static_cast<int>(s.gamesPlayed));
+  dialog->AddNumberRow(1, ShellText("SID_CHESS_GAMESWON_COLON"), static_cast<int>(s.gamesWon));
+  dialog->AddNumberRow(2, ShellText("SID_CHESS_GAMESDRAWN_COLON"), static_cast<int>(s.gamesDrawn));
+  return true;
+}
+
+bool ChessRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {
+  if (!dialog)
+    return false;
+  for (int id : {2, 4, 6, 8})
+    dialog->SetText(id, "0");
+  return true;
+}
+
+bool ChessRoomInterface::ShowStatisticsFor(int32_t number) {
+  if (number != kBase)
+    return false;
+  if (gStatisticsDialog)
+    gStatisticsDialog->ShowGame(kChessGameId);
+  return true;
+}
 
 const MenuItemRecord *ChessRoomInterface::GetMenuItems() { return kGamesMenuEntry; }
 const MenuDefinition *ChessRoomInterface::GetMenuDefinitions() { return kMenus; }

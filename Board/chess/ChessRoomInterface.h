@@ -23,7 +23,7 @@ public:
   bool IsNotStartable() override { return false; }
   bool FillStatistics(StatisticsDialog *dialog, Player *player) override;
   bool LayoutStatistics(StatisticsDialog *dialog) override;
-  bool ShowStatisticsFor(int32_t number) override { return number == 3006000; }
+  bool ShowStatisticsFor(int32_t number) override;
   bool StatisticsCheckBoxChanged(int32_t) override { return false; }
   bool StatisticsSpinBoxChanged(int32_t) override { return false; }
   const MenuItemRecord *GetMenuItems() override;

@@ -93,7 +93,9 @@ int Mirror(int square) { return (7 - square / 8) * 8 + square % 8; }
 } // namespace
 
 int ChessCore::GetGameState() {
-  if (ChessMoveGen::IsWhiteInCheck() && ChessMoveGen::IsBlackInCheck()) {
+  // A king in check on the side that has just moved can only come from a set-up position;
+  // it ends the game like two kings in check, before the side to move could take it.
+  if (ChessMoveGen::IsInCheck(1 - SideToMove())) {
     gameState = CHESS_BOTH_IN_CHECK;
   } else if (!IsGameOver() && !MateTest(*this, CHSBLACK, CHESS_BLACK_MATED)) {
     MateTest(*this, CHSWHITE, CHESS_WHITE_MATED);
@@ -118,9 +120,10 @@ bool ChessCore::IsGameOver() {
     ChessHost::Debug("! is a draw by 50 !\n");
     return true;
   }
-  if (!ChessMoveGen::HasLegalMoveAt(whoseTurn, whoseTurn)) {
-    if (ChessMoveGen::IsInCheck(whoseTurn))
-      gameState = whoseTurn == CHSWHITE ? CHESS_WHITE_MATED : CHESS_BLACK_MATED;
+  const int side = SideToMove();
+  if (!ChessMoveGen::HasLegalMoveAt(side, side)) {
+    if (ChessMoveGen::IsInCheck(side))
+      gameState = side == CHSWHITE ? CHESS_WHITE_MATED : CHESS_BLACK_MATED;
     else if (gameState == CHESS_IN_PROGRESS)
       gameState = CHESS_STALEMATE; // a set-up position can start stalemated
     ChessHost::Debug("! is a draw by stalemate !\n");
@@ -128,6 +131,10 @@ bool ChessCore::IsGameOver() {
   }
   return false;
 }
+
+// The game flow toggles whoseTurn only after a move is shown and judged; in between, the side
+// to move is the mover's opponent.
+int ChessCore::SideToMove() const { return moveAwaitsToggle ? 1 - whoseTurn : whoseTurn; }
 
 bool ChessCore::HasInsufficientMaterial() {
   const ChessSideState &white = chessPos.side[CHSWHITE], &black = chessPos.side[CHSBLACK];

@@ -1,6 +1,8 @@
 #include "chess/ChessSettings.h"
 #include "common/LittleEndian.h"
 
+#include <initializer_list>
+
 ChessSettings ReadChessSettings(const uint8_t *block) {
   ChessSettings s;
   if (!block)
@@ -64,4 +66,11 @@ int ChessLevelOfSkill(int32_t skillLevel) {
   default:
     return 1;
   }
+}
+
+void KeepChessOptionsInRange(ChessSettings &s) {
+  if (s.skillLevel < 1 || s.skillLevel > 3)
+    s.skillLevel = 2;
+  for (uint8_t *flag : {&s.board2D, &s.woodBoard, &s.playerIsWhite, &s.alternateColors})
+    *flag = *flag != 0;
 }

@@ -23,3 +23,5 @@ void WriteChessOptionDefaults(uint8_t *block); // the statistics stay
 void ClearChessStatistics(uint8_t *block);     // the options stay
 // The engine level of a skill: 1, 2, 3 give 0, 1, 2; anything else counts as 2.
 int ChessLevelOfSkill(int32_t skillLevel);
+// The options as the game reads them: a skill outside 1..3 is 2, every flag 0 or 1.
+void KeepChessOptionsInRange(ChessSettings &settings);

@@ -123,9 +123,53 @@ TEST_F(ChessRulesTest, ASetUpPositionCanStartStalemated) {
   EXPECT_EQ(engine.GetBlackMove(), nullptr);
 }
 
+// A recorded game judged as the room judges it: after each move and before the turn is
+// toggled. Its last move leaves the mover (White) without a move while Black has 61, which
+// is no stalemate; the engine still answers.
+TEST_F(ChessRulesTest, TheMoverWithoutAMoveBeforeTheTurnIsToggledIsNoStalemate) {
+  const std::vector<std::string> game = {
+      "b2b4", "f7f5", "a2a4", "b8c6", "d2d3", "c6b4", "c1d2", "b4c6", "d2h6", "g8h6", "e2e3", "h6g4", "g1f3", "g4f6",
+      "f3g5", "e7e6", "d1c1", "d7d5", "b1d2", "f8d6", "c1a3", "d6a3", "h2h4", "a3b2", "a1d1", "h7h5", "f1e2", "a7a5",
+      "e1g1", "g7g6", "g1h2", "d8d6", "h2g1", "e6e5", "d2e4", "d5e4", "e2h5", "g6h5", "c2c3", "e4d3", "g5e4", "f5e4",
+      "f2f3", "b2c3", "d1b1", "e4f3", "g1f2", "f3g2", "b1b4", "g2f1", "f2f1", "a5b4", "f1g1", "a8a4", "g1g2", "h8g8",
+      "g2h1", "a4a2", "e3e4"};
+  for (const std::string &t : game) {
+    const int side = core.GetWhoseTurn();
+    ASSERT_TRUE(core.PlayMove(side, ChessFen::ParseSquare(t.substr(0, 2)), ChessFen::ParseSquare(t.substr(2, 2)))) << t;
+    ASSERT_EQ(core.GetGameState(), CHESS_IN_PROGRESS) << "after " << t;
+    ASSERT_EQ(core.SideToMove(), 1 - side) << t;
+    core.ToggleTurn();
+  }
+  EXPECT_EQ(chessPos.gameBoard[ChessFen::ParseSquare("h1")], WKING);
+  EXPECT_EQ(chessPos.side[CHSBLACK].pieceTypeCt[CHESS_QUEEN], 1) << "the promoted queen was taken";
+  EXPECT_EQ(ChessMoveGen::CountLegalMoves(CHSBLACK, 2), 61);
+  EXPECT_FALSE(ChessMoveGen::HasLegalMoveAt(CHSWHITE, 2));
+  EXPECT_EQ(core.GetGameState(), CHESS_IN_PROGRESS);
+  EXPECT_NE(engine.GetBlackMove(), nullptr);
+}
+
 TEST_F(ChessRulesTest, BothKingsInCheckIsReported) {
   Load("4k3/8/8/8/8/8/4R3/4K2r w - - 0 1");
   EXPECT_EQ(core.GetGameState(), CHESS_BOTH_IN_CHECK);
+}
+
+// A set-up position whose side not to move stands in check is over like two kings in
+// check: its king is never there to be taken. With that side to move it is a plain check.
+TEST_F(ChessRulesTest, ASetUpKingInCheckOnTheSideNotToMoveEndsTheGame) {
+  const struct {
+    const char *fen;
+    int state;
+  } cases[] = {
+      {"4k3/8/8/8/8/8/4R3/4K3 w - - 0 1", CHESS_BOTH_IN_CHECK},
+      {"4k3/8/8/8/8/8/4R3/4K3 b - - 0 1", CHESS_IN_PROGRESS},
+      {"4k3/4r3/8/8/8/8/8/4K3 b - - 0 1", CHESS_BOTH_IN_CHECK},
+      {"4k3/4r3/8/8/8/8/8/4K3 w - - 0 1", CHESS_IN_PROGRESS},
+  };
+  for (const auto &c : cases) {
+    Load(c.fen);
+    EXPECT_EQ(core.GetGameState(), c.state) << c.fen;
+    EXPECT_EQ(core.GetGameState(), c.state) << "asked again: " << c.fen;
+  }
 }
 
 TEST_F(ChessRulesTest, DrawsResignationAndTheOpening) {

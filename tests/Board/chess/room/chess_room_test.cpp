@@ -20,7 +20,9 @@
 #include "chess/ChessZone.h"
 #include "chess/ChessRecord.h"
 #include "chess/ChessRoom.h"
+#include "chess/ChessMiniSetup.h"
 #include "chess/ChessRoomInterface.h"
+#include "chess/ChessSetupPiece.h"
 #include "chess/ChessRoomScript.h"
 #include "chess/ChessSettings.h"
 #include "platform/VApplication.h"
@@ -31,16 +33,29 @@
 #include "win32/msgbox.h"
 #include "platform/hostcalls.h"
 #include "shell/Character.h"
+#include "shell/GettingStartedDialog.h"
 #include "shell/Player.h"
+#include "shell/SaveRestoreDialog.h"
+#include "shell/SettingsDialog.h"
+#include "shell/StatisticsDialog.h"
+#include "shell/menutables.h"
+#include "shell/roomdialogs.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
+#include "voklib/vokdroplistbutton.h"
 #include "voklib/vokevent.h"
+#include "voklib/vokradiobuttongroup.h"
+#include "voklib/vokcheckbox.h"
+#include "voklib/voktext.h"
 #include "voklib/vokscript.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <random>
 #include <set>
@@ -705,6 +720,9 @@ TEST(ChessDescriptor, SeatsBlocksAndMenusOfTheGame) {
 }
 
 TEST_F(ChessInGamehall, ADrawOfferIsDeclinedInTheOpeningAndAcceptedByABareKing) {
+  Player &me = *program_.shell()->GetMainPlayer();
+  ASSERT_TRUE(me.SetFileName("user0.log"));
+  ASSERT_TRUE(me.Write()) << "a player file, for the statistics dialog";
   SetOptions(1, 1);
   OpenChess();
   ASSERT_TRUE(RunUntilPersonMoves());
@@ -739,4 +757,625 @@ TEST_F(ChessInGamehall, ADrawOfferIsDeclinedInTheOpeningAndAcceptedByABareKing) 
   EXPECT_EQ(gChessGame->GetEngine()->GetGameState(), CHESS_DRAW_AGREED);
   EXPECT_STREQ(gChessGame->capturesDialog->GetResultText(), program_.shell()->GetString("SID_CHESS_BYMUTUALAGREEMENT"));
   EXPECT_EQ(Settings().gamesDrawn, 1);
+  // The statistics dialog's chess rows: played, won and drawn from the player file.
+  gChessGame->capturesDialog->GetOkButton()->DoClick();
+  program_.RunFrames(5);
+  gChessRoom->HandleMenuCommand(shellmenu::kStatistics, shellmenu::kGameFileMenu);
+  ASSERT_NE(gStatisticsDialog, nullptr);
+  EXPECT_EQ(gStatisticsDialog->GetShownGame(), kChessGameId);
+  const char *const rows[3][2] = {{"SID_CHESS_GAMESPLAYED_COLON", "1"}, {"SID_CHESS_GAMESWON_COLON", "0"},
+                                  {"SID_CHESS_GAMESDRAWN_COLON", "1"}};
+  for (int row = 0; row < 3; ++row) {
+    ASSERT_NE(gStatisticsDialog->GetText(2 * row + 1), nullptr) << row;
+    EXPECT_STREQ(gStatisticsDialog->GetText(2 * row + 1)->GetText(), program_.shell()->GetString(rows[row][0]));
+    EXPECT_STREQ(gStatisticsDialog->GetText(2 * row + 2)->GetText(), rows[row][1]) << rows[row][0];
+  }
+  EXPECT_EQ(gStatisticsDialog->GetText(7), nullptr) << "the lost games are not shown";
+  program_.RunFrames(3);
+  Snap("chess-statistics");
+  gStatisticsDialog->ButtonPressed(0);
+  program_.RunFrames(2);
+  EXPECT_EQ(gStatisticsDialog, nullptr);
+}
+
+TEST_F(ChessInGamehall, GettingStartedShowsTheThreeParagraphsOfChess) {
+  SetOptions(1, 1);
+  OpenChess();
+  ASSERT_TRUE(gChessRoom->OpenGettingStarted(true, 0));
+  program_.RunFrames(3);
+  ASSERT_NE(gGettingStartedDialog, nullptr);
+  const char *const keys[3] = {"SID_CHESS_GETTINGSTARTED1", "SID_CHESS_GETTINGSTARTED2", "SID_CHESS_GETTINGSTARTED3"};
+  const int lines[3] = {1, 5, 2};
+  for (int i = 0; i < 3; ++i) {
+    const vokText *paragraph = gGettingStartedDialog->GetText(i);
+    ASSERT_NE(paragraph, nullptr) << i;
+    EXPECT_STREQ(paragraph->GetText(), program_.shell()->GetString(keys[i]));
+    EXPECT_EQ(paragraph->GetHeight(), 16 * lines[i]) << keys[i];
+    EXPECT_LE(paragraph->CountLines(), lines[i]) << keys[i] << " fits its lines";
+  }
+  Snap("chess-getting-started");
+  gGettingStartedDialog->ButtonPressed(GettingStartedDialog::kPlay);
+  program_.RunFrames(2);
+  EXPECT_EQ(gGettingStartedDialog, nullptr);
+}
+
+namespace {
+// The signed-in player with a player file, so the settings dialog's seats come back whole.
+void GivePlayerFile(GamehallSandbox &program) {
+  Player &me = *program.shell()->GetMainPlayer();
+  ASSERT_TRUE(me.SetFileName("user0.log"));
+  ASSERT_TRUE(me.Write());
+}
+
+std::vector<uint8_t> ChessBlock(GamehallSandbox &program) {
+  const uint8_t *block = program.shell()->GetMainPlayerGameSettings(kChessGameId);
+  return block ? std::vector<uint8_t>(block, block + kChessSettingsSize) : std::vector<uint8_t>{};
+}
+} // namespace
+
+class ChessOptionsPage : public ChessInGamehall {
+protected:
+  void SetUp() override {
+    ChessInGamehall::SetUp();
+    GivePlayerFile(program_);
+  }
+
+  // Writes the options, opens the room and the settings dialog on its page once the person
+  // may move.
+  void OpenPage(int skill, int board2D, int wood, int playerIsWhite, int alternate, int tab = SettingsDialog::kSettingsTab) {
+    SetOptions(skill, board2D, wood, playerIsWhite);
+    uint8_t *block = program_.shell()->GetMainPlayerGameSettings(kChessGameId);
+    ChessSettings s = ReadChessSettings(block);
+    s.alternateColors = static_cast<uint8_t>(alternate);
+    WriteChessSettings(s, block);
+    if (!gChessGame)
+      OpenChess();
+    ASSERT_TRUE(RunUntilPersonMoves());
+    gChessRoom->OpenSettingsDialog(tab);
+    program_.RunFrames(3);
+    ASSERT_NE(gSettingsDialog, nullptr);
+  }
+
+  void Confirm() {
+    gSettingsDialog->ButtonPressed(SettingsDialog::kOk);
+    program_.RunFrames(3);
+    ASSERT_EQ(gSettingsDialog, nullptr);
+  }
+
+  vokText *HelpText() const { return gSettingsDialog->GetText(10051); }
+};
+
+TEST_F(ChessOptionsPage, ShowsTheOptionsAndTheSetUpPanel) {
+  OpenPage(2, 1, 0, 1, 1);
+  EXPECT_EQ(gSettingsDialog->GetRadioChoice(4), 1);
+  EXPECT_EQ(gSettingsDialog->GetRadioChoice(5), 1);
+  EXPECT_TRUE(gSettingsDialog->IsCheckBoxChecked(3));
+  ASSERT_NE(gSettingsDialog->GetRadioButtonGroup(851), nullptr);
+  EXPECT_EQ(gSettingsDialog->GetRadioButtonGroup(851)->GetSelectedId(), 853) << "White to move";
+  ASSERT_NE(gChessRoom->miniSetup, nullptr);
+  EXPECT_EQ(gChessRoom->miniSetup->pieces.size(), 32u);
+  EXPECT_EQ(gChessRoom->miniSetup->PieceAt(1, 'e'), 'k');
+  EXPECT_EQ(gChessRoom->miniSetup->PieceAt(7, 'a'), 'P');
+  EXPECT_FALSE(gChessRoom->miniSetup->IsChanged());
+  EXPECT_TRUE(gChessRoom->IsGameOver());
+  EXPECT_FALSE(gChessRoom->SettingsNeedRestart(gSettingsDialog, SettingsDialog::kFirstGameId));
+  Snap("chess-options");
+  gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
+  program_.RunFrames(2);
+  EXPECT_EQ(gSettingsDialog, nullptr);
+}
+
+// The controls set from a record and confirmed give back the same 28 bytes; each control
+// changes exactly its own field.
+TEST_F(ChessOptionsPage, ARoundTripKeepsTheBlockAndEachControlChangesItsField) {
+  const struct {
+    int skill, board2D, wood, white, alternate;
+  } records[] = {{1, 0, 0, 1, 0}, {2, 1, 0, 1, 1}, {3, 1, 1, 1, 0}, {2, 0, 0, 0, 1}};
+  for (const auto &r : records) {
+    OpenPage(r.skill, r.board2D, r.wood, r.white, r.alternate);
+    const std::vector<uint8_t> before = ChessBlock(program_);
+    Confirm();
+    EXPECT_EQ(ChessBlock(program_), before) << "skill " << r.skill << " 2D " << r.board2D << " wood " << r.wood;
+  }
+  const struct {
+    const char *name;
+    std::function<void()> change;
+    std::function<bool(const ChessSettings &)> changed;
+  } controls[] = {
+      {"skill", [] { gSettingsDialog->SetRadioChoice(4, 2); }, [](const ChessSettings &s) { return s.skillLevel == 3; }},
+      {"alternate", [] { gSettingsDialog->GetCheckBox(350)->Check(); },
+       [](const ChessSettings &s) { return s.alternateColors == 1; }},
+      {"3D board", [] { gSettingsDialog->SetRadioChoice(5, 0); },
+       [](const ChessSettings &s) { return s.board2D == 0 && s.woodBoard == 0; }},
+      {"wood board", [] { gSettingsDialog->SetRadioChoice(5, 2); },
+       [](const ChessSettings &s) { return s.board2D == 1 && s.woodBoard == 1; }},
+  };
+  for (const auto &c : controls) {
+    OpenPage(1, 1, 0, 1, 0);
+    const std::vector<uint8_t> before = ChessBlock(program_);
+    c.change();
+    Confirm();
+    std::vector<uint8_t> after = ChessBlock(program_);
+    const ChessSettings s = ReadChessSettings(after.data());
+    EXPECT_TRUE(c.changed(s)) << c.name;
+    // Put the changed field back: nothing else moved.
+    ChessSettings back = s;
+    const ChessSettings old = ReadChessSettings(before.data());
+    back.skillLevel = old.skillLevel;
+    back.alternateColors = old.alternateColors;
+    back.board2D = old.board2D;
+    back.woodBoard = old.woodBoard;
+    std::vector<uint8_t> restored(kChessSettingsSize);
+    WriteChessSettings(back, restored.data());
+    EXPECT_EQ(restored, before) << c.name;
+  }
+  EXPECT_EQ(gChessGame->GetEngine()->GetCore()->GetLevel(), 0) << "the skill takes effect in the game at once";
+}
+
+TEST_F(ChessOptionsPage, TheHelpTextFollowsThePointer) {
+  OpenPage(2, 1, 0, 1, 1);
+  vokText *help = HelpText();
+  ASSERT_NE(help, nullptr);
+  const struct {
+    const vokFeature *control;
+    const char *key;
+  } cases[] = {
+      {gSettingsDialog->GetCheckBox(350), "SID_CHESS_ROLLOVER4"},
+      {gSettingsDialog->GetRadioButton(452, 451), "SID_CHESS_ROLLOVER5"},
+      {gSettingsDialog->GetRadioButton(453, 451), "SID_CHESS_ROLLOVER6"},
+      {gSettingsDialog->GetRadioButton(454, 451), "SID_CHESS_ROLLOVER7"},
+      {gSettingsDialog->GetRadioButton(552, 551), "SID_CHESS_ROLLOVER1"},
+      {gSettingsDialog->GetRadioButton(553, 551), "SID_CHESS_ROLLOVER2"},
+      {gSettingsDialog->GetRadioButton(554, 551), "SID_CHESS_ROLLOVER3"},
+      {gSettingsDialog->GetButton(1150), "SID_CHESS_ROLLOVER8"},
+      {gSettingsDialog->GetButton(1250), "SID_CHESS_ROLLOVER9"},
+      {gSettingsDialog->GetRadioButton(852, 851), "SID_CHESS_ROLLOVER10"},
+      {gSettingsDialog->GetRadioButton(853, 851), "SID_CHESS_ROLLOVER11"},
+      {gSettingsDialog->GetView(9950), "SID_CHESS_ROLLOVER12"},
+  };
+  for (const auto &c : cases) {
+    ASSERT_NE(c.control, nullptr) << c.key;
+    vokEvent event;
+    event.type = kEventMouseMoved;
+    event.x = (c.control->GetRect().left + c.control->GetRect().right) / 2;
+    event.y = (c.control->GetRect().top + c.control->GetRect().bottom) / 2;
+    help->HandleEvent(&event);
+    EXPECT_STREQ(help->GetText(), program_.shell()->GetString(c.key));
+    EXPECT_EQ(help->GetFont(), 35);
+  }
+  vokEvent nowhere;
+  nowhere.type = kEventMouseMoved;
+  nowhere.x = 600;
+  nowhere.y = 5;
+  help->HandleEvent(&nowhere);
+  EXPECT_STREQ(help->GetText(), "");
+  gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
+  program_.RunFrames(2);
+}
+
+TEST_F(ChessOptionsPage, TheColourListsStayOppositeAndAChangeSwapsTheSides) {
+  OpenPage(1, 1, 0, 1, 0, SettingsDialog::kPlayersTab);
+  vokDropListButton *mine = gSettingsDialog->GetDropListButton(3050);
+  vokDropListButton *theirs = gSettingsDialog->GetDropListButton(3051);
+  ASSERT_NE(mine, nullptr);
+  ASSERT_NE(theirs, nullptr);
+  EXPECT_NE(gSettingsDialog->GetText(3052), nullptr);
+  EXPECT_EQ(mine->GetSelectedItemId(), 100105);
+  EXPECT_EQ(theirs->GetSelectedItemId(), 100106);
+  gSettingsDialog->DropListChanged(100105, 3051);
+  EXPECT_EQ(mine->GetSelectedItemId(), 100106) << "the other seat follows at once";
+  EXPECT_EQ(theirs->GetSelectedItemId(), 100105);
+  EXPECT_EQ(gChessGame->GetPlayer(0)->colour, CHSWHITE) << "nothing changes before OK";
+  // The help line over a colour list.
+  vokEvent over;
+  over.type = kEventMouseMoved;
+  over.x = (theirs->GetRect().left + theirs->GetRect().right) / 2;
+  over.y = (theirs->GetRect().top + theirs->GetRect().bottom) / 2;
+  vokText help;
+  gChessRoom->SettingsRollover(&over, &help);
+  EXPECT_STREQ(help.GetText(), program_.shell()->GetString("SID_CHESS_COLOR_ROLLOVER"));
+  Snap("chess-seat-colours");
+  Confirm();
+  EXPECT_EQ(Settings().playerIsWhite, 0);
+  EXPECT_EQ(gChessGame->GetPlayer(0)->colour, CHSBLACK);
+  EXPECT_EQ(gChessGame->GetPlayer(1)->colour, CHSWHITE);
+  EXPECT_EQ(gChessGame->personSide, 1);
+  EXPECT_TRUE(gChessPDA->GetBoard()->IsFlipped()) << "the person's colour at the bottom";
+  // White to move is now the engine's side: it moves.
+  ASSERT_TRUE(RunUntilPersonMoves());
+  EXPECT_EQ(gChessGame->GetEngine()->GetCore()->moveNumber, 1);
+  EXPECT_EQ(gChessGame->CurrentColour(), CHSBLACK);
+  // An emptied seat loses its list and its label.
+  gChessRoom->OpenSettingsDialog(SettingsDialog::kPlayersTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  ASSERT_NE(gSettingsDialog->GetDropListButton(3051), nullptr);
+  gSettingsDialog->ClearSeat(1);
+  gSettingsDialog->BuildPlayersPage();
+  EXPECT_EQ(gSettingsDialog->GetDropListButton(3051), nullptr);
+  EXPECT_EQ(gSettingsDialog->GetText(3053), nullptr);
+  EXPECT_NE(gSettingsDialog->GetDropListButton(3050), nullptr);
+  gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
+  program_.RunFrames(2);
+}
+
+namespace {
+ChessMiniSetup &Panel() { return *gChessRoom->miniSetup; }
+
+// A pointer event on the settings dialog at a point of the dialog, handed to its plane.
+void PointerAt(int type, int x, int y, int buttons) {
+  vokEvent event;
+  event.type = type;
+  event.x = x;
+  event.y = y;
+  event.modifiers = buttons;
+  event.plane = gSettingsDialog;
+  gSettingsDialog->HandleEvent(&event);
+}
+
+// The centre of a square of the panel's board.
+int CentreX(int file) { return ChessMiniSetup::SquareX(file) + 6; }
+int CentreY(int rank) { return ChessMiniSetup::SquareY(rank) + 6; }
+
+void Click(int x, int y, int button = kModLeftButton) {
+  PointerAt(kEventMousePressed, x, y, button);
+  PointerAt(kEventMouseReleased, x, y, button);
+}
+
+void Drag(int fromX, int fromY, int toX, int toY) {
+  PointerAt(kEventMousePressed, fromX, fromY, kModLeftButton);
+  PointerAt(kEventMouseMoved, (fromX + toX) / 2, (fromY + toY) / 2, kModLeftButton);
+  PointerAt(kEventMouseMoved, toX, toY, kModLeftButton);
+  PointerAt(kEventMouseReleased, toX, toY, kModLeftButton);
+}
+
+ChessSetupPiece *PaletteAt(char letter) {
+  const char *order = "qrbnp";
+  const int row = static_cast<int>(std::strchr(order, std::tolower(letter)) - order);
+  return dynamic_cast<ChessSetupPiece *>(
+      gSettingsDialog->GetView(ChessMiniSetup::kFirstPaletteId + 2 * row + (std::isupper(letter) ? 0 : 1)));
+}
+
+std::string PanelLetters() {
+  char letters[64];
+  Panel().Letters(letters);
+  return std::string(letters, 64);
+}
+} // namespace
+
+// The adding limit: eight pawns plus promoted pieces a side, never a king from the palette.
+TEST_F(ChessOptionsPage, TheSetUpPanelAddsPiecesWithinTheLimits) {
+  OpenPage(1, 1, 0, 1, 0);
+  Panel().Clear();
+  EXPECT_EQ(PanelLetters(), std::string(4, ' ') + "K" + std::string(55, ' ') + "k" + std::string(3, ' '))
+      << "Clear leaves the two kings";
+  const struct {
+    const char *white; // placed White letters besides the king
+    const char *yes, *no;
+  } cases[] = {
+      {"", "pnbrq", ""},
+      {"pppppppp", "qrbn", "pk"},   // eight pawns: the first queen, rooks, bishops, knights still fit
+      {"ppppppppq", "rbn", "qpk"},  // ... and then no second queen
+      {"pppppppqq", "rbn", "qpk"},  // seven pawns and a promoted queen: full
+      {"pppppprrrr", "qbn", "rpk"}, // six pawns and two promoted rooks: full
+      {"ppppppqrrr", "pqrbn", ""},  // six pawns and one promoted rook: one more of anything
+  };
+  for (const auto &c : cases) {
+    Panel().Clear();
+    int square = 0;
+    for (const char *l = c.white; *l; ++l, ++square)
+      ASSERT_NE(Panel().AddPiece(*l, 2 + square / 8, 'a' + square % 8), nullptr);
+    for (const char *l = c.yes; *l; ++l)
+      EXPECT_TRUE(Panel().CanAdd(*l)) << c.white << " + " << *l;
+    for (const char *l = c.no; *l; ++l)
+      EXPECT_FALSE(Panel().CanAdd(*l)) << c.white << " + " << *l;
+    EXPECT_TRUE(Panel().CanAdd('P')) << "Black's count is its own";
+  }
+  gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
+  program_.RunFrames(2);
+}
+
+TEST_F(ChessOptionsPage, ClicksAndDragsOnTheSetUpBoard) {
+  OpenPage(1, 1, 0, 1, 0);
+  ChessMiniSetup &panel = Panel();
+  panel.Clear();
+  EXPECT_EQ(panel.chosenLetter, 'P') << "the Black pawn is chosen after a build";
+  // A click places the chosen piece on an empty square, never a pawn on rank 1 or 8.
+  Click(CentreX('c'), CentreY(8));
+  EXPECT_EQ(panel.PieceAt(8, 'c'), ' ');
+  Click(CentreX('c'), CentreY(5));
+  EXPECT_EQ(panel.PieceAt(5, 'c'), 'P');
+  // Choosing a White knight in the palette by a press, then clicking the board.
+  ChessSetupPiece *knight = PaletteAt('n');
+  ASSERT_NE(knight, nullptr);
+  Click(knight->GetX() + 6, knight->GetY() + 6);
+  EXPECT_EQ(panel.chosenLetter, 'n');
+  EXPECT_EQ(panel.pieces.size(), 3u) << "a palette piece dropped where it was is not placed";
+  EXPECT_NE(PaletteAt('n'), nullptr) << "the palette keeps its knight";
+  Click(CentreX('f'), CentreY(3));
+  EXPECT_EQ(panel.PieceAt(3, 'f'), 'n');
+  Click(CentreX('f'), CentreY(3));
+  EXPECT_EQ(panel.pieces.size(), 4u) << "an occupied square takes no second piece";
+  // Dragging from the palette onto the board, and a pawn from the palette onto rank 8.
+  ChessSetupPiece *rook = PaletteAt('R');
+  Drag(rook->GetX() + 6, rook->GetY() + 6, CentreX('a'), CentreY(8));
+  EXPECT_EQ(panel.PieceAt(8, 'a'), 'R');
+  ChessSetupPiece *pawn = PaletteAt('p');
+  Drag(pawn->GetX() + 6, pawn->GetY() + 6, CentreX('h'), CentreY(8));
+  EXPECT_EQ(panel.PieceAt(8, 'h'), ' ') << "a palette pawn dropped on rank 8 disappears";
+  EXPECT_EQ(panel.pieces.size(), 5u);
+  // A board pawn dragged to rank 1 or onto a piece returns; one dragged off the board goes.
+  Drag(CentreX('c'), CentreY(5), CentreX('c'), CentreY(1));
+  EXPECT_EQ(panel.PieceAt(5, 'c'), 'P');
+  Drag(CentreX('c'), CentreY(5), CentreX('f'), CentreY(3));
+  EXPECT_EQ(panel.PieceAt(5, 'c'), 'P');
+  EXPECT_EQ(panel.PieceAt(3, 'f'), 'n');
+  Drag(CentreX('c'), CentreY(5), CentreX('d'), CentreY(4));
+  EXPECT_EQ(panel.PieceAt(5, 'c'), ' ');
+  EXPECT_EQ(panel.PieceAt(4, 'd'), 'P');
+  Drag(CentreX('d'), CentreY(4), 300, 120);
+  EXPECT_EQ(panel.PieceAt(4, 'd'), ' ');
+  // Kings are never removed: dragged off the board they return, a right click leaves them.
+  Drag(CentreX('e'), CentreY(1), 300, 120);
+  EXPECT_EQ(panel.PieceAt(1, 'e'), 'k');
+  Click(CentreX('e'), CentreY(8), kModRightButton);
+  EXPECT_EQ(panel.PieceAt(8, 'e'), 'K');
+  Click(CentreX('f'), CentreY(3), kModRightButton);
+  EXPECT_EQ(panel.PieceAt(3, 'f'), ' ') << "a right click removes any other piece";
+  Snap("chess-setup-panel");
+  // Reset brings back the game's position.
+  gSettingsDialog->GetButton(1250)->DoClick();
+  EXPECT_EQ(panel.pieces.size(), 32u);
+  EXPECT_FALSE(panel.IsChanged());
+  gSettingsDialog->GetButton(1150)->DoClick();
+  EXPECT_EQ(panel.pieces.size(), 2u);
+  gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
+  program_.RunFrames(2);
+  EXPECT_EQ(gChessGame->GetEngine()->GetSquare(52), WPAWN) << "a cancelled dialog changes no position";
+}
+
+// The set-up position handed to the game at OK: the engine starts from it when it is to move;
+// changing only the side to move passes the turn without a changed board.
+TEST_F(ChessOptionsPage, AConfirmedSetUpPositionIsPlayedFrom) {
+  OpenPage(1, 1, 0, 1, 0);
+  ChessMiniSetup &panel = Panel();
+  panel.Clear();
+  panel.AddPiece('r', 1, 'a');
+  panel.AddPiece('p', 2, 'h');
+  panel.AddPiece('N', 6, 'c');
+  gSettingsDialog->GetRadioButton(852, 851)->Check(); // Black to move
+  Snap("chess-setup-before");
+  Confirm();
+  ChessEngine *engine = gChessGame->GetEngine();
+  EXPECT_EQ(engine->GetSquare(56), WROOK);
+  EXPECT_EQ(engine->GetSquare(60), WKING);
+  EXPECT_FALSE(gChessRoom->IsGameOver()) << "a set-up position is a game under way";
+  ASSERT_TRUE(RunUntilPersonMoves());
+  EXPECT_EQ(engine->GetCore()->moveNumber, 1) << "Black, the engine, moved first";
+  EXPECT_EQ(gChessGame->CurrentColour(), CHSWHITE);
+  int pieces = 0;
+  for (int s = 0; s < 64; ++s)
+    pieces += engine->GetSquare(s) != EMPTY;
+  EXPECT_EQ(pieces, 5);
+  Snap("chess-setup-played");
+  // Only the side to move changed: the board stays, the turn passes to the engine.
+  std::vector<int32_t> board;
+  for (int s = 0; s < 64; ++s)
+    board.push_back(engine->GetSquare(s));
+  OpenPage(1, 1, 0, 1, 0);
+  EXPECT_FALSE(gChessRoom->IsGameOver());
+  EXPECT_FALSE(gChessRoom->SettingsNeedRestart(gSettingsDialog, SettingsDialog::kFirstGameId))
+      << "no option needs a new game, also during one";
+  EXPECT_EQ(gSettingsDialog->GetRadioButtonGroup(851)->GetSelectedId(), 853);
+  gSettingsDialog->GetRadioButton(852, 851)->Check();
+  Confirm();
+  ASSERT_TRUE(RunUntilPersonMoves());
+  EXPECT_EQ(engine->GetCore()->moveNumber, 2) << "the engine moved again for Black";
+  EXPECT_EQ(gChessGame->CurrentColour(), CHSWHITE);
+  const int from = engine->GetCore()->GetLastFrom(), to = engine->GetCore()->GetLastTo();
+  EXPECT_LT(board[from], 0) << "a Black piece moved";
+  for (int s = 0; s < 64; ++s)
+    if (s != from && s != to)
+      EXPECT_EQ(engine->GetSquare(s), board[s]) << "the board stayed but for the engine's move, square " << s;
+}
+
+// A position that is already over goes to the end of the game; the engine never takes a king.
+TEST_F(ChessOptionsPage, ASetUpPositionAlreadyOverEndsTheGame) {
+  const struct {
+    const char *name;
+    std::vector<std::pair<char, int>> pieces; // letter and square
+    bool blackToMove;
+    int state;
+  } cases[] = {
+      {"stalemate", {{'K', 0}, {'q', 10}, {'k', 63}}, true, CHESS_STALEMATE},
+      {"Black mated", {{'K', 0}, {'q', 9}, {'r', 8 + 7}, {'k', 63}}, true, CHESS_BLACK_MATED},
+      {"Black in check with White to move", {{'K', 4}, {'r', 36}, {'k', 63}}, false, CHESS_BOTH_IN_CHECK},
+  };
+  for (const auto &c : cases) {
+    OpenPage(1, 1, 0, 1, 0);
+    Panel().Clear();
+    for (const auto &[letter, square] : c.pieces)
+      if (std::tolower(letter) != 'k')
+        Panel().AddPiece(letter, 8 - square / 8, 'a' + square % 8);
+    // The kings where the case wants them.
+    for (ChessSetupPiece *king : std::vector<ChessSetupPiece *>(Panel().pieces))
+      if (std::tolower(king->letter) == 'k')
+        Panel().RemovePiece(king);
+    for (const auto &[letter, square] : c.pieces)
+      if (std::tolower(letter) == 'k')
+        Panel().AddPiece(letter, 8 - square / 8, 'a' + square % 8);
+    gSettingsDialog->GetRadioButton(c.blackToMove ? 852 : 853, 851)->Check();
+    Confirm();
+    for (int i = 0; i < 3000 && !GameOverShown(); ++i)
+      program_.RunFrames(1);
+    ASSERT_TRUE(GameOverShown()) << c.name;
+    EXPECT_EQ(gChessGame->GetEngine()->GetGameState(), c.state) << c.name;
+    EXPECT_EQ(gChessGame->GetEngine()->GetCore()->moveNumber, 0) << c.name << ": no move was made";
+    int kings = 0;
+    for (int s = 0; s < 64; ++s)
+      kings += PieceType(gChessGame->GetEngine()->GetSquare(s)) == CHESS_KING;
+    EXPECT_EQ(kings, 2) << c.name;
+    if (c.state == CHESS_BOTH_IN_CHECK)
+      Snap("chess-setup-over");
+    gChessGame->capturesDialog->GetOkButton()->DoClick();
+    program_.RunFrames(5);
+  }
+}
+
+TEST_F(ChessOptionsPage, WithTheComputerToMoveThePanelIsDimmedAndInert) {
+  OpenPage(1, 1, 0, 1, 0);
+  gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
+  program_.RunFrames(2);
+  gChessGame->SetCurrentToBlack(); // the computer's turn, as while it thinks
+  gChessRoom->OpenSettingsDialog(SettingsDialog::kSettingsTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  ChessMiniSetup &panel = Panel();
+  EXPECT_FALSE(panel.enabled);
+  ASSERT_FALSE(panel.pieces.empty());
+  EXPECT_EQ(panel.pieces.front()->GetAlpha(), 100);
+  EXPECT_EQ(PaletteAt('q')->GetAlpha(), 100);
+  Click(CentreX('d'), CentreY(4));
+  EXPECT_EQ(panel.PieceAt(4, 'd'), ' ');
+  Drag(CentreX('e'), CentreY(2), CentreX('e'), CentreY(4));
+  EXPECT_EQ(panel.PieceAt(2, 'e'), 'p');
+  panel.Clear();
+  Confirm();
+  EXPECT_EQ(gChessGame->GetEngine()->GetSquare(52), WPAWN) << "no new position from a panel built off the person's turn";
+}
+
+// A saved game's options reach the player's block as the game reads them; statistics stay.
+TEST_F(ChessInGamehall, ASavedGamesOptionsAreKeptInRange) {
+  ChessRoomInterface chess;
+  uint8_t *mine = program_.shell()->GetMainPlayerGameSettings(kChessGameId);
+  ASSERT_NE(mine, nullptr);
+  ChessSettings own = ReadChessSettings(mine);
+  own.gamesPlayed = 4;
+  WriteChessSettings(own, mine);
+  const struct {
+    int32_t skill;
+    uint8_t flag;
+    int32_t keptSkill;
+    uint8_t keptFlag;
+  } cases[] = {{1, 0, 1, 0}, {3, 1, 3, 1}, {0, 2, 2, 1}, {4, 255, 2, 1}, {-1, 1, 2, 1}};
+  for (const auto &c : cases) {
+    ChessSettings saved;
+    saved.skillLevel = c.skill;
+    saved.board2D = saved.woodBoard = saved.playerIsWhite = saved.alternateColors = c.flag;
+    uint8_t block[kChessSettingsSize];
+    WriteChessSettings(saved, block);
+    ASSERT_TRUE(chess.ApplySavedSettings(block));
+    const ChessSettings s = ReadChessSettings(mine);
+    EXPECT_EQ(s.skillLevel, c.keptSkill) << c.skill;
+    for (uint8_t flag : {s.board2D, s.woodBoard, s.playerIsWhite, s.alternateColors})
+      EXPECT_EQ(flag, c.keptFlag) << int{c.flag};
+    EXPECT_EQ(s.gamesPlayed, 4);
+  }
+  EXPECT_FALSE(chess.ApplySavedSettings(nullptr));
+}
+
+// Saved through the save dialog, the program restarted and the game restored from the
+// restore dialog: the same position. The same file with a damaged position record is refused
+// by the game, which starts a new one.
+TEST_F(ChessOptionsPage, AGameSavedThroughTheDialogComesBackAfterARestart) {
+  SetOptions(1, 1);
+  OpenChess();
+  for (const auto &[from, to] : std::vector<std::pair<int, int>>{{52, 36}, {51, 35}}) {
+    ASSERT_TRUE(RunUntilPersonMoves());
+    PlayByClicks(from, to);
+  }
+  ASSERT_TRUE(RunUntilPersonMoves());
+  std::vector<int32_t> saved;
+  for (int s = 0; s < 64; ++s)
+    saved.push_back(gChessGame->GetEngine()->GetSquare(s));
+  Snap("chess-before-save");
+  gChessRoom->HandleMenuCommand(shellmenu::kSave, shellmenu::kGameFileMenu);
+  ASSERT_NE(gSaveRestoreDialog, nullptr);
+  gSaveRestoreDialog->SetEditBoxText(0, "Two moves in");
+  gSaveRestoreDialog->ButtonPressed(SaveRestoreDialog::kOkButton);
+  program_.RunFrames(2);
+  ASSERT_EQ(gSaveRestoreDialog, nullptr);
+  std::vector<std::filesystem::path> saves;
+  for (const auto &entry : std::filesystem::directory_iterator(program_.ProgramFolder() / "user0"))
+    saves.push_back(entry.path());
+  ASSERT_EQ(saves.size(), 1u);
+  program_.Stop();
+
+  const auto restore = [this] {
+    program_.Start();
+    Player &me = *program_.shell()->GetMainPlayer();
+    ASSERT_TRUE(me.Read("user0.log"));
+    OpenChess();
+    ASSERT_TRUE(RunUntilPersonMoves());
+    ASSERT_TRUE(gChessRoom->IsGameOver()) << "a fresh game before the restore";
+    gChessRoom->HandleMenuCommand(shellmenu::kRestore, shellmenu::kGameFileMenu);
+    ASSERT_NE(gSaveRestoreDialog, nullptr);
+    ASSERT_NE(gSaveRestoreDialog->GetSelectedEntry(), nullptr);
+    EXPECT_STREQ(gSaveRestoreDialog->GetSelectedEntry()->GetText(), "Two moves in");
+    gSaveRestoreDialog->ButtonPressed(SaveRestoreDialog::kOkButton);
+    program_.RunFrames(3);
+    EXPECT_EQ(gSaveRestoreDialog, nullptr);
+  };
+  restore();
+  for (int s = 0; s < 64; ++s)
+    EXPECT_EQ(gChessGame->GetEngine()->GetSquare(s), saved[s]) << s;
+  EXPECT_FALSE(gChessRoom->IsGameOver());
+  EXPECT_TRUE(gChessGame->CanPersonMove());
+  Snap("chess-after-restore");
+  program_.Stop();
+
+  // A board letter of the position record (the file's last 176 bytes) damaged.
+  std::vector<char> bytes;
+  {
+    std::ifstream in(saves[0], std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_GT(bytes.size(), 176u);
+  bytes[bytes.size() - 176 + 52 + 20] = 'z';
+  {
+    std::ofstream out(saves[0], std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  restore();
+  EXPECT_EQ(gChessGame->GetEngine()->GetSquare(52), WPAWN) << "a new game";
+  EXPECT_EQ(gChessGame->GetEngine()->GetSquare(36), EMPTY);
+  EXPECT_TRUE(gChessRoom->IsGameOver());
+  bool named = false;
+  for (const std::string &line : program_.DebugLines())
+    named = named || line.find("chess record refused: board letters") != std::string::npos;
+  EXPECT_TRUE(named);
+}
+
+// Two people at one computer: the second seated on the players page, the colours chosen
+// there, and each moving in turn by clicks; no engine move is fetched.
+TEST_F(ChessOptionsPage, TwoPeopleSeatedOnThePlayersPagePlayWithTheirColours) {
+  Player other;
+  other.Reset(1, kPerson);
+  std::snprintf(other.GetSettings()->name, sizeof other.GetSettings()->name, "%s", "Bea");
+  ASSERT_TRUE(other.SetFileName("user1.log"));
+  ASSERT_TRUE(other.Write());
+  OpenPage(1, 1, 0, 1, 0, SettingsDialog::kPlayersTab);
+  gSettingsDialog->SetCurrentSeat(1);
+  gSettingsDialog->SeatHuman("user1.log", kPerson, 0, "");
+  gSettingsDialog->BuildPlayersPage();
+  ASSERT_NE(gSettingsDialog->GetDropListButton(3051), nullptr) << "the new person has a colour list";
+  gSettingsDialog->DropListChanged(100105, 3051); // Bea plays White
+  EXPECT_EQ(gSettingsDialog->GetDropListButton(3050)->GetSelectedItemId(), 100106);
+  Snap("chess-two-people");
+  compat::ScriptMessageBoxAnswers({IDYES, IDYES});
+  Confirm();
+  ASSERT_TRUE(program_.shell()->IsPlayerHuman(1));
+  ASSERT_TRUE(gChessGame->BothHuman());
+  EXPECT_EQ(gChessGame->GetPlayer(0)->colour, CHSBLACK);
+  EXPECT_EQ(gChessGame->GetPlayer(1)->colour, CHSWHITE);
+  ChessCore *core = gChessGame->GetEngine()->GetCore();
+  const int before = core->moveNumber;
+  for (const auto &[from, to] : std::vector<std::pair<int, int>>{{52, 36}, {12, 28}, {62, 45}}) {
+    ASSERT_TRUE(RunUntilPersonMoves());
+    PlayByClicks(from, to);
+    program_.RunFrames(5);
+  }
+  ASSERT_TRUE(RunUntilPersonMoves());
+  EXPECT_EQ(core->moveNumber, before + 3) << "three moves by hand, none by the engine";
+  EXPECT_EQ(gChessGame->CurrentColour(), CHSBLACK);
 }
