@@ -1,4 +1,5 @@
 #include "mahjong/MJMemoryRoomInterface.h"
+#include "mahjong/MJMemoryRoom.h"
 #include "mahjong/rules/MemoryTilesSettings.h"
 #include "common/LittleEndian.h"
 #include "platform/sysfuncs.h"
@@ -7,7 +8,6 @@
 #include "shell/Shell.h"
 #include "shell/StatisticsDialog.h"
 #include "shell/roomdialogs.h"
-#include "shell/placeholdergame.h"
 
 #include <cstring>
 
@@ -23,7 +23,7 @@ uint8_t *PlayersWanted() {
 }
 } // namespace
 
-Room *MJMemoryRoomInterface::CreateRoom() { return new PlaceholderGameRoom(GetName()); }
+Room *MJMemoryRoomInterface::CreateRoom() { return new MJMemoryRoom; }
 
 bool MJMemoryRoomInterface::GetPlayerCounts(PlayerCounts *c, int32_t value) {
   if (!c)

@@ -1,5 +1,5 @@
 // Dedudu Rudoz's descriptor (block 20): built, but in no registry entry, so nothing reaches
-// it; its room is the stand-in until the game is built.
+// it in this program.
 #pragma once
 #include "mahjong/MahjongRoomInterface.h"
 
