@@ -176,7 +176,7 @@ bool MahjongRoom::BuildMenus() {
       options->RemoveItem(kPlayersItem, 1);
       options->RemoveItem(kGameSettingsItem, 1);
     }
-  } else {
+  } else if (GetGameMode() == 1) {
     AddMenuButton(kRoomMenu, width, kOptionsMenu);
   }
   return BoardRoom::BuildMenus();

@@ -13,6 +13,7 @@
 #include "mahjong/MJMemoryShowdownDialog.h"
 #include "mahjong/MJMemoryTileDisplay.h"
 #include "mahjong/MahjongFamilyObjects.h"
+#include "mahjong/MahjongSettingsHelpText.h"
 #include "mahjong/rules/MJMemoryState.h"
 #include "mahjong/rules/MemoryTilesSettings.h"
 #include "platform/VApplication.h"
@@ -27,6 +28,7 @@
 #include "tests/testshell/png.h"
 #include "voklib/vokbutton.h"
 #include "voklib/vokcheckbox.h"
+#include "voklib/vokevent.h"
 #include "voklib/vokradiobuttongroup.h"
 #include "voklib/vokscript.h"
 #include "voklib/voktext.h"
@@ -188,6 +190,8 @@ TEST_F(MemoryInGamehall, ASoloGameByARememberingPlayerEndsInTheShowdownAndItsSta
   EXPECT_EQ(Display().FindTile({3, 3})->GetTop(), 375);
   EXPECT_EQ(Display().GetTile(0)->GetView(), 2044) << "dealt face down";
   EXPECT_EQ(Display().GetPanel(1), nullptr) << "no panel for an empty seat";
+  EXPECT_EQ(gMahjong.room->FindMenu(3005001), nullptr) << "no room menu of its own";
+  EXPECT_NE(gMahjong.room->FindMenu(100035), nullptr);
   Snap("memory-solo-dealt");
   PlayToShowdown(40);
   ASSERT_NE(Display().GetShowdownDialog(), nullptr);
@@ -360,6 +364,26 @@ TEST_F(MemoryInGamehall, TheOptionsPageDealsAFreshGameAgainAndTheStatisticsPageR
   program_.RunFrames(1);
   ASSERT_NE(gSettingsDialog, nullptr);
   EXPECT_EQ(gSettingsDialog->GetRadioButtonGroup(MJMemoryRoom::kPairsGroup), nullptr) << "solo: no pairs to win";
+  // The help box: the grid's buttons keep their own texts without the pairs-to-win row.
+  auto help = [&](const vokFeature *control) {
+    auto *text = dynamic_cast<MahjongSettingsHelpText *>(gSettingsDialog->GetText(SettingsDialog::kFirstGameId + 16));
+    vokEvent e;
+    e.type = kEventMouseMoved;
+    e.x = control->GetLeft() + 4, e.y = control->GetTop() + 4;
+    text->HandleEvent(&e);
+    return std::string(text->GetText());
+  };
+  const std::string gridHelp = program_.shell()->GetString("SID_MAHJONG_ROLLOVER20");
+  vokRadioButtonGroup *grid = gSettingsDialog->GetRadioButtonGroup(MJMemoryRoom::kGridGroup);
+  EXPECT_EQ(help(grid->GetAt(2)), gridHelp);
+  EXPECT_EQ(help(gSettingsDialog->GetCheckBox(SettingsDialog::kFirstGameId + MJMemoryRoom::kPeek)),
+            program_.shell()->GetString("SID_MAHJONG_ROLLOVER12"));
+  State().SetFresh(false);
+  EXPECT_EQ(help(grid->GetAt(2)), gridHelp + " " + program_.shell()->GetString("SID_GENERIC_OPTIONWILLRESTART"));
+  EXPECT_EQ(help(gSettingsDialog->GetRadioButtonGroup(MJMemoryRoom::kTileSetGroup)->GetAt(1)),
+            program_.shell()->GetString("SID_MAHJONG_ROLLOVER14"))
+      << "a tile set restarts nothing";
+  State().SetFresh(true);
   gSettingsDialog->GetRadioButtonGroup(MJMemoryRoom::kGridGroup)
       ->SelectById(SettingsDialog::kFirstGameId + MJMemoryRoom::kGridFirst + 2);
   gSettingsDialog->GetRadioButtonGroup(MJMemoryRoom::kTileSetGroup)
