@@ -419,4 +419,14 @@ TEST_F(MemoryInGamehall, TheOptionsPageDealsAFreshGameAgainAndTheStatisticsPageR
   for (int id : {2, 4, 6, 8, 10, 12})
     values.push_back(dialog.GetText(id) ? dialog.GetText(id)->GetText() : "<none>");
   EXPECT_EQ(values, (std::vector<std::string>{"2", "-8", "-8", "3", "4", "1"}));
+  // Cleared, the page reads as the page of a cleared block.
+  gMemoryDescriptor.LayoutStatistics(&dialog);
+  std::vector<std::string> cleared;
+  for (int id : {2, 4, 6, 8, 10, 12})
+    cleared.push_back(dialog.GetText(id)->GetText());
+  ClearMemoryStatistics(Block());
+  StatisticsDialog fresh;
+  gMemoryDescriptor.FillStatistics(&fresh, program_.shell()->GetMainPlayer());
+  for (size_t i = 0; i < cleared.size(); ++i)
+    EXPECT_STREQ(fresh.GetText(2 * static_cast<int>(i) + 2)->GetText(), cleared[i].c_str()) << i;
 }
