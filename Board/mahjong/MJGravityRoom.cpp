@@ -3,6 +3,7 @@
 #include "mahjong/MJGravityGame.h"
 #include "mahjong/MahjongFamilyObjects.h"
 #include "mahjong/MahjongRoomScript.h"
+#include "mahjong/MahjongSettingsHelpText.h"
 #include "mahjong/rules/MJGravityState.h"
 #include "common/LittleEndian.h"
 #include "platform/hostcalls.h"
@@ -107,7 +108,6 @@ void MJGravityRoom::MarkCurrentGame() {
   for (int item : {3005017, 3005018, 3005019, 3005020, 3005012})
     EnableMenuItem(item, true);
   DisableMenuItem(3005014);
-  DisableMenuItem(3005012); // the layout maker is not built yet
 }
 
 void MJGravityRoom::HandleEvent(vokEvent *event) {
@@ -194,7 +194,7 @@ void MJGravityRoom::AddSettingsPage(vokTab *settingsTab, vokTab *, SettingsDialo
   for (int i = 0; i < 3; ++i)
     radio(kMinimumFirst + i, kMinimumGroup, 2 + i, 26 + 65 * i, 295);
   box(1, "SID_GENERIC_HELP", 244, 112, 266, 254);
-  if (vokText *help = dialog->AddText(nullptr, firstId + 16, "", 35, 230, 91, 276, 264, 3, 5, -1))
+  if (vokText *help = dialog->AddText(new MahjongSettingsHelpText, firstId + 16, "", 35, 230, 91, 276, 264, 3, 5, -1))
     settingsTab->AddToPage(help);
   if (moveable) {
     settingsTab->AddToPage(moveable);

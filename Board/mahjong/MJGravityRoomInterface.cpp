@@ -1,9 +1,12 @@
 #include "mahjong/MJGravityRoomInterface.h"
 #include "mahjong/MJGravityRoom.h"
+#include "mahjong/rules/MJGravityState.h"
 #include "common/LittleEndian.h"
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
+#include "shell/StatisticsDialog.h"
+#include "shell/roomdialogs.h"
 
 #include <cstring>
 
@@ -45,6 +48,46 @@ bool MJGravityRoomInterface::ClearStatistics(uint8_t *block) {
   if (!block)
     return false;
   std::memset(block + 12, 0, 24);
+  return true;
+}
+
+bool MJGravityRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {
+  if (!dialog)
+    return false;
+  RemoveStatisticsTexts(dialog);
+  const uint8_t *block = player ? player->GetGameSettings(kGameId) : nullptr;
+  if (!block)
+    return true;
+  auto number = [&](int row, const char *key, int offset) {
+    dialog->AddNumberRowAt(row, ShellText(key), static_cast<int>(GetLE32(block + offset)), kStatisticsLabelWidth);
+  };
+  namespace g = GravityBlock;
+  number(0, "SID_GRAVITY_GAMESPLAYED_COLON", g::kPlayed);
+  number(1, "SID_GRAVITY_GAMESWON_COLON", g::kCleared);
+  number(2, "SID_GRAVITY_BESTSCORE_COLON", g::kBestScore);
+  number(3, "SID_GRAVITY_MOSTTILES_COLON", g::kMostTiles);
+  const uint32_t played = GetLE32(block + g::kPlayed);
+  const double tilesLeft = played ? static_cast<double>(GetLE32(block + g::kTilesLeft)) / played : 0.0;
+  dialog->AddDecimalRow(4, ShellText("SID_GRAVITY_AVERAGETILESLEFT_COLON"), tilesLeft, kStatisticsLabelWidth);
+  const uint32_t average = played ? GetLE32(block + g::kTotalScore) / played : 0;
+  dialog->AddNumberRowAt(5, ShellText("SID_GRAVITY_AVERAGESCORE_COLON"), static_cast<int>(average),
+                         kStatisticsLabelWidth);
+  return true;
+}
+
+bool MJGravityRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {
+  if (!dialog)
+    return false;
+  // As a cleared block shows them: the tiles left are the row with two decimals.
+  SetStatisticsTexts(dialog, {"0", "0", "0", "0", "0.00", "0"});
+  return true;
+}
+
+bool MJGravityRoomInterface::ShowStatisticsFor(int32_t baseNumber) {
+  if (baseNumber != 3005014)
+    return false;
+  if (gStatisticsDialog)
+    gStatisticsDialog->ShowGame(kGameId);
   return true;
 }
 

@@ -5,7 +5,10 @@
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
+#include "shell/StatisticsDialog.h"
+#include "shell/roomdialogs.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -99,11 +102,45 @@ bool MJMahjongRoomInterface::IsNotStartable() {
   return true;
 }
 
-// The shell's statistics dialog is not built yet; its page follows it.
-bool MJMahjongRoomInterface::FillStatistics(StatisticsDialog *, Player *) { return true; }
-bool MJMahjongRoomInterface::LayoutStatistics(StatisticsDialog *) { return true; }
+bool MJMahjongRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {
+  if (!dialog)
+    return false;
+  RemoveStatisticsTexts(dialog);
+  const uint8_t *block = player ? player->GetGameSettings(kGameId) : nullptr;
+  if (!block)
+    return true;
+  const MahjongTilesSettings s = ReadMahjongSettings(block);
+  const int w = kStatisticsLabelWidth;
+  dialog->AddNumberRowAt(0, ShellText("SID_MAHJONG_SOLOGAMESPLAYED_COLON"), static_cast<int>(s.soloPlayed), w);
+  dialog->AddNumberRowAt(1, ShellText("SID_MAHJONG_SOLOGAMESWON_COLON"), static_cast<int>(s.soloWins), w);
+  dialog->AddDecimalRow(2, ShellText("SID_MAHJONG_SOLOAVERAGEMATCHES_COLON"), s.soloAverage, w);
+  // The streak row is two texts of its own: a number and its word.
+  dialog->AddText(nullptr, 7, ShellText("SID_MAHJONG_SOLOCURRENTSTREAK_COLON"), 31, 170, 15, 260, 160, 1, 5, -1);
+  char streak[96];
+  const long long magnitude = s.soloStreak < 0 ? -static_cast<long long>(s.soloStreak) : s.soloStreak;
+  std::snprintf(streak, sizeof streak, "%lld %s", magnitude, ShellText(MahjongStreakWordKey(s.soloStreak)));
+  dialog->AddText(nullptr, 8, streak, 31, 170, 15, 455, 160, 1, 5, -1);
+  dialog->AddNumberRowAt(4, ShellText("SID_MAHJONG_CHALLENGEGAMESPLAYED_COLON"), static_cast<int>(s.challengePlayed),
+                         w);
+  dialog->AddNumberRowAt(5, ShellText("SID_MAHJONG_CHALLENGEGAMESWON_COLON"), static_cast<int>(s.challengeWins), w);
+  dialog->AddNumberRowAt(6, ShellText("SID_MAHJONG_CHALLENGEGAMESTIED_COLON"), static_cast<int>(s.challengeTies), w);
+  return true;
+}
 
-bool MJMahjongRoomInterface::ShowStatisticsFor(int32_t baseNumber) { return baseNumber == 3005011; }
+bool MJMahjongRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {
+  if (!dialog)
+    return false;
+  SetStatisticsTexts(dialog, {"0", "0", "0.00", "0", "0", "0", "0"});
+  return true;
+}
+
+bool MJMahjongRoomInterface::ShowStatisticsFor(int32_t baseNumber) {
+  if (baseNumber != 3005011)
+    return false;
+  if (gStatisticsDialog)
+    gStatisticsDialog->ShowGame(kGameId);
+  return true;
+}
 
 bool MJMahjongRoomInterface::HandleMenuCommand(int32_t command, int32_t) {
   Shell *shell = GetProductShell();

@@ -1,10 +1,13 @@
 #include "mahjong/MJMemoryRoomInterface.h"
+#include "mahjong/MJMemoryRoom.h"
+#include "mahjong/rules/MemoryTilesSettings.h"
 #include "common/LittleEndian.h"
 #include "platform/sysfuncs.h"
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
-#include "shell/placeholdergame.h"
+#include "shell/StatisticsDialog.h"
+#include "shell/roomdialogs.h"
 
 #include <cstring>
 
@@ -20,7 +23,7 @@ uint8_t *PlayersWanted() {
 }
 } // namespace
 
-Room *MJMemoryRoomInterface::CreateRoom() { return new PlaceholderGameRoom(GetName()); }
+Room *MJMemoryRoomInterface::CreateRoom() { return new MJMemoryRoom; }
 
 bool MJMemoryRoomInterface::GetPlayerCounts(PlayerCounts *c, int32_t value) {
   if (!c)
@@ -67,6 +70,41 @@ bool MJMemoryRoomInterface::ClearStatistics(uint8_t *block) {
   if (!block)
     return false;
   std::memset(block + 16, 0, 24);
+  return true;
+}
+
+bool MJMemoryRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {
+  if (!dialog)
+    return false;
+  RemoveStatisticsTexts(dialog);
+  const uint8_t *block = player ? player->GetGameSettings(kGameId) : nullptr;
+  if (!block)
+    return true; // a player file without the game's block has nothing to show
+  const MemoryTilesSettings s = ReadMemorySettings(block);
+  const int w = kStatisticsLabelWidth;
+  const int average = s.soloPlayed > 0 ? s.soloTotal / s.soloPlayed : 0;
+  dialog->AddNumberRowAt(0, ShellText("SID_MEMORY_SOLOGAMESPLAYED_COLON"), s.soloPlayed, w);
+  dialog->AddNumberRowAt(1, ShellText("SID_MEMORY_SOLOBESTSCORE_COLON"), s.soloBest, w);
+  dialog->AddNumberRowAt(2, ShellText("SID_MEMORY_AVERAGESCORE_COLON"), average, w);
+  dialog->AddNumberRowAt(3, ShellText("SID_MEMORY_SOLOBESTMATCHSTREAK_COLON"), s.soloBestRun, w);
+  dialog->AddNumberRowAt(4, ShellText("SID_MEMORY_CHALLENGEGAMESPLAYED_COLON"), s.challengePlayed, w);
+  dialog->AddNumberRowAt(5, ShellText("SID_MEMORY_CHALLENGEGAMESWON_COLON"), s.challengeWins, w);
+  return true;
+}
+
+bool MJMemoryRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {
+  if (!dialog)
+    return false;
+  SetStatisticsTexts(dialog, {"0", "0", "0", "0", "0", "0"}); // the average score is a whole number
+  return true;
+}
+
+bool MJMemoryRoomInterface::ShowStatisticsFor(int32_t baseNumber) {
+  if (baseNumber != 3005013)
+    return false;
+  Shell *shell = GetProductShell();
+  if (gStatisticsDialog && shell && kGameId < shell->GetNumberOfGameSettings())
+    gStatisticsDialog->ShowGame(kGameId);
   return true;
 }
 

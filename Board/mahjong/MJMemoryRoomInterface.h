@@ -1,5 +1,5 @@
 // Dedudu Rudoz's descriptor (block 20): built, but in no registry entry, so nothing reaches
-// it; its room is the stand-in until the game is built.
+// it in this program.
 #pragma once
 #include "mahjong/MahjongRoomInterface.h"
 
@@ -13,9 +13,9 @@ public:
   bool SetDefaultSettings(uint8_t *block) override;
   bool ApplySavedSettings(const uint8_t *block) override;
   bool ClearStatistics(uint8_t *block) override;
-  bool FillStatistics(StatisticsDialog *, Player *) override { return true; }
-  bool LayoutStatistics(StatisticsDialog *) override { return true; }
-  bool ShowStatisticsFor(int32_t baseNumber) override { return baseNumber == 3005013; }
+  bool FillStatistics(StatisticsDialog *dialog, Player *player) override;
+  bool LayoutStatistics(StatisticsDialog *dialog) override;
+  bool ShowStatisticsFor(int32_t baseNumber) override;
   const MenuItemRecord *GetMenuItems() override;
   bool HandleMenuCommand(int32_t command, int32_t menuId) override;
   bool PrepareStart(int32_t gameId, int32_t option) override;

@@ -12,6 +12,9 @@ class vokObject;
 class MJGravityGame;
 class MJGravityState;
 class MJGravityDisplay;
+class MJMemoryGame;
+class MJMemoryState;
+class MJMemoryDisplay;
 
 struct MahjongFamilyObjects {
   MahjongRoom *room = nullptr;
@@ -24,6 +27,9 @@ struct MahjongFamilyObjects {
   MJGravityGame *gravityGame = nullptr;
   MJGravityState *gravityState = nullptr;
   MJGravityDisplay *gravityDisplay = nullptr;
+  MJMemoryGame *memoryGame = nullptr;
+  MJMemoryState *memoryState = nullptr;
+  MJMemoryDisplay *memoryDisplay = nullptr;
 };
 
 extern MahjongFamilyObjects gMahjong;

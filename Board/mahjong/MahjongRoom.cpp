@@ -6,6 +6,7 @@
 #include "mahjong/MJMahjongPlayerDisplay.h"
 #include "mahjong/MahjongFamilyObjects.h"
 #include "mahjong/MahjongRoomScript.h"
+#include "mahjong/MahjongSettingsHelpText.h"
 #include "mahjong/rules/MahjongHost.h"
 #include "mahjong/rules/MahjongTilesSettings.h"
 #include "platform/VApplication.h"
@@ -14,12 +15,22 @@
 #include "platform/hostcalls.h"
 #include "platform/sysfuncs.h"
 #include "platform/trace.h"
+#include "shell/GettingStartedDialog.h"
+#include "shell/SettingsDialog.h"
 #include "shell/Shell.h"
 #include "shell/menutables.h"
+#include "voklib/vokcheckbox.h"
 #include "voklib/vokevent.h"
+#include "voklib/vokgroupbox.h"
 #include "voklib/vokmenu.h"
 #include "voklib/vokmenuitem.h"
+#include "voklib/vokradiobutton.h"
+#include "voklib/vokradiobuttongroup.h"
+#include "voklib/voktab.h"
+#include "voklib/voktext.h"
 #include "win32/msgbox.h"
+
+#include <cstdio>
 
 namespace {
 const int kGameId = 10, kSaveSize = 1768;
@@ -176,7 +187,7 @@ bool MahjongRoom::BuildMenus() {
       options->RemoveItem(kPlayersItem, 1);
       options->RemoveItem(kGameSettingsItem, 1);
     }
-  } else {
+  } else if (GetGameMode() == 1) {
     AddMenuButton(kRoomMenu, width, kOptionsMenu);
   }
   return BoardRoom::BuildMenus();
@@ -264,7 +275,132 @@ bool MahjongRoom::ConfirmLeave() {
   return BoardRoom::ConfirmLeave();
 }
 
-void MahjongRoom::FillGettingStarted(GettingStartedDialog *dialog) { BoardRoom::FillGettingStarted(dialog); }
+void MahjongRoom::FillGettingStarted(GettingStartedDialog *dialog) {
+  Shell *shell = GetProductShell();
+  if (dialog && shell && GetGameMode() == 1)
+    for (int i = 0; i < 3; ++i) {
+      char key[40];
+      std::snprintf(key, sizeof key, "SID_MAHJONG_GETTINGSTARTED%d", i + 1);
+      dialog->AddParagraph(shell->GetString(key), i, 3);
+    }
+  BoardRoom::FillGettingStarted(dialog);
+}
+
+namespace {
+const char *Key(const char *key) { return GetProductShell() ? GetProductShell()->GetString(key) : key; }
+
+void EnableGroup(SettingsDialog *dialog, int group, bool on) {
+  if (vokRadioButtonGroup *g = dialog->GetRadioButtonGroup(group))
+    for (int i = 0; i < g->GetSize(); ++i)
+      g->GetAt(i)->SetEnabled(on);
+}
+
+bool IsChecked(SettingsDialog *dialog, int id) {
+  const vokCheckBox *box = dialog ? dialog->vokPlane::GetCheckBox(id) : nullptr;
+  return box && box->IsChecked();
+}
+
+int Selected(SettingsDialog *dialog, int group) {
+  const vokRadioButtonGroup *g = dialog ? dialog->GetRadioButtonGroup(group) : nullptr;
+  return g ? g->GetSelectedIndex() : -1;
+}
+} // namespace
+
+void MahjongRoom::AddSettingsPage(vokTab *settingsTab, vokTab *, SettingsDialog *dialog, int32_t firstId) {
+  if (!dialog || !settingsTab || GetGameMode() != 1)
+    return;
+  const MahjongTilesSettings s = ReadMahjongSettings(GetProductShell()->GetMainPlayerGameSettings(kGameId));
+  auto box = [&](int id, const char *key, int w, int h, int x, int y, int priority) {
+    if (vokGroupBox *g = dialog->AddGroupBox(nullptr, id, Key(key), 72, w, h, x, y, priority, 134, 147, 162, 255, 255,
+                                             255, false))
+      settingsTab->AddToPage(g);
+  };
+  auto check = [&](int id, const char *key, int x, int y, bool on) {
+    vokCheckBox *c = dialog->AddCheckBox(nullptr, firstId + id, 3300201, x, y, 10, Key(key), 31, 69, 66, -1, 20, 0);
+    if (!c)
+      return c;
+    settingsTab->AddToPage(c);
+    if (on)
+      c->Check();
+    else
+      c->Uncheck();
+    return c;
+  };
+  auto radio = [&](int id, int group, const char *label, int x, int y) {
+    if (vokRadioButtonGroup *g =
+            dialog->AddRadioButton(nullptr, nullptr, firstId + id, group, 3300202, x, y, 3, label, 31, 69, 66, -1, 20, 0))
+      if (g->GetSize() > 0)
+        settingsTab->AddToPage(g->GetAt(g->GetSize() - 1));
+  };
+  const bool two = Seated() == 2;
+  box(0, "SID_MAHJONG_TIMER", 243, 90, 12, 78, 1);
+  vokCheckBox *timer = check(kTimerBox, "SID_MAHJONG_USETIMER", 18, 93, State() ? State()->UseTimer() : two || s.useTimer);
+  if (timer && two)
+    timer->SetEnabled(false);
+  const int places[4][2] = {{38, 113}, {38, 133}, {150, 113}, {150, 133}};
+  for (int i = 0; i < 4; ++i) {
+    char label[40];
+    std::snprintf(label, sizeof label, Key("SID_MAHJONG_SECONDS_FORMAT"), 15 * (i + 1));
+    radio(kSecondsFirst + i, kSecondsGroup, label, places[i][0], places[i][1]);
+  }
+  box(0, "SID_MAHJONG_GENERAL", 243, 50, 12, 188, 1);
+  check(kFaceDownBox, "SID_MAHJONG_TILESFACEDOWN", 18, 203, s.faceDown != 0);
+  box(0, "SID_MAHJONG_TILESET", 243, 50, 266, 78, 1);
+  radio(kTileSetFirst, kTileSetGroup, Key("SID_MAHJONG_CHINESE"), 280, 93);
+  radio(kTileSetFirst + 1, kTileSetGroup, Key("SID_MAHJONG_EGYPTIAN"), 380, 93);
+  box(1, "SID_GENERIC_HELP", 244, 112, 266, 254, 2);
+  if (vokText *help = dialog->AddText(new MahjongSettingsHelpText, firstId + 16, "", 35, 230, 91, 276, 264, 3, 5, -1))
+    settingsTab->AddToPage(help);
+  if (vokRadioButtonGroup *g = dialog->GetRadioButtonGroup(kSecondsGroup))
+    for (int i = 0; i < 4; ++i)
+      if (s.turnSeconds == 15 * (i + 1))
+        g->SelectById(firstId + kSecondsFirst + i);
+  if (vokRadioButtonGroup *g = dialog->GetRadioButtonGroup(kTileSetGroup))
+    g->SelectById(firstId + kTileSetFirst + (s.tileSet == 1 ? 1 : 0));
+  EnableGroup(dialog, kSecondsGroup, timer && timer->IsChecked());
+}
+
+void MahjongRoom::SettingsCheckBoxChanged(SettingsDialog *dialog, int32_t firstId, int32_t checkBoxId) {
+  if (!dialog || GetGameMode() != 1 || checkBoxId != firstId + kTimerBox)
+    return;
+  const bool on = IsChecked(dialog, firstId + kTimerBox);
+  EnableGroup(dialog, kSecondsGroup, on);
+  vokRadioButtonGroup *g = dialog->GetRadioButtonGroup(kSecondsGroup);
+  if (on && g && g->GetSelectedIndex() < 0)
+    g->SelectById(firstId + kSecondsFirst);
+}
+
+bool MahjongRoom::SettingsNeedRestart(SettingsDialog *dialog, int32_t firstId) {
+  if (GetGameMode() != 1 || !State() || State()->IsFresh())
+    return false;
+  const MahjongTilesSettings s = ReadMahjongSettings(GetProductShell()->GetMainPlayerGameSettings(kGameId));
+  const bool timer = IsChecked(dialog, firstId + kTimerBox);
+  if (timer != (s.useTimer != 0))
+    return true;
+  return s.useTimer && Selected(dialog, kSecondsGroup) != (s.turnSeconds - 15) / 15;
+}
+
+void MahjongRoom::ApplySettings(SettingsDialog *dialog, int32_t firstId) {
+  Shell *shell = GetProductShell();
+  uint8_t *block = shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr;
+  if (!dialog || !block || GetGameMode() != 1)
+    return;
+  MahjongTilesSettings s = ReadMahjongSettings(block);
+  const bool timerBefore = s.useTimer != 0;
+  s.useTimer = IsChecked(dialog, firstId + kTimerBox);
+  const int seconds = Selected(dialog, kSecondsGroup);
+  if (seconds >= 0)
+    s.turnSeconds = static_cast<int8_t>(15 + 15 * seconds);
+  s.faceDown = IsChecked(dialog, firstId + kFaceDownBox);
+  if (Selected(dialog, kTileSetGroup) >= 0)
+    s.tileSet = static_cast<uint32_t>(Selected(dialog, kTileSetGroup));
+  WriteMahjongSettings(s, block);
+  shell->SaveMainPlayer();
+  if (State() && State()->IsFresh() && timerBefore != (s.useTimer != 0))
+    NewGame(true);
+  else if (gMahjong.classicDisplay && !gMahjong.classicDisplay->IsBusy())
+    gMahjong.classicDisplay->Refresh();
+}
 
 int32_t MahjongRoom::GetSaveDataSize() { return kSaveSize; }
 

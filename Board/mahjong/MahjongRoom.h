@@ -29,6 +29,10 @@ public:
   bool HasNoPlayersPage() override { return GetGameMode() == 3; }
   void Resume(bool, int32_t) override {}
   void FillGettingStarted(GettingStartedDialog *dialog) override;
+  void AddSettingsPage(vokTab *settingsTab, vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
+  void SettingsCheckBoxChanged(SettingsDialog *dialog, int32_t firstId, int32_t checkBoxId) override;
+  void ApplySettings(SettingsDialog *dialog, int32_t firstId) override;
+  bool SettingsNeedRestart(SettingsDialog *dialog, int32_t firstId) override;
   bool ConfirmLeave() override;
   int32_t GetPlaqueView(int32_t flag) override { return flag ? 2300603 : 2300602; }
   bool RefusesSubstitutePlayer(const uint8_t *) override { return true; }
@@ -40,6 +44,10 @@ public:
 
   void WakeScript(int ticks); // the current game's step after that many ticks
   void RunStepScript(vokScript *script);
+  // Var Urar Ezuze's options page, from the settings dialog's first id (50); radio groups 60
+  // (seconds a turn) and 61 (tile set): the settings dialog's tabs are group 0.
+  static constexpr int kTimerBox = 0, kSecondsFirst = 1, kFaceDownBox = 5, kTileSetFirst = 6;
+  static constexpr int kSecondsGroup = 60, kTileSetGroup = 61;
   // The last blob handed to SetSaveData was refused as damaged.
   bool RefusedLastSave() const { return refusedSave_; }
 

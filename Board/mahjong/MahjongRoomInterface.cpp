@@ -2,6 +2,7 @@
 #include "mahjong/MahjongRoom.h"
 #include "platform/sysfuncs.h"
 #include "shell/Shell.h"
+#include "shell/StatisticsDialog.h"
 
 #include <cstdio>
 
@@ -89,6 +90,20 @@ bool MahjongRoomInterface::ShowStatisticsFor(int32_t) {
 bool MahjongRoomInterface::PrepareStart(int32_t, int32_t) {
   ReportAssert("false", "Mahjongroominterface", __LINE__);
   return false;
+}
+
+void MahjongRoomInterface::RemoveStatisticsTexts(StatisticsDialog *dialog) {
+  for (int id = 1; id <= 14; ++id)
+    while (dialog->GetText(id))
+      dialog->RemoveText(nullptr, id);
+}
+
+void MahjongRoomInterface::SetStatisticsTexts(StatisticsDialog *dialog, std::initializer_list<const char *> values) {
+  int id = 2;
+  for (const char *value : values) {
+    dialog->SetText(id, value);
+    id += 2;
+  }
 }
 
 const MenuItemRecord *MahjongRoomInterface::GetMenuItems() { return kGamesMenu; }

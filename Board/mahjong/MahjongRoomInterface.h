@@ -3,6 +3,8 @@
 #pragma once
 #include "shell/RoomInterface.h"
 
+#include <initializer_list>
+
 class MahjongRoomInterface : public RoomInterface {
 public:
   Room *CreateRoom() override;
@@ -35,4 +37,8 @@ public:
 
 protected:
   virtual const char *NameKey() { return "SID_MAHJONG_MAHJONGTILES"; }
+  // A family page's rows: label width 170, so the values stand at x 430.
+  static constexpr int kStatisticsLabelWidth = 170;
+  static void RemoveStatisticsTexts(StatisticsDialog *dialog); // texts 1 to 14
+  static void SetStatisticsTexts(StatisticsDialog *dialog, std::initializer_list<const char *> values); // 2, 4, ...
 };

@@ -7,6 +7,7 @@
 #include "mahjong/MahjongRoom.h"
 #include "platform/globals.h"
 #include "platform/sysfuncs.h"
+#include "mahjong/rules/MJMemoryState.h"
 #include "mahjong/rules/MahjongRules.h"
 #include "shell/Shell.h"
 #include "voklib/vokcycle.h"
@@ -24,6 +25,7 @@ int G(int t) { return t <= 18 ? t : t < 32 ? 19 : 51 - t; }
 MJMahjongState *State() { return gMahjong.classicState; }
 
 bool InMaker() { return gMahjong.room && gMahjong.room->GetGameMode() == 3; }
+bool InMemory() { return gMahjong.room && gMahjong.room->GetGameMode() == 4; }
 
 bool EffectsPlay() {
   Shell *shell = GetProductShell();
@@ -155,8 +157,13 @@ void MahjongTileDisplay::OnMouseMove(vokEvent *event) {
 
 MahjongRemovalEffect MahjongTileDisplay::GetRemovalEffect() const {
   const MJMahjongState *state = State();
-  const int set = state ? state->GetTileSet() : 0;
-  const int face = state ? state->GetTileFace(tile_) : 0;
+  int set = state ? state->GetTileSet() : 0;
+  int face = state ? state->GetTileFace(tile_) : 0;
+  if (InMemory()) { // the tile index is 100 x row + column
+    const MJMemoryState *memory = gMahjong.memoryState;
+    set = memory ? memory->GetTileSet() : 0;
+    face = memory && tile_ >= 0 ? memory->GetTileFace(tile_ % 100, tile_ / 100) : 0;
+  }
   const int tx = GetX(), ty = GetY();
   MahjongRemovalEffect e{};
   // Faces 28..42 have effects of their own (views 1024 + face and 2017 + face), the rest share one.
@@ -200,6 +207,10 @@ void MahjongTileDisplay::StartRemoval(vokScript *caller) {
     SetCycleSpeed(std::min(shell->GetSpeed(0), 6));
     SetPriority(GetPriority() + kEffectPriority);
     Show();
+    if (InMemory()) {
+      SetCycle(new vokCycleForwardTo(LastCel(), caller));
+      return;
+    }
     if (gMahjong.classicState)
       gMahjong.classicState->SetGamePhase(3);
     vokScript *script = gMahjong.room ? gMahjong.room->GetScript() : nullptr;

@@ -30,6 +30,7 @@ public:
   void StartRemoval(vokScript *caller);
   MahjongRemovalEffect GetRemovalEffect() const;
   int GetTileIndex() const { return tile_; }
+  void SetTileIndex(int tile) { tile_ = tile; }
   bool IsSmall() const { return small_; }
   void ClearPressed() { pressed_ = rightPressed_ = false; }
 

@@ -17,7 +17,7 @@ constexpr int kGravityMaxGroup = 54; // every colour has at most 54 tiles
 constexpr int kGravityBlockSize = 36;
 namespace GravityBlock {
 constexpr int kNumColors = 4, kMoveable = 6, kMinimum = 8;
-constexpr int kPlayed = 12, kTotalScore = 16, kCleared = 20, kBestScore = 24, kMostTiles = 28, kTilesLeft = 32;
+constexpr int kPlayed = 12, kCleared = 16, kBestScore = 20, kMostTiles = 24, kTilesLeft = 28, kTotalScore = 32;
 } // namespace GravityBlock
 
 struct MJGravityCell {

@@ -24,7 +24,7 @@ compat::FakeClock *sandboxClock = nullptr;
 std::function<void()> nextAfterFrame;
 
 Shell *CreateSandboxShell() {
-  auto *shell = new SandboxShell;
+  SandboxShell *shell = GamehallSandbox::makeShell ? GamehallSandbox::makeShell() : new SandboxShell;
   shell->afterFrame = nextAfterFrame;
   return shell;
 }
@@ -43,6 +43,8 @@ void SandboxShell::StartRoom(int roomNumber) {
     roomsStarted.push_back(roomNumber);
   BoardShell::StartRoom(roomNumber);
 }
+
+SandboxShell *(*GamehallSandbox::makeShell)() = nullptr;
 
 std::string GamehallSandbox::DiscFolder() { return std::string(VOK_BINARY_DIR) + "/disc/cd"; }
 

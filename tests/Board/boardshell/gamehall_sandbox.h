@@ -37,6 +37,7 @@ public:
 
   SandboxShell *shell() const;
   std::function<void()> afterFrame; // given to the shell of the next start
+  static SandboxShell *(*makeShell)(); // a test's own kind of shell for the next start (null: SandboxShell)
   const std::filesystem::path &root() const { return root_; }
   std::filesystem::path ProgramFolder() const { return root_ / "c" / "Gamehall"; }
   std::vector<std::string> DebugLines() const { return debugLines_; }

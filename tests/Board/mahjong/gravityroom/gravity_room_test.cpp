@@ -356,7 +356,9 @@ TEST_F(GravityInGamehall, WithoutAnimationsARemovalStepsATickWithoutFallSounds) 
     gFramework.logSoundNumbers = true;
     const size_t before = program_.DebugLines().size();
     ClickCell(0, 6);
-    int frames = 0;
+    int frames = 5;
+    program_.RunFrames(5);
+    Snap(c.animated ? "gravity-removing-animated" : "gravity-removing-unanimated");
     ASSERT_TRUE(RunUntil([&] { return ++frames, Waiting(); })) << c.animated;
     gFramework.logSoundNumbers = false;
     const std::vector<std::string> lines = program_.DebugLines();

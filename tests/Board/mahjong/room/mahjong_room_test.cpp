@@ -13,6 +13,7 @@
 #include "mahjong/MahjongFamilyObjects.h"
 #include "mahjong/MahjongRoom.h"
 #include "mahjong/MahjongSelectionDialog.h"
+#include "mahjong/MahjongSettingsHelpText.h"
 #include "mahjong/MahjongTileDisplay.h"
 #include "mahjong/rules/MahjongLayoutStore.h"
 #include "mahjong/rules/MahjongRules.h"
@@ -22,9 +23,15 @@
 #include "platform/WinOS/Window.h"
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
+#include "shell/SettingsDialog.h"
+#include "shell/roomdialogs.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokbutton.h"
+#include "voklib/vokcheckbox.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokradiobutton.h"
+#include "voklib/vokradiobuttongroup.h"
 #include "win32/msgbox.h"
 
 #include <gtest/gtest.h>
@@ -590,4 +597,70 @@ TEST_F(MahjongInGamehall, TheChooserDeletesAPlayersLayoutButNotTheChosenOne) {
   EXPECT_FALSE(std::filesystem::exists(layouts / "User01.mjl"));
   EXPECT_EQ(list->GetItemCount(), 31);
   EXPECT_TRUE(std::filesystem::exists(layouts / "User00.mjl"));
+}
+
+TEST_F(MahjongInGamehall, TheOptionsPageTimesTurnsAndAsksOnlyOnceAPairIsGone) {
+  MahjongTilesSettings s = Settings();
+  s.useTimer = 0;
+  s.turnSeconds = 45;
+  SetSettings(s);
+  StartSolo();
+  auto *room = dynamic_cast<MahjongRoom *>(program_.shell()->GetCurrentGameRoom());
+  const int first = SettingsDialog::kFirstGameId;
+  auto open = [&] {
+    room->OpenSettingsDialog(3);
+    program_.RunFrames(1);
+    return gSettingsDialog;
+  };
+  auto close = [&] {
+    gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
+    program_.RunFrames(2);
+  };
+  auto help = [&](const vokFeature *control) {
+    auto *text = dynamic_cast<MahjongSettingsHelpText *>(gSettingsDialog->GetText(first + 16));
+    vokEvent e;
+    e.type = kEventMouseMoved;
+    e.x = control->GetLeft() + 4, e.y = control->GetTop() + 4;
+    text->HandleEvent(&e);
+    return std::string(text->GetText());
+  };
+  SettingsDialog *dialog = open();
+  ASSERT_NE(dialog, nullptr);
+  vokCheckBox *timer = dialog->GetCheckBox(first + MahjongRoom::kTimerBox);
+  vokRadioButtonGroup *seconds = dialog->GetRadioButtonGroup(MahjongRoom::kSecondsGroup);
+  ASSERT_TRUE(timer && seconds);
+  EXPECT_FALSE(timer->IsChecked());
+  EXPECT_EQ(seconds->GetSelectedIndex(), 2) << "45 seconds stored";
+  EXPECT_FALSE(seconds->GetAt(0)->IsEnabled()) << "timer off: the times are off";
+  EXPECT_EQ(help(seconds->GetAt(3)), program_.shell()->GetString("SID_MAHJONG_ROLLOVER7"));
+  EXPECT_EQ(help(timer), program_.shell()->GetString("SID_MAHJONG_ROLLOVER2")) << "fresh: no restart note";
+  timer->Toggle();
+  room->SettingsCheckBoxChanged(dialog, first, first + MahjongRoom::kTimerBox);
+  EXPECT_TRUE(seconds->GetAt(0)->IsEnabled());
+  EXPECT_EQ(help(seconds->GetAt(3)), program_.shell()->GetString("SID_MAHJONG_ROLLOVER6"));
+  // Fresh: the timer turned on deals a new game at once without a question.
+  EXPECT_FALSE(room->SettingsNeedRestart(dialog, first));
+  room->ApplySettings(dialog, first);
+  close();
+  ASSERT_TRUE(RunUntil([&] { return Chooser() && Chooser()->IsShown(); })) << "a new game, its layout asked for";
+  ClickChooserOk();
+  ASSERT_TRUE(RunUntil([&] { return State().GetGamePhase() == 2; }));
+  EXPECT_EQ(Settings().useTimer, 1);
+  EXPECT_EQ(Settings().turnSeconds, 45);
+  EXPECT_TRUE(State().UseTimer());
+  // After a pair: another time needs a restart, the tile set does not.
+  const auto pair = FreePair();
+  ClickTile(pair.first);
+  ClickTile(pair.second);
+  WaitForPlayer();
+  ASSERT_FALSE(State().IsFresh());
+  dialog = open();
+  dialog->GetRadioButtonGroup(MahjongRoom::kTileSetGroup)->SelectById(first + MahjongRoom::kTileSetFirst + 1);
+  EXPECT_FALSE(room->SettingsNeedRestart(dialog, first));
+  EXPECT_EQ(help(dialog->GetCheckBox(first + MahjongRoom::kTimerBox)),
+            std::string(program_.shell()->GetString("SID_MAHJONG_ROLLOVER2")) + " " +
+                program_.shell()->GetString("SID_GENERIC_OPTIONWILLRESTART"));
+  dialog->GetRadioButtonGroup(MahjongRoom::kSecondsGroup)->SelectById(first + MahjongRoom::kSecondsFirst);
+  EXPECT_TRUE(room->SettingsNeedRestart(dialog, first));
+  close();
 }
