@@ -256,3 +256,65 @@ TEST(CheckersAI, OpeningRepliesFollowTheBook) {
   }
   CheckersHost::SetHuman(nullptr);
 }
+
+namespace {
+// Kings placed by search squares of player 0 (the computer, colour -1): its own and the
+// opponent's.
+void PlaceKings(CheckersState &s, std::initializer_list<int> mine, std::initializer_list<int> theirs) {
+  const char *empty[8] = {"........", "........", "........", "........",
+                          "........", "........", "........", "........"};
+  SetBoard(s, empty, 0);
+  for (int n : mine) {
+    const CheckersPoint p = CheckersAI::SquarePoint(n, 0);
+    s.position.board[p.y * 8 + p.x] = -2;
+  }
+  for (int n : theirs) {
+    const CheckersPoint p = CheckersAI::SquarePoint(n, 0);
+    s.position.board[p.y * 8 + p.x] = 2;
+  }
+  s.position.moveCount = 60;
+}
+} // namespace
+
+TEST(CheckersAI, KingEndingsFollowTheirScripts) {
+  CheckersHost::SetHuman(NobodyHuman);
+  const struct {
+    std::initializer_list<int> mine, theirs;
+    int from, to; // 0: no script applies
+  } cases[] = {
+      {{15, 18}, {9}, 15, 10},       {{15, 18}, {13}, 0, 0},        {{1, 10}, {9}, 1, 5},
+      {{23, 32}, {27}, 23, 19},      {{6, 15, 19}, {1, 28}, 6, 10}, {{14, 18, 27}, {5, 32}, 27, 23},
+      {{6, 15, 19}, {1, 20}, 0, 0},  {{15, 18, 20}, {9}, 0, 0},
+  };
+  for (const auto &c : cases) {
+    CheckersState s;
+    PlaceKings(s, c.mine, c.theirs);
+    CheckersAI ai(s);
+    for (int level : {2, 3}) {
+      CheckersPoint from, to;
+      ASSERT_TRUE(ai.GetMove(0, level, &from, &to));
+      EXPECT_EQ(ai.ScriptedFrom(), c.from) << "level " << level << " scripted " << c.from;
+      EXPECT_EQ(ai.ScriptedTo(), c.to);
+      if (c.from != 0) {
+        EXPECT_EQ(CheckersAI::PointSquare(from, 0), c.from);
+        EXPECT_EQ(CheckersAI::PointSquare(to, 0), c.to);
+      }
+    }
+  }
+  CheckersHost::SetHuman(nullptr);
+}
+
+TEST(CheckersAI, KingEndingPenaltiesKeepTheKingsOffTheEdge) {
+  CheckersHost::SetHuman(NobodyHuman);
+  // Two kings against one on 1 with no scripted row: the expert moves toward the centre.
+  CheckersState s;
+  PlaceKings(s, {14, 22}, {1});
+  CheckersAI ai(s);
+  CheckersPoint from, to;
+  ASSERT_TRUE(ai.GetMove(0, 3, &from, &to));
+  EXPECT_EQ(ai.ScriptedFrom(), 0);
+  const int dest = CheckersAI::PointSquare(to, 0);
+  for (int edge : {1, 2, 3, 4, 5, 12, 13, 20, 21, 28, 29, 30, 31, 32})
+    EXPECT_NE(dest, edge);
+  CheckersHost::SetHuman(nullptr);
+}
