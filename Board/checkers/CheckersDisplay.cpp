@@ -1,6 +1,7 @@
 #include "checkers/CheckersDisplay.h"
 #include "checkers/CheckersGame.h"
 #include "checkers/CheckersObjects.h"
+#include "checkers/CheckersPerspective.h"
 #include "checkers/CheckersPieceDisplay.h"
 #include "checkers/CheckersRoom.h"
 #include "checkers/CheckersTexts.h"
@@ -20,7 +21,7 @@
 #include <string>
 
 namespace {
-const int kBoardView = 3401000, kMarkerView = 3401002, kFrogRoomView = 3401100, kFrogBoardView = 3401101;
+const int kBoardView = 3401000, kPerspectiveView = 3401050, kPerspectiveMarker = 3401059, kMarkerView = 3401002, kFrogRoomView = 3401100, kFrogBoardView = 3401101;
 const int kFrogMarkerUp = 3401104, kFrogMarkerDown = 3401105, kFrogPriority = 3, kFrogMarkerPriority = 4;
 const int kCroak = 3011;
 const int kBoardPriority = 1, kMarkerPriority = 2;
@@ -28,6 +29,7 @@ const int kColumns[8] = {112, 163, 214, 266, 317, 368, 420, 471};
 const int kRows[8] = {10, 62, 113, 164, 216, 267, 319, 370};
 const int kSquareSize = 52;
 const int kStepSound = 5006, kJumpSound = 3042, kRefusedSound = 3401000;
+const int kPassItem = 3003004;
 
 const char *Text(const char *key) {
   Shell *shell = GetProductShell();
@@ -46,9 +48,14 @@ CheckersDisplay::~CheckersDisplay() {
   delete frogBoard_;
 }
 
-int CheckersDisplay::GetBoardType() { return gCheckersState && gCheckersState->options.boardType == 1 ? 1 : 0; }
+int CheckersDisplay::GetBoardType() {
+  const int type = gCheckersState ? static_cast<int>(gCheckersState->options.boardType) : 0;
+  return type >= 0 && type <= 2 ? type : 0;
+}
 
-int CheckersDisplay::GetPieceView(int cell) {
+int CheckersDisplay::GetPieceView(int cell, CheckersPoint square) {
+  if (GetBoardType() == 2)
+    return checkers_perspective::PieceView(square);
   if (GetBoardType() != 1)
     return 3401001;
   switch (cell) {
@@ -67,6 +74,8 @@ int CheckersDisplay::GetPieceView(int cell) {
 
 // A man faces its player's forward direction, a king the way it last moved.
 int CheckersDisplay::GetPieceCel(int cell, CheckersPoint square) {
+  if (GetBoardType() == 2)
+    return checkers_perspective::PieceCel(cell, square);
   if (GetBoardType() == 1) {
     CheckersState *state = gCheckersState;
     int facing = -1;
@@ -113,7 +122,25 @@ void CheckersDisplay::Build() {
 int CheckersDisplay::GetSquareX(CheckersPoint p) { return CheckersState::IsPointOnBoard(p) ? kColumns[p.x] + 1 : 0; }
 int CheckersDisplay::GetSquareY(CheckersPoint p) { return CheckersState::IsPointOnBoard(p) ? kRows[p.y] - 1 : 0; }
 
+int CheckersDisplay::GetSquareCentreX(CheckersPoint p) {
+  return GetBoardType() == 2 ? checkers_perspective::CentreX(p) : GetSquareX(p) + kSquareSize / 2;
+}
+
+int CheckersDisplay::GetSquareCentreY(CheckersPoint p) {
+  return GetBoardType() == 2 ? checkers_perspective::CentreY(p) : GetSquareY(p) + kSquareSize / 2;
+}
+
+int CheckersDisplay::GetPieceX(CheckersPoint square, int cell) {
+  return GetBoardType() == 2 ? checkers_perspective::PieceX(square, cell) : GetSquareX(square) + GetFrogOffsetX();
+}
+
+int CheckersDisplay::GetPieceY(CheckersPoint square, int cell) {
+  return GetBoardType() == 2 ? checkers_perspective::PieceY(square, cell) : GetSquareY(square) + GetFrogOffsetY();
+}
+
 CheckersPoint CheckersDisplay::ScreenToSquare(int x, int y) {
+  if (GetBoardType() == 2)
+    return checkers_perspective::FindSquare(x, y);
   for (int8_t sy = 0; sy < 8; ++sy)
     for (int8_t sx = 0; sx < 8; ++sx) {
       if ((sx + sy) % 2 == 0)
@@ -130,8 +157,8 @@ void CheckersDisplay::Show() {
   CheckersState *state = gCheckersState;
   if (!state)
     return;
-  const bool frogs = GetBoardType() == 1;
-  SetView(frogs ? kFrogRoomView : kBoardView);
+  const bool frogs = GetBoardType() == 1, perspective = GetBoardType() == 2;
+  SetView(frogs ? kFrogRoomView : perspective ? kPerspectiveView : kBoardView);
   SetCel(0);
   vokView::Show();
   if (frogBoard_) {
@@ -163,12 +190,16 @@ void CheckersDisplay::Show() {
   else
     Select(keep && PersonToMove() ? selected_ : kNoSquare);
   // A person may end a multiple jump early only while jumps are not compulsory.
+  const bool canPass = !state->IsMustJump() && state->position.jumper != kNoSquare && PersonToMove();
   if (pass_) {
-    if (!state->IsMustJump() && state->position.jumper != kNoSquare && PersonToMove())
+    pass_->SetPosition(554, perspective ? 173 : 376);
+    if (canPass)
       pass_->Show();
     else
       pass_->Hide();
   }
+  if (gCheckersRoom)
+    gCheckersRoom->EnableMenuItem(kPassItem, canPass);
   UpdatePlayers();
 }
 
@@ -182,18 +213,36 @@ void CheckersDisplay::Select(CheckersPoint square) {
     selection_->Hide();
     return;
   }
+  PlaceMarker(selection_, square);
+}
+
+void CheckersDisplay::PlaceMarker(vokView *marker, CheckersPoint square) {
   if (GetBoardType() == 1) {
     const bool up = CheckersState::GetPlayerDirection(gCheckersState ? gCheckersState->GetCurrentPlayer() : 0) == -1;
-    selection_->SetView(up ? kFrogMarkerUp : kFrogMarkerDown);
-    selection_->SetPriority(kFrogMarkerPriority);
-    selection_->SetPosition(GetSquareX(square) + GetFrogOffsetX(), GetSquareY(square) + GetFrogOffsetY());
+    marker->SetView(up ? kFrogMarkerUp : kFrogMarkerDown);
+    marker->SetCel(0);
+    marker->SetPriority(kFrogMarkerPriority);
+    marker->SetPosition(GetSquareX(square) + GetFrogOffsetX(), GetSquareY(square) + GetFrogOffsetY());
+  } else if (GetBoardType() == 2) {
+    // Each cel of the perspective marker frames its own square in its place.
+    marker->SetView(kPerspectiveMarker);
+    marker->SetCel(checkers_perspective::MarkerCel(square));
+    marker->SetPriority(kMarkerPriority);
+    marker->SetPosition(0, 0);
   } else {
-    selection_->SetView(kMarkerView);
-    selection_->SetPriority(kMarkerPriority);
-    selection_->SetPosition(GetSquareX(square), GetSquareY(square));
+    marker->SetView(kMarkerView);
+    marker->SetCel(0);
+    marker->SetPriority(kMarkerPriority);
+    marker->SetPosition(GetSquareX(square), GetSquareY(square));
   }
-  selection_->SetCel(0);
-  selection_->Show();
+  marker->Show();
+}
+
+// Where a dragged piece lands: its middle on the perspective board, the mouse elsewhere.
+CheckersPoint CheckersDisplay::DropSquare(const vokEvent *event) const {
+  if (GetBoardType() == 2 && dragged_)
+    return ScreenToSquare(dragged_->GetLeft() + dragged_->GetWidth() / 2, dragged_->GetTop() + dragged_->GetHeight() / 2);
+  return ScreenToSquare(event->x, event->y);
 }
 
 CheckersPieceDisplay *CheckersDisplay::FindPiece(CheckersPoint square) const {
@@ -242,19 +291,33 @@ void CheckersDisplay::HandleEvent(vokEvent *event) {
       event->claimed = true;
       moved_ = true;
       dragged_->SetPosition(event->x - dragDx_, event->y - dragDy_);
+      if (GetBoardType() == 2) {
+        // The piece shrinks and grows with the depth of the square nearest to its middle.
+        const int cell = state->GetBoardPiece(dragged_->square);
+        const CheckersPoint near = checkers_perspective::FindNearestSquare(
+            dragged_->GetLeft() + dragged_->GetWidth() / 2, dragged_->GetTop() + dragged_->GetHeight() / 2);
+        if (near != kNoSquare) {
+          dragged_->SetView(GetPieceView(cell, near));
+          dragged_->SetCel(GetPieceCel(cell, near));
+        }
+      }
     }
     break;
-  case kEventMouseReleased:
+  case kEventMouseReleased: {
     if (!dragged_)
       return;
     event->claimed = true;
+    const CheckersPoint drop = DropSquare(event);
+    const int cell = state->GetBoardPiece(dragged_->square);
     dragged_->SetPriority(10);
-    dragged_->SetPosition(GetSquareX(dragged_->square) + GetFrogOffsetX(),
-                          GetSquareY(dragged_->square) + GetFrogOffsetY());
+    dragged_->SetView(GetPieceView(cell, dragged_->square));
+    dragged_->SetCel(GetPieceCel(cell, dragged_->square));
+    dragged_->SetPosition(GetPieceX(dragged_->square, cell), GetPieceY(dragged_->square, cell));
     dragged_ = nullptr;
-    if (moved_ && square != selected_)
-      TryMove(square, true);
+    if (moved_ && drop != selected_)
+      TryMove(drop, true);
     break;
+  }
   default:
     break;
   }

@@ -25,18 +25,26 @@ public:
   CheckersPieceDisplay *FindPiece(CheckersPoint square) const;
   bool IsPassShown() const;
 
+  // The top-left of a square of the standard and frog boards (52 x 52 pixels).
   static int GetSquareX(CheckersPoint p);
   static int GetSquareY(CheckersPoint p);
-  static int GetBoardType(); // 0 standard, 1 frogs; the perspective board draws as standard
+  // The middle of a square on the current board, where a person clicks it.
+  static int GetSquareCentreX(CheckersPoint p);
+  static int GetSquareCentreY(CheckersPoint p);
+  static int GetBoardType(); // 0 standard, 1 frogs, 2 perspective
   static int GetFrogOffsetX() { return GetBoardType() == 1 ? -214 : 0; }
   static int GetFrogOffsetY() { return GetBoardType() == 1 ? -165 : 0; }
-  // The view and cel of a piece's picture on its square in the current board type.
-  static int GetPieceView(int cell);
+  // The view, cel and origin of a piece's picture on its square in the current board type.
+  static int GetPieceView(int cell, CheckersPoint square);
   static int GetPieceCel(int cell, CheckersPoint square);
+  static int GetPieceX(CheckersPoint square, int cell);
+  static int GetPieceY(CheckersPoint square, int cell);
   static CheckersPoint ScreenToSquare(int x, int y);
 
 private:
   void Select(CheckersPoint square);
+  void PlaceMarker(vokView *marker, CheckersPoint square);
+  CheckersPoint DropSquare(const vokEvent *event) const;
   void TryMove(CheckersPoint to, bool dragged);
   bool PersonToMove() const;
 

@@ -18,12 +18,18 @@ void CheckersMovePieceScript::HandleState() {
     Finish();
     return;
   }
-  if (step_ == 0)
+  const int cell = gCheckersState ? gCheckersState->GetBoardPiece(from_) : 0;
+  if (step_ == 0) {
     piece->SetPriority(20);
+    // On the perspective board the piece takes its destination's size as it sets off.
+    if (CheckersDisplay::GetBoardType() == 2) {
+      piece->SetView(CheckersDisplay::GetPieceView(cell, to_));
+      piece->SetCel(CheckersDisplay::GetPieceCel(cell, to_));
+    }
+  }
   ++step_;
-  const int dx = CheckersDisplay::GetFrogOffsetX(), dy = CheckersDisplay::GetFrogOffsetY();
-  const int x0 = CheckersDisplay::GetSquareX(from_) + dx, y0 = CheckersDisplay::GetSquareY(from_) + dy;
-  const int x1 = CheckersDisplay::GetSquareX(to_) + dx, y1 = CheckersDisplay::GetSquareY(to_) + dy;
+  const int x0 = CheckersDisplay::GetPieceX(from_, cell), y0 = CheckersDisplay::GetPieceY(from_, cell);
+  const int x1 = CheckersDisplay::GetPieceX(to_, cell), y1 = CheckersDisplay::GetPieceY(to_, cell);
   piece->SetPosition(x0 + (x1 - x0) * step_ / kSteps, y0 + (y1 - y0) * step_ / kSteps);
   if (step_ < kSteps) {
     QueueState(1, 1);

@@ -4,6 +4,7 @@
 // build/test-pictures/.
 #include "checkers/CheckersDisplay.h"
 #include "checkers/CheckersObjects.h"
+#include "checkers/CheckersPerspective.h"
 #include "checkers/CheckersPieceDisplay.h"
 #include "checkers/CheckersRoom.h"
 #include "checkers/CheckersTexts.h"
@@ -24,14 +25,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
 HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHandle(); }
 
 void ClickSquare(GamehallSandbox &program, CheckersPoint p) {
-  InjectClick(Handle(), CheckersDisplay::GetSquareX(p) + 26, CheckersDisplay::GetSquareY(p) + 26);
+  InjectClick(Handle(), CheckersDisplay::GetSquareCentreX(p), CheckersDisplay::GetSquareCentreY(p));
   program.RunFrames(1);
 }
 
@@ -272,6 +276,7 @@ TEST_F(CheckersInGamehall, PassEndsAMultipleJumpOnlyWhileJumpsAreNotCompulsory) 
     gCheckersRoom->QueueTurnStep(0);
     program_.RunFrames(2);
     EXPECT_EQ(gCheckersDisplay->IsPassShown(), !mustJump);
+    EXPECT_EQ(gCheckersRoom->IsMenuItemEnabled(3003004), !mustJump) << "the Pass item follows the button";
     gCheckersRoom->ButtonPressed(CheckersDisplay::kPassButton);
     program_.RunFrames(2);
     EXPECT_EQ(gCheckersState->GetCurrentPlayer(), mustJump ? 0 : 1) << "must jump " << mustJump;
@@ -280,4 +285,91 @@ TEST_F(CheckersInGamehall, PassEndsAMultipleJumpOnlyWhileJumpsAreNotCompulsory) 
     program_.shell()->NewRoom(1000);
     program_.RunFrames(5);
   }
+}
+
+TEST(CheckersPerspective, SquaresAgreeWithShapelyOffTheirEdgesAndNeverOverlap) {
+  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "checkers-perspective";
+  std::filesystem::create_directories(dir);
+  {
+    std::ofstream squares(dir / "squares.txt"), points(dir / "points.txt");
+    int32_t c[8];
+    for (int8_t y = 0; y < 8; ++y)
+      for (int8_t x = 0; x < 8; ++x)
+        if (checkers_perspective::GetCorners({x, y}, c)) {
+          squares << int(x) << ' ' << int(y);
+          for (int32_t v : c)
+            squares << ' ' << v;
+          squares << '\n';
+        }
+    for (int py = 150; py < 400; py += 2)
+      for (int px = 0; px < 640; px += 3) {
+        const CheckersPoint p = checkers_perspective::FindSquare(px, py);
+        points << px << ' ' << py << ' ' << int(p.x) << ' ' << int(p.y) << '\n';
+      }
+  }
+  const std::string command = "/usr/bin/python3 " VOK_SOURCE_DIR "/tests/Board/checkers/room/perspective_check.py " +
+                              (dir / "squares.txt").string() + " " + (dir / "points.txt").string();
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  // Light squares and points off the board find nothing.
+  EXPECT_EQ(checkers_perspective::FindSquare(10, 10), kNoSquare);
+  EXPECT_EQ(checkers_perspective::FindSquare(140, 174), kNoSquare); // light square (0, 0)
+  EXPECT_EQ(checkers_perspective::FindNearestSquare(0, 479), (CheckersPoint{0, 7}));
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(CheckersInGamehall, PerspectivePiecesSitOnTheirSquaresAndGrowTowardTheFront) {
+  SetOptions(1, 2);
+  OpenCheckers();
+  ASSERT_TRUE(RunUntilPersonToMove());
+  CheckersPieceDisplay *piece = gCheckersDisplay->FindPiece({0, 5});
+  ASSERT_NE(piece, nullptr);
+  int lastWidth[4] = {};
+  for (int8_t y = 0; y < 8; ++y)
+    for (int8_t x = 0; x < 8; ++x) {
+      if ((x + y) % 2 == 0)
+        continue;
+      int kind = 0;
+      for (int cell : {-1, 1, -2, 2}) {
+        piece->SetPiece(0, {x, y}, cell);
+        // The middle of the piece's base stands on its own square.
+        const int cx = piece->GetLeft() + piece->GetWidth() / 2, base = piece->GetTop() + piece->GetHeight() - 3;
+        EXPECT_EQ(checkers_perspective::FindSquare(cx, base), (CheckersPoint{x, y}))
+            << "cell " << cell << " on " << int(x) << "," << int(y);
+        EXPECT_LE(std::abs(cx - checkers_perspective::CentreX({x, y})), 2);
+        if (x == 0 || x == 1)
+          EXPECT_GE(piece->GetWidth(), lastWidth[kind]) << "a row nearer the front is no smaller";
+        if (x == 0 || x == 1)
+          lastWidth[kind] = piece->GetWidth();
+        ++kind;
+      }
+    }
+  gCheckersRoom->QueueTurnStep(0);
+  program_.RunFrames(2);
+  Snap("checkers-perspective-start");
+
+  // A man dragged from the middle toward the front grows on the way and goes back.
+  piece = gCheckersDisplay->FindPiece({2, 5});
+  ASSERT_NE(piece, nullptr);
+  const int width = piece->GetWidth();
+  const int ax = CheckersDisplay::GetSquareCentreX({2, 5}), ay = CheckersDisplay::GetSquareCentreY({2, 5});
+  PostMessageA(Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(ax, ay));
+  PostMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ax, ay));
+  program_.RunFrames(1);
+  PostMessageA(Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ax - 40, ay + 90));
+  program_.RunFrames(1);
+  EXPECT_GT(piece->GetWidth(), width) << "nearer the front it is larger";
+  Snap("checkers-perspective-drag");
+  PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(ax - 40, ay + 90));
+  program_.RunFrames(1);
+  EXPECT_EQ(piece->GetWidth(), width) << "refused, it is back on its square";
+  EXPECT_EQ(gCheckersState->GetBoardPiece({2, 5}), -1);
+
+  // A move by clicks glides to the square and is made there.
+  program_.RunFrames(90);
+  ClickSquare(program_, {2, 5});
+  ClickSquare(program_, {3, 4});
+  program_.RunFrames(12);
+  EXPECT_EQ(gCheckersState->GetBoardPiece({3, 4}), -1);
+  ASSERT_TRUE(RunUntilPersonToMove());
+  Snap("checkers-perspective-moves");
 }
