@@ -4,6 +4,7 @@
 #include "checkers/CheckersPerspective.h"
 #include "checkers/CheckersPieceDisplay.h"
 #include "checkers/CheckersRoom.h"
+#include "checkers/CheckersStandingsDialog.h"
 #include "checkers/CheckersTexts.h"
 #include "checkers/rules/CheckersState.h"
 #include "platform/hostcalls.h"
@@ -15,7 +16,6 @@
 #include "voklib/vokplane.h"
 #include "voklib/vokscript.h"
 #include "voklib/vokshell.h"
-#include "win32/msgbox.h"
 
 #include <cstdlib>
 #include <string>
@@ -31,10 +31,6 @@ const int kSquareSize = 52;
 const int kStepSound = 5006, kJumpSound = 3042, kRefusedSound = 3401000;
 const int kPassItem = 3003004;
 
-const char *Text(const char *key) {
-  Shell *shell = GetProductShell();
-  return shell ? shell->GetString(key) : key;
-}
 } // namespace
 
 CheckersDisplay::CheckersDisplay() = default;
@@ -46,6 +42,8 @@ CheckersDisplay::~CheckersDisplay() {
   }
   delete selection_;
   delete frogBoard_;
+  if (standings_)
+    standings_->Dispose(); // the shell deletes it at the end of the tick
 }
 
 int CheckersDisplay::GetBoardType() {
@@ -364,20 +362,20 @@ void CheckersDisplay::UpdatePlayers() {
     }
 }
 
+// The dialog is made when it is shown: a plane, even hidden, stands in the way of the board's
+// input.
 void CheckersDisplay::ShowStandings() {
-  Shell *shell = GetProductShell();
-  CheckersState *state = gCheckersState;
-  if (!shell || !state)
-    return;
-  std::string result;
-  if (state->position.result == 5)
-    result = Text("SID_CHECKERS_DRAW");
-  else
-    result = FormatCheckersName(Text("SID_CHECKERS_WINS_FORMAT"),
-                                shell->GetPlayerName(state->HasPlayerZeroWon() ? 0 : 1));
-  ShowMessageBox(result.c_str(), Text("SID_CHECKERS_GAMEOVER"), MB_OK);
-  if (gCheckersRoom)
-    gCheckersRoom->QueueTurnStep(0);
+  if (!standings_) {
+    standings_ = new CheckersStandingsDialog;
+    standings_->CreateControls();
+  }
+  standings_->ShowResult();
+}
+
+void CheckersDisplay::CloseStandings() {
+  if (standings_)
+    standings_->Dispose(); // the shell deletes it at the end of the tick
+  standings_ = nullptr;
 }
 
 void CheckersDisplay::StopAll() {

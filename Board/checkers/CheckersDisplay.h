@@ -5,6 +5,7 @@
 #include "voklib/vokview.h"
 
 class CheckersPieceDisplay;
+class CheckersStandingsDialog;
 class vokButton;
 
 class CheckersDisplay : public vokView {
@@ -18,12 +19,14 @@ public:
   void HandleEvent(vokEvent *event) override;
   void UpdatePlayers();
   void ShowStandings();
+  void CloseStandings();
   void StopAll();
   void HandleButton(int id);
   void PlayMoveSound(CheckersPoint from, CheckersPoint to);
   void ShowIllegalMove(int reason);
   CheckersPieceDisplay *FindPiece(CheckersPoint square) const;
   bool IsPassShown() const;
+  CheckersStandingsDialog *GetStandingsDialog() const { return standings_; }
 
   // The top-left of a square of the standard and frog boards (52 x 52 pixels).
   static int GetSquareX(CheckersPoint p);
@@ -52,6 +55,7 @@ private:
   vokView *selection_ = nullptr;
   vokView *frogBoard_ = nullptr;
   vokButton *pass_ = nullptr; // belongs to the main plane
+  CheckersStandingsDialog *standings_ = nullptr; // disposed with the display
   CheckersPoint selected_ = kNoSquare;
   CheckersPieceDisplay *dragged_ = nullptr;
   int dragDx_ = 0, dragDy_ = 0;

@@ -7,6 +7,7 @@
 #include "checkers/CheckersPerspective.h"
 #include "checkers/CheckersPieceDisplay.h"
 #include "checkers/CheckersRoom.h"
+#include "checkers/CheckersStandingsDialog.h"
 #include "checkers/CheckersTexts.h"
 #include "checkers/rules/CheckersMoves.h"
 #include "checkers/rules/CheckersRecords.h"
@@ -83,6 +84,21 @@ protected:
     SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath(name));
   }
 
+  // The standings of the game just ended name the winner or the draw; OK goes on.
+  void CheckStandingsAndGoOn(const char *picture) {
+    CheckersStandingsDialog *dialog = gCheckersDisplay->GetStandingsDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->IsShown());
+    const std::string text = dialog->GetResultText();
+    const bool named = text.find(program_.shell()->GetPlayerName(0)) != std::string::npos ||
+                       text.find(program_.shell()->GetPlayerName(1)) != std::string::npos;
+    EXPECT_TRUE(named || text == program_.shell()->GetString("SID_CHECKERS_WINS_DRAW")) << text;
+    Snap(picture);
+    dialog->ButtonPressed(0);
+    program_.RunFrames(2);
+    EXPECT_EQ(gCheckersDisplay->GetStandingsDialog(), nullptr);
+  }
+
   GamehallSandbox program_;
 };
 } // namespace
@@ -95,8 +111,8 @@ TEST_F(CheckersInGamehall, APersonPlaysTheComputerToTheEndAtEachSkill) {
     const uint32_t gameNumber = gCheckersState->position.gameNumber;
     int moves = 0;
     while (gCheckersState->position.gameNumber == gameNumber) {
-      if (!RunUntilPersonToMove(3000))
-        break; // the game ended: its standings came and went
+      if (!RunUntilPersonToMove(3000) || gCheckersState->position.gameNumber != gameNumber)
+        break; // the game ended: its standings are shown
       const auto legal = ListCheckersSingleMoves(*gCheckersState);
       ASSERT_FALSE(legal.empty());
       const uint32_t before = gCheckersState->position.moveCount;
@@ -104,7 +120,7 @@ TEST_F(CheckersInGamehall, APersonPlaysTheComputerToTheEndAtEachSkill) {
       ClickSquare(program_, legal.front().second);
       program_.RunFrames(12); // the move slides into place
       ASSERT_GT(gCheckersState->position.moveCount, before)
-          << "the clicks made the move " << int(legal.front().first.x) << "," << int(legal.front().first.y) << " to "
+          << "skill " << skill << " move " << moves << ": the clicks made the move " << int(legal.front().first.x) << "," << int(legal.front().first.y) << " to "
           << int(legal.front().second.x) << "," << int(legal.front().second.y) << " jumper "
           << int(gCheckersState->position.jumper.x);
       if (++moves == 4)
@@ -112,6 +128,7 @@ TEST_F(CheckersInGamehall, APersonPlaysTheComputerToTheEndAtEachSkill) {
       ASSERT_LT(moves, 300);
     }
     EXPECT_NE(gCheckersState->position.gameNumber, gameNumber) << "the game ended and the next was set up";
+    CheckStandingsAndGoOn(("checkers-standings-skill-" + std::to_string(skill)).c_str());
     const CheckersSettings s = ReadCheckersSettings(program_.shell()->GetMainPlayerGameSettings(kCheckersGameId));
     EXPECT_EQ(s.played, static_cast<uint32_t>(skill));
     program_.shell()->NewRoom(1000);
@@ -216,8 +233,9 @@ TEST_F(CheckersInGamehall, TheOptionsPageShowsAndStoresTheOptions) {
   // blocks; the options reach the rules all the same.
   EXPECT_EQ(gCheckersState->options.skill, 3u);
   EXPECT_EQ(gCheckersState->options.boardType, 1u);
-  if (const uint8_t *block = program_.shell()->GetMainPlayerGameSettings(kCheckersGameId))
+  if (const uint8_t *block = program_.shell()->GetMainPlayerGameSettings(kCheckersGameId)) {
     EXPECT_EQ(ReadCheckersSettings(block).skill, 3u);
+  }
 }
 
 TEST_F(CheckersInGamehall, SeatColoursFollowEachOtherAndAChangeRestartsWithTheOtherSideFirst) {
@@ -336,10 +354,10 @@ TEST_F(CheckersInGamehall, PerspectivePiecesSitOnTheirSquaresAndGrowTowardTheFro
         EXPECT_EQ(checkers_perspective::FindSquare(cx, base), (CheckersPoint{x, y}))
             << "cell " << cell << " on " << int(x) << "," << int(y);
         EXPECT_LE(std::abs(cx - checkers_perspective::CentreX({x, y})), 2);
-        if (x == 0 || x == 1)
+        if (x == 0 || x == 1) {
           EXPECT_GE(piece->GetWidth(), lastWidth[kind]) << "a row nearer the front is no smaller";
-        if (x == 0 || x == 1)
           lastWidth[kind] = piece->GetWidth();
+        }
         ++kind;
       }
     }
