@@ -1,5 +1,7 @@
 #include "checkers/CheckersDisplay.h"
 #include "checkers/CheckersGame.h"
+#include "checkers/CheckersDisplayScript.h"
+#include "checkers/CheckersFlyScript.h"
 #include "checkers/CheckersObjects.h"
 #include "checkers/CheckersPerspective.h"
 #include "checkers/CheckersPieceDisplay.h"
@@ -7,10 +9,12 @@
 #include "checkers/CheckersStandingsDialog.h"
 #include "checkers/CheckersTexts.h"
 #include "checkers/rules/CheckersState.h"
+#include "platform/globals.h"
 #include "platform/hostcalls.h"
 #include "shell/Character.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
+#include "voklib/vokactor.h"
 #include "voklib/vokbutton.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokplane.h"
@@ -30,6 +34,8 @@ const int kRows[8] = {10, 62, 113, 164, 216, 267, 319, 370};
 const int kSquareSize = 52;
 const int kStepSound = 5006, kJumpSound = 3042, kRefusedSound = 3401000;
 const int kPassItem = 3003004;
+const int kRippleView = 3401121, kEdgeRippleView = 3401126, kFlyView = 3401220;
+const int kRipplePriority = 2, kFlyPriority = 2000;
 
 } // namespace
 
@@ -42,6 +48,11 @@ CheckersDisplay::~CheckersDisplay() {
   }
   delete selection_;
   delete frogBoard_;
+  for (vokView *&ripple : ripples_) {
+    delete ripple;
+    ripple = nullptr;
+  }
+  delete fly_;
   if (standings_)
     standings_->Dispose(); // the shell deletes it at the end of the tick
 }
@@ -115,6 +126,21 @@ void CheckersDisplay::Build() {
     frogBoard_->Init(kFrogBoardView, 0, 0, kFrogPriority, -1);
     frogBoard_->Hide();
   }
+  for (vokView *&ripple : ripples_)
+    if (!ripple) {
+      ripple = new vokView;
+      ripple->Init(kRippleView, 0, 0, kRipplePriority, -1);
+      ripple->Hide();
+    }
+  if (!fly_) {
+    fly_ = new vokActor;
+    fly_->Init(kFlyView, 0, 0, kFlyPriority, -1);
+    fly_->Hide();
+    fly_->SetScript(new CheckersFlyScript);
+  }
+  croaking_ = flyEaten_ = false;
+  if (!GetScript())
+    SetScript(new CheckersDisplayScript);
 }
 
 int CheckersDisplay::GetSquareX(CheckersPoint p) { return CheckersState::IsPointOnBoard(p) ? kColumns[p.x] + 1 : 0; }
@@ -164,6 +190,13 @@ void CheckersDisplay::Show() {
       frogBoard_->Show();
     else
       frogBoard_->Hide();
+  }
+  if (!frogs) {
+    if (fly_)
+      fly_->Hide();
+    for (vokView *ripple : ripples_)
+      if (ripple)
+        ripple->Hide();
   }
   int used = 0;
   for (int8_t y = 0; y < 8; ++y)
@@ -391,6 +424,38 @@ void CheckersDisplay::StopAll() {
     if (piece)
       piece->SetMotion(nullptr);
   dragged_ = nullptr;
+  for (vokView *ripple : ripples_)
+    if (ripple)
+      ripple->Hide();
+  if (fly_) {
+    fly_->SetMotion(nullptr);
+    if (vokScript *fly = fly_->GetScript())
+      fly->QueueState(0, 0);
+  }
+  flyEaten_ = false;
+}
+
+// A ripple starts under a frog, or, without one, where the ripple before it is. Skipped on
+// a copy run from the hard disk.
+void CheckersDisplay::ShowRipple(int index, CheckersPieceDisplay *piece) {
+  vokView *ripple = GetRipple(index);
+  if (gFramework.fullCopy || !ripple)
+    return;
+  if (piece) {
+    const CheckersPoint p = piece->square;
+    ripple->SetPosition(piece->GetX(), piece->GetY());
+    ripple->SetView(p.x == 0 || (p.x < 4 && p.y < 4) ? kEdgeRippleView : kRippleView);
+  } else if (vokView *before = GetRipple(index - 1)) {
+    ripple->SetPosition(before->GetX(), before->GetY());
+    ripple->SetView(kRippleView);
+  }
+  ripple->SetCel(0);
+  ripple->Show();
+}
+
+int CheckersDisplay::GetFrogJumpView(CheckersPoint square) {
+  const int cell = gCheckersState ? gCheckersState->GetBoardPiece(square) : -1;
+  return 3401200 + (CheckersState::IsPieceKing(cell) ? 1 : 0) + (CheckersState::GetPieceColor(cell) == 1 ? 2 : 0);
 }
 
 void CheckersDisplay::HandleButton(int id) {

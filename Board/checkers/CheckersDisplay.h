@@ -2,15 +2,17 @@
 // moves, plays the move sounds and shows the result of a finished game.
 #pragma once
 #include "checkers/rules/CheckersPosition.h"
-#include "voklib/vokview.h"
+#include "voklib/vokprop.h"
 
 class CheckersPieceDisplay;
 class CheckersStandingsDialog;
+class vokActor;
 class vokButton;
 
-class CheckersDisplay : public vokView {
+class CheckersDisplay : public vokProp {
 public:
   static constexpr int kPassButton = 100;
+  static constexpr int kRipples = 6;
 
   CheckersDisplay();
   ~CheckersDisplay() override;
@@ -27,6 +29,19 @@ public:
   CheckersPieceDisplay *FindPiece(CheckersPoint square) const;
   bool IsPassShown() const;
   CheckersStandingsDialog *GetStandingsDialog() const { return standings_; }
+
+  // The frog board's idle life: ripples, the fly, and the flags that keep a croak and the
+  // fly's meal apart.
+  void ShowRipple(int index, CheckersPieceDisplay *piece);
+  vokView *GetRipple(int index) const { return index >= 0 && index < kRipples ? ripples_[index] : nullptr; }
+  vokActor *GetFly() const { return fly_; }
+  CheckersPieceDisplay *GetPiece(int index) const { return index >= 0 && index < 24 ? pieces_[index] : nullptr; }
+  bool IsCroaking() const { return croaking_; }
+  void SetCroaking(bool on) { croaking_ = on; }
+  bool IsFlyEaten() const { return flyEaten_; }
+  void SetFlyEaten(bool on) { flyEaten_ = on; }
+  // The captured frog's animation for the frog on a square.
+  static int GetFrogJumpView(CheckersPoint square);
 
   // The top-left of a square of the standard and frog boards (52 x 52 pixels).
   static int GetSquareX(CheckersPoint p);
@@ -56,6 +71,9 @@ private:
   vokView *frogBoard_ = nullptr;
   vokButton *pass_ = nullptr; // belongs to the main plane
   CheckersStandingsDialog *standings_ = nullptr; // disposed with the display
+  vokView *ripples_[kRipples] = {};
+  vokActor *fly_ = nullptr;
+  bool croaking_ = false, flyEaten_ = false;
   CheckersPoint selected_ = kNoSquare;
   CheckersPieceDisplay *dragged_ = nullptr;
   int dragDx_ = 0, dragDy_ = 0;

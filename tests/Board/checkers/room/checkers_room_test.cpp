@@ -2,6 +2,7 @@
 // plays the computer by clicks and drags to the end of a game at each skill, saves resume
 // in the middle of a multiple jump and damaged saves are refused. Pictures go to
 // build/test-pictures/.
+#include "checkersroom.h"
 #include "checkers/CheckersDisplay.h"
 #include "checkers/CheckersObjects.h"
 #include "checkers/CheckersPerspective.h"
@@ -32,76 +33,7 @@
 #include <fstream>
 #include <string>
 
-namespace {
-HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHandle(); }
-
-void ClickSquare(GamehallSandbox &program, CheckersPoint p) {
-  InjectClick(Handle(), CheckersDisplay::GetSquareCentreX(p), CheckersDisplay::GetSquareCentreY(p));
-  program.RunFrames(1);
-}
-
-class CheckersInGamehall : public ::testing::Test {
-protected:
-  void SetUp() override {
-    program_.Start();
-    program_.SignInMainPlayer("Ada");
-  }
-
-  void SetOptions(int skill, int boardType, int colour = -1) {
-    uint8_t *block = program_.shell()->GetMainPlayerGameSettings(kCheckersGameId);
-    ASSERT_NE(block, nullptr);
-    CheckersSettings s = ReadCheckersSettings(block);
-    s.skill = static_cast<uint32_t>(skill);
-    s.boardType = static_cast<uint32_t>(boardType);
-    s.colour = colour;
-    s.alternate = 0;
-    WriteCheckersSettings(s, block);
-  }
-
-  void OpenCheckers() {
-    program_.shell()->StartGame(kCheckersGameId, -1);
-    program_.RunFrames(10);
-    ASSERT_EQ(program_.shell()->GetCurrentRoomNum(), kCheckersGameId);
-    ASSERT_NE(gCheckersState, nullptr);
-  }
-
-  bool PersonToMove() {
-    return gCheckersState && !gCheckersRoom->IsScriptBusy() && !gCheckersState->IsGameFinished() &&
-           program_.shell()->IsPlayerHuman(gCheckersState->GetCurrentPlayer());
-  }
-
-  bool RunUntilPersonToMove(int limit = 3000) {
-    for (int i = 0; i < limit; ++i) {
-      if (PersonToMove())
-        return true;
-      program_.RunFrames(1);
-    }
-    return false;
-  }
-
-  void Snap(const char *name) {
-    gApplication->GetWindow()->RedrawAll();
-    SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath(name));
-  }
-
-  // The standings of the game just ended name the winner or the draw; OK goes on.
-  void CheckStandingsAndGoOn(const char *picture) {
-    CheckersStandingsDialog *dialog = gCheckersDisplay->GetStandingsDialog();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(dialog->IsShown());
-    const std::string text = dialog->GetResultText();
-    const bool named = text.find(program_.shell()->GetPlayerName(0)) != std::string::npos ||
-                       text.find(program_.shell()->GetPlayerName(1)) != std::string::npos;
-    EXPECT_TRUE(named || text == program_.shell()->GetString("SID_CHECKERS_WINS_DRAW")) << text;
-    Snap(picture);
-    dialog->ButtonPressed(0);
-    program_.RunFrames(2);
-    EXPECT_EQ(gCheckersDisplay->GetStandingsDialog(), nullptr);
-  }
-
-  GamehallSandbox program_;
-};
-} // namespace
+using namespace checkers_room_test;
 
 TEST_F(CheckersInGamehall, APersonPlaysTheComputerToTheEndAtEachSkill) {
   for (int skill = 1; skill <= 3; ++skill) {
@@ -118,7 +50,7 @@ TEST_F(CheckersInGamehall, APersonPlaysTheComputerToTheEndAtEachSkill) {
       const uint32_t before = gCheckersState->position.moveCount;
       ClickSquare(program_, legal.front().first);
       ClickSquare(program_, legal.front().second);
-      program_.RunFrames(12); // the move slides into place
+      WaitForAnimation(); // the move glides or hops into place
       ASSERT_GT(gCheckersState->position.moveCount, before)
           << "skill " << skill << " move " << moves << ": the clicks made the move " << int(legal.front().first.x) << "," << int(legal.front().first.y) << " to "
           << int(legal.front().second.x) << "," << int(legal.front().second.y) << " jumper "
@@ -198,7 +130,7 @@ TEST_F(CheckersInGamehall, SavedMidMultipleJumpResumesAndDamagedSavesAreRefused)
   EXPECT_EQ(gCheckersState->position.jumper, (CheckersPoint{2, 3}));
   ASSERT_TRUE(PersonToMove());
   ClickSquare(program_, {4, 1}); // the jumper is already picked up
-  program_.RunFrames(12);
+  WaitForAnimation();
   EXPECT_EQ(gCheckersState->GetBoardPiece({4, 1}), -1);
   EXPECT_EQ(gCheckersState->GetBoardPiece({3, 2}), 0);
 
@@ -386,7 +318,7 @@ TEST_F(CheckersInGamehall, PerspectivePiecesSitOnTheirSquaresAndGrowTowardTheFro
   program_.RunFrames(90);
   ClickSquare(program_, {2, 5});
   ClickSquare(program_, {3, 4});
-  program_.RunFrames(12);
+  WaitForAnimation();
   EXPECT_EQ(gCheckersState->GetBoardPiece({3, 4}), -1);
   ASSERT_TRUE(RunUntilPersonToMove());
   Snap("checkers-perspective-moves");
