@@ -5,6 +5,7 @@
 #include "checkers/CheckersObjects.h"
 #include "checkers/CheckersPerspective.h"
 #include "checkers/CheckersPieceDisplay.h"
+#include "checkers/CheckersPlayerDisplay.h"
 #include "checkers/CheckersRoom.h"
 #include "checkers/CheckersStandingsDialog.h"
 #include "checkers/CheckersTexts.h"
@@ -39,7 +40,10 @@ const int kRipplePriority = 2, kFlyPriority = 2000;
 
 } // namespace
 
-CheckersDisplay::CheckersDisplay() = default;
+CheckersDisplay::CheckersDisplay() {
+  for (int seat = 0; seat < 2; ++seat)
+    seats_[seat].SetSeat(seat);
+}
 
 CheckersDisplay::~CheckersDisplay() {
   for (CheckersPieceDisplay *&piece : pieces_) {
@@ -384,15 +388,19 @@ void CheckersDisplay::PlayMoveSound(CheckersPoint from, CheckersPoint to) {
 }
 
 void CheckersDisplay::UpdatePlayers() {
-  Shell *shell = GetProductShell();
-  if (!shell || !gCheckersRoom)
-    return;
-  for (int seat = 0; seat < 2; ++seat)
-    if (Player *player = shell->GetSeatPlayer(seat); player && player->GetCharacter()) {
-      Character *character = player->GetCharacter();
-      character->SetPriority(100);
-      character->SetPosition(gCheckersRoom->GetSeatX(seat), gCheckersRoom->GetSeatY(seat));
-    }
+  for (CheckersPlayerDisplay &seat : seats_)
+    seat.Update();
+}
+
+void CheckersDisplay::Hide() {
+  vokProp::Hide();
+  if (selection_)
+    selection_->Hide();
+  for (CheckersPieceDisplay *piece : pieces_)
+    if (piece)
+      piece->Hide();
+  for (CheckersPlayerDisplay &seat : seats_)
+    seat.Hide();
 }
 
 // The dialog is made when it is shown: a plane, even hidden, stands in the way of the board's

@@ -1,6 +1,7 @@
 // The board on the screen: it draws the position, turns a person's clicks and drags into
 // moves, plays the move sounds and shows the result of a finished game.
 #pragma once
+#include "checkers/CheckersPlayerDisplay.h"
 #include "checkers/rules/CheckersPosition.h"
 #include "voklib/vokprop.h"
 
@@ -19,6 +20,7 @@ public:
   void Build(); // the board picture, the pieces and the markers, attached to the current plane
   void Show() override;
   void HandleEvent(vokEvent *event) override;
+  void Hide() override; // the markers, the pieces and both seats
   void UpdatePlayers();
   void ShowStandings();
   void CloseStandings();
@@ -71,6 +73,7 @@ private:
   vokView *frogBoard_ = nullptr;
   vokButton *pass_ = nullptr; // belongs to the main plane
   CheckersStandingsDialog *standings_ = nullptr; // disposed with the display
+  CheckersPlayerDisplay seats_[2];
   vokView *ripples_[kRipples] = {};
   vokActor *fly_ = nullptr;
   bool croaking_ = false, flyEaten_ = false;
