@@ -51,6 +51,7 @@ CheckersDisplay::~CheckersDisplay() {
     piece = nullptr;
   }
   delete selection_;
+  delete target_;
   delete frogBoard_;
   for (vokView *&ripple : ripples_) {
     delete ripple;
@@ -115,11 +116,12 @@ void CheckersDisplay::Build() {
   for (CheckersPieceDisplay *&piece : pieces_)
     if (!piece)
       piece = new CheckersPieceDisplay;
-  if (!selection_) {
-    selection_ = new vokView;
-    selection_->Init(kMarkerView, 0, 0, kMarkerPriority, -1);
-    selection_->Hide();
-  }
+  for (vokView **marker : {&selection_, &target_})
+    if (!*marker) {
+      *marker = new vokView;
+      (*marker)->Init(kMarkerView, 0, 0, kMarkerPriority, -1);
+      (*marker)->Hide();
+    }
   if (vokPlane *plane = gShell ? gShell->GetMainPlane() : nullptr; plane && !pass_) {
     pass_ = plane->AddButton(nullptr, kPassButton, 3401004, 554, 376, 3, "", 31, 31, 31, 31, 0);
     if (pass_)
@@ -224,6 +226,14 @@ void CheckersDisplay::Show() {
     Select(state->position.jumper);
   else
     Select(keep && PersonToMove() ? selected_ : kNoSquare);
+  // With nothing picked up the markers show the last move.
+  const CheckersPoint lastFrom = state->position.lastFrom, lastTo = state->position.lastTo;
+  if (target_)
+    target_->Hide();
+  if (selected_ == kNoSquare && CheckersState::IsPointOnBoard(lastFrom) && CheckersState::IsPointOnBoard(lastTo)) {
+    PlaceMarker(selection_, lastFrom, lastFrom.y > lastTo.y);
+    PlaceMarker(target_, lastTo, FacesUp(lastTo));
+  }
   // A person may end a multiple jump early only while jumps are not compulsory.
   const bool canPass = !state->IsMustJump() && state->position.jumper != kNoSquare && PersonToMove();
   if (pass_) {
@@ -248,12 +258,25 @@ void CheckersDisplay::Select(CheckersPoint square) {
     selection_->Hide();
     return;
   }
-  PlaceMarker(selection_, square);
+  PlaceMarker(selection_, square, FacesUp(square));
 }
 
-void CheckersDisplay::PlaceMarker(vokView *marker, CheckersPoint square) {
+// Whether the frog on a square faces up the screen: a man its player's way, a king the way
+// it last moved; an empty square the way of the player to move.
+bool CheckersDisplay::FacesUp(CheckersPoint square) {
+  CheckersState *state = gCheckersState;
+  if (!state)
+    return true;
+  const int cell = state->GetBoardPiece(square);
+  if (cell == 0)
+    return CheckersState::GetPlayerDirection(state->GetCurrentPlayer()) == -1;
+  return GetPieceCel(cell, square) == 15;
+}
+
+void CheckersDisplay::PlaceMarker(vokView *marker, CheckersPoint square, bool up) {
+  if (!marker)
+    return;
   if (GetBoardType() == 1) {
-    const bool up = CheckersState::GetPlayerDirection(gCheckersState ? gCheckersState->GetCurrentPlayer() : 0) == -1;
     marker->SetView(up ? kFrogMarkerUp : kFrogMarkerDown);
     marker->SetCel(0);
     marker->SetPriority(kFrogMarkerPriority);
@@ -336,6 +359,12 @@ void CheckersDisplay::HandleEvent(vokEvent *event) {
           dragged_->SetCel(GetPieceCel(cell, near));
         }
       }
+      // The target marker shows where the piece may land.
+      const CheckersPoint drop = DropSquare(event);
+      if (target_ && drop != kNoSquare && state->IsMoveLegal(state->GetCurrentPlayer(), dragged_->square, drop))
+        PlaceMarker(target_, drop, FacesUp(dragged_->square));
+      else if (target_)
+        target_->Hide();
     }
     break;
   case kEventMouseReleased: {
@@ -344,6 +373,8 @@ void CheckersDisplay::HandleEvent(vokEvent *event) {
     event->claimed = true;
     const CheckersPoint drop = DropSquare(event);
     const int cell = state->GetBoardPiece(dragged_->square);
+    if (target_)
+      target_->Hide();
     dragged_->SetPriority(10);
     dragged_->SetView(GetPieceView(cell, dragged_->square));
     dragged_->SetCel(GetPieceCel(cell, dragged_->square));
@@ -396,6 +427,8 @@ void CheckersDisplay::Hide() {
   vokProp::Hide();
   if (selection_)
     selection_->Hide();
+  if (target_)
+    target_->Hide();
   for (CheckersPieceDisplay *piece : pieces_)
     if (piece)
       piece->Hide();

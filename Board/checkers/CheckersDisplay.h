@@ -30,6 +30,8 @@ public:
   void ShowIllegalMove(int reason);
   CheckersPieceDisplay *FindPiece(CheckersPoint square) const;
   bool IsPassShown() const;
+  const vokView *GetSelectionMarker() const { return selection_; }
+  const vokView *GetTargetMarker() const { return target_; }
   CheckersStandingsDialog *GetStandingsDialog() const { return standings_; }
 
   // The frog board's idle life: ripples, the fly, and the flags that keep a croak and the
@@ -63,13 +65,15 @@ public:
 
 private:
   void Select(CheckersPoint square);
-  void PlaceMarker(vokView *marker, CheckersPoint square);
+  void PlaceMarker(vokView *marker, CheckersPoint square, bool facingUp);
+  static bool FacesUp(CheckersPoint square);
   CheckersPoint DropSquare(const vokEvent *event) const;
   void TryMove(CheckersPoint to, bool dragged);
   bool PersonToMove() const;
 
   CheckersPieceDisplay *pieces_[24] = {};
   vokView *selection_ = nullptr;
+  vokView *target_ = nullptr;
   vokView *frogBoard_ = nullptr;
   vokButton *pass_ = nullptr; // belongs to the main plane
   CheckersStandingsDialog *standings_ = nullptr; // disposed with the display

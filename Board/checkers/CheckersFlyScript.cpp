@@ -125,8 +125,9 @@ bool CheckersFlyScript::TryCatch(CheckersPieceDisplay *frog, vokActor *fly) {
   if (RandomNumber(4) == 0)
     return false; // it got away
   frog_ = frog;
-  savedView_ = frog->GetView();
-  savedCel_ = frog->GetCel();
+  // Its own picture, not the one it shows: a croaking frog would keep its croak after the meal.
+  savedView_ = CheckersDisplay::GetPieceView(cell, frog->square);
+  savedCel_ = CheckersDisplay::GetPieceCel(cell, frog->square);
   frog->SetView(kCatchView + (d == 1 ? 1 : 0) + (CheckersState::GetPieceColor(cell) != -1 ? 2 : 0));
   frog->SetCel(1);
   return true;

@@ -97,6 +97,12 @@ TEST_F(CheckersInGamehall, ADragMakesTheMoveAndAWrongDropPutsThePieceBack) {
   drag(from, to);
   EXPECT_EQ(gCheckersState->GetBoardPiece(to), -1) << "the drop made the move at once";
   EXPECT_EQ(gCheckersState->GetBoardPiece(from), 0);
+  // The markers show the move just made.
+  ASSERT_FALSE(gCheckersDisplay->GetSelectionMarker()->IsHidden());
+  ASSERT_FALSE(gCheckersDisplay->GetTargetMarker()->IsHidden());
+  EXPECT_EQ(gCheckersDisplay->GetSelectionMarker()->GetX(), CheckersDisplay::GetSquareX(from));
+  EXPECT_EQ(gCheckersDisplay->GetTargetMarker()->GetX(), CheckersDisplay::GetSquareX(to));
+  EXPECT_EQ(gCheckersDisplay->GetTargetMarker()->GetY(), CheckersDisplay::GetSquareY(to));
 }
 
 TEST_F(CheckersInGamehall, SavedMidMultipleJumpResumesAndDamagedSavesAreRefused) {
@@ -308,6 +314,7 @@ TEST_F(CheckersInGamehall, PerspectivePiecesSitOnTheirSquaresAndGrowTowardTheFro
   PostMessageA(Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ax - 40, ay + 90));
   program_.RunFrames(1);
   EXPECT_GT(piece->GetWidth(), width) << "nearer the front it is larger";
+  EXPECT_TRUE(gCheckersDisplay->GetTargetMarker()->IsHidden()) << "no move lands there";
   Snap("checkers-perspective-drag");
   PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(ax - 40, ay + 90));
   program_.RunFrames(1);

@@ -168,6 +168,28 @@ TEST_F(FrogBoard, CroaksComeNoSoonerThanTwoSecondsApartAndOnlyFromMen) {
   Snap("checkers-frogs-croak");
 }
 
+TEST_F(FrogBoard, AFrogCaughtTheFlyWhileCroakingGetsItsOwnPictureBack) {
+  OpenFrogs(true);
+  Place({{3, 6, -1}, {6, 1, 1}});
+  CheckersPieceDisplay *frog = gCheckersDisplay->FindPiece({3, 6});
+  ASSERT_NE(frog, nullptr);
+  frog->SetView(3401210); // mid-croak
+  frog->SetCel(0);
+  vokActor *fly = gCheckersDisplay->GetFly();
+  for (int i = 0; i < 20 && !gCheckersDisplay->IsFlyEaten(); ++i) {
+    CheckersDisplayScript::SetLastCroakTime(GetTickCount());
+    fly->SetMotion(nullptr);
+    fly->SetPosition(CheckersDisplay::GetSquareX({3, 4}) + 20, CheckersDisplay::GetSquareY({3, 4}) + 20);
+    fly->GetScript()->QueueState(3, 0);
+    program_.RunFrames(1);
+  }
+  ASSERT_TRUE(gCheckersDisplay->IsFlyEaten());
+  for (int k = 0; k < 60 && gCheckersDisplay->IsFlyEaten(); ++k)
+    program_.RunFrames(1);
+  EXPECT_EQ(frog->GetView(), 3401110);
+  EXPECT_EQ(frog->GetCel(), 15) << "a man of the person's colour faces up";
+}
+
 TEST_F(FrogBoard, NoRippleOnTheHardDiskCopy) {
   OpenFrogs();
   for (bool hardDisk : {true, false}) {
@@ -198,6 +220,7 @@ TEST_F(FrogBoard, TheFlyIsCaughtByAManTwoRowsAheadThreeTimesInFour) {
       fly->SetPosition(CheckersDisplay::GetSquareX({3, 4}) + 20, CheckersDisplay::GetSquareY({3, 4}) + 20);
       fly->Show();
       gCheckersDisplay->SetCroaking(false);
+      CheckersDisplayScript::SetLastCroakTime(GetTickCount()); // no croak in the way
       fly->GetScript()->QueueState(3, 0);
       program_.RunFrames(1);
       if (gCheckersDisplay->IsFlyEaten()) {
