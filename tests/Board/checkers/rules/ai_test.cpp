@@ -318,3 +318,37 @@ TEST(CheckersAI, KingEndingPenaltiesKeepTheKingsOffTheEdge) {
     EXPECT_NE(dest, edge);
   CheckersHost::SetHuman(nullptr);
 }
+
+TEST(CheckersAI, TheBookFollowsItsLinePastTheFirstReply) {
+  CheckersHost::SetHuman(NobodyHuman);
+  // The computer (player 1) moves second; squares are its search frame, the opponent's men
+  // on 1..12. Each line: the opponent's move, the book's reply, and so on.
+  const struct {
+    int moves[4][2]; // opponent, reply, opponent, reply
+    int line1, line3;
+  } lines[] = {
+      {{{11, 15}, {23, 18}, {8, 11}, {27, 23}}, 5, 17},
+      {{{9, 13}, {22, 18}, {12, 16}, {24, 20}}, 1, 10},
+  };
+  for (const auto &l : lines)
+    for (int level : {2, 3}) {
+      CheckersState s;
+      s.Init(); // player 0 moves first
+      CheckersAI ai(s);
+      for (int i = 0; i < 4; ++i) {
+        const CheckersPoint from = CheckersAI::SquarePoint(l.moves[i][0], 1), to = CheckersAI::SquarePoint(l.moves[i][1], 1);
+        if (i % 2 == 0) {
+          ASSERT_TRUE(s.IsMoveLegal(0, from, to)) << l.moves[i][0] << "-" << l.moves[i][1];
+          s.MakeMove(0, from, to);
+          continue;
+        }
+        CheckersPoint f, t;
+        ASSERT_TRUE(ai.GetMove(1, level, &f, &t));
+        EXPECT_EQ(CheckersAI::PointSquare(f, 1), l.moves[i][0]) << "move " << i << " level " << level;
+        EXPECT_EQ(CheckersAI::PointSquare(t, 1), l.moves[i][1]) << "move " << i << " level " << level;
+        EXPECT_EQ(ai.OpeningLine(), i == 1 ? l.line1 : l.line3);
+        s.MakeMove(1, f, t);
+      }
+    }
+  CheckersHost::SetHuman(nullptr);
+}
