@@ -1,26 +1,32 @@
 #include "checkers/CheckersDisplay.h"
 #include "checkers/CheckersGame.h"
+#include "checkers/CheckersDisplayScript.h"
+#include "checkers/CheckersFlyScript.h"
 #include "checkers/CheckersObjects.h"
+#include "checkers/CheckersPerspective.h"
 #include "checkers/CheckersPieceDisplay.h"
+#include "checkers/CheckersPlayerDisplay.h"
 #include "checkers/CheckersRoom.h"
+#include "checkers/CheckersStandingsDialog.h"
 #include "checkers/CheckersTexts.h"
 #include "checkers/rules/CheckersState.h"
+#include "platform/globals.h"
 #include "platform/hostcalls.h"
 #include "shell/Character.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
+#include "voklib/vokactor.h"
 #include "voklib/vokbutton.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokplane.h"
 #include "voklib/vokscript.h"
 #include "voklib/vokshell.h"
-#include "win32/msgbox.h"
 
 #include <cstdlib>
 #include <string>
 
 namespace {
-const int kBoardView = 3401000, kMarkerView = 3401002, kFrogRoomView = 3401100, kFrogBoardView = 3401101;
+const int kBoardView = 3401000, kPerspectiveView = 3401050, kPerspectiveMarker = 3401059, kMarkerView = 3401002, kFrogRoomView = 3401100, kFrogBoardView = 3401101;
 const int kFrogMarkerUp = 3401104, kFrogMarkerDown = 3401105, kFrogPriority = 3, kFrogMarkerPriority = 4;
 const int kCroak = 3011;
 const int kBoardPriority = 1, kMarkerPriority = 2;
@@ -28,14 +34,16 @@ const int kColumns[8] = {112, 163, 214, 266, 317, 368, 420, 471};
 const int kRows[8] = {10, 62, 113, 164, 216, 267, 319, 370};
 const int kSquareSize = 52;
 const int kStepSound = 5006, kJumpSound = 3042, kRefusedSound = 3401000;
+const int kPassItem = 3003004;
+const int kRippleView = 3401121, kEdgeRippleView = 3401126, kFlyView = 3401220;
+const int kRipplePriority = 2, kFlyPriority = 2000;
 
-const char *Text(const char *key) {
-  Shell *shell = GetProductShell();
-  return shell ? shell->GetString(key) : key;
-}
 } // namespace
 
-CheckersDisplay::CheckersDisplay() = default;
+CheckersDisplay::CheckersDisplay() {
+  for (int seat = 0; seat < 2; ++seat)
+    seats_[seat].SetSeat(seat);
+}
 
 CheckersDisplay::~CheckersDisplay() {
   for (CheckersPieceDisplay *&piece : pieces_) {
@@ -43,12 +51,25 @@ CheckersDisplay::~CheckersDisplay() {
     piece = nullptr;
   }
   delete selection_;
+  delete target_;
   delete frogBoard_;
+  for (vokView *&ripple : ripples_) {
+    delete ripple;
+    ripple = nullptr;
+  }
+  delete fly_;
+  if (standings_)
+    standings_->Dispose(); // the shell deletes it at the end of the tick
 }
 
-int CheckersDisplay::GetBoardType() { return gCheckersState && gCheckersState->options.boardType == 1 ? 1 : 0; }
+int CheckersDisplay::GetBoardType() {
+  const int type = gCheckersState ? static_cast<int>(gCheckersState->options.boardType) : 0;
+  return type >= 0 && type <= 2 ? type : 0;
+}
 
-int CheckersDisplay::GetPieceView(int cell) {
+int CheckersDisplay::GetPieceView(int cell, CheckersPoint square) {
+  if (GetBoardType() == 2)
+    return checkers_perspective::PieceView(square);
   if (GetBoardType() != 1)
     return 3401001;
   switch (cell) {
@@ -67,6 +88,8 @@ int CheckersDisplay::GetPieceView(int cell) {
 
 // A man faces its player's forward direction, a king the way it last moved.
 int CheckersDisplay::GetPieceCel(int cell, CheckersPoint square) {
+  if (GetBoardType() == 2)
+    return checkers_perspective::PieceCel(cell, square);
   if (GetBoardType() == 1) {
     CheckersState *state = gCheckersState;
     int facing = -1;
@@ -93,11 +116,12 @@ void CheckersDisplay::Build() {
   for (CheckersPieceDisplay *&piece : pieces_)
     if (!piece)
       piece = new CheckersPieceDisplay;
-  if (!selection_) {
-    selection_ = new vokView;
-    selection_->Init(kMarkerView, 0, 0, kMarkerPriority, -1);
-    selection_->Hide();
-  }
+  for (vokView **marker : {&selection_, &target_})
+    if (!*marker) {
+      *marker = new vokView;
+      (*marker)->Init(kMarkerView, 0, 0, kMarkerPriority, -1);
+      (*marker)->Hide();
+    }
   if (vokPlane *plane = gShell ? gShell->GetMainPlane() : nullptr; plane && !pass_) {
     pass_ = plane->AddButton(nullptr, kPassButton, 3401004, 554, 376, 3, "", 31, 31, 31, 31, 0);
     if (pass_)
@@ -108,12 +132,45 @@ void CheckersDisplay::Build() {
     frogBoard_->Init(kFrogBoardView, 0, 0, kFrogPriority, -1);
     frogBoard_->Hide();
   }
+  for (vokView *&ripple : ripples_)
+    if (!ripple) {
+      ripple = new vokView;
+      ripple->Init(kRippleView, 0, 0, kRipplePriority, -1);
+      ripple->Hide();
+    }
+  if (!fly_) {
+    fly_ = new vokActor;
+    fly_->Init(kFlyView, 0, 0, kFlyPriority, -1);
+    fly_->Hide();
+    fly_->SetScript(new CheckersFlyScript);
+  }
+  croaking_ = flyEaten_ = false;
+  if (!GetScript())
+    SetScript(new CheckersDisplayScript);
 }
 
 int CheckersDisplay::GetSquareX(CheckersPoint p) { return CheckersState::IsPointOnBoard(p) ? kColumns[p.x] + 1 : 0; }
 int CheckersDisplay::GetSquareY(CheckersPoint p) { return CheckersState::IsPointOnBoard(p) ? kRows[p.y] - 1 : 0; }
 
+int CheckersDisplay::GetSquareCentreX(CheckersPoint p) {
+  return GetBoardType() == 2 ? checkers_perspective::CentreX(p) : GetSquareX(p) + kSquareSize / 2;
+}
+
+int CheckersDisplay::GetSquareCentreY(CheckersPoint p) {
+  return GetBoardType() == 2 ? checkers_perspective::CentreY(p) : GetSquareY(p) + kSquareSize / 2;
+}
+
+int CheckersDisplay::GetPieceX(CheckersPoint square, int cell) {
+  return GetBoardType() == 2 ? checkers_perspective::PieceX(square, cell) : GetSquareX(square) + GetFrogOffsetX();
+}
+
+int CheckersDisplay::GetPieceY(CheckersPoint square, int cell) {
+  return GetBoardType() == 2 ? checkers_perspective::PieceY(square, cell) : GetSquareY(square) + GetFrogOffsetY();
+}
+
 CheckersPoint CheckersDisplay::ScreenToSquare(int x, int y) {
+  if (GetBoardType() == 2)
+    return checkers_perspective::FindSquare(x, y);
   for (int8_t sy = 0; sy < 8; ++sy)
     for (int8_t sx = 0; sx < 8; ++sx) {
       if ((sx + sy) % 2 == 0)
@@ -130,8 +187,8 @@ void CheckersDisplay::Show() {
   CheckersState *state = gCheckersState;
   if (!state)
     return;
-  const bool frogs = GetBoardType() == 1;
-  SetView(frogs ? kFrogRoomView : kBoardView);
+  const bool frogs = GetBoardType() == 1, perspective = GetBoardType() == 2;
+  SetView(frogs ? kFrogRoomView : perspective ? kPerspectiveView : kBoardView);
   SetCel(0);
   vokView::Show();
   if (frogBoard_) {
@@ -139,6 +196,13 @@ void CheckersDisplay::Show() {
       frogBoard_->Show();
     else
       frogBoard_->Hide();
+  }
+  if (!frogs) {
+    if (fly_)
+      fly_->Hide();
+    for (vokView *ripple : ripples_)
+      if (ripple)
+        ripple->Hide();
   }
   int used = 0;
   for (int8_t y = 0; y < 8; ++y)
@@ -162,13 +226,25 @@ void CheckersDisplay::Show() {
     Select(state->position.jumper);
   else
     Select(keep && PersonToMove() ? selected_ : kNoSquare);
+  // With nothing picked up the markers show the last move.
+  const CheckersPoint lastFrom = state->position.lastFrom, lastTo = state->position.lastTo;
+  if (target_)
+    target_->Hide();
+  if (selected_ == kNoSquare && CheckersState::IsPointOnBoard(lastFrom) && CheckersState::IsPointOnBoard(lastTo)) {
+    PlaceMarker(selection_, lastFrom, lastFrom.y > lastTo.y);
+    PlaceMarker(target_, lastTo, FacesUp(lastTo));
+  }
   // A person may end a multiple jump early only while jumps are not compulsory.
+  const bool canPass = !state->IsMustJump() && state->position.jumper != kNoSquare && PersonToMove();
   if (pass_) {
-    if (!state->IsMustJump() && state->position.jumper != kNoSquare && PersonToMove())
+    pass_->SetPosition(554, perspective ? 173 : 376);
+    if (canPass)
       pass_->Show();
     else
       pass_->Hide();
   }
+  if (gCheckersRoom)
+    gCheckersRoom->EnableMenuItem(kPassItem, canPass);
   UpdatePlayers();
 }
 
@@ -182,18 +258,49 @@ void CheckersDisplay::Select(CheckersPoint square) {
     selection_->Hide();
     return;
   }
+  PlaceMarker(selection_, square, FacesUp(square));
+}
+
+// Whether the frog on a square faces up the screen: a man its player's way, a king the way
+// it last moved; an empty square the way of the player to move.
+bool CheckersDisplay::FacesUp(CheckersPoint square) {
+  CheckersState *state = gCheckersState;
+  if (!state)
+    return true;
+  const int cell = state->GetBoardPiece(square);
+  if (cell == 0)
+    return CheckersState::GetPlayerDirection(state->GetCurrentPlayer()) == -1;
+  return GetPieceCel(cell, square) == 15;
+}
+
+void CheckersDisplay::PlaceMarker(vokView *marker, CheckersPoint square, bool up) {
+  if (!marker)
+    return;
   if (GetBoardType() == 1) {
-    const bool up = CheckersState::GetPlayerDirection(gCheckersState ? gCheckersState->GetCurrentPlayer() : 0) == -1;
-    selection_->SetView(up ? kFrogMarkerUp : kFrogMarkerDown);
-    selection_->SetPriority(kFrogMarkerPriority);
-    selection_->SetPosition(GetSquareX(square) + GetFrogOffsetX(), GetSquareY(square) + GetFrogOffsetY());
+    marker->SetView(up ? kFrogMarkerUp : kFrogMarkerDown);
+    marker->SetCel(0);
+    marker->SetPriority(kFrogMarkerPriority);
+    marker->SetPosition(GetSquareX(square) + GetFrogOffsetX(), GetSquareY(square) + GetFrogOffsetY());
+  } else if (GetBoardType() == 2) {
+    // Each cel of the perspective marker frames its own square in its place.
+    marker->SetView(kPerspectiveMarker);
+    marker->SetCel(checkers_perspective::MarkerCel(square));
+    marker->SetPriority(kMarkerPriority);
+    marker->SetPosition(0, 0);
   } else {
-    selection_->SetView(kMarkerView);
-    selection_->SetPriority(kMarkerPriority);
-    selection_->SetPosition(GetSquareX(square), GetSquareY(square));
+    marker->SetView(kMarkerView);
+    marker->SetCel(0);
+    marker->SetPriority(kMarkerPriority);
+    marker->SetPosition(GetSquareX(square), GetSquareY(square));
   }
-  selection_->SetCel(0);
-  selection_->Show();
+  marker->Show();
+}
+
+// Where a dragged piece lands: its middle on the perspective board, the mouse elsewhere.
+CheckersPoint CheckersDisplay::DropSquare(const vokEvent *event) const {
+  if (GetBoardType() == 2 && dragged_)
+    return ScreenToSquare(dragged_->GetLeft() + dragged_->GetWidth() / 2, dragged_->GetTop() + dragged_->GetHeight() / 2);
+  return ScreenToSquare(event->x, event->y);
 }
 
 CheckersPieceDisplay *CheckersDisplay::FindPiece(CheckersPoint square) const {
@@ -242,19 +349,41 @@ void CheckersDisplay::HandleEvent(vokEvent *event) {
       event->claimed = true;
       moved_ = true;
       dragged_->SetPosition(event->x - dragDx_, event->y - dragDy_);
+      if (GetBoardType() == 2) {
+        // The piece shrinks and grows with the depth of the square nearest to its middle.
+        const int cell = state->GetBoardPiece(dragged_->square);
+        const CheckersPoint near = checkers_perspective::FindNearestSquare(
+            dragged_->GetLeft() + dragged_->GetWidth() / 2, dragged_->GetTop() + dragged_->GetHeight() / 2);
+        if (near != kNoSquare) {
+          dragged_->SetView(GetPieceView(cell, near));
+          dragged_->SetCel(GetPieceCel(cell, near));
+        }
+      }
+      // The target marker shows where the piece may land.
+      const CheckersPoint drop = DropSquare(event);
+      if (target_ && drop != kNoSquare && state->IsMoveLegal(state->GetCurrentPlayer(), dragged_->square, drop))
+        PlaceMarker(target_, drop, FacesUp(dragged_->square));
+      else if (target_)
+        target_->Hide();
     }
     break;
-  case kEventMouseReleased:
+  case kEventMouseReleased: {
     if (!dragged_)
       return;
     event->claimed = true;
+    const CheckersPoint drop = DropSquare(event);
+    const int cell = state->GetBoardPiece(dragged_->square);
+    if (target_)
+      target_->Hide();
     dragged_->SetPriority(10);
-    dragged_->SetPosition(GetSquareX(dragged_->square) + GetFrogOffsetX(),
-                          GetSquareY(dragged_->square) + GetFrogOffsetY());
+    dragged_->SetView(GetPieceView(cell, dragged_->square));
+    dragged_->SetCel(GetPieceCel(cell, dragged_->square));
+    dragged_->SetPosition(GetPieceX(dragged_->square, cell), GetPieceY(dragged_->square, cell));
     dragged_ = nullptr;
-    if (moved_ && square != selected_)
-      TryMove(square, true);
+    if (moved_ && drop != selected_)
+      TryMove(drop, true);
     break;
+  }
   default:
     break;
   }
@@ -290,31 +419,37 @@ void CheckersDisplay::PlayMoveSound(CheckersPoint from, CheckersPoint to) {
 }
 
 void CheckersDisplay::UpdatePlayers() {
-  Shell *shell = GetProductShell();
-  if (!shell || !gCheckersRoom)
-    return;
-  for (int seat = 0; seat < 2; ++seat)
-    if (Player *player = shell->GetSeatPlayer(seat); player && player->GetCharacter()) {
-      Character *character = player->GetCharacter();
-      character->SetPriority(100);
-      character->SetPosition(gCheckersRoom->GetSeatX(seat), gCheckersRoom->GetSeatY(seat));
-    }
+  for (CheckersPlayerDisplay &seat : seats_)
+    seat.Update();
 }
 
+void CheckersDisplay::Hide() {
+  vokProp::Hide();
+  if (selection_)
+    selection_->Hide();
+  if (target_)
+    target_->Hide();
+  for (CheckersPieceDisplay *piece : pieces_)
+    if (piece)
+      piece->Hide();
+  for (CheckersPlayerDisplay &seat : seats_)
+    seat.Hide();
+}
+
+// The dialog is made when it is shown: a plane, even hidden, stands in the way of the board's
+// input.
 void CheckersDisplay::ShowStandings() {
-  Shell *shell = GetProductShell();
-  CheckersState *state = gCheckersState;
-  if (!shell || !state)
-    return;
-  std::string result;
-  if (state->position.result == 5)
-    result = Text("SID_CHECKERS_DRAW");
-  else
-    result = FormatCheckersName(Text("SID_CHECKERS_WINS_FORMAT"),
-                                shell->GetPlayerName(state->HasPlayerZeroWon() ? 0 : 1));
-  ShowMessageBox(result.c_str(), Text("SID_CHECKERS_GAMEOVER"), MB_OK);
-  if (gCheckersRoom)
-    gCheckersRoom->QueueTurnStep(0);
+  if (!standings_) {
+    standings_ = new CheckersStandingsDialog;
+    standings_->CreateControls();
+  }
+  standings_->ShowResult();
+}
+
+void CheckersDisplay::CloseStandings() {
+  if (standings_)
+    standings_->Dispose(); // the shell deletes it at the end of the tick
+  standings_ = nullptr;
 }
 
 void CheckersDisplay::StopAll() {
@@ -330,6 +465,38 @@ void CheckersDisplay::StopAll() {
     if (piece)
       piece->SetMotion(nullptr);
   dragged_ = nullptr;
+  for (vokView *ripple : ripples_)
+    if (ripple)
+      ripple->Hide();
+  if (fly_) {
+    fly_->SetMotion(nullptr);
+    if (vokScript *fly = fly_->GetScript())
+      fly->QueueState(0, 0);
+  }
+  flyEaten_ = false;
+}
+
+// A ripple starts under a frog, or, without one, where the ripple before it is. Skipped on
+// a copy run from the hard disk.
+void CheckersDisplay::ShowRipple(int index, CheckersPieceDisplay *piece) {
+  vokView *ripple = GetRipple(index);
+  if (gFramework.fullCopy || !ripple)
+    return;
+  if (piece) {
+    const CheckersPoint p = piece->square;
+    ripple->SetPosition(piece->GetX(), piece->GetY());
+    ripple->SetView(p.x == 0 || (p.x < 4 && p.y < 4) ? kEdgeRippleView : kRippleView);
+  } else if (vokView *before = GetRipple(index - 1)) {
+    ripple->SetPosition(before->GetX(), before->GetY());
+    ripple->SetView(kRippleView);
+  }
+  ripple->SetCel(0);
+  ripple->Show();
+}
+
+int CheckersDisplay::GetFrogJumpView(CheckersPoint square) {
+  const int cell = gCheckersState ? gCheckersState->GetBoardPiece(square) : -1;
+  return 3401200 + (CheckersState::IsPieceKing(cell) ? 1 : 0) + (CheckersState::GetPieceColor(cell) == 1 ? 2 : 0);
 }
 
 void CheckersDisplay::HandleButton(int id) {

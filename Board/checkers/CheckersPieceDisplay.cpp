@@ -11,9 +11,8 @@ CheckersPieceDisplay::CheckersPieceDisplay() {
 void CheckersPieceDisplay::SetPiece(int owner, CheckersPoint at, int cell) {
   player = owner;
   square = at;
-  SetView(CheckersDisplay::GetPieceView(cell));
+  SetView(CheckersDisplay::GetPieceView(cell, at));
   SetCel(CheckersDisplay::GetPieceCel(cell, at));
-  SetPosition(CheckersDisplay::GetSquareX(at) + CheckersDisplay::GetFrogOffsetX(),
-              CheckersDisplay::GetSquareY(at) + CheckersDisplay::GetFrogOffsetY());
+  SetPosition(CheckersDisplay::GetPieceX(at, cell), CheckersDisplay::GetPieceY(at, cell));
   Show();
 }

@@ -3,7 +3,9 @@
 #include "packages.h"
 #include "platform/texbuilder.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -58,8 +60,65 @@ bool IsShape(const std::string &word) {
   return false;
 }
 
-void AddCel(TEX &tex, const rescompile::Picture &canvas) {
-  std::vector<uint32_t> pixels = rescompile::DrawPicture(canvas);
+// A four-cornered shape: its corners in order, filled or only its edges (2 pixels wide).
+struct Quad {
+  double x[4], y[4];
+  uint32_t colour = 0;
+  bool outline = false;
+};
+
+// Even-odd test of a pixel centre against the corners.
+bool InsideQuad(const Quad &q, double px, double py) {
+  bool inside = false;
+  for (int i = 0, j = 3; i < 4; j = i++)
+    if ((q.y[i] > py) != (q.y[j] > py) && px < (q.x[j] - q.x[i]) * (py - q.y[i]) / (q.y[j] - q.y[i]) + q.x[i])
+      inside = !inside;
+  return inside;
+}
+
+double DistanceToEdge(const Quad &q, double px, double py) {
+  double best = 1e9;
+  for (int i = 0, j = 3; i < 4; j = i++) {
+    const double dx = q.x[i] - q.x[j], dy = q.y[i] - q.y[j], length = dx * dx + dy * dy;
+    double t = length > 0 ? ((px - q.x[j]) * dx + (py - q.y[j]) * dy) / length : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    best = std::min(best, std::hypot(px - (q.x[j] + t * dx), py - (q.y[j] + t * dy)));
+  }
+  return best;
+}
+
+void DrawQuad(std::vector<uint32_t> &pixels, int width, int height, const Quad &q) {
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const double px = x + 0.5, py = y + 0.5;
+      if (q.outline ? DistanceToEdge(q, px, py) <= 1.0 : InsideQuad(q, px, py))
+        pixels[size_t(y * width + x)] = q.colour;
+    }
+}
+
+// One thing drawn on a cel, in order: a shape of the picture encoder or a four-cornered one.
+struct Step {
+  bool isQuad = false;
+  rescompile::Layer layer;
+  Quad quad;
+};
+
+void AddCel(TEX &tex, const rescompile::Picture &canvas, const std::vector<Step> &steps) {
+  std::vector<uint32_t> pixels(size_t(canvas.width) * size_t(canvas.height), kKey);
+  // Runs of encoder shapes are drawn over the key colour and laid over what is there.
+  for (size_t i = 0; i < steps.size();) {
+    if (steps[i].isQuad) {
+      DrawQuad(pixels, canvas.width, canvas.height, steps[i++].quad);
+      continue;
+    }
+    rescompile::Picture run = canvas;
+    for (; i < steps.size() && !steps[i].isQuad; ++i)
+      run.layers.push_back(steps[i].layer);
+    const std::vector<uint32_t> drawn = rescompile::DrawPicture(run);
+    for (size_t k = 0; k < pixels.size(); ++k)
+      if (drawn[k] != kKey)
+        pixels[k] = drawn[k];
+  }
   std::vector<uint8_t> rgba;
   rgba.reserve(4 * pixels.size());
   for (uint32_t p : pixels)
@@ -73,7 +132,7 @@ std::vector<uint8_t> MakeDrawnSprite(const std::string &text, std::string &error
   std::istringstream lines(text);
   rescompile::Picture canvas;
   canvas.key = kKey;
-  std::vector<rescompile::Picture> cels;
+  std::vector<std::vector<Step>> cels;
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
     if (auto hash = line.find('#'); hash != std::string::npos)
@@ -90,7 +149,19 @@ std::vector<uint8_t> MakeDrawnSprite(const std::string &text, std::string &error
     } else if (word == "cel") {
       if (canvas.width < 1)
         return error = where + "no size before the cel", std::vector<uint8_t>{};
-      cels.push_back(canvas);
+      cels.emplace_back();
+    } else if (word == "quad" || word == "quadline") {
+      Step step;
+      step.isQuad = true;
+      step.quad.outline = word == "quadline";
+      std::string colour;
+      bool ok = !cels.empty();
+      for (int i = 0; i < 4 && ok; ++i)
+        ok = static_cast<bool>(in >> step.quad.x[i] >> step.quad.y[i]);
+      if (!ok || !(in >> colour) || !ReadColour(colour, step.quad.colour))
+        return error = where + "expected: " + word + " X1 Y1 X2 Y2 X3 Y3 X4 Y4 RRGGBB inside a cel",
+               std::vector<uint8_t>{};
+      cels.back().push_back(step);
     } else if (IsShape(word)) {
       rescompile::Layer layer;
       layer.shape = word;
@@ -99,7 +170,9 @@ std::vector<uint8_t> MakeDrawnSprite(const std::string &text, std::string &error
           !ReadColour(colour, layer.colour) || (word == "text" && !(in >> layer.textSize)))
         return error = where + "expected: " + word + " X Y W H RRGGBB inside a cel", std::vector<uint8_t>{};
       layer.label = RestOfLine(in);
-      cels.back().layers.push_back(layer);
+      Step step;
+      step.layer = layer;
+      cels.back().push_back(step);
     } else {
       return error = where + "unknown shape " + word, std::vector<uint8_t>{};
     }
@@ -107,8 +180,8 @@ std::vector<uint8_t> MakeDrawnSprite(const std::string &text, std::string &error
   if (cels.empty())
     return error = "a drawing without cels", std::vector<uint8_t>{};
   TEX tex;
-  for (const rescompile::Picture &cel : cels)
-    AddCel(tex, cel);
+  for (const std::vector<Step> &cel : cels)
+    AddCel(tex, canvas, cel);
   return SerializedSprite(tex);
 }
 } // namespace discbuilder

@@ -294,7 +294,7 @@ int CheckersAI::EvaluateLeaf() {
       if (expert) {
         blackMaterial += 3;
         opposition += OnOppositionRow(n);
-        weights += BlackKingWeight(n);
+        weights += threeKings_ ? 0 : BlackKingWeight(n);
         v -= 2 * InRange(n, 1, 28) + InCentre(n);
       }
       break;
@@ -321,6 +321,8 @@ int CheckersAI::EvaluateLeaf() {
       v += 2;
     if (noMan)
       v += weights;
+    if (twoKings_ || threeKings_)
+      v += penalty_;
   }
   if (kingsBothSides_)
     v += kingStep_;
@@ -412,7 +414,9 @@ int CheckersAI::SearchM3(const Tree &m1, const Tree &m2, Tree &m3) {
 
 void CheckersAI::Search() {
   redKingSeen_ = false;
-  kingsBothSides_ = false;
+  kingsBothSides_ = twoKings_ = threeKings_ = false;
+  scriptFrom_ = scriptTo_ = 0;
+  penalty_ = 0;
   if (m_ <= 1) {
     openingLine_ = -1; // a new game's opening
     bookLeft_ = false;
@@ -421,6 +425,12 @@ void CheckersAI::Search() {
   }
   std::vector<Tree> root;
   Generate(CHECKER_LIGHT, root, true);
+  NoteEndings();
+  if (twoKings_)
+    TwoKingsScript(CHECKER_LIGHT);
+  else if (threeKings_)
+    ThreeKingsScript(CHECKER_LIGHT);
+  kingsBothSides_ = kingsBothSides_ && !twoKings_ && !threeKings_;
   if (root.empty())
     return;
   best_ = root.front();
@@ -429,6 +439,7 @@ void CheckersAI::Search() {
   std::vector<Tree> chain1, chain2, replies, answers;
   for (Tree &m1 : root) {
     m1.value = 1000;
+    penalty_ = twoKings_ ? TwoKingsPenalty(m1) : threeKings_ ? ThreeKingsPenalty(m1) : 0;
     kingStep_ = kingsBothSides_ ? KingStepTerm(m1) : 0;
     m1_ = &m1;
     ApplyAndExtend(m1, CHECKER_LIGHT, chain1);
@@ -486,6 +497,11 @@ void CheckersAI::Search() {
     beforeTo_ = lastTo_;
     lastFrom_ = best_.fromSqr;
     lastTo_ = best_.toSqr;
+  }
+  if (scriptFrom_ != 0 && !best_.IsJump()) {
+    best_.fromSqr = scriptFrom_;
+    best_.toSqr = scriptTo_;
+    best_.capSqr = 0;
   }
 }
 

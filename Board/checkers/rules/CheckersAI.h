@@ -58,6 +58,9 @@ public:
   std::vector<Tree> RootMoves(int player);
   uint64_t NodesSearched() const { return nodes_; }
   int OpeningLine() const { return openingLine_; }
+  // The last search's scripted ending move in search squares, 0 for none.
+  int ScriptedFrom() const { return scriptFrom_; }
+  int ScriptedTo() const { return scriptTo_; }
 
 private:
   void SetRequest(int player, int level);
@@ -75,6 +78,12 @@ private:
   int SearchM4(Tree &m4, const Tree &m3);
   bool IsShuffleMove(const Tree &m1) const;
   void OpeningReply(Tree &move); // CheckersAIBook.cpp
+  // CheckersAIEndings.cpp: two kings against one and three against two.
+  void NoteEndings();
+  void TwoKingsScript(int side);
+  void ThreeKingsScript(int side);
+  int TwoKingsPenalty(const Tree &m1) const;
+  int ThreeKingsPenalty(const Tree &m1) const;
   int KingStepTerm(const Tree &m1) const;
   int DevelopmentBonus() const;
   bool IsSafePlay(int player, CheckersPoint from, CheckersPoint to);
@@ -90,6 +99,10 @@ private:
   int redMen_ = 0, redKings_ = 0, blackMen_ = 0, blackKings_ = 0, total_ = 0, balance_ = 0;
   int lastBlackKing_ = 0;
   bool kingsBothSides_ = false, redKingSeen_ = false;
+  bool twoKings_ = false, threeKings_ = false;
+  std::vector<int> redKingSquares_, blackKingSquares_; // ascending
+  int scriptFrom_ = 0, scriptTo_ = 0; // the endings' move, 0 for none
+  int penalty_ = 0;                   // of the root move being searched
   // The branch being searched, for the leaf terms.
   const Tree *m1_ = nullptr, *m2_ = nullptr, *m3_ = nullptr;
   int kingStep_ = 0;

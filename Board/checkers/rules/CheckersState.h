@@ -55,6 +55,7 @@ public:
   bool HasPlayerOneWon() const { return position.result == 2 || position.result == 3; }
   bool IsFreshGame() const;
   bool IsMustJump() const { return options.mustJump != 0; }
+  bool IsIncludeFly() const { return options.includeFly != 0; }
 
   bool CanStep(CheckersPoint p, int player) const;
   int CountJumps(CheckersPoint p, int player) const;

@@ -2,10 +2,13 @@
 // plays the computer by clicks and drags to the end of a game at each skill, saves resume
 // in the middle of a multiple jump and damaged saves are refused. Pictures go to
 // build/test-pictures/.
+#include "checkersroom.h"
 #include "checkers/CheckersDisplay.h"
 #include "checkers/CheckersObjects.h"
+#include "checkers/CheckersPerspective.h"
 #include "checkers/CheckersPieceDisplay.h"
 #include "checkers/CheckersRoom.h"
+#include "checkers/CheckersStandingsDialog.h"
 #include "checkers/CheckersTexts.h"
 #include "checkers/rules/CheckersMoves.h"
 #include "checkers/rules/CheckersRecords.h"
@@ -24,64 +27,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
-namespace {
-HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHandle(); }
-
-void ClickSquare(GamehallSandbox &program, CheckersPoint p) {
-  InjectClick(Handle(), CheckersDisplay::GetSquareX(p) + 26, CheckersDisplay::GetSquareY(p) + 26);
-  program.RunFrames(1);
-}
-
-class CheckersInGamehall : public ::testing::Test {
-protected:
-  void SetUp() override {
-    program_.Start();
-    program_.SignInMainPlayer("Ada");
-  }
-
-  void SetOptions(int skill, int boardType, int colour = -1) {
-    uint8_t *block = program_.shell()->GetMainPlayerGameSettings(kCheckersGameId);
-    ASSERT_NE(block, nullptr);
-    CheckersSettings s = ReadCheckersSettings(block);
-    s.skill = static_cast<uint32_t>(skill);
-    s.boardType = static_cast<uint32_t>(boardType);
-    s.colour = colour;
-    s.alternate = 0;
-    WriteCheckersSettings(s, block);
-  }
-
-  void OpenCheckers() {
-    program_.shell()->StartGame(kCheckersGameId, -1);
-    program_.RunFrames(10);
-    ASSERT_EQ(program_.shell()->GetCurrentRoomNum(), kCheckersGameId);
-    ASSERT_NE(gCheckersState, nullptr);
-  }
-
-  bool PersonToMove() {
-    return gCheckersState && !gCheckersRoom->IsScriptBusy() && !gCheckersState->IsGameFinished() &&
-           program_.shell()->IsPlayerHuman(gCheckersState->GetCurrentPlayer());
-  }
-
-  bool RunUntilPersonToMove(int limit = 3000) {
-    for (int i = 0; i < limit; ++i) {
-      if (PersonToMove())
-        return true;
-      program_.RunFrames(1);
-    }
-    return false;
-  }
-
-  void Snap(const char *name) {
-    gApplication->GetWindow()->RedrawAll();
-    SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath(name));
-  }
-
-  GamehallSandbox program_;
-};
-} // namespace
+using namespace checkers_room_test;
 
 TEST_F(CheckersInGamehall, APersonPlaysTheComputerToTheEndAtEachSkill) {
   for (int skill = 1; skill <= 3; ++skill) {
@@ -91,16 +43,16 @@ TEST_F(CheckersInGamehall, APersonPlaysTheComputerToTheEndAtEachSkill) {
     const uint32_t gameNumber = gCheckersState->position.gameNumber;
     int moves = 0;
     while (gCheckersState->position.gameNumber == gameNumber) {
-      if (!RunUntilPersonToMove(3000))
-        break; // the game ended: its standings came and went
+      if (!RunUntilPersonToMove(3000) || gCheckersState->position.gameNumber != gameNumber)
+        break; // the game ended: its standings are shown
       const auto legal = ListCheckersSingleMoves(*gCheckersState);
       ASSERT_FALSE(legal.empty());
       const uint32_t before = gCheckersState->position.moveCount;
       ClickSquare(program_, legal.front().first);
       ClickSquare(program_, legal.front().second);
-      program_.RunFrames(12); // the move slides into place
+      WaitForAnimation(); // the move glides or hops into place
       ASSERT_GT(gCheckersState->position.moveCount, before)
-          << "the clicks made the move " << int(legal.front().first.x) << "," << int(legal.front().first.y) << " to "
+          << "skill " << skill << " move " << moves << ": the clicks made the move " << int(legal.front().first.x) << "," << int(legal.front().first.y) << " to "
           << int(legal.front().second.x) << "," << int(legal.front().second.y) << " jumper "
           << int(gCheckersState->position.jumper.x);
       if (++moves == 4)
@@ -108,6 +60,7 @@ TEST_F(CheckersInGamehall, APersonPlaysTheComputerToTheEndAtEachSkill) {
       ASSERT_LT(moves, 300);
     }
     EXPECT_NE(gCheckersState->position.gameNumber, gameNumber) << "the game ended and the next was set up";
+    CheckStandingsAndGoOn(("checkers-standings-skill-" + std::to_string(skill)).c_str());
     const CheckersSettings s = ReadCheckersSettings(program_.shell()->GetMainPlayerGameSettings(kCheckersGameId));
     EXPECT_EQ(s.played, static_cast<uint32_t>(skill));
     program_.shell()->NewRoom(1000);
@@ -144,6 +97,12 @@ TEST_F(CheckersInGamehall, ADragMakesTheMoveAndAWrongDropPutsThePieceBack) {
   drag(from, to);
   EXPECT_EQ(gCheckersState->GetBoardPiece(to), -1) << "the drop made the move at once";
   EXPECT_EQ(gCheckersState->GetBoardPiece(from), 0);
+  // The markers show the move just made.
+  ASSERT_FALSE(gCheckersDisplay->GetSelectionMarker()->IsHidden());
+  ASSERT_FALSE(gCheckersDisplay->GetTargetMarker()->IsHidden());
+  EXPECT_EQ(gCheckersDisplay->GetSelectionMarker()->GetX(), CheckersDisplay::GetSquareX(from));
+  EXPECT_EQ(gCheckersDisplay->GetTargetMarker()->GetX(), CheckersDisplay::GetSquareX(to));
+  EXPECT_EQ(gCheckersDisplay->GetTargetMarker()->GetY(), CheckersDisplay::GetSquareY(to));
 }
 
 TEST_F(CheckersInGamehall, SavedMidMultipleJumpResumesAndDamagedSavesAreRefused) {
@@ -177,7 +136,7 @@ TEST_F(CheckersInGamehall, SavedMidMultipleJumpResumesAndDamagedSavesAreRefused)
   EXPECT_EQ(gCheckersState->position.jumper, (CheckersPoint{2, 3}));
   ASSERT_TRUE(PersonToMove());
   ClickSquare(program_, {4, 1}); // the jumper is already picked up
-  program_.RunFrames(12);
+  WaitForAnimation();
   EXPECT_EQ(gCheckersState->GetBoardPiece({4, 1}), -1);
   EXPECT_EQ(gCheckersState->GetBoardPiece({3, 2}), 0);
 
@@ -212,8 +171,9 @@ TEST_F(CheckersInGamehall, TheOptionsPageShowsAndStoresTheOptions) {
   // blocks; the options reach the rules all the same.
   EXPECT_EQ(gCheckersState->options.skill, 3u);
   EXPECT_EQ(gCheckersState->options.boardType, 1u);
-  if (const uint8_t *block = program_.shell()->GetMainPlayerGameSettings(kCheckersGameId))
+  if (const uint8_t *block = program_.shell()->GetMainPlayerGameSettings(kCheckersGameId)) {
     EXPECT_EQ(ReadCheckersSettings(block).skill, 3u);
+  }
 }
 
 TEST_F(CheckersInGamehall, SeatColoursFollowEachOtherAndAChangeRestartsWithTheOtherSideFirst) {
@@ -272,6 +232,7 @@ TEST_F(CheckersInGamehall, PassEndsAMultipleJumpOnlyWhileJumpsAreNotCompulsory) 
     gCheckersRoom->QueueTurnStep(0);
     program_.RunFrames(2);
     EXPECT_EQ(gCheckersDisplay->IsPassShown(), !mustJump);
+    EXPECT_EQ(gCheckersRoom->IsMenuItemEnabled(3003004), !mustJump) << "the Pass item follows the button";
     gCheckersRoom->ButtonPressed(CheckersDisplay::kPassButton);
     program_.RunFrames(2);
     EXPECT_EQ(gCheckersState->GetCurrentPlayer(), mustJump ? 0 : 1) << "must jump " << mustJump;
@@ -280,4 +241,92 @@ TEST_F(CheckersInGamehall, PassEndsAMultipleJumpOnlyWhileJumpsAreNotCompulsory) 
     program_.shell()->NewRoom(1000);
     program_.RunFrames(5);
   }
+}
+
+TEST(CheckersPerspective, SquaresAgreeWithShapelyOffTheirEdgesAndNeverOverlap) {
+  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "checkers-perspective";
+  std::filesystem::create_directories(dir);
+  {
+    std::ofstream squares(dir / "squares.txt"), points(dir / "points.txt");
+    int32_t c[8];
+    for (int8_t y = 0; y < 8; ++y)
+      for (int8_t x = 0; x < 8; ++x)
+        if (checkers_perspective::GetCorners({x, y}, c)) {
+          squares << int(x) << ' ' << int(y);
+          for (int32_t v : c)
+            squares << ' ' << v;
+          squares << '\n';
+        }
+    for (int py = 150; py < 400; py += 2)
+      for (int px = 0; px < 640; px += 3) {
+        const CheckersPoint p = checkers_perspective::FindSquare(px, py);
+        points << px << ' ' << py << ' ' << int(p.x) << ' ' << int(p.y) << '\n';
+      }
+  }
+  const std::string command = "/usr/bin/python3 " VOK_SOURCE_DIR "/tests/Board/checkers/room/perspective_check.py " +
+                              (dir / "squares.txt").string() + " " + (dir / "points.txt").string();
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  // Light squares and points off the board find nothing.
+  EXPECT_EQ(checkers_perspective::FindSquare(10, 10), kNoSquare);
+  EXPECT_EQ(checkers_perspective::FindSquare(140, 174), kNoSquare); // light square (0, 0)
+  EXPECT_EQ(checkers_perspective::FindNearestSquare(0, 479), (CheckersPoint{0, 7}));
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(CheckersInGamehall, PerspectivePiecesSitOnTheirSquaresAndGrowTowardTheFront) {
+  SetOptions(1, 2);
+  OpenCheckers();
+  ASSERT_TRUE(RunUntilPersonToMove());
+  CheckersPieceDisplay *piece = gCheckersDisplay->FindPiece({0, 5});
+  ASSERT_NE(piece, nullptr);
+  int lastWidth[4] = {};
+  for (int8_t y = 0; y < 8; ++y)
+    for (int8_t x = 0; x < 8; ++x) {
+      if ((x + y) % 2 == 0)
+        continue;
+      int kind = 0;
+      for (int cell : {-1, 1, -2, 2}) {
+        piece->SetPiece(0, {x, y}, cell);
+        // The middle of the piece's base stands on its own square.
+        const int cx = piece->GetLeft() + piece->GetWidth() / 2, base = piece->GetTop() + piece->GetHeight() - 3;
+        EXPECT_EQ(checkers_perspective::FindSquare(cx, base), (CheckersPoint{x, y}))
+            << "cell " << cell << " on " << int(x) << "," << int(y);
+        EXPECT_LE(std::abs(cx - checkers_perspective::CentreX({x, y})), 2);
+        if (x == 0 || x == 1) {
+          EXPECT_GE(piece->GetWidth(), lastWidth[kind]) << "a row nearer the front is no smaller";
+          lastWidth[kind] = piece->GetWidth();
+        }
+        ++kind;
+      }
+    }
+  gCheckersRoom->QueueTurnStep(0);
+  program_.RunFrames(2);
+  Snap("checkers-perspective-start");
+
+  // A man dragged from the middle toward the front grows on the way and goes back.
+  piece = gCheckersDisplay->FindPiece({2, 5});
+  ASSERT_NE(piece, nullptr);
+  const int width = piece->GetWidth();
+  const int ax = CheckersDisplay::GetSquareCentreX({2, 5}), ay = CheckersDisplay::GetSquareCentreY({2, 5});
+  PostMessageA(Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(ax, ay));
+  PostMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ax, ay));
+  program_.RunFrames(1);
+  PostMessageA(Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ax - 40, ay + 90));
+  program_.RunFrames(1);
+  EXPECT_GT(piece->GetWidth(), width) << "nearer the front it is larger";
+  EXPECT_TRUE(gCheckersDisplay->GetTargetMarker()->IsHidden()) << "no move lands there";
+  Snap("checkers-perspective-drag");
+  PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(ax - 40, ay + 90));
+  program_.RunFrames(1);
+  EXPECT_EQ(piece->GetWidth(), width) << "refused, it is back on its square";
+  EXPECT_EQ(gCheckersState->GetBoardPiece({2, 5}), -1);
+
+  // A move by clicks glides to the square and is made there.
+  program_.RunFrames(90);
+  ClickSquare(program_, {2, 5});
+  ClickSquare(program_, {3, 4});
+  WaitForAnimation();
+  EXPECT_EQ(gCheckersState->GetBoardPiece({3, 4}), -1);
+  ASSERT_TRUE(RunUntilPersonToMove());
+  Snap("checkers-perspective-moves");
 }

@@ -256,3 +256,99 @@ TEST(CheckersAI, OpeningRepliesFollowTheBook) {
   }
   CheckersHost::SetHuman(nullptr);
 }
+
+namespace {
+// Kings placed by search squares of player 0 (the computer, colour -1): its own and the
+// opponent's.
+void PlaceKings(CheckersState &s, std::initializer_list<int> mine, std::initializer_list<int> theirs) {
+  const char *empty[8] = {"........", "........", "........", "........",
+                          "........", "........", "........", "........"};
+  SetBoard(s, empty, 0);
+  for (int n : mine) {
+    const CheckersPoint p = CheckersAI::SquarePoint(n, 0);
+    s.position.board[p.y * 8 + p.x] = -2;
+  }
+  for (int n : theirs) {
+    const CheckersPoint p = CheckersAI::SquarePoint(n, 0);
+    s.position.board[p.y * 8 + p.x] = 2;
+  }
+  s.position.moveCount = 60;
+}
+} // namespace
+
+TEST(CheckersAI, KingEndingsFollowTheirScripts) {
+  CheckersHost::SetHuman(NobodyHuman);
+  const struct {
+    std::initializer_list<int> mine, theirs;
+    int from, to; // 0: no script applies
+  } cases[] = {
+      {{15, 18}, {9}, 15, 10},       {{15, 18}, {13}, 0, 0},        {{1, 10}, {9}, 1, 5},
+      {{23, 32}, {27}, 23, 19},      {{6, 15, 19}, {1, 28}, 6, 10}, {{14, 18, 27}, {5, 32}, 27, 23},
+      {{6, 15, 19}, {1, 20}, 0, 0},  {{15, 18, 20}, {9}, 0, 0},
+  };
+  for (const auto &c : cases) {
+    CheckersState s;
+    PlaceKings(s, c.mine, c.theirs);
+    CheckersAI ai(s);
+    for (int level : {2, 3}) {
+      CheckersPoint from, to;
+      ASSERT_TRUE(ai.GetMove(0, level, &from, &to));
+      EXPECT_EQ(ai.ScriptedFrom(), c.from) << "level " << level << " scripted " << c.from;
+      EXPECT_EQ(ai.ScriptedTo(), c.to);
+      if (c.from != 0) {
+        EXPECT_EQ(CheckersAI::PointSquare(from, 0), c.from);
+        EXPECT_EQ(CheckersAI::PointSquare(to, 0), c.to);
+      }
+    }
+  }
+  CheckersHost::SetHuman(nullptr);
+}
+
+TEST(CheckersAI, KingEndingPenaltiesKeepTheKingsOffTheEdge) {
+  CheckersHost::SetHuman(NobodyHuman);
+  // Two kings against one on 1 with no scripted row: the expert moves toward the centre.
+  CheckersState s;
+  PlaceKings(s, {14, 22}, {1});
+  CheckersAI ai(s);
+  CheckersPoint from, to;
+  ASSERT_TRUE(ai.GetMove(0, 3, &from, &to));
+  EXPECT_EQ(ai.ScriptedFrom(), 0);
+  const int dest = CheckersAI::PointSquare(to, 0);
+  for (int edge : {1, 2, 3, 4, 5, 12, 13, 20, 21, 28, 29, 30, 31, 32})
+    EXPECT_NE(dest, edge);
+  CheckersHost::SetHuman(nullptr);
+}
+
+TEST(CheckersAI, TheBookFollowsItsLinePastTheFirstReply) {
+  CheckersHost::SetHuman(NobodyHuman);
+  // The computer (player 1) moves second; squares are its search frame, the opponent's men
+  // on 1..12. Each line: the opponent's move, the book's reply, and so on.
+  const struct {
+    int moves[4][2]; // opponent, reply, opponent, reply
+    int line1, line3;
+  } lines[] = {
+      {{{11, 15}, {23, 18}, {8, 11}, {27, 23}}, 5, 17},
+      {{{9, 13}, {22, 18}, {12, 16}, {24, 20}}, 1, 10},
+  };
+  for (const auto &l : lines)
+    for (int level : {2, 3}) {
+      CheckersState s;
+      s.Init(); // player 0 moves first
+      CheckersAI ai(s);
+      for (int i = 0; i < 4; ++i) {
+        const CheckersPoint from = CheckersAI::SquarePoint(l.moves[i][0], 1), to = CheckersAI::SquarePoint(l.moves[i][1], 1);
+        if (i % 2 == 0) {
+          ASSERT_TRUE(s.IsMoveLegal(0, from, to)) << l.moves[i][0] << "-" << l.moves[i][1];
+          s.MakeMove(0, from, to);
+          continue;
+        }
+        CheckersPoint f, t;
+        ASSERT_TRUE(ai.GetMove(1, level, &f, &t));
+        EXPECT_EQ(CheckersAI::PointSquare(f, 1), l.moves[i][0]) << "move " << i << " level " << level;
+        EXPECT_EQ(CheckersAI::PointSquare(t, 1), l.moves[i][1]) << "move " << i << " level " << level;
+        EXPECT_EQ(ai.OpeningLine(), i == 1 ? l.line1 : l.line3);
+        s.MakeMove(1, f, t);
+      }
+    }
+  CheckersHost::SetHuman(nullptr);
+}
