@@ -3,8 +3,10 @@
 // puts the checker back, saves resume in a think delay and mid move, damaged saves are
 // refused, the colours and the five-player refusal on the players page, the options page
 // and the statistics. Pictures go to build/test-pictures/.
+#include "chinesecheckers/ChineseBoardDisplay.h"
 #include "chinesecheckers/ChineseCheckerDisplay.h"
 #include "chinesecheckers/ChineseDisplay.h"
+#include "chinesecheckers/ChineseMoveScript.h"
 #include "chinesecheckers/ChineseObjects.h"
 #include "chinesecheckers/ChinesePlayerDisplay.h"
 #include "chinesecheckers/ChineseRoom.h"
@@ -18,17 +20,22 @@
 #include "platform/WinOS/Window.h"
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
+#include "shell/RoomInterface.h"
+#include "shell/StatisticsDialog.h"
 #include "shell/SettingsDialog.h"
 #include "shell/roomdialogs.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokdroplistbutton.h"
+#include "voklib/voktext.h"
 #include "win32/msgbox.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHandle(); }
@@ -352,6 +359,12 @@ TEST_F(ChineseInGamehall, ARemovalFromTheSeatsThatLeavesFiveEmptiesTheFifthSeate
   EXPECT_FALSE(gChineseState->TakesPart(2));
   EXPECT_FALSE(gChineseState->TakesPart(5));
   EXPECT_TRUE(gChineseState->TakesPart(4));
+  // The two triangles nobody plays from take the two colours no seat has.
+  std::vector<int> views;
+  for (int slot = 0; slot < 6; ++slot)
+    views.push_back(gChineseDisplay->GetBoard()->GetTriangle(slot)->GetView());
+  std::sort(views.begin(), views.end());
+  EXPECT_EQ(std::unique(views.begin(), views.end()), views.end());
   ASSERT_TRUE(RunUntilPersonOrStandings());
   Snap("chinese-four-seats-after-removal");
 }
@@ -372,4 +385,121 @@ TEST_F(ChineseInGamehall, TheOptionsPageSetsTheSkillAndTheStatisticsShowTheGames
   // blocks; the skill reaches the rules all the same.
   if (const uint8_t *block = program_.shell()->GetMainPlayerGameSettings(kChineseGameId))
     EXPECT_EQ(ReadChineseSettings(block).skill, 3u);
+}
+
+TEST_F(ChineseInGamehall, TheDescriptorsBlockMenusAndStatisticsPage) {
+  RoomInterface *descriptor = program_.shell()->GetRoomInterface(kChineseGameId);
+  ASSERT_NE(descriptor, nullptr);
+  EXPECT_EQ(descriptor->GetSettingsSize(), 24);
+  EXPECT_STREQ(descriptor->GetShortName(), "cchck");
+  uint8_t block[24] = {};
+  std::memset(block + 8, 0x22, 16);
+  ASSERT_TRUE(descriptor->SetDefaultSettings(block));
+  EXPECT_EQ(block[0], 0);
+  EXPECT_EQ(block[1], 0xFF);
+  EXPECT_EQ(block[2], 1);
+  EXPECT_EQ(ReadChineseSettings(block).skill, 2u);
+  EXPECT_EQ(ReadChineseSettings(block).played, 0x22222222u) << "the statistics are untouched";
+  ASSERT_TRUE(descriptor->ClearStatistics(block));
+  EXPECT_EQ(ReadChineseSettings(block).played, 0u);
+  EXPECT_FALSE(descriptor->SetDefaultSettings(nullptr));
+  EXPECT_FALSE(descriptor->GetPlayerCounts(nullptr, 0));
+  PlayerCounts counts{};
+  ASSERT_TRUE(descriptor->GetPlayerCounts(&counts, 0));
+  EXPECT_EQ(counts.minPlayers, 2);
+  EXPECT_EQ(counts.maxPlayers, 6);
+  EXPECT_EQ(counts.maxComputers, 5);
+  int menus = 0;
+  for (const MenuDefinition *m = descriptor->GetMenuDefinitions(); m->menuId != -1; ++m, ++menus)
+    EXPECT_EQ(m->commands[5], 100103);
+  EXPECT_EQ(menus, 6);
+
+  // A restore copies the options, not the statistics, into the signed-in player's block.
+  uint8_t *mine = program_.shell()->GetMainPlayerGameSettings(kChineseGameId);
+  ASSERT_NE(mine, nullptr);
+  ChineseSettings stats = ReadChineseSettings(mine);
+  AddChineseGame(stats, 40, true);
+  AddChineseGame(stats, 50, false);
+  WriteChineseSettings(stats, mine);
+  ChineseSettings saved;
+  saved.skill = 3;
+  WriteChineseSettings(saved, block);
+  ASSERT_TRUE(descriptor->ApplySavedSettings(block));
+  EXPECT_EQ(ReadChineseSettings(mine).skill, 3u);
+  EXPECT_EQ(ReadChineseSettings(mine).played, 2u);
+
+  // Either games menu starts the game.
+  EXPECT_FALSE(descriptor->HandleMenuCommand(3004000, 12345));
+  SeatPlayers(2);
+  EXPECT_TRUE(descriptor->HandleMenuCommand(3004000, 100029));
+  program_.RunFrames(10);
+  ASSERT_EQ(program_.shell()->GetCurrentRoomNum(), kChineseGameId);
+
+  // The statistics page lists the people with player files.
+  Player &me = *program_.shell()->GetMainPlayer();
+  ASSERT_TRUE(me.SetFileName("user0.log"));
+  ASSERT_TRUE(me.Write());
+  gChineseRoom->OpenStatistics();
+  program_.RunFrames(2);
+  ASSERT_NE(gStatisticsDialog, nullptr);
+  EXPECT_EQ(gStatisticsDialog->GetShownGame(), kChineseGameId);
+  auto text = [](int id) {
+    vokText *t = gStatisticsDialog->GetText(id);
+    return std::string(t ? t->GetText() : "");
+  };
+  EXPECT_EQ(text(2), "2");
+  EXPECT_EQ(text(4), "1");
+  EXPECT_EQ(text(6), "40");
+  EXPECT_EQ(text(8), "45.00");
+  Snap("chinese-statistics");
+}
+
+TEST_F(ChineseInGamehall, AJumpChainHopsAndTheFirstEntryPlaysTheEffect) {
+  SeatPlayers(2);
+  OpenChinese();
+  ASSERT_TRUE(RunUntilPersonOrStandings());
+  ChineseState *state = gChineseState;
+  // Seat 0 (south) with a checker on 60 before seat 1's on 61 and 71: 60 -> 62 -> 81, and
+  // a checker on 16 one step from the north triangle, its target.
+  const int8_t mine[10] = {60, 16, 119, 118, 117, 116, 115, 114, 113, 112};
+  const int8_t theirs[10] = {61, 71, 0, 1, 2, 3, 4, 5, 6, 8};
+  std::memcpy(state->current.seats[0].checkers, mine, sizeof mine);
+  std::memcpy(state->current.seats[1].checkers, theirs, sizeof theirs);
+  gChineseRoom->RefreshDisplay();
+  Drag(60, 81);
+  int hops = 0;
+  for (int i = 0; i < 600 && state->current.seats[0].moves == 0; ++i) {
+    if (vokScript *child = gChineseRoom->GetScript()->GetChild())
+      if (auto *move = dynamic_cast<ChineseMoveScript *>(child))
+        hops = std::max(hops, move->GetHop());
+    program_.RunFrames(1);
+  }
+  EXPECT_EQ(hops, 2);
+  EXPECT_EQ(state->current.seats[0].checkers[0], 81);
+  ASSERT_TRUE(RunUntilPersonOrStandings());
+
+  const int colour = state->current.seats[0].color;
+  auto enter = [&](int from, int to) {
+    ChineseCheckerDisplay *actor = gChineseDisplay->GetPanel(0)->GetCheckerActor(from);
+    const int32_t before = state->current.seats[0].moves;
+    Drag(from, to);
+    bool effect = false;
+    for (int i = 0; i < 900 && state->current.seats[0].moves == before; ++i) {
+      effect = effect || actor->GetView() == 3403040 + colour;
+      program_.RunFrames(1);
+    }
+    EXPECT_EQ(state->current.seats[0].moves, before + 1);
+    return effect;
+  };
+  EXPECT_EQ(state->current.seats[0].enteredTarget, 0);
+  EXPECT_TRUE(enter(16, 7)) << "the first checker into the target";
+  EXPECT_EQ(state->current.seats[0].enteredTarget, 1);
+  ASSERT_TRUE(RunUntilPersonOrStandings());
+  // Another checker of seat 0 into the target, with seat 1's checkers out of the way.
+  const int8_t moved[10] = {61, 71, 0, 1, 2, 3, 4, 5, 6, 50};
+  std::memcpy(state->current.seats[1].checkers, moved, sizeof moved);
+  state->current.seats[0].checkers[2] = 17;
+  gChineseRoom->RefreshDisplay();
+  if (state->IsLegalMove(17, 8))
+    EXPECT_FALSE(enter(17, 8)) << "later checkers play no effect";
 }
