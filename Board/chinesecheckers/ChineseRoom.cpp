@@ -217,10 +217,11 @@ int32_t ChineseRoom::GetSeatMarkerView(int32_t, Player *player, int32_t &cel, in
   const int seat = player->GetSeat();
   if (seat < 0 || seat >= CHINESE_MAX_PLAYERS)
     return 0;
+  // On the left half the marker stands out 14 pixels past the plaque's right edge.
   cel = 0;
   dy = 0;
-  leftOffset = GetPlaqueX(seat) < 320 ? -14 : 0;
-  rightMargin = 0;
+  leftOffset = 0;
+  rightMargin = GetPlaqueX(seat) < 320 ? -14 : 0;
   return 3403010 + gChineseState->current.seats[seat].color;
 }
 

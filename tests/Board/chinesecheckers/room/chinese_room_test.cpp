@@ -236,6 +236,14 @@ TEST_F(ChineseInGamehall, AWrongDropPutsTheCheckerBackAndLeavesThePersonToMove) 
   program_.RunFrames(120);
   EXPECT_EQ(state->current.seats[0].moves, 1);
   EXPECT_FALSE(gChineseRoom->IsGameOver()) << "a game is in progress once a person has moved";
+  // A new game now asks first; No keeps the game.
+  compat::ScriptMessageBoxAnswers({IDNO});
+  gChineseRoom->NewGame(false);
+  ASSERT_EQ(compat::ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(state->current.seats[0].moves, 1);
+  compat::ScriptMessageBoxAnswers({IDYES});
+  gChineseRoom->NewGame(false);
+  EXPECT_EQ(state->current.seats[0].moves, -1) << "a new game is set up";
 }
 
 TEST_F(ChineseInGamehall, SavesResumeInAThinkDelayAndMidMoveAndDamagedOnesAreRefused) {

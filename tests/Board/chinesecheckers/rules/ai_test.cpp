@@ -161,3 +161,19 @@ TEST_F(ChineseAIChoice, CommentsOnAFinishingMoveOnlyForTheFirstToFinish) {
   EXPECT_FALSE(ai.ChooseComment(2, &comment, 20, 9));
 }
 } // namespace
+
+TEST_F(ChineseAIChoice, ABeginnerWithOnlyOneRowMovesTakesThatCheckersLongestMove) {
+  // Seat 0 far from home with nothing to jump: every move gains at most one row.
+  Place(0, {56, 58, 60, 62, 64, 76, 78, 80, 82, 84});
+  Place(1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+  ai.FillWorkingBoard();
+  ChineseAI::MoveList list;
+  const int n = ai.GenerateMoves(0, list);
+  for (int k = 0; k < n; ++k)
+    ASSERT_LE(ai.GetProgress(0, list.moves[k]), 1);
+  for (int run = 0; run < 20; ++run) {
+    const ChineseMove move = ai.ChooseMove(0, 1);
+    EXPECT_EQ(ai.GetProgress(0, move), 1);
+    EXPECT_TRUE(state.IsLegalMove(move.start, move.end));
+  }
+}
