@@ -22,7 +22,9 @@
 #include "shell/Player.h"
 #include "shell/RoomInterface.h"
 #include "shell/StatisticsDialog.h"
+#include "shell/SaveRestoreDialog.h"
 #include "shell/SettingsDialog.h"
+#include "shell/menutables.h"
 #include "shell/roomdialogs.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
@@ -510,4 +512,49 @@ TEST_F(ChineseInGamehall, AJumpChainHopsAndTheFirstEntryPlaysTheEffect) {
   gChineseRoom->RefreshDisplay();
   if (state->IsLegalMove(17, 8))
     EXPECT_FALSE(enter(17, 8)) << "later checkers play no effect";
+}
+
+TEST_F(ChineseInGamehall, AGameSavedToAFileComesBackAfterARestart) {
+  Player &me = *program_.shell()->GetMainPlayer();
+  ASSERT_TRUE(me.SetFileName("user0.log"));
+  SeatPlayers(3);
+  ASSERT_TRUE(me.Write());
+  OpenChinese();
+  ASSERT_TRUE(RunUntilPersonOrStandings());
+  PersonMoves();
+  ASSERT_TRUE(RunUntilPersonOrStandings());
+  program_.RunFrames(2); // the turn driver's step that waits for the person has run
+  const ChineseStateRecord before = gChineseState->current;
+  ASSERT_EQ(0, std::memcmp(&before, &gChineseState->turnStart, sizeof before));
+  gChineseRoom->HandleMenuCommand(shellmenu::kSave, shellmenu::kGameFileMenu);
+  ASSERT_NE(gSaveRestoreDialog, nullptr);
+  gSaveRestoreDialog->SetEditBoxText(0, "Three seats");
+  program_.RunFrames(2);
+  gSaveRestoreDialog->ButtonPressed(SaveRestoreDialog::kOkButton);
+  program_.RunFrames(2);
+  ASSERT_EQ(gSaveRestoreDialog, nullptr);
+  program_.Stop();
+
+  program_.Start();
+  program_.RunFrames(2);
+  ASSERT_TRUE(program_.shell()->GetMainPlayer()->Read("user0.log"));
+  OpenChinese();
+  EXPECT_NE(std::memcmp(&before.seats[0].checkers, &gChineseState->current.seats[0].checkers, 10), 0)
+      << "a new game at first";
+  gChineseRoom->HandleMenuCommand(shellmenu::kRestore, shellmenu::kGameFileMenu);
+  ASSERT_NE(gSaveRestoreDialog, nullptr);
+  ASSERT_NE(gSaveRestoreDialog->GetSelectedEntry(), nullptr);
+  compat::ScriptMessageBoxAnswers({IDYES, IDYES});
+  gSaveRestoreDialog->ButtonPressed(SaveRestoreDialog::kOkButton);
+  program_.RunFrames(3);
+  EXPECT_FALSE(gChineseRoom->RefusedLastSave());
+  EXPECT_EQ(program_.shell()->CountSeatedPlayers(), 3);
+  for (int s = 0; s < 6; ++s) {
+    EXPECT_EQ(gChineseState->current.seats[s].position, before.seats[s].position) << s;
+    if (before.seats[s].position != -1) {
+      EXPECT_EQ(gChineseState->current.seats[s].moves, before.seats[s].moves) << s;
+      EXPECT_EQ(std::memcmp(before.seats[s].checkers, gChineseState->current.seats[s].checkers, 10), 0) << s;
+    }
+  }
+  EXPECT_TRUE(PersonToMove()) << "the person's turn again";
 }
