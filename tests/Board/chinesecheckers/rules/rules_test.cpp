@@ -106,7 +106,7 @@ TEST_F(ChineseRules, GeometryAgreesWithThePythonModel) {
 }
 
 TEST_F(ChineseRules, LegalMovesAndJumpChainsAgreeWithThePythonModel) {
-  // Random small positions: a few checkers of two seats on random points.
+  // Random positions of 6 to 35 occupied points.
   Random random(20261227);
   const auto file = std::filesystem::path(testing::TempDir()) / "chinese_positions.txt";
   std::vector<std::vector<int>> positions;
@@ -181,7 +181,7 @@ TEST_F(ChineseRules, StepsJumpsAndRefusedMoves) {
     state.current.seats[s].position = -1;
   state.current.seats[0].position = 0;
   state.current.seats[1].position = 3;
-  // Seat 0: checker on 60, the rest far south; seat 1: checkers on 61 and 81 and far north.
+  // Seat 0: a checker on 60, the rest far south; seat 1: checkers on 61 and 71, the rest north.
   const int8_t south[10] = {60, 119, 118, 117, 116, 115, 114, 113, 112, 111};
   const int8_t north[10] = {61, 71, 0, 1, 2, 3, 4, 5, 6, 7};
   std::copy(south, south + 10, state.current.seats[0].checkers);
