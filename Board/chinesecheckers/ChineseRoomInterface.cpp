@@ -1,3 +1,115 @@
 #include "chinesecheckers/ChineseRoomInterface.h"
+#include "chinesecheckers/ChineseObjects.h"
+#include "chinesecheckers/ChineseRoom.h"
+#include "chinesecheckers/rules/ChineseRecords.h"
+#include "shell/Player.h"
+#include "shell/Shell.h"
+#include "shell/StatisticsDialog.h"
+#include "shell/menutables.h"
+#include "shell/roomdialogs.h"
 
-ChineseRoomInterface::ChineseRoomInterface() : PlaceholderRoomInterface({6, "SID_CHINESE_CHINESECHECKERS", 3004000, "cchck", 6, 6, 24}) {}
+#include <cstdio>
+
+namespace {
+const int kBase = 3004000;
+const char *const kNoNames[] = {nullptr};
+const MenuItemRecord kGamesMenuEntry[] = {{kBase, "SID_CHINESE_CHINESECHECKERS", -1, 0},
+                                          {-1, "SID_GENERIC_EMPTY", -1, 0}};
+const MenuItemRecord kNoItems[] = {{-1, "SID_GENERIC_EMPTY", -1, 0}};
+#define CHINESE_COLOURS {100098, 100099, 100100, 100101, 100102, 100103, -1}
+const MenuDefinition kMenus[] = {{3004001, CHINESE_COLOURS}, {3004002, CHINESE_COLOURS}, {3004003, CHINESE_COLOURS},
+                                 {3004004, CHINESE_COLOURS}, {3004005, CHINESE_COLOURS}, {3004006, CHINESE_COLOURS},
+                                 {-1, {-1}}};
+#undef CHINESE_COLOURS
+} // namespace
+
+ChineseRoomInterface::ChineseRoomInterface() = default;
+
+Room *ChineseRoomInterface::CreateRoom() { return new ChineseRoom; }
+
+const char *ChineseRoomInterface::GetName() { return ShellText("SID_CHINESE_CHINESECHECKERS"); }
+
+bool ChineseRoomInterface::CopyName(char *buffer) { return CopyNameInto(buffer); }
+
+// Loose files come from the data set's packages; there are no development folders here.
+const char *const *ChineseRoomInterface::GetResourceFolders() { return kNoNames; }
+const char *const *ChineseRoomInterface::GetPrfFileNames() { return kNoNames; }
+
+bool ChineseRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) {
+  if (!counts)
+    return false;
+  counts->minPlayers = 2;
+  counts->maxPlayers = 6;
+  counts->minHumans = 1;
+  counts->maxHumans = 6;
+  counts->minComputers = 0;
+  counts->maxComputers = 5;
+  return true;
+}
+
+int32_t ChineseRoomInterface::GetSettingsSize() { return static_cast<int32_t>(kChineseBlockSize); }
+
+bool ChineseRoomInterface::SetDefaultSettings(uint8_t *block) {
+  if (!block)
+    return false;
+  WriteChineseDefaults(block);
+  return true;
+}
+
+bool ChineseRoomInterface::ApplySavedSettings(const uint8_t *block) {
+  Shell *shell = GetProductShell();
+  uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(kChineseGameId) : nullptr;
+  if (!block || !mine)
+    return false;
+  CopyChineseOptions(block, mine);
+  return true;
+}
+
+bool ChineseRoomInterface::ClearStatistics(uint8_t *block) {
+  if (!block)
+    return false;
+  ClearChineseStatistics(block);
+  return true;
+}
+
+bool ChineseRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {
+  const uint8_t *block = player ? player->GetGameSettings(kChineseGameId) : nullptr;
+  if (!dialog || !block)
+    return false;
+  const ChineseSettings s = ReadChineseSettings(block);
+  dialog->AddNumberRow(0, ShellText("SID_CHINESE_GAMESPLAYED_COLON"), static_cast<int>(s.played));
+  dialog->AddNumberRow(1, ShellText("SID_CHINESE_GAMESWON_COLON"), static_cast<int>(s.wins));
+  dialog->AddNumberRow(2, ShellText("SID_CHINESE_FEWESTMOVES_COLON"), static_cast<int>(s.fewestMoves));
+  char average[32];
+  std::snprintf(average, sizeof average, "%.2f", static_cast<double>(s.averageMoves));
+  dialog->AddRow(3, ShellText("SID_CHINESE_AVERAGEMOVES_COLON"), average);
+  return true;
+}
+
+bool ChineseRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {
+  if (!dialog)
+    return false;
+  for (int id : {2, 4, 6, 8})
+    dialog->SetText(id, "0");
+  return true;
+}
+
+bool ChineseRoomInterface::ShowStatisticsFor(int32_t baseNumber) {
+  if (baseNumber != kBase)
+    return false;
+  if (gStatisticsDialog)
+    gStatisticsDialog->ShowGame(kChineseGameId);
+  return true;
+}
+
+const MenuItemRecord *ChineseRoomInterface::GetMenuItems() { return kGamesMenuEntry; }
+const MenuDefinition *ChineseRoomInterface::GetMenuDefinitions() { return kMenus; }
+const MenuItemRecord *ChineseRoomInterface::GetGameMenuItems() { return kNoItems; }
+
+bool ChineseRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
+  if (command != kBase || (menuId != shellmenu::kGamesMenu && menuId != shellmenu::kGameGamesMenu))
+    return false;
+  if (Shell *shell = GetProductShell())
+    shell->StartGame(kChineseGameId, -1);
+  return true;
+}

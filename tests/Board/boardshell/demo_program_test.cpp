@@ -47,10 +47,14 @@ TEST_F(DemoTest, TitleCardsRunUntilAKeyAndThePlayerIsReadBack) {
   SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath("gamehall-demo-title"));
   // The opening card's script takes 80 + 40 ticks before the next step may come; the
   // timing asks every tick meanwhile and skips nothing.
-  // Chinese Checkers (step 0) is still a stand-in and passed over; Reversi (step 1) plays
-  // itself with the guest in seat 0 counting as a computer player.
+  // Chinese Checkers (step 0) plays itself for its 725 ticks, every seat a computer player;
+  // then Reversi (step 1) with the guest in seat 0 counting as a computer player.
   shell.roomsStarted.clear();
   program.RunFrames(600);
+  EXPECT_NE(std::find(shell.roomsStarted.begin(), shell.roomsStarted.end(), 6), shell.roomsStarted.end())
+      << "Chinese Checkers's room";
+  EXPECT_EQ(DemoRoom::GetStep(), 0);
+  program.RunFrames(725);
   EXPECT_NE(std::find(shell.roomsStarted.begin(), shell.roomsStarted.end(), 14), shell.roomsStarted.end())
       << "Reversi's room";
   EXPECT_TRUE(DemoRoom::IsActive()) << "it never ends by itself";

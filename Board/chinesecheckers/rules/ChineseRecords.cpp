@@ -1,0 +1,158 @@
+#include "chinesecheckers/rules/ChineseRecords.h"
+
+#include <cstring>
+
+namespace {
+void Put32(uint8_t *at, uint32_t v) {
+  for (int i = 0; i < 4; ++i)
+    at[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+uint32_t Get32(const uint8_t *at) {
+  return uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
+}
+const size_t kSeatOffset = 8, kSeatSize = 20;
+} // namespace
+
+void WriteChineseRecord(const ChineseStateRecord &r, uint8_t *blob) {
+  std::memset(blob, 0, kChineseBlobSize);
+  blob[0] = static_cast<uint8_t>(r.firstPlayer);
+  blob[1] = r.startWaited;
+  blob[2] = r.computerWaited;
+  blob[3] = r.gameOverShown;
+  blob[4] = r.standingsShown;
+  for (int s = 0; s < CHINESE_MAX_PLAYERS; ++s) {
+    uint8_t *at = blob + kSeatOffset + kSeatSize * s;
+    const ChineseSeatRecord &seat = r.seats[s];
+    at[0] = seat.color;
+    at[1] = static_cast<uint8_t>(seat.position);
+    at[2] = seat.enteredTarget;
+    Put32(at + 4, static_cast<uint32_t>(seat.moves));
+    for (int i = 0; i < CHINESE_NUM_CHECKERS; ++i)
+      at[8 + i] = static_cast<uint8_t>(seat.checkers[i]);
+  }
+}
+
+bool ReadChineseRecord(const uint8_t *blob, size_t size, ChineseStateRecord &out, const bool *seated) {
+  if (!blob || size != kChineseBlobSize)
+    return false;
+  ChineseStateRecord r;
+  r.firstPlayer = static_cast<int8_t>(blob[0]);
+  r.startWaited = blob[1];
+  r.computerWaited = blob[2];
+  r.gameOverShown = blob[3];
+  r.standingsShown = blob[4];
+  if (r.firstPlayer < -1 || r.firstPlayer >= CHINESE_MAX_PLAYERS)
+    return false;
+  for (int i = 1; i <= 4; ++i)
+    if (blob[i] > 1)
+      return false;
+  bool positionUsed[6] = {}, colourUsed[6] = {}, pointUsed[CHINESE_NUM_POINTS] = {};
+  for (int s = 0; s < CHINESE_MAX_PLAYERS; ++s) {
+    const uint8_t *at = blob + kSeatOffset + kSeatSize * s;
+    ChineseSeatRecord &seat = r.seats[s];
+    seat.color = at[0];
+    seat.position = static_cast<int8_t>(at[1]);
+    seat.enteredTarget = at[2];
+    seat.moves = static_cast<int32_t>(Get32(at + 4));
+    for (int i = 0; i < CHINESE_NUM_CHECKERS; ++i)
+      seat.checkers[i] = static_cast<int8_t>(at[8 + i]);
+    if (seat.position == -1) {
+      if (seated && seated[s])
+        return false;
+      continue;
+    }
+    if (seat.position < 0 || seat.position > 5 || positionUsed[seat.position] || seat.color > 5 ||
+        colourUsed[seat.color] || seat.enteredTarget > 1 || seat.moves < -1 || (seated && !seated[s]))
+      return false;
+    positionUsed[seat.position] = colourUsed[seat.color] = true;
+    for (int8_t c : seat.checkers) {
+      if (c < 0 || c >= CHINESE_NUM_POINTS || pointUsed[c])
+        return false;
+      pointUsed[c] = true;
+    }
+  }
+  if (r.firstPlayer != -1 && r.seats[r.firstPlayer].position == -1)
+    return false;
+  // The seats outside the game take the free colours, so all six stay distinct.
+  int next = 0;
+  for (ChineseSeatRecord &seat : r.seats) {
+    if (seat.position != -1)
+      continue;
+    while (colourUsed[next])
+      ++next;
+    seat.color = static_cast<uint8_t>(next);
+    colourUsed[next] = true;
+  }
+  out = r;
+  return true;
+}
+
+ChineseSettings ReadChineseSettings(const uint8_t *block) {
+  ChineseSettings s;
+  if (!block)
+    return s;
+  s.reserved = block[0];
+  s.whoStarts = static_cast<int8_t>(block[1]);
+  s.showTarget = block[2];
+  s.skill = Get32(block + 4);
+  s.played = Get32(block + 8);
+  s.wins = Get32(block + 12);
+  s.fewestMoves = Get32(block + 16);
+  const uint32_t bits = Get32(block + 20);
+  std::memcpy(&s.averageMoves, &bits, 4);
+  return s;
+}
+
+void WriteChineseSettings(const ChineseSettings &s, uint8_t *block) {
+  if (!block)
+    return;
+  block[0] = s.reserved;
+  block[1] = static_cast<uint8_t>(s.whoStarts);
+  block[2] = s.showTarget;
+  block[3] = 0;
+  Put32(block + 4, s.skill);
+  Put32(block + 8, s.played);
+  Put32(block + 12, s.wins);
+  Put32(block + 16, s.fewestMoves);
+  uint32_t bits = 0;
+  std::memcpy(&bits, &s.averageMoves, 4);
+  Put32(block + 20, bits);
+}
+
+void WriteChineseDefaults(uint8_t *block) {
+  if (!block)
+    return;
+  block[0] = 0;
+  block[1] = 0xFF;
+  block[2] = 1;
+  Put32(block + 4, 2);
+}
+
+void ClearChineseStatistics(uint8_t *block) {
+  if (block)
+    std::memset(block + 8, 0, 16);
+}
+
+void CopyChineseOptions(const uint8_t *from, uint8_t *to) {
+  if (from && to)
+    std::memcpy(to, from, 8);
+}
+
+ChineseOptions OptionsOf(const ChineseSettings &s) {
+  ChineseOptions o;
+  o.whoStarts = s.whoStarts;
+  o.showTarget = s.showTarget != 0;
+  o.skill = s.skill >= 1 && s.skill <= 3 ? static_cast<int>(s.skill) : 2;
+  return o;
+}
+
+void AddChineseGame(ChineseSettings &s, int32_t moves, bool won) {
+  ++s.played;
+  if (won)
+    ++s.wins;
+  if (s.fewestMoves == 0 || (moves >= 0 && static_cast<uint32_t>(moves) < s.fewestMoves))
+    s.fewestMoves = static_cast<uint32_t>(moves < 0 ? 0 : moves);
+  const float product = static_cast<float>(s.played - 1) * s.averageMoves;
+  const float sum = product + static_cast<float>(moves);
+  s.averageMoves = sum / static_cast<float>(s.played);
+}

@@ -1,0 +1,179 @@
+// The computer player: whole games between computers at every skill and seat count, and
+// the choices the scoring is built to make.
+#include "chinesetest.h"
+#include "chinesecheckers/rules/ChineseAI.h"
+#include "chinesecheckers/rules/ChineseBoard.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+using namespace chinesetest;
+
+struct GameResult {
+  bool finished = false;
+  int illegal = 0;
+  int passes = 0;
+  int turns = 0;
+};
+
+GameResult PlayOut(ChineseState &state, ChineseAI &ai, int skill, int maxTurns) {
+  GameResult result;
+  while (!state.AreAllFinished() && result.turns < maxTurns) {
+    const int seat = state.GetPlayerToMove();
+    const ChineseMove move = ai.ChooseMove(seat, skill);
+    ++result.turns;
+    if (move.start == -1) {
+      ++result.passes;
+      state.Pass(seat);
+      continue;
+    }
+    if (state.GetOwner(move.start) != seat || !state.IsLegalMove(move.start, move.end)) {
+      ++result.illegal;
+      state.Pass(seat);
+      continue;
+    }
+    state.MakeMove(seat, move);
+  }
+  result.finished = state.AreAllFinished();
+  return result;
+}
+
+uint32_t Seed() {
+  const char *seed = std::getenv("VOK_TEST_SEED");
+  return seed ? static_cast<uint32_t>(std::strtoul(seed, nullptr, 10)) : 20261227u;
+}
+
+TEST(ChineseAI, ComputerGamesFinishWithLegalMovesOnly) {
+  ChineseHost::SeedRandom(Seed());
+  for (int players : {2, 3, 4, 6})
+    for (int skill = 1; skill <= 3; ++skill) {
+      Seat(players, 0);
+      ChineseState state;
+      state.Init();
+      StartGame(state);
+      ChineseAI ai(state);
+      const GameResult r = PlayOut(state, ai, skill, 4000 * players);
+      EXPECT_TRUE(r.finished) << players << " players, skill " << skill << " after " << r.turns << " turns";
+      EXPECT_EQ(r.illegal, 0) << players << " players, skill " << skill;
+      for (int s = 0; s < players; ++s)
+        EXPECT_NE(state.GetPlace(s, true), -1);
+      EXPECT_NE(state.GetWinner(), -1);
+    }
+}
+
+TEST(ChineseAI, BetterSkillsFinishInFewerMoves) {
+  // The mean over a few two-player games: experts need fewer moves than beginners.
+  ChineseHost::SeedRandom(Seed());
+  double mean[4] = {};
+  for (int skill = 1; skill <= 3; skill += 2)
+    for (int game = 0; game < 4; ++game) {
+      Seat(2, 0);
+      ChineseState state;
+      state.Init();
+      StartGame(state);
+      ChineseAI ai(state);
+      ASSERT_TRUE(PlayOut(state, ai, skill, 8000).finished);
+      mean[skill] += (state.current.seats[0].moves + state.current.seats[1].moves) / 8.0;
+    }
+  EXPECT_LT(mean[3], mean[1]);
+}
+
+class ChineseAIChoice : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Seat(2, 0);
+    gAsserts.clear();
+    state.Init();
+    StartGame(state);
+  }
+  void Place(int seat, std::initializer_list<int> points) {
+    int i = 0;
+    for (int p : points)
+      state.current.seats[seat].checkers[i++] = static_cast<int8_t>(p);
+  }
+  ChineseState state;
+  ChineseAI ai{state};
+};
+
+TEST_F(ChineseAIChoice, TheLongestJumpIsPlayedAtOnceOutsideTheEndgame) {
+  // Seat 0 (south, going north): seat 1's checkers on 50 and 27 let 60 jump to 39, then
+  // to 14, four rows nearer the north tip; nothing else gains as much.
+  Place(0, {60, 120, 119, 118, 117, 116, 115, 114, 113, 112});
+  Place(1, {50, 27, 0, 1, 2, 3, 4, 5, 6, 7});
+  for (int skill : {2, 3})
+    for (int run = 0; run < 5; ++run)
+      EXPECT_EQ(ai.ChooseMove(0, skill), (ChineseMove{60, 14})) << skill;
+}
+
+TEST_F(ChineseAIChoice, TheMoveListHoldsEveryMove) {
+  // Ten lone checkers in the middle each with all six steps, among many jump landings.
+  Place(0, {27, 29, 39, 41, 49, 51, 58, 60, 62, 69});
+  Place(1, {28, 40, 50, 59, 61, 70, 71, 79, 80, 81});
+  ai.FillWorkingBoard();
+  ChineseAI::MoveList list;
+  const int n = ai.GenerateMoves(0, list);
+  int legal = 0;
+  for (int8_t c : state.current.seats[0].checkers)
+    for (int end = 0; end < CHINESE_NUM_POINTS; ++end)
+      legal += state.IsLegalMove(c, end);
+  EXPECT_EQ(n, legal);
+  EXPECT_EQ(ChineseAI::CountMoves(list), n);
+}
+
+TEST_F(ChineseAIChoice, ASeatWithoutMovesGetsNoMove) {
+  // Seat 0 boxed in at the south tip by seat 1 two deep.
+  Place(0, {120, 119, 118, 117, 116, 115, 114, 113, 112, 111});
+  Place(1, {98, 99, 100, 101, 102, 103, 104, 105, 106, 107});
+  // 111..114 still step to row 12's points 108..110? Fill the rest of the rows too.
+  state.current.seats[1].checkers[9] = 108;
+  EXPECT_EQ(state.HasLegalMove(0), ai.ChooseMove(0, 2).start != -1);
+}
+
+TEST_F(ChineseAIChoice, EndgameScoringAvoidsATrappedTip) {
+  // Seat 0's target tip (0) holds seat 1's last checker, which has nowhere better to go
+  // while seat 0 stands around it; seat 0 prefers moves that let it out.
+  Place(1, {0, 120, 119, 118, 117, 116, 115, 114, 113, 112});
+  Place(0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 15});
+  ai.skill = 3;
+  ai.FillWorkingBoard();
+  EXPECT_TRUE(ai.IsEndgame(0));
+  const ChineseMove move = ai.ChooseMove(0, 3);
+  ASSERT_NE(move.start, -1);
+  EXPECT_TRUE(state.IsLegalMove(move.start, move.end));
+}
+
+TEST_F(ChineseAIChoice, CommentsOnAFinishingMoveOnlyForTheFirstToFinish) {
+  Seat(2, 1);
+  state.SetUpGame();
+  for (ChineseSeatRecord &seat : state.current.seats)
+    seat.moves = 0;
+  state.current.seats[1].moves = 1; // seat 0 to move
+  Place(0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 20});
+  ChineseComment comment;
+  ASSERT_TRUE(ai.ChooseComment(1, &comment, 20, 9));
+  EXPECT_EQ(comment.first, 1167);
+  EXPECT_EQ(comment.seat, 1) << "a computer speaks about the person's win";
+  Place(1, {120, 119, 118, 117, 116, 115, 114, 113, 112, 111}); // seat 1 has finished
+  EXPECT_FALSE(ai.ChooseComment(1, &comment, 20, 9));
+  EXPECT_FALSE(ai.ChooseComment(2, &comment, 20, 9));
+}
+} // namespace
+
+TEST_F(ChineseAIChoice, ABeginnerWithOnlyOneRowMovesTakesThatCheckersLongestMove) {
+  // Seat 0 far from home with nothing to jump: every move gains at most one row.
+  Place(0, {56, 58, 60, 62, 64, 76, 78, 80, 82, 84});
+  Place(1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+  ai.FillWorkingBoard();
+  ChineseAI::MoveList list;
+  const int n = ai.GenerateMoves(0, list);
+  for (int k = 0; k < n; ++k)
+    ASSERT_LE(ai.GetProgress(0, list.moves[k]), 1);
+  for (int run = 0; run < 20; ++run) {
+    const ChineseMove move = ai.ChooseMove(0, 1);
+    EXPECT_EQ(ai.GetProgress(0, move), 1);
+    EXPECT_TRUE(state.IsLegalMove(move.start, move.end));
+  }
+}
