@@ -872,3 +872,40 @@ bool RumAI::SwapBoardJoker() {
   }
   return false;
 }
+
+bool RumAI::PickComment(int situation, int seat, int (*pickComputerSeat)(), RumRemark &remark) const {
+  const bool person = RumHost::IsHuman(seat);
+  remark = RumRemark{};
+  remark.seat = person || seat < 0 ? (pickComputerSeat ? pickComputerSeat() : -1) : seat;
+  if (remark.seat < 0)
+    return false;
+  switch (situation) {
+  case 2:
+    remark.situation = person ? 1167 : 1091;
+    remark.importance = 1.0;
+    break;
+  case 3:
+    if (state_.record.round < 4)
+      return false;
+    if (RumHost::RandomInRange(0, 100) > 30)
+      remark.situation = person ? 3109 : 3107;
+    else if (!person)
+      remark.situation = 1084;
+    break;
+  case 4: {
+    const bool often = RumHost::RandomInRange(0, 99) < 80;
+    remark.situation = often ? (person ? 1064 : 1063) : (person ? 1061 : 1060);
+    break;
+  }
+  case 5:
+    remark.situation = person ? 3108 : 3106;
+    break;
+  case 6:
+    if (!person)
+      remark.situation = 1084;
+    break;
+  default:
+    break;
+  }
+  return remark.situation != -1;
+}

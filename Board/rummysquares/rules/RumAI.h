@@ -7,6 +7,13 @@
 
 class RumState;
 
+// A computer character's remark on the game.
+struct RumRemark {
+  int seat = -1;      // the speaker
+  int situation = -1;
+  double importance = 0.5;
+};
+
 class RumAI {
 public:
   static constexpr int kMaxLines = 50;
@@ -15,6 +22,9 @@ public:
   void Init();
   bool Play(); // the current seat's turn; true when it played (its board in GetBoard())
   const RumGrid &GetBoard() const { return work_; }
+  // The pending comment (situation 2..6 about a seat) as a remark; false when none results.
+  // pickComputerSeat gives a random seated computer seat, -1 when there is none.
+  bool PickComment(int situation, int seat, int (*pickComputerSeat)(), RumRemark &remark) const;
 
   // The steps, open for tests.
   void BeginTurn();
