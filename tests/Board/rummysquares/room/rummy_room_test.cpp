@@ -21,6 +21,7 @@
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokbutton.h"
+#include "voklib/voktext.h"
 #include "win32/msgbox.h"
 
 #include <gtest/gtest.h>
@@ -320,4 +321,44 @@ TEST_F(RummyInGamehall, TheOptionsPageAndTheBlock) {
   EXPECT_EQ(RumState::GetSkillSetting(), 1);
   if (const uint8_t *block = program_.shell()->GetMainPlayerGameSettings(RUM_GAME_ID))
     EXPECT_EQ(ReadRumSettings(block).skill, 1);
+}
+
+TEST_F(RummyInGamehall, TheStandingsListBestFirstAndATieNamesTheLowerSeat) {
+  OpenRummy(3, 2);
+  ASSERT_TRUE(RunUntilPersonOrStandings());
+  EXPECT_TRUE(gRumRoom->IsGameOver()) << "before the person's first turn no game is in progress";
+  RumState &state = *gRumState;
+  // Seat 0 keeps a red 5 and a joker (-35); seats 1 and 2 keep one 4 each (-4, a tie).
+  // Which tiles they are does not matter to the standings.
+  int kept[3] = {0, 0, 0};
+  const int keep[3] = {2, 1, 1};
+  int32_t mine[2] = {-1, -1};
+  for (int t = 0; t < RUM_NUM_TILES; ++t) {
+    RumTile &tile = state.record.tiles[t];
+    if (tile.location <= 2 && kept[tile.location] < keep[tile.location]) {
+      if (tile.location == 0)
+        mine[kept[0]] = t;
+      else
+        tile.value = 4, tile.colour = static_cast<uint8_t>(tile.location);
+      ++kept[tile.location];
+      continue;
+    }
+    tile.location = RUM_ON_BOARD;
+  }
+  state.record.tiles[mine[0]].value = 5, state.record.tiles[mine[0]].colour = 0;
+  state.record.tiles[mine[1]].value = 14, state.record.tiles[mine[1]].colour = 255;
+  ASSERT_EQ(state.GetScore(0), -35);
+  gRumDisplay->ShowStandings();
+  RumStandingsDialog *d = gRumDisplay->GetStandings();
+  ASSERT_TRUE(d && d->IsShown());
+  const std::string second = program_.shell()->GetPlayerName(1);
+  EXPECT_NE(std::string(d->GetTitle()).find(second), std::string::npos) << d->GetTitle();
+  EXPECT_STREQ(d->GetName(0)->GetText(), second.c_str());
+  EXPECT_STREQ(d->GetName(1)->GetText(), program_.shell()->GetPlayerName(2));
+  EXPECT_STREQ(d->GetName(2)->GetText(), "Ada");
+  EXPECT_STREQ(d->GetScore(2)->GetText(), "-35");
+  EXPECT_EQ(d->GetName(1)->GetTop() - d->GetName(0)->GetTop(), 54) << "three players: the wide layout";
+  Snap("rummysquares-standings-tie");
+  d->ButtonPressed(0);
+  EXPECT_FALSE(d->IsShown());
 }
