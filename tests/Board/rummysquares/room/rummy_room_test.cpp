@@ -6,6 +6,7 @@
 #include "rummysquares/RumObjects.h"
 #include "rummysquares/RumRoom.h"
 #include "rummysquares/RumStandingsDialog.h"
+#include "rummysquares/RumTexts.h"
 #include "rummysquares/RumTileDisplay.h"
 #include "rummysquares/RummyCubesRoomInterface.h"
 #include "rummysquares/rules/RumAI.h"
@@ -201,12 +202,47 @@ TEST_F(RummyInGamehall, TilesAndSetsAreDraggedAndARefusedSubmitChangesNothing) {
   EXPECT_EQ(state.GetWorkingBoard().GetTile(target), -1);
   Snap("rummysquares-set-dragged");
 
+  // Dropped so that its first tile would stand at column 16 it runs past the row's end;
+  // the first fit nearby is one to the left: columns 15..17.
+  const int edge = 8 * 18 + 16;
+  DragRight(CellX(moved), CellY(moved), CellX(edge), CellY(edge));
+  for (int k = 0; k < 3; ++k)
+    EXPECT_EQ(state.GetWorkingBoard().GetTile(edge - 1 + k), line[k]) << k;
+  DragRight(CellX(edge - 1), CellY(edge - 1), CellX(moved), CellY(moved));
+  ASSERT_EQ(state.GetWorkingBoard().GetTile(moved), line[0]);
+
+  // A tile dropped on a rack cell that holds a tile goes back where it came from.
+  const int32_t fourth = state.GetWorkingRack().GetTile(0, 3);
+  ASSERT_NE(fourth, -1);
+  DragLeft(RumRack::CellX(3) + 10, RumRack::CellY(0) + 12, RumRack::CellX(4) + 10, RumRack::CellY(0) + 12);
+  EXPECT_EQ(state.GetWorkingRack().GetTile(0, 3), fourth);
+  EXPECT_EQ(gRumDisplay->GetTile(fourth)->GetX(), RumRack::CellX(3));
+
   // Back to an empty rack cell: the board is as at the start of the turn again.
   for (int k = 0; k < 3; ++k)
     DragLeft(CellX(moved + k), CellY(moved + k), RumRack::CellX(10 + k) + 10, RumRack::CellY(3) + 12);
   EXPECT_FALSE(state.IsBoardChanged());
   EXPECT_FALSE(gRumDisplay->GetButton(RumDisplay::kSubmitButton)->IsEnabled());
   EXPECT_EQ(state.GetWorkingRack().GetTile(3, 10), line[0]);
+}
+
+TEST(RumTexts, FormatsAreFilledOnlyWithTheirOneConversion) {
+  EXPECT_EQ(FormatRumNumber("worth %d points", 27), "worth 27 points");
+  EXPECT_EQ(FormatRumNumber("worth %i, 100%% sure", 27), "worth 27, 100% sure");
+  EXPECT_EQ(FormatRumNumber("worth %s points", 27), "worth %s points");
+  EXPECT_EQ(FormatRumNumber("%d of %d", 27), "%d of %d");
+  EXPECT_EQ(FormatRumName(": %s wins!", "Ada"), ": Ada wins!");
+  EXPECT_EQ(FormatRumName(": %s wins %s", "Ada"), ": %s wins %s");
+  EXPECT_EQ(FormatRumName(": %n wins", "Ada"), ": %n wins");
+}
+
+TEST_F(RummyInGamehall, TheSecondJokerShowsCel53) {
+  OpenRummy(2, 2);
+  int jokers = 0;
+  for (int t = 0; t < RUM_NUM_TILES; ++t)
+    if (gRumState->IsJoker(t))
+      EXPECT_EQ(gRumDisplay->GetCel(t), jokers++ == 0 ? 52 : 53) << t;
+  EXPECT_EQ(jokers, 2);
 }
 
 TEST_F(RummyInGamehall, AComputerPlayIsAnimatedTileByTile) {
