@@ -22,6 +22,7 @@
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokbutton.h"
+#include "voklib/vokscript.h"
 #include "voklib/voktext.h"
 #include "win32/msgbox.h"
 
@@ -62,8 +63,9 @@ protected:
   }
 
   bool PersonToMove() {
-    return gRumState && !gRumRoom->IsScriptBusy() && !gRumState->IsGameOver() &&
-           gRumState->GetCurrentSeat() == 0 && !gRumState->IsPoolFull();
+    // The person's turn has begun: no step is waiting to run.
+    return gRumState && !gRumRoom->IsScriptBusy() && !gRumRoom->GetScript()->IsWaking() &&
+           !gRumState->IsGameOver() && gRumState->GetCurrentSeat() == 0 && !gRumState->IsPoolFull();
   }
 
   bool StandingsShown() {
@@ -169,6 +171,9 @@ TEST_F(RummyInGamehall, TilesAndSetsAreDraggedAndARefusedSubmitChangesNothing) {
   OpenRummy(2, 2);
   ASSERT_TRUE(RunUntilPersonOrStandings());
   ASSERT_TRUE(PersonToMove());
+  EXPECT_TRUE(gRumDisplay->GetButton(RumDisplay::kPassButton)->IsEnabled());
+  EXPECT_FALSE(gRumDisplay->GetButton(RumDisplay::kSubmitButton)->IsEnabled());
+  EXPECT_FALSE(gRumDisplay->GetButton(RumDisplay::kResetButton)->IsEnabled());
   Snap("rummysquares-start");
   RumState &state = *gRumState;
   const int32_t first = state.record.rack[0];
@@ -257,7 +262,9 @@ TEST_F(RummyInGamehall, AComputerPlayIsAnimatedTileByTile) {
     for (int i = 0; i < 400 && !seen; ++i) {
       program_.RunFrames(1);
       if (gRumRoom->IsScriptBusy()) {
-        program_.RunFrames(3);
+        for (int id : {RumDisplay::kSubmitButton, RumDisplay::kPassButton, RumDisplay::kResetButton})
+          EXPECT_FALSE(gRumDisplay->GetButton(id)->IsEnabled()) << "button " << id << " while a computer plays";
+        program_.RunFrames(12);
         Snap("rummysquares-computer-play");
         seen = true;
       }
