@@ -9,6 +9,7 @@
 #include "ZANAPI/ZANUpdate/LundarUpMain.h"
 #include "ZANAPI/ZANUpdate/ZANUpdateCtrl.h"
 #include "win32/cmdline.h"
+#include "win32/input.h"
 #include "win32/sysmenu.h"
 #include "win32/system.h"
 #include "win32/window.h"
@@ -80,6 +81,24 @@ TEST_F(ProgramTest, TheAboutItemShowsTheVersionAndCloses) {
   EXPECT_EQ(aboutSeen, "LundarUpdate Version 2.0.0.2 | About LundarUpdate");
   EXPECT_GT(aboutWidth, 20);
   EXPECT_EQ(window.GetState(), ZANAPI::Window::IsOpen);
+}
+
+TEST_F(ProgramTest, AltSpaceOpensTheSystemMenuWhoseAboutOpensTheBox) {
+  ASSERT_TRUE(Start(kValid));
+  aboutSeen.clear();
+  HWND handle = Main().mainWindow->GetHandle();
+  std::string shown;
+  compat::SetSystemMenuChooser([&](HWND, const std::vector<compat::SystemMenuItem> &items) {
+    for (const auto &item : items)
+      shown += (item.flags & MF_SEPARATOR ? std::string("-") : item.text) + "|";
+    return UINT_PTR(kAboutCommand);
+  });
+  SetTimer(nullptr, 1, 100, &InspectAbout);
+  SendMessageA(handle, WM_SYSKEYDOWN, VK_SPACE, 1 | (1 << 29)); // Alt down with the key
+  compat::SetSystemMenuChooser(nullptr);
+  EXPECT_EQ(shown, "Minimize|Maximize|-|Close|-|About|");
+  EXPECT_EQ(aboutSeen, "LundarUpdate Version " + UpdaterConfig::Get().GetLundarUpVersion() + " | About LundarUpdate");
+  EXPECT_EQ(Main().mainWindow->GetState(), ZANAPI::Window::IsOpen);
 }
 
 TEST_F(ProgramTest, TheCloseBoxAsksOnTheDownloadPageAndClosesElsewhere) {
