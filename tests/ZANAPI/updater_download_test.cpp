@@ -6,6 +6,7 @@
 #include "ZANAPI/GUI/MSWindow.h"
 #include "ZANAPI/GUI/MSWindowManager.h"
 #include "ZANAPI/ZANAPICore.h"
+#include "ZANAPI/ZANUpdate/DownloadCtrl.h"
 #include "ZANAPI/ZANUpdate/FileCRC.h"
 #include "ZANAPI/ZANUpdate/ZANUpdateCtrl.h"
 #include "tests/ZANAPI/servers/FtpServers.h"
@@ -223,5 +224,63 @@ TEST_F(DownloadTest, FtpRefusalsPickTheirTexts) {
     EXPECT_EQ(boxes.back().text, text) << address;
     EXPECT_EQ(wizard->GetCurrentPageNumber(), ZANUpdateCtrl::SelectHost) << address;
   }
+}
+} // namespace
+
+namespace {
+// Back asks; No keeps the download going, Yes ends it on the host list; hiding the page
+// any other way ends it too. Neither leaves an update to run.
+TEST_F(DownloadTest, BackAsksAndLeavingThePageKillsTheDownload) {
+  Nginx nginx("limit_rate 40k;");
+  ASSERT_TRUE(nginx.Running());
+  const std::string payload = Payload();
+  nginx.Serve("files/update.exe", payload, 1000000000);
+  UpdaterConfig &config = UpdaterConfig::Get();
+  PatchInfo &patch = config.AddPatch();
+  patch.hostName = "host";
+  patch.downloadAddress = nginx.Url("/files/update.exe");
+  patch.size = uint32_t(payload.size());
+  config.selectedPatch = &patch;
+  wizard = new ZANUpdateCtrl;
+  wizard->SetPosSize(0, 0, 460, 320);
+  wizard->exitCallback = &RecordExit;
+  window->AddComponent(wizard.Get());
+  wizard->patchCore.gameResult = UpdateRequired;
+  auto &page = *dynamic_cast<DownloadCtrl *>(wizard->GetPage(ZANUpdateCtrl::Download));
+  auto started = [&] {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (page.progressBar->position == 0 && std::chrono::steady_clock::now() < end) {
+      Pump();
+      Sleep(2);
+    }
+    return page.progressBar->position > 0;
+  };
+
+  wizard->ShowPage(ZANUpdateCtrl::Download);
+  ASSERT_TRUE(started());
+  answers = {2}; // No
+  page.OnBack();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Do you wish to abandon this download and try another?");
+  EXPECT_EQ(wizard->GetCurrentPageNumber(), ZANUpdateCtrl::Download);
+  EXPECT_TRUE(page.httpOp->IsPending()) << "still downloading";
+  answers = {1}; // Yes
+  page.OnBack();
+  EXPECT_EQ(wizard->GetCurrentPageNumber(), ZANUpdateCtrl::SelectHost);
+  ZANAPI::SmartPtr<ZANAPI::HTTPGetOp> first = page.httpOp;
+  for (int i = 0; i < 20; ++i)
+    Pump();
+  EXPECT_FALSE(first->IsPending());
+  EXPECT_TRUE(first->IsKilled());
+
+  wizard->ShowPage(ZANUpdateCtrl::Download);
+  ASSERT_TRUE(started());
+  wizard->ShowPage(ZANUpdateCtrl::Motd); // hidden without Back
+  ZANAPI::SmartPtr<ZANAPI::HTTPGetOp> second = page.httpOp;
+  for (int i = 0; i < 20; ++i)
+    Pump();
+  EXPECT_TRUE(second->IsKilled());
+  EXPECT_TRUE(exits.empty());
+  EXPECT_FALSE(std::filesystem::exists(C("Patches/update.exe"))) << "no partial file where the update would be";
 }
 } // namespace
