@@ -193,6 +193,7 @@ TEST_F(DownloadTest, FtpContinuesAPartialFileOnlyWhileItsEntryMatches) {
   ASSERT_TRUE(Download(address, payload));
   EXPECT_EQ(BoxText(), "Validation: Validating Update File, Please Wait...");
   EXPECT_TRUE(Patch("update.exe") == payload);
+  EXPECT_TRUE(Patch("update.exe") == Curl(address, dir));
   EXPECT_NE(vsftpd.Log().find("REST 100000"), std::string::npos) << vsftpd.Log();
 
   // Another version in the entry: the partial file (wrong bytes here) goes and all is fetched.
