@@ -240,3 +240,28 @@ TEST_F(RestarterTest, EndsWithItsCodesWhenSomethingIsMissingOrDoesNotFit) {
   EXPECT_FALSE(std::filesystem::exists(C("LundarUpdate.log")));
 }
 } // namespace
+
+namespace {
+// The wait compares without regard to case and polls until the program has gone; a program
+// that does not run ends the wait at once, without a pause.
+TEST_F(RestarterTest, TheWaitFindsTheProgramWrittenInAnotherCase) {
+  Script("Waiter.exe", "exec sleep 1\n");
+  std::string line = "\"C:\\Waiter.exe\"";
+  PROCESS_INFORMATION info{};
+  ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, &info));
+  Sleep(100);
+  SetRestarterLog(true);
+  EXPECT_TRUE(WaitForInstance("c:\\WAITER.EXE", 0));
+  EXPECT_EQ(WaitForSingleObject(info.hProcess, 0), WAIT_OBJECT_0) << "it returns once the program has ended";
+  EXPECT_FALSE(WaitForInstance("C:\\Nothing.exe", 5000));
+  SetRestarterLog(false);
+  EXPECT_EQ(Log().find("Spinning"), std::string::npos) << "no pause after a program not seen, nor with 0";
+  CloseHandle(info.hThread);
+  CloseHandle(info.hProcess);
+  EXPECT_NE(Log().find("  Checking for a running instance of c:\\WAITER.EXE\n"
+                       "  Found a running instance of C:\\Waiter.exe \n  Instance has shut down.\n"
+                       "  Checking for a running instance of C:\\Nothing.exe\n  Instance has shut down.\n"),
+            std::string::npos)
+      << Log();
+}
+} // namespace
