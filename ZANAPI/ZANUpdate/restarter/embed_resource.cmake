@@ -2,6 +2,8 @@
 # file and are taken in by the assembler).
 #   cmake -DID=10150 -DFILE=path -DOUT=out.cpp -P embed_resource.cmake
 set(symbol vok_rcdata_${ID})
+# The bytes' hash is part of the source, so a compiler cache never keeps an older copy.
+file(SHA256 ${FILE} digest)
 file(WRITE ${OUT} "// Generated: the file ${FILE} as RCDATA ${ID}; do not edit.
 #include \"win32/resources.h\"
 
@@ -12,6 +14,8 @@ asm(\".section .rodata\\n.balign 16\\n.globl ${symbol}\\n.hidden ${symbol}\\n${s
 extern \"C\" const unsigned char ${symbol}[], ${symbol}_end[];
 
 namespace {
+// The bytes' SHA-256, in the code so that a compiler cache sees each new copy.
+__attribute__((used)) const char kDigest[] = \"${digest}\";
 struct Register {
   Register() { compat::AddEmbeddedResource(10, ${ID}, ${symbol}, size_t(${symbol}_end - ${symbol})); }
 } registerResource;
