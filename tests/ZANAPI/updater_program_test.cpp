@@ -244,7 +244,11 @@ TEST_F(ProgramTest, RunsAnUpdateFromTheWelcomePageAndShowsEachPage) {
 }
 
 TEST_F(ProgramTest, AConfigurationErrorShowsItsBoxOverTheEmptyWindow) {
+  for (const char *name : {"LundarUpRestarter.exe", "LundarUpPsapi.dll", "LundarUpRestarter.ini"})
+    WriteFile(C(name), "left by a self-update");
   EXPECT_FALSE(Start("ProductName game"));
+  for (const char *name : {"LundarUpRestarter.exe", "LundarUpPsapi.dll", "LundarUpRestarter.ini"})
+    EXPECT_FALSE(std::filesystem::exists(C(name))) << name << " is deleted all the same";
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].title, "LundarUpdate Parameter Error");
   EXPECT_EQ(boxes[0].text, "Invalid Parameter: No Display Name supplied");
