@@ -241,8 +241,11 @@ int main(int argc, char **argv) {
   std::printf("demo C: drive %s%s\n", drive.c_str(), selfUpdate ? " (the updater updates itself first)" : "");
   std::fflush(stdout);
   compat::SetDriveTable({{'C', drive.string(), DRIVE_FIXED}, {'Z', "/", DRIVE_FIXED}});
-  std::signal(SIGTERM, &RequestStop);
-  std::signal(SIGINT, &RequestStop);
+  // Without SA_RESTART, so the wait below returns to see the request.
+  struct sigaction stop {};
+  stop.sa_handler = &RequestStop;
+  sigaction(SIGTERM, &stop, nullptr);
+  sigaction(SIGINT, &stop, nullptr);
 
   pid_t child = fork();
   if (child == 0) {
@@ -261,8 +264,11 @@ int main(int argc, char **argv) {
   // A self-update leaves the restarter, which starts the new updater: both end first.
   while (!stopRequested && UpdaterRuns())
     usleep(200000);
-  if (stopRequested)
+  if (stopRequested) {
+    kill(child, SIGTERM);
+    waitpid(child, &status, 0);
     StopUpdaters();
+  }
   std::string versions;
   for (const VersionRequest &request : proxy.Seen())
     if (request.product == kUpdaterName)
