@@ -1,6 +1,9 @@
 // A 100 MB download from nginx on loopback: the library's HTTPGetOp against curl in the
-// same run. Reported: bytes per second of each, their ratio, and the CPU time of each.
+// same run, and with the updater's progress reports (one every 10000 bytes, each reading
+// the received count as the download page does). Reported: bytes per second of each, their
+// ratio, and the CPU time of each.
 #include "ZANAPI/HTTPGetOp.h"
+#include "ZANAPI/ZANSocket/RecvBytesOp.h"
 #include "ZANAPI/ZANAPICore.h"
 #include "tests/ZANAPI/servers/Nginx.h"
 
@@ -47,9 +50,22 @@ void Report(benchmark::State &state, double seconds, double cpu) {
   state.SetBytesProcessed(static_cast<int64_t>(kSize * state.iterations()));
 }
 
+// What the download page does with each report: reads how much has come.
+class ProgressReport : public AsyncOp::Completion {
+public:
+  void Complete(SmartPtr<AsyncOp> op) override {
+    auto *chunk = dynamic_cast<RecvChunkOp *>(op.Get());
+    if (RecvBytesOp *receive = chunk ? chunk->GetSender() : nullptr)
+      received = receive->GetReceived(), ++reports;
+  }
+  uint64_t received = 0, reports = 0;
+};
+
 void BM_HTTPGetOp(benchmark::State &state) {
   Served &served = Server();
   ZANAPICore core(false, true, state.range(0) != 0);
+  const bool progress = state.range(1) != 0;
+  SmartPtr<ProgressReport> report = new ProgressReport;
   std::string local = served.folder + "/library.bin";
   double seconds = 0, cpu = 0;
   for (auto _ : state) {
@@ -58,6 +74,8 @@ void BM_HTTPGetOp(benchmark::State &state) {
     double cpuStart = ProcessCpuSeconds();
     SmartPtr<HTTPGetOp> op = new HTTPGetOp(served.nginx.Url("/big.bin"));
     op->localFile = local;
+    if (progress)
+      op->SetRecvChunkCompletion(report.Get(), 10000);
     op->RunAsync(600000);
     while (op->IsPending() || op->IsCompletionDue())
       core.Pump(20);
@@ -67,8 +85,14 @@ void BM_HTTPGetOp(benchmark::State &state) {
       state.SkipWithError("download failed");
   }
   Report(state, seconds, cpu);
+  if (progress)
+    state.counters["reports"] = benchmark::Counter(double(report->reports) / state.iterations());
 }
-BENCHMARK(BM_HTTPGetOp)->Arg(0)->Arg(1)->ArgNames({"select"})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HTTPGetOp)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"select", "progress"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The shell's "times" gives curl's CPU time: its second line holds the children's user
 // and system minutes and seconds.

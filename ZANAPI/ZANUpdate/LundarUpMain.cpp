@@ -11,6 +11,7 @@
 #include "ZANAPI/ZANUpdate/MessageBox.h"
 #include "ZANAPI/ZANUpdate/PumpThread.h"
 #include "ZANAPI/ZANUpdate/ResourceIds.h"
+#include "ZANAPI/ZANUpdate/RestarterHandOff.h"
 #include "ZANAPI/ZANUpdate/TextUtils.h"
 #include "ZANAPI/ZANUpdate/UpdaterConfig.h"
 #include "ZANAPI/ZANUpdate/ZANUpdateCtrl.h"
@@ -21,7 +22,6 @@ namespace ZANUpdate {
 using namespace ZANAPI;
 
 namespace {
-RestarterHandOff restarterHandOff = nullptr;
 PumpThread *pumpThread = nullptr;
 constexpr int kBuiltInSkin = 10152;
 constexpr int kStartWidth = 460, kStartHeight = 320;
@@ -33,8 +33,6 @@ MainObjects &Main() {
   static MainObjects objects;
   return objects;
 }
-
-void SetRestarterHandOff(RestarterHandOff handOff) { restarterHandOff = handOff; }
 
 void SetUpMainWindow(Window &window) {
   window.SetStyle(Window::CenterOnScreenStyle | Window::ClientSize);
@@ -111,8 +109,8 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
 
 void OnWizardExit(int32_t) {
   ZANUpdateCtrl *wizard = Wizard();
-  if (wizard && wizard->result == SelfUpdate && restarterHandOff)
-    restarterHandOff(UpdaterConfig::Get().GetUpdateFilePath());
+  if (wizard && wizard->result == SelfUpdate && PrepareRestarter())
+    LaunchRestarter(UpdaterConfig::Get().GetUpdateFilePath());
   if (Main().mainWindow)
     Main().mainWindow->Close();
 }
@@ -141,6 +139,7 @@ bool StartUpdater() {
 
   ConfigReader reader;
   bool valid = reader.ReadConfiguration(GUIString(reinterpret_cast<const char16_t *>(GetCommandLineW())));
+  DeleteRestarterFiles();
   ApplySkinColors(*m.windowManager->GetColorScheme());
   HWND handle = m.mainWindow->GetHandle();
   if (!config.resources.resizeable) {

@@ -33,9 +33,5 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void OnWizardExit(int32_t result);
 void OnWizardTitle(const ZANAPI::GUIString &title);
 
-// The restarter hand-off, set by the program (none: result 5 only closes the window).
-using RestarterHandOff = bool (*)(const std::string &updateFile);
-void SetRestarterHandOff(RestarterHandOff handOff);
-
 constexpr UINT kAboutCommand = 0x110;
 } // namespace ZANUpdate

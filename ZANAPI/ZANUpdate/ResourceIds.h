@@ -48,6 +48,11 @@ enum ResourceId : int {
   IDS_PATCH_RETURNED_ERROR = 9067,
   IDS_WARNING = 9071,
   IDS_INCOMPLETE_PATCH = 9072,
+  IDS_NO_FIND_RESTARTER = 9077,
+  IDS_NO_RUN_RESTARTER = 9078,
+  IDS_RESTARTER_FAILED = 9079,
+  IDS_NO_WRITE_PSAPI = 9082,
+  IDS_NO_WRITE_RESTARTER = 9083,
   IDS_ERROR = 9084,
   IDS_BYTES = 9086,
   IDS_KILOBYTES = 9087,
@@ -74,4 +79,6 @@ enum ResourceId : int {
 
 // The program resource that holds the built-in collection.
 constexpr int kBuiltInCollectionResource = 10152;
+// The restarter program and its process-status library, which the hand-off writes out.
+constexpr int kRestarterResource = 10150, kRestarterLibraryResource = 10151;
 } // namespace ZANUpdate

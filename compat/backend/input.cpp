@@ -70,6 +70,8 @@ void TakeKey(HWND window, const compat::InputEvent &e) {
   LPARAM lParam = 1 | (static_cast<LPARAM>(e.scanCode & 0xFF) << 16);
   if (IsExtendedKey(e.virtualKey))
     lParam |= 1L << 24;
+  if (Down(VK_MENU)) // the context code: Alt is down with the key
+    lParam |= 1L << 29;
   if (wasDown)
     lParam |= 1L << 30;
   if (!e.pressed)

@@ -2,14 +2,49 @@
 #include "backend/paths.h"
 #include "win32/files.h"
 #include "win32/process.h"
+#include "win32/psapi.h"
 
 #include <dlfcn.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace {
+// The system's own libraries that the stand-in provides: a name and its routines.
+struct SystemRoutine {
+  const char *name;
+  FARPROC address;
+};
+struct SystemLibrary {
+  const char *name;
+  SystemRoutine routines[4];
+};
+const SystemLibrary kSystemLibraries[] = {
+    {"PSAPI.DLL",
+     {{"EnumProcesses", reinterpret_cast<FARPROC>(&compat::EnumProcesses)},
+      {"EnumProcessModules", reinterpret_cast<FARPROC>(&compat::EnumProcessModules)},
+      {"GetModuleFileNameExA", reinterpret_cast<FARPROC>(&compat::GetModuleFileNameExA)},
+      {nullptr, nullptr}}},
+    {"VDMDBG.DLL", {{"VDMEnumTaskWOWEx", reinterpret_cast<FARPROC>(&compat::VDMEnumTaskWOWEx)}, {nullptr, nullptr}}},
+};
+
+const SystemLibrary *SystemLibraryNamed(const std::string &name) {
+  for (const SystemLibrary &library : kSystemLibraries)
+    if (strcasecmp(library.name, name.c_str()) == 0)
+      return &library;
+  return nullptr;
+}
+
+const SystemLibrary *AsSystemLibrary(HMODULE module) {
+  for (const SystemLibrary &library : kSystemLibraries)
+    if (reinterpret_cast<const void *>(&library) == reinterpret_cast<const void *>(module))
+      return &library;
+  return nullptr;
+}
+
 void *OpenHostFile(const std::string &hostPath) {
   if (hostPath.empty() || access(hostPath.c_str(), R_OK) != 0)
     return nullptr;
@@ -39,8 +74,11 @@ HMODULE LoadLibraryA(LPCSTR name) {
   if (!name || !*name)
     return nullptr;
   std::string path = name;
-  if (path.find_first_of("\\/:") == std::string::npos)
+  if (path.find_first_of("\\/:") == std::string::npos) {
+    if (const SystemLibrary *system = SystemLibraryNamed(path))
+      return reinterpret_cast<HMODULE>(const_cast<SystemLibrary *>(system));
     return reinterpret_cast<HMODULE>(OpenBareName(path));
+  }
   if (path.size() > 2 && path[1] == ':')
     if (auto resolved = compat::ResolvePath(name))
       path = resolved->hostPath;
@@ -51,9 +89,19 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR name) {
   if (!module || !name)
     return nullptr;
   const auto value = reinterpret_cast<uintptr_t>(name);
+  if (const SystemLibrary *system = AsSystemLibrary(module)) {
+    for (const SystemRoutine &routine : system->routines)
+      if (routine.name && value > 0xFFFF && std::strcmp(routine.name, name) == 0)
+        return routine.address;
+    return nullptr;
+  }
   if (value <= 0xFFFF) // an ordinal: our libraries export it as "OrdinalN"
     return reinterpret_cast<FARPROC>(dlsym(module, ("Ordinal" + std::to_string(value)).c_str()));
   return reinterpret_cast<FARPROC>(dlsym(module, name));
 }
 
-BOOL FreeLibrary(HMODULE module) { return module && dlclose(module) == 0 ? TRUE : FALSE; }
+BOOL FreeLibrary(HMODULE module) {
+  if (AsSystemLibrary(module))
+    return TRUE;
+  return module && dlclose(module) == 0 ? TRUE : FALSE;
+}

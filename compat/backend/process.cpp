@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -76,8 +77,20 @@ std::string HostProgram(const std::string &windowsProgram) {
   return host;
 }
 
-// A started program sees our drives; the module file named for us is not its own.
-std::vector<std::string> ChildEnvironment() {
+// Whether the file is a script that the host runs through its interpreter.
+bool IsScript(const std::string &hostPath) {
+  FILE *file = std::fopen(hostPath.c_str(), "rb");
+  if (!file)
+    return false;
+  char start[2] = {};
+  bool script = std::fread(start, 1, 2, file) == 2 && start[0] == '#' && start[1] == '!';
+  std::fclose(file);
+  return script;
+}
+
+// A started program sees our drives; the module file named for us is not its own. A script
+// is named by its own file, since its process runs the interpreter.
+std::vector<std::string> ChildEnvironment(const std::string &hostProgram) {
   std::vector<std::string> env;
   for (char **e = environ; e && *e; ++e) {
     const std::string entry = *e;
@@ -93,11 +106,13 @@ std::vector<std::string> ChildEnvironment() {
     drives += (drives.empty() ? "" : ";") + std::string(1, d.letter) + "=" + kind + (d.hostPath.empty() ? "/" : d.hostPath);
   }
   env.push_back("VOK_DRIVES=" + drives);
+  if (!hostProgram.empty() && IsScript(hostProgram))
+    env.push_back("VOK_MODULE_FILE=" + hostProgram);
   return env;
 }
 
 bool Spawn(const std::string &program, const std::vector<std::string> &args, const std::string &directory,
-           bool searchPath, pid_t *pid) {
+           bool searchPath, bool detached, pid_t *pid) {
   std::vector<char *> argv;
   for (const auto &a : args)
     argv.push_back(const_cast<char *>(a.c_str()));
@@ -106,13 +121,18 @@ bool Spawn(const std::string &program, const std::vector<std::string> &args, con
   posix_spawn_file_actions_init(&actions);
   if (!directory.empty())
     posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
-  const std::vector<std::string> env = ChildEnvironment();
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  if (detached)
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+  const std::vector<std::string> env = ChildEnvironment(searchPath ? "" : program);
   std::vector<char *> envp;
   for (const auto &e : env)
     envp.push_back(const_cast<char *>(e.c_str()));
   envp.push_back(nullptr);
-  int rc = searchPath ? posix_spawnp(pid, program.c_str(), &actions, nullptr, argv.data(), envp.data())
-                      : posix_spawn(pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+  int rc = searchPath ? posix_spawnp(pid, program.c_str(), &actions, &attributes, argv.data(), envp.data())
+                      : posix_spawn(pid, program.c_str(), &actions, &attributes, argv.data(), envp.data());
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   return rc == 0;
 }
@@ -125,7 +145,7 @@ intptr_t DesktopOpen(const std::string &operation, const std::string &target) {
   if (what.empty())
     return ERROR_FILE_NOT_FOUND;
   pid_t pid;
-  if (!Spawn("xdg-open", {"xdg-open", what}, "", true, &pid))
+  if (!Spawn("xdg-open", {"xdg-open", what}, "", true, false, &pid))
     return SE_ERR_NOASSOC;
   (new Process(pid))->Publish(); // reaped when the program ends
   return 42;
@@ -154,6 +174,12 @@ DWORD GetModuleFileNameA(HMODULE, LPSTR buffer, DWORD size) {
   return static_cast<DWORD>(path.size());
 }
 
+HANDLE GetCurrentProcess() { return reinterpret_cast<HANDLE>(intptr_t(-1)); }
+
+DWORD GetCurrentProcessId() { return static_cast<DWORD>(getpid()); }
+
+DWORD GetPriorityClass(HANDLE) { return NORMAL_PRIORITY_CLASS; }
+
 void GetStartupInfoA(LPSTARTUPINFOA info) {
   if (!info)
     return;
@@ -162,7 +188,7 @@ void GetStartupInfoA(LPSTARTUPINFOA info) {
   info->wShowWindow = SW_SHOWNORMAL;
 }
 
-BOOL CreateProcessA(LPCSTR applicationName, LPSTR commandLine, void *, void *, BOOL, DWORD, LPVOID,
+BOOL CreateProcessA(LPCSTR applicationName, LPSTR commandLine, void *, void *, BOOL, DWORD creationFlags, LPVOID,
                     LPCSTR currentDirectory, LPSTARTUPINFOA, LPPROCESS_INFORMATION info) {
   std::vector<std::string> args = compat::SplitCommandLine(commandLine ? commandLine : "");
   std::string program = applicationName ? applicationName : (args.empty() ? "" : args[0]);
@@ -180,7 +206,7 @@ BOOL CreateProcessA(LPCSTR applicationName, LPSTR commandLine, void *, void *, B
   // Without a folder the program starts in ours, the current directory of the Windows paths.
   std::string directory = compat::HostPath(currentDirectory ? currentDirectory : ".");
   pid_t pid;
-  if (!Spawn(host, args, directory, false, &pid)) {
+  if (!Spawn(host, args, directory, false, (creationFlags & DETACHED_PROCESS) != 0, &pid)) {
     SetLastError(ERROR_BAD_FORMAT);
     return FALSE;
   }

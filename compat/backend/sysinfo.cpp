@@ -107,3 +107,14 @@ int WideCharToMultiByte(UINT codePage, DWORD, LPCWSTR text, int charCount, LPSTR
   }
   return n;
 }
+
+BOOL GetVersionExA(OSVERSIONINFOA *info) {
+  if (!info || info->dwOSVersionInfoSize != sizeof(OSVERSIONINFOA))
+    return FALSE;
+  info->dwMajorVersion = 5;
+  info->dwMinorVersion = 1;
+  info->dwBuildNumber = 2600;
+  info->dwPlatformId = VER_PLATFORM_WIN32_NT;
+  info->szCSDVersion[0] = 0;
+  return TRUE;
+}

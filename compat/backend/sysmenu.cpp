@@ -1,11 +1,47 @@
 #include "win32/sysmenu.h"
+#include "backend/cp1252.h"
+#include "backend/sdl_host.h"
+#include "backend/window_store.h"
+#include "win32/user.h"
 #include "win32/window.h"
+
+#include <SDL.h>
 
 #include <map>
 #include <mutex>
 
 namespace {
 std::mutex menuLock;
+std::function<UINT_PTR(HWND, const std::vector<compat::SystemMenuItem> &)> menuChooser;
+
+constexpr int kCancelButton = -1;
+
+// A box with one button per item, as the host has no menus of its own to open.
+UINT_PTR ShowMenuBox(HWND window, const std::vector<compat::SystemMenuItem> &items) {
+  if (compat::IsHeadless() || !compat::EnsureSdlVideo())
+    return 0;
+  std::vector<std::string> labels;
+  std::vector<SDL_MessageBoxButtonData> buttons;
+  for (const compat::SystemMenuItem &item : items)
+    if (!(item.flags & MF_SEPARATOR))
+      labels.push_back(compat::Cp1252ToUtf8(item.text));
+  size_t label = 0;
+  for (size_t i = 0; i < items.size(); ++i)
+    if (!(items[i].flags & MF_SEPARATOR)) {
+      Uint32 flags = label == 0 ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0;
+      buttons.push_back({flags, int(i), labels[label++].c_str()});
+    }
+  buttons.push_back({SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kCancelButton, "Cancel"});
+  char title[256] = {};
+  GetWindowTextA(window, title, sizeof title);
+  std::string caption = compat::Cp1252ToUtf8(title);
+  SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, compat::SdlWindowOf(window), caption.c_str(), "Window menu",
+                         int(buttons.size()), buttons.data(), nullptr};
+  int pressed = kCancelButton;
+  if (SDL_ShowMessageBox(&box, &pressed) != 0 || pressed < 0 || size_t(pressed) >= items.size())
+    return 0;
+  return items[size_t(pressed)].id;
+}
 // The menu handle is the window handle: one system menu per window.
 std::map<HWND, std::vector<compat::SystemMenuItem>> &Menus() {
   static std::map<HWND, std::vector<compat::SystemMenuItem>> menus;
@@ -55,5 +91,44 @@ BOOL ChooseSystemMenuItem(HWND window, UINT_PTR id) {
   }
   SendMessageA(window, WM_SYSCOMMAND, id, 0);
   return TRUE;
+}
+
+std::vector<SystemMenuItem> ShownSystemMenu(HWND window) {
+  std::vector<SystemMenuItem> items;
+  if (!IsWindow(window))
+    return items;
+  const LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
+  const bool changed = IsZoomed(window) || IsIconic(window);
+  if (changed)
+    items.push_back({MF_STRING, SC_RESTORE, "Restore"});
+  if ((style & WS_MINIMIZEBOX) && !IsIconic(window))
+    items.push_back({MF_STRING, SC_MINIMIZE, "Minimize"});
+  if ((style & WS_MAXIMIZEBOX) && !IsZoomed(window))
+    items.push_back({MF_STRING, SC_MAXIMIZE, "Maximize"});
+  if (!items.empty())
+    items.push_back({MF_SEPARATOR, 0, ""});
+  items.push_back({MF_STRING, SC_CLOSE, "Close"});
+  for (const SystemMenuItem &item : SystemMenuItems(window))
+    items.push_back(item);
+  return items;
+}
+
+void TrackSystemMenu(HWND window) {
+  std::vector<SystemMenuItem> items = ShownSystemMenu(window);
+  if (items.empty())
+    return;
+  std::function<UINT_PTR(HWND, const std::vector<SystemMenuItem> &)> chooser;
+  {
+    std::lock_guard<std::mutex> lock(menuLock);
+    chooser = menuChooser;
+  }
+  UINT_PTR id = chooser ? chooser(window, items) : ShowMenuBox(window, items);
+  if (id && IsWindow(window))
+    SendMessageA(window, WM_SYSCOMMAND, id, 0);
+}
+
+void SetSystemMenuChooser(std::function<UINT_PTR(HWND, const std::vector<SystemMenuItem> &)> chooser) {
+  std::lock_guard<std::mutex> lock(menuLock);
+  menuChooser = std::move(chooser);
 }
 } // namespace compat

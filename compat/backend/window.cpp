@@ -6,6 +6,9 @@
 #include "win32/handles.h"
 #include "win32/process.h"
 #include "win32/dib.h"
+#include "win32/input.h"
+#include "win32/sysmenu.h"
+#include "win32/user.h"
 
 #include <SDL.h>
 
@@ -16,6 +19,8 @@
 #include <memory>
 
 namespace {
+constexpr WPARAM kF4 = 0x73;
+constexpr LPARAM kAltContext = LPARAM(1) << 29;
 #define ERROR_CLASS_ALREADY_EXISTS 1410
 #define ERROR_CANNOT_FIND_WND_CLASS 1407
 #define ERROR_INVALID_WINDOW_HANDLE 1400
@@ -264,9 +269,33 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     if (wParam)
       SendMessageA(window, WM_CLOSE, 0, 0);
     return 0;
+  case WM_SYSKEYDOWN:
+    // Alt+Space opens the window's menu, Alt+F4 closes the window; the message's context code
+    // says whether Alt was down with the key.
+    if (wParam == VK_SPACE && (lParam & kAltContext))
+      SendMessageA(window, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+    else if (wParam == kF4 && (lParam & kAltContext))
+      SendMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    return 0;
   case WM_SYSCOMMAND:
-    if ((wParam & 0xFFF0) == SC_CLOSE)
+    switch (wParam & 0xFFF0) {
+    case SC_CLOSE:
       SendMessageA(window, WM_CLOSE, 0, 0);
+      break;
+    case SC_KEYMENU:
+      if (lParam == ' ')
+        compat::TrackSystemMenu(window);
+      break;
+    case SC_MINIMIZE:
+      ShowWindow(window, SW_MINIMIZE);
+      break;
+    case SC_MAXIMIZE:
+      ShowWindow(window, SW_MAXIMIZE);
+      break;
+    case SC_RESTORE:
+      ShowWindow(window, SW_RESTORE);
+      break;
+    }
     return 0;
   case WM_NCHITTEST:
     return HTCLIENT;

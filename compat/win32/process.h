@@ -25,6 +25,8 @@ struct PROCESS_INFORMATION {
 typedef PROCESS_INFORMATION *LPPROCESS_INFORMATION;
 
 #define NORMAL_PRIORITY_CLASS 0x20u
+// A started program in a session of its own, which outlives its starter.
+#define DETACHED_PROCESS 0x8u
 #define STILL_ACTIVE 259u
 #define SW_HIDE 0
 #define SW_SHOWNORMAL 1
@@ -34,10 +36,16 @@ typedef PROCESS_INFORMATION *LPPROCESS_INFORMATION;
 #define SE_ERR_NOASSOC 31
 
 DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size);
+// A handle that stands for the calling process; closing it does nothing.
+HANDLE GetCurrentProcess();
+DWORD GetCurrentProcessId();
+// Every program runs at the normal priority here.
+DWORD GetPriorityClass(HANDLE process);
 void GetStartupInfoA(LPSTARTUPINFOA info);
 // The command line is split by the system's rules (blanks, double quotes, backslashes);
 // the program is `applicationName` when given, else the first word. A host program
-// without the ".exe" ending is taken for "name.exe".
+// without the ".exe" ending is taken for "name.exe". A started script's module file
+// ($VOK_MODULE_FILE) is its own file, so the process list names it, not its interpreter.
 BOOL CreateProcessA(LPCSTR applicationName, LPSTR commandLine, void *processAttributes,
                     void *threadAttributes, BOOL inheritHandles, DWORD creationFlags,
                     LPVOID environment, LPCSTR currentDirectory, LPSTARTUPINFOA startupInfo,

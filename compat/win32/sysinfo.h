@@ -28,3 +28,13 @@ BOOL GetDiskFreeSpaceA(LPCSTR rootPath, LPDWORD sectorsPerCluster, LPDWORD bytes
 int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR text, int byteCount, LPWSTR out, int outCount);
 int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR text, int charCount, LPSTR out, int outCount,
                         LPCSTR defaultChar, LPBOOL usedDefaultChar);
+
+#define VER_PLATFORM_WIN32_WINDOWS 1
+#define VER_PLATFORM_WIN32_NT 2
+struct OSVERSIONINFOA {
+  DWORD dwOSVersionInfoSize;
+  DWORD dwMajorVersion, dwMinorVersion, dwBuildNumber, dwPlatformId;
+  char szCSDVersion[128];
+};
+// The system is of the NT family (5.1); false when the record's size is not set right.
+BOOL GetVersionExA(OSVERSIONINFOA *info);

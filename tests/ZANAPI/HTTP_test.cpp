@@ -142,6 +142,15 @@ TEST_F(HTTPTest, RedirectsAndStatusErrors) {
       EXPECT_EQ(Text(op->GetData()), served) << c.path;
     }
   }
+  // To a file, in both modes: the redirect's body is the file.
+  for (bool blocking : {false, true}) {
+    const std::string local = dir.File(std::string("redirected") + (blocking ? "1" : "0"));
+    SmartPtr<HTTPGetOp> op = new HTTPGetOp(nginx->Url("/found"));
+    op->localFile = local;
+    ASSERT_EQ(Download(*op, blocking), 0);
+    EXPECT_EQ(op->GetHTTPStatus(), 200);
+    EXPECT_TRUE(FileBytes(local) == served) << blocking << ": " << FileBytes(local).size() << " bytes";
+  }
 }
 
 namespace {

@@ -1,20 +1,27 @@
-// The updater's demo: the directory and database-proxy servers and nginx (messages of the
-// day, the update) on loopback, a C: drive in a fresh folder with a configuration naming
-// them and a product one version behind, then LundarUp; the servers stop when it ends.
-//   lundarup_demo [LUNDARUP] [-- more LundarUp parameters]
+// The updater's demo: the directory and database-proxy servers, nginx (messages of the day,
+// the update, the hosts' banners) and vsftpd on loopback, a C: drive in a fresh folder with
+// a configuration naming them and a product one version behind with an HTTP and an FTP host,
+// then LundarUp from its own folder on that drive. With --self-update the updater is one
+// version behind too: it downloads its own update, hands it to the restarter and comes back
+// as the new version. The servers stop when the last updater has ended.
+//   lundarup_demo [--self-update] [LUNDARUP] [-- more LundarUp parameters]
 #include "ZANAPI/Status.h"
+#include "ZANAPI/ZANUpdate/FileCRC.h"
+#include "tests/ZANAPI/servers/FtpServers.h"
 #include "tests/ZANAPI/servers/Nginx.h"
 #include "tests/ZANAPI/servers/OnlineServers.h"
+#include "win32/files.h"
+#include "win32/psapi.h"
+#include "win32/version.h"
 
-#include "ZANAPI/ZANUpdate/FileCRC.h"
-
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
-#include <csignal>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,64 +33,219 @@ namespace {
 // The stand-in update: it writes the version it brings into the installation's version file.
 const char *kUpdate = "#!/bin/sh\nprintf '[VersionInfo]\\nCurrentVersion=2.0\\n' > \"$(dirname \"$0\")/version.ini\"\n"
                       "echo 'The Game is now at version 2.0.'\n";
+constexpr const char *kUpdaterName = "LundarUp";
+
+volatile std::sig_atomic_t stopRequested = 0;
+void RequestStop(int) { stopRequested = 1; }
 
 void Write(const fs::path &path, const std::string &bytes) {
   fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << bytes;
 }
+
+std::string Bytes(const fs::path &path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+uint32_t Checksum(const std::string &bytes) {
+  ZANUpdate::BuildCRCTable();
+  return ZANUpdate::UpdateCRC(ZANUpdate::kCRCInitialValue, reinterpret_cast<const uint8_t *>(bytes.data()),
+                              int32_t(bytes.size()));
+}
+
+// The program's bytes with the last part of its file version one lower.
+std::string OneVersionBack(std::string program) {
+  const unsigned char marker[compat::kVersionMarkerSize] = {0x7f, 'V', 'O', 'K', 'F', 'I', 'L', 'E',
+                                                            'V',  'E', 'R', 'S', 'I', 'O', 'N', 0x01};
+  size_t at = program.find(std::string(reinterpret_cast<const char *>(marker), sizeof marker));
+  if (at == std::string::npos)
+    return program;
+  unsigned char *least = reinterpret_cast<unsigned char *>(&program[at + sizeof marker + 4]);
+  uint16_t last = uint16_t(least[0] | least[1] << 8);
+  last = uint16_t(last - 1);
+  least[0] = uint8_t(last & 0xff);
+  least[1] = uint8_t(last >> 8);
+  return program;
+}
+
+std::string VersionOf(const std::string &program) {
+  const unsigned char marker[compat::kVersionMarkerSize] = {0x7f, 'V', 'O', 'K', 'F', 'I', 'L', 'E',
+                                                            'V',  'E', 'R', 'S', 'I', 'O', 'N', 0x01};
+  size_t at = program.find(std::string(reinterpret_cast<const char *>(marker), sizeof marker));
+  if (at == std::string::npos)
+    return "0.0.0.0";
+  auto word = [&](size_t offset) {
+    const auto *b = reinterpret_cast<const unsigned char *>(&program[at + sizeof marker + offset]);
+    return b[0] | b[1] << 8;
+  };
+  return std::to_string(word(2)) + "." + std::to_string(word(0)) + "." + std::to_string(word(6)) + "." +
+         std::to_string(word(4));
+}
+
+// A 24-bit BMP band for a host's banner: a gradient with a stripe of the host's colour.
+std::string Banner(uint8_t red, uint8_t green, uint8_t blue) {
+  const int width = 440, height = 50, row = width * 3;
+  std::string bmp(54 + size_t(row) * height, '\0');
+  auto put32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+      bmp[at + i] = char((v >> (8 * i)) & 0xff);
+  };
+  bmp[0] = 'B', bmp[1] = 'M';
+  put32(2, uint32_t(bmp.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, width);
+  put32(22, height);
+  bmp[26] = 1, bmp[28] = 24;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      size_t at = 54 + size_t(y) * row + size_t(x) * 3;
+      bool stripe = y >= 20 && y < 30 && x >= 20 && x < width - 20;
+      int fade = 255 - x * 160 / width;
+      bmp[at] = char(stripe ? blue : fade);
+      bmp[at + 1] = char(stripe ? green : fade * 3 / 4);
+      bmp[at + 2] = char(stripe ? red : fade / 2);
+    }
+  return bmp;
+}
+
+PatchRecord Record(const std::string &name, const std::string &host, const std::string &address,
+                   const std::string &update, const std::string &banner) {
+  PatchRecord record;
+  record.text1 = name + " (" + host + ")";
+  record.text2 = address;
+  record.checksum = Checksum(update);
+  record.size = uint32_t(update.size());
+  record.text3 = host;
+  record.text6 = banner;
+  return record;
+}
+
+// Whether a process runs the updater from the demo's drive or the restarter it left there.
+bool UpdaterRuns() {
+  std::vector<DWORD> ids(8192);
+  DWORD filled = 0;
+  if (!compat::EnumProcesses(ids.data(), DWORD(ids.size() * sizeof(DWORD)), &filled))
+    return false;
+  for (size_t i = 0; i < filled / sizeof(DWORD); ++i) {
+    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, ids[i]);
+    if (!process)
+      continue;
+    char name[1024] = {};
+    compat::GetModuleFileNameExA(process, nullptr, name, sizeof name);
+    CloseHandle(process);
+    if (strcasecmp(name, "C:\\LundarUp\\LundarUp") == 0 || strcasecmp(name, "C:\\LundarUpRestarter.exe") == 0)
+      return true;
+  }
+  return false;
+}
+
+void StopUpdaters() {
+  std::vector<DWORD> ids(8192);
+  DWORD filled = 0;
+  compat::EnumProcesses(ids.data(), DWORD(ids.size() * sizeof(DWORD)), &filled);
+  for (size_t i = 0; i < filled / sizeof(DWORD); ++i) {
+    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, ids[i]);
+    if (!process)
+      continue;
+    char name[1024] = {};
+    compat::GetModuleFileNameExA(process, nullptr, name, sizeof name);
+    CloseHandle(process);
+    if (strcasecmp(name, "C:\\LundarUp\\LundarUp") == 0 || strcasecmp(name, "C:\\LundarUpRestarter.exe") == 0)
+      kill(pid_t(ids[i]), SIGTERM);
+  }
+}
 } // namespace
 
 int main(int argc, char **argv) {
   fs::path self = fs::canonical("/proc/self/exe");
-  std::string program = argc > 1 && std::string(argv[1]) != "--" ? argv[1] : (self.parent_path() / "ZANUpdate/LundarUp").string();
+  std::string program = (self.parent_path() / "ZANUpdate/LundarUp").string();
+  bool selfUpdate = false;
   std::string extra;
-  for (int i = 1; i < argc; ++i)
-    if (std::string(argv[i]) == "--")
+  for (int i = 1; i < argc; ++i) {
+    std::string argument = argv[i];
+    if (argument == "--") {
       for (int j = i + 1; j < argc; ++j)
         extra += std::string(" ") + argv[j];
+      break;
+    }
+    if (argument == "--self-update")
+      selfUpdate = true;
+    else
+      program = argument;
+  }
 
   Nginx nginx;
-  if (!nginx.Running()) {
-    std::fprintf(stderr, "nginx did not start\n");
+  Vsftpd ftp;
+  if (!nginx.Running() || !ftp.Running()) {
+    std::fprintf(stderr, "%s did not start\n", nginx.Running() ? "vsftpd" : "nginx");
     return 1;
   }
+  fs::path drive = fs::temp_directory_path() / ("updater_demo_" + std::to_string(std::random_device{}()));
+  const std::string newUpdater = Bytes(program);
+  const std::string installed = selfUpdate ? OneVersionBack(newUpdater) : newUpdater;
+  Write(drive / "LundarUp" / kUpdaterName, installed);
+  fs::permissions(drive / "LundarUp" / kUpdaterName, fs::perms::owner_all);
+
   nginx.Serve("motd/sys/motd.txt", "1Welcome to the update service demo. Everything runs on this machine.", 1000000000);
   nginx.Serve("motd/game/motd.txt", "1The Game 2.0 is out: new boards and faster opponents.", 1000000000);
+  nginx.Serve("motd/LundarUp/motd.txt", "1A new LundarUpdate is out: it updates itself first.", 1000000000);
   nginx.Serve("files/TheGame20.exe", kUpdate, 1000000000);
+  nginx.Serve("banners/http.bmp", Banner(40, 160, 60), 1000000000);
+  nginx.Serve("banners/ftp.bmp", Banner(200, 120, 20), 1000000000);
+  ftp.Serve("TheGame20.exe", kUpdate);
+  const std::string ftpAddress = "ftp://anonymous:demo@" + ftp.HostPort() + "/";
+
   DirectoryServer directory;
   DBProxyServer proxy;
   directory.Set(u"/LundarUp/Patch", DirAnswer{0, {ServiceAt(u"Patch Server", proxy.Address())}, false});
   directory.Set(u"/game/Patch", DirAnswer{0, {ServiceAt(u"Patch Server", proxy.Address())}, false});
-  proxy.Set("LundarUp", "0.0.0.0", VersionAnswer{});
+  proxy.Set("LundarUp", VersionOf(newUpdater), VersionAnswer{});
+  if (selfUpdate) {
+    // The updater's own update: a script that puts the new program beside the old one in the
+    // folder it is given, checks the copy and renames it over.
+    const fs::path payload = drive / "Payload" / kUpdaterName;
+    Write(payload, newUpdater);
+    std::string script = "#!/bin/sh\nfolder=$(printf '%s' \"$1\" | sed 's|^[Cc]:||; s|\\\\|/|g')\n"
+                         "target=\"$VOK_C_DRIVE${folder}" + std::string(kUpdaterName) + "\"\n"
+                         "cp '" + payload.string() + "' \"$target.new\" && cmp -s '" + payload.string() +
+                         "' \"$target.new\" && chmod +x \"$target.new\" && mv -f \"$target.new\" \"$target\" &&\n"
+                         "echo \"LundarUpdate is now at version " + VersionOf(newUpdater) + ".\"\n";
+    nginx.Serve("files/LundarUpUpdate.exe", script, 1000000000);
+    ftp.Serve("LundarUpUpdate.exe", script);
+    VersionAnswer behind;
+    behind.status = ZANAPI::WS_DBProxyServ_OutOfDate;
+    behind.text1 = VersionOf(newUpdater);
+    behind.records.push_back(Record("LundarUpdate " + VersionOf(newUpdater), "Loopback mirror",
+                                    nginx.Url("/files/LundarUpUpdate.exe"), script, nginx.Url("/banners/http.bmp")));
+    behind.records.push_back(Record("LundarUpdate " + VersionOf(newUpdater), "FTP mirror",
+                                    ftpAddress + "LundarUpUpdate.exe", script, nginx.Url("/banners/ftp.bmp")));
+    proxy.Set("LundarUp", VersionOf(installed), behind);
+  }
 
   VersionAnswer outOfDate;
   outOfDate.status = ZANAPI::WS_DBProxyServ_OutOfDate;
   outOfDate.text1 = "2.0";
-  std::string update = kUpdate;
-  ZANUpdate::BuildCRCTable();
-  uint32_t crc = ZANUpdate::UpdateCRC(ZANUpdate::kCRCInitialValue, reinterpret_cast<const uint8_t *>(update.data()),
-                                       int32_t(update.size()));
-  const std::pair<const char *, std::string> hosts[] = {{"Loopback mirror", nginx.Url("/files/TheGame20.exe")},
-                                                        {"Second mirror", nginx.Url("/files/TheGame20.exe")}};
-  for (const auto &[host, address] : hosts) {
-    PatchRecord record;
-    record.text1 = std::string("The Game 2.0 (") + host + ")";
-    record.text2 = address;
-    record.checksum = crc;
-    record.size = uint32_t(update.size());
-    record.text3 = host;
-    outOfDate.records.push_back(record);
-  }
+  outOfDate.records.push_back(Record("The Game 2.0", "Loopback mirror", nginx.Url("/files/TheGame20.exe"), kUpdate,
+                                     nginx.Url("/banners/http.bmp")));
+  outOfDate.records.push_back(
+      Record("The Game 2.0", "FTP mirror", ftpAddress + "TheGame20.exe", kUpdate, nginx.Url("/banners/ftp.bmp")));
   proxy.Set("game", "1.0", outOfDate);
 
-  fs::path drive = fs::temp_directory_path() / ("lundarup_demo_" + std::to_string(std::random_device{}()));
   std::string config = "[LundarUp]\nProductName game\nDisplayName \"The Game\"\nCurrentVersion 1.0\n"
                        "DirectoryServer 127.0.0.1:" + std::to_string(directory.Port()) + "\nDocumentHost " +
                        nginx.HostPort() + "\nDNSTestHost localhost\nPatchFolder C:\\Updates\\\n"
                        "MonitorPatch PatchSucceededValue 0\nValidateVersionFile C:\\Updates\\version.ini\n";
   Write(drive / "LundarUp.cfg", config);
-  std::printf("demo C: drive %s\n", drive.c_str());
+  std::printf("demo C: drive %s%s\n", drive.c_str(), selfUpdate ? " (the updater updates itself first)" : "");
   std::fflush(stdout);
+  compat::SetDriveTable({{'C', drive.string(), DRIVE_FIXED}, {'Z', "/", DRIVE_FIXED}});
+  // Without SA_RESTART, so the wait below returns to see the request.
+  struct sigaction stop {};
+  stop.sa_handler = &RequestStop;
+  sigaction(SIGTERM, &stop, nullptr);
+  sigaction(SIGINT, &stop, nullptr);
 
   pid_t child = fork();
   if (child == 0) {
@@ -91,12 +253,27 @@ int main(int argc, char **argv) {
     setenv("VOK_C_DRIVE", drive.c_str(), 1);
     unsetenv("VOK_MODULE_FILE"); // the updater is itself, not the demo
     chdir(drive.c_str());
+    std::string updater = (drive / "LundarUp" / kUpdaterName).string();
     std::string parameters = "WorkingFolder C:\\" + extra;
-    execl("/bin/sh", "sh", "-c", ("exec \"$0\" " + parameters).c_str(), program.c_str(), nullptr);
+    execl("/bin/sh", "sh", "-c", ("exec \"$0\" " + parameters).c_str(), updater.c_str(), nullptr);
     _exit(127);
   }
   int status = 0;
-  waitpid(child, &status, 0);
+  while (waitpid(child, &status, 0) < 0 && !stopRequested) {
+  }
+  // A self-update leaves the restarter, which starts the new updater: both end first.
+  while (!stopRequested && UpdaterRuns())
+    usleep(200000);
+  if (stopRequested) {
+    kill(child, SIGTERM);
+    waitpid(child, &status, 0);
+    StopUpdaters();
+  }
+  std::string versions;
+  for (const VersionRequest &request : proxy.Seen())
+    if (request.product == kUpdaterName)
+      versions += " " + request.version;
+  std::printf("updater versions checked:%s\n", versions.c_str());
   std::error_code ignored;
   fs::remove_all(drive, ignored);
   return WIFEXITED(status) ? WEXITSTATUS(status) : 1;

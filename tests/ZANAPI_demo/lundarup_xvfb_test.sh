@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the updater's demo on a private Xvfb display and clicks through it as a user would:
-# welcome, message of the day, version check, host list, download, the update's run, and
-# back on the message page after the confirmed version; Back and Cancel then close it.
+# welcome, the system menu and About box, message of the day, version check, host list,
+# download, the update's run, and back on the message page after the confirmed version;
+# Back and Cancel then close it.
 #   lundarup_xvfb_test.sh LUNDARUP_DEMO OUTPUT_FOLDER
 set -euo pipefail
 demo=$1 out=$2
@@ -28,6 +29,15 @@ next() { xdotool mousemove 586 438 click 1; sleep "${1:-1.5}"; }
 shot() { import -display "$DISPLAY" -window root "$out/$1.png"; }
 sleep 3
 shot 1-welcome
+# Alt+Space shows the window's menu; its About opens the About box, whose Close ends it.
+xdotool mousemove 400 300 click 1 key alt+space
+sleep 1.5
+shot 0-system-menu
+xdotool mousemove 659 426 click 1
+sleep 1.5
+shot 0-about
+xdotool mousemove 399 350 click 1
+sleep 1
 next 2.5
 shot 3-message
 next

@@ -121,7 +121,7 @@ TEST_F(Messages, KeysBecomeKeyMessagesAndTranslatedCharacters) {
   ASSERT_EQ(messages, (std::vector<UINT>{WM_KEYDOWN, WM_KEYDOWN, WM_CHAR}));
   EXPECT_EQ(seen[2].wParam, 3u) << "Ctrl+C is the control character 3";
   compat::InjectKey(window, VK_LMENU, true);
-  compat::InjectKey(window, VK_F1 + 3, true);
+  compat::InjectKey(window, VK_F1 + 1, true); // F2: Alt+F4 would close the window
   EXPECT_EQ(Pump(), (std::vector<UINT>{WM_SYSKEYDOWN, WM_SYSKEYDOWN}));
 }
 

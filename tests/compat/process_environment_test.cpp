@@ -1,4 +1,5 @@
-// What a started program inherits: our drives, our current folder, not our module file.
+// What a started program inherits: our drives, our current folder, not our module file (a
+// script is named by its own file).
 #include "win32/files.h"
 #include "win32/process.h"
 #include "temp_folder.h"
@@ -28,5 +29,5 @@ TEST(ProcessEnvironment, AStartedProgramSeesOurDrivesAndFolderButNotOurModuleFil
   std::stringstream seen;
   seen << in.rdbuf();
   const std::string c = (drives.root / "c").string(), d = (drives.root / "disc").string();
-  EXPECT_EQ(seen.str(), c + "\nC=" + c + ";D=cdrom:" + d + ";Z=/\n[]\n" + std::filesystem::canonical(drives.root / "c" / "work").string() + "\n");
+  EXPECT_EQ(seen.str(), c + "\nC=" + c + ";D=cdrom:" + d + ";Z=/\n[" + script.string() + "]\n" + std::filesystem::canonical(drives.root / "c" / "work").string() + "\n");
 }

@@ -3,6 +3,9 @@
 #include "ZANAPI/ZANAPICore.h"
 #include "ZANAPI/ZANUpdate/LundarUpMain.h"
 #include "win32/types.h"
+#include "win32/version.h"
+
+COMPAT_FILE_VERSION(2, 0, 0, 2);
 
 namespace {
 // No pump thread of its own (PumpThread takes its place), threads on, the simple socket

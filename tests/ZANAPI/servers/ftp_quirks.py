@@ -9,6 +9,7 @@ command line it receives to COMMAND_LOG and serves ROOT. Anonymous logins and th
   abort    RETR sends the first block, then fails the transfer (426)
   badpasv  PASV reply without the parenthesised numbers
   garbage  TYPE answered by a line without a reply code
+  nobody   USER answered 500, as for a name the host does not take
 All of them use the password "word".
 """
 import errno
@@ -60,6 +61,10 @@ def abort_transfer(handler, arg):
     handler.push_dtp_data(FileProducer(reader, handler._current_type), isproducer=True, file=reader, cmd="RETR")
 
 
+def refuse_user(handler, arg):
+    handler.respond("500 User name not accepted.")
+
+
 def pasv_without_numbers(handler, arg):
     handler.respond("227 Entering Passive Mode, somewhere.")
 
@@ -71,6 +76,7 @@ def reply_without_code(handler, arg):
 # (user, command) -> what happens instead; "*" matches the user named by USER itself.
 QUIRKS = {
     ("*direct", "USER"): login_without_password,
+    ("*nobody", "USER"): refuse_user,
     ("norest", "REST"): refuse_restart,
     ("abort", "RETR"): abort_transfer,
     ("badpasv", "PASV"): pasv_without_numbers,
