@@ -247,22 +247,22 @@ int32_t CheckersRoom::GetSeatY(int32_t seat) {
   return seat == 0 ? (perspective ? 62 : 268) : 62;
 }
 
-int32_t CheckersRoom::GetSeatMarkerView(int32_t, Player *player, int32_t &cel, int32_t &dy, int32_t &leftOffset,
-                                        int32_t &rightMargin) {
-  if (!gCheckersState || !player)
+int32_t CheckersRoom::GetSeatMarkerView(int32_t, Player *player, int32_t *cel, int32_t *dy, int32_t *leftOffset,
+                                        int32_t *rightMargin) {
+  if (!gCheckersState || !player || !cel || !dy || !leftOffset || !rightMargin)
     return 0;
   const bool blackSeat = (player->GetSeat() == 0) == (gCheckersState->GetMainPlayerColor() == -1);
   if (gCheckersState->options.boardType == 1) {
-    cel = blackSeat ? 0 : 1;
-    dy = 2;
-    leftOffset = -6;
-    rightMargin = 0;
+    *cel = blackSeat ? 0 : 1;
+    *dy = 2;
+    *leftOffset = -6;
+    *rightMargin = 0;
     return 3401102;
   }
-  cel = blackSeat ? 2 : 5;
-  dy = -5;
-  leftOffset = -6;
-  rightMargin = 6;
+  *cel = blackSeat ? 2 : 5;
+  *dy = -5;
+  *leftOffset = -6;
+  *rightMargin = 6;
   return 3401001;
 }
 

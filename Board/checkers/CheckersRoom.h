@@ -30,8 +30,8 @@ public:
   int32_t GetSeatY(int32_t seat) override;
   int32_t GetPlaqueX(int32_t seat) override { return seat == 0 ? GetSeatX(0) - 12 : GetSeatX(1) + 86; }
   int32_t GetPlaqueY(int32_t seat) override { return GetSeatY(seat) + 81; }
-  int32_t GetSeatMarkerView(int32_t roomNumber, Player *player, int32_t &cel, int32_t &dy, int32_t &leftOffset,
-                            int32_t &rightMargin) override;
+  int32_t GetSeatMarkerView(int32_t roomNumber, Player *player, int32_t *cel, int32_t *dy, int32_t *leftOffset,
+                            int32_t *rightMargin) override;
   bool RefusesSubstitutePlayer(const uint8_t *) override { return false; }
   Character *GetTalkingCharacter() override;
   void AddSettingsPage(vokTab *settingsTab, vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;

@@ -210,18 +210,18 @@ int32_t ChineseRoom::GetPlaqueY(int32_t seat) {
   return position >= 0 && position < 6 ? kPlaqueY[position] : 80;
 }
 
-int32_t ChineseRoom::GetSeatMarkerView(int32_t, Player *player, int32_t &cel, int32_t &dy, int32_t &leftOffset,
-                                       int32_t &rightMargin) {
-  if (!gChineseState || !player)
+int32_t ChineseRoom::GetSeatMarkerView(int32_t, Player *player, int32_t *cel, int32_t *dy, int32_t *leftOffset,
+                                       int32_t *rightMargin) {
+  if (!gChineseState || !player || !cel || !dy || !leftOffset || !rightMargin)
     return 0;
   const int seat = player->GetSeat();
   if (seat < 0 || seat >= CHINESE_MAX_PLAYERS)
     return 0;
   // On the left half the marker stands out 14 pixels past the plaque's right edge.
-  cel = 0;
-  dy = 0;
-  leftOffset = 0;
-  rightMargin = GetPlaqueX(seat) < 320 ? -14 : 0;
+  *cel = 0;
+  *dy = 0;
+  *leftOffset = 0;
+  *rightMargin = GetPlaqueX(seat) < 320 ? -14 : 0;
   return 3403010 + gChineseState->current.seats[seat].color;
 }
 

@@ -91,17 +91,18 @@ void Plaque::Refresh(int view) {
     second_->Show();
   }
   if (marker_) {
-    int32_t cel = 0, yOffset = 0, rightX = 0, leftX = 0;
+    int32_t cel = 0, yOffset = 0, leftOffset = 0, rightMargin = 0;
     int markerView = 0;
     if (room && InGameRoom() && view == 0 && player)
-      markerView = room->GetSeatMarkerView(GetProductShell()->GetCurrentRoomNum(), player, cel, yOffset, rightX, leftX);
+      markerView =
+          room->GetSeatMarkerView(GetProductShell()->GetCurrentRoomNum(), player, &cel, &yOffset, &leftOffset, &rightMargin);
     if (markerView == 0) {
       marker_->Hide();
     } else {
       marker_->SetView(markerView);
       marker_->SetCel(cel);
       bool leftHalf = GetX() + GetWidth() / 2 < (GetPlane() ? GetPlane()->GetWidth() / 2 : 320);
-      int x = leftHalf ? GetX() + GetWidth() - (marker_->GetWidth() + leftX) : GetX() + rightX;
+      int x = leftHalf ? GetX() + GetWidth() - (marker_->GetWidth() + rightMargin) : GetX() + leftOffset;
       marker_->SetPosition(x, GetY() + yOffset - marker_->GetHeight());
       marker_->SetAlpha(highlighted_ ? 64 : 255);
       marker_->Show();

@@ -125,9 +125,11 @@ public:
   virtual void PlacePlaque(vokFeature *plaque, vokView *characterView);
   virtual void PlacePlaqueName(vokFeature *name, const vokFeature *plaque);
   virtual void PlacePlaqueText(vokFeature *text, const vokFeature *plaque);
-  // The marker beside a seat's plate (0: none), its cel and offsets.
-  virtual int32_t GetSeatMarkerView(int32_t /*roomNumber*/, Player *, int32_t & /*cel*/, int32_t & /*yOffset*/,
-                                    int32_t & /*rightHalfX*/, int32_t & /*leftHalfX*/) {
+  // The marker on a seat's plaque (0: none) and its cel; its top is the plaque's top + dy - its
+  // height; in the right half of the screen its left is the plaque's left + leftOffset, in the
+  // left half its right edge the plaque's right - rightMargin.
+  virtual int32_t GetSeatMarkerView(int32_t /*roomNumber*/, Player *, int32_t * /*cel*/, int32_t * /*dy*/,
+                                    int32_t * /*leftOffset*/, int32_t * /*rightMargin*/) {
     return 0;
   }
   virtual int32_t GetSeatX(int32_t /*seat*/) { return 0; }
