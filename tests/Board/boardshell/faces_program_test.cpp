@@ -1,0 +1,67 @@
+// Gamehall's face tool with the data set: opened from the room, a random face stored by
+// Done becomes the signed-in person's, and a stand-in game room seats him with it.
+#include "platform/VApplication.h"
+#include "platform/VWindow.h"
+#include "shell/Character.h"
+#include "shell/GameSettings.h"
+#include "shell/KelvoDialog.h"
+#include "shell/KelvoFace.h"
+#include "shell/FacialFeature.h"
+#include "shell/Player.h"
+#include "shell/Room.h"
+#include "shell/roomdialogs.h"
+#include "gamehall_sandbox.h"
+#include "tests/testshell/png.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+const int kStandInGame = 11;
+} // namespace
+
+TEST(GamehallFaces, ARandomFaceStoredByDoneIsWornAtTheTable) {
+  GamehallSandbox program;
+  program.WriteSetting("SkipMovie", "1");
+  program.Start();
+  program.RunFrames(2);
+  program.SignInMainPlayer("Me");
+  Shell &shell = *program.shell();
+  ASSERT_NE(gCurrentShellRoom, nullptr);
+  gCurrentShellRoom->CloseLoginDialog(); // signed in without it
+
+  gCurrentShellRoom->OpenKelvoDialog(nullptr);
+  ASSERT_NE(gKelvoDialog, nullptr) << "the data set's catalogue has parts";
+  program.RunFrames(2);
+  KelvoFace *face = gKelvoDialog->GetFace();
+  EXPECT_GT(face->GetPart(kTorso), 0);
+  EXPECT_GT(face->GetPart(kClothing), 0);
+  EXPECT_GT(face->GetPart(kHead), 0);
+  SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath("gamehall-face-tool"));
+
+  gKelvoDialog->ButtonPressed(KelvoDialog::kRandom);
+  program.RunFrames(2);
+  SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath("gamehall-face-tool-random"));
+  const KelvoRecord made = face->record;
+  gKelvoDialog->ButtonPressed(KelvoDialog::kDone);
+  program.RunFrames(2);
+  EXPECT_EQ(gKelvoDialog, nullptr) << "Done closes the tool";
+
+  const std::filesystem::path stored = program.ProgramFolder() / "Kelvo" / "0.fac";
+  ASSERT_TRUE(std::filesystem::exists(stored));
+  EXPECT_EQ(std::filesystem::file_size(stored), kFaceRecordBytes);
+  const GameSettings &settings = *shell.GetMainPlayer()->GetSettings();
+  EXPECT_EQ(settings.kind, kPersonWithOwnFace);
+  EXPECT_STREQ(settings.faceFile, "0.fac");
+
+  shell.NewRoom(kStandInGame);
+  program.RunFrames(3);
+  ASSERT_EQ(shell.GetCurrentRoomNum(), kStandInGame);
+  Character *character = shell.GetCharacter(0);
+  ASSERT_NE(character, nullptr);
+  ASSERT_NE(character->GetMadeFace(), nullptr);
+  EXPECT_TRUE(SameFace(character->GetMadeFace()->record, made));
+  EXPECT_TRUE(character->GetMadeFace()->IsShown());
+  SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath("gamehall-face-at-table"));
+}
