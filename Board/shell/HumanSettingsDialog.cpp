@@ -79,7 +79,9 @@ void HumanSettingsDialog::Open() {
       group->SelectById(kStandardRadio);
 }
 
-void HumanSettingsDialog::ShowFace(int kind, int standardFace, const char *faceFile, bool setRadio) {
+void HumanSettingsDialog::ShowFace(int kind, int standardFace, const char *face, bool setRadio) {
+  char faceFile[kFaceNameBytes]; // may be the dialog's own, which a selection overwrites
+  CopyText(faceFile, face ? face : "");
   if (!scroll_) {
     scroll_ = new HumanPictureScroll(*this);
     AddScrollBox(scroll_, 0, kScrollView, 15, 43, 1, 1, 3300206, 138, 113, 3300205, 4, 113, 3300208, 112, 18, 118, 20,

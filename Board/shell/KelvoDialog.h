@@ -23,7 +23,7 @@ public:
     kLeftSide = 1021, kRightSide = 1022, kBothSides = 1023, kSideGroup = 1024, kFirstTab = 1025,
     kFirstPageButton = 1137, kLastPageId = 1236, kFirstFrame = 1237, kFrameGroup = 0, kPreviewGroup = 1019
   };
-  static const int kCells = 12, kFaceX = 270, kFaceY = 308;
+  static constexpr int kCells = 12, kFaceX = 270, kFaceY = 308;
 
   KelvoDialog(KVResourceManager *catalogue, const char *faceFile);
   ~KelvoDialog() override;

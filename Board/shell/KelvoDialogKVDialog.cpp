@@ -55,7 +55,9 @@ void KelvoDialogKVDialog::InitScroll(const char *name) {
     AddScrollBox(scroll_, 0, kScrollView, 85, 55, 1, 1, 3300206, 138, 113, 3300205, 4, 113, 3300208, 112, 18, 118, 20,
                  112, 116, 16);
   }
-  CopyText(startName_, name ? name : "");
+  char start[kFaceNameBytes];
+  CopyText(start, name ? name : "");
+  CopyText(startName_, start);
   scroll_->Select(-1);
   scroll_->Select(scroll_->Faces().IndexOf(startName_));
 }

@@ -33,7 +33,7 @@ class LoginDialog : public vokDialogBox {
 public:
   // The list box, the selected person's name and the face-kind radio buttons.
   static const int kListId = 0, kNameTextId = 2;
-  static const int kStandardFaceRadio = 7, kOwnFaceRadio = 8, kFaceKindGroup = 0;
+  static constexpr int kStandardFaceRadio = 7, kOwnFaceRadio = 8, kFaceKindGroup = 0;
 
   LoginDialog(bool startup, bool switchPlayer, int32_t room, int32_t startOption, bool realPerson);
   ~LoginDialog() override;

@@ -64,7 +64,10 @@ void LoginDialog::ForEachRow(const std::function<void(LoginListBoxItem &)> &visi
       visit(*row);
 }
 
-void LoginDialog::SetFace(int kind, int standardFace, const char *ownFace, bool updateRadio) {
+void LoginDialog::SetFace(int kind, int standardFace, const char *face, bool updateRadio) {
+  // The name may be a row's own, which the new scroll's first selection overwrites.
+  char ownFace[kFaceNameBytes];
+  CopyText(ownFace, face ? face : "");
   if (!pictureScroll_) {
     pictureScroll_ = new LoginPictureScroll(*this);
     AddScrollBox(pictureScroll_, LoginPictureScroll::kId, kScrollView, kScrollX, kScrollY, 1, 1, 3300206, 138, 113,
