@@ -138,6 +138,7 @@ void LoginDialog::ShowFaceAgain() {
   UpdateDeleteFaceButton();
 }
 
+// Other listed persons, and a person seated at the table who is not the selected one.
 bool LoginDialog::IsFaceUsedByOthers() const {
   const LoginListBoxItem *selected = GetSelectedItem();
   if (!selected)
@@ -147,6 +148,12 @@ bool LoginDialog::IsFaceUsedByOthers() const {
     used = used || (&row != selected && row.faceKind == kPersonWithOwnFace &&
                     std::strcmp(row.ownFace, selected->ownFace) == 0);
   });
+  Shell *shell = GetProductShell();
+  for (int seat = 0; shell && !used && seat < shell->GetNumSeats(); ++seat) {
+    const GameSettings &seated = *shell->GetSeatPlayer(seat)->GetSettings();
+    used = seated.kind == kPersonWithOwnFace && std::strcmp(seated.faceFile, selected->ownFace) == 0 &&
+           std::strcmp(seated.name, selected->GetText()) != 0;
+  }
   return used;
 }
 

@@ -377,3 +377,22 @@ TEST_F(Faces, TheFaceDialogShowsTheSeatsFaceAndDeletingTheLastMadeFaceGivesStand
   dialog->Dispose();
   gHumanSettingsDialog = nullptr;
 }
+
+TEST_F(SignInFaces, DeletingAFaceThatASeatedPersonWearsWarnsFirst) {
+  Store("0.fac", FaceWithColour(0, 1120000));
+  WritePerson(0, "Ann", kPersonWithOwnFace, 0, "0.fac");
+  program.RunFrames(2);
+  program.SignInMainPlayer("Me");
+  Me().kind = kPersonWithOwnFace;
+  std::snprintf(Me().faceFile, sizeof Me().faceFile, "%s", "0.fac");
+  gCurrentShellRoom->CloseLoginDialog();
+  gCurrentShellRoom->OpenLoginDialog(0, 1, -1, -1, 0);
+  LoginDialog &dialog = Dialog();
+  ASSERT_EQ(dialog.GetPlayerCount(), 1);
+  EXPECT_TRUE(dialog.IsFaceUsedByOthers()) << "Me, at the table, wears it";
+  compat::ScriptMessageBoxAnswers({IDNO});
+  dialog.ButtonPressed(99);
+  ASSERT_EQ(compat::ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(compat::ShownMessageBoxes()[0].caption, "Face in Use");
+  EXPECT_EQ(FaceFiles(), (std::vector<std::string>{"0.fac"})) << "No keeps it";
+}

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 const int kStandInGame = 11;
@@ -64,4 +65,26 @@ TEST(GamehallFaces, ARandomFaceStoredByDoneIsWornAtTheTable) {
   EXPECT_TRUE(SameFace(character->GetMadeFace()->record, made));
   EXPECT_TRUE(character->GetMadeFace()->IsShown());
   SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath("gamehall-face-at-table"));
+}
+
+// Without packaged catalogues the numbers tried are expected misses: no line each.
+TEST(GamehallFaces, ALooseCatalogueOpensTheToolWithoutALineForEveryNumberTried) {
+  GamehallSandbox program;
+  program.WriteSetting("SkipMovie", "1");
+  program.WriteSetting("KelvoPath", "C:\\LooseFaces");
+  std::filesystem::create_directories(program.root() / "c" / "LooseFaces");
+  std::ofstream(program.root() / "c" / "LooseFaces" / "kelvo.ini", std::ios::binary)
+      << "[TORSO]\n1=1100000 1\n[CLOTHING]\n1=1110000\n[HEAD]\n1=1120000\n";
+  program.Start();
+  program.RunFrames(2);
+  program.SignInMainPlayer("Me");
+  gCurrentShellRoom->CloseLoginDialog();
+  const size_t before = program.DebugLines().size();
+  gCurrentShellRoom->OpenKelvoDialog(nullptr);
+  ASSERT_NE(gKelvoDialog, nullptr);
+  EXPECT_EQ(gKelvoDialog->GetFace()->GetPart(kHead), 1120000);
+  const std::vector<std::string> lines = program.DebugLines();
+  for (size_t i = before; i < lines.size(); ++i)
+    EXPECT_FALSE(lines[i].find("INI") != std::string::npos && lines[i].find("failed to load") != std::string::npos)
+        << lines[i];
 }
