@@ -9,6 +9,7 @@
 #include "shell/LegendDialog.h"
 #include "shell/LoginDialog.h"
 #include "shell/Room.h"
+#include "shell/SaveFaceDialog.h"
 #include "shell/SettingsDialog.h"
 #include "shell/SetupWizardDialog.h"
 #include "shell/Shell.h"
@@ -133,8 +134,21 @@ void Room::CloseKelvoDialog() {
   if (gHumanSettingsDialog)
     gHumanSettingsDialog->Open();
 }
-void Room::OpenSaveFaceDialog(bool) { NotBuiltYet("save face"); }
-void Room::CloseSaveFaceDialog() {}
+// Save mode (true) stores the face tool's face under a typed name; open mode loads one.
+void Room::OpenSaveFaceDialog(bool saveMode) {
+  if (!gSaveFaceDialog) {
+    gSaveFaceDialog = new SaveFaceDialog(saveMode);
+    gSaveFaceDialog->CreateControls();
+    gSaveFaceDialog->Center(0, 0);
+  }
+  gSaveFaceDialog->Open();
+}
+void Room::CloseSaveFaceDialog() {
+  if (!gSaveFaceDialog)
+    return;
+  gSaveFaceDialog->Dispose();
+  gSaveFaceDialog = nullptr;
+}
 // A game without legend pictures closes the dialog at once.
 bool Room::OpenLegend() {
   Shell *shell = GetProductShell();

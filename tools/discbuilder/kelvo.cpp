@@ -399,6 +399,41 @@ void ToolViews(Writer &w) {
   outline.Cel().Shape("disc", 28, 8, 44, 54, "D8D0C8").Cel().Shape("disc", 26, 6, 48, 58, "A09890");
   w.Add(2000076, outline);
 
+  // The named faces' dialogs: open and save, their list backgrounds, the name field, the
+  // replace question and their buttons (OK and Cancel placed by the dialog, Delete by its view).
+  for (int number : {2000052, 2000053}) {
+    Drawing picture(400, 250);
+    picture.Cel()
+        .Shape("rect", 0, 0, 400, 250, "F0ECE0")
+        .Shape("rect", 0, 0, 400, 28, "304060")
+        .Text(0, 2, 400, 24, "FFFFFF", 15, number == 2000052 ? "Open a Face" : "Store the Face")
+        .Shape("rect", 54, 88, 108, 92, "F8F4EC")
+        .Shape("border", 54, 88, 108, 92, "908878")
+        .Shape("border", 0, 0, 400, 250, kDark);
+    if (number == 2000053)
+      picture.Text(203, 28, 170, 12, "203080", 10, "Name of the face");
+    w.Add(number, picture);
+  }
+  for (int number : {2000074, 2000075}) {
+    const int height = (number == 2000074 ? 9 : 8) * 16 + 12;
+    Drawing list(180, height);
+    list.Cel().Shape("rect", 0, 0, 180, height, "FFFFFF").Shape("border", 0, 0, 180, height, "908878");
+    w.Add(number, list);
+  }
+  Drawing name(176, 28);
+  name.Cel().Shape("rect", 0, 0, 176, 28, "FFFFFF").Shape("border", 0, 0, 176, 28, "908878");
+  w.Add(2000072, name);
+  Drawing question(210, 230);
+  question.Cel()
+      .Shape("rect", 0, 0, 210, 230, "F0ECE0")
+      .Shape("rect", 0, 0, 210, 28, "304060")
+      .Text(0, 2, 210, 24, "FFFFFF", 15, "Replace this face?")
+      .Shape("border", 0, 0, 210, 230, kDark);
+  w.Add(2000081, question);
+  w.Add(2000057, PlacedButton(0, 0, 80, 24, "OK", 80, 24));
+  w.Add(2000056, PlacedButton(0, 0, 80, 24, "Cancel", 80, 24));
+  w.Add(2000082, PlacedButton(307, 218, 80, 24, "Delete", 400, 250));
+
   // The load dialog's and the face dialog's picture.
   Drawing dialog(332, 260);
   dialog.Cel().Shape("rect", 0, 0, 332, 260, "F0ECE0").Shape("rect", 0, 0, 332, 30, "304060").Shape("border", 0, 0, 332, 260, kDark);

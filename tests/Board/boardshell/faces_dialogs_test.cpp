@@ -13,12 +13,14 @@
 #include "shell/PieceSelectButton.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
+#include "shell/SaveFaceDialog.h"
 #include "shell/roomdialogs.h"
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
 #include "gamehall_sandbox.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokbutton.h"
+#include "voklib/vokevent.h"
 #include "voklib/vokradiobuttongroup.h"
 #include "voklib/voktext.h"
 #include "win32/msgbox.h"
@@ -395,4 +397,90 @@ TEST_F(SignInFaces, DeletingAFaceThatASeatedPersonWearsWarnsFirst) {
   ASSERT_EQ(compat::ShownMessageBoxes().size(), 1u);
   EXPECT_EQ(compat::ShownMessageBoxes()[0].caption, "Face in Use");
   EXPECT_EQ(FaceFiles(), (std::vector<std::string>{"0.fac"})) << "No keeps it";
+}
+
+// ---- Named faces ----
+
+namespace {
+void Type(vokEditBox &box, const std::string &keys) {
+  for (char key : keys) {
+    vokEvent event;
+    event.type = kEventKeyTyped;
+    event.key = static_cast<uint8_t>(key);
+    box.GetPlane()->SetFocusFeature(&box);
+    box.HandleEvent(&event);
+  }
+}
+} // namespace
+
+TEST_F(Faces, TheSaveDialogTakesOnlyNameKeysAndAsksBeforeReplacingAListedFace) {
+  Store("Pirate.fac", FaceWithColour(0, 1120000));
+  KelvoDialog &tool = OpenTool();
+  tool.ButtonPressed(KelvoDialog::kFirstColour + 2);
+  gCurrentShellRoom->OpenSaveFaceDialog(true);
+  ASSERT_NE(gSaveFaceDialog, nullptr);
+  SaveFaceDialog &dialog = *gSaveFaceDialog;
+  auto *name = dynamic_cast<SavedFacesEditBox *>(dialog.GetEditBox(SaveFaceDialog::kNameId));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(dialog.GetPreview()->GetColour(), 2) << "the tool's face";
+  dialog.ButtonPressed(SaveFaceDialog::kOk);
+  ASSERT_EQ(compat::ShownMessageBoxes().size(), 1u) << "an empty name";
+  EXPECT_NE(gSaveFaceDialog, nullptr);
+
+  Type(*name, "Pi-r.a/te");
+  EXPECT_STREQ(dialog.GetTypedName(), "Pirate") << "letters and digits only";
+  EXPECT_EQ(dialog.GetList()->GetSelection(), 0) << "the listed face of that name";
+  program.RunFrames(1);
+  SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath("gamehall-face-save"));
+  dialog.ButtonPressed(SaveFaceDialog::kOk);
+  ASSERT_NE(dialog.GetSaveOver(), nullptr) << "the replace question";
+  EXPECT_EQ(dialog.GetSaveOver()->GetPreview()->GetColour(), 0) << "shows the face it would replace";
+  program.RunFrames(1);
+  SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath("gamehall-face-save-over"));
+  dialog.GetSaveOver()->ButtonPressed(1);
+  EXPECT_EQ(dialog.GetSaveOver(), nullptr);
+  EXPECT_EQ(Stored("Pirate.fac").colour, 0) << "going back keeps it";
+
+  for (int i = 0; i < 6; ++i)
+    Type(*name, std::string(1, static_cast<char>(kKeyBackspace)));
+  Type(*name, "Captain Hook of the Seven Seas");
+  EXPECT_STREQ(dialog.GetTypedName(), "Captain Hook of the ") << "at most 20 characters";
+  EXPECT_EQ(dialog.GetList()->GetSelection(), -1);
+  dialog.ButtonPressed(SaveFaceDialog::kOk);
+  program.RunFrames(1);
+  EXPECT_EQ(gSaveFaceDialog, nullptr) << "a new name is stored without a question";
+  EXPECT_EQ(Stored("Captain Hook of the .fac").colour, 2);
+  EXPECT_FALSE(tool.IsModified());
+}
+
+TEST_F(Faces, TheOpenDialogLoadsAndDeletesListedFaces) {
+  gCurrentShellRoom->OpenKelvoDialog(nullptr);
+  gCurrentShellRoom->OpenSaveFaceDialog(false);
+  ASSERT_EQ(compat::ShownMessageBoxes().size(), 1u) << "no stored faces";
+  program.RunFrames(1);
+  EXPECT_EQ(gSaveFaceDialog, nullptr);
+
+  Store("b.fac", FaceWithColour(3, 1120000));
+  Store("a.fac", FaceWithColour(1, 1120000));
+  gCurrentShellRoom->OpenSaveFaceDialog(false);
+  ASSERT_NE(gSaveFaceDialog, nullptr);
+  SaveFaceDialog &dialog = *gSaveFaceDialog;
+  EXPECT_STREQ(dialog.GetList()->GetItemTextAt(0), "a") << "sorted by name, without the extension";
+  EXPECT_EQ(dialog.GetPreview()->GetColour(), 1);
+  compat::ScriptMessageBoxAnswers({IDYES, IDYES});
+  dialog.ButtonPressed(SaveFaceDialog::kDelete);
+  EXPECT_EQ(FaceFiles(), (std::vector<std::string>{"b.fac"}));
+  dialog.GetList()->SetSelection(0, true);
+  dialog.ButtonPressed(SaveFaceDialog::kDelete);
+  EXPECT_TRUE(FaceFiles().empty());
+  EXPECT_FALSE(dialog.GetButton(SaveFaceDialog::kDelete)->IsEnabled());
+  EXPECT_TRUE(dialog.GetPreview()->IsHidden());
+  dialog.ButtonPressed(SaveFaceDialog::kCancel);
+
+  Store("c.fac", FaceWithColour(2, 1120010));
+  gCurrentShellRoom->OpenSaveFaceDialog(false);
+  ASSERT_NE(gSaveFaceDialog, nullptr);
+  gSaveFaceDialog->ButtonPressed(SaveFaceDialog::kOk);
+  EXPECT_STREQ(gKelvoDialog->GetFaceFile(), "c.fac");
+  EXPECT_EQ(gKelvoDialog->GetFace()->GetPart(kHead), 1120010);
 }
