@@ -484,3 +484,39 @@ TEST_F(Faces, TheOpenDialogLoadsAndDeletesListedFaces) {
   EXPECT_STREQ(gKelvoDialog->GetFaceFile(), "c.fac");
   EXPECT_EQ(gKelvoDialog->GetFace()->GetPart(kHead), 1120010);
 }
+
+// A catalogue of 300 heads: 25 pages, so the 21 page buttons form a window round the page.
+TEST(FaceToolPages, PastTwentyOnePagesTheButtonsFollowTheCurrentPage) {
+  GamehallSandbox program;
+  program.WriteSetting("SkipMovie", "1");
+  program.WriteSetting("KelvoPath", "C:\\ManyFaces");
+  fs::create_directories(program.root() / "c" / "ManyFaces");
+  std::string catalogue = "[TORSO]\n1=1100000 1\n[CLOTHING]\n1=1110000\n[HEAD]\n";
+  for (int n = 1; n <= 300; ++n)
+    catalogue += std::to_string(n) + "=" + std::to_string(1120000 + 10 * (n % 14)) + "\n";
+  std::ofstream(program.root() / "c" / "ManyFaces" / "kelvo.ini", std::ios::binary) << catalogue;
+  program.Start();
+  program.RunFrames(2);
+  program.SignInMainPlayer("Me");
+  gCurrentShellRoom->CloseLoginDialog();
+  gCurrentShellRoom->OpenKelvoDialog(nullptr);
+  ASSERT_NE(gKelvoDialog, nullptr);
+  KelvoDialog &tool = *gKelvoDialog;
+  tool.GetRadioButton(KelvoDialog::kFirstTab + kHead, KelvoDialog::kTabGroup)->Check();
+  auto Label = [&](int button) {
+    return std::string(tool.GetRadioButton(KelvoDialog::kFirstPageButton + button, KelvoDialog::kPageGroup)->GetLabelText());
+  };
+  EXPECT_EQ(Label(0), "1");
+  EXPECT_EQ(Label(20), "21");
+  EXPECT_STREQ(tool.GetText(1)->GetText(), "Page 1 of 25");
+  for (int i = 0; i < 11; ++i)
+    tool.ButtonPressed(KelvoDialog::kNextPage);
+  EXPECT_STREQ(tool.GetText(1)->GetText(), "Page 12 of 25");
+  EXPECT_EQ(Label(0), "7") << "page 11 passed the tenth button: the window moved on";
+  EXPECT_TRUE(tool.GetRadioButton(KelvoDialog::kFirstPageButton + 18, KelvoDialog::kPageGroup)->IsShown()) << "25";
+  EXPECT_FALSE(tool.GetRadioButton(KelvoDialog::kFirstPageButton + 19, KelvoDialog::kPageGroup)->IsShown()) << "26";
+  EXPECT_TRUE(tool.GetRadioButton(KelvoDialog::kFirstPageButton + 5, KelvoDialog::kPageGroup)->IsChecked()) << "12";
+  tool.ButtonPressed(KelvoDialog::kFirstPageButton + 13); // the button reading 20
+  EXPECT_STREQ(tool.GetText(1)->GetText(), "Page 20 of 25");
+  EXPECT_EQ(tool.GetPreview(0)->GetIndex(), 19 * 12);
+}
