@@ -499,6 +499,7 @@ TEST(FaceToolPages, PastTwentyOnePagesTheButtonsFollowTheCurrentPage) {
   program.RunFrames(2);
   program.SignInMainPlayer("Me");
   gCurrentShellRoom->CloseLoginDialog();
+  program.RunFrames(1);
   gCurrentShellRoom->OpenKelvoDialog(nullptr);
   ASSERT_NE(gKelvoDialog, nullptr);
   KelvoDialog &tool = *gKelvoDialog;

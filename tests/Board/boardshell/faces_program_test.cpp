@@ -12,6 +12,7 @@
 #include "shell/roomdialogs.h"
 #include "gamehall_sandbox.h"
 #include "tests/testshell/png.h"
+#include "win32/msgbox.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,23 @@ TEST(GamehallFaces, ARandomFaceStoredByDoneIsWornAtTheTable) {
   EXPECT_TRUE(SameFace(character->GetMadeFace()->record, made));
   EXPECT_TRUE(character->GetMadeFace()->IsShown());
   SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath("gamehall-face-at-table"));
+
+  // At the table the tool opens with his face; a changed one replaces it at his seat.
+  gCurrentShellRoom->OpenKelvoDialog(settings.faceFile);
+  ASSERT_NE(gKelvoDialog, nullptr);
+  EXPECT_TRUE(SameFace(gKelvoDialog->GetFace()->record, made));
+  gKelvoDialog->ButtonPressed(KelvoDialog::kFirstColour + (made.colour + 1) % 4);
+  const KelvoRecord changed = gKelvoDialog->GetFace()->record;
+  compat::ScriptMessageBoxAnswers({IDOK});
+  gKelvoDialog->ButtonPressed(KelvoDialog::kDone);
+  program.RunFrames(2);
+  EXPECT_EQ(gKelvoDialog, nullptr);
+  EXPECT_STREQ(settings.faceFile, "0.fac");
+  character = shell.GetCharacter(0);
+  ASSERT_NE(character, nullptr);
+  ASSERT_NE(character->GetMadeFace(), nullptr);
+  EXPECT_TRUE(SameFace(character->GetMadeFace()->record, changed)) << "the seat wears the new face";
+  EXPECT_TRUE(character->GetMadeFace()->IsShown());
 }
 
 // Without packaged catalogues the numbers tried are expected misses: no line each.
@@ -79,6 +97,7 @@ TEST(GamehallFaces, ALooseCatalogueOpensTheToolWithoutALineForEveryNumberTried) 
   program.RunFrames(2);
   program.SignInMainPlayer("Me");
   gCurrentShellRoom->CloseLoginDialog();
+  program.RunFrames(1);
   const size_t before = program.DebugLines().size();
   gCurrentShellRoom->OpenKelvoDialog(nullptr);
   ASSERT_NE(gKelvoDialog, nullptr);
