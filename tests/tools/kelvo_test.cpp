@@ -97,7 +97,7 @@ TEST(KelvoDataSet, EveryCataloguedPartHasItsLayersAndThePackagedCataloguesMatchT
     glinting += CelsOf(number) > 1;
   EXPECT_GE(glinting, 1) << "glasses with several cels";
   // The tool's picture and one control of each sort.
-  for (uint32_t number : {2000017u, 2000005u, 2000080u, 2000037u, 2000077u, 2000094u, 2000300u, 2000309u, 3000242u})
+  for (uint32_t number : {2000017u, 2000005u, 2000080u, 2000037u, 2000077u, 2000094u, 2000300u, 2000309u})
     EXPECT_GT(CelCount(ReadItem(folder / "1000000.prf", kResTEX, number), number), 0) << number;
   EXPECT_EQ(CelCount(ReadItem(folder / "1000000.prf", kResTEX, 2000080), 2000080), 12) << "four colours, three looks";
 

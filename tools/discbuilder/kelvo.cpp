@@ -433,11 +433,6 @@ void ToolViews(Writer &w) {
   w.Add(2000057, PlacedButton(0, 0, 80, 24, "OK", 80, 24));
   w.Add(2000056, PlacedButton(0, 0, 80, 24, "Cancel", 80, 24));
   w.Add(2000082, PlacedButton(307, 218, 80, 24, "Delete", 400, 250));
-
-  // The load dialog's and the face dialog's picture.
-  Drawing dialog(332, 260);
-  dialog.Cel().Shape("rect", 0, 0, 332, 260, "F0ECE0").Shape("rect", 0, 0, 332, 30, "304060").Shape("border", 0, 0, 332, 260, kDark);
-  w.Add(3000242, dialog);
 }
 
 using Builder = std::function<void(Writer &)>;
