@@ -69,6 +69,14 @@ bool KVResourceManager::HasParts() const {
   return false;
 }
 
+namespace {
+struct QuietProbes {
+  QuietProbes() : was(gFramework.quietMissingResources) { gFramework.quietMissingResources = true; }
+  ~QuietProbes() { gFramework.quietMissingResources = was; }
+  bool was;
+};
+} // namespace
+
 void KVResourceManager::RefreshLooseFile() {
   if (looseFileRefreshed)
     return;
@@ -88,6 +96,8 @@ bool KVResourceManager::OpenSection(VIniFile **out, const char *section) {
   if (!out)
     return false;
   *out = nullptr;
+  // Most numbers tried name no catalogue: their misses are expected, not worth a line each.
+  QuietProbes quiet;
   int first = rememberedCatalogue ? rememberedCatalogue : kLastCatalogue;
   for (int number = first; number >= kFirstCatalogue && !*out; --number) {
     auto *ini = new ResourceIniFile(static_cast<uint32_t>(number), resources_, false);
@@ -234,14 +244,27 @@ int KVResourceManager::IndexOfTorso(int32_t number) const {
   return -1;
 }
 
+namespace {
+// A folder named without a drive or a leading separator lies beside the program, whatever
+// the current folder is.
+void SetFolderBesideProgram(const char *folder) {
+  const bool relative = folder[0] && folder[0] != '\\' && folder[0] != '/' && !(folder[0] && folder[1] == ':');
+  if (!relative || !gFramework.programFolder[0])
+    return SetKelvoFolder(folder);
+  char full[2 * MAX_PATH];
+  std::snprintf(full, sizeof full, "%s%s", gFramework.programFolder, folder);
+  SetKelvoFolder(std::strlen(full) < sizeof kelvoFolder ? full : folder);
+}
+} // namespace
+
 void ReadKelvoPath() {
-  SetKelvoFolder(GetShellString("SID_SHELL_KELVOPATH"));
+  SetFolderBesideProgram(GetShellString("SID_SHELL_KELVOPATH"));
   char path[2 * MAX_PATH], value[256] = {};
   std::snprintf(path, sizeof path, "%s%s", gFramework.programFolder, gFramework.settingsFileName);
   IniFile settings(path, "Settings");
   settings.GetString("KelvoPath", "", value, sizeof value);
   if (value[0])
-    SetKelvoFolder(value);
+    SetFolderBesideProgram(value);
 }
 
 void RegisterKelvoPackages() {

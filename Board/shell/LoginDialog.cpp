@@ -1,5 +1,7 @@
 #include "shell/LoginDialog.h"
 #include "common/CopyText.h"
+#include "shell/FaceSettings.h"
+#include "shell/NewPlayerDialog.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
 #include "shell/SettingsDialog.h"
@@ -193,6 +195,14 @@ void LoginDialog::AddPlayer(const char *name, const char *file, const char *ownF
   if (item->faceKind != kPersonWithOwnFace)
     item->ownFace[0] = '\0';
   item->standardFace = standardFace;
+  // A made face whose file has gone is shown as the first built-in face.
+  if (item->faceKind != kPerson && !FaceSettings::FileExists(item->ownFace)) {
+    item->faceKind = kPerson;
+    item->standardFace = 0;
+    item->ownFace[0] = '\0';
+  }
+  if (Shell *shell = GetProductShell(); shell && item->standardFace >= shell->GetStandardFaceCount())
+    gExtraFacesOn = true;
   list->AddItem(item, name);
 }
 
@@ -214,13 +224,15 @@ void LoginDialog::SelectRow(int index) {
 void LoginDialog::ShowSelectedName() {
   const LoginListBoxItem *item = GetSelectedItem();
   SetText(kNameTextId, item ? item->GetText() : "");
-  if (vokRadioButtonGroup *group = GetRadioButtonGroup(kFaceKindGroup))
-    group->SelectById(item && item->faceKind == kPersonWithOwnFace ? kOwnFaceRadio : kStandardFaceRadio);
-  SelectionChanged();
+  if (item)
+    SetFace(item->faceKind, item->standardFace, item->ownFace, true);
+  else
+    SetFace(kPerson, 0, "", true);
 }
 
 void LoginDialog::Refresh() {
   Show();
+  ShowFaceAgain();
   if (GetPlayerCount() == 0 && OpensNewPlayerOnEmpty())
     OpenNewPlayerDialog(*this);
 }
@@ -236,6 +248,7 @@ void LoginDialog::ButtonPressed(int id) {
       {2, [](LoginDialog &d) { OpenNewPlayerDialog(d); }},
       {3, [](LoginDialog &d) { DeleteSelectedLoginPlayer(d); }},
       {4, [](LoginDialog &d) { d.OpenFaceTool(); }},
+      {99, [](LoginDialog &d) { d.DeleteShownFace(); }},
       {5, [](LoginDialog &d) { d.OnOk(), gShell->NewRoom(kCreditsRoom); }},
       {6, [](LoginDialog &) { ShowHelpTopic(1); }},
       {kLineViewerButton, [](LoginDialog &d) { d.OnOk(), gShell->NewRoom(kLineViewerRoom); }},
@@ -259,6 +272,7 @@ void LoginDialog::OpenFaceTool() {
 }
 
 void LoginDialog::OnOk() {
+  ForEachRow([this](LoginListBoxItem &row) { SaveFaceChoice(row); });
   if (const LoginListBoxItem *item = GetSelectedItem())
     ApplySelection(*item);
   const int32_t room = room_, startOption = startOption_;
@@ -279,6 +293,8 @@ void LoginDialog::OnOk() {
 }
 
 void LoginDialog::OnCancel() {
+  if (facesDeleted_)
+    ForEachRow([this](LoginListBoxItem &row) { RepairFaceChoice(row); });
   if (!startup_) {
     if (gCurrentShellRoom)
       gCurrentShellRoom->CloseLoginDialog();

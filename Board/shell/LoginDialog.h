@@ -9,9 +9,11 @@
 #include "voklib/voklistboxitem.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class LoginPersons;
+class LoginPictureScroll;
 
 // One listed person: the shown name (the item's text), the player file and the face.
 class LoginListBoxItem : public vokListBoxItem {
@@ -31,13 +33,13 @@ class LoginDialog : public vokDialogBox {
 public:
   // The list box, the selected person's name and the face-kind radio buttons.
   static const int kListId = 0, kNameTextId = 2;
-  static const int kStandardFaceRadio = 7, kOwnFaceRadio = 8, kFaceKindGroup = 0;
+  static constexpr int kStandardFaceRadio = 7, kOwnFaceRadio = 8, kFaceKindGroup = 0;
 
   LoginDialog(bool startup, bool switchPlayer, int32_t room, int32_t startOption, bool realPerson);
   ~LoginDialog() override;
 
   void ButtonPressed(int id) override;
-  void CheckBoxChanged(int) override {} // the face-kind radio buttons are the dialog's own
+  void CheckBoxChanged(int id) override;
   void CreateControls() override;
   virtual int GetButtonView(int index);
   virtual bool SelectionChanged() { return true; }
@@ -63,10 +65,27 @@ public:
   HelpGroupBox *GetHelpBox() const { return helpBox_; }
   LoginPersons &Persons(); // the new and deleted persons of this list, made on first use
 
+  // The selected person's face (loginfaces.cpp): kind 2 a built-in face, 3 a made one.
+  void SetFace(int kind, int standardFace, const char *ownFace, bool updateRadio);
+  bool IsStandardMode() const { return standardMode_; }
+  void UpdateDeleteFaceButton();
+  void DeleteShownFace();
+  bool IsFaceUsedByOthers() const;
+  void AddMadeFace(const char *fileName);
+  void RemoveMadeFace(const char *fileName);
+  void SaveFaceChoice(const LoginListBoxItem &row);
+  void RepairFaceChoice(const LoginListBoxItem &row);
+  LoginPictureScroll *GetPictureScroll() const { return pictureScroll_; }
+  bool FacesDeleted() const { return facesDeleted_; }
+  void SetOwnFaceIndex(int index) { ownFaceIndex_ = index; }
+  void SetStandardIndex(int index) { standardIndex_ = index; }
+  void ForEachRow(const std::function<void(LoginListBoxItem &)> &visit) const;
+
 private:
   void Populate();
   void AddHelpBox();
   void OpenFaceTool();
+  void ShowFaceAgain(); // the picture scroll, and the built-in faces when no made one is left
 
   bool startup_;
   bool switchPlayer_;
@@ -75,6 +94,11 @@ private:
   int32_t startOption_;
   HelpGroupBox *helpBox_ = nullptr;
   std::unique_ptr<LoginPersons> persons_;
+  LoginPictureScroll *pictureScroll_ = nullptr;
+  bool standardMode_ = true;
+  bool updatingRadio_ = false;
+  bool facesDeleted_ = false;
+  int ownFaceIndex_ = 0, standardIndex_ = 0;
 };
 
 // Says over every event what the control under the pointer does; claims nothing.

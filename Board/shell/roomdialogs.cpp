@@ -2,9 +2,14 @@
 #include "shell/AboutDialog.h"
 #include "shell/EnvironmentDialog.h"
 #include "shell/GettingStartedDialog.h"
+#include "shell/HumanSettingsDialog.h"
+#include "shell/KVResourceManager.h"
+#include "shell/KelvoDialog.h"
+#include "shell/KelvoDialogKVDialog.h"
 #include "shell/LegendDialog.h"
 #include "shell/LoginDialog.h"
 #include "shell/Room.h"
+#include "shell/SaveFaceDialog.h"
 #include "shell/SettingsDialog.h"
 #include "shell/SetupWizardDialog.h"
 #include "shell/Shell.h"
@@ -25,6 +30,7 @@ SaveFaceDialog *gSaveFaceDialog = nullptr;
 SetupWizardDialog *gSetupWizardDialog = nullptr;
 BackgroundsDialog *gBackgroundsDialog = nullptr;
 CardsDialog *gCardsDialog = nullptr;
+HumanSettingsDialog *gHumanSettingsDialog = nullptr;
 
 namespace {
 void NotBuiltYet(const char *dialog) { DebugPrintf("The %s dialog is not built yet.\n", dialog); }
@@ -92,19 +98,57 @@ void Room::CloseAbout() {
     aboutBox_->Dispose();
   aboutBox_ = nullptr;
 }
-// The face-part catalogue is not built yet, so its check always fails: the box that says
-// the face tool is missing, and no dialog.
-void Room::OpenKelvoDialog(const char *) {
+// A new catalogue each time; without parts the face tool is missing and does not open.
+// A tool already open is only shown again, its face as it was.
+void Room::OpenKelvoDialog(const char *faceFile) {
   Shell *shell = GetProductShell();
-  if (!shell)
-    return;
-  char text[512];
-  std::snprintf(text, sizeof text, shell->GetString("SID_SHELL_MISSINGKELVO_FORMAT"), shell->GetApplicationName());
-  ShowMessageBox(text, shell->GetApplicationName(), MB_OK);
+  if (!gKelvoDialog) {
+    auto *catalogue = new KVResourceManager;
+    if (!catalogue->HasParts()) {
+      delete catalogue;
+      if (!shell)
+        return;
+      char text[512];
+      std::snprintf(text, sizeof text, shell->GetString("SID_SHELL_MISSINGKELVO_FORMAT"), shell->GetApplicationName());
+      ShowMessageBox(text, shell->GetApplicationName(), MB_OK);
+      return;
+    }
+    gKelvoDialog = new KelvoDialog(catalogue, faceFile && faceFile[0] ? faceFile : nullptr);
+    gKelvoDialog->CreateControls();
+  }
+  gKelvoDialog->Open();
 }
-void Room::CloseKelvoDialog() {}
-void Room::OpenSaveFaceDialog(bool) { NotBuiltYet("save face"); }
-void Room::CloseSaveFaceDialog() {}
+// The face goes first; a sign-in or face dialog that waited under the tool comes back.
+void Room::CloseKelvoDialog() {
+  if (gKelvoDialogKVDialog) {
+    gKelvoDialogKVDialog->Dispose();
+    gKelvoDialogKVDialog = nullptr;
+  }
+  if (gKelvoDialog) {
+    gKelvoDialog->DeleteFace();
+    gKelvoDialog->Dispose();
+    gKelvoDialog = nullptr;
+  }
+  if (gLoginDialog)
+    gLoginDialog->Refresh();
+  if (gHumanSettingsDialog)
+    gHumanSettingsDialog->Open();
+}
+// Save mode (true) stores the face tool's face under a typed name; open mode loads one.
+void Room::OpenSaveFaceDialog(bool saveMode) {
+  if (!gSaveFaceDialog) {
+    gSaveFaceDialog = new SaveFaceDialog(saveMode);
+    gSaveFaceDialog->CreateControls();
+    gSaveFaceDialog->Center(0, 0);
+  }
+  gSaveFaceDialog->Open();
+}
+void Room::CloseSaveFaceDialog() {
+  if (!gSaveFaceDialog)
+    return;
+  gSaveFaceDialog->Dispose();
+  gSaveFaceDialog = nullptr;
+}
 // A game without legend pictures closes the dialog at once.
 bool Room::OpenLegend() {
   Shell *shell = GetProductShell();

@@ -15,6 +15,7 @@ class SaveFaceDialog;
 class SetupWizardDialog;
 class BackgroundsDialog;
 class CardsDialog;
+class HumanSettingsDialog;
 
 extern LoginDialog *gLoginDialog;
 extern EnvironmentDialog *gEnvironmentDialog;
@@ -28,3 +29,4 @@ extern SaveFaceDialog *gSaveFaceDialog;
 extern SetupWizardDialog *gSetupWizardDialog;
 extern BackgroundsDialog *gBackgroundsDialog;
 extern CardsDialog *gCardsDialog;
+extern HumanSettingsDialog *gHumanSettingsDialog;

@@ -4,6 +4,7 @@
 #include "shell/AIBiographyDialog.h"
 #include "shell/Character.h"
 #include "shell/CharacterPart.h"
+#include "shell/HumanSettingsDialog.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
 #include "shell/SettingsDialog.h"
@@ -93,8 +94,6 @@ void SettingsDialog::AddSeatButton(int id, int x, int y, const char *key) {
                                 kDisabledFont, kLabelFont, 0);
   if (vokTab *tab = GetTab(kPlayersTab))
     tab->AddToPage(button);
-  if (id >= kFirstFace && id < kFirstBio)
-    button->Disable(); // there are no made faces to choose from yet
 }
 
 void SettingsDialog::RemoveSeatButton(int id) {
@@ -356,14 +355,26 @@ bool SettingsDialog::IsCharacterSeated(int characterId) const {
   return false;
 }
 
-// The human face dialog does not exist yet: a person keeps the face chosen at sign-in.
+// The face dialog works on the seat's copy; OK or Cancel come back through ApplyFaceChoice.
 void SettingsDialog::OpenFaceDialog(int seat) {
   currentSeat_ = seat;
   Player *copy = GetSeatCopy(seat);
   VOK_ASSERT_AS(copy && copy->GetSettings()->kind != kEmptySeat, "!IsEmpty()");
+  if (!copy || gHumanSettingsDialog)
+    return;
+  const GameSettings &settings = *copy->GetSettings();
+  gHumanSettingsDialog = new HumanSettingsDialog(static_cast<int>(settings.kind), settings.builtInFace,
+                                                 settings.faceFile, settings.name);
+  gHumanSettingsDialog->CreateControls();
+  gHumanSettingsDialog->Center(0, 0);
+  gHumanSettingsDialog->Open();
 }
 
 void SettingsDialog::ApplyFaceChoice(int kind, int faceView, const char *faceFile) {
+  if (gHumanSettingsDialog) {
+    gHumanSettingsDialog->Dispose();
+    gHumanSettingsDialog = nullptr;
+  }
   Player *copy = GetSeatCopy(currentSeat_);
   if (kind != -1 && copy) {
     GameSettings &settings = *copy->GetSettings();

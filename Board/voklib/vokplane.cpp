@@ -42,8 +42,11 @@ vokPlane::~vokPlane() {
   DeleteAllControls();
   InvalidateAll();
   if (gShell) {
+    // Deleted while shown beneath another modal plane: that one inherits what came before.
     if (modal_ && gShell->GetModalPlane() == this)
       gShell->SetModalPlane(previousModal_);
+    else if (modal_)
+      gShell->ReplacePreviousModal(this, previousModal_);
     if (gShell->GetDragPlane() == this)
       gShell->SetDragPlane(nullptr);
     gShell->RemovePlane(this);

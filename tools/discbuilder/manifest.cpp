@@ -4,6 +4,7 @@
 #include "chessviews.h"
 #include "drawing.h"
 #include "fonts.h"
+#include "kelvo.h"
 #include "mjlayouts.h"
 #include "mjtiles.h"
 #include "movie.h"
@@ -338,6 +339,12 @@ std::string AddFaces(const Context &c, const std::vector<std::string> &args) {
   return BuildFacePictures(*c.packages, package, first, static_cast<int>(count));
 }
 
+// OUT: a file of the face folder's data set, "kelvo.ini" or one of its packages (kelvo.h).
+std::string AddKelvoFile(const Context &c, const std::vector<std::string> &args) {
+  fs::path out = Inside(c.out, args[0]);
+  return out.empty() ? "face file outside the data set: " + args[0] : BuildKelvoFile(*c.packages, out);
+}
+
 // PACKAGE NUMBER KIND: a generated picture of the Mahjong tile games (mjtiles.h).
 std::string AddMahjongTiles(const Context &c, const std::vector<std::string> &args) {
   fs::path package = Inside(c.out, args[0]);
@@ -406,6 +413,7 @@ const struct {
     {"mjlayout", 3, 3, WriteMahjongLayout},
     {"mjtiles", 3, 3, AddMahjongTiles},
     {"battleships", 1, 1, AddBattleShipsViews},
+    {"kelvo", 1, 1, AddKelvoFile},
 };
 } // namespace
 

@@ -22,6 +22,7 @@ struct FrameworkGlobals {
        fullScreenRedraw = false, showMousePosition = false, logSoundNumbers = false;
   bool lookInPrfsOnly = false, listResources = false, showDirtyRects = false, showColoredAlpha = false;
   bool listPrfsFound = true;
+  bool quietMissingResources = false; // set while probing for resources that may well be absent
   bool fullScreen = true;
   // A new picture of the main plane sizes the window to it; a made or resized main window
   // is shown only while the second switch is on.

@@ -98,7 +98,7 @@ void Resource::Load(ResourceManager *manager, int mode) {
   }
   if (gFramework.listResources)
     DebugPrintf("\r\n");
-  else if (!Found(stream_, data_, mode) && type_ != kResCMP) {
+  else if (!Found(stream_, data_, mode) && type_ != kResCMP && !gFramework.quietMissingResources) {
     if (name_[0])
       DebugPrintf("Resource %s.%c%c%c%c failed to load!\r\n", name_, TYPE_CHARS(type_));
     else

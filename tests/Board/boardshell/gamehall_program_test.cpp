@@ -51,12 +51,15 @@ int IndexOf(const std::vector<std::string> &names, const std::string &name) {
 TEST(GamehallStartUp, OpensTheLanguagePackageFirstThenTheProductsPackagesInOrder) {
   GamehallSandbox program;
   program.Start();
-  // Then one package per computer character, named by the last word of its name.
+  // Then one package per computer character, named by the last word of its name, and last
+  // the face tool's ten from the face folder.
   EXPECT_EQ(PackagesFound(program.DebugLines()),
             (std::vector<std::string>{"l8n-en.prf", "optional.prf", "bonus.prf", "fonts.prf", "habits.prf",
                                       "board.prf", "Kovac.prf", "Hollis.prf", "Marceau.prf", "Pike.prf",
                                       "Raman.prf", "Quill.prf", "Penrose.prf", "Fenwick.prf", "Marsh.prf",
-                                      "Gray.prf"}));
+                                      "Gray.prf", "1000000.prf", "1000001.prf", "1000002.prf", "1000003.prf",
+                                      "1000004.prf", "1000005.prf", "1000006.prf", "1000007.prf", "1000008.prf",
+                                      "1000009.prf"}));
   const std::vector<std::string> &named = GetPrfFileNames();
   int product = IndexOf(named, "board.prf");
   ASSERT_GT(product, 0);
@@ -240,9 +243,12 @@ TEST(GamehallStartUp, TheComputerCharactersPackagesComeLast) {
   GamehallSandbox program;
   program.Start();
   const std::vector<std::string> &named = GetPrfFileNames();
-  ASSERT_GE(named.size(), 10u);
-  EXPECT_EQ(named[named.size() - 10], "Kovac.prf") << "the first character's last name";
-  EXPECT_EQ(IndexOf(named, "patch10.prf"), static_cast<int>(named.size()) - 11);
+  // Only the face tool's ten packages, named when the shell runs, follow them.
+  const int faceTool = 10;
+  ASSERT_GE(named.size(), 10u + faceTool);
+  EXPECT_EQ(named[named.size() - 10 - faceTool], "Kovac.prf") << "the first character's last name";
+  EXPECT_EQ(IndexOf(named, "patch10.prf"), static_cast<int>(named.size()) - 11 - faceTool);
+  EXPECT_EQ(named[named.size() - faceTool], "1000000.prf");
 }
 
 // A kill (SIGTERM) or Ctrl+C ends the program as closing its window would, without the

@@ -1,4 +1,5 @@
 #include "gamehall_sandbox.h"
+#include "shell/KVResourceManager.h"
 #include "shell/Player.h"
 #include "platform/VApplication.h"
 #include "platform/globals.h"
@@ -87,8 +88,10 @@ void GamehallSandbox::Prepare() {
 
 void GamehallSandbox::Start() {
   Prepare();
-  if (StartHeadlessProgram(started_))
+  if (StartHeadlessProgram(started_)) {
+    RegisterKelvoPackages(); // as RunShell does before the shell starts
     shell()->Init();
+  }
 }
 
 void GamehallSandbox::RunFrames(int frames) {

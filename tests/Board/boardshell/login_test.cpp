@@ -22,9 +22,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+namespace fs = std::filesystem;
 
 namespace {
 const int kMainScreen = 1000;
@@ -261,6 +264,7 @@ TEST_F(SignIn, ARealPersonFromASeatMenuTakesThePendingSeatAndTheGameResumes) {
 }
 
 TEST_F(SignIn, TheFaceToolThatCannotOpenLeavesTheDialogShown) {
+  program.WriteSetting("KelvoPath", "C:\\NoFaces"); // a face folder without parts
   StartWith({{0, "Ann"}});
   compat::ScriptMessageBoxAnswers({});
   Dialog().ButtonPressed(4);
@@ -305,6 +309,9 @@ TEST_F(SignIn, AFaceNameThatIsNotABareFaceFileCountsAsNoFace) {
     std::snprintf(file, sizeof file, "user%d.log", c.number);
     ASSERT_TRUE(player.SetFileName(file));
     ASSERT_TRUE(player.Write());
+    // The faces exist where they may: the rest count as missing.
+    std::ofstream(program.ProgramFolder() / "Kelvo" / fs::path(c.faceFile).filename(), std::ios::binary)
+        << std::string(kFaceRecordBytes, '\0');
   }
   program.RunFrames(2);
   ASSERT_NE(gLoginDialog, nullptr);

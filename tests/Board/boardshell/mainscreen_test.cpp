@@ -3,7 +3,9 @@
 // slideshow's cross-fade and the sign-in dialog on entry.
 #include "mahjong/MJMahjongRoomInterface.h"
 #include "mahjong/MahjongSelectionDialog.h"
+#include "shell/KelvoDialog.h"
 #include "shell/LoginDialog.h"
+#include "shell/Room.h"
 #include "shell/roomdialogs.h"
 #include "shell/MainScreenRoom.h"
 #include "shell/Player.h"
@@ -104,9 +106,9 @@ TEST_F(MainScreenTest, EveryButtonIsTheProductsPictureInItsPlaceAndLeadsWhereIts
       EXPECT_EQ(opened.back().rfind("https://games.example.com/#", 0), 0u) << opened.back();
       EXPECT_EQ(shell.GetCurrentRoomNum(), kMainScreen);
     } else if (command == kFaceTool) {
-      std::vector<compat::MessageBoxRecord> boxes = compat::ShownMessageBoxes();
-      ASSERT_FALSE(boxes.empty());
-      EXPECT_NE(boxes.back().text.find("face"), std::string::npos) << "no face tool here: " << boxes.back().text;
+      ASSERT_NE(gKelvoDialog, nullptr) << "the face tool opens over the main screen";
+      EXPECT_TRUE(gKelvoDialog->IsShown());
+      gCurrentShellRoom->CloseKelvoDialog();
       EXPECT_EQ(shell.GetCurrentRoomNum(), kMainScreen);
     } else if (command == kVarUrarEzuze) {
       // Its selection dialog asks first; one player opens the game's room.

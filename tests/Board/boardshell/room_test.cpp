@@ -186,6 +186,7 @@ TEST_F(RoomTest, AWinAnimationsClientIsCuedAtOnceWithAnimationsOff) {
 }
 
 TEST_F(RoomTest, TheFaceToolWithoutItsCatalogueSaysSoAndOpensNothing) {
+  program.WriteSetting("KelvoPath", "C:\\NoFaces"); // a face folder without parts
   Enter(kTwoToFour, {});
   room().OpenKelvoDialog(nullptr);
   ASSERT_EQ(compat::ShownMessageBoxes().size(), 1u);

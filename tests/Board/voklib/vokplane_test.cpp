@@ -131,6 +131,19 @@ TEST_F(Planes, ModalPlanesChain) {
   EXPECT_EQ(gShell->GetModalPlane(), nullptr);
 }
 
+// A modal plane deleted while another is shown over it (not hidden or disposed first) is
+// not left behind as the one that comes back.
+TEST_F(Planes, AModalPlaneDeletedBeneathAnotherIsNotModalAgain) {
+  vokPlane *a = Dialog(0, 0, 50, 50, true);
+  vokPlane *b = Dialog(0, 0, 50, 50, true);
+  ASSERT_EQ(b->GetPreviousModal(), a);
+  delete a;
+  EXPECT_EQ(b->GetPreviousModal(), nullptr);
+  b->Hide();
+  EXPECT_EQ(gShell->GetModalPlane(), nullptr);
+  delete b;
+}
+
 TEST_F(Planes, RedrawsQueuedByMovesAndSizes) {
   vokPlane *p = Dialog(10, 10, 50, 50);
   p->Hide();
