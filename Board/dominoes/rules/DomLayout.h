@@ -5,6 +5,9 @@
 
 class DominoesTable;
 
+// Set from the settings file: dropped bones are laid without the fit test.
+extern bool gDomNoCheck;
+
 struct DomRect {
   int left = 0, top = 0, right = 0, bottom = 0;
 };

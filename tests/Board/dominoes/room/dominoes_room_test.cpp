@@ -1,0 +1,232 @@
+// Dominoes in Gamehall headless with the data set: the room opens from the shell with one to
+// three computers, the person picks by clicks and plays by move records through whole
+// hands to the score dialog in every variation, saves resume and damaged saves are
+// refused. Pictures of the deal, a spinner layout and the score dialog go to
+// build/test-pictures/.
+#include "dominoes/DScoreDialog.h"
+#include "dominoes/DominoesDisplay.h"
+#include "dominoes/DominoesRoom.h"
+#include "dominoes/rules/DomBones.h"
+#include "dominoes/rules/DominoesTable.h"
+#include "platform/VApplication.h"
+#include "platform/VWindow.h"
+#include "platform/WinOS/Window.h"
+#include "shell/GameSettings.h"
+#include "shell/Player.h"
+#include "tests/Board/boardshell/gamehall_sandbox.h"
+#include "tests/testshell/png.h"
+#include "voklib/vokscript.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+const int kDominoes = 7;
+
+HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHandle(); }
+
+class DominoesInGamehall : public ::testing::Test {
+protected:
+  void SetUp() override {
+    program_.Start();
+    program_.SignInMainPlayer("Ada");
+  }
+
+  void Configure(int variation, int players, int skill, int bones = 7) {
+    uint8_t *block = program_.shell()->GetMainPlayerGameSettings(kDominoes);
+    ASSERT_NE(block, nullptr);
+    DominoesSettings s = ReadDominoesSettings(block);
+    s.variation = static_cast<int16_t>(variation);
+    s.branchCount = variation >= dom::kSebastopol ? 4 : 2;
+    s.skill = skill;
+    s.bonesInHand = static_cast<int16_t>(bones);
+    s.startWithHighest = variation == dom::kSebastopol;
+    WriteDominoesSettings(s, block);
+    program_.shell()->GetMainPlayer()->GetSettings()->playersWanted[kDominoes] = static_cast<uint8_t>(players);
+  }
+
+  void Open() {
+    program_.shell()->StartGame(kDominoes, -1);
+    program_.RunFrames(10);
+    ASSERT_EQ(program_.shell()->GetCurrentRoomNum(), kDominoes);
+    ASSERT_NE(roomDom, nullptr);
+    // The getting-started page may be up: closed, so the frames run the game.
+    roomDom->CloseGettingStarted();
+    program_.RunFrames(2);
+    ASSERT_NE(roomDom->theTable, nullptr);
+  }
+
+  DominoesTable &Table() { return *roomDom->theTable; }
+
+  // Frames until the person may act or the score dialog is up.
+  bool RunUntilPerson(int limit = 20000) {
+    for (int i = 0; i < limit; ++i) {
+      if (roomDom->GetScoreDialog() && roomDom->GetScoreDialog()->IsShown())
+        return true;
+      if (Table().IsHumanMayAct() && !roomDom->GetDisplay()->IsFlying())
+        return true;
+      program_.RunFrames(1);
+    }
+    return false;
+  }
+
+  // The person's move as a record: pick, open, play the first bone that fits, draw, pass.
+  void PersonActs() {
+    DominoesTable &t = Table();
+    DomPlayer *hand = t.GetCurrentHand();
+    if (!t.IsDealComplete()) {
+      t.PostMove(dom::GMD_PICK, t.Pile().At(0)->GetNumber(), -1);
+      return;
+    }
+    if (t.IsFirstPlay()) {
+      Bone *lead = t.GetStartWithHighest() ? hand->HighestDoublet() : hand->BoneAt(0);
+      t.PostMove(dom::GMD_PLAY, lead->GetNumber(), -1);
+      return;
+    }
+    for (Bone *bone : hand->List())
+      for (int b = 0; b < 4; ++b)
+        if (t.Layout().Branch(b).Accepts(*bone, false)) {
+          t.PostMove(dom::GMD_PLAY, bone->GetNumber(), b);
+          return;
+        }
+    if (t.CanDraw()) {
+      t.PostMove(dom::GMD_DRAW, t.Boneyard().front()->GetNumber(), -1);
+      return;
+    }
+    roomDom->HandleMenuCommand(dom::kPassMenuItem, 0);
+  }
+
+  void Snap(const char *name) {
+    program_.RunFrames(1);
+    gApplication->GetWindow()->RedrawAll();
+    SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath(name));
+  }
+
+  // Plays hands until the first score dialog; false when the table stops waiting for anyone.
+  bool PlayToScoreDialog(const char *dealPicture = nullptr, const char *layoutPicture = nullptr) {
+    bool dealt = false;
+    for (int actions = 0; actions < 3000; ++actions) {
+      if (!RunUntilPerson())
+        return false;
+      if (roomDom->GetScoreDialog() && roomDom->GetScoreDialog()->IsShown())
+        return true;
+      if (dealPicture && !dealt && Table().IsDealComplete()) {
+        Snap(dealPicture);
+        dealt = true;
+      }
+      if (layoutPicture && Table().GetSpinner() >= 0 && Table().Layout().Size() >= 4) {
+        Snap(layoutPicture);
+        layoutPicture = nullptr;
+      }
+      PersonActs();
+    }
+    return false;
+  }
+
+  GamehallSandbox program_;
+};
+} // namespace
+
+TEST_F(DominoesInGamehall, APersonPicksByClickingThePile) {
+  Configure(dom::kDraw, 2, 2);
+  Open();
+  ASSERT_TRUE(RunUntilPerson());
+  ASSERT_FALSE(Table().IsDealComplete());
+  DomPlayer *person = Table().Hand(0);
+  const int before = person->Size();
+  // The topmost bone of the heap under its centre.
+  Bone *top = nullptr;
+  for (Bone *b : Table().Pile().List())
+    if (!top || b->GetPriority() > top->GetPriority())
+      top = b;
+  ASSERT_NE(top, nullptr);
+  const int cx = (top->GetCornerX(0) + top->GetCornerX(2)) / 2, cy = (top->GetCornerY(0) + top->GetCornerY(2)) / 2;
+  ASSERT_EQ(roomDom->GetDisplay()->BoneAt(cx, cy), top);
+  InjectClick(Handle(), cx, cy);
+  program_.RunFrames(2);
+  EXPECT_EQ(person->Size(), before + 1);
+  EXPECT_FALSE(Table().IsGameUntouched()) << "a picked bone starts the game";
+}
+
+TEST_F(DominoesInGamehall, FivesHandToTheScoreDialogWithPictures) {
+  Configure(dom::kFives, 2, 3);
+  Open();
+  ASSERT_TRUE(PlayToScoreDialog("dominoes-fives-deal", "dominoes-fives-spinner"));
+  DScoreDialog *dialog = roomDom->GetScoreDialog();
+  EXPECT_NE(std::string(dialog->GetTitleText()), "");
+  EXPECT_EQ(dialog->GetRowY(0), 81);
+  EXPECT_EQ(dialog->GetRowY(1), 156);
+  Snap("dominoes-score-dialog");
+  // OK goes on to the next hand (or the next match).
+  vokButton *ok = nullptr;
+  for (int i = 0; i < 3 && !ok; ++i)
+    ok = dialog->GetButton(-1);
+  ASSERT_NE(ok, nullptr);
+  ok->DoClick();
+  program_.RunFrames(3);
+  EXPECT_EQ(roomDom->GetScoreDialog(), nullptr);
+}
+
+TEST_F(DominoesInGamehall, EveryVariationPlaysAHandWithOneToThreeComputers) {
+  struct Case {
+    int variation, players, skill, bones;
+  };
+  for (const Case c : {Case{dom::kBlock, 3, 1, 5}, Case{dom::kDraw, 4, 2, 5}, Case{dom::kSebastopol, 4, 3, 7},
+                       Case{dom::kFives, 2, 1, 7}}) {
+    Configure(c.variation, c.players, c.skill, c.bones);
+    Open();
+    EXPECT_EQ(Table().GetNumPlayers(), c.players) << "variation " << c.variation;
+    ASSERT_TRUE(PlayToScoreDialog()) << "variation " << c.variation;
+    int bones = 0;
+    for (int s = 0; s < 4; ++s)
+      bones += Table().Hand(s)->Size();
+    EXPECT_EQ(bones + Table().Layout().Size() + Table().Boneyard().size() + Table().Pile().Size(), 28u);
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(5);
+    EXPECT_EQ(roomDom, nullptr);
+  }
+}
+
+TEST_F(DominoesInGamehall, ASavedGameResumesAndADamagedOneIsRefused) {
+  Configure(dom::kDraw, 2, 2);
+  Open();
+  // Into the play: the deal and a few moves.
+  for (int i = 0; i < 20; ++i) {
+    ASSERT_TRUE(RunUntilPerson());
+    PersonActs();
+  }
+  ASSERT_TRUE(RunUntilPerson());
+  ASSERT_TRUE(Table().IsDealComplete());
+  std::vector<uint8_t> blob(static_cast<size_t>(roomDom->GetSaveDataSize()));
+  ASSERT_EQ(blob.size(), 1292u);
+  roomDom->GetSaveData(blob.data());
+  std::vector<int> hand;
+  for (Bone *b : Table().Hand(0)->List())
+    hand.push_back(b->GetNumber());
+  const int layout = Table().Layout().Size();
+
+  roomDom->SetSaveData(blob.data());
+  EXPECT_FALSE(roomDom->RefusedLastSave());
+  std::vector<int> restored;
+  for (Bone *b : Table().Hand(0)->List())
+    restored.insert(restored.begin(), b->GetNumber());
+  EXPECT_EQ(restored, hand) << "the hand comes back reversed";
+  EXPECT_EQ(Table().Layout().Size(), layout);
+  ASSERT_TRUE(RunUntilPerson());
+
+  std::vector<uint8_t> damaged = blob;
+  damaged[52] = 29; // seat 0's count beyond 28
+  std::vector<int> now;
+  for (Bone *b : Table().Hand(0)->List())
+    now.push_back(b->GetNumber());
+  roomDom->SetSaveData(damaged.data());
+  EXPECT_TRUE(roomDom->RefusedLastSave());
+  std::vector<int> after;
+  for (Bone *b : Table().Hand(0)->List())
+    after.push_back(b->GetNumber());
+  EXPECT_EQ(after, now) << "a refused record leaves the game as it was";
+  ASSERT_TRUE(RunUntilPerson());
+}
