@@ -30,8 +30,15 @@ int DominoesTable::DoMove(const int8_t *record) {
       Assert(false, "false", __LINE__);
       return 0;
     }
-    host_.InterruptCharacters();
     const bool first = IsFirstPlay();
+    const int branch = record[2];
+    // A bone that fits no open end stays in the hand.
+    if (!first && !gDomNoCheck &&
+        (branch < 0 || branch > 3 || !layout_->Branch(branch).Fits(*bone, dom::kEitherEnd))) {
+      Assert(false, "false", __LINE__);
+      return 0;
+    }
+    host_.InterruptCharacters();
     dom::Remove(current_->List(), bone);
     layout_->List().push_back(bone);
     if (first) {
