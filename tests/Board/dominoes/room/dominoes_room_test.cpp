@@ -6,6 +6,7 @@
 #include "dominoes/DScoreDialog.h"
 #include "dominoes/DominoesDisplay.h"
 #include "dominoes/DominoesRoom.h"
+#include "dominoes/DominoesTexts.h"
 #include "dominoes/rules/DomBones.h"
 #include "dominoes/rules/DominoesTable.h"
 #include "platform/VApplication.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -31,6 +33,10 @@ HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHand
 class DominoesInGamehall : public ::testing::Test {
 protected:
   void SetUp() override {
+    // The pile's generator is seeded from the calendar clock: fixed, by the run's seed.
+    const char *seed = std::getenv("VOK_TEST_SEED");
+    const int64_t offset = seed ? std::atoll(seed) : 0;
+    compat::SetCalendarClock([offset] { return int64_t{1767000000} + offset; });
     program_.Start();
     program_.SignInMainPlayer("Ada");
   }
@@ -125,6 +131,8 @@ protected:
     }
     return false;
   }
+
+  void TearDown() override { compat::SetCalendarClock({}); }
 
   GamehallSandbox program_;
 };
@@ -229,4 +237,25 @@ TEST_F(DominoesInGamehall, ASavedGameResumesAndADamagedOneIsRefused) {
     after.push_back(b->GetNumber());
   EXPECT_EQ(after, now) << "a refused record leaves the game as it was";
   ASSERT_TRUE(RunUntilPerson());
+}
+
+TEST_F(DominoesInGamehall, AWholeMatchEndsAtTheWinningScoreAndCountsTheGame) {
+  Configure(dom::kDraw, 4, 2, 5);
+  Open();
+  int hands = 0;
+  while (ReadDominoesSettings(program_.shell()->GetMainPlayerGameSettings(kDominoes)).played == 0) {
+    ASSERT_TRUE(PlayToScoreDialog()) << "hand " << hands;
+    ASSERT_LT(++hands, 60);
+    DScoreDialog *dialog = roomDom->GetScoreDialog();
+    int top = 0;
+    for (int s = 0; s < 4; ++s)
+      top = std::max(top, Table().Hand(s)->GetScore());
+    if (top >= 100)
+      EXPECT_NE(std::string(dialog->GetTitleText()), domtext::Text("SID_DOMINOES_SCORES"));
+    dialog->GetButton(-1)->DoClick();
+    program_.RunFrames(3);
+  }
+  EXPECT_GT(hands, 0);
+  for (int s = 0; s < 4; ++s)
+    EXPECT_EQ(Table().Hand(s)->GetScore(), 0) << "a new match starts from nothing";
 }
