@@ -29,9 +29,9 @@ void DominoesSettingsHelpText::HandleEvent(vokEvent *event) {
                        domtext::Text("SID_GENERIC_OPTIONWILLRESTART");
     if (text.size() > 499)
       text.resize(499);
-    SetFont(65);
+    SetFont(65, -1, vokColor{1, 1, 1});
     SetText(text.c_str());
   } else if (row != -1) {
-    SetFont(35);
+    SetFont(35, -1, vokColor{1, 1, 1});
   }
 }
