@@ -6,6 +6,8 @@
 #include "dominoes/DScoreDialog.h"
 #include "dominoes/DominoesDisplay.h"
 #include "dominoes/DominoesRoom.h"
+#include "dominoes/DominoesRoomInterface.h"
+#include "shell/shelltypes.h"
 #include "dominoes/DominoesTexts.h"
 #include "dominoes/rules/DomBones.h"
 #include "dominoes/rules/DominoesTable.h"
@@ -258,4 +260,74 @@ TEST_F(DominoesInGamehall, AWholeMatchEndsAtTheWinningScoreAndCountsTheGame) {
   EXPECT_GT(hands, 0);
   for (int s = 0; s < 4; ++s)
     EXPECT_EQ(Table().Hand(s)->GetScore(), 0) << "a new match starts from nothing";
+}
+
+TEST_F(DominoesInGamehall, TheDescriptorsPlayerCountsDefaultsAndSavedOptions) {
+  auto *game = dynamic_cast<DominoesRoomInterface *>(program_.shell()->GetRoomInterface(kDominoes));
+  ASSERT_NE(game, nullptr);
+  GameSettings *mine = program_.shell()->GetMainPlayer()->GetSettings();
+  PlayerCounts counts{};
+  mine->playersWanted[kDominoes] = 2;
+  ASSERT_TRUE(game->GetPlayerCounts(&counts, -1));
+  EXPECT_EQ(counts.maxComputers, 1);
+  EXPECT_EQ(counts.minHumans, 1);
+  EXPECT_EQ(counts.maxHumans, 1);
+  for (uint8_t wanted : {3, 4}) {
+    mine->playersWanted[kDominoes] = wanted;
+    game->GetPlayerCounts(&counts, -1);
+    EXPECT_EQ(counts.maxComputers, 3);
+  }
+  EXPECT_FALSE(game->GetPlayerCounts(nullptr, -1));
+
+  uint8_t *block = program_.shell()->GetMainPlayerGameSettings(kDominoes);
+  const DominoesSettings fresh = ReadDominoesSettings(block);
+  EXPECT_EQ(fresh.skill, 2);
+  EXPECT_EQ(fresh.bonesInHand, 7);
+  EXPECT_EQ(fresh.winningScore, 100);
+  EXPECT_EQ(fresh.variation, dom::kFives);
+  EXPECT_EQ(fresh.branchCount, 4);
+  EXPECT_TRUE(fresh.mustPlay);
+  EXPECT_TRUE(fresh.sproutRule);
+  EXPECT_FALSE(fresh.startWithHighest);
+  EXPECT_FALSE(fresh.leaveTwo);
+
+  DominoesSettings mineNow = fresh;
+  mineNow.played = 9;
+  mineNow.wins = 4;
+  WriteDominoesSettings(mineNow, block);
+  block[15] = 0x5A;
+  uint8_t saved[28] = {};
+  DominoesSettings other;
+  other.variation = dom::kBlock;
+  other.branchCount = 2;
+  other.skill = 3;
+  other.played = 100;
+  WriteDominoesSettings(other, saved);
+  saved[15] = 0x11;
+  ASSERT_TRUE(game->ApplySavedSettings(saved));
+  const DominoesSettings after = ReadDominoesSettings(block);
+  EXPECT_EQ(after.variation, dom::kBlock);
+  EXPECT_EQ(after.skill, 3);
+  EXPECT_EQ(after.played, 9) << "statistics stay";
+  EXPECT_EQ(after.wins, 4);
+  EXPECT_EQ(block[15], 0x5A) << "offset 15 stays";
+  EXPECT_FALSE(game->ApplySavedSettings(nullptr));
+  EXPECT_TRUE(game->ClearStatistics(block));
+  EXPECT_EQ(ReadDominoesSettings(block).played, 0);
+  EXPECT_EQ(ReadDominoesSettings(block).skill, 3);
+}
+
+TEST(DominoesSettingsFile, DomNoCheckTurnsTheFitTestOff) {
+  GamehallSandbox program;
+  program.WriteSetting("DomNoCheck", "1");
+  program.Start();
+  program.SignInMainPlayer("Bea");
+  gDomNoCheck = false;
+  program.shell()->StartGame(kDominoes, -1);
+  program.RunFrames(5);
+  EXPECT_TRUE(gDomNoCheck);
+  program.shell()->NewRoom(1000);
+  program.RunFrames(3);
+  EXPECT_TRUE(gDomNoCheck) << "for the rest of the run";
+  gDomNoCheck = false;
 }
