@@ -15,6 +15,7 @@
 namespace {
 const int kDragPriority = 1120;
 const int kTextFont = 73;
+const int kInputPriority = 5000;
 
 vokView *NewView() {
   vokView *view = new vokView;
@@ -29,7 +30,8 @@ DominoesDisplay::DominoesDisplay(DominoesTable &table) : table_(table) {
     view = NewView();
   for (vokView *&marker : markers_)
     marker = NewView();
-  Init(0, 0, 0, -1);
+  // First in the plane's cast, so a bone drawn over a plaque or a character takes the click.
+  Init(0, 0, kInputPriority, -1);
   SetSize(640, 480);
   Attach();
   Show();

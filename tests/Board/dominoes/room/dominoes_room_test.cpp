@@ -331,3 +331,79 @@ TEST(DominoesSettingsFile, DomNoCheckTurnsTheFitTestOff) {
   EXPECT_TRUE(gDomNoCheck) << "for the rest of the run";
   gDomNoCheck = false;
 }
+
+TEST_F(DominoesInGamehall, APersonDragsARightClicksAndADropThatFitsNowhereGoesBack) {
+  Configure(dom::kDraw, 2, 2);
+  Open();
+  // Through the deal and the opening to a turn of the person's with a bone that fits.
+  Bone *fitting = nullptr, *stranger = nullptr;
+  int branch = -1;
+  for (int i = 0; i < 400 && !fitting; ++i) {
+    ASSERT_TRUE(RunUntilPerson());
+    DominoesTable &t = Table();
+    if (t.IsDealComplete() && !t.IsFirstPlay() && !roomDom->GetScoreDialog()) {
+      for (Bone *b : t.GetCurrentHand()->List()) {
+        int fits = -1;
+        for (int br = 0; br < 4; ++br)
+          if (t.Layout().Branch(br).Accepts(*b, false) && fits < 0)
+            fits = br;
+        if (fits >= 0 && !fitting) {
+          fitting = b;
+          branch = fits;
+        } else if (fits < 0 && !stranger) {
+          stranger = b;
+        }
+      }
+      if (fitting && stranger)
+        break;
+      fitting = stranger = nullptr;
+    }
+    PersonActs();
+  }
+  ASSERT_NE(fitting, nullptr);
+  ASSERT_NE(stranger, nullptr);
+  DominoesTable &t = Table();
+  // A drop that fits nowhere: the bone goes back where it was.
+  const int sx = stranger->GetLeft(), sy = stranger->GetTop();
+  const DomRect box = t.Layout().Branch(branch).GetTargetBox();
+  compat::InjectMouseMove(Handle(), sx + 10, sy + 10);
+  compat::InjectMouseButton(Handle(), sx + 10, sy + 10, 0, true);
+  program_.RunFrames(1);
+  compat::InjectMouseMove(Handle(), box.left + 10, box.top + 10);
+  program_.RunFrames(1);
+  compat::InjectMouseButton(Handle(), box.left + 10, box.top + 10, 0, false);
+  program_.RunFrames(2);
+  EXPECT_EQ(stranger->GetLeft(), sx);
+  EXPECT_EQ(stranger->GetTop(), sy);
+  EXPECT_GE(dom::IndexOf(t.GetCurrentHand()->List(), stranger), 0);
+  // The fitting bone dragged onto its branch's marker is played there.
+  const int fx = fitting->GetLeft(), fy = fitting->GetTop();
+  compat::InjectMouseMove(Handle(), fx + 10, fy + 10);
+  compat::InjectMouseButton(Handle(), fx + 10, fy + 10, 0, true);
+  program_.RunFrames(1);
+  compat::InjectMouseMove(Handle(), box.left + 10, box.top + 10);
+  program_.RunFrames(1);
+  compat::InjectMouseButton(Handle(), box.left + 10, box.top + 10, 0, false);
+  program_.RunFrames(2);
+  EXPECT_GE(dom::IndexOf(t.Layout().List(), fitting), 0) << "dragged onto the layout";
+  // A right click plays a bone where it fits best, on the person's next turn.
+  for (int i = 0; i < 200; ++i) {
+    ASSERT_TRUE(RunUntilPerson());
+    if (roomDom->GetScoreDialog())
+      return;
+    if (t.GetCurrentHand()->IsHuman() && !t.CannotPlay())
+      break;
+    PersonActs();
+  }
+  Bone *best = nullptr;
+  for (Bone *b : t.GetCurrentHand()->List())
+    if (!best && t.CanPlayBone(*b))
+      best = b;
+  ASSERT_NE(best, nullptr);
+  const int bx = best->GetLeft() + 10, by = best->GetTop() + 10;
+  compat::InjectMouseMove(Handle(), bx, by);
+  compat::InjectMouseButton(Handle(), bx, by, 1, true);
+  compat::InjectMouseButton(Handle(), bx, by, 1, false);
+  program_.RunFrames(2);
+  EXPECT_GE(dom::IndexOf(t.Layout().List(), best), 0) << "right-clicked onto the layout";
+}
