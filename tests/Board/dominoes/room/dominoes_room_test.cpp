@@ -407,3 +407,17 @@ TEST_F(DominoesInGamehall, APersonDragsARightClicksAndADropThatFitsNowhereGoesBa
   program_.RunFrames(2);
   EXPECT_GE(dom::IndexOf(t.Layout().List(), best), 0) << "right-clicked onto the layout";
 }
+
+TEST(DominoesTexts, FormatsAreUsedOnlyWithTheConversionsTheyMustHold) {
+  struct Case {
+    const char *format, *expected;
+    bool ok;
+  };
+  const Case cases[] = {{"%s wins!", "s", true},        {"%s%%", "s", true},     {"%s %s", "s", false},
+                        {"%d wins", "s", false},        {"%s  %s", "ss", true},  {"%s %n", "ss", false},
+                        {"Score: %d", "d", true},       {"Score: %s", "d", false}, {"none", "d", false},
+                        {"%d%d", "d", false}};
+  for (const Case &c : cases)
+    EXPECT_EQ(domtext::HasConversions(c.format, c.expected), c.ok) << c.format;
+  EXPECT_FALSE(domtext::HasConversions(nullptr, "s"));
+}
