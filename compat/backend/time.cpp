@@ -1,6 +1,7 @@
 #include "win32/time.h"
 
 #include <chrono>
+#include <ctime>
 #include <mutex>
 #include <thread>
 
@@ -9,6 +10,7 @@ std::mutex clockMutex;
 std::function<DWORD()> clockOverride;
 std::function<void(DWORD)> sleepOverride;
 int openPeriods = 0;
+std::function<int64_t()> calendarOverride;
 
 DWORD HostMilliseconds() {
   using namespace std::chrono;
@@ -91,5 +93,21 @@ FakeClock::FakeClock(DWORD start) : now_(start) {
 FakeClock::~FakeClock() {
   SetSleeper({});
   SetClock({});
+}
+} // namespace compat
+
+namespace compat {
+int64_t CalendarSeconds() {
+  std::function<int64_t()> clock;
+  {
+    std::lock_guard<std::mutex> lock(clockMutex);
+    clock = calendarOverride;
+  }
+  return clock ? clock() : static_cast<int64_t>(std::time(nullptr));
+}
+
+void SetCalendarClock(std::function<int64_t()> clock) {
+  std::lock_guard<std::mutex> lock(clockMutex);
+  calendarOverride = std::move(clock);
 }
 } // namespace compat

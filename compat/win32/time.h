@@ -2,6 +2,7 @@
 // so tests can replace the time source.
 #pragma once
 #include "win32/types.h"
+#include <cstdint>
 #include <functional>
 
 DWORD GetTickCount();
@@ -49,4 +50,9 @@ MMRESULT timeEndPeriod(UINT period);
 namespace compat {
 // Resolution requests not yet ended (tests check they are balanced).
 int OpenTimePeriods();
+
+// The calendar clock: seconds since 1 January 1970 (UTC).
+int64_t CalendarSeconds();
+// Replaces the calendar clock; an empty function restores the host clock.
+void SetCalendarClock(std::function<int64_t()> clock);
 } // namespace compat

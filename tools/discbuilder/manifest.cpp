@@ -2,6 +2,7 @@
 #include "battleships.h"
 #include "characters.h"
 #include "chessviews.h"
+#include "dominoes.h"
 #include "drawing.h"
 #include "fonts.h"
 #include "kelvo.h"
@@ -383,6 +384,12 @@ std::string AddBattleShipsViews(const Context &c, const std::vector<std::string>
   return package.empty() ? "path outside its folder: " + args[0] : BuildBattleShipsViews(*c.packages, package);
 }
 
+// PACKAGE: the views of Dominoes' bones.
+std::string AddDominoesViews(const Context &c, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]);
+  return package.empty() ? "path outside its folder: " + args[0] : BuildDominoesViews(*c.packages, package);
+}
+
 const struct {
   const char *name;
   size_t minArguments, maxArguments;
@@ -414,6 +421,7 @@ const struct {
     {"mjtiles", 3, 3, AddMahjongTiles},
     {"battleships", 1, 1, AddBattleShipsViews},
     {"kelvo", 1, 1, AddKelvoFile},
+    {"dominoes", 1, 1, AddDominoesViews},
 };
 } // namespace
 
