@@ -147,6 +147,16 @@ inline uint32_t MixPixel(uint32_t d, uint32_t s, uint32_t w) {
   return rb | g | (d & 0xFF000000u);
 }
 
+// MixPixel with the source's share worked out once for all the pixels it lands on.
+struct Share {
+  uint32_t keep, rb, g;
+  Share(uint32_t s, uint32_t w) : keep(256 - w), rb((s & 0xFF00FFu) * w + 0xFF00FFu), g((s & 0xFF00u) * w + 0xFF00u) {}
+  uint32_t Mix(uint32_t d) const {
+    return ((((d & 0xFF00FFu) * keep + rb) >> 8) & 0xFF00FFu) | ((((d & 0xFF00u) * keep + g) >> 8) & 0xFF00u) |
+           (d & 0xFF000000u);
+  }
+};
+
 inline void MixInto(uint8_t *dest, uint32_t source, uint32_t w) { Store(dest, MixPixel(Load(dest), source, w)); }
 
 // The same sum byte by byte over whole chunks, each byte at its own weight, so that the loop
@@ -176,10 +186,11 @@ VOK_VECTOR_CLONES void StorePalettePixels(uint32_t *__restrict dest, const uint8
 template <int Rows>
 VOK_VECTOR_CLONES void MixPixelRun(uint32_t *__restrict dest, uint32_t *__restrict below, int count, uint32_t pixel,
                                    uint32_t w) {
+  const Share share(pixel, w);
   for (int k = 0; k < count; ++k) {
-    dest[k] = MixPixel(dest[k], pixel, w);
+    dest[k] = share.Mix(dest[k]);
     if constexpr (Rows == 2)
-      below[k] = MixPixel(below[k], pixel, w);
+      below[k] = share.Mix(below[k]);
   }
 }
 
@@ -199,10 +210,11 @@ VOK_VECTOR_CLONES void MixPalettePixels(uint32_t *__restrict dest, uint32_t *__r
     const uint32_t weight = From == Weight::kPacket ? w
                             : From == Weight::kOwn  ? uint32_t(payload[2 * k + 1])
                                                     : uint32_t(table[payload[2 * k + 1]]);
+    const Share share(s, weight);
     for (int r = 0; r < N; ++r) {
-      dest[N * k + r] = MixPixel(dest[N * k + r], s, weight);
+      dest[N * k + r] = share.Mix(dest[N * k + r]);
       if constexpr (Rows == 2)
-        below[N * k + r] = MixPixel(below[N * k + r], s, weight);
+        below[N * k + r] = share.Mix(below[N * k + r]);
     }
   }
 }
