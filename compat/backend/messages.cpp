@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -29,6 +31,20 @@ std::vector<WindowTimer> timers;
 UINT_PTR nextThreadTimer = 0x7000;
 DWORD lastMessageTime = 0;
 const HWND kThreadOnly = reinterpret_cast<HWND>(static_cast<intptr_t>(-1));
+
+// Set while GetMessageA waits on SDL's queue: a post then pushes an event that wakes it.
+std::atomic<bool> waitingOnSdl{false};
+// The longest wait without a message, timer or input: a termination signal or a movie's
+// next frame is seen at the latest then.
+constexpr DWORD kLongestWait = 100;
+
+void WakeWaiter() {
+  if (waitingOnSdl.load()) {
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
+  }
+}
 
 // Posts from threads that must not allocate wait here until the queue is next read.
 struct EarlyPost {
@@ -92,6 +108,16 @@ bool TakeTimer(LPMSG out, HWND window, UINT low, UINT high, bool remove) {
   return false;
 }
 
+// Milliseconds until the first timer that the filter accepts is due, at most kLongestWait.
+DWORD UntilNextTimer(HWND window, UINT low, UINT high) {
+  const DWORD now = GetTickCount();
+  DWORD wait = kLongestWait;
+  for (const auto &t : timers)
+    if (Accepts(Make(t.window, WM_TIMER, t.id, 0), window, low, high))
+      wait = std::min<DWORD>(wait, static_cast<DWORD>(std::max<int32_t>(0, static_cast<int32_t>(t.due - now))));
+  return wait;
+}
+
 bool AnythingWaiting() {
   std::lock_guard<std::mutex> lock(queueMutex);
   return !queue.empty() || earlyCount > 0 || quitPosted;
@@ -114,6 +140,7 @@ void QueueMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool 
       queue.push_back(m);
   }
   queueSignal.notify_all();
+  WakeWaiter();
 }
 
 bool PostWithoutAllocating(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -124,6 +151,7 @@ bool PostWithoutAllocating(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     earlyPosts[(earlyHead + earlyCount++) % kEarlyPosts] = {window, message, wParam, lParam};
   }
   queueSignal.notify_all();
+  WakeWaiter();
   return true;
 }
 
@@ -170,6 +198,7 @@ void PostQuitMessage(int exitCode) {
     quitCode = exitCode;
   }
   queueSignal.notify_all();
+  WakeWaiter();
 }
 
 BOOL PeekMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT removeFlags) {
@@ -190,9 +219,27 @@ BOOL PeekMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT r
   return FALSE;
 }
 
+// Sleeps until a message is posted, input arrives or the next timer is due, rather than
+// looking again every few milliseconds. Under a test's clock or sleeper the wait is short
+// and real, as time there does not pass by waiting.
 BOOL GetMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax) {
-  while (!PeekMessageA(msg, window, filterMin, filterMax, PM_REMOVE))
-    compat::WaitForInput(10);
+  while (!PeekMessageA(msg, window, filterMin, filterMax, PM_REMOVE)) {
+    if (compat::IsSleepReplaced() || compat::IsClockReplaced()) {
+      compat::WaitForInput(10);
+      continue;
+    }
+    const DWORD wait = UntilNextTimer(window, filterMin, filterMax);
+    if (wait == 0)
+      continue;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+      compat::WaitForInput(wait);
+      continue;
+    }
+    waitingOnSdl.store(true);
+    if (!AnythingWaiting())
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
+    waitingOnSdl.store(false);
+  }
   return msg->message == WM_QUIT ? FALSE : TRUE;
 }
 

@@ -39,6 +39,11 @@ void Sleep(DWORD milliseconds) {
 }
 
 namespace compat {
+bool IsClockReplaced() {
+  std::lock_guard<std::mutex> lock(clockMutex);
+  return static_cast<bool>(clockOverride);
+}
+
 bool IsSleepReplaced() {
   std::lock_guard<std::mutex> lock(clockMutex);
   return static_cast<bool>(sleepOverride);

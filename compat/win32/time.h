@@ -16,6 +16,7 @@ void SetClock(std::function<DWORD()> clock);
 // Replaces what Sleep does; an empty function restores real sleeping.
 void SetSleeper(std::function<void(DWORD)> sleeper);
 bool IsSleepReplaced(); // a test's sleeper is installed
+bool IsClockReplaced(); // a test's clock is installed
 
 // A manual clock for tests: installs itself on construction, restores the host clock on
 // destruction. While it is installed Sleep advances it instead of waiting.

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -174,4 +176,28 @@ TEST(MessageBox, HeadlessBoxesAnswerFromTheScriptThenTheDefaultButton) {
   ASSERT_EQ(shown.size(), 4u);
   EXPECT_EQ(shown[0].text, "Go on?");
   EXPECT_EQ(shown[0].caption, "Question");
+}
+
+// GetMessageA sleeps until something comes: a message posted from another thread wakes
+// it, and a timer's message comes once it is due, not before.
+TEST(WaitingForMessages, APostFromAnotherThreadAndADueTimerWakeGetMessage) {
+  std::thread poster([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    PostThreadMessageA(0, WM_USER + 5, 5, 0);
+  });
+  MSG msg;
+  ASSERT_TRUE(GetMessageA(&msg, nullptr, 0, 0));
+  poster.join();
+  EXPECT_EQ(msg.message, static_cast<UINT>(WM_USER + 5));
+  EXPECT_EQ(msg.wParam, 5u);
+
+  const UINT_PTR timer = SetTimer(nullptr, 0, 40, nullptr);
+  ASSERT_NE(timer, 0u);
+  const DWORD set = GetTickCount();
+  ASSERT_TRUE(GetMessageA(&msg, nullptr, 0, 0));
+  EXPECT_EQ(msg.message, static_cast<UINT>(WM_TIMER));
+  EXPECT_EQ(msg.wParam, timer);
+  EXPECT_GE(GetTickCount() - set, 40u) << "not before it is due";
+  KillTimer(nullptr, timer);
+  compat::ResetWindowing();
 }

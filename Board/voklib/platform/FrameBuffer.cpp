@@ -8,6 +8,12 @@
 namespace {
 inline uint32_t Channel(uint32_t pixel, int shift) { return (pixel >> shift) & 0xFF; }
 
+// The fill of backgrounds and solid rectangles: built for the wider vector unit too, whose
+// stores are twice as wide, chosen at load time.
+__attribute__((target_clones("avx2", "default"))) void FillPixels(uint32_t *p, int count, uint32_t pixel) {
+  std::fill(p, p + count, pixel);
+}
+
 template <typename Rule> void Apply(uint32_t *p, int count, uint32_t source, Rule rule) {
   for (int i = 0; i < count; ++i) {
     uint32_t d = p[i];
@@ -24,11 +30,11 @@ void BlendPixels(uint32_t *p, int count, uint32_t color, int mode) {
   const int a = ColorAlpha(color);
   switch (mode) {
   case kPixelCopy:
-    std::fill(p, p + count, s);
+    FillPixels(p, count, s);
     break;
   case kPixelBlend:
     if (a == 255)
-      std::fill(p, p + count, s);
+      FillPixels(p, count, s);
     else if (a != 0)
       Apply(p, count, s, [a](uint32_t sc, uint32_t dc) {
         int d = static_cast<int>(dc);

@@ -4,6 +4,7 @@
 #include "platform/cliprect.h"
 #include "platform/globals.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -86,14 +87,18 @@ RECT VWindow::GetDirtyRect(int index) const { return static_cast<VWindowRECT *>(
 
 void VWindow::AddDirtyRectUnmerged(const RECT &rect) {
   if (!IsRectEmpty(rect) && visible_)
-    dirty_.Add(new VWindowRECT(rect));
+    dirty_.Add(new VWindowRECT(rect)), unmerged_ = true;
 }
 
 void VWindow::AddDirtyRect(const RECT &rect) {
   if (IsRectEmpty(rect) || !visible_)
     return;
   dirty_.Add(new VWindowRECT(rect));
-  MergeDirtyRects();
+  if (unmerged_)
+    MergeDirtyRects();
+  else
+    MergeNewDirtyRect();
+  unmerged_ = false;
   if (dirty_.Count() > kMaxDirtyRects) {
     ClearDirtyRects();
     dirty_.Add(new VWindowRECT({0, 0, GetClientWidth(), GetClientHeight()}));
@@ -115,6 +120,39 @@ void VWindow::MergeDirtyRects() {
         i = -1;
         break;
       }
+    }
+  }
+}
+
+namespace {
+bool Merges(const RECT &a, const RECT &b) {
+  int64_t sum = Area(a) + Area(b);
+  return Area(Bounding(a, b)) < sum + (sum >> 3);
+}
+} // namespace
+
+// The same merges as MergeDirtyRects where no two rectangles but the new last one merge:
+// only pairs with the rectangle that last changed can, found in the order the full scan
+// meets them (a partner before it first, then after it), so the outcome is the same.
+void VWindow::MergeNewDirtyRect() {
+  int changed = dirty_.Count() - 1;
+  for (bool merged = true; merged;) {
+    merged = false;
+    auto *c = static_cast<VWindowRECT *>(dirty_.At(changed));
+    for (int i = 0; i < dirty_.Count() && !merged; ++i) {
+      if (i == changed)
+        continue;
+      auto *other = static_cast<VWindowRECT *>(dirty_.At(i));
+      if (!Merges(other->Get(), c->Get()))
+        continue;
+      // The earlier of the two keeps the bounding box; the later one goes.
+      VWindowRECT *keep = i < changed ? other : c, *gone = i < changed ? c : other;
+      RECT u = Bounding(keep->Get(), gone->Get());
+      keep->left = u.left, keep->top = u.top, keep->right = u.right, keep->bottom = u.bottom;
+      dirty_.RemoveAt(std::max(i, changed));
+      delete gone;
+      changed = std::min(i, changed);
+      merged = true;
     }
   }
 }

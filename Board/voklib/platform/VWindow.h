@@ -84,6 +84,8 @@ protected:
 
 private:
   void MergeDirtyRects();
+  void MergeNewDirtyRect();
+  bool unmerged_ = false; // an unmerged rectangle was added since the last full merge
   void HatchRect(const RECT &rect);
 };
 

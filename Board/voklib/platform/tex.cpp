@@ -147,6 +147,16 @@ inline uint32_t MixPixel(uint32_t d, uint32_t s, uint32_t w) {
   return rb | g | (d & 0xFF000000u);
 }
 
+// MixPixel with the source's share worked out once for all the pixels it lands on.
+struct Share {
+  uint32_t keep, rb, g;
+  Share(uint32_t s, uint32_t w) : keep(256 - w), rb((s & 0xFF00FFu) * w + 0xFF00FFu), g((s & 0xFF00u) * w + 0xFF00u) {}
+  uint32_t Mix(uint32_t d) const {
+    return ((((d & 0xFF00FFu) * keep + rb) >> 8) & 0xFF00FFu) | ((((d & 0xFF00u) * keep + g) >> 8) & 0xFF00u) |
+           (d & 0xFF000000u);
+  }
+};
+
 inline void MixInto(uint8_t *dest, uint32_t source, uint32_t w) { Store(dest, MixPixel(Load(dest), source, w)); }
 
 // The same sum byte by byte over whole chunks, each byte at its own weight, so that the loop
@@ -159,15 +169,53 @@ __attribute__((target_clones("avx2", "default"))) void MixBytes(uint8_t *dest, c
 
 const int kChunk = 64;
 
+// The kernels below work on whole pixels of one row, or of two rows (`below` is the row
+// under `dest`) when a scale of 2 draws one source row twice. Each is built twice, the
+// wider version chosen at load time where the processor has it; the loops vectorise,
+// gathers included.
+#define VOK_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+
 // The opaque palette run, the commonest packet.
-__attribute__((target_clones("avx2", "default"))) void StorePalettePixels(uint8_t *dest, const uint8_t *index, int m,
-                                                                           const uint32_t *palette) {
-  uint32_t pixels[kChunk];
-  for (int i = 0; i < m; i += kChunk) {
-    const int count = std::min(kChunk, m - i);
-    for (int k = 0; k < count; ++k)
-      pixels[k] = palette[index[i + k]];
-    std::memcpy(dest + 4 * i, pixels, 4u * count);
+VOK_VECTOR_CLONES void StorePalettePixels(uint32_t *__restrict dest, const uint8_t *__restrict index, int m,
+                                          const uint32_t *__restrict palette) {
+  for (int k = 0; k < m; ++k)
+    dest[k] = palette[index[k]];
+}
+
+// One pixel `count` times at one weight.
+template <int Rows>
+VOK_VECTOR_CLONES void MixPixelRun(uint32_t *__restrict dest, uint32_t *__restrict below, int count, uint32_t pixel,
+                                   uint32_t w) {
+  const Share share(pixel, w);
+  for (int k = 0; k < count; ++k) {
+    dest[k] = share.Mix(dest[k]);
+    if constexpr (Rows == 2)
+      below[k] = share.Mix(below[k]);
+  }
+}
+
+// Where a pixel's weight comes from: one for the packet, the byte after the index, or
+// that byte through the view alpha's table.
+enum class Weight { kPacket, kOwn, kTable };
+
+// `m` palette pixels, each `N` times; the index is every byte, or every second byte with
+// the pixel's alpha after it.
+template <int N, int Rows, Weight From>
+VOK_VECTOR_CLONES void MixPalettePixels(uint32_t *__restrict dest, uint32_t *__restrict below,
+                                        const uint8_t *__restrict payload, int m, const uint32_t *__restrict palette,
+                                        const int *__restrict table, uint32_t w) {
+  constexpr int kStride = From == Weight::kPacket ? 1 : 2;
+  for (int k = 0; k < m; ++k) {
+    const uint32_t s = palette[payload[kStride * k]];
+    const uint32_t weight = From == Weight::kPacket ? w
+                            : From == Weight::kOwn  ? uint32_t(payload[2 * k + 1])
+                                                    : uint32_t(table[payload[2 * k + 1]]);
+    const Share share(s, weight);
+    for (int r = 0; r < N; ++r) {
+      dest[N * k + r] = share.Mix(dest[N * k + r]);
+      if constexpr (Rows == 2)
+        below[N * k + r] = share.Mix(below[N * k + r]);
+    }
   }
 }
 
@@ -235,7 +283,7 @@ uint8_t *RunWeighted(uint8_t *dest, int m, int n, Source source, Weight weight) 
 
 // Draws `m` pixels of one packet's payload, each `n` times; gives the next destination.
 // The packet's kind is decided once; the common kinds have loops of their own.
-uint8_t *DrawRun(Blit mode, uint8_t op, const uint8_t *payload, int m, uint8_t *dest, int n, const uint32_t *palette,
+uint8_t *DrawRunAnyScale(Blit mode, uint8_t op, const uint8_t *payload, int m, uint8_t *dest, int n, const uint32_t *palette,
                  int v) {
   if (op == kTexTransparent)
     return dest + 4 * m * n;
@@ -245,10 +293,6 @@ uint8_t *DrawRun(Blit mode, uint8_t op, const uint8_t *payload, int m, uint8_t *
   const uint32_t w = opaque ? 256 : uint32_t(v);
   switch (op) {
   case kTexLiteral:
-    if (opaque && n == 1) {
-      StorePalettePixels(dest, payload, m, palette);
-      return dest + 4 * m;
-    }
     return RunAtWeight(dest, m, n, w, [palette, payload](int i) { return palette[payload[i]]; });
   case kTexRepeat: {
     const uint32_t pixel = palette[payload[0]];
@@ -277,8 +321,69 @@ uint8_t *DrawRun(Blit mode, uint8_t op, const uint8_t *payload, int m, uint8_t *
   }
 }
 
+inline uint32_t *Pixels(uint8_t *p) { return reinterpret_cast<uint32_t *>(p); }
+
+// The palette kinds at scale 1 or 2, into one row or two (`gap` bytes apart); null for
+// the kinds left to the general loops.
+template <int N, int Rows>
+uint8_t *DrawPaletteRun(Blit mode, uint8_t op, const uint8_t *payload, int m, uint8_t *dest, ptrdiff_t gap,
+                        const uint32_t *palette, int v) {
+  const bool opaque = mode == Blit::kOpaque;
+  uint32_t *below = Rows == 2 ? Pixels(dest + gap) : nullptr;
+  switch (op) {
+  case kTexLiteral:
+    if (opaque && N == 1 && Rows == 1)
+      StorePalettePixels(Pixels(dest), payload, m, palette);
+    else if (!opaque)
+      MixPalettePixels<N, Rows, Weight::kPacket>(Pixels(dest), below, payload, m, palette, nullptr, uint32_t(v));
+    else
+      return nullptr;
+    break;
+  case kTexRepeat:
+    if (opaque && N == 1 && Rows == 1)
+      std::fill_n(Pixels(dest), m, palette[payload[0]]);
+    else if (!opaque)
+      MixPixelRun<Rows>(Pixels(dest), below, N * m, palette[payload[0]], uint32_t(v));
+    else
+      return nullptr;
+    break;
+  case kTexAlpha:
+    if (opaque)
+      MixPalettePixels<N, Rows, Weight::kOwn>(Pixels(dest), below, payload, m, palette, nullptr, 0);
+    else
+      MixPalettePixels<N, Rows, Weight::kTable>(Pixels(dest), below, payload, m, palette, currentTable, 0);
+    break;
+  default:
+    return nullptr;
+  }
+  return dest + 4 * N * m;
+}
+
+// Draws `m` pixels of one packet's payload, each `n` times, into the row at `dest` and,
+// where `gap` is not 0, the row `gap` bytes on; gives the next destination.
+uint8_t *DrawRun(Blit mode, uint8_t op, const uint8_t *payload, int m, uint8_t *dest, ptrdiff_t gap, int n,
+                 const uint32_t *palette, int v) {
+  if (op == kTexTransparent)
+    return dest + 4 * m * n;
+  if (mode != Blit::kMarked) {
+    uint8_t *end = nullptr;
+    if (n == 1)
+      end = gap ? DrawPaletteRun<1, 2>(mode, op, payload, m, dest, gap, palette, v)
+                : DrawPaletteRun<1, 1>(mode, op, payload, m, dest, gap, palette, v);
+    else if (n == 2)
+      end = gap ? DrawPaletteRun<2, 2>(mode, op, payload, m, dest, gap, palette, v)
+                : DrawPaletteRun<2, 1>(mode, op, payload, m, dest, gap, palette, v);
+    if (end)
+      return end;
+  }
+  if (gap)
+    DrawRunAnyScale(mode, op, payload, m, dest + gap, n, palette, v);
+  return DrawRunAnyScale(mode, op, payload, m, dest, n, palette, v);
+}
+
 // The walk of one row: skip whole packets, enter the one reached, draw `count` pixels.
-void WalkRow(Blit mode, uint8_t *dest, const uint8_t *row, int skip, int count, const uint32_t *palette, int v, int n) {
+void WalkRow(Blit mode, uint8_t *dest, ptrdiff_t gap, const uint8_t *row, int skip, int count, const uint32_t *palette,
+             int v, int n) {
   const uint8_t *p = row;
   uint8_t op = 0;
   int c = 0;
@@ -304,7 +409,7 @@ void WalkRow(Blit mode, uint8_t *dest, const uint8_t *row, int skip, int count, 
   payload += kKinds[op].perPixel * skip;
   while (count > 0) {
     int m = std::min(count, c);
-    dest = DrawRun(mode, op, payload, m, dest, n, palette, v);
+    dest = DrawRun(mode, op, payload, m, dest, gap, n, palette, v);
     count -= m;
     if (count == 0 || !next())
       return;
@@ -368,21 +473,28 @@ void SelectAlphaTable(int alpha) {
 }
 
 void BlitRowOpaque(uint8_t *dest, const uint8_t *row, int firstColumn, int count, const uint32_t *palette, int alpha) {
-  WalkRow(Blit::kOpaque, dest, row, firstColumn, count, palette, alpha, 1);
+  WalkRow(Blit::kOpaque, dest, 0, row, firstColumn, count, palette, alpha, 1);
 }
 
 void BlitRowBlended(uint8_t *dest, const uint8_t *row, int firstColumn, int count, const uint32_t *palette, int alpha,
                     int scale) {
   if (!currentTable)
     SelectAlphaTable(alpha);
-  WalkRow(Blit::kBlended, dest, row, firstColumn, count, palette, alpha, std::max(1, scale));
+  WalkRow(Blit::kBlended, dest, 0, row, firstColumn, count, palette, alpha, std::max(1, scale));
+}
+
+void BlitRowBlendedTwice(uint8_t *dest, ptrdiff_t gap, const uint8_t *row, int firstColumn, int count,
+                         const uint32_t *palette, int alpha, int scale) {
+  if (!currentTable)
+    SelectAlphaTable(alpha);
+  WalkRow(Blit::kBlended, dest, gap, row, firstColumn, count, palette, alpha, std::max(1, scale));
 }
 
 void BlitRowMarked(uint8_t *dest, const uint8_t *row, int firstColumn, int count, const uint32_t *palette, int alpha,
                    int scale) {
   if (!currentTable)
     SelectAlphaTable(alpha);
-  WalkRow(Blit::kMarked, dest, row, firstColumn, count, palette, alpha, std::max(1, scale));
+  WalkRow(Blit::kMarked, dest, 0, row, firstColumn, count, palette, alpha, std::max(1, scale));
 }
 
 uint8_t *EncodeRLE(const uint8_t *pixels, int count, int &size, const uint8_t *alphaMask, int mode) {

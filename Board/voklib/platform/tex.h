@@ -31,6 +31,10 @@ void BlitRowOpaque(uint8_t *dest, const uint8_t *row, int firstColumn, int count
                    int alpha);
 void BlitRowBlended(uint8_t *dest, const uint8_t *row, int firstColumn, int count, const uint32_t *palette,
                     int alpha, int scale);
+// The blended blitter into two rows at once, the second `gap` bytes after the first: one
+// walk of the source row for the two frame-buffer rows a scale of 2 or more makes of it.
+void BlitRowBlendedTwice(uint8_t *dest, ptrdiff_t gap, const uint8_t *row, int firstColumn, int count,
+                         const uint32_t *palette, int alpha, int scale);
 void BlitRowMarked(uint8_t *dest, const uint8_t *row, int firstColumn, int count, const uint32_t *palette,
                    int alpha, int scale);
 // Makes the table for this view alpha current; the two tables alternate.

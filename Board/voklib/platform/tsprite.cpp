@@ -22,17 +22,21 @@ void Opaque(uint8_t *dest, const uint8_t *row, int first, int count, const uint3
   BlitRowOpaque(dest, row, first, count, palette, alpha);
 }
 
-// One frame-buffer row of a scaled cel row: `left` scaled pixels into the cel's scaled
-// row, `width` frame-buffer pixels. A source pixel cut by the clip at either end is drawn
-// whole into a scratch run and only its visible part is copied, so nothing shifts.
-void BlitScaledSpan(RowBlitter blit, uint8_t *dest, const uint8_t *row, int left, int width, const uint32_t *palette,
-                    int alpha, int s, std::vector<uint32_t> &scratch) {
+// One frame-buffer row of a scaled cel row, or two (`gap` bytes apart) when `twice` is
+// set: `left` scaled pixels into the cel's scaled row, `width` frame-buffer pixels. A
+// source pixel cut by the clip at either end is drawn whole into a scratch run and only
+// its visible part is copied, so nothing shifts.
+void BlitScaledSpan(RowBlitter blit, uint8_t *dest, ptrdiff_t gap, const uint8_t *row, int left, int width,
+                    const uint32_t *palette, int alpha, int s, std::vector<uint32_t> &scratch) {
   auto *out = reinterpret_cast<uint32_t *>(dest);
   auto partial = [&](int column, int skip, int take) {
     scratch.resize(static_cast<size_t>(s));
-    std::copy(out, out + take, scratch.begin() + skip);
-    blit(reinterpret_cast<uint8_t *>(scratch.data()), row, column, 1, palette, alpha, s);
-    std::copy(scratch.begin() + skip, scratch.begin() + skip + take, out);
+    for (int r = 0; r < (gap ? 2 : 1); ++r) {
+      auto *to = reinterpret_cast<uint32_t *>(reinterpret_cast<uint8_t *>(out) + r * gap);
+      std::copy(to, to + take, scratch.begin() + skip);
+      blit(reinterpret_cast<uint8_t *>(scratch.data()), row, column, 1, palette, alpha, s);
+      std::copy(scratch.begin() + skip, scratch.begin() + skip + take, to);
+    }
     out += take;
     width -= take;
   };
@@ -40,7 +44,10 @@ void BlitScaledSpan(RowBlitter blit, uint8_t *dest, const uint8_t *row, int left
   if (int lead = left % s; lead != 0)
     partial(column++, lead, std::min(s - lead, width));
   if (int whole = width / s; whole > 0) {
-    blit(reinterpret_cast<uint8_t *>(out), row, column, whole, palette, alpha, s);
+    if (gap)
+      BlitRowBlendedTwice(reinterpret_cast<uint8_t *>(out), gap, row, column, whole, palette, alpha, s);
+    else
+      blit(reinterpret_cast<uint8_t *>(out), row, column, whole, palette, alpha, s);
     out += whole * s;
     width -= whole * s;
     column += whole;
@@ -201,10 +208,18 @@ void TSprite::Draw(int loop, int cel, const PixelSurface &surface, RECT dest, RE
   uint8_t *line = surface.pixels + static_cast<ptrdiff_t>(scaledDest.top) * surface.pitch + 4 * scaledDest.left;
   for (int y = scaledSource.top; y < scaledSource.bottom; ++y, line += surface.pitch) {
     const uint8_t *row = c->rows[static_cast<size_t>(y / s)];
-    if (s == 1)
+    if (s == 1) {
       blit(line, row, scaledSource.left, spanWidth, palette_, alpha, 1);
-    else
-      BlitScaledSpan(blit, line, row, scaledSource.left, spanWidth, palette_, alpha, s, scratch);
+      continue;
+    }
+    // Two frame-buffer rows of one source row in one walk where the blend allows it.
+    const bool pair = blit == BlitRowBlended && y + 1 < scaledSource.bottom && (y + 1) / s == y / s;
+    BlitScaledSpan(blit, line, pair ? surface.pitch : 0, row, scaledSource.left, spanWidth, palette_, alpha, s,
+                   scratch);
+    if (pair) {
+      ++y;
+      line += surface.pitch;
+    }
   }
 }
 

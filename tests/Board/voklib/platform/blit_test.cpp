@@ -62,3 +62,35 @@ TEST(RowBlitters, EveryPacketKindMatchesThePerPixelReference) {
             }
     }
 }
+
+// The blended blitter into two rows at once draws each as the reference draws it alone,
+// whatever lies in the two rows before.
+TEST(RowBlitters, TwoRowsInOneWalkMatchTheReferenceRowByRow) {
+  const uint8_t kinds[] = {kTexTransparent, kTexLiteral, kTexAlpha,   kTexRepeat,  kTexAdd,
+                           kTexMultiply,    kTexLiteral24, kTexAlpha24, kTexRepeat24};
+  std::mt19937 random(11);
+  uint32_t palette[256];
+  for (uint32_t &p : palette)
+    p = random();
+  for (uint8_t first : kinds)
+    for (uint8_t second : {kTexAlpha, kTexLiteral, kTexRepeat}) {
+      std::vector<uint8_t> row;
+      AddPacket(row, first, 37, random);
+      AddPacket(row, second, 40, random);
+      for (int alpha : {255, 128, 0})
+        for (int scale : {2, 3})
+          for (int skip : {0, 5}) {
+            const int count = 77 - skip, rowBytes = 4 * count * scale, gap = rowBytes + 12;
+            std::vector<uint8_t> expected(static_cast<size_t>(gap + rowBytes));
+            for (uint8_t &b : expected)
+              b = static_cast<uint8_t>(random());
+            std::vector<uint8_t> actual = expected;
+            for (int r = 0; r < 2; ++r)
+              blit_reference::BlitRow(1, expected.data() + r * gap, row.data(), skip, count, palette, alpha, scale);
+            SelectAlphaTable(alpha);
+            BlitRowBlendedTwice(actual.data(), gap, row.data(), skip, count, palette, alpha, scale);
+            ASSERT_EQ(actual, expected) << "kinds " << int(first) << "+" << int(second) << " alpha " << alpha
+                                        << " scale " << scale << " skip " << skip;
+          }
+    }
+}

@@ -16,6 +16,9 @@
 #include "win32/sysinfo.h"
 #include "win32/system.h"
 
+#include <algorithm>
+#include <random>
+
 namespace {
 struct DrawLog : vokFeature {
   void Draw(const RECT &r) override { rects.push_back(r); }
@@ -64,6 +67,43 @@ TEST_F(WindowTest, DirtyRectanglesMergeWhenTheBoxGrowsLessThanAnEighth) {
     ASSERT_EQ(q.size(), c.queued.size());
     for (size_t i = 0; i < q.size(); ++i)
       EXPECT_TRUE(Same(q[i], c.queued[i])) << q[i].left << "," << q[i].top << "," << q[i].right << "," << q[i].bottom;
+  }
+}
+
+// The queue after each added rectangle is the one the first merge gave: every pair in
+// order, the first that merges merged, the scan begun again.
+TEST_F(WindowTest, MergingOnlyTheNewRectangleKeepsTheFullScansQueue) {
+  auto area = [](const RECT &r) { return int64_t(r.right - r.left) * (r.bottom - r.top); };
+  auto fullScan = [&](std::vector<RECT> &q) {
+    for (size_t i = 0; i + 1 < q.size(); ++i)
+      for (size_t j = i + 1; j < q.size(); ++j) {
+        RECT u{std::min(q[i].left, q[j].left), std::min(q[i].top, q[j].top), std::max(q[i].right, q[j].right),
+               std::max(q[i].bottom, q[j].bottom)};
+        int64_t sum = area(q[i]) + area(q[j]);
+        if (area(u) < sum + (sum >> 3)) {
+          q[i] = u;
+          q.erase(q.begin() + static_cast<ptrdiff_t>(j));
+          i = size_t(-1);
+          break;
+        }
+      }
+  };
+  std::mt19937 random(5);
+  for (int round = 0; round < 40; ++round) {
+    window()->ClearDirtyRects();
+    std::vector<RECT> expected;
+    for (int n = 0; n < 25; ++n) {
+      const int w = 4 + int(random() % 60), h = 4 + int(random() % 60);
+      const int x = int(random() % 200), y = int(random() % 150);
+      const RECT r{x, y, x + w, y + h};
+      window()->AddDirtyRect(r);
+      expected.push_back(r);
+      fullScan(expected);
+      auto q = Queue();
+      ASSERT_EQ(q.size(), expected.size()) << "round " << round << " rectangle " << n;
+      for (size_t i = 0; i < q.size(); ++i)
+        ASSERT_TRUE(Same(q[i], expected[i])) << "round " << round << " rectangle " << n << " at " << i;
+    }
   }
 }
 
