@@ -3,6 +3,7 @@
 #include "dominoes/DominoesRoom.h"
 #include "dominoes/DominoesTexts.h"
 #include "dominoes/rules/DominoesTable.h"
+#include "platform/globals.h"
 #include "platform/hostcalls.h"
 #include "platform/sysfuncs.h"
 #include "platform/trace.h"
@@ -86,6 +87,8 @@ void DominoesShellHost::StopFlight(Bone *bone) {
   if (DominoesDisplay *display = room_.GetDisplay())
     display->StopFlight(bone);
 }
+
+bool DominoesShellHost::RunsFromHardDiskCopy() { return gFramework.fullCopy; }
 
 void DominoesShellHost::PlaySound(int number) {
   if (Shell *shell = TheShell())

@@ -25,6 +25,7 @@ public:
   void StartFlight(Bone *bone) override;
   void StopFlight(Bone *bone) override;
   void PlaySound(int number) override;
+  bool RunsFromHardDiskCopy() override;
   void Comment(int seat, int situationA, int situationB, double secondChance, double importance, bool wake) override;
   void InterruptCharacters() override;
   void SilenceCharacters() override;

@@ -47,7 +47,7 @@ bool DomShuffler::Gather(bool hide) {
 bool DomShuffler::Shuffle() {
   Gather(true);
   table_.Assert(Size() == dom::kNumBones, "Size() == NUMBONES", __LINE__);
-  table_.Host().PlaySound(3041);
+  table_.Host().PlaySound(table_.Host().RunsFromHardDiskCopy() ? 5029 : 3041);
   const int size = Size();
   for (int i = 0; i < size; ++i) {
     const int j = static_cast<int>(random_.Next(static_cast<uint32_t>(size - 1 > 0 ? size - 1 : 1)));

@@ -22,6 +22,7 @@ public:
   virtual void Wake(int ticks) = 0; // after this many ticks
   virtual int GetSpeed(int factor) = 0; // the speed setting times factor
   virtual bool AnimationsOn() { return true; }
+  virtual bool RunsFromHardDiskCopy() { return false; } // the data beside the program, not on the disc
   virtual bool IsDemo() { return false; }
   // A bone starts flying to its place; the room script is woken when it lands.
   virtual void StartFlight(Bone *bone) = 0;

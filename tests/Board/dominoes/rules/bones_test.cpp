@@ -101,6 +101,19 @@ TEST(PickPile, SeededOnceSoTwoShufflesInOneSecondDiffer) {
   EXPECT_NE(first, second) << "the next hand is not the same deal";
 }
 
+TEST(PickPile, TheShuffleSoundIsTheHardDiskCopysOwnThere) {
+  for (bool hardDisk : {false, true}) {
+    FakeHost host;
+    host.hardDiskCopy = hardDisk;
+    DominoesTable table(host);
+    table.Init();
+    host.sounds.clear();
+    table.Pile().Shuffle();
+    ASSERT_FALSE(host.sounds.empty());
+    EXPECT_EQ(host.sounds.back(), hardDisk ? 5029 : 3041);
+  }
+}
+
 TEST(PickPile, GatherBringsEveryBoneBackHidden) {
   TableFixture f;
   f.Deal({{f.N(0, 1), f.N(1, 1), f.N(2, 3), f.N(3, 3), f.N(4, 6)}, {f.N(1, 2), f.N(0, 2), f.N(5, 5), f.N(5, 6), f.N(6, 6)}});

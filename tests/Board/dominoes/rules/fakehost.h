@@ -34,6 +34,7 @@ public:
     wake = true; // lands at once
   }
   void PlaySound(int number) override { sounds.push_back(number); }
+  bool RunsFromHardDiskCopy() override { return hardDiskCopy; }
   void Comment(int seat, int a, int b, double, double, bool wakes) override {
     comments.push_back({seat, a, b});
     if (wakes)
@@ -76,6 +77,7 @@ public:
   Bone *flying = nullptr;
   std::vector<std::string> asserts;
   std::vector<int> sounds;
+  bool hardDiskCopy = false;
   std::vector<Said> comments;
   int scoreDialogs = 0, noDoubletMessages = 0, saves = 0;
   bool passMenu = false;
