@@ -281,3 +281,60 @@ TEST_F(ResourceDllStep, MissingUnreadableAndExtensionlessDlls) {
   EXPECT_EQ(Skin(1100), "S1100");
 }
 } // namespace
+
+#include "ZANAPI/GUI/MSWindow.h"
+#include "ZANAPI/GUI/MSWindowManager.h"
+#include "ZANAPI/ZANUpdate/ZANUpdateCtrl.h"
+#include "compat_png.h"
+#include "win32/dib.h"
+#include "win32/system.h"
+#include "win32/window.h"
+
+namespace {
+// The welcome page in a window with a DLL's translation as the language collection: its
+// background is the DLL's bitmap 1301 and its logo the DLL's first page logo.
+TEST_F(ResourceDll, ASkinFromADllChangesThePage) {
+  compat::SetDesktop(compat::Desktop{1024, 768, 32});
+  {
+    SmartPtr<ZANAPI::MSWindowManager> manager = new ZANAPI::MSWindowManager;
+    SmartPtr<ZANAPI::MSWindow> window = new ZANAPI::MSWindow;
+    window->SetStyle(ZANAPI::Window::ClientSize);
+    window->Open(ZANAPI::Rect(0, 0, 460, 320));
+    UpdaterConfig &config = UpdaterConfig::Get();
+    config.productName = "game";
+    config.displayName = "The Game";
+    config.currentVersion = "1.0";
+    OpenResourceDll(Place("logos", "Logos.dll"), config.resources.Language());
+    ASSERT_FALSE(UpdaterResources::IsEmpty(config.resources.Language()));
+    ASSERT_TRUE(config.resources.FindImage(1301)); // the BMP bytes decode in the toolkit
+    SmartPtr<ZANUpdateCtrl> wizard = new ZANUpdateCtrl;
+    wizard->SetPosSize(0, 0, 460, 320);
+    window->AddComponent(wizard.Get());
+    for (int i = 0; i < 20; ++i) {
+      MSG msg;
+      while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+      }
+      manager->ProcessEvents();
+    }
+    compat::ScreenPixels screen = compat::ReadWindowPixels(window->GetHandle());
+    ASSERT_EQ(screen.width, 460);
+    std::filesystem::path out = std::filesystem::path(VOK_BINARY_DIR) / "test-output" / "lundarup_dll_skin";
+    std::filesystem::create_directories(out);
+    EXPECT_TRUE(compat::WritePng((out / "welcome.png").string(), screen.width, screen.height, screen.pixels.data()));
+    // The logo's colours come only from the DLL's 256-colour ramp (red + green = 255).
+    int logo = 0, grey = 0;
+    for (uint32_t p : screen.pixels) {
+      int r = p >> 16 & 0xFF, g = p >> 8 & 0xFF, b = p & 0xFF;
+      logo += r + g == 255 && b == (r * 3) % 256 && r != 0 && r != 255;
+      grey += r == g && g == b && r % 17 == 0 && r != 0 && r != 255;
+    }
+    EXPECT_GT(logo, 17 * 9 / 2);
+    EXPECT_GT(grey, 460 * 320 / 4); // the tiled background
+    wizard->patchCore.KillAll();
+  }
+  compat::ResetWindowing();
+  compat::SetDesktop(std::nullopt);
+}
+} // namespace
