@@ -140,6 +140,10 @@ std::unique_ptr<BitmapObject> DecodePackedDib(const uint8_t *bytes, size_t size,
       table.push_back(uint32_t(q[2]) << 16 | uint32_t(q[1]) << 8 | q[0]);
     }
     at += entries * entrySize;
+  } else if (used) {
+    if (used > 256)
+      return nullptr;
+    at += uint64_t(used) * entrySize; // a table that only suggests colours
   }
   uint64_t stride = (uint64_t(width) * bitCount + 31) / 32 * 4;
   if (at > size || stride * uint64_t(height) > size - at)

@@ -1,7 +1,7 @@
 """Builds resource-only DLLs from resource scripts with windres and ld, into OUTDIR.
 
 usage: resource_dll_fixture.py OUTDIR
-Writes the source pictures (BMPs of 1, 4, 8 and 24 bits, an icon of two sizes), the
+Writes the source pictures (BMPs of 1, 4, 8 and 24 bits, one with a colour table, an icon of two sizes), the
 scripts, full64.dll and full32.dll (PE32+ and PE32 of one script), logos.dll, white.dll,
 plain.dll, and for each DLL NAME.tables: its resources as pefile reads them, one line
 "type id language offset size" each. Exits 77 when windres, ld or pefile is missing.
@@ -82,6 +82,8 @@ pictures = {
     "p4.bmp": bmp(11, 6, 4, grey, lambda x, y: (x * 3 + y) % 16),
     "p8.bmp": bmp(17, 9, 8, ramp, lambda x, y: (x * 15 + y * 7) % 256),
     "p24.bmp": bmp(7, 5, 24, [], lambda x, y: (x * 36, y * 60, (x * y * 13) % 256)),
+    # 24 bits with a table that only suggests colours: the pixels follow it.
+    "p24t.bmp": bmp(6, 4, 24, [(1, 2, 3), (4, 5, 6), (7, 8, 9)], lambda x, y: (200 - x * 9, y * 50, 77)),
 }
 pictures["main.ico"] = ico([(16, icon_image(16, (255, 0, 0))), (32, icon_image(32, (0, 128, 255)))])
 for name, data in pictures.items():
@@ -112,7 +114,7 @@ full_strings.update({1243: "no colour here", 1235: "1, 2, 3", 1240: "4, 5, 6", 1
                      1200: "25, 26, 27", 1202: "100, 50, 200", 1215: "1, 1, 1", 1216: "2, 2, 2"})
 scripts = {
     "full": script([(1300, "p24.bmp"), (1302, "p4.bmp"), (1602, "p8.bmp"), (3402, "p1.bmp")], full_strings),
-    "logos": script([(1301, "p4.bmp"), (1300, "p24.bmp"), (1602, "p8.bmp"), (2202, "p1.bmp")],
+    "logos": script([(1301, "p4.bmp"), (1300, "p24.bmp"), (1602, "p8.bmp"), (2202, "p1.bmp"), (4602, "p24t.bmp")],
                     {1202: "0, 0, 0", 1100: "Ja"}, icon=False),
     "white": script([], {1202: "255, 255, 255"}, icon=False),
     "plain": script([], {1202: "grey text"}, icon=False),

@@ -154,9 +154,10 @@ TEST_F(ResourceDll, AFullDllOfEitherWidthBecomesACollectionUnderTheSkinsIds) {
 
 TEST_F(ResourceDll, TheFirstPageLogoBecomesTheCommonLogoWhenTheDllHasNone) {
   Translate("logos", "Logos.dll");
-  EXPECT_EQ(Ids(), (std::set<int>{1100, 1206, 1301, 1302, 1602, 2202}));
+  EXPECT_EQ(Ids(), (std::set<int>{1100, 1206, 1301, 1302, 1602, 2202, 4602}));
   EXPECT_EQ(SameAsSource(1301, "p4.bmp"), PictureCheck("11 6")); // 1301 itself, not 1300
   EXPECT_EQ(SameAsSource(2202, "p1.bmp"), PictureCheck("13 7"));
+  EXPECT_EQ(SameAsSource(4602, "p24t.bmp"), PictureCheck("6 4"));
   EXPECT_EQ(Bytes(1302), Bytes(1602));
   EXPECT_EQ(Name(1302), "IDB_COMMON_DLG_GAME_LOGO");
   EXPECT_EQ(Text(1100), "Ja");
