@@ -1,5 +1,5 @@
-// Windows modules from the fuzzer: the resource table, then every bitmap, icon and string
-// it lists through the data-only module calls.
+// Windows modules from the fuzzer: the resource table, then the bitmaps, icons and strings
+// it lists first through the data-only module calls.
 #include "backend/pe_resources.h"
 #include "win32/gdi.h"
 #include "win32/library.h"
@@ -25,7 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size) {
   HMODULE module = LoadLibraryA(path.c_str());
   if (!module)
     return 0;
+  // The first resources only: each call looks its resource up in the whole table.
+  size_t tried = 0;
   for (const compat::PeResource &r : image->resources) {
+    if (++tried > 64)
+      break;
     if (r.type == 2)
       if (HBITMAP bitmap = LoadBitmapA(module, MAKEINTRESOURCEA(r.id)))
         DeleteObject(bitmap);

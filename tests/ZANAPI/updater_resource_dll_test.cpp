@@ -77,12 +77,12 @@ protected:
     std::string path = dir.File("entry" + std::to_string(id) + ".bmp");
     WriteFile(path, Bytes(id));
     std::string identified = RunTool(dir, "identify -format '%m %w %h' '" + path + "'");
-    std::string compared = RunTool(
-        dir, "/usr/bin/python3 -c \"import sys; from PIL import Image; a, b = (Image.open(p).convert('RGB') for p in sys.argv[1:]); "
-             "print(a.size == b.size and list(a.getdata()) == list(b.getdata()))\" '" +
-                 path + "' '" + built->File(source) + "'");
+    std::string compared = RunTool(dir, "/usr/bin/python3 -c \"import sys; from PIL import Image; "
+                                        "a, b = (Image.open(p).convert('RGB') for p in sys.argv[1:]); "
+                                        "print(a.size == b.size and list(a.getdata()) == list(b.getdata()))\" '" +
+                                            path + "' '" + built->File(source) + "'");
     std::string expected = RunTool(dir, "identify -format '%w %h' '" + built->File(source) + "'");
-    return identified.substr(0, 4) + " " + identified.substr(identified.find(' ') + 1) + "=" + expected + " " + compared;
+    return identified + "=" + expected + " " + compared;
   }
   std::set<std::string> FilesIn(const std::string &folder) {
     std::set<std::string> names;
@@ -166,7 +166,8 @@ TEST_F(ResourceDll, TheFirstPageLogoBecomesTheCommonLogoWhenTheDllHasNone) {
 TEST_F(ResourceDll, GreyTextIsLightenedHalfWayToWhite) {
   struct {
     const char *dll, *expected;
-  } cases[] = {{"full64", "178, 153, 228"}, {"logos", "128, 128, 128"}, {"white", "255, 255, 255"}, {"plain", "grey text"}};
+  } cases[] = {{"full64", "178, 153, 228"}, {"logos", "128, 128, 128"},
+               {"white", "255, 255, 255"}, {"plain", "grey text"}};
   for (const auto &c : cases) {
     Translate(c.dll, std::string(c.dll) + ".dll");
     EXPECT_EQ(Text(1206), c.expected) << c.dll;
