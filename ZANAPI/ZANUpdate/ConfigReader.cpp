@@ -2,6 +2,7 @@
 #include "ZANAPI/CryptoSettings.h"
 #include "ZANAPI/NetSettings.h"
 #include "ZANAPI/ZANUpdate/HelpFiles.h"
+#include "ZANAPI/ZANUpdate/ResourceDllTranslator.h"
 #include "ZANAPI/ZANUpdate/ResourceIds.h"
 #include "ZANAPI/ZANUpdate/TextUtils.h"
 #include "ZANAPI/ZANUpdate/UpdaterConfig.h"
@@ -291,16 +292,21 @@ void ConfigReader::ReadResourceKeys(GUIString &text) {
   std::string language = Narrow(ExtractParameter(text, "LanguageResourceFile", ""));
   if (!language.empty() && CheckResourceFile(language))
     skin.Language().Open(GUIString(language));
-  // Old resource libraries are only checked here; their translation is a step of its own.
+  std::string known = Narrow(ExtractParameter(text, "KnownResourceDlls", ""));
+  if (!known.empty()) {
+    size_t comma = known.find(',');
+    UpdaterConfig::Get().knownResourceDlls = {known.substr(0, comma),
+                                              comma == std::string::npos ? "" : known.substr(comma + 1)};
+  }
   if (UpdaterResources::IsEmpty(skin.Custom())) {
     std::string dll = Narrow(ExtractParameter(text, "LanguageDllFile", ""));
-    if (!dll.empty())
-      CheckResourceFile(dll);
+    if (!dll.empty() && CheckResourceFile(dll))
+      OpenResourceDll(dll, skin.Custom());
   }
   if (UpdaterResources::IsEmpty(skin.Language())) {
     std::string dll = Narrow(ExtractParameter(text, "ResourceDllFile", ""));
-    if (!dll.empty())
-      CheckResourceFile(dll);
+    if (!dll.empty() && CheckResourceFile(dll))
+      OpenResourceDll(dll, skin.Language());
   }
 }
 

@@ -36,6 +36,7 @@ void UpdaterConfig::Reset() {
   validateVersionFile.clear();
   debug = false;
   dnsTestHost = "localhost";
+  knownResourceDlls = {};
 }
 
 void UpdaterConfig::SetPatchFolder(const std::string &path) {

@@ -4,6 +4,7 @@
 #include "ZANAPI/ServerContext.h"
 #include "ZANAPI/ZANUpdate/PatchInfo.h"
 #include "ZANAPI/ZANUpdate/UpdaterResources.h"
+#include <array>
 #include <list>
 #include <memory>
 #include <string>
@@ -65,6 +66,9 @@ public:
   bool debug = false;
   // Not a key of the installer's: the host whose look-up proves that names resolve.
   std::string dnsTestHost = "localhost";
+  // Parts of the file names of two other products' resource DLLs, which the translation
+  // treats apart (setting KnownResourceDlls "first,second"); an empty part names none.
+  std::array<std::string, 2> knownResourceDlls;
 };
 
 // A text of the current skin by its id.

@@ -1,4 +1,5 @@
 #include "win32/library.h"
+#include "backend/data_module.h"
 #include "backend/paths.h"
 #include "win32/files.h"
 #include "win32/process.h"
@@ -45,8 +46,14 @@ const SystemLibrary *AsSystemLibrary(HMODULE module) {
   return nullptr;
 }
 
+// A Windows module is read as data only; our own libraries are the host's shared objects.
 void *OpenHostFile(const std::string &hostPath) {
   if (hostPath.empty() || access(hostPath.c_str(), R_OK) != 0)
+    return nullptr;
+  bool isModule = false;
+  if (HMODULE data = compat::LoadDataModule(hostPath, &isModule))
+    return data;
+  if (isModule)
     return nullptr;
   return dlopen(hostPath.c_str(), RTLD_NOW | RTLD_LOCAL);
 }
@@ -79,14 +86,16 @@ HMODULE LoadLibraryA(LPCSTR name) {
       return reinterpret_cast<HMODULE>(const_cast<SystemLibrary *>(system));
     return reinterpret_cast<HMODULE>(OpenBareName(path));
   }
-  if (path.size() > 2 && path[1] == ':')
+  if ((path.size() > 2 && path[1] == ':') || path.find('\\') != std::string::npos)
     if (auto resolved = compat::ResolvePath(name))
       path = resolved->hostPath;
+  if (access(path.c_str(), R_OK) == 0)
+    return reinterpret_cast<HMODULE>(OpenHostFile(path));
   return reinterpret_cast<HMODULE>(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL));
 }
 
 FARPROC GetProcAddress(HMODULE module, LPCSTR name) {
-  if (!module || !name)
+  if (!module || !name || compat::LiveDataModule(module))
     return nullptr;
   const auto value = reinterpret_cast<uintptr_t>(name);
   if (const SystemLibrary *system = AsSystemLibrary(module)) {
@@ -101,7 +110,7 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR name) {
 }
 
 BOOL FreeLibrary(HMODULE module) {
-  if (AsSystemLibrary(module))
+  if (AsSystemLibrary(module) || compat::FreeDataModule(module))
     return TRUE;
   return module && dlclose(module) == 0 ? TRUE : FALSE;
 }

@@ -1,5 +1,6 @@
 // Cursors: the system's standard ones and monochrome ones made from two planes, shown
 // through SDL when its video runs; the application icon.
+#include "backend/data_module.h"
 #include "backend/icon_store.h"
 #include "backend/sdl_host.h"
 #include "win32/user.h"
@@ -87,6 +88,8 @@ HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name) {
 }
 
 HICON LoadIconA(HINSTANCE instance, LPCSTR name) {
+  if (instance && LiveDataModule(instance))
+    return LoadModuleIcon(instance, name);
   return !instance && name == IDI_APPLICATION ? Standard(IdOf(name), true) : nullptr;
 }
 

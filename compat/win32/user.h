@@ -58,7 +58,12 @@ BOOL DestroyCursor(HCURSOR cursor);
 // Null hides the pointer. Gives the previous cursor.
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
-HICON LoadIconA(HINSTANCE instance, LPCSTR name); // IDI_APPLICATION only
+// IDI_APPLICATION, or an icon by number of a module loaded as data (win32/library.h).
+HICON LoadIconA(HINSTANCE instance, LPCSTR name);
+// By number, of a module loaded as data: a bitmap as 32-bit device-independent pixels, and
+// a string in the ANSI code page (cut to size - 1 characters; the count copied, 0 if none).
+HBITMAP LoadBitmapA(HINSTANCE instance, LPCSTR name);
+int LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int size);
 HMODULE GetModuleHandleA(LPCSTR name);            // null: the program itself
 
 // ---- System colours ----

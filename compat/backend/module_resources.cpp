@@ -1,0 +1,140 @@
+// Bitmaps, icons and strings of modules loaded as data, found by number.
+#include "backend/cp1252.h"
+#include "backend/data_module.h"
+#include "backend/icon_store.h"
+#include "backend/utf16.h"
+#include "win32/user.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace compat {
+namespace {
+constexpr uint32_t kBitmapType = 2, kIconType = 3, kStringType = 6, kIconGroupType = 14;
+constexpr int kIconSide = 32; // the size the system's icons have
+
+uint16_t U16(const uint8_t *p) { return uint16_t(p[0] | p[1] << 8); }
+uint32_t U32(const uint8_t *p) { return uint32_t(U16(p)) | uint32_t(U16(p + 2)) << 16; }
+
+bool NumberOf(LPCSTR name, uint32_t *id) {
+  auto value = reinterpret_cast<uintptr_t>(name);
+  *id = uint32_t(value);
+  return value <= 0xFFFF;
+}
+
+HBITMAP Register(std::unique_ptr<BitmapObject> bitmap) {
+  LiveObjectsInsert(bitmap.get());
+  return reinterpret_cast<HBITMAP>(bitmap.release());
+}
+
+// One icon picture: the colour bits over half the header's height, then the AND mask.
+std::unique_ptr<IconObject> DecodeIcon(const uint8_t *bytes, size_t size) {
+  if (size < 12 || (size >= 8 && std::memcmp(bytes, "\x89PNG", 4) == 0))
+    return nullptr; // compressed pictures are not read
+  std::vector<uint8_t> copy(bytes, bytes + size);
+  uint32_t headerSize = U32(copy.data());
+  size_t heightAt = headerSize == 12 ? 6 : 8;
+  if (headerSize != 12 && size < 40)
+    return nullptr;
+  if (headerSize == 12) {
+    uint16_t h = U16(copy.data() + 6) / 2;
+    copy[6] = uint8_t(h), copy[7] = uint8_t(h >> 8);
+  } else {
+    int32_t h = int32_t(U32(copy.data() + heightAt)) / 2;
+    std::memcpy(copy.data() + heightAt, &h, 4); // little-endian hosts only, as the stand-in is
+  }
+  size_t end = 0;
+  std::unique_ptr<BitmapObject> colour = DecodePackedDib(copy.data(), copy.size(), &end);
+  if (!colour)
+    return nullptr;
+  auto icon = std::make_unique<IconObject>();
+  icon->hotX = colour->width / 2, icon->hotY = colour->height / 2;
+  icon->mask = MakeBitmap(colour->width, colour->height, 1);
+  uint64_t stride = (uint64_t(colour->width) + 31) / 32 * 4;
+  if (end <= size && stride * uint64_t(colour->height) <= size - end) // without a mask: all shown
+    for (int row = 0; row < colour->height; ++row)
+      for (int x = 0; x < colour->width; ++x) {
+        const uint8_t *p = bytes + end + uint64_t(row) * stride;
+        icon->mask->SetBit(x, colour->height - 1 - row, (p[x / 8] >> (7 - x % 8)) & 1);
+      }
+  icon->colour = std::move(colour);
+  return icon;
+}
+} // namespace
+
+HICON LoadModuleIcon(HMODULE module, LPCSTR name) {
+  DataModule *data = LiveDataModule(module);
+  uint32_t id;
+  if (!data || !NumberOf(name, &id))
+    return nullptr;
+  const PeResource *group = data->Find(kIconGroupType, id);
+  if (!group || group->size < 6)
+    return nullptr;
+  const uint8_t *g = data->At(*group);
+  uint64_t count = U16(g + 4);
+  count = std::min<uint64_t>(count, (group->size - 6) / 14);
+  // The picture nearest the system's icon size, the most colours first among equals.
+  std::vector<std::pair<int64_t, uint32_t>> order;
+  for (uint64_t i = 0; i < count; ++i) {
+    const uint8_t *e = g + 6 + i * 14;
+    int w = e[0] ? e[0] : 256, h = e[1] ? e[1] : 256, bits = U16(e + 6);
+    int64_t distance = std::abs(w - kIconSide) + std::abs(h - kIconSide);
+    order.push_back({distance * 1000 - bits, U16(e + 12)});
+  }
+  std::stable_sort(order.begin(), order.end());
+  for (const auto &[score, pictureId] : order) {
+    const PeResource *picture = data->Find(kIconType, pictureId);
+    if (!picture)
+      continue;
+    if (std::unique_ptr<IconObject> icon = DecodeIcon(data->At(*picture), picture->size))
+      return RegisterIcon(std::move(icon));
+  }
+  return nullptr;
+}
+} // namespace compat
+
+using namespace compat;
+
+HBITMAP LoadBitmapA(HINSTANCE module, LPCSTR name) {
+  DataModule *data = LiveDataModule(module);
+  uint32_t id;
+  if (!data || !NumberOf(name, &id))
+    return nullptr;
+  const PeResource *found = data->Find(kBitmapType, id);
+  if (!found)
+    return nullptr;
+  std::unique_ptr<BitmapObject> bitmap = DecodePackedDib(data->At(*found), found->size);
+  return bitmap ? Register(std::move(bitmap)) : nullptr;
+}
+
+int LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int size) {
+  if (!buffer || size <= 0)
+    return 0;
+  buffer[0] = 0;
+  DataModule *data = LiveDataModule(module);
+  const PeResource *block = data && id <= 0xFFFF ? data->Find(kStringType, id / 16 + 1) : nullptr;
+  if (!block)
+    return 0;
+  // A block holds sixteen strings, each a 16-bit length and that many UTF-16 units.
+  const uint8_t *p = data->At(*block);
+  size_t at = 0;
+  for (UINT i = 0; i < id % 16; ++i) {
+    if (at + 2 > block->size)
+      return 0;
+    at += 2 + size_t(U16(p + at)) * 2;
+  }
+  if (at + 2 > block->size)
+    return 0;
+  size_t length = U16(p + at);
+  if (length * 2 > block->size - at - 2)
+    return 0;
+  WString wide;
+  for (size_t i = 0; i < length; ++i)
+    wide.push_back(U16(p + at + 2 + i * 2));
+  std::string text = Utf8ToCp1252(Utf16ToUtf8(wide.c_str(), int(wide.size())));
+  size_t copied = std::min(text.size(), size_t(size - 1));
+  std::memcpy(buffer, text.data(), copied);
+  buffer[copied] = 0;
+  return int(copied);
+}
