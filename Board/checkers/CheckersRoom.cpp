@@ -273,22 +273,6 @@ Character *CheckersRoom::GetTalkingCharacter() {
   return shell->GetCharacter(gCheckersState->GetCurrentPlayer());
 }
 
-void CheckersRoom::QueueTurnStep(int ticks) {
-  if (vokScript *script = GetScript())
-    script->QueueState(1, ticks);
-}
-
-void CheckersRoom::RunChildScript(vokScript *script) {
-  vokScript *mine = GetScript();
-  if (!mine) {
-    delete script;
-    return;
-  }
-  mine->QueueState(1, -1);
-  mine->ClearTicks();
-  mine->SetScript(script);
-}
-
 // The options page: board type, skill, the fly, must jump and alternating colours.
 void CheckersRoom::AddSettingsPage(vokTab *, vokTab *, SettingsDialog *dialog, int32_t) {
   if (!dialog || !gCheckersState)

@@ -41,8 +41,6 @@ public:
   void SettingsDropListChanged(SettingsDialog *dialog, int32_t firstId, int32_t menuItem, int32_t dropListId) override;
   void SettingsRollover(vokEvent *event, vokText *helpText) override;
 
-  void QueueTurnStep(int ticks);
-  void RunChildScript(vokScript *script);
   // The last blob handed to SetSaveData was refused as damaged.
   bool RefusedLastSave() const { return refusedSave_; }
 

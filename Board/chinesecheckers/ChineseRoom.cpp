@@ -233,22 +233,6 @@ Character *ChineseRoom::GetTalkingCharacter() {
   return seat == -1 ? nullptr : shell->GetCharacter(seat);
 }
 
-void ChineseRoom::QueueTurnStep(int ticks) {
-  if (vokScript *script = GetScript())
-    script->QueueState(1, ticks);
-}
-
-void ChineseRoom::RunChildScript(vokScript *script) {
-  vokScript *mine = GetScript();
-  if (!mine) {
-    delete script;
-    return;
-  }
-  mine->QueueState(1, -1);
-  mine->ClearTicks();
-  mine->SetScript(script);
-}
-
 // The options page: the computer's skill and its help.
 void ChineseRoom::AddSettingsPage(vokTab *, vokTab *, SettingsDialog *dialog, int32_t) {
   if (!dialog || !gChineseState)

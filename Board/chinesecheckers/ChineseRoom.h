@@ -42,8 +42,6 @@ public:
   void SettingsRollover(vokEvent *event, vokText *helpText) override;
   void ApplyPlayersPage(vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
 
-  void QueueTurnStep(int ticks);
-  void RunChildScript(vokScript *script);
   bool RefusedLastSave() const { return refusedSave_; }
   int GetColourChoice(int seat) const { return colorChoice_[seat]; }
 

@@ -222,22 +222,6 @@ Character *RumRoom::GetTalkingCharacter() {
   return shell->GetCharacter(gRumState->record.talkingSeat);
 }
 
-void RumRoom::QueueTurnStep(int ticks) {
-  if (vokScript *script = GetScript())
-    script->QueueState(1, ticks);
-}
-
-void RumRoom::RunChildScript(vokScript *script) {
-  vokScript *mine = GetScript();
-  if (!mine) {
-    delete script;
-    return;
-  }
-  mine->QueueState(1, -1);
-  mine->ClearTicks();
-  mine->SetScript(script);
-}
-
 void RumRoom::SetTalkingSeat(int seat) {
   if (gRumState)
     gRumState->record.talkingSeat = seat;

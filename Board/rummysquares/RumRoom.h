@@ -35,8 +35,6 @@ public:
   bool RefusesSubstitutePlayer(const uint8_t *) override { return true; }
   Character *GetTalkingCharacter() override;
 
-  void QueueTurnStep(int ticks);
-  void RunChildScript(vokScript *script);
   void SetTalkingSeat(int seat);
   // The last blob handed to SetSaveData was refused as damaged.
   bool RefusedLastSave() const { return refusedSave_; }

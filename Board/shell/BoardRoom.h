@@ -9,4 +9,9 @@ public:
   ~BoardRoom() override = default;
 
   void FillGettingStarted(GettingStartedDialog *dialog) override;
+
+  // The room script's turn step (state 1) after this many ticks.
+  void QueueTurnStep(int ticks);
+  // A child script of the room script; the turn step follows when it ends.
+  void RunChildScript(vokScript *script);
 };
