@@ -1,12 +1,16 @@
 #include "ZANAPI/ZANUpdate/ZANUpdateCtrl.h"
 #include "ZANAPI/GUI/ChildLayoutInstruction.h"
 #include "ZANAPI/GUI/Window.h"
+#include "ZANAPI/ZANUpdate/ConfigProxyCtrl.h"
 #include "ZANAPI/ZANUpdate/DownloadCtrl.h"
 #include "ZANAPI/ZANUpdate/HelpFiles.h"
 #include "ZANAPI/ZANUpdate/MotdCtrl.h"
+#include "ZANAPI/ZANUpdate/OptionalPatchCtrl.h"
+#include "ZANAPI/ZANUpdate/PatchDetailsCtrl.h"
 #include "ZANAPI/ZANUpdate/SelectHostCtrl.h"
 #include "ZANAPI/ZANUpdate/UpdaterConfig.h"
 #include "ZANAPI/ZANUpdate/VersionCheckCtrl.h"
+#include "ZANAPI/ZANUpdate/WebLaunchCtrl.h"
 #include "ZANAPI/ZANUpdate/WelcomeCtrl.h"
 
 #include <algorithm>
@@ -39,15 +43,16 @@ void ZANUpdateCtrl::CreatePages() {
   UpdaterResources &skin = UpdaterConfig::Get().resources;
   for (ResourceCollection *c : {&skin.Language(), &skin.Custom(), &skin.BuiltIn()})
     c->LoadAll(true);
-  // Pages not built yet stay empty: showing their number hides every page.
   pages_[Welcome] = new WelcomeCtrl;
+  pages_[ConfigProxy] = new ConfigProxyCtrl;
   pages_[Motd] = new MotdCtrl;
   pages_[VersionCheck] = new VersionCheckCtrl;
+  pages_[OptionalPatch] = new OptionalPatchCtrl;
+  pages_[PatchDetails] = new PatchDetailsCtrl;
   pages_[SelectHost] = new SelectHostCtrl;
   pages_[Download] = new DownloadCtrl;
+  pages_[WebLaunch] = new WebLaunchCtrl;
   for (int k = 1; k <= kPageCount; ++k) {
-    if (!pages_[k])
-      continue;
     AddChildLayout(pages_[k].Get(), ChildLayoutInstruction::SameWidth | ChildLayoutInstruction::SameHeight, this, 0, 0,
                    0, 0);
     AddChild(pages_[k].Get());

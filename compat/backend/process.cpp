@@ -2,6 +2,7 @@
 #include "backend/kernel_object.h"
 #include "backend/paths.h"
 #include "win32/files.h"
+#include "win32/registry.h"
 
 #include <signal.h>
 #include <spawn.h>
@@ -137,6 +138,51 @@ bool Spawn(const std::string &program, const std::vector<std::string> &args, con
   return rc == 0;
 }
 
+// The default value of a key under HKEY_CLASSES_ROOT.
+std::string ClassDefault(const std::string &subKey) {
+  std::vector<WCHAR> name(subKey.begin(), subKey.end());
+  name.push_back(0);
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_CLASSES_ROOT, name.data(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+    return "";
+  WCHAR data[1024] = {};
+  DWORD size = sizeof data - sizeof(WCHAR), type = 0;
+  bool ok = RegQueryValueExW(key, nullptr, nullptr, &type, reinterpret_cast<BYTE *>(data), &size) == ERROR_SUCCESS &&
+            type == REG_SZ;
+  RegCloseKey(key);
+  std::string value;
+  for (DWORD i = 0; ok && i < size / sizeof(WCHAR) && data[i]; ++i)
+    value.push_back(static_cast<char>(data[i] < 0x100 ? data[i] : '?'));
+  return value;
+}
+
+// Opens an address with the open command registered for its scheme, else for ".html"
+// pages; the address takes the place of "%1" as one argument. -1 when none is registered.
+intptr_t OpenWithRegisteredBrowser(const std::string &address) {
+  std::string scheme = address.substr(0, address.find(':'));
+  std::string command = ClassDefault(scheme + "\\shell\\open\\command");
+  if (command.empty()) {
+    std::string pageClass = ClassDefault(".html");
+    if (!pageClass.empty())
+      command = ClassDefault(pageClass + "\\shell\\open\\command");
+  }
+  std::vector<std::string> words = compat::SplitCommandLine(command);
+  if (words.empty())
+    return -1;
+  bool placed = false;
+  for (size_t i = 1; i < words.size(); ++i)
+    if (words[i] == "%1")
+      words[i] = address, placed = true;
+  if (!placed)
+    words.push_back(address);
+  std::string host = HostProgram(words[0]);
+  pid_t pid;
+  if (host.empty() || access(host.c_str(), X_OK) != 0 || !Spawn(host, words, "", false, true, &pid))
+    return ERROR_FILE_NOT_FOUND;
+  (new Process(pid))->Publish(); // reaped when the program ends
+  return 42;
+}
+
 intptr_t DesktopOpen(const std::string &operation, const std::string &target) {
   if (!operation.empty() && operation != "open")
     return SE_ERR_NOASSOC;
@@ -144,6 +190,10 @@ intptr_t DesktopOpen(const std::string &operation, const std::string &target) {
   std::string what = address ? target : compat::HostPath(target.c_str());
   if (what.empty())
     return ERROR_FILE_NOT_FOUND;
+  if (address) {
+    if (intptr_t opened = OpenWithRegisteredBrowser(target); opened >= 0)
+      return opened;
+  }
   pid_t pid;
   if (!Spawn("xdg-open", {"xdg-open", what}, "", true, false, &pid))
     return SE_ERR_NOASSOC;

@@ -1,9 +1,7 @@
 // The updater's wizard in a window of the stand-in: page transitions and results, titles,
 // Escape, button widths, the texts of the download page, the progress bar, and one update
 // from the welcome page to the run of a downloaded update against loopback servers.
-#include "UpdaterTestUtil.h"
-#include "ZANAPI/GUI/MSWindow.h"
-#include "ZANAPI/GUI/MSWindowManager.h"
+#include "WizardTestUtil.h"
 #include "ZANAPI/GUI/RootContainer.h"
 #include "ZANAPI/GUI/TextListItem.h"
 #include "ZANAPI/Status.h"
@@ -32,70 +30,6 @@ using namespace zanapi_test;
 using ZANAPI::SmartPtr;
 
 namespace {
-std::vector<int32_t> exits;
-std::string lastTitle;
-void RecordExit(int32_t result) { exits.push_back(result); }
-void RecordTitle(const ZANAPI::GUIString &title) { lastTitle = title.ToStdString(); }
-
-class WizardTest : public UpdaterFixture {
-protected:
-  WizardTest() {
-    exits.clear();
-    lastTitle.clear();
-    compat::SetDesktop(compat::Desktop{1024, 768, 32});
-    manager = new ZANAPI::MSWindowManager;
-    window = new ZANAPI::MSWindow;
-    window->SetStyle(ZANAPI::Window::ClientSize);
-    window->Open(ZANAPI::Rect(0, 0, 460, 320));
-    UpdaterConfig &config = UpdaterConfig::Get();
-    config.productName = "game";
-    config.displayName = "The Game";
-    config.currentVersion = "1.0";
-  }
-  ~WizardTest() override {
-    if (wizard)
-      wizard->patchCore.KillAll();
-    wizard = nullptr;
-    window = nullptr;
-    manager = nullptr;
-    compat::ResetWindowing();
-    compat::SetDesktop(std::nullopt);
-  }
-  void Build() {
-    wizard = new ZANUpdateCtrl;
-    wizard->SetPosSize(0, 0, 460, 320);
-    wizard->exitCallback = &RecordExit;
-    wizard->SetTitleCallback(&RecordTitle);
-    window->AddComponent(wizard.Get());
-  }
-  void Pump() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
-    core.Pump(0, 0);
-    manager->ProcessEvents();
-  }
-  // Pumps until the condition holds; false after the time limit.
-  bool PumpUntil(const std::function<bool()> &done, int seconds = 20) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end)
-        return false;
-      Pump();
-      Sleep(5);
-    }
-    return true;
-  }
-  template <class Page> Page &PageOf(int number) { return *dynamic_cast<Page *>(wizard->GetPage(number)); }
-
-  ZANAPI::ZANAPICore core{false, true, false};
-  SmartPtr<ZANAPI::MSWindowManager> manager;
-  SmartPtr<ZANAPI::MSWindow> window;
-  SmartPtr<ZANUpdateCtrl> wizard;
-};
-
 TEST_F(WizardTest, StartsOnTheWelcomePageWithItsTitleAndText) {
   Build();
   EXPECT_EQ(wizard->GetCurrentPageNumber(), 1);
@@ -103,8 +37,8 @@ TEST_F(WizardTest, StartsOnTheWelcomePageWithItsTitleAndText) {
   auto &welcome = PageOf<WelcomeCtrl>(1);
   EXPECT_TRUE(welcome.IsVisible());
   EXPECT_FALSE(welcome.frame.help->IsVisible()) << "no help file was named";
-  EXPECT_FALSE(welcome.proxyButton->IsVisible()) << "there is no proxy page to show";
-  for (int page : {3, 4, 7, 8})
+  EXPECT_TRUE(welcome.proxyButton->IsVisible()) << "the proxy page exists";
+  for (int page = 2; page <= 9; ++page)
     EXPECT_FALSE(wizard->GetPage(page)->IsVisible());
   // The frame: Next 10 from the right and bottom, Back 10 left of it, the text right of the logo.
   EXPECT_EQ(welcome.frame.next->GetX() + welcome.frame.next->GetWidth(), 450);
@@ -143,6 +77,10 @@ TEST_F(WizardTest, TransitionsAndResultsFollowTheTable) {
       {9, true, [] {}, 0, -6},
       {9, false, [] {}, 7, 0},
       {7, true, [&] { config.selectedPatch = &web; }, 9, 0},
+      {5, true, [] {}, 7, 0},
+      {5, false, [] {}, 3, 0},
+      {6, true, [] {}, 7, 0},
+      {6, false, [] {}, 5, 0},
   };
   for (const Case &c : cases) {
     config.optionalUpdates = false;
@@ -172,12 +110,16 @@ TEST_F(WizardTest, TitlesFollowThePagesAndOutsideNumbersHideAll) {
                                                  {4, "LundarUpdate - Fetching Version Information"},
                                                  {7, "LundarUpdate - Select Download Location"},
                                                  {8, "LundarUpdate - Download Progress"},
+                                                 {2, "LundarUpdate - Proxy Configuration"},
+                                                 {5, "Optional Update Detected"},
+                                                 {6, "Update Details"},
+                                                 {9, "LundarUpdate - Web Site Location"},
                                                  {1, "LundarUpdate - The Game"},
                                                  {12, ""}};
   for (const auto &[page, title] : titles) {
     wizard->ShowPage(page);
     EXPECT_EQ(lastTitle, title) << page;
-    for (int k : {1, 3, 4, 7, 8})
+    for (int k = 1; k <= 9; ++k)
       EXPECT_EQ(wizard->GetPage(k)->IsVisible(), k == page) << page << " " << k;
   }
   EXPECT_EQ(wizard->previousPage, 1);
@@ -342,42 +284,11 @@ TEST(DownloadFileName, IsABareNameInThePatchFolder) {
 // Welcome, the five steps, the version page, the host list, the download over HTTP, and the
 // check and run of the update, which confirms the new version and so returns to page 3.
 TEST_F(WizardTest, AnUpdateRunsFromTheWelcomePageToTheConfirmedVersion) {
-  Nginx nginx;
-  ASSERT_TRUE(nginx.Running());
-  nginx.Serve("motd/sys/motd.txt", "1System news", 1000000000);
-  nginx.Serve("motd/game/motd.txt", "1Game news", 1000000000);
-  std::string update = "#!/bin/sh\nprintf '[VersionInfo]\\nCurrentVersion=2.0\\n' > \"$(dirname \"$0\")/version.ini\"\n";
-  nginx.Serve("files/update.exe", update, 1000000000);
-  WriteFile(C("reference.exe"), update);
-  DirectoryServer directory;
-  DBProxyServer proxy;
-  directory.Set(u"/LundarUp/Patch", DirAnswer{0, {ServiceAt(u"Patch Server", proxy.Address())}, false});
-  directory.Set(u"/game/Patch", DirAnswer{0, {ServiceAt(u"Patch Server", proxy.Address())}, false});
-  proxy.Set("LundarUp", "1.0.0.0", VersionAnswer{});
-  VersionAnswer outOfDate;
-  outOfDate.status = ZANAPI::WS_DBProxyServ_OutOfDate;
-  outOfDate.text1 = "2.0";
-  for (const char *host : {"first", "mirror"}) {
-    PatchRecord record;
-    record.text1 = std::string("Game 2.0 from ") + host;
-    record.text2 = nginx.Url("/files/update.exe");
-    record.checksum = ComputeFileCRC("C:\\reference.exe", nullptr, kCRCInitialValue);
-    record.size = GetSizeOfFile("C:\\reference.exe");
-    record.text3 = host;
-    outOfDate.records.push_back(record);
-  }
-  proxy.Set("game", "1.0", outOfDate);
-  std::filesystem::create_directories(C("PatchFiles"));
-  WriteFile(C("PatchFiles/PatchSettings.cfg"), "[PatchList]\nDefaultHost=MIRROR\n");
-
+  UpdateWorld world;
+  ASSERT_TRUE(world.nginx.Running());
+  ASSERT_TRUE(world.Configure(C("")));
+  const std::string &update = world.update;
   UpdaterConfig &config = UpdaterConfig::Get();
-  config.updaterVersion = "1.0.0.0";
-  std::string arguments = "ProductName game DisplayName \"The Game\" CurrentVersion 1.0 DirectoryServer 127.0.0.1:" +
-                          std::to_string(directory.Port()) + " DocumentHost " + nginx.HostPort() +
-                          " PatchFolder C:\\PatchFiles\\ MonitorPatch PatchSucceededValue 0"
-                          " ValidateVersionFile C:\\PatchFiles\\version.ini";
-  ConfigReader reader;
-  ASSERT_TRUE(reader.ReadConfiguration(ZANAPI::GUIString(("LundarUp " + arguments).c_str()))) << reader.GetError().ToStdString();
   Build();
 
   PageOf<WelcomeCtrl>(1).NextPressed();

@@ -3,15 +3,21 @@
 // a configuration naming them and a product one version behind with an HTTP and an FTP host,
 // then LundarUp from its own folder on that drive. With --self-update the updater is one
 // version behind too: it downloads its own update, hands it to the restarter and comes back
-// as the new version. The servers stop when the last updater has ended.
-//   lundarup_demo [--self-update] [LUNDARUP] [-- more LundarUp parameters]
+// as the new version. With --optional the update is optional, with a description to read,
+// and a third host offers it only on its web site, opened in a stand-in browser registered
+// on the drive that prints the address it got. A tinyproxy on loopback is there to be set on
+// the proxy page; its log's requests are printed at the end. The servers stop when the last
+// updater has ended.
+//   lundarup_demo [--self-update] [--optional] [LUNDARUP] [-- more LundarUp parameters]
 #include "ZANAPI/Status.h"
 #include "ZANAPI/ZANUpdate/FileCRC.h"
 #include "tests/ZANAPI/servers/FtpServers.h"
 #include "tests/ZANAPI/servers/Nginx.h"
 #include "tests/ZANAPI/servers/OnlineServers.h"
+#include "tests/ZANAPI/servers/Tinyproxy.h"
 #include "win32/files.h"
 #include "win32/psapi.h"
+#include "win32/registry.h"
 #include "win32/version.h"
 
 #include <csignal>
@@ -156,12 +162,49 @@ void StopUpdaters() {
       kill(pid_t(ids[i]), SIGTERM);
   }
 }
+
+// The default value of a key under HKEY_CLASSES_ROOT.
+void SetClassDefault(const std::string &key, const std::string &value) {
+  std::vector<WCHAR> name(key.begin(), key.end()), text(value.begin(), value.end());
+  name.push_back(0);
+  text.push_back(0);
+  HKEY handle = nullptr;
+  if (RegCreateKeyExW(HKEY_CLASSES_ROOT, name.data(), 0, nullptr, 0, KEY_WRITE, nullptr, &handle, nullptr) != ERROR_SUCCESS)
+    return;
+  RegSetValueExW(handle, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE *>(text.data()),
+                 static_cast<DWORD>(text.size() * sizeof(WCHAR)));
+  RegCloseKey(handle);
+}
+
+// A browser for web pages that only says which address it was given, and keeps it.
+void RegisterStandInBrowser(const fs::path &drive) {
+  Write(drive / "Browser" / "browser",
+        "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$(dirname \"$0\")/opened.txt\"\n"
+        "echo \"browser stand-in opened: $1 ($# argument(s))\"\n");
+  fs::permissions(drive / "Browser" / "browser", fs::perms::owner_all);
+  SetClassDefault(".html", "demopage");
+  SetClassDefault("demopage\\shell\\open\\command", "\"C:\\Browser\\browser\" \"%1\"");
+}
+
+// The requests that went through the proxy, as its log names them.
+void PrintProxied(const Tinyproxy &tinyproxy) {
+  std::string log = tinyproxy.Log();
+  size_t count = 0;
+  for (size_t at = log.find("Request ("); at != std::string::npos; at = log.find("Request (", at + 1)) {
+    size_t get = log.find("): ", at), end = log.find('\n', at);
+    if (get != std::string::npos && get < end) {
+      std::printf("through the proxy: %s\n", log.substr(get + 3, end - get - 3).c_str());
+      ++count;
+    }
+  }
+  std::printf("requests through the proxy: %zu\n", count);
+}
 } // namespace
 
 int main(int argc, char **argv) {
   fs::path self = fs::canonical("/proc/self/exe");
   std::string program = (self.parent_path() / "ZANUpdate/LundarUp").string();
-  bool selfUpdate = false;
+  bool selfUpdate = false, optional = false;
   std::string extra;
   for (int i = 1; i < argc; ++i) {
     std::string argument = argv[i];
@@ -172,12 +215,15 @@ int main(int argc, char **argv) {
     }
     if (argument == "--self-update")
       selfUpdate = true;
+    else if (argument == "--optional")
+      optional = true;
     else
       program = argument;
   }
 
   Nginx nginx;
   Vsftpd ftp;
+  Tinyproxy tinyproxy;
   if (!nginx.Running() || !ftp.Running()) {
     std::fprintf(stderr, "%s did not start\n", nginx.Running() ? "vsftpd" : "nginx");
     return 1;
@@ -195,6 +241,12 @@ int main(int argc, char **argv) {
   nginx.Serve("banners/http.bmp", Banner(40, 160, 60), 1000000000);
   nginx.Serve("banners/ftp.bmp", Banner(200, 120, 20), 1000000000);
   ftp.Serve("TheGame20.exe", kUpdate);
+  nginx.Serve("files/TheGame20.txt",
+              "The Game 2.0\r\n\r\nThis optional update brings:\r\n- two new boards,\r\n"
+              "- faster computer opponents,\r\n- a larger font for the score sheet.\r\n\r\n"
+              "Your saved games stay as they are.\r\n",
+              1000000000);
+  nginx.Serve("site/index.html", "<html><body>The Game 2.0: download it here.</body></html>\n", 1000000000);
   const std::string ftpAddress = "ftp://anonymous:demo@" + ftp.HostPort() + "/";
 
   DirectoryServer directory;
@@ -231,6 +283,15 @@ int main(int argc, char **argv) {
                                      nginx.Url("/banners/http.bmp")));
   outOfDate.records.push_back(
       Record("The Game 2.0", "FTP mirror", ftpAddress + "TheGame20.exe", kUpdate, nginx.Url("/banners/ftp.bmp")));
+  if (optional) {
+    outOfDate.status = ZANAPI::WS_DBProxyServ_ValidNotLatest;
+    outOfDate.text2 = nginx.Url("/files/TheGame20.txt");
+    PatchRecord web = Record("The Game 2.0", "Web site only", "", kUpdate, nginx.Url("/banners/http.bmp"));
+    web.text4 = nginx.Url("/site/index.html");
+    web.flag = true;
+    outOfDate.records.push_back(web);
+    Write(drive / "Updates" / "PatchSettings.cfg", "[PatchList]\nDefaultHost=Web site only\n");
+  }
   proxy.Set("game", "1.0", outOfDate);
 
   std::string config = "[LundarUp]\nProductName game\nDisplayName \"The Game\"\nCurrentVersion 1.0\n"
@@ -238,9 +299,15 @@ int main(int argc, char **argv) {
                        nginx.HostPort() + "\nDNSTestHost localhost\nPatchFolder C:\\Updates\\\n"
                        "MonitorPatch PatchSucceededValue 0\nValidateVersionFile C:\\Updates\\version.ini\n";
   Write(drive / "LundarUp.cfg", config);
-  std::printf("demo C: drive %s%s\n", drive.c_str(), selfUpdate ? " (the updater updates itself first)" : "");
+  std::printf("demo C: drive %s%s%s\n", drive.c_str(), selfUpdate ? " (the updater updates itself first)" : "",
+              optional ? " (an optional update, and a host with only a web site)" : "");
+  if (tinyproxy.Running())
+    std::printf("proxy %s (for the proxy page: Host 127.0.0.1, Port %u)\n", tinyproxy.HostPort().c_str(),
+                unsigned(tinyproxy.Port()));
   std::fflush(stdout);
   compat::SetDriveTable({{'C', drive.string(), DRIVE_FIXED}, {'Z', "/", DRIVE_FIXED}});
+  compat::ReloadRegistry();
+  RegisterStandInBrowser(drive);
   // Without SA_RESTART, so the wait below returns to see the request.
   struct sigaction stop {};
   stop.sa_handler = &RequestStop;
@@ -274,6 +341,8 @@ int main(int argc, char **argv) {
     if (request.product == kUpdaterName)
       versions += " " + request.version;
   std::printf("updater versions checked:%s\n", versions.c_str());
+  if (tinyproxy.Running())
+    PrintProxied(tinyproxy);
   std::error_code ignored;
   fs::remove_all(drive, ignored);
   return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
