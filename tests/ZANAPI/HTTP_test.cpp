@@ -260,6 +260,7 @@ TEST_F(HTTPTest, A206FromAnotherOffsetStartsTheDownloadOver) {
 }
 
 TEST_F(HTTPTest, RequestLinesDirectAndThroughTheProxy) {
+  InFreshFolder folder;
   ScriptedWeb web({"HTTP/1.1 200 OK\r\n\r\n", "HTTP/1.1 200 OK\r\n\r\n"});
   SmartPtr<HTTPGetOp> direct = new HTTPGetOp("http://" + web.HostPort());
   EXPECT_EQ(direct->GetPath(), "/");

@@ -76,9 +76,22 @@ public:
   }
   ~TempDir() { std::filesystem::remove_all(path_); }
   std::string File(const std::string &name) const { return (path_ / name).string(); }
+  const std::filesystem::path &Path() const { return path_; }
 
 private:
   std::filesystem::path path_;
+};
+
+// The current folder is a fresh one while this lives: files the library keeps in the current
+// folder (the proxy setting) are then this test's own, not shared with tests run beside it.
+class InFreshFolder {
+public:
+  InFreshFolder() : before_(std::filesystem::current_path()) { std::filesystem::current_path(dir_.Path()); }
+  ~InFreshFolder() { std::filesystem::current_path(before_); }
+
+private:
+  TempDir dir_;
+  std::filesystem::path before_;
 };
 
 inline void WriteFile(const std::string &path, const std::string &bytes) {

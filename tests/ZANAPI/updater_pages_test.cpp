@@ -48,6 +48,8 @@ protected:
   }
   ~PagesTest() override { ZANAPI::HTTPGetOp::SetProxy(""); }
 
+  InFreshFolder folder_;
+
   std::string InfoText(int id) { return UpdaterConfig::Get().resources.GetInfoText(id).ToStdString(); }
   PatchDetailsCtrl &Details() { return PageOf<PatchDetailsCtrl>(ZANUpdateCtrl::PatchDetails); }
   // Page 6 opened from page 5 for the address.
