@@ -1,5 +1,6 @@
 #include "platform/FrameBuffer.h"
 #include "platform/Bitmap.h"
+#include "platform/vectorclones.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,7 +11,7 @@ inline uint32_t Channel(uint32_t pixel, int shift) { return (pixel >> shift) & 0
 
 // The fill of backgrounds and solid rectangles: built for the wider vector unit too, whose
 // stores are twice as wide, chosen at load time.
-__attribute__((target_clones("avx2", "default"))) void FillPixels(uint32_t *p, int count, uint32_t pixel) {
+VOK_VECTOR_CLONES void FillPixels(uint32_t *p, int count, uint32_t pixel) {
   std::fill(p, p + count, pixel);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/tex.h"
 #include "common/LittleEndian.h"
 #include "platform/sysfuncs.h"
+#include "platform/vectorclones.h"
 
 #include <algorithm>
 #include <array>
@@ -162,7 +163,7 @@ inline void MixInto(uint8_t *dest, uint32_t source, uint32_t w) { Store(dest, Mi
 // The same sum byte by byte over whole chunks, each byte at its own weight, so that the loop
 // vectorises; a weight of 0 (the fourth byte of each pixel) keeps the destination's byte.
 // Built twice, the wider version chosen at load time where the processor has it.
-__attribute__((target_clones("avx2", "default"))) void MixBytes(uint8_t *dest, const uint8_t *source, const uint8_t *w, int bytes) {
+VOK_VECTOR_CLONES void MixBytes(uint8_t *dest, const uint8_t *source, const uint8_t *w, int bytes) {
   for (int k = 0; k < bytes; ++k)
     dest[k] = uint8_t(uint16_t(dest[k] * uint16_t(256 - w[k]) + source[k] * uint16_t(w[k]) + 255) >> 8);
 }
@@ -173,7 +174,6 @@ const int kChunk = 64;
 // under `dest`) when a scale of 2 draws one source row twice. Each is built twice, the
 // wider version chosen at load time where the processor has it; the loops vectorise,
 // gathers included.
-#define VOK_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 
 // The opaque palette run, the commonest packet.
 VOK_VECTOR_CLONES void StorePalettePixels(uint32_t *__restrict dest, const uint8_t *__restrict index, int m,
