@@ -3,7 +3,7 @@
 #include "checkers/CheckersDisplayScript.h"
 #include "checkers/CheckersFlyScript.h"
 #include "checkers/CheckersObjects.h"
-#include "checkers/CheckersPerspective.h"
+#include "checkers/CheckersSlantedBoard.h"
 #include "checkers/CheckersPieceDisplay.h"
 #include "checkers/CheckersPlayerDisplay.h"
 #include "checkers/CheckersRoom.h"
@@ -69,7 +69,7 @@ int CheckersDisplay::GetBoardType() {
 
 int CheckersDisplay::GetPieceView(int cell, CheckersPoint square) {
   if (GetBoardType() == 2)
-    return checkers_perspective::PieceView(square);
+    return checkers_slanted::PieceView(square);
   if (GetBoardType() != 1)
     return 3401001;
   switch (cell) {
@@ -89,7 +89,7 @@ int CheckersDisplay::GetPieceView(int cell, CheckersPoint square) {
 // A man faces its player's forward direction, a king the way it last moved.
 int CheckersDisplay::GetPieceCel(int cell, CheckersPoint square) {
   if (GetBoardType() == 2)
-    return checkers_perspective::PieceCel(cell, square);
+    return checkers_slanted::PieceCel(cell, square);
   if (GetBoardType() == 1) {
     CheckersState *state = gCheckersState;
     int facing = -1;
@@ -153,24 +153,24 @@ int CheckersDisplay::GetSquareX(CheckersPoint p) { return CheckersState::IsPoint
 int CheckersDisplay::GetSquareY(CheckersPoint p) { return CheckersState::IsPointOnBoard(p) ? kRows[p.y] - 1 : 0; }
 
 int CheckersDisplay::GetSquareCentreX(CheckersPoint p) {
-  return GetBoardType() == 2 ? checkers_perspective::CentreX(p) : GetSquareX(p) + kSquareSize / 2;
+  return GetBoardType() == 2 ? checkers_slanted::CentreX(p) : GetSquareX(p) + kSquareSize / 2;
 }
 
 int CheckersDisplay::GetSquareCentreY(CheckersPoint p) {
-  return GetBoardType() == 2 ? checkers_perspective::CentreY(p) : GetSquareY(p) + kSquareSize / 2;
+  return GetBoardType() == 2 ? checkers_slanted::CentreY(p) : GetSquareY(p) + kSquareSize / 2;
 }
 
 int CheckersDisplay::GetPieceX(CheckersPoint square, int cell) {
-  return GetBoardType() == 2 ? checkers_perspective::PieceX(square, cell) : GetSquareX(square) + GetFrogOffsetX();
+  return GetBoardType() == 2 ? checkers_slanted::PieceX(square, cell) : GetSquareX(square) + GetFrogOffsetX();
 }
 
 int CheckersDisplay::GetPieceY(CheckersPoint square, int cell) {
-  return GetBoardType() == 2 ? checkers_perspective::PieceY(square, cell) : GetSquareY(square) + GetFrogOffsetY();
+  return GetBoardType() == 2 ? checkers_slanted::PieceY(square, cell) : GetSquareY(square) + GetFrogOffsetY();
 }
 
 CheckersPoint CheckersDisplay::ScreenToSquare(int x, int y) {
   if (GetBoardType() == 2)
-    return checkers_perspective::FindSquare(x, y);
+    return checkers_slanted::FindSquare(x, y);
   for (int8_t sy = 0; sy < 8; ++sy)
     for (int8_t sx = 0; sx < 8; ++sx) {
       if ((sx + sy) % 2 == 0)
@@ -284,7 +284,7 @@ void CheckersDisplay::PlaceMarker(vokView *marker, CheckersPoint square, bool up
   } else if (GetBoardType() == 2) {
     // Each cel of the perspective marker frames its own square in its place.
     marker->SetView(kPerspectiveMarker);
-    marker->SetCel(checkers_perspective::MarkerCel(square));
+    marker->SetCel(checkers_slanted::MarkerCel(square));
     marker->SetPriority(kMarkerPriority);
     marker->SetPosition(0, 0);
   } else {
@@ -352,7 +352,7 @@ void CheckersDisplay::HandleEvent(vokEvent *event) {
       if (GetBoardType() == 2) {
         // The piece shrinks and grows with the depth of the square nearest to its middle.
         const int cell = state->GetBoardPiece(dragged_->square);
-        const CheckersPoint near = checkers_perspective::FindNearestSquare(
+        const CheckersPoint near = checkers_slanted::FindNearestSquare(
             dragged_->GetLeft() + dragged_->GetWidth() / 2, dragged_->GetTop() + dragged_->GetHeight() / 2);
         if (near != kNoSquare) {
           dragged_->SetView(GetPieceView(cell, near));

@@ -5,7 +5,7 @@
 #include "checkersroom.h"
 #include "checkers/CheckersDisplay.h"
 #include "checkers/CheckersObjects.h"
-#include "checkers/CheckersPerspective.h"
+#include "checkers/CheckersSlantedBoard.h"
 #include "checkers/CheckersPieceDisplay.h"
 #include "checkers/CheckersRoom.h"
 #include "checkers/CheckersStandingsDialog.h"
@@ -243,7 +243,7 @@ TEST_F(CheckersInGamehall, PassEndsAMultipleJumpOnlyWhileJumpsAreNotCompulsory) 
   }
 }
 
-TEST(CheckersPerspective, SquaresAgreeWithShapelyOffTheirEdgesAndNeverOverlap) {
+TEST(CheckersSlantedBoard, SquaresAgreeWithShapelyOffTheirEdgesAndNeverOverlap) {
   const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "checkers-perspective";
   std::filesystem::create_directories(dir);
   {
@@ -251,7 +251,7 @@ TEST(CheckersPerspective, SquaresAgreeWithShapelyOffTheirEdgesAndNeverOverlap) {
     int32_t c[8];
     for (int8_t y = 0; y < 8; ++y)
       for (int8_t x = 0; x < 8; ++x)
-        if (checkers_perspective::GetCorners({x, y}, c)) {
+        if (checkers_slanted::GetCorners({x, y}, c)) {
           squares << int(x) << ' ' << int(y);
           for (int32_t v : c)
             squares << ' ' << v;
@@ -259,17 +259,17 @@ TEST(CheckersPerspective, SquaresAgreeWithShapelyOffTheirEdgesAndNeverOverlap) {
         }
     for (int py = 150; py < 400; py += 2)
       for (int px = 0; px < 640; px += 3) {
-        const CheckersPoint p = checkers_perspective::FindSquare(px, py);
+        const CheckersPoint p = checkers_slanted::FindSquare(px, py);
         points << px << ' ' << py << ' ' << int(p.x) << ' ' << int(p.y) << '\n';
       }
   }
-  const std::string command = "/usr/bin/python3 " VOK_SOURCE_DIR "/tests/Board/checkers/room/perspective_check.py " +
+  const std::string command = "/usr/bin/python3 " VOK_SOURCE_DIR "/tests/Board/checkers/room/slanted_board_check.py " +
                               (dir / "squares.txt").string() + " " + (dir / "points.txt").string();
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
   // Light squares and points off the board find nothing.
-  EXPECT_EQ(checkers_perspective::FindSquare(10, 10), kNoSquare);
-  EXPECT_EQ(checkers_perspective::FindSquare(140, 174), kNoSquare); // light square (0, 0)
-  EXPECT_EQ(checkers_perspective::FindNearestSquare(0, 479), (CheckersPoint{0, 7}));
+  EXPECT_EQ(checkers_slanted::FindSquare(10, 10), kNoSquare);
+  EXPECT_EQ(checkers_slanted::FindSquare(140, 174), kNoSquare); // light square (0, 0)
+  EXPECT_EQ(checkers_slanted::FindNearestSquare(0, 479), (CheckersPoint{0, 7}));
   std::filesystem::remove_all(dir);
 }
 
@@ -289,9 +289,9 @@ TEST_F(CheckersInGamehall, PerspectivePiecesSitOnTheirSquaresAndGrowTowardTheFro
         piece->SetPiece(0, {x, y}, cell);
         // The middle of the piece's base stands on its own square.
         const int cx = piece->GetLeft() + piece->GetWidth() / 2, base = piece->GetTop() + piece->GetHeight() - 3;
-        EXPECT_EQ(checkers_perspective::FindSquare(cx, base), (CheckersPoint{x, y}))
+        EXPECT_EQ(checkers_slanted::FindSquare(cx, base), (CheckersPoint{x, y}))
             << "cell " << cell << " on " << int(x) << "," << int(y);
-        EXPECT_LE(std::abs(cx - checkers_perspective::CentreX({x, y})), 2);
+        EXPECT_LE(std::abs(cx - checkers_slanted::CentreX({x, y})), 2);
         if (x == 0 || x == 1) {
           EXPECT_GE(piece->GetWidth(), lastWidth[kind]) << "a row nearer the front is no smaller";
           lastWidth[kind] = piece->GetWidth();

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace checkers_perspective {
+namespace checkers_slanted {
 // The corners of dark square p in order top-left, top-right, bottom-right,
 // bottom-left as x, y pairs; false for a light square or one off the board.
 bool GetCorners(CheckersPoint p, int32_t corners[8]);
@@ -25,4 +25,4 @@ int PieceCel(int cell, CheckersPoint p); // kind + ((7 - y) / 2) * 4
 int PieceX(CheckersPoint p, int cell);   // the origin of the picture
 int PieceY(CheckersPoint p, int cell);
 int MarkerCel(CheckersPoint p); // y * 4 + x / 2 of the marker view
-} // namespace checkers_perspective
+} // namespace checkers_slanted

@@ -1,7 +1,7 @@
-#include "checkers/CheckersPerspective.h"
+#include "checkers/CheckersSlantedBoard.h"
 #include "shell/util.h"
 
-namespace checkers_perspective {
+namespace checkers_slanted {
 namespace {
 // Top and bottom line of each row.
 constexpr int16_t kRows[8][2] = {{165, 183}, {184, 204}, {205, 226}, {228, 252},
@@ -106,4 +106,4 @@ int PieceCel(int cell, CheckersPoint p) { return KindIndex(cell) + ((7 - p.y) / 
 int PieceX(CheckersPoint p, int cell) { return IsDark(p) ? kPieceOrigins[KindIndex(cell)][Index(p)][0] : 0; }
 int PieceY(CheckersPoint p, int cell) { return IsDark(p) ? kPieceOrigins[KindIndex(cell)][Index(p)][1] : 0; }
 int MarkerCel(CheckersPoint p) { return IsDark(p) ? Index(p) : 0; }
-} // namespace checkers_perspective
+} // namespace checkers_slanted
