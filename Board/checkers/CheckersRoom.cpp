@@ -1,4 +1,5 @@
 #include "checkers/CheckersRoom.h"
+#include "common/FormatConversions.h"
 #include "checkers/CheckersDisplay.h"
 #include "checkers/CheckersGame.h"
 #include "checkers/CheckersObjects.h"
@@ -46,26 +47,10 @@ const char *Text(const char *key) {
 
 bool AskYesNo(const char *text) { return ShowMessageBox(text, Text("SID_CHECKERS_CHECKERS"), MB_YESNO) == IDYES; }
 
-// A table's format is used only when it holds exactly one %s and no other conversion.
-bool HasOneStringConversion(const char *format) {
-  int strings = 0;
-  for (const char *p = format; *p; ++p) {
-    if (*p != '%')
-      continue;
-    if (p[1] == '%') {
-      ++p;
-      continue;
-    }
-    if (p[1] != 's')
-      return false;
-    ++strings;
-  }
-  return strings == 1;
-}
 } // namespace
 
 std::string FormatCheckersName(const char *format, const char *name) {
-  if (!format || !HasOneStringConversion(format))
+  if (!FormatHasConversions(format, "s"))
     return name ? name : "";
   char text[512];
   std::snprintf(text, sizeof text, format, name ? name : "");

@@ -1,4 +1,5 @@
 #include "dominoes/DominoesTexts.h"
+#include "common/FormatConversions.h"
 #include "shell/Shell.h"
 
 #include <cstdio>
@@ -10,24 +11,7 @@ const char *Text(const char *key) {
   return shell ? shell->GetString(key) : key;
 }
 
-bool HasConversions(const char *format, const char *expected) {
-  if (!format)
-    return false;
-  const char *want = expected;
-  for (const char *p = format; *p; ++p) {
-    if (*p != '%')
-      continue;
-    if (p[1] == '%') {
-      ++p;
-      continue;
-    }
-    if (!*want || p[1] != *want)
-      return false;
-    ++want;
-    ++p;
-  }
-  return *want == 0;
-}
+bool HasConversions(const char *format, const char *expected) { return FormatHasConversions(format, expected); }
 
 std::string FormatName(const char *key, const char *name) {
   const char *format = Text(key);
