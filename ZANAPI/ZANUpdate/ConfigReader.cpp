@@ -9,6 +9,7 @@
 #include "ZANAPI/ZANUpdate/UpdaterLog.h"
 #include "ZANAPI/ZANUpdate/UpdaterUtils.h"
 #include "win32/files.h"
+#include "win32/files.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -288,10 +289,10 @@ void ConfigReader::ReadResourceKeys(GUIString &text) {
   UpdaterResources &skin = UpdaterConfig::Get().resources;
   std::string custom = Narrow(ExtractParameter(text, "CustomResourceFile", ""));
   if (!custom.empty() && CheckResourceFile(custom))
-    skin.Custom().Open(GUIString(custom));
+    skin.Custom().Open(GUIString(compat::HostPath(custom.c_str())));
   std::string language = Narrow(ExtractParameter(text, "LanguageResourceFile", ""));
   if (!language.empty() && CheckResourceFile(language))
-    skin.Language().Open(GUIString(language));
+    skin.Language().Open(GUIString(compat::HostPath(language.c_str())));
   std::string known = Narrow(ExtractParameter(text, "KnownResourceDlls", ""));
   if (!known.empty()) {
     size_t comma = known.find(',');

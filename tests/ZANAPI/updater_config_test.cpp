@@ -2,6 +2,8 @@
 // settings file.
 #include "UpdaterTestUtil.h"
 #include "ZANAPI/CryptoSettings.h"
+#include "ZANAPI/GUI/ResourceCollectionWriter.h"
+#include "ZANAPI/GUI/Window.h"
 #include "ZANAPI/NetSettings.h"
 #include "ZANAPI/ZANUpdate/ConfigReader.h"
 
@@ -155,6 +157,20 @@ TEST_F(ConfigTest, FileErrors) {
   EXPECT_FALSE(Read("UpdateVersion 2.0 " + Complete()));
   EXPECT_EQ(error, "");
   EXPECT_EQ(config.updateVersion, "2.0");
+}
+
+TEST_F(ConfigTest, SkinFilesOpenByTheirWindowsPaths) {
+  for (const char *name : {"custom.wrs", "language.wrs"}) {
+    ZANAPI::ResourceCollectionWriter w;
+    ASSERT_TRUE(w.OpenNew(GUIString(C(name))));
+    w.SetEntryId(w.AddEntry(ZANAPI::ResourceEntry::StringType, GUIString("S1401"), GUIString(name), nullptr), 1401);
+    ASSERT_TRUE(w.Save());
+  }
+  ASSERT_TRUE(Read("CustomResourceFile C:\\custom.wrs LanguageResourceFile C:\\language.wrs ProductName P " +
+                   Complete())) << error;
+  EXPECT_FALSE(UpdaterResources::IsEmpty(config.resources.Custom()));
+  EXPECT_FALSE(UpdaterResources::IsEmpty(config.resources.Language()));
+  EXPECT_EQ(config.resources.GetString(1401).ToStdString(), "language.wrs");
 }
 
 TEST_F(ConfigTest, NestedFilesStopAtTheirLimit) {
