@@ -206,3 +206,28 @@ TEST_F(GettingStartedTest, TheLegendPagesThroughItsPicturesAndClosesWithoutAny) 
   EXPECT_TRUE(legend.GetButton(LegendDialog::kPrevious)->IsEnabled());
   legend.ButtonPressed(LegendDialog::kDone);
 }
+
+// Every game's own paragraphs fit the lines it gives them: a longer text would be cut.
+TEST(GettingStartedTexts, EveryGamesParagraphsFitTheirLines) {
+  GamehallSandbox program;
+  program.WriteSetting("SkipMovie", "1");
+  program.Start();
+  program.SignInMainPlayer("Me");
+  const GameRecord *games = GetGameRegistry();
+  for (int g = 0; g < kRegisteredGames; ++g) {
+    if (!games[g].descriptor)
+      continue;
+    program.shell()->NewRoom(games[g].gameId);
+    program.RunFrames(2);
+    Room *room = program.shell()->GetCurrentGameRoom();
+    ASSERT_NE(room, nullptr) << games[g].gameId;
+    if (!gGettingStartedDialog)
+      room->OpenGettingStarted(true, true);
+    ASSERT_NE(gGettingStartedDialog, nullptr) << games[g].gameId;
+    for (int i = 0; const vokText *text = gGettingStartedDialog->GetText(i); ++i)
+      EXPECT_LE(text->CountLines() * 16, text->GetHeight()) << "game " << games[g].gameId << ", paragraph " << i;
+    room->CloseGettingStarted();
+    program.shell()->NewRoom(kMainScreen);
+    program.RunFrames(2);
+  }
+}
