@@ -4,7 +4,7 @@
 #include "checkers/CheckersFlyScript.h"
 #include "checkers/CheckersObjects.h"
 #include "checkers/CheckersSlantedBoard.h"
-#include "checkers/CheckersPieceDisplay.h"
+#include "checkers/CheckersManDisplay.h"
 #include "checkers/CheckersPlayerDisplay.h"
 #include "checkers/CheckersRoom.h"
 #include "checkers/CheckersStandingsDialog.h"

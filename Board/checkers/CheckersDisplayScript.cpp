@@ -1,7 +1,7 @@
 #include "checkers/CheckersDisplayScript.h"
 #include "checkers/CheckersDisplay.h"
 #include "checkers/CheckersObjects.h"
-#include "checkers/CheckersPieceDisplay.h"
+#include "checkers/CheckersManDisplay.h"
 #include "checkers/CheckersRoom.h"
 #include "checkers/rules/CheckersState.h"
 #include "shell/Shell.h"

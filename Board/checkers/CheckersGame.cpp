@@ -1,6 +1,6 @@
 #include "checkers/CheckersGame.h"
 #include "checkers/CheckersDisplay.h"
-#include "checkers/CheckersMovePieceScript.h"
+#include "checkers/CheckersMoveScript.h"
 #include "checkers/CheckersObjects.h"
 #include "checkers/CheckersRoom.h"
 #include "checkers/rules/CheckersAI.h"

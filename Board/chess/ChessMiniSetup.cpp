@@ -3,7 +3,7 @@
 #include "chess/ChessGame.h"
 #include "chess/ChessRecord.h"
 #include "chess/ChessRoom.h"
-#include "chess/ChessSetupPiece.h"
+#include "chess/ChessSetupFigure.h"
 #include "platform/hostcalls.h"
 #include "platform/sysfuncs.h"
 #include "voklib/vokplane.h"

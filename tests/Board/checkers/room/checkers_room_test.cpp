@@ -6,7 +6,7 @@
 #include "checkers/CheckersDisplay.h"
 #include "checkers/CheckersObjects.h"
 #include "checkers/CheckersSlantedBoard.h"
-#include "checkers/CheckersPieceDisplay.h"
+#include "checkers/CheckersManDisplay.h"
 #include "checkers/CheckersRoom.h"
 #include "checkers/CheckersStandingsDialog.h"
 #include "checkers/CheckersTexts.h"

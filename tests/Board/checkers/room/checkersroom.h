@@ -3,7 +3,7 @@
 #pragma once
 #include "checkers/CheckersDisplay.h"
 #include "checkers/CheckersObjects.h"
-#include "checkers/CheckersPieceDisplay.h"
+#include "checkers/CheckersManDisplay.h"
 #include "checkers/CheckersRoom.h"
 #include "checkers/CheckersStandingsDialog.h"
 #include "checkers/rules/CheckersSettings.h"

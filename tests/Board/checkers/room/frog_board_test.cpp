@@ -5,7 +5,7 @@
 #include "checkers/CheckersDisplayScript.h"
 #include "checkers/CheckersFlyScript.h"
 #include "checkers/CheckersGame.h"
-#include "checkers/CheckersMovePieceScript.h"
+#include "checkers/CheckersMoveScript.h"
 #include "platform/globals.h"
 #include "voklib/vokactor.h"
 #include "voklib/vokscript.h"

@@ -22,7 +22,7 @@
 #include "chess/ChessRoom.h"
 #include "chess/ChessMiniSetup.h"
 #include "chess/ChessRoomInterface.h"
-#include "chess/ChessSetupPiece.h"
+#include "chess/ChessSetupFigure.h"
 #include "chess/ChessRoomScript.h"
 #include "chess/ChessSettings.h"
 #include "platform/VApplication.h"

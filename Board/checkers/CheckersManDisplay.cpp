@@ -1,4 +1,4 @@
-#include "checkers/CheckersPieceDisplay.h"
+#include "checkers/CheckersManDisplay.h"
 #include "checkers/CheckersDisplay.h"
 
 CheckersPieceDisplay::CheckersPieceDisplay() {

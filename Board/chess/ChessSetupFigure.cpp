@@ -1,4 +1,4 @@
-#include "chess/ChessSetupPiece.h"
+#include "chess/ChessSetupFigure.h"
 #include "chess/ChessMiniSetup.h"
 #include "voklib/vokevent.h"
 
