@@ -7,7 +7,7 @@
 #include "shell/KelvoDialogKVDialog.h"
 #include "shell/KelvoFace.h"
 #include "shell/LoginDialog.h"
-#include "shell/PieceSelectButton.h"
+#include "shell/FacePartButton.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
 #include "shell/Shell.h"

@@ -10,7 +10,7 @@
 #include "shell/LoginDialog.h"
 #include "shell/LoginPictureScroll.h"
 #include "shell/NewPlayerDialog.h"
-#include "shell/PieceSelectButton.h"
+#include "shell/FacePartButton.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
 #include "shell/SaveFaceDialog.h"

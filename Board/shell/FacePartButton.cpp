@@ -1,4 +1,4 @@
-#include "shell/PieceSelectButton.h"
+#include "shell/FacePartButton.h"
 #include "shell/KVResourceManager.h"
 #include "shell/KelvoDialog.h"
 #include "shell/KelvoFace.h"
