@@ -2,13 +2,8 @@
 // redirected, 404, 421), a refused port, vsftpd continuing a partial file only while its
 // [FtpPatchInto] entry matches, and pyftpdlib's refusals 500, 530 and 550. A downloaded file
 // holds the bytes curl fetches from the same address.
-#include "UpdaterTestUtil.h"
-#include "ZANAPI/GUI/MSWindow.h"
-#include "ZANAPI/GUI/MSWindowManager.h"
-#include "ZANAPI/ZANAPICore.h"
+#include "WizardTestUtil.h"
 #include "ZANAPI/ZANUpdate/DownloadCtrl.h"
-#include "ZANAPI/ZANUpdate/FileCRC.h"
-#include "ZANAPI/ZANUpdate/ZANUpdateCtrl.h"
 #include "tests/ZANAPI/servers/FtpServers.h"
 #include "tests/ZANAPI/servers/LoopbackServer.h"
 #include "tests/ZANAPI/servers/Nginx.h"
@@ -23,12 +18,8 @@
 
 using namespace ZANUpdate;
 using namespace zanapi_test;
-using ZANAPI::SmartPtr;
 
 namespace {
-std::vector<int32_t> exits;
-void RecordExit(int32_t result) { exits.push_back(result); }
-
 // An update that runs (it ends before the bytes that follow) and is large enough for many
 // progress reports; every byte value appears in it.
 std::string Payload() {
@@ -38,39 +29,12 @@ std::string Payload() {
   return bytes;
 }
 
-class DownloadTest : public UpdaterFixture {
+class DownloadTest : public WizardTest {
 protected:
   DownloadTest() {
-    exits.clear();
-    compat::SetDesktop(compat::Desktop{1024, 768, 32});
-    manager = new ZANAPI::MSWindowManager;
-    window = new ZANAPI::MSWindow;
-    window->SetStyle(ZANAPI::Window::ClientSize);
-    window->Open(ZANAPI::Rect(0, 0, 460, 320));
     UpdaterConfig &config = UpdaterConfig::Get();
-    config.productName = "game";
-    config.displayName = "The Game";
-    config.currentVersion = "1.0";
     config.newVersion = "2.0";
     config.patchFolder = "C:\\Patches\\";
-  }
-  ~DownloadTest() override {
-    if (wizard)
-      wizard->patchCore.KillAll();
-    wizard = nullptr;
-    window = nullptr;
-    manager = nullptr;
-    compat::ResetWindowing();
-    compat::SetDesktop(std::nullopt);
-  }
-  void Pump() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
-    core.Pump(0, 0);
-    manager->ProcessEvents();
   }
   // Shows the download page for one host of the bytes and pumps until it is left.
   bool Download(const std::string &address, const std::string &bytes) {
@@ -83,12 +47,8 @@ protected:
     BuildCRCTable();
     patch.checksum = UpdateCRC(kCRCInitialValue, reinterpret_cast<const uint8_t *>(bytes.data()), int32_t(bytes.size()));
     config.selectedPatch = &patch;
-    if (!wizard) {
-      wizard = new ZANUpdateCtrl;
-      wizard->SetPosSize(0, 0, 460, 320);
-      wizard->exitCallback = &RecordExit;
-      window->AddComponent(wizard.Get());
-    }
+    if (!wizard)
+      Build();
     wizard->ShowPage(ZANUpdateCtrl::SelectHost); // from the host list, as a person comes
     wizard->patchCore.gameResult = UpdateRequired;
     boxes.clear();
@@ -105,11 +65,6 @@ protected:
   }
   std::string Patch(const std::string &name) const { return ReadFile(C("Patches/" + name)); }
   std::string BoxText() const { return boxes.empty() ? "" : boxes.back().title + ": " + boxes.back().text; }
-
-  ZANAPI::ZANAPICore core{false, true, false};
-  SmartPtr<ZANAPI::MSWindowManager> manager;
-  SmartPtr<ZANAPI::MSWindow> window;
-  SmartPtr<ZANUpdateCtrl> wizard;
 };
 
 std::string Curl(const std::string &address, const TempDir &dir) {
@@ -242,10 +197,7 @@ TEST_F(DownloadTest, BackAsksAndLeavingThePageKillsTheDownload) {
   patch.downloadAddress = nginx.Url("/files/update.exe");
   patch.size = uint32_t(payload.size());
   config.selectedPatch = &patch;
-  wizard = new ZANUpdateCtrl;
-  wizard->SetPosSize(0, 0, 460, 320);
-  wizard->exitCallback = &RecordExit;
-  window->AddComponent(wizard.Get());
+  Build();
   wizard->patchCore.gameResult = UpdateRequired;
   auto &page = *dynamic_cast<DownloadCtrl *>(wizard->GetPage(ZANUpdateCtrl::Download));
   auto started = [&] {
