@@ -7,26 +7,8 @@
 #   lundarup_optional_xvfb_test.sh LUNDARUP_DEMO OUTPUT_FOLDER
 set -euo pipefail
 demo=$1 out=$2
-mkdir -p "$out"
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${demo_pid:-}" ] && kill "$demo_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/xvfb_session.sh"
 
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$out/xvfb.log" &
-xvfb_pid=$!
-read -r -t 10 number <"$work/display"
-export DISPLAY=:$number
-
-# The 460 x 320 client area is centred on the 800 x 600 screen.
-click() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-1.5}"; }
-next() { click 586 438 "${1:-1.5}"; }
-back() { click 516 438 "${1:-1.5}"; }
-shot() { import -display "$DISPLAY" -window root "$out/$1.png"; }
 start() {
   SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout 60 "$demo" --optional >"$out/$1.log" 2>&1 &
   demo_pid=$!

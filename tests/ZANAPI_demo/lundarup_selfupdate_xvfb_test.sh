@@ -6,28 +6,11 @@
 #   lundarup_selfupdate_xvfb_test.sh LUNDARUP_DEMO OUTPUT_FOLDER
 set -euo pipefail
 demo=$1 out=$2
-mkdir -p "$out"
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${demo_pid:-}" ] && kill "$demo_pid" 2>/dev/null || true
-  [ -n "${demo_pid:-}" ] && wait "$demo_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$out/xvfb.log" &
-xvfb_pid=$!
-read -r -t 10 number <"$work/display"
-export DISPLAY=:$number
+source "$(dirname "$0")/xvfb_session.sh"
 
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout 80 "$demo" --self-update -- Debug >"$out/demo.log" 2>&1 &
 demo_pid=$!
 
-next() { xdotool mousemove 586 438 click 1; sleep "${1:-1.5}"; }
-back() { xdotool mousemove 516 438 click 1; sleep 1.5; }
-shot() { import -display "$DISPLAY" -window root "$out/$1.png"; }
 sleep 3
 shot 1-welcome
 next 2.5

@@ -1,0 +1,26 @@
+# Sourced by the updater's Xvfb tests once they have set demo and out: a work folder, a
+# private Xvfb display (DISPLAY is exported) and the clicks the tests use. A demo started
+# into demo_pid is ended with the display when the test exits.
+mkdir -p "$out"
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${demo_pid:-}" ] && kill "$demo_pid" 2>/dev/null || true
+  [ -n "${demo_pid:-}" ] && wait "$demo_pid" 2>/dev/null || true
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and writes its number when it is ready.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$out/xvfb.log" &
+xvfb_pid=$!
+read -r -t 10 number <"$work/display"
+export DISPLAY=:$number
+
+# The 460 x 320 client area is centred on the 800 x 600 screen; Next and Back sit at its
+# bottom right.
+click() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-1.5}"; }
+next() { click 586 438 "${1:-1.5}"; }
+back() { click 516 438 "${1:-1.5}"; }
+shot() { import -display "$DISPLAY" -window root "$out/$1.png"; }
