@@ -171,16 +171,10 @@ void SetRestarterLog(bool on) { logOn = on; }
 void RestarterLog(const char *format, ...) {
   if (!logOn)
     return;
-  FILE *file = compat::OpenFile(kLogFile, "a+");
-  if (!file)
-    return;
-  char buffer[8192];
   va_list args;
   va_start(args, format);
-  vsnprintf(buffer, sizeof buffer, format, args);
+  AppendToLog(format, args);
   va_end(args);
-  fputs(buffer, file);
-  fclose(file);
 }
 
 bool EnumerateProcesses(ProcessCallback callback, void *context) {
