@@ -43,9 +43,9 @@ DominoesSettings ReadDominoesSettings(const uint8_t *block) {
   return s;
 }
 
-void WriteDominoesSettings(const DominoesSettings &s, uint8_t *block) {
-  if (!block)
-    return;
+namespace {
+// The options, bytes 0 to 14; the statistics that follow are left alone.
+void WriteOptions(const DominoesSettings &s, uint8_t *block) {
   Put32(block, s.skill);
   Put16(block + 4, s.bonesInHand);
   Put16(block + 6, s.winningScore);
@@ -55,24 +55,21 @@ void WriteDominoesSettings(const DominoesSettings &s, uint8_t *block) {
   block[11] = s.branchCount;
   Put16(block + 12, s.variation);
   block[14] = s.sproutRule;
+}
+} // namespace
+
+void WriteDominoesSettings(const DominoesSettings &s, uint8_t *block) {
+  if (!block)
+    return;
+  WriteOptions(s, block);
   Put32(block + 16, s.played);
   Put32(block + 20, s.wins);
   Put32(block + 24, s.ties);
 }
 
 void WriteDominoesDefaults(uint8_t *block) {
-  if (!block)
-    return;
-  const DominoesSettings d;
-  Put32(block, d.skill);
-  Put16(block + 4, d.bonesInHand);
-  Put16(block + 6, d.winningScore);
-  block[8] = d.startWithHighest;
-  block[9] = d.leaveTwo;
-  block[10] = d.mustPlay;
-  block[11] = d.branchCount;
-  Put16(block + 12, d.variation);
-  block[14] = d.sproutRule;
+  if (block)
+    WriteOptions(DominoesSettings{}, block);
 }
 
 void WriteDominoesStatistics(const DominoesSettings &s, uint8_t *block) {
