@@ -283,6 +283,10 @@ bool GameSaver::Restore() {
     Tell("SID_SHELL_RESTORECHANGESIZE", "SID_GENERIC_RESTORE");
     return false;
   }
+  if (!room->CheckSaveData(game.blob.empty() ? nullptr : game.blob.data())) {
+    Tell("SID_SHELL_SAVEDGAMEDAMAGED", "SID_GENERIC_RESTORE");
+    return false;
+  }
   if (AnySeatPlayerGone(game.seats)) {
     if (room->RefusesSubstitutePlayer(game.blob.empty() ? nullptr : game.blob.data())) {
       Tell("SID_SHELL_RESTOREDELETEDPLAYER", "SID_SHELL_PLAYERDELETED");

@@ -54,6 +54,9 @@ public:
   virtual int32_t GetSaveDataSize();
   virtual void GetSaveData(uint8_t * /*block*/) {}
   virtual void SetSaveData(const uint8_t * /*block*/) {}
+  // Asked before a restore changes anything: false refuses the saved state (the same
+  // check SetSaveData runs). The block has GetSaveDataSize bytes, or is null.
+  virtual bool CheckSaveData(const uint8_t * /*block*/) { return true; }
   virtual bool CanRestoreFile(const char * /*fileName*/) { return true; }
   virtual void UnusedHook4() {}
   virtual void EnvironmentChanged() {}
