@@ -8,11 +8,15 @@
 #include "voklib/voktext.h"
 #include "voklib/vokview.h"
 
+#include <algorithm>
+
 namespace {
 const int kCheckMarkX = 1, kCheckMarkY = 5;
 const int kArrowRightInset = 10;
 const int kSubmenuDirection = 2;
 constexpr uint32_t kShortcutAlignment = kAlignRight | kAlignMiddle;
+// The right-aligned shortcut keeps off the item's right edge by the label's left margin.
+const int kShortcutRightMargin = 10;
 
 template <class F> void HideAndDelete(F *&feature) {
   if (!feature)
@@ -148,7 +152,7 @@ void vokMenuItem::PlaceDecorations() {
   if (arrow_)
     arrow_->SetPosition(GetRect().right - kArrowRightInset - arrow_->GetWidth(), GetTop() - 1);
   if (shortcut_ && label_) {
-    shortcut_->SetWidth(label_->GetWidth());
+    shortcut_->SetWidth(std::max(0, label_->GetWidth() - kShortcutRightMargin));
     shortcut_->SetHeight(label_->GetHeight());
     shortcut_->SetPosition(label_->GetLeft(), label_->GetTop());
   }
@@ -236,7 +240,8 @@ void vokMenuItem::SetShortcutText(const char *text) {
     shortcut_->SetPlane(plane_);
     const int font = gShell ? gShell->GetMenuFont() : 2;
     if (label_)
-      shortcut_->Init("", font, label_->GetWidth(), label_->GetHeight(), label_->GetLeft(), label_->GetTop(),
+      shortcut_->Init("", font, std::max(0, label_->GetWidth() - kShortcutRightMargin), label_->GetHeight(),
+                      label_->GetLeft(), label_->GetTop(),
                       label_->GetPriority() + 1, kShortcutAlignment, -1);
     else
       shortcut_->Init("", font, GetWidth(), GetHeight(), GetLeft(), GetTop(), priority_ + 2, kShortcutAlignment, -1);

@@ -27,7 +27,7 @@ const std::vector<Line> kPageLines[Credits::kPages] = {
     {{kRole, "Programmed by"}, {kName, "Jonas Arvidsen"}, {kName, "Mira Castellan"}, {kName, "Teo Brandvik"},
      {kName, "Lina Okafor"}, {kName, "Sam Whitlock"}, {kRole, "Art by"}, {kName, "Petra Holm"},
      {kRole, "Special thanks to"}, {kName, "Ada Reinholt"}},
-    {{kHeading, kHeadingText}, {kRole, "Produced by"}, {kName, "Handheld Games Group"}, {kRole, "Executive Producer"},
+    {{kHeading, kHeadingText}, {kRole, "Produced by"}, {kName, "Handheld Group"}, {kRole, "Executive Producer"},
      {kName, "Ruth Calloway"}, {kRole, "Sr. Producer"}, {kName, "Owen Marsh"}, {kRole, "Associate Producer"},
      {kName, "Nadia Ferro"}},
     {{kHeading, kHeadingText}, {kRole, "Sr. Software Engineer"}, {kName, "Ivo Lindgren"},

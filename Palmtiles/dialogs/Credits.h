@@ -15,6 +15,7 @@ public:
   void Close();
   bool Shown() const { return page_ != 0; }
   int Page() const { return page_; }
+  const std::array<kit::TextSprite, 10> &Lines() const { return lines_; } // the page's texts
   static constexpr int kPages = 6;
 
 private:

@@ -146,26 +146,44 @@ int MaxScroll(HWND window, Control &c) {
   return std::max(0, lines - visible);
 }
 
-void DrawControl(HDC dc, const Control &c) {
-  RECT r = c.rect;
+// Where a control's text goes and how it is laid out there (the edit box scrolls: its own).
+struct TextPlace {
+  RECT rect;
+  UINT format;
+};
+int CheckBoxSize(const RECT &r) { return std::min<int>(11, r.bottom - r.top); }
+
+bool PlaceText(const Control &c, TextPlace &place) {
+  const RECT &r = c.rect;
   UINT align = (c.style & 3) == SS_CENTER ? DT_CENTER : (c.style & 3) == SS_RIGHT ? DT_RIGHT : DT_LEFT;
   int kind = ButtonKind(c);
-  if (c.kind == kStaticClass) {
-    DrawTextW(dc, c.text.c_str(), int(c.text.size()), &r, align | DT_WORDBREAK);
-  } else if (kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON) {
+  if (c.kind == kStaticClass)
+    place = {r, align | DT_WORDBREAK};
+  else if (kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON)
+    place = {{r.left + 1, r.top, r.right - 1, r.bottom}, DT_CENTER | DT_VCENTER | DT_SINGLELINE};
+  else if (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON)
+    place = {{r.left + CheckBoxSize(r) + 4, r.top, r.right, r.bottom}, DT_LEFT | DT_VCENTER | DT_SINGLELINE};
+  else if (kind == BS_GROUPBOX)
+    place = {{r.left + 6, r.top, r.right, r.top + 14}, DT_LEFT | DT_SINGLELINE};
+  else
+    return false;
+  return true;
+}
+
+void DrawControl(HDC dc, const Control &c) {
+  RECT r = c.rect;
+  int kind = ButtonKind(c);
+  TextPlace place{};
+  const bool hasText = PlaceText(c, place);
+  if (kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON) {
     Frame(dc, r);
-    DrawTextW(dc, c.text.c_str(), int(c.text.size()), &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   } else if (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON) {
-    int box = std::min<int>(11, r.bottom - r.top), top = (r.top + r.bottom - box) / 2;
+    int box = CheckBoxSize(r), top = (r.top + r.bottom - box) / 2;
     Frame(dc, {r.left, top, r.left + box, top + box});
     if (c.checked)
       Fill(dc, {r.left + 3, top + 3, r.left + box - 3, top + box - 3}, 0);
-    RECT label{r.left + box + 4, r.top, r.right, r.bottom};
-    DrawTextW(dc, c.text.c_str(), int(c.text.size()), &label, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
   } else if (kind == BS_GROUPBOX) {
     Frame(dc, {r.left, r.top + 6, r.right, r.bottom});
-    RECT label{r.left + 6, r.top, r.right, r.top + 14};
-    DrawTextW(dc, c.text.c_str(), int(c.text.size()), &label, DT_LEFT | DT_SINGLELINE);
   } else if (c.kind == kEditClass) {
     Frame(dc, r);
     // The lines scrolled past are clipped at the box, so the first one shown sits at its top.
@@ -175,6 +193,8 @@ void DrawControl(HDC dc, const Control &c) {
     DrawTextW(dc, c.text.c_str(), int(c.text.size()), &inner, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
     RestoreDC(dc, saved);
   }
+  if (hasText)
+    DrawTextW(dc, c.text.c_str(), int(c.text.size()), &place.rect, place.format);
 }
 
 void Redraw(Dialog &d) {
@@ -439,5 +459,28 @@ std::string DialogItemText(int id) {
 int DialogItemFirstLine(int id) {
   Control *c = running.empty() ? nullptr : Item(running.back()->window, id);
   return c ? c->scroll : 0;
+}
+std::vector<std::string> DialogTextsCut() {
+  std::vector<std::string> cut;
+  if (running.empty())
+    return cut;
+  HWND window = running.back()->window;
+  HDC dc = GetDC(window);
+  for (const Control &c : running.back()->controls) {
+    TextPlace place{};
+    if (c.text.empty() || !PlaceText(c, place))
+      continue;
+    RECT needed = place.rect;
+    DrawTextW(dc, c.text.c_str(), int(c.text.size()), &needed, place.format | DT_CALCRECT);
+    const bool wide = needed.right - needed.left > place.rect.right - place.rect.left;
+    const bool tall = (place.format & DT_WORDBREAK) && needed.bottom - needed.top > place.rect.bottom - place.rect.top;
+    if (wide || tall)
+      cut.push_back(NarrowOf(c.text.c_str()) + " (needs " + std::to_string(needed.right - needed.left) + " x " +
+                    std::to_string(needed.bottom - needed.top) + ", has " +
+                    std::to_string(place.rect.right - place.rect.left) + " x " +
+                    std::to_string(place.rect.bottom - place.rect.top) + ")");
+  }
+  ReleaseDC(window, dc);
+  return cut;
 }
 } // namespace compat

@@ -6,6 +6,9 @@
 #include "win32/user.h" // SetWindowPos
 #include "win32/window.h"
 
+#include <string>
+#include <vector>
+
 typedef intptr_t INT_PTR;
 typedef INT_PTR (*DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 
@@ -49,4 +52,7 @@ HWND OpenDialog(); // the dialog that runs now (the innermost), or null
 // The texts of the open dialog's controls, by id (tests read what a dialog shows).
 std::string DialogItemText(int id);
 int DialogItemFirstLine(int id); // an edit box's first line shown
+// The texts of the open dialog that run past their control (wider than the room beside a
+// check box, taller than a static's box, ...), measured in the font they are drawn in.
+std::vector<std::string> DialogTextsCut();
 } // namespace compat

@@ -9,7 +9,9 @@
 #include "voklib/vokbutton.h"
 #include "voklib/vokcheckbox.h"
 #include "voklib/vokplane.h"
+#include "tests/testshell/contrast.h"
 #include "tests/testshell/png.h"
+#include "platform/FrameBuffer.h"
 #include "win32/msgbox.h"
 #include "win32/print.h"
 
@@ -35,6 +37,20 @@ TEST(DiscstartScreens, TheWindowWaitsForTheFirstScreenAndTakesItsPicturesSize) {
   EXPECT_TRUE(static_cast<Shell *>(gShell)->IsSongPlaying());
   EXPECT_EQ(ButtonCount(), 5);
   EXPECT_TRUE(std::filesystem::exists(sandbox.SavePicture("discstart_initial")));
+}
+
+// The welcome heading (at 220, 110) reads against the screen behind it.
+TEST(DiscstartScreens, TheWelcomeHeadingStandsOutFromItsBackground) {
+  DiscstartSandbox sandbox;
+  sandbox.Start();
+  sandbox.RunFrames(2);
+  sandbox.window()->RedrawAll();
+  const FrameBuffer &frame = *sandbox.window()->GetFrameBuffer();
+  std::vector<uint32_t> patch;
+  for (int y = 110; y < 130; ++y)
+    for (int x = 220; x < 420; ++x)
+      patch.push_back(frame.GetPixel(x, y));
+  EXPECT_GE(contrast::TextRatio(patch), 4.5);
 }
 
 TEST(DiscstartScreens, ButtonsChangeScreensAskAndLeave) {

@@ -59,7 +59,8 @@ std::string Face(const Colours &c, int eyes, int mouth, bool mirrored) {
 std::string Figure(const Colours &c, const std::string &name, bool mirrored) {
   std::string s = Shape("rect", {28, 4, 44, 10}, c.hair, mirrored);
   s += Shape("up", {14, 52, 72, 32}, c.clothes, mirrored);
-  s += Shape("text", {14, 60, 72, 14}, "FFFFFF", mirrored, "10 " + name);
+  if (!name.empty()) // a computer character's name; a person's face carries none
+    s += Shape("text", {14, 60, 72, 14}, "FFFFFF", mirrored, "10 " + name);
   // A badge on one shoulder tells the mirrored picture from the other.
   s += Shape("disc", {18, 56, 8, 8}, "F0E060", mirrored);
   return s;
@@ -265,7 +266,7 @@ std::string BuildFacePictures(Packages &packages, const fs::path &package, uint3
     const int eyes[9] = {0, 1, 2, 0, 1, 0, 0, 0, 0}, mouth[9] = {0, 0, 0, 1, 1, 2, 3, 1, 2};
     for (int cel = 0; cel < 9; ++cel)
       s += "cel\n" + Face(c, eyes[cel], mouth[cel], false);
-    s += "cel\n" + Figure(c, "Face_" + std::to_string(i), false);
+    s += "cel\n" + Figure(c, "", false);
     std::string error;
     std::vector<uint8_t> sprite = MakeDrawnSprite(s, error);
     if (sprite.empty())

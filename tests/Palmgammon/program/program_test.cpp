@@ -285,7 +285,8 @@ RECT ChangedBounds(const std::vector<uint32_t> &before, const std::vector<uint32
 } // namespace
 
 // Every dialog on the real screen: its frame (the black border the dialog draws round its
-// window) lies inside the program area between the two bars, and the bars are untouched.
+// window) lies inside the program area between the two bars, the bars are untouched, and
+// every control's text fits its control.
 TEST_F(ProgramTest, EveryDialogLiesInsideTheProgramArea) {
   Start();
   Tap(120, 130);
@@ -313,6 +314,8 @@ TEST_F(ProgramTest, EveryDialogLiesInsideTheProgramArea) {
                       compat::PresentHandheldScreen();
                       shown = compat::HandheldScreenPixels();
                       GetWindowRect(dialog, &frame);
+                      for (const std::string &text : compat::DialogTextsCut())
+                        ADD_FAILURE() << "cut: " << text;
                     }}});
     open();
     ASSERT_EQ(DialogsLeft(), 0);

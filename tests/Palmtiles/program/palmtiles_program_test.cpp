@@ -12,12 +12,13 @@
 #include "win32/msgbox.h"
 #include "wince/shell.h"
 #include "wince/window.h"
+#include "tests/testshell/contrast.h"
 
 #include <array>
 
 namespace tiles_program_test {
 namespace {
-constexpr uint32_t kTitleGreen = 0x1d5a3a, kChineseFelt = 0x2a6846, kEasyReadFelt = 0x38587a;
+constexpr uint32_t kTitleGreen = 0x1d5a3a, kChineseFelt = 0x2a6846, kEasyReadFelt = 0x98bcdc;
 constexpr uint32_t kChineseFace = 0xf6eed6, kEasyReadFace = 0xffffff;
 enum : uint16_t { kChangeLayout = 40004, kSettings = 40005, kStatistics = 40014, kCredits = 40020, kAbout = 40019 };
 
@@ -230,11 +231,24 @@ TEST_F(Palmtiles, StatisticsBoxDisablesTheMenuBarUntilATap) {
 TEST_F(Palmtiles, CreditsTurnTheirPagesAndAMenuCommandClosesThem) {
   StartOnTheBoard();
   Menu(kCredits);
+  // Every line of a page fits its box, and the box the page.
+  auto expectLinesFit = [this](int page) {
+    for (const kit::TextSprite &line : P().credits.Lines()) {
+      if (!(line.flags & kit::kSpriteVisible) || !line.text)
+        continue;
+      const int width = kit::GetCharsWidth(line.text, 0) + (line.style == 2 || line.style == 3);
+      EXPECT_LE(width, line.bounds.width) << "page " << page << ": " << compat::NarrowOf(line.text);
+      EXPECT_LE(line.bounds.x + line.bounds.width, kHandheldScreenWidth) << "page " << page;
+    }
+  };
   EXPECT_EQ(P().credits.Page(), 1);
+  expectLinesFit(1);
   SaveScreen("palmtiles_credits");
   for (int page = 2; page <= 6; ++page) {
     Tap(100, 100);
     EXPECT_EQ(P().credits.Page(), page);
+    expectLinesFit(page);
+    SaveScreen("palmtiles_credits_" + std::to_string(page));
   }
   Tap(100, 100);
   EXPECT_FALSE(P().credits.Shown());
@@ -261,6 +275,32 @@ TEST_F(Palmtiles, ChangeLayoutDealsTheTappedLayout) {
   EXPECT_EQ(R().layoutIndex, 5);
   EXPECT_EQ(R().gameState, kStatePlaying);
   EXPECT_EQ(R().tileCount, BuiltInLayout(5).TileCount());
+}
+
+// The layout list in either tile set: its names (the text's main colour, the one farthest
+// from the background) stand out from the background by at least 4.5 to 1.
+TEST_F(Palmtiles, TheLayoutListReadsInBothTileSets) {
+  StartOnTheBoard();
+  for (int set : {0, 1}) {
+    SCOPED_TRACE(set);
+    AnswerDialogs({[set](HWND dialog) {
+      CheckRadioButton(dialog, 1002, 1003, 1002 + set);
+      Press(dialog, IDOK);
+    }});
+    Menu(kSettings);
+    Run(10);
+    Menu(kChangeLayout);
+    ASSERT_EQ(R().gameState, kStateChoosingLayout);
+    compat::PresentHandheldScreen();
+    std::vector<uint32_t> row; // the first row of names
+    for (int y = 16; y < 32; ++y)
+      for (int x = 0; x < kHandheldScreenWidth; ++x)
+        row.push_back(ScreenAt(x, y));
+    EXPECT_GE(contrast::TextRatio(row), 4.5);
+    SaveScreen(set ? "palmtiles_layouts_easyread" : "palmtiles_layouts_chinese");
+    Tap(8, 16 + 5); // layout 0 again, back to play
+    ASSERT_EQ(R().gameState, kStatePlaying);
+  }
 }
 
 TEST_F(Palmtiles, HelpShowsTheBuiltInTextUntilOk) {
@@ -381,6 +421,8 @@ TEST_F(Palmtiles, EveryDialogLiesInsideTheProgramArea) {
       compat::PresentHandheldScreen();
       shown = compat::HandheldScreenPixels();
       GetWindowRect(dialog, &frame);
+      for (const std::string &text : compat::DialogTextsCut())
+        ADD_FAILURE() << "cut: " << text;
       Press(dialog, IDOK);
     }});
     open();

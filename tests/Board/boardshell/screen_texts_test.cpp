@@ -1,0 +1,110 @@
+// Texts a person reads in Gamehall, whole: every text of the sign-in and of a game's table
+// fits its box, and in the menus opened from the bar, on the main screen and in a game,
+// every item's label and shortcut lie inside the item, the shortcut as far from the right
+// edge as the label is from the left, and the two never meet.
+#include "gamehall_sandbox.h"
+#include "platform/VApplication.h"
+#include "platform/VWindow.h"
+#include "platform/WinOS/Window.h"
+#include "shell/menutables.h"
+#include "tests/testshell/png.h"
+#include "voklib/vokmenu.h"
+#include "voklib/vokmenubutton.h"
+#include "voklib/vokmenuitem.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokshell.h"
+#include "shell/Room.h"
+#include "voklib/vokroom.h"
+#include "voklib/voktext.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+const int kLabelMargin = 10; // the label's left margin inside its item
+const int kBackgammonRoom = 1;
+
+// Every shown text on every plane: no wider than its box and no more lines than fit in it
+// (one line always may: a box is sometimes a pixel lower than its font's line).
+void ExpectTextsWhole(const std::string &where) {
+  for (int p = 0; p < gShell->GetPlanes().Size(); ++p) {
+    vokPlane *plane = gShell->GetPlaneAt(p);
+    if (!plane || plane->IsHidden())
+      continue;
+    for (int i = 0; i < plane->GetCastSize(); ++i) {
+      auto *text = dynamic_cast<vokText *>(plane->GetCastMember(i));
+      if (!text || text->IsHidden() || !text->GetText() || !*text->GetText() || text->GetLineHeight() <= 0)
+        continue;
+      SCOPED_TRACE(where + ": " + text->GetText());
+      EXPECT_LE(text->GetWrappedWidth(), text->GetTextWidth()) << "wider than its box";
+      EXPECT_LE(text->CountLines(), std::max(1, text->GetTextHeight() / text->GetLineHeight()))
+          << "more lines than its box holds";
+    }
+  }
+}
+
+HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHandle(); }
+
+void ExpectItemsWhole(vokMenu &menu, const std::string &where) {
+  for (int i = 0; i < menu.GetItemCount(); ++i) {
+    vokMenuItem *item = menu.GetItemAt(i);
+    vokText *label = item->GetLabel();
+    if (item->IsSeparator() || !label || !label->GetText() || !*label->GetText())
+      continue;
+    SCOPED_TRACE(where + ": " + label->GetText());
+    const int right = label->GetLeft() + label->GetWidth();
+    const int labelEnd = label->GetLeft() + kLabelMargin + label->GetSingleLineWidth();
+    vokText *shortcut = item->GetShortcutText();
+    if (shortcut && shortcut->GetText() && *shortcut->GetText()) {
+      const int shortcutEnd = shortcut->GetLeft() + shortcut->GetWidth();
+      const int shortcutStart = shortcutEnd - shortcut->GetSingleLineWidth();
+      EXPECT_LE(shortcutEnd, right - kLabelMargin) << shortcut->GetText() << " touches the right edge";
+      EXPECT_LT(labelEnd, shortcutStart) << "label and shortcut " << shortcut->GetText() << " meet";
+    } else {
+      EXPECT_LE(labelEnd, right) << "the label runs past its item";
+    }
+  }
+}
+
+// Opens each menu of the room's bar with a click on its button, checks it and closes it again.
+void CheckBar(GamehallSandbox &program, const int (&menus)[4], const std::string &room) {
+  for (int menuId : menus) {
+    vokMenuButton *button = gCurrentRoom->FindMenuButton(menuId);
+    ASSERT_NE(button, nullptr) << menuId;
+    const int x = button->GetLeft() + button->GetWidth() / 2, y = button->GetTop() + button->GetHeight() / 2;
+    InjectClick(Handle(), x, y);
+    program.RunFrames(2);
+    vokMenu *menu = gCurrentRoom->FindMenu(menuId);
+    ASSERT_NE(menu, nullptr) << menuId;
+    ExpectItemsWhole(*menu, room + " " + std::to_string(menuId));
+    gApplication->GetWindow()->RedrawAll();
+    SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(),
+                       TestPicturePath(("menu_" + room + "_" + std::to_string(menuId)).c_str()));
+    InjectClick(Handle(), x, y);
+    program.RunFrames(2);
+  }
+}
+} // namespace
+
+TEST(ScreenTexts, TheSignInATablesPlatesAndEveryMenuAreWhole) {
+  GamehallSandbox program;
+  program.WriteSetting("SkipMovie", "1");
+  program.Start();
+  program.RunFrames(2);
+  ExpectTextsWhole("sign-in");
+  gApplication->GetWindow()->RedrawAll();
+  SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath("screen_texts_sign_in"));
+  program.SignInMainPlayer("Ann");
+  gCurrentShellRoom->CloseLoginDialog(); // signed in without it
+  program.RunFrames(2);
+  using namespace shellmenu;
+  CheckBar(program, {kFileMenu, kGamesMenu, kOptionsMenu, kHelpMenu}, "main");
+  gCurrentRoom->ButtonPressed(kBackgammonRoom);
+  program.RunFrames(3);
+  ExpectTextsWhole("backgammon table");
+  gApplication->GetWindow()->RedrawAll();
+  SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath("screen_texts_table"));
+  CheckBar(program, {kGameFileMenu, kGameGamesMenu, kGameOptionsMenu, kGameHelpMenu}, "backgammon");
+}

@@ -1,0 +1,54 @@
+// The built-in faces of people: the figure around a face carries no label (a person's
+// name is shown by the shell, not painted across the face).
+#include "tools/discbuilder/characters.h"
+#include "tools/discbuilder/packages.h"
+#include "platform/prf.h"
+#include "platform/restype.h"
+#include "platform/tsprite.h"
+#include "win32/files.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace fs = std::filesystem;
+
+namespace {
+// Pixels of a cel that are the labels' white ink.
+int WhitePixels(const std::vector<uint8_t> &tex, int cel) {
+  TSprite sprite(kResTEX, 1, tex.data(), static_cast<uint32_t>(tex.size()));
+  int count = 0, kind = 0;
+  uint8_t rgba[4];
+  for (int y = 0; y < sprite.GetHeight(0, cel); ++y)
+    for (int x = 0; x < sprite.GetWidth(0, cel); ++x) {
+      sprite.GetPixel(0, cel, x, y, rgba, kind);
+      count += rgba[3] == 255 && rgba[0] > 240 && rgba[1] > 240 && rgba[2] > 240;
+    }
+  return count;
+}
+} // namespace
+
+TEST(FacePictures, TheFigureOfAPersonsFaceCarriesNoLabel) {
+  fs::path root = fs::temp_directory_path() /
+                  ("vok-faces-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  fs::create_directories(root);
+  const fs::path package = root / "faces.prf";
+  {
+    discbuilder::Packages packages;
+    ASSERT_EQ(discbuilder::BuildFacePictures(packages, package, 1012000, 3), "");
+  }
+  PRF prf;
+  ASSERT_TRUE(prf.Open(compat::WindowsPath(package.string()).c_str(), "rb"));
+  for (uint32_t number = 1012000; number < 1012003; ++number) {
+    uint8_t *data = nullptr;
+    uint32_t size = 0;
+    ASSERT_TRUE(prf.Read(kResTEX, number, data, size)) << number;
+    std::vector<uint8_t> tex(data, data + size);
+    delete[] data;
+    TSprite sprite(kResTEX, number, tex.data(), static_cast<uint32_t>(tex.size()));
+    ASSERT_EQ(sprite.GetNumCels(0), 10);
+    EXPECT_EQ(WhitePixels(tex, 9), 0) << number;
+  }
+  prf.Close();
+  fs::remove_all(root);
+}
