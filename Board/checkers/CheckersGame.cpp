@@ -72,7 +72,7 @@ void CheckersGame::NextTurn() {
   if (state->IsGameFinished()) {
     if (!p.resultShown) {
       p.resultShown = 1;
-      if (state->HasPlayerZeroWon() && !shell->IsPlayerHuman(1) && shell->IsPlayerHuman(0) && script) {
+      if (state->HasPlayerZeroWon() && !shell->IsPlayerHuman(1) && script) {
         script->SetNextState(1);
         script->ClearTicks();
         room->StartWinAnimation(script, 0, -1);

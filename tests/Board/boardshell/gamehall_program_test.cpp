@@ -156,7 +156,7 @@ TEST(GamehallStartUp, TheMainScreenOffersEveryListedGameAndTakesOneToItsRoom) {
 }
 
 // The whole program: it reaches the main screen and signs the person on file in, a second
-// copy started meanwhile ends at once, and a confirmed close request quits through the
+// copy started meanwhile ends at once with one line on its terminal, and a confirmed close request quits through the
 // exit screen.
 TEST(GamehallProgram, ReachesItsFirstRoomQuitsCleanlyAndASecondCopyEndsAtOnce) {
   GamehallSandbox program;
@@ -166,7 +166,8 @@ TEST(GamehallProgram, ReachesItsFirstRoomQuitsCleanlyAndASecondCopyEndsAtOnce) {
   secondCommand = std::string("/usr/bin/env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VOK_DRIVES=D=cdrom:") +
                   GamehallSandbox::DiscFolder() + " VOK_C_DRIVE=" + (program.root() / "c").string() +
                   " VOK_MODULE_FILE=" + (program.ProgramFolder() / "Gamehall.exe").string() +
-                  " VOK_LOCK_DIR=" + (program.root() / "locks").string() + " " + VOK_BINARY_DIR + "/Board/Gamehall";
+                  " VOK_LOCK_DIR=" + (program.root() / "locks").string() + " /bin/sh -c \"exec " + VOK_BINARY_DIR +
+                  "/Board/Gamehall 2>" + (program.root() / "second.err").string() + "\"";
   static int frames = 0;
   static bool asked = false;
   frames = 0;
@@ -206,6 +207,10 @@ TEST(GamehallProgram, ReachesItsFirstRoomQuitsCleanlyAndASecondCopyEndsAtOnce) {
   EXPECT_LT(frames, 1000) << "the exit screen ended the program";
   EXPECT_EQ(secondWait, WAIT_OBJECT_0);
   EXPECT_EQ(secondExit, 0u);
+  // Its terminal holds one line, and none of the debug traces.
+  std::ifstream err(program.root() / "second.err");
+  std::string all((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(all, "Gamehall is already running.\n");
   std::vector<compat::MessageBoxRecord> boxes = compat::ShownMessageBoxes();
   ASSERT_EQ(boxes.size(), 1u) << "only the quit question";
   EXPECT_EQ(boxes[0].text, "Do you really want to quit Board Games?");

@@ -6,6 +6,7 @@
 #include "platform/blockalloc.h"
 #include "platform/globals.h"
 #include "platform/hostcalls.h"
+#include "win32/debug.h"
 #include "win32/files.h"
 #include "win32/gdi.h"
 #include "win32/msgbox.h"
@@ -16,6 +17,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 const int kSerious = 2;
@@ -170,6 +172,21 @@ bool ShutDownProgram() {
   return true;
 }
 
+namespace {
+// A second copy ends quietly, as the first one keeps the window; one line on the terminal
+// says why: "<program> is already running." with the program file's name.
+void TellAlreadyRunning() {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, sizeof path);
+  std::string name = path;
+  if (const size_t slash = name.find_last_of("\\/"); slash != std::string::npos)
+    name.erase(0, slash + 1);
+  if (const size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0)
+    name.erase(dot);
+  compat::WriteTerminalLine(((name.empty() ? std::string("The program") : name) + " is already running.").c_str());
+}
+} // namespace
+
 int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   InitFrameworkGlobals();
   gFramework.instance = instance;
@@ -182,6 +199,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     mutex = CreateMutexA(nullptr, FALSE, Host().GetInstanceMutexName());
     if (GetLastError() == ERROR_ALREADY_EXISTS) {
       CloseHandle(mutex);
+      TellAlreadyRunning();
       ShutDownProgram();
       return 0;
     }

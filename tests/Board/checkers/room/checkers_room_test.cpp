@@ -4,6 +4,7 @@
 // build/test-pictures/.
 #include "checkersroom.h"
 #include "checkers/CheckersDisplay.h"
+#include "checkers/CheckersGame.h"
 #include "checkers/CheckersObjects.h"
 #include "checkers/CheckersSlantedBoard.h"
 #include "checkers/CheckersManDisplay.h"
@@ -66,6 +67,32 @@ TEST_F(CheckersInGamehall, APersonPlaysTheComputerToTheEndAtEachSkill) {
     program_.shell()->NewRoom(1000);
     program_.RunFrames(5);
     EXPECT_EQ(gCheckersState, nullptr);
+  }
+}
+
+// A game won by player 0 against a computer plays the win animation, whoever sits in seat
+// 0 (the demonstration and a computer seat 0 too), and never for a person in seat 1.
+TEST_F(CheckersInGamehall, PlayerZerosWinOverAComputerPlaysTheWinAnimationWhateverSeatZeroHolds) {
+  struct Case {
+    uint32_t seat0, seat1;
+    bool animation;
+  } cases[] = {{kPerson, kComputerPlayer, true}, {kComputerPlayer, kComputerPlayer, true}, {kComputerPlayer, kPerson, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::to_string(c.seat0) + " " + std::to_string(c.seat1));
+    SetOptions(1, 0);
+    OpenCheckers();
+    WaitForAnimation();
+    program_.shell()->GetSeatPlayer(0)->GetSettings()->kind = c.seat0;
+    program_.shell()->GetSeatPlayer(1)->GetSettings()->kind = c.seat1;
+    gCheckersState->position.result = 1; // player 0 has won
+    gCheckersState->position.event = -1;
+    gCheckersGame->NextTurn();
+    EXPECT_EQ(gCheckersRoom->GetWinAnimation() != nullptr, c.animation);
+    gCheckersRoom->StopWinAnimation(true);
+    program_.shell()->GetSeatPlayer(0)->GetSettings()->kind = kPerson;
+    program_.shell()->GetSeatPlayer(1)->GetSettings()->kind = kComputerPlayer;
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(5);
   }
 }
 
