@@ -1,6 +1,7 @@
 #include "ZANAPI/HTTPDate.h"
 
 #include <cctype>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -97,6 +98,10 @@ uint32_t ParseHTTPDate(const std::string &text) {
     return 0;
   if (year < 100)
     year += 1900;
+  // The calendar conversion's fields are ints (the year counted from 1900): a year or day
+  // beyond them is no date, and within them the sums below stay far inside 64 bits.
+  if (year < int64_t(INT_MIN) + 1900 || year > int64_t(INT_MAX) + 1900 || day < INT_MIN || day > INT_MAX)
+    return 0;
   int64_t when = (DaysFromCivil(year, month + 1) + day - 1) * 86400 + hours * 3600 + minutes * 60 + seconds;
   return when < 0 || when > 0xFFFFFFFFll ? 0 : static_cast<uint32_t>(when);
 }

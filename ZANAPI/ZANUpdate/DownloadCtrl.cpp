@@ -21,7 +21,7 @@
 namespace ZANUpdate {
 using namespace ZANAPI;
 using Rule = ChildLayoutInstruction;
-using compat::MakeProgramExecutable;
+using compat::MakeProgramNotExecutable;
 
 DownloadCtrl *DownloadCtrl::instance_ = nullptr;
 
@@ -216,6 +216,9 @@ void DownloadCtrl::StartDownload() {
   CreateFolderPath(folder);
   std::string local = folder + name;
   config.SetUpdateFile(local);
+  // A file of an earlier download may be continued or written over: it runs only once the
+  // new bytes are validated.
+  MakeProgramNotExecutable(local.c_str());
 
   // The library's operations write host paths.
   if (!patch->bannerAddress.empty()) {
@@ -302,7 +305,6 @@ void DownloadCtrl::OnHTTPDone(const SmartPtr<AsyncOp> &op) {
     if (PatchInfo *patch = Selected())
       UpdaterConfig::Get().SetDefaultHost(GUIString(patch->hostName.c_str()));
     downloadSucceeded = true;
-    MakeProgramExecutable(UpdaterConfig::Get().localUpdateFile.c_str());
     if (!aborting) {
       UpdateProgress(progressBar->maximum, progressBar->maximum);
       CheckAndApply();

@@ -12,6 +12,7 @@
 #include "ZANAPI/ZANUpdate/UpdaterConfig.h"
 #include "ZANAPI/ZANUpdate/UpdaterLog.h"
 #include "ZANAPI/ZANUpdate/UpdaterUtils.h"
+#include "win32/executable.h"
 #include "win32/files.h"
 #include "win32/profile.h"
 #include "win32/threads.h"
@@ -88,6 +89,8 @@ int32_t PatchCore::ValidateUpdateFile(ZANAPI::Window *window) {
   // A download is outside data: without a checksum to compare, it is not taken.
   if (patch->checksum != 0 && patch->checksum == data->checksum) {
     WriteLog("Validation succeeded, validation time = %d ms.\n", static_cast<int>(GetTickCount() - start));
+    // Only a file found right may be run, here or by the restarter.
+    compat::MakeProgramExecutable(file.c_str());
     return ValidFile;
   }
   WriteLog(patch->checksum == 0 ? "Validation failed, the update has no checksum\n"

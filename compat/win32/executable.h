@@ -5,4 +5,6 @@
 namespace compat {
 // Marks the file at a Windows path executable for its owner; false when it cannot.
 bool MakeProgramExecutable(const char *windowsPath);
+// Takes every executable mark off the file at a Windows path; false when it cannot.
+bool MakeProgramNotExecutable(const char *windowsPath);
 } // namespace compat

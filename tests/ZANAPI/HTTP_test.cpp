@@ -301,6 +301,37 @@ TEST(HTTPDateTest, TheThreeFormsAndTheRequestForm) {
   EXPECT_EQ(FormatHTTPDate(951782400), "Tue, 29 Feb 2000 00:00:00 GMT");
 }
 
+// Dates beyond the 32-bit time give 0 without overflowing on the way; fields out of their
+// range move into the next ones as the C library's calendar conversion moves them.
+TEST(HTTPDateTest, OutOfRangeDatesGiveZeroAndOverfullFieldsCarry) {
+  struct Case {
+    const char *text;
+    uint32_t when;
+  };
+  const Case cases[] = {
+      {"Sun, 06 Nov 99999999999999 08:49:37 GMT", 0},
+      {"Sun, 06 Nov 999999999999999999999999 08:49:37 GMT", 0}, // beyond a long
+      {"Sun Nov  6 08:49:37 -99999999999999999999", 0},
+      {"Sun Nov  6 08:49:37 -1994", 0},
+      {"Sun, 06 Nov 2147483647 08:49:37 GMT", 0},
+      {"Wed, 31 Dec 1969 23:59:59 GMT", 0},
+      {"Thu, 01 Jan 1970 00:00:01 GMT", 1},
+      {"Sun, 07 Feb 2106 06:28:15 GMT", 0xFFFFFFFFu},
+      {"Sun, 07 Feb 2106 06:28:16 GMT", 0},
+      {"Fri, 01 Jan 2107 00:00:00 GMT", 0},
+      // A day of 2^57 + 1 wraps a 64-bit product of seconds back to 5.
+      {"Thu, 144115188075855873 Jan 1970 00:00:05 GMT", 0},
+      {"Sun, 99999999999999999999 Nov 1994 08:49:37 GMT", 0},
+      {"Sun, 32 Oct 1994 08:49:37 GMT", 783679777},
+      {"Sat, 05 Nov 1994 32:49:37 GMT", 784111777},
+      {"Sun, 06 Nov 1994 08:48:97 GMT", 784111777},
+      {"Wed, 31 Dec 1969 24:00:01 GMT", 1},
+      {"Sun, 07 Feb 2106 05:88:15 GMT", 0xFFFFFFFFu},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(ParseHTTPDate(c.text), c.when) << c.text;
+}
+
 TEST_F(HTTPTest, ACutDownloadKeepsTheOldFileAndResumesFromThePart) {
   std::string local = dir.File("cut.bin");
   WriteFile(local, "old and whole");

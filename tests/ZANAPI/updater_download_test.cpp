@@ -130,6 +130,35 @@ TEST_F(DownloadTest, HttpRefusalsShowTheirTextsAndGoBack) {
   }
 }
 
+// The host's file is 100 bytes where its entry says 32: refused, and kept (No) without the
+// executable mark, also when it was written over an earlier download that had it.
+TEST_F(DownloadTest, AWrongSizeIsRefusedAndItsFileIsNotExecutable) {
+  Nginx nginx;
+  ASSERT_TRUE(nginx.Running());
+  const std::string served = "#!/bin/sh\nexit 0\n" + std::string(83, 'x');
+  nginx.Serve("files/update.exe", served, 1000000000);
+  std::filesystem::create_directories(C("Patches"));
+  using std::filesystem::perms;
+  const perms executable = perms::owner_exec | perms::group_exec | perms::others_exec;
+  for (bool earlier : {false, true}) {
+    std::filesystem::remove(C("Patches/update.exe"));
+    if (earlier) {
+      WriteFile(C("Patches/update.exe"), "#!/bin/sh\nexit 0\n");
+      std::filesystem::permissions(C("Patches/update.exe"), perms::owner_all | perms::group_exec);
+    }
+    ZANUpdate::SetMessageBoxAnswerer([&](const ZANAPI::GUIString &text, const ZANAPI::GUIString &title, int32_t type) {
+      boxes.push_back({text.ToStdString(), title.ToStdString(), type});
+      return type == 5 ? kWaitForEnd : 2; // the check runs to its end; No keeps the file
+    });
+    ASSERT_TRUE(Download(nginx.Url("/files/update.exe"), std::string(32, 'u'))) << earlier;
+    EXPECT_EQ(BoxText(), "Invalid Update: " + Skin(IDS_WRONG_SIZE)) << earlier;
+    EXPECT_TRUE(exits.empty()) << earlier;
+    ASSERT_TRUE(Patch("update.exe") == served) << earlier;
+    perms mode = std::filesystem::status(C("Patches/update.exe")).permissions();
+    EXPECT_EQ(mode & executable, perms::none) << earlier;
+  }
+}
+
 TEST_F(DownloadTest, FtpContinuesAPartialFileOnlyWhileItsEntryMatches) {
   Vsftpd vsftpd;
   ASSERT_TRUE(vsftpd.Running());

@@ -248,8 +248,9 @@ int MJMemoryState::GetBestRunEver(int p) const { return Record(p) ? Record(p)->b
 bool MJMemoryState::IsPeekOn() const { return Options().peek != 0; }
 int MJMemoryState::GetTileSet() const { return static_cast<int>(Options().tileSet); }
 int MJMemoryState::GetPairsToWin() const { return Options().pairsToWin; }
-int MJMemoryState::GetColumns() const { return Options().columns; }
-int MJMemoryState::GetRows() const { return Options().rows; }
+// A damaged block may name any grid: the deal, the shuffle and the counts stay on the cells.
+int MJMemoryState::GetColumns() const { return std::clamp<int>(Options().columns, 1, MJ_MEMORY_MAX_DIMENSION); }
+int MJMemoryState::GetRows() const { return std::clamp<int>(Options().rows, 1, MJ_MEMORY_MAX_DIMENSION); }
 
 int MJMemoryState::GetDeckIndex() const {
   const int deckSize = GetColumns() * GetRows();

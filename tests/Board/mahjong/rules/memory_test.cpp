@@ -277,6 +277,25 @@ TEST_F(MemoryRules, OutOfRangeCellsAndPlayersAreReportedAndNothingIsWritten) {
   EXPECT_EQ(gAsserts[6], "newPlayer >= 0 && newPlayer < MAHJONG_MAXPLAYERS");
 }
 
+// A damaged block's grid is held to the cells there are: dealt, shuffled and counted inside.
+TEST_F(MemoryRules, AGridBeyondTheCellsIsDealtInsideThem) {
+  const struct {
+    int columns, rows, usedColumns, usedRows;
+  } grids[] = {{1, 36, 1, 6}, {7, 6, 6, 6}, {0, 4, 1, 4}, {65535, 65535, 6, 6}, {5, 4, 5, 4}};
+  for (const auto &g : grids) {
+    SCOPED_TRACE(std::to_string(g.columns) + " x " + std::to_string(g.rows));
+    SetOptions(g.columns, g.rows);
+    MJMemoryState s;
+    s.NewRound();
+    EXPECT_EQ(s.GetColumns(), g.usedColumns);
+    EXPECT_EQ(s.GetRows(), g.usedRows);
+    EXPECT_EQ(s.CountTilesLeft(), g.usedColumns * g.usedRows);
+    for (int y = 0; y < MJ_MEMORY_MAX_DIMENSION; ++y)
+      for (int x = 0; x < MJ_MEMORY_MAX_DIMENSION; ++x)
+        EXPECT_EQ(s.GetTileFace(x, y) != 0, x < g.usedColumns && y < g.usedRows) << x << "," << y;
+  }
+}
+
 TEST_F(MemoryRules, WithoutABlockTheOptionsAreTheDefaults) {
   gHasBlock = false;
   MJMemoryState s;
