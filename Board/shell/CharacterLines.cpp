@@ -53,7 +53,7 @@ bool CharacterLines::SplitLineNumber(int32_t number, int *characterId, int *situ
 // said set; a resource too short to hold a count holds none.
 uint32_t CharacterLines::GetLineCount(int characterId, int situation) {
   ResourceManager *resources = Resources(resources_);
-  if (!resources)
+  if (!resources || situation < 0) // no situation has no lines (its number would be another's)
     return 0;
   Resource *resource = resources->GetResource(kResCLC, GetLineResourceNumber(characterId, situation));
   uint32_t count = 0;

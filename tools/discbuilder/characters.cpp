@@ -3,6 +3,7 @@
 #include "packages.h"
 #include "voices.h"
 #include "platform/restype.h"
+#include "shell/situationtable.h"
 
 #include <fstream>
 #include <map>
@@ -248,6 +249,11 @@ std::string BuildCharacter(Packages &packages, const fs::path &package, const fs
     if (std::string error = packages.Add(package, kResCDS, number, spoken[i].sync); !error.empty())
       return error;
   }
+  // Every situation of the shell's table has its count, 0 where the character says nothing,
+  // so the line viewer and the characters find a count for each one they ask about.
+  for (int i = 0; i < CharacterLines::kSituationCount; ++i)
+    if (const int32_t situation = StoredSituations()[i].id; situation >= 0 && situation < 10000)
+      counts.try_emplace(situation, 0u);
   for (auto [situation, count] : counts) {
     std::vector<uint8_t> bytes = {uint8_t(count), uint8_t(count >> 8), uint8_t(count >> 16), uint8_t(count >> 24)};
     uint32_t base = static_cast<uint32_t>(id) * 1000000u + static_cast<uint32_t>(situation) * 100u;

@@ -57,6 +57,13 @@ TEST(GamehallLineViewer, ListsACharactersLinesAndPlaysTheSelectedOne) {
   program.RunFrames(1);
   ASSERT_EQ(situations->GetItemCount(), 1);
   EXPECT_STREQ(situations->GetItemTextAt(0), "<blinks>");
+  // Every character's every situation has its count in the data set: none fails to load.
+  for (int character = 0; character < 20; ++character) {
+    viewer->ButtonPressed(1);
+    program.RunFrames(1);
+  }
+  for (const std::string &line : program.DebugLines())
+    EXPECT_EQ(line.find("failed to load"), std::string::npos) << line;
   viewer->ButtonPressed(0);
   program.RunFrames(2);
   EXPECT_EQ(shell.GetCurrentRoomNum(), 1000);
