@@ -66,10 +66,10 @@ void OnlineDictionaryDB::CreateControls() {
   built_ = true;
   AddEditBox(nullptr, kEditBox, 3300233, 35, 41, "", kRowFont, 250, 16, 9, 24, 1, 20, kAlignLeft | kAlignTop);
   AddText(nullptr, 0, "Enter Word:", kLabelFont, 200, 20, 40, 43, 2, kAlignLeft | kAlignTop, -1);
-  AddButton(nullptr, kFindButton, 3300228, 35, 104, 1, "Find", kLabelFont, kPressedFont, kDisabledFont, kLabelFont, 0)
-      ->SetKeyCode(13);
-  AddButton(nullptr, kDoneButton, 3300222, 125, 392, 1, "Done", kLabelFont, kPressedFont, kDisabledFont, kLabelFont, 0)
-      ->SetKeyCode(27);
+  AddButton(nullptr, kFindButton, 3300228, 35, 104, 1, "Find", kLabelFont, kPressedFont, kDisabledFont, kLabelFont,
+            13);
+  AddButton(nullptr, kDoneButton, 3300222, 125, 392, 1, "Done", kLabelFont, kPressedFont, kDisabledFont, kLabelFont,
+            27);
   vokButton *recent = AddButton(nullptr, kRecentButton, 3300240, 122, 104, 1, "Recent Words", kLabelFont,
                                 kPressedFont, kDisabledFont, kLabelFont, 0);
   OnlineDictionaryMRU *mru = RecentWords();

@@ -38,11 +38,10 @@ void OnlineDictionaryNMDB::Setup(const char *words, int kind) {
   const Kind &k = kKinds[kind < 0 || kind > 2 ? 0 : kind];
   SetTitle(k.title, kTitleFont, k.titleX, 2);
   AddText(nullptr, 0, k.message, kRowFont, 305, 30, 14, 34, 1, kAlignLeft | kAlignTop, -1);
-  AddButton(nullptr, kOkButton, 3300228, 80, 225, 1, "OK", kLabelFont, kPressedFont, kDisabledFont, kLabelFont, 0)
-      ->SetKeyCode(13);
+  AddButton(nullptr, kOkButton, 3300228, 80, 225, 1, "OK", kLabelFont, kPressedFont, kDisabledFont, kLabelFont,
+            13);
   AddButton(nullptr, kCancelButton, 3300222, 170, 225, 1, "Cancel", kLabelFont, kPressedFont, kDisabledFont,
-            kLabelFont, 0)
-      ->SetKeyCode(27);
+            kLabelFont, 27);
   AddText(nullptr, 1, k.caption, kLabelFont, 200, 20, 20, 71, 1, kAlignLeft | kAlignTop, -1);
   vokListBox *list = AddListBox(nullptr, kWordList, 3300236, 14, 69, 1, 0, 3300204, 286, 108, 3300203, 286, 22,
                                 3300207, 285, 38, 88, 285, 39, 16, 67, 7, 24, 275, 16, 6, kRowFont, kRowSelectedFont,

@@ -11,6 +11,7 @@
 #include "shell/menutables.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokbutton.h"
+#include "voklib/vokevent.h"
 #include "voklib/voklistbox.h"
 #include "voklib/voktext.h"
 
@@ -45,6 +46,14 @@ protected:
     lookUp->ButtonPressed(OnlineDictionaryDB::kFindButton);
     program.RunFrames(1);
   }
+  void Type(vokPlane *plane, uint8_t key) {
+    vokEvent event;
+    event.type = kEventKeyTyped;
+    event.key = key;
+    event.plane = plane;
+    plane->HandleEvent(&event);
+    program.RunFrames(1);
+  }
   void SavePicture(const char *name) {
     program.RunFrames(1);
     if (VWindow *window = gApplication->GetWindow())
@@ -58,7 +67,8 @@ TEST_F(WordLookUpTest, AWordOfSeveralMeaningsShowsThemAll) {
   ASSERT_NE(lookUp, nullptr);
   EXPECT_STREQ(lookUp->GetTitle()->GetText(), "Look Up Word In Dictionary");
   EXPECT_FALSE(lookUp->GetButton(OnlineDictionaryDB::kRecentButton)->IsEnabled()); // no word played yet
-  Find(lookUp, "Cat");
+  lookUp->SetEditBoxText(OnlineDictionaryDB::kEditBox, "Cat");
+  Type(lookUp, 13); // Return is Find
   ASSERT_EQ(Modal<OnlineDictionaryDB>(), lookUp);
   std::vector<std::string> rows = Rows(lookUp->GetListBox(OnlineDictionaryDB::kDefinitionList));
   ASSERT_GT(rows.size(), 10u);
@@ -76,7 +86,7 @@ TEST_F(WordLookUpTest, AWordOfSeveralMeaningsShowsThemAll) {
   EXPECT_EQ(verbs, 2);
   EXPECT_STREQ(lookUp->GetEditBoxText(OnlineDictionaryDB::kEditBox), "Cat");
   SavePicture("wordlookup-definitions");
-  lookUp->ButtonPressed(OnlineDictionaryDB::kDoneButton);
+  Type(lookUp, 27); // Escape is Done
   program.RunFrames(1);
   EXPECT_EQ(Modal<OnlineDictionaryDB>(), nullptr);
 }
