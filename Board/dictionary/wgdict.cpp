@@ -148,6 +148,8 @@ void WordDictionary::Release() {
       fclose(file);
       file = nullptr;
     }
+  for (uint32_t &size : sizes_)
+    size = 0;
   level_ = 0;
   delete[] nodeBuffer_;
   nodeBuffer_ = nullptr;
