@@ -69,7 +69,12 @@ void InitGameRegistry() {
 
 Shell *CreateBoardShell() { return new BoardShell; }
 
-BoardShell::BoardShell() : Shell(640, 480) { SetDemoRunning(false); }
+BoardShell::BoardShell() : Shell(640, 480) {
+  SetDemoRunning(false);
+  CreateWordServices();
+}
+
+BoardShell::~BoardShell() { DeleteWordServices(); }
 
 void BoardShell::Doit() {
   vokShell::Doit();

@@ -4,10 +4,14 @@
 #include "shell/Shell.h"
 
 class BoardRoom;
+class OnlineDictionaryMRU;
+class WordDictionary;
+class WordGamesHost;
 
 class BoardShell : public Shell {
 public:
   BoardShell();
+  ~BoardShell() override;
 
   bool ShutDown() override; // also the game descriptors
   void Doit() override;      // the frame, then the demonstration's timing
@@ -52,7 +56,11 @@ public:
   const MenuItemRecord *GetProductMenuItems() override;
   bool HandleProductMenuCommand(int command, int menuId) override; // the dictionary
   bool UpdateMenu(vokMenu *menu, int menuId) override; // the dictionary, then the shell's
+  // The word games' services (boardshellwords.cpp), also reached through WordGamesHost.
   void OpenWordLookUp(const char *word);
+  WordDictionary *GetDictionary() const { return dictionary_; }
+  OnlineDictionaryMRU *GetRecentWords() const { return recentWords_; }
+  bool AddRecentWord(const char *word);
   int GetNumMainScreenButtons() override;
   int GetMainScreenButtonView(int) override { return 25272; }
   int GetMainScreenButtonCel(int button) override { return 2 * button; }
@@ -84,6 +92,11 @@ public:
 
 private:
   static const int kBoardTheme = 2405011;
+  void CreateWordServices();
+  void DeleteWordServices();
+  WordDictionary *dictionary_ = nullptr;
+  OnlineDictionaryMRU *recentWords_ = nullptr;
+  WordGamesHost *wordGamesHost_ = nullptr;
 };
 
 // Makes the one BoardShell, which becomes the shell global.

@@ -2,6 +2,7 @@
 // the name of its own music.
 #include "Board/boardshell.h"
 
+#include "dictionary/lookup/OnlineDictionaryDB.h"
 #include "shell/menutables.h"
 #include "shell/shellfuncs.h"
 #include "voklib/vokmenu.h"
@@ -50,8 +51,11 @@ bool BoardShell::UpdateMenu(vokMenu *menu, int menuId) {
   return Shell::UpdateMenu(menu, menuId);
 }
 
-// The dictionary and its look-up dialog come with the word games.
-void BoardShell::OpenWordLookUp(const char *) { DebugPrintf("The word look-up dialog is not built yet.\n"); }
+void BoardShell::OpenWordLookUp(const char *word) {
+  auto *lookUp = new OnlineDictionaryDB;
+  lookUp->LookUpWord(word);
+  lookUp->Run();
+}
 
 int BoardShell::GetNumMainScreenButtons() { return kMainScreenButtonCount; }
 int BoardShell::GetMainScreenButtonRoom(int button) { return ButtonAt(button).room; }

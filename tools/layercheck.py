@@ -3,6 +3,7 @@
 
 Layers, bottom up, calls going down only:
   common -> compat -> platform -> voklib -> shell -> games -> the product (Board/)
+  Board/dictionary (the word lists every word game shares) sits between shell and games.
   ZANAPI and handheld/kit stand on compat and common; the handheld programs on the kit.
 Every quoted include is spelled from its library's root ("win32/gdi.h", "platform/VWindow.h",
 "voklib/vokplane.h", "shell/Room.h", "ZANAPI/GUI/Button.h"); tests, benchmarks, fuzz targets
@@ -18,6 +19,7 @@ SOURCE_SUFFIXES = ('.cpp', '.h', '.inc', '.c', '.hpp')
 SKIPPED_FOLDERS = {'.git', 'data', 'cmake', 'docs'}
 OUTSIDE = {'tests', 'bench', 'fuzz', 'tools'}  # may include any layer
 HANDHELD_PROGRAMS = {'Palmgammon', 'Palmtiles', 'Palmsetup'}
+GAME_LIBRARIES = {'dictionary'}  # folders under Board/ that every game may include
 
 # What each layer may include besides itself.
 BELOW = {
@@ -26,8 +28,9 @@ BELOW = {
     'platform': {'compat', 'common'},
     'voklib': {'platform', 'compat', 'common'},
     'shell': {'voklib', 'platform', 'compat', 'common'},
-    'game': {'shell', 'voklib', 'platform', 'compat', 'common'},
-    'product': {'game', 'shell', 'voklib', 'platform', 'compat', 'common'},
+    'gamelib': {'shell', 'voklib', 'platform', 'compat', 'common'},
+    'game': {'gamelib', 'shell', 'voklib', 'platform', 'compat', 'common'},
+    'product': {'game', 'gamelib', 'shell', 'voklib', 'platform', 'compat', 'common'},
     'zanapi': {'compat', 'common'},
     'kit': {'compat', 'common'},
     'handheld': {'kit', 'compat', 'common'},
@@ -51,6 +54,8 @@ def layer_of(path):
             return ('platform' if len(parts) > 3 and parts[2] == 'platform' else 'voklib'), 'voklib'
         if parts[1] == 'shell':
             return 'shell', 'shell'
+        if parts[1] in GAME_LIBRARIES:
+            return 'gamelib', parts[1]
         return 'game', parts[1]
     if head == 'ZANAPI':
         return 'zanapi', head

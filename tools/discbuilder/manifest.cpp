@@ -10,6 +10,7 @@
 #include "mjtiles.h"
 #include "movie.h"
 #include "packages.h"
+#include "wordlists.h"
 #include "platform/restype.h"
 #include "platform/texbuilder.h"
 
@@ -390,6 +391,18 @@ std::string AddDominoesViews(const Context &c, const std::vector<std::string> &a
   return package.empty() ? "path outside its folder: " + args[0] : BuildDominoesViews(*c.packages, package);
 }
 
+// OUT ("dict<L>.dat"): the word list of one length from the installed word lists.
+std::string AddWordList(const Context &c, const std::vector<std::string> &args) {
+  fs::path out = Inside(c.out, args[0]);
+  return out.empty() ? "word list outside the data set: " + args[0] : WriteWordList("/usr/share/dict/scowl", out);
+}
+
+// OUT: the look-up's definitions from the installed WordNet data.
+std::string AddDefinitions(const Context &c, const std::vector<std::string> &args) {
+  fs::path out = Inside(c.out, args[0]);
+  return out.empty() ? "definitions outside the data set: " + args[0] : WriteDefinitions("/usr/share/wordnet", out);
+}
+
 const struct {
   const char *name;
   size_t minArguments, maxArguments;
@@ -422,6 +435,8 @@ const struct {
     {"battleships", 1, 1, AddBattleShipsViews},
     {"kelvo", 1, 1, AddKelvoFile},
     {"dominoes", 1, 1, AddDominoesViews},
+    {"wordlist", 1, 1, AddWordList},
+    {"definitions", 1, 1, AddDefinitions},
 };
 } // namespace
 

@@ -15,6 +15,7 @@ TREE = [
     'Board/chess/ChessHost.h', 'Board/reversi/ReversiRules.h', 'Board/BoardShell.h',
     'ZANAPI/GUI/Button.h', 'handheld/kit/kit_forms.h', 'Palmgammon/rules/board.h',
     'Palmtiles/rules/TilesGame.h', 'tests/testshell/headless.h', 'tests/Board/voklib/scene.h',
+    'Board/dictionary/wgdict.h',
 ]
 
 CASES = [  # (including file, include, fault expected)
@@ -28,6 +29,11 @@ CASES = [  # (including file, include, fault expected)
     ('Palmgammon/program/main.cpp', 'handheld/kit/kit_forms.h', False),
     ('tests/Board/voklib/scene_test.cpp', 'scene.h', False),
     ('tests/Board/shell/room_test.cpp', 'tests/Board/voklib/scene.h', False),
+    ('Board/words/veriru/rules/Veriru.cpp', 'dictionary/wgdict.h', False),  # shared by the games
+    ('Board/BoardShell.cpp', 'dictionary/wgdict.h', False),
+    ('Board/dictionary/lookup/Dialog.cpp', 'shell/Room.h', False),
+    ('Board/dictionary/wgdict.cpp', 'chess/ChessHost.h', True),
+    ('Board/shell/Room.cpp', 'dictionary/wgdict.h', True),
     ('compat/backend/gdi.cpp', 'platform/VWindow.h', True),
     ('common/Random.cpp', 'win32/gdi.h', True),
     ('Board/voklib/platform/VWindow.cpp', 'voklib/vokplane.h', True),

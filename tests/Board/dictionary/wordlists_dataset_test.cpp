@@ -1,0 +1,172 @@
+// The data set's word lists against the word lists they were made from: every word answers
+// at exactly its vocabularies, its beginnings and inner runs are entries, and changed
+// words are not words. Which list holds a sampled word is asked of grep -xF, apart from the
+// builder's own reading.
+#include "dictionary_fixture.h"
+#include "common/Random.h"
+#include "dictionary/wgdict.h"
+#include "win32/files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+const char kScowl[] = "/usr/share/dict/scowl/";
+const int kSizes[] = {10, 20, 35, 40, 50, 55, 60, 70};
+
+int VocabularyOfSize(int size) { return size <= 20 ? 0 : size <= 35 ? 1 : size <= 50 ? 2 : 3; }
+
+bool Plain(const std::string &w) {
+  if (w.size() < 2 || w.size() > 15)
+    return false;
+  for (char c : w)
+    if (c < 'a' || c > 'z')
+      return false;
+  return true;
+}
+
+std::string Upper(std::string w) {
+  for (char &c : w)
+    c = static_cast<char>(c - 'a' + 'A');
+  return w;
+}
+
+class DataSetWordLists : public testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    for (int size : kSizes)
+      for (const char *kind : {"english-words.", "american-words."}) {
+        std::ifstream in(std::string(kScowl) + kind + std::to_string(size));
+        for (std::string line; std::getline(in, line);)
+          if (Plain(line))
+            words->emplace(line, VocabularyOfSize(size));
+      }
+    static Random random(1);
+    dictionary = new WordDictionary(&random);
+    std::string folder = DataSetFolder().string() + "/";
+    char current[1024] = {};
+    previous = new std::string(GetCurrentDirectoryA(sizeof current, current) ? current : "");
+    SetCurrentDirectoryA(compat::WindowsPath(folder).c_str());
+    loaded = dictionary->Load(7);
+  }
+  static void TearDownTestSuite() {
+    delete dictionary;
+    SetCurrentDirectoryA(previous->c_str());
+  }
+  static bool Begins(const std::string &prefix) {
+    auto it = unflaggedPrefixes().find(prefix);
+    return it != unflaggedPrefixes().end();
+  }
+  static const std::set<std::string> &unflaggedPrefixes() {
+    static std::set<std::string> prefixes = [] {
+      std::set<std::string> p;
+      for (const auto &[w, v] : *words)
+        if (v < 3)
+          for (size_t n = 2; n < w.size(); ++n)
+            p.insert(w.substr(0, n));
+      return p;
+    }();
+    return prefixes;
+  }
+
+  static inline std::map<std::string, int> *words = new std::map<std::string, int>;
+  static inline WordDictionary *dictionary = nullptr;
+  static inline std::string *previous = nullptr;
+  static inline bool loaded = false;
+};
+
+TEST_F(DataSetWordLists, EveryWordAtExactlyItsVocabularies) {
+  ASSERT_TRUE(loaded);
+  ASSERT_EQ(words->size(), 110334u);
+  int counts[4] = {}, unplayable = 0;
+  for (const auto &[word, v] : *words) {
+    std::string w = Upper(word);
+    bool beginsOne = Begins(word);
+    for (int vocabulary = 0; vocabulary < 3; ++vocabulary) {
+      uint8_t voc = static_cast<uint8_t>(vocabulary);
+      EXPECT_EQ(dictionary->IsWord(w.c_str(), 2, false, voc), v <= vocabulary) << word << " at " << vocabulary;
+      bool person = v <= vocabulary || (v == 3 && vocabulary == 2 && !beginsOne);
+      EXPECT_EQ(dictionary->IsWord(word.c_str(), 2, true, voc), person) << word << " for a person at " << vocabulary;
+    }
+    counts[v]++;
+    if (v == 3 && beginsOne)
+      ++unplayable;
+  }
+  EXPECT_EQ(counts[0], 10897);
+  EXPECT_EQ(counts[0] + counts[1], 39051);
+  EXPECT_EQ(counts[0] + counts[1] + counts[2], 61232);
+  EXPECT_EQ(unplayable, 1240);
+}
+
+TEST_F(DataSetWordLists, SampledWordsByGrepTheirBeginningsRunsAndNeighbours) {
+  ASSERT_TRUE(loaded);
+  // Every 150th word; grep -xF then says which of the lists holds each.
+  std::vector<std::string> sample;
+  int i = 0;
+  for (const auto &entry : *words)
+    if (i++ % 150 == 0)
+      sample.push_back(entry.first);
+  std::string patterns = (std::filesystem::temp_directory_path() / "dictionary-sample.txt").string();
+  {
+    std::ofstream out(patterns);
+    for (const std::string &w : sample)
+      out << w << "\n";
+  }
+  std::map<std::string, int> vocabulary;
+  for (int size : kSizes)
+    for (const char *kind : {"english-words.", "american-words."}) {
+      std::string command = "grep -xF -f " + patterns + " " + kScowl + kind + std::to_string(size);
+      FILE *grep = popen(command.c_str(), "r");
+      ASSERT_NE(grep, nullptr);
+      char line[64];
+      while (fgets(line, sizeof line, grep)) {
+        std::string w(line);
+        w.erase(w.find_last_not_of("\r\n") + 1);
+        vocabulary.emplace(w, VocabularyOfSize(size));
+      }
+      pclose(grep);
+    }
+  std::remove(patterns.c_str());
+  ASSERT_EQ(vocabulary.size(), sample.size());
+  for (const auto &[word, v] : vocabulary) {
+    for (int voc = 0; voc < 3; ++voc)
+      EXPECT_EQ(dictionary->IsWord(word.c_str(), 2, false, static_cast<uint8_t>(voc)), v <= voc) << word;
+    for (size_t n = 2; n < word.size(); ++n) {
+      if (v < 3) { // its beginnings: a computer may build on them at its vocabularies
+        for (int voc = v; voc < 3; ++voc)
+          EXPECT_TRUE(dictionary->IsComputerWord(word.c_str(), static_cast<uint16_t>(n), static_cast<uint8_t>(voc)))
+              << word.substr(0, n) << " at " << voc;
+      }
+      for (size_t at = 0; at + n <= word.size(); ++at) // its inner runs
+        EXPECT_TRUE(dictionary->IsEntry(word.c_str() + at, static_cast<uint16_t>(n), 2)) << word.substr(at, n);
+    }
+    // One letter changed into a text no list holds is no word.
+    for (size_t at = 0; at < word.size(); ++at) {
+      std::string changed = word;
+      changed[at] = changed[at] == 'q' ? 'x' : 'q';
+      if (!words->count(changed)) {
+        EXPECT_FALSE(dictionary->IsWord(changed.c_str(), 2, true, 2)) << changed;
+      }
+    }
+  }
+}
+
+TEST_F(DataSetWordLists, RandomFiveLetterWordsOfTheSecondVocabulary) {
+  ASSERT_TRUE(loaded);
+  for (int draw = 0; draw < 500; ++draw) {
+    const char *got = dictionary->GetRandomWord(5, 5, 0x08);
+    ASSERT_NE(got, nullptr);
+    std::string word(got);
+    for (char &c : word)
+      c = static_cast<char>(c - 'A' + 'a');
+    auto it = words->find(word);
+    ASSERT_NE(it, words->end()) << word;
+    EXPECT_LE(it->second, 1) << word;
+  }
+}
+} // namespace

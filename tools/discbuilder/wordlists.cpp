@@ -1,0 +1,124 @@
+#include "wordlists.h"
+#include "dictionary/DictionaryFiles.h"
+#include "dictionary/OnlineDictionary.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <vector>
+
+namespace discbuilder {
+namespace fs = std::filesystem;
+namespace {
+// Sizes of the lists: up to 20 vocabulary 0, up to 35 vocabulary 1, up to 50 vocabulary 2;
+// 55 to 70 are words people may play and computers not.
+const int kSizes[] = {10, 20, 35, 40, 50, 55, 60, 70};
+
+int VocabularyOfSize(int size) { return size <= 20 ? 0 : size <= 35 ? 1 : size <= 50 ? 2 : 3; }
+
+bool Plain(const std::string &word, size_t longest) {
+  if (word.size() < 2 || word.size() > longest)
+    return false;
+  return std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+std::string Upper(std::string text) {
+  for (char &c : text)
+    c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+bool Write(const fs::path &out, const std::vector<uint8_t> &bytes) {
+  std::error_code ignored;
+  fs::create_directories(out.parent_path(), ignored);
+  std::ofstream file(out, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(file.flush());
+}
+} // namespace
+
+std::map<std::string, int> ScowlWords(const fs::path &scowl, std::string &error) {
+  std::map<std::string, int> vocabulary; // the first (smallest) list of each word wins
+  for (int size : kSizes)
+    for (const char *kind : {"english-words.", "american-words."}) {
+      std::ifstream in(scowl / (kind + std::to_string(size)), std::ios::binary);
+      if (!in) {
+        error = "cannot read " + (scowl / (kind + std::to_string(size))).string();
+        return {};
+      }
+      for (std::string line; std::getline(in, line);)
+        if (Plain(line, 15))
+          vocabulary.emplace(Upper(line), VocabularyOfSize(size));
+    }
+  return vocabulary;
+}
+
+std::string WriteWordList(const fs::path &scowl, const fs::path &out) {
+  int length = 0;
+  if (sscanf(out.filename().string().c_str(), "dict%d.dat", &length) != 1 || length < 2 || length > 15)
+    return "a word list is named dict2.dat to dict15.dat: " + out.string();
+  std::string error;
+  std::map<std::string, int> words = ScowlWords(scowl, error);
+  if (!error.empty())
+    return error;
+  std::vector<uint8_t> bytes = BuildListFile(length, ListRecordsOfWords(words, length));
+  if (bytes.empty())
+    return "too many records for " + out.string();
+  return Write(out, bytes) ? "" : "cannot write " + out.string();
+}
+
+std::string WriteDefinitions(const fs::path &wordnet, const fs::path &out) {
+  struct Sense {
+    std::string lemma;
+    int part;
+    uint32_t offset;
+  };
+  const char *const kParts[] = {"noun", "verb", "adj", "adv"};
+  std::vector<Sense> senses;
+  std::vector<std::string> data(4);
+  for (int part = 0; part < 4; ++part) {
+    std::ifstream index(wordnet / (std::string("index.") + kParts[part]), std::ios::binary);
+    std::ifstream glosses(wordnet / (std::string("data.") + kParts[part]), std::ios::binary);
+    if (!index || !glosses)
+      return std::string("cannot read the WordNet files of ") + kParts[part] + " in " + wordnet.string();
+    data[part].assign(std::istreambuf_iterator<char>(glosses), {});
+    for (std::string line; std::getline(index, line);) {
+      if (line.empty() || line[0] == ' ')
+        continue; // the licence at the top
+      std::istringstream fields(line);
+      std::string lemma, pos;
+      int synsets = 0, pointers = 0;
+      fields >> lemma >> pos >> synsets >> pointers;
+      if (!Plain(lemma, 20))
+        continue;
+      std::string skip;
+      for (int i = 0; i < pointers + 2; ++i) // the pointer symbols, then the two sense counts
+        fields >> skip;
+      for (int i = 0; i < synsets; ++i) {
+        uint32_t offset = 0;
+        if (fields >> offset)
+          senses.push_back({lemma, part, offset});
+      }
+    }
+  }
+  std::stable_sort(senses.begin(), senses.end(), [](const Sense &a, const Sense &b) {
+    return CompareWordsLettersOnly(a.lemma.c_str(), b.lemma.c_str()) < 0;
+  });
+  std::vector<DefinitionRecord> records;
+  records.reserve(senses.size());
+  for (const Sense &sense : senses) {
+    const std::string &file = data[static_cast<size_t>(sense.part)];
+    if (sense.offset >= file.size())
+      return "a sense of " + sense.lemma + " points past the WordNet data";
+    size_t end = file.find('\n', sense.offset);
+    std::string line = file.substr(sense.offset, end == std::string::npos ? std::string::npos : end - sense.offset);
+    size_t bar = line.find(" | ");
+    std::string gloss = bar == std::string::npos ? "" : line.substr(bar + 3);
+    while (!gloss.empty() && (gloss.back() == ' ' || gloss.back() == '\r'))
+      gloss.pop_back();
+    records.push_back({sense.lemma, "(" + std::string(kParts[sense.part]) + ") " + gloss});
+  }
+  return Write(out, BuildDefinitionsFile(records)) ? "" : "cannot write " + out.string();
+}
+} // namespace discbuilder
