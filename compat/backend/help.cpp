@@ -1,22 +1,71 @@
 #include "win32/help.h"
 #include "win32/debug.h"
+#include "win32/files.h"
+#include "win32/msgbox.h"
 
 #include <cstdio>
+#include <fstream>
 #include <mutex>
+#include <string>
 #include <utility>
 
 namespace {
 std::mutex helpMutex;
 std::vector<compat::HelpRequest> requests;
+const char kNoHelp[] = "The help for this is not on this disc.";
+
+// The topic's title and text from the help file; false when the file or topic is missing.
+bool ReadTopic(const char *helpFile, unsigned long topic, std::string &title, std::string &text) {
+  const std::string host = helpFile ? compat::HostPath(helpFile) : std::string();
+  std::ifstream in(host);
+  if (host.empty() || !in)
+    return false;
+  const std::string head = "[topic " + std::to_string(topic);
+  std::string line;
+  bool inside = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
+    if (line.rfind("[topic ", 0) == 0) {
+      if (inside)
+        break;
+      const bool same = line.rfind(head, 0) == 0 && (line.size() == head.size() || line[head.size()] == ' ' ||
+                                                     line[head.size()] == ']');
+      if (same) {
+        inside = true;
+        const size_t end = line.find(']');
+        title = line.size() > head.size() + 1 && end != std::string::npos && end > head.size() + 1
+                    ? line.substr(head.size() + 1, end - head.size() - 1)
+                    : "Help";
+      }
+      continue;
+    }
+    if (inside && text.size() < 16384)
+      text += line + "\n";
+  }
+  while (!text.empty() && text.back() == '\n')
+    text.pop_back();
+  return inside && !text.empty();
+}
 } // namespace
 
-BOOL WinHelpA(HWND, LPCSTR helpFile, UINT command, ULONG_PTR data) {
+BOOL WinHelpA(HWND window, LPCSTR helpFile, UINT command, ULONG_PTR data) {
   char line[512];
   std::snprintf(line, sizeof line, "WinHelp: %s command %u data %lu\n", helpFile ? helpFile : "", command,
                 static_cast<unsigned long>(data));
   OutputDebugStringA(line);
-  std::lock_guard<std::mutex> lock(helpMutex);
-  requests.push_back({helpFile ? helpFile : "", command, data});
+  {
+    std::lock_guard<std::mutex> lock(helpMutex);
+    requests.push_back({helpFile ? helpFile : "", command, data});
+  }
+  if (command != HELP_CONTEXT)
+    return TRUE;
+  std::string title, text;
+  if (!ReadTopic(helpFile, static_cast<unsigned long>(data), title, text)) {
+    MessageBoxA(window, kNoHelp, "Help", MB_OK);
+    return FALSE;
+  }
+  MessageBoxA(window, text.c_str(), title.c_str(), MB_OK);
   return TRUE;
 }
 

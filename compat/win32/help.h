@@ -1,5 +1,7 @@
-// The help viewer. There is none here: each request is logged on the debugger output
-// and kept for tests.
+// The help viewer. There is no help engine here: the help file is a text of our own, one
+// topic a section ("[topic NUMBER TITLE]" then its lines), and a topic asked for is shown
+// in a message box; a missing file or topic gives a box saying so. Each request is also
+// logged on the debugger output and kept for tests.
 #pragma once
 #include "win32/types.h"
 #include <string>
