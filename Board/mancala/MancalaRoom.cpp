@@ -15,6 +15,7 @@
 #include "shell/menutables.h"
 #include "voklib/vokmenuitem.h"
 #include "voklib/vokscript.h"
+#include "voklib/vokview.h"
 #include "win32/msgbox.h"
 
 MancalaRoom *gMancalaRoom = nullptr;
@@ -24,9 +25,12 @@ const int kGameId = 11, kThisGameItem = 3011000, kGameMenu = 3011001;
 const int kMenuButtonAdvance = 85;
 using mancalatext::Text;
 struct Seat {
-  int x, y, plaqueDx;
+  int x, y, plaqueDx, plaqueDy;
 };
-const Seat kSeats[2] = {{474, 341, -12}, {61, 0, -26}};
+// The top seat's plate and its button stand beside the face: below it, the plate would
+// cover the board's top-left counts.
+const Seat kSeats[2] = {{474, 341, -12, 79}, {61, 0, 78, 36}};
+const int kTopPlateDx = 102, kTopPlateDy = 30;
 } // namespace
 
 MancalaRoom::MancalaRoom() {
@@ -197,7 +201,14 @@ void MancalaRoom::FillGettingStarted(GettingStartedDialog *dialog) {
 int32_t MancalaRoom::GetSeatX(int32_t seat) { return seat >= 0 && seat < 2 ? kSeats[seat].x : 0; }
 int32_t MancalaRoom::GetSeatY(int32_t seat) { return seat >= 0 && seat < 2 ? kSeats[seat].y : 0; }
 int32_t MancalaRoom::GetPlaqueX(int32_t seat) { return seat >= 0 && seat < 2 ? kSeats[seat].x + kSeats[seat].plaqueDx : 0; }
-int32_t MancalaRoom::GetPlaqueY(int32_t seat) { return seat >= 0 && seat < 2 ? kSeats[seat].y + 79 : 0; }
+int32_t MancalaRoom::GetPlaqueY(int32_t seat) { return seat >= 0 && seat < 2 ? kSeats[seat].y + kSeats[seat].plaqueDy : 0; }
+void MancalaRoom::PlacePlaque(vokFeature *plaque, vokView *characterView) {
+  if (plaque && characterView && characterView->GetX() == kSeats[1].x && characterView->GetY() == kSeats[1].y)
+    plaque->SetPosition(characterView->GetX() + kTopPlateDx, characterView->GetY() + kTopPlateDy);
+  else
+    BoardRoom::PlacePlaque(plaque, characterView);
+}
+
 int32_t MancalaRoom::GetPlaqueView(int32_t flag) { return 2300600 + (flag ? 1 : 0); }
 
 Character *MancalaRoom::GetTalkingCharacter() {

@@ -36,6 +36,7 @@ public:
   int32_t GetPlaqueX(int32_t seat) override;
   int32_t GetPlaqueY(int32_t seat) override;
   int32_t GetPlaqueView(int32_t flag) override;
+  void PlacePlaque(vokFeature *plaque, vokView *characterView) override;
   Character *GetTalkingCharacter() override;
   void AddSettingsPage(vokTab *settingsTab, vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
   void ApplySettings(SettingsDialog *dialog, int32_t firstId) override;
