@@ -1,4 +1,5 @@
 #include "mancala.h"
+#include "fonts.h"
 #include "mancala/rules/MancalaPits.h"
 #include "platform/restype.h"
 #include "platform/texbuilder.h"
@@ -6,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 namespace discbuilder {
@@ -58,6 +60,24 @@ std::string Put(Packages &packages, const std::filesystem::path &package, uint32
   return packages.Add(package, kResTEX, number, SerializedSprite(tex));
 }
 
+// The letters the landing label names, on the board's margins: A the top row, B the
+// bottom seat's store, C the bottom row, D the top seat's store.
+std::string Letter(Canvas &c, char letter, int centreX, int centreY) {
+  const RenderedLine line = RenderLine(FontFolder() / "DejaVuSans-Bold.ttf", 11, 0x3A2410, std::string(1, letter));
+  if (!line.error.empty())
+    return line.error;
+  for (int y = 0; y < line.height; ++y)
+    for (int x = 0; x < line.width; ++x) {
+      const size_t i = 4 * size_t(y * line.width + x);
+      const int px = centreX - line.width / 2 + x, py = centreY - line.height / 2 + y;
+      if (line.rgba[i + 3] > 0 && px >= 0 && py >= 0 && px < c.w && py < c.h) {
+        const uint32_t under = c.px[size_t(py * c.w + px)] & 0xFFFFFF;
+        c.Put(px, py, Mix(under, 0x3A2410, line.rgba[i + 3] / 255.0));
+      }
+    }
+  return {};
+}
+
 Canvas Board() {
   Canvas c(kBoardW, kBoardH);
   for (int y = 0; y < kBoardH; ++y)
@@ -81,6 +101,16 @@ Canvas Board() {
                                                                                                       : kPlate);
   }
   return c;
+}
+
+std::string AddLetters(Canvas &c) {
+  for (const auto &[letter, x, y] : {std::tuple{'A', 28, 65}, std::tuple{'D', 28, 117}, std::tuple{'C', 28, 170},
+                                     std::tuple{'B', 591, 117}}) {
+    const std::string error = Letter(c, letter, x, y);
+    if (!error.empty())
+      return error;
+  }
+  return {};
 }
 
 // A stone: colour by view, shape by family (roundness and markings), turn by variant.
@@ -137,7 +167,10 @@ std::string BuildMancalaViews(Packages &packages, const std::filesystem::path &p
   std::string error;
   {
     TEX board;
-    AddCel(board, Board());
+    Canvas picture = Board();
+    if (!(error = AddLetters(picture)).empty())
+      return error;
+    AddCel(board, picture);
     if (!(error = Put(packages, package, kBoardView, board)).empty())
       return error;
   }
