@@ -5,6 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 namespace {
 class BenchHost : public MancalaHost {
 public:
@@ -65,6 +68,42 @@ void ExpertOnLongChains(benchmark::State &state) {
   Search(state, Snap(c, 0), 50);
 }
 BENCHMARK(ExpertOnLongChains)->Unit(benchmark::kMillisecond);
+
+// Every decision of whole games, expert against expert from seeded layouts: the mean per
+// decision, and the slowest one as a counter.
+void ExpertOverWholeGames(benchmark::State &state) {
+  double slowest = 0;
+  int decisions = 0;
+  for (auto _ : state) {
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+      BenchHost host;
+      MancalaGame game(host);
+      game.Init();
+      game.PostMove(Seed, seed);
+      for (int turn = 0; turn < 400 && !game.IsSideEmpty(); ++turn) {
+        MancalaSnapshot s;
+        game.TakeSnapshot(s);
+        const auto start = std::chrono::steady_clock::now();
+        Random random(seed);
+        MancalaSearch search;
+        search.Start(s, 3, game.stoneTotal, [&](int n) { return int(random.Next(uint32_t(n))); });
+        search.Run();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        slowest = std::max(slowest, ms);
+        ++decisions;
+        game.selectedPit = search.best;
+        game.SowStep(0);
+        while (game.SowStep(1)) {
+        }
+        if (!game.EndSowing())
+          break;
+      }
+    }
+  }
+  state.counters["slowest_ms"] = slowest;
+  state.counters["decisions"] = benchmark::Counter(decisions, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(ExpertOverWholeGames)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A list of recorded sowings: a game's own, or (past its end) entries the replay reports
 // and skips, so 999 entries cost what a replay of 999 sowings walks through.

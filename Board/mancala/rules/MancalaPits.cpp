@@ -18,13 +18,6 @@ const PitGeometry kTable[kPits] = {
 
 const PitGeometry &Pit(int pit) { return kTable[pit >= 0 && pit < kPits ? pit : 0]; }
 
-int NextPit(int pit, int seat) {
-  int next = (pit + 1) % kPits;
-  if (next == StoreOf(1 - seat))
-    next = (next + 1) % kPits;
-  return next;
-}
-
 bool IsInPit(int r, int x, int y, int pit) {
   const PitGeometry &p = Pit(pit);
   const int top = p.top + kBoardY, bottom = p.bottom + kBoardY;
