@@ -5,6 +5,7 @@
 #include "mancala/MancalaBoard.h"
 #include "mancala/MancalaRoom.h"
 #include "mancala/MancalaScoreDialog.h"
+#include "mancala/MancalaTexts.h"
 #include "mancala/rules/MancalaGame.h"
 #include "mancala/rules/MancalaPits.h"
 #include "platform/VApplication.h"
@@ -175,6 +176,14 @@ TEST_F(MancalaInGamehall, RResignsToTheScoreDialogAndOkStartsANewGame) {
   EXPECT_EQ(gMancalaRoom->GetScoreDialog(), nullptr);
   ASSERT_TRUE(RunUntilPerson());
   EXPECT_EQ(Game().moveCount, 0);
+}
+
+TEST_F(MancalaInGamehall, FormatsAreFilledOnlyWithTheirOwnConversions) {
+  EXPECT_EQ(mancalatext::FormatName("SID_MANCALA_WINS_FORMAT", "Ada"), "Ada wins!");
+  EXPECT_EQ(mancalatext::FormatOf("SID_MANCALA_OF_FORMAT", 21, 48), "(21 of 48 stones)");
+  // A text without the conversions the call brings is never given to printf.
+  EXPECT_EQ(mancalatext::FormatName("SID_MANCALA_OF_FORMAT", "Ada"), "Ada");
+  EXPECT_EQ(mancalatext::FormatOf("SID_MANCALA_WINS_FORMAT", 21, 48), "21 / 48");
 }
 
 TEST_F(MancalaInGamehall, TheOptionsPageShowsAndStoresTheOptions) {
