@@ -116,6 +116,19 @@ TEST_F(Game, OneUndoStepsBackOverTheComputersSowingsWithTheSameLooks) {
   EXPECT_NE(std::find(host.sounds.begin(), host.sounds.end(), 5001), host.sounds.end());
 }
 
+TEST_F(Game, ASowingOutsideTheMoversRowIsRefusedAndTheTurnAskedAgain) {
+  Start();
+  const std::vector<int> before = Counts(game);
+  for (int16_t pit : {8, 6, 40}) {
+    game.PostMove(Sow, 0, pit);
+    host.Run(game);
+    EXPECT_EQ(Counts(game), before) << pit;
+    EXPECT_EQ(game.moveCount, 0);
+    EXPECT_EQ(game.humanMayAct, 1) << "the person may still move";
+  }
+  EXPECT_EQ(host.asserts.size(), 3u);
+}
+
 TEST_F(Game, WithTwoPersonsUndoRemovesExactlyOneSowing) {
   host.human[1] = true;
   Start();
