@@ -1,3 +1,114 @@
 #include "mancala/MancalaRoomInterface.h"
+#include "mancala/MancalaRoom.h"
+#include "mancala/MancalaTexts.h"
+#include "mancala/rules/MancalaSettings.h"
+#include "shell/Player.h"
+#include "shell/Shell.h"
+#include "shell/StatisticsDialog.h"
+#include "shell/menutables.h"
+#include "shell/roomdialogs.h"
 
-MancalaRoomInterface::MancalaRoomInterface() : PlaceholderRoomInterface({11, "SID_MANCALA_MANCALA", 3011000, "manc", 2, 2, 36}) {}
+#include <cstdio>
+
+namespace {
+const int kGameId = 11, kBase = 3011000;
+const char *const kNoNames[] = {nullptr};
+const MenuItemRecord kGamesMenuEntry[] = {{kBase, "SID_MANCALA_MANCALA", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
+const MenuItemRecord kGameMenuItems[] = {{3011002, "SID_SHELL_MENU_RESIGN", -1, 0},
+                                         {3011003, "SID_SHELL_MENU_UNDO", -1, 0},
+                                         {-1, "SID_GENERIC_EMPTY", -1, 0}};
+const MenuDefinition kMenus[] = {{3011001, {3011002, 3011003, -1}}, {-1, {-1}}};
+
+std::string Share(int value, int total) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", double(value) / double(total > 0 ? total : 1));
+  return text;
+}
+} // namespace
+
+MancalaRoomInterface::MancalaRoomInterface() = default;
+
+Room *MancalaRoomInterface::CreateRoom() { return new MancalaRoom; }
+const char *MancalaRoomInterface::GetName() { return ShellText("SID_MANCALA_MANCALA"); }
+bool MancalaRoomInterface::CopyName(char *buffer) { return CopyNameInto(buffer); }
+
+// Loose files come from the data set's packages; there are no development folders here.
+const char *const *MancalaRoomInterface::GetResourceFolders() { return kNoNames; }
+const char *const *MancalaRoomInterface::GetPrfFileNames() { return kNoNames; }
+
+bool MancalaRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) { return FillTwoSeatCounts(counts, 2); }
+
+bool MancalaRoomInterface::SetDefaultSettings(uint8_t *block) {
+  if (!block)
+    return false;
+  WriteMancalaDefaults(block);
+  return true;
+}
+
+bool MancalaRoomInterface::ApplySavedSettings(const uint8_t *block) {
+  Shell *shell = GetProductShell();
+  uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr;
+  if (!block || !mine)
+    return false;
+  for (int i : {0, 1, 2, 4, 5, 6, 7})
+    mine[i] = block[i];
+  return true;
+}
+
+bool MancalaRoomInterface::ClearStatistics(uint8_t *block) {
+  if (!block)
+    return false;
+  ClearMancalaStatistics(block);
+  return true;
+}
+
+bool MancalaRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {
+  const uint8_t *block = player ? player->GetGameSettings(kGameId) : nullptr;
+  if (!dialog || !block)
+    return false;
+  const MancalaSettings s = ReadMancalaSettings(block);
+  dialog->AddNumberRow(0, ShellText("SID_MANCALA_GAMESPLAYED_COLON"), s.played);
+  dialog->AddNumberRow(1, ShellText("SID_MANCALA_GAMESWON_COLON"), s.wins);
+  dialog->AddNumberRow(2, ShellText("SID_MANCALA_GAMESTIED_COLON"), s.ties);
+  dialog->AddNumberRow(3, ShellText("SID_MANCALA_HIGHSCORE_COLON"), s.highScore);
+  dialog->AddRow(4, ShellText("SID_MANCALA_HIGHSCORERATIO_COLON"), Share(s.highScore, s.highScoreTotal).c_str());
+  if (s.highScore != 0)
+    dialog->AddRow(5, mancalatext::FormatOf("SID_MANCALA_OF_FORMAT", s.highScore, s.highScoreTotal).c_str(), "");
+  dialog->AddRow(6, ShellText("SID_MANCALA_LARGESTCAPTURERATIO_COLON"),
+                 Share(s.largestCapture, s.captureTotal).c_str());
+  if (s.largestCapture != 0)
+    dialog->AddRow(7, mancalatext::FormatOf("SID_MANCALA_OF_FORMAT", s.largestCapture, s.captureTotal).c_str(), "");
+  return true;
+}
+
+bool MancalaRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {
+  if (!dialog)
+    return false;
+  for (int id : {2, 4, 6, 8})
+    dialog->SetText(id, "0");
+  for (int id : {10, 14})
+    dialog->SetText(id, "0.00");
+  for (int id : {12, 16})
+    dialog->SetText(id, "");
+  return true;
+}
+
+bool MancalaRoomInterface::ShowStatisticsFor(int32_t baseNumber) {
+  if (baseNumber != kBase)
+    return false;
+  if (gStatisticsDialog)
+    gStatisticsDialog->ShowGame(kGameId);
+  return true;
+}
+
+const MenuItemRecord *MancalaRoomInterface::GetMenuItems() { return kGamesMenuEntry; }
+const MenuDefinition *MancalaRoomInterface::GetMenuDefinitions() { return kMenus; }
+const MenuItemRecord *MancalaRoomInterface::GetGameMenuItems() { return kGameMenuItems; }
+
+bool MancalaRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
+  if (command != kBase || (menuId != shellmenu::kGamesMenu && menuId != shellmenu::kGameGamesMenu))
+    return false;
+  if (Shell *shell = GetProductShell())
+    shell->StartGame(kGameId, -1);
+  return true;
+}

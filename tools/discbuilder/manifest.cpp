@@ -3,6 +3,7 @@
 #include "characters.h"
 #include "chessviews.h"
 #include "dominoes.h"
+#include "mancala.h"
 #include "drawing.h"
 #include "fonts.h"
 #include "kelvo.h"
@@ -403,6 +404,12 @@ std::string AddDefinitions(const Context &c, const std::vector<std::string> &arg
   return out.empty() ? "definitions outside the data set: " + args[0] : WriteDefinitions("/usr/share/wordnet", out);
 }
 
+// PACKAGE: the views of Mancala's board, stones and highlights.
+std::string AddMancalaViews(const Context &c, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]);
+  return package.empty() ? "path outside its folder: " + args[0] : BuildMancalaViews(*c.packages, package);
+}
+
 const struct {
   const char *name;
   size_t minArguments, maxArguments;
@@ -437,6 +444,7 @@ const struct {
     {"dominoes", 1, 1, AddDominoesViews},
     {"wordlist", 1, 1, AddWordList},
     {"definitions", 1, 1, AddDefinitions},
+    {"mancala", 1, 1, AddMancalaViews},
 };
 } // namespace
 

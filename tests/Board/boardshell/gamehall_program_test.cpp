@@ -142,9 +142,9 @@ TEST(GamehallStartUp, TheMainScreenOffersEveryListedGameAndTakesOneToItsRoom) {
     SaveFrameBufferPng(*window->GetFrameBuffer(), TestPicturePath("gamehall-main-screen"));
   }
   program.shell()->GetMainPlayer()->Reset(0, kPerson); // a game starts only with a person
-  gCurrentRoom->ButtonPressed(11);                     // Mancala, still a stand-in room
+  gCurrentRoom->ButtonPressed(16);                     // Veriru, still a stand-in room
   program.RunFrames(2);
-  EXPECT_EQ(program.shell()->GetCurrentRoomNum(), 11);
+  EXPECT_EQ(program.shell()->GetCurrentRoomNum(), 16);
   EXPECT_EQ(BoardShell::GetLastGameRoom(), static_cast<void *>(gCurrentRoom));
   if (VWindow *window = gApplication->GetWindow()) {
     window->RedrawAll();

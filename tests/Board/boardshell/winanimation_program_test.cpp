@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-const int kStandInGame = 11; // Mancala, still a stand-in room
+const int kStandInGame = 11; // Mancala, a two-seat room
 
 class CountingScript : public vokScript {
 public:

@@ -1,0 +1,67 @@
+#include "mancala/rules/MancalaSettings.h"
+#include "common/LittleEndian.h"
+
+#include <initializer_list>
+
+namespace {
+int32_t Get(const uint8_t *block, int offset) { return static_cast<int32_t>(GetLE32(block + offset)); }
+void Put(uint8_t *block, int offset, int32_t value) { PutLE32(block + offset, static_cast<uint32_t>(value)); }
+} // namespace
+
+MancalaSettings ReadMancalaSettings(const uint8_t *block) {
+  MancalaSettings s;
+  if (!block)
+    return s;
+  if (block[0] <= 2)
+    s.startingPlayer = block[0];
+  if (block[1] <= 1)
+    s.showCounts = block[1];
+  if (block[2] >= 3 && block[2] <= 6)
+    s.stonesPerPit = block[2];
+  if (block[4] >= 1 && block[4] <= 3) // the game reads the field's low byte
+    s.skill = block[4];
+  s.played = Get(block, 8);
+  s.wins = Get(block, 12);
+  s.ties = Get(block, 16);
+  s.highScore = Get(block, 20);
+  s.highScoreTotal = Get(block, 24) > 0 ? Get(block, 24) : 1;
+  s.largestCapture = Get(block, 28);
+  s.captureTotal = Get(block, 32) > 0 ? Get(block, 32) : 1;
+  return s;
+}
+
+void WriteMancalaSettings(const MancalaSettings &s, uint8_t *block) {
+  if (!block)
+    return;
+  block[0] = s.startingPlayer;
+  block[1] = s.showCounts;
+  block[2] = s.stonesPerPit;
+  block[3] = 0;
+  Put(block, 4, s.skill);
+  Put(block, 8, s.played);
+  Put(block, 12, s.wins);
+  Put(block, 16, s.ties);
+  Put(block, 20, s.highScore);
+  Put(block, 24, s.highScoreTotal);
+  Put(block, 28, s.largestCapture);
+  Put(block, 32, s.captureTotal);
+}
+
+void WriteMancalaDefaults(uint8_t *block) {
+  if (!block)
+    return;
+  const MancalaSettings d;
+  block[0] = d.startingPlayer;
+  block[1] = d.showCounts;
+  block[2] = d.stonesPerPit;
+  Put(block, 4, d.skill);
+}
+
+void ClearMancalaStatistics(uint8_t *block) {
+  if (!block)
+    return;
+  for (int offset : {8, 12, 16, 20, 28})
+    Put(block, offset, 0);
+  Put(block, 24, 1);
+  Put(block, 32, 1);
+}
