@@ -19,7 +19,7 @@
 #include <cstring>
 
 namespace {
-const int kMainScreen = 1000, kStandInGame = 16; // Veriru, still a stand-in room
+const int kMainScreen = 1000, kStandInGame = 17; // Zadi Vuvez, still a stand-in room
 } // namespace
 
 GamehallPath::GamehallPath(Click click, Type type, Confirm confirm, std::string pictureName, int patienceFrames)

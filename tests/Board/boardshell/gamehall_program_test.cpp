@@ -142,7 +142,7 @@ TEST(GamehallStartUp, TheMainScreenOffersEveryListedGameAndTakesOneToItsRoom) {
     SaveFrameBufferPng(*window->GetFrameBuffer(), TestPicturePath("gamehall-main-screen"));
   }
   program.shell()->GetMainPlayer()->Reset(0, kPerson); // a game starts only with a person
-  gCurrentRoom->ButtonPressed(16);                     // Veriru, still a stand-in room
+  gCurrentRoom->ButtonPressed(17);                     // Zadi Vuvez, still a stand-in room
   program.RunFrames(2);
   EXPECT_EQ(program.shell()->GetCurrentRoomNum(), 16);
   EXPECT_EQ(BoardShell::GetLastGameRoom(), static_cast<void *>(gCurrentRoom));

@@ -29,7 +29,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-const int kStandInGame = 16; // Veriru, still a stand-in room
+const int kStandInGame = 17; // Zadi Vuvez, still a stand-in room
 
 void SignIn(GamehallSandbox &program) {
   Player &me = *program.shell()->GetMainPlayer();
