@@ -358,3 +358,23 @@ TEST_F(PachisiInGamehall, TheDescriptorsBlockStatisticsAndSeats) {
     EXPECT_EQ(roomPachisi->GetSeatY(seat), colour < 2 ? 32 : 300);
   }
 }
+
+TEST_F(PachisiInGamehall, TheDemonstrationPlaysEverySeatAsTheComputer) {
+  Configure(4, 2, true);
+  program_.shell()->SetDemoRunning(true);
+  Open();
+  int waitingForAPerson = 0;
+  for (int frame = 0; frame < 4000; ++frame) {
+    program_.RunFrames(1);
+    waitingForAPerson += Table().GetInputState() != 0;
+    if (roomPachisi->GetScoreDialog())
+      break;
+  }
+  EXPECT_EQ(waitingForAPerson, 0);
+  int out = 0;
+  for (int s = 0; s < 4; ++s)
+    for (const auto &piece : Table().Player(s)->pieces)
+      out += !piece.InNest();
+  EXPECT_GT(out, 0) << "the computers have brought pieces out";
+  program_.shell()->SetDemoRunning(false);
+}
