@@ -361,8 +361,9 @@ TEST_F(PachisiInGamehall, TheDescriptorsBlockStatisticsAndSeats) {
 
 TEST_F(PachisiInGamehall, TheDemonstrationPlaysEverySeatAsTheComputer) {
   Configure(4, 2, true);
-  program_.shell()->SetDemoRunning(true);
   Open();
+  program_.shell()->SetDemoRunning(true);
+  roomPachisi->NewGame(true); // the demonstration's game starts with every seat a computer
   int waitingForAPerson = 0;
   for (int frame = 0; frame < 4000; ++frame) {
     program_.RunFrames(1);
