@@ -3,6 +3,7 @@
 // a square, right-clicks one, passes and undoes; whole games run to the standings and on for
 // the places; saved games resume and damaged ones are refused. Pictures of the board, a drag
 // with its markers and the standings go to build/test-pictures/.
+#include "Board/demoroom.h"
 #include "pachisi/PScoreDialog.h"
 #include "pachisi/PachisiDisplay.h"
 #include "pachisi/PachisiRoom.h"
@@ -361,21 +362,30 @@ TEST_F(PachisiInGamehall, TheDescriptorsBlockStatisticsAndSeats) {
 
 TEST_F(PachisiInGamehall, TheDemonstrationPlaysEverySeatAsTheComputer) {
   Configure(4, 2, true);
-  Open();
-  program_.shell()->SetDemoRunning(true);
-  roomPachisi->NewGame(true); // the demonstration's game starts with every seat a computer
-  int waitingForAPerson = 0;
-  for (int frame = 0; frame < 4000; ++frame) {
+  DemoRoom::ResetForTest();
+  RequestDemo();
+  // The demonstration's steps up to Pachisi's, then its game for the step's ticks.
+  int frame = 0;
+  while (frame < 6000 && !(DemoRoom::GetStep() == 2 && roomPachisi && roomPachisi->theTable)) {
     program_.RunFrames(1);
-    waitingForAPerson += Table().GetInputState() != 0;
-    if (roomPachisi->GetScoreDialog())
-      break;
+    ++frame;
   }
-  EXPECT_EQ(waitingForAPerson, 0);
-  int out = 0;
-  for (int s = 0; s < 4; ++s)
-    for (const auto &piece : Table().Player(s)->pieces)
-      out += !piece.InNest();
-  EXPECT_GT(out, 0) << "the computers have brought pieces out";
-  program_.shell()->SetDemoRunning(false);
+  ASSERT_TRUE(roomPachisi && roomPachisi->theTable) << "no Pachisi step after " << frame << " frames";
+  int waitingForAPerson = 0, frames = 0;
+  for (; frames < 1400 && roomPachisi && DemoRoom::GetStep() == 2; ++frames) {
+    waitingForAPerson += Table().GetInputState() != 0;
+    program_.RunFrames(1);
+  }
+  EXPECT_GT(frames, 1000);
+  EXPECT_EQ(waitingForAPerson, 0) << "nobody waits for a person";
+  if (roomPachisi && roomPachisi->theTable) {
+    int out = 0;
+    for (int s = 0; s < 4; ++s)
+      for (const auto &piece : Table().Player(s)->pieces)
+        out += !piece.InNest();
+    EXPECT_GT(out, 0) << "the computers have brought pieces out";
+  }
+  DemoRoom::EndDemo();
+  program_.RunFrames(3);
+  DemoRoom::ResetForTest();
 }
