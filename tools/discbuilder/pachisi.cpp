@@ -87,16 +87,17 @@ std::string CornerText(int colour) {
   const Point dice = DicePoint(colour);
   for (int lit = 0; lit < 2; ++lit) {
     d.Cel();
+    // Lit, the yard is framed by a broad band of its colour and a white line inside it.
     d.Shape("rect", y.x, y.y, y.w, y.h, lit ? kStrong[colour] : kLight[colour]);
+    if (lit)
+      d.Shape("rect", y.x + 8, y.y + 8, y.w - 16, y.h - 16, kLight[colour]);
     d.Shape("frame", y.x, y.y, y.w, y.h, kLine);
-    if (lit) {
-      d.Shape("frame", y.x + 1, y.y + 1, y.w - 2, y.h - 2, "FFFFFF");
-      d.Shape("frame", y.x + 2, y.y + 2, y.w - 4, y.h - 4, "FFFFFF");
-    }
+    if (lit)
+      d.Shape("frame", y.x + 8, y.y + 8, y.w - 16, y.h - 16, "FFFFFF");
     for (int k = 0; k < 4; ++k) {
       const Point n = NestPoint(colour, k);
       d.Shape("disc", n.x + 18, n.y + 4, 24, 24, kDark[colour]);
-      d.Shape("disc", n.x + 20, n.y + 6, 20, 20, lit ? kLight[colour] : "FFFFFF");
+      d.Shape("disc", n.x + 20, n.y + 6, 20, 20, "FFFFFF");
     }
     d.Shape("rect", dice.x + 1, dice.y + 1, 73, 74, lit ? "FFFFFF" : "F8F4EC");
     d.Shape("frame", dice.x + 1, dice.y + 1, 73, 74, kDark[colour]);
@@ -127,13 +128,19 @@ std::string PieceText(int colour) {
   d.Shape("disc", 20, 9, 22, 22, "404040");
   body(18, 4, 24);
   d.Cel(); // 2: a home slot to go to
-  d.Shape("border", 18, 4, 24, 24, kStrong[colour]);
+  d.Shape("disc", 16, 2, 28, 28, kStrong[colour]);
+  d.Shape("disc", 19, 5, 22, 22, kLight[colour]);
   d.Cel(); // 3: the seat's badge on its plaque
   body(0, 0, 14);
+  // The destination cels fill the cell in the light shade inside a bold frame.
   d.Cel(); // 4: a wide cell to go to
-  d.Shape("border", 9, 8, 45, 17, kStrong[colour]);
+  d.Shape("rect", 9, 8, 45, 17, kLight[colour]);
+  d.Shape("frame", 9, 8, 45, 17, kStrong[colour]);
+  d.Shape("frame", 10, 9, 43, 15, kStrong[colour]);
   d.Cel(); // 5: a tall cell to go to
-  d.Shape("border", 22, 0, 17, 45, kStrong[colour]);
+  d.Shape("rect", 22, 0, 17, 45, kLight[colour]);
+  d.Shape("frame", 22, 0, 17, 45, kStrong[colour]);
+  d.Shape("frame", 23, 1, 15, 43, kStrong[colour]);
   return d.out.str();
 }
 
