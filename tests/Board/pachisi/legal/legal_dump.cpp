@@ -77,6 +77,19 @@ int main(int argc, char **argv) {
       const int to = pick(3) == 0 ? FirstHomeColumn(p->colour) + pick(7) : pick(kTrackSquares);
       std::printf("DIST %d %d %d %d\n", from, to, p->colour, table.GetDistance(from, to, p->colour));
     }
+    // The saved state of the position, its bytes and the fields they must read as.
+    table.SetInputState(3, false);
+    table.SaveState();
+    uint8_t bytes[kSaveSize];
+    WritePachisiSaveBlock(table.saveBlock, bytes);
+    std::printf("BLOCK ");
+    for (uint8_t b : bytes)
+      std::printf("%02x", b);
+    const PachisiSaveBlock &b = table.saveBlock;
+    std::printf(" %d %d %d %d %d %d", b.freshGame, b.currentPlayer, b.inputState, b.die1, b.die2, b.rollCounter);
+    for (int16_t q : b.squares)
+      std::printf(" %d", q);
+    std::printf(" %d %d %d %d\n", b.splitPartner, b.splitDestination, b.firstFinisher, b.finishingOrder[0]);
     if (table.assertions != 0) {
       std::fprintf(stderr, "assertion in position %d\n", i);
       return 1;

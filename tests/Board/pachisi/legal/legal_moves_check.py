@@ -2,9 +2,17 @@
 """The board rules written out again on their own, without the table's code: the legal
 (from, to) pairs of a roll and the distance along a colour's path. The positions come from
 legal_dump (its first argument); every line's moves must agree as a set, and every distance
-must equal the steps walked along the path."""
+must equal the steps walked along the path. Each position's saved state is read with the
+block's own offsets and must give the fields the table wrote."""
+
+import struct
 import subprocess
 import sys
+
+# The 92-byte saved state: fresh game, padding, mover, input state, four start dice, two dice,
+# roll counter, sixteen squares, split partner and destination, padding, the undo record,
+# padding, first finisher, finishing order.
+BLOCK = struct.Struct("<B3xhh4hhhh16hhh2xIh2xIhhhh2xh4h")
 
 ENTRY = [4, 55, 38, 21]
 TURN = [67, 50, 33, 16]
@@ -121,6 +129,17 @@ def main():
             if table != mine:
                 print("moves differ:", line, "expected", sorted(mine), "in", vars(position))
                 return 1
+        elif line.startswith("BLOCK"):
+            words = line.split()
+            raw = bytes.fromhex(words[1])
+            if len(raw) != BLOCK.size:
+                print("block size", len(raw), "not", BLOCK.size)
+                return 1
+            f = BLOCK.unpack(raw)
+            read = [f[0], f[1], f[2], f[7], f[8], f[9], *f[10:26], f[26], f[27], f[35], f[36]]
+            if read != list(map(int, words[2:])):
+                print("block fields differ:", read, words[2:])
+                return 1
         elif line.startswith("DIST"):
             a, b, colour, d = map(int, line.split()[1:])
             if walk_distance(a, b, colour) != d:
@@ -130,7 +149,7 @@ def main():
     if positions == 0:
         print("no positions")
         return 1
-    print(f"{positions} positions and {distances} distances agree")
+    print(f"{positions} positions, their saved states and {distances} distances agree")
     return 0
 
 
