@@ -389,3 +389,13 @@ TEST_F(PachisiInGamehall, TheDemonstrationPlaysEverySeatAsTheComputer) {
   program_.RunFrames(3);
   DemoRoom::ResetForTest();
 }
+
+TEST(PachisiTexts, FormatsAreUsedOnlyWithTheirOwnConversions) {
+  EXPECT_EQ(PachisiWinsText("%s wins!", "Ann"), "Ann wins!");
+  EXPECT_EQ(PachisiWinsText("%s beats %s", "Ann"), "Ann"); // a damaged table: the name alone
+  EXPECT_EQ(PachisiWinsText("%n", "Ann"), "Ann");
+  EXPECT_EQ(PachisiWinsText(nullptr, "Ann"), "Ann");
+  EXPECT_EQ(PachisiHomeText("%d home", 3), "3 home");
+  EXPECT_EQ(PachisiHomeText("%s home", 3), "3");
+  EXPECT_EQ(PachisiHomeText("%d%d", 3), "3");
+}
