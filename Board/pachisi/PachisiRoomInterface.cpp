@@ -1,3 +1,104 @@
 #include "pachisi/PachisiRoomInterface.h"
+#include "pachisi/PachisiRoom.h"
+#include "pachisi/rules/PachisiBoard.h"
+#include "pachisi/rules/PachisiSettings.h"
+#include "shell/Player.h"
+#include "shell/Shell.h"
+#include "shell/StatisticsDialog.h"
+#include "shell/menutables.h"
+#include "shell/roomdialogs.h"
 
-PachisiRoomInterface::PachisiRoomInterface() : PlaceholderRoomInterface({13, "SID_PACHISI_PACHISI", 3009000, "pach", 4, 4, 20}) {}
+namespace {
+const int kGameId = pach::kGameId, kBase = 3009000;
+const char *const kNoNames[] = {nullptr};
+const MenuItemRecord kGamesMenuEntry[] = {{kBase, "SID_PACHISI_PACHISI", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
+const MenuItemRecord kGameMenuItems[] = {{3009002, "SID_SHELL_MENU_PASS", -1, 13},
+                                         {3009003, "SID_SHELL_MENU_ROLLDICE", -1, 32},
+                                         {3009004, "SID_SHELL_MENU_UNDO", -1, 0},
+                                         {-1, "SID_GENERIC_EMPTY", -1, 0}};
+const MenuDefinition kMenus[] = {{3009001, {3009002, 3009003, 3009004, -1}},
+                                 {3009005, {100103, 100099, 100101, 100102, -1}},
+                                 {3009006, {100103, 100099, 100101, 100102, -1}},
+                                 {-1, {-1}}};
+} // namespace
+
+Room *PachisiRoomInterface::CreateRoom() { return new PachisiRoom; }
+const char *PachisiRoomInterface::GetName() { return ShellText("SID_PACHISI_PACHISI"); }
+bool PachisiRoomInterface::CopyName(char *buffer) { return CopyNameInto(buffer); }
+
+// Loose files come from the data set's packages; there are no development folders here.
+const char *const *PachisiRoomInterface::GetResourceFolders() { return kNoNames; }
+const char *const *PachisiRoomInterface::GetPrfFileNames() { return kNoNames; }
+
+bool PachisiRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) {
+  if (!counts)
+    return false;
+  counts->minPlayers = 2;
+  counts->maxPlayers = 4;
+  counts->minHumans = 1;
+  counts->maxHumans = 4;
+  counts->minComputers = 0;
+  counts->maxComputers = 3;
+  return true;
+}
+
+bool PachisiRoomInterface::SetDefaultSettings(uint8_t *block) {
+  if (!block)
+    return false;
+  WritePachisiOptions(PachisiSettings{}, block);
+  return true;
+}
+
+bool PachisiRoomInterface::ApplySavedSettings(const uint8_t *block) {
+  Shell *shell = GetProductShell();
+  uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr;
+  if (!block || !mine)
+    return false;
+  WritePachisiOptions(ReadPachisiSettings(block), mine);
+  return true;
+}
+
+bool PachisiRoomInterface::ClearStatistics(uint8_t *block) {
+  if (!block)
+    return false;
+  WritePachisiStatistics(PachisiSettings{}, block);
+  return true;
+}
+
+bool PachisiRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {
+  const uint8_t *block = player ? player->GetGameSettings(kGameId) : nullptr;
+  if (!dialog || !block)
+    return false;
+  const PachisiSettings s = ReadPachisiSettings(block);
+  dialog->AddNumberRow(0, ShellText("SID_PACHISI_GAMESPLAYED_COLON"), int(s.played));
+  dialog->AddNumberRow(1, ShellText("SID_PACHISI_GAMESWON_COLON"), int(s.wins));
+  return true;
+}
+
+bool PachisiRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {
+  if (!dialog)
+    return false;
+  for (int id : {2, 4})
+    dialog->SetText(id, "0");
+  return true;
+}
+
+bool PachisiRoomInterface::ShowStatisticsFor(int32_t baseNumber) {
+  if (baseNumber != kBase)
+    return false;
+  if (gStatisticsDialog)
+    gStatisticsDialog->ShowGame(kGameId);
+  return true;
+}
+
+const MenuItemRecord *PachisiRoomInterface::GetMenuItems() { return kGamesMenuEntry; }
+const MenuDefinition *PachisiRoomInterface::GetMenuDefinitions() { return kMenus; }
+const MenuItemRecord *PachisiRoomInterface::GetGameMenuItems() { return kGameMenuItems; }
+
+bool PachisiRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
+  if (command != kBase || (menuId != shellmenu::kGamesMenu && menuId != shellmenu::kGameGamesMenu))
+    return false;
+  if (Shell *shell = GetProductShell())
+    shell->StartGame(kGameId, -1);
+  return true;
+}

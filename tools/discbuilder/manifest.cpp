@@ -4,6 +4,7 @@
 #include "chessviews.h"
 #include "dominoes.h"
 #include "mancala.h"
+#include "pachisi.h"
 #include "drawing.h"
 #include "fonts.h"
 #include "kelvo.h"
@@ -410,6 +411,12 @@ std::string AddMancalaViews(const Context &c, const std::vector<std::string> &ar
   return package.empty() ? "path outside its folder: " + args[0] : BuildMancalaViews(*c.packages, package);
 }
 
+// PACKAGE: the views of Pachisi's board, corners, pieces, dice and centre.
+std::string AddPachisiViews(const Context &c, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]);
+  return package.empty() ? "path outside its folder: " + args[0] : BuildPachisiViews(*c.packages, package);
+}
+
 const struct {
   const char *name;
   size_t minArguments, maxArguments;
@@ -445,6 +452,7 @@ const struct {
     {"wordlist", 1, 1, AddWordList},
     {"definitions", 1, 1, AddDefinitions},
     {"mancala", 1, 1, AddMancalaViews},
+    {"pachisi", 1, 1, AddPachisiViews},
 };
 } // namespace
 
