@@ -56,6 +56,7 @@ TEST(Comments, AGoodRollIsCommentedOnceUntilABetterOne) {
   t.game.Player(0).scores[kYacht] = 0;
   SetDice(t.game, {5, 5, 5, 5, 1}); // 20 in Fives
   t.game.MakeComment(1, kFives, false);
+  SetDice(t.game, {5, 5, 5, 5, 2}); // 20 again
   t.game.MakeComment(1, kFives, false);
   ASSERT_EQ(t.host.comments.size(), 1u);
   EXPECT_EQ(t.host.comments[0].general, 1103);
