@@ -3,6 +3,7 @@
 #include "characters.h"
 #include "chessviews.h"
 #include "dominoes.h"
+#include "yacht.h"
 #include "drawing.h"
 #include "fonts.h"
 #include "kelvo.h"
@@ -390,6 +391,12 @@ std::string AddDominoesViews(const Context &c, const std::vector<std::string> &a
   return package.empty() ? "path outside its folder: " + args[0] : BuildDominoesViews(*c.packages, package);
 }
 
+// PACKAGE: the views of Yacht's dice and cup.
+std::string AddYachtViews(const Context &c, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]);
+  return package.empty() ? "path outside its folder: " + args[0] : BuildYachtViews(*c.packages, package);
+}
+
 const struct {
   const char *name;
   size_t minArguments, maxArguments;
@@ -422,6 +429,7 @@ const struct {
     {"battleships", 1, 1, AddBattleShipsViews},
     {"kelvo", 1, 1, AddKelvoFile},
     {"dominoes", 1, 1, AddDominoesViews},
+    {"yacht", 1, 1, AddYachtViews},
 };
 } // namespace
 
