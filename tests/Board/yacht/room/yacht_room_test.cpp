@@ -14,6 +14,7 @@
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokscript.h"
+#include "Board/demoroom.h"
 #include "yacht/YachtDisplay.h"
 #include "yacht/YachtRoom.h"
 #include "yacht/YachtRoomInterface.h"
@@ -32,6 +33,12 @@ namespace {
 const int kYachtId = 18;
 
 HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHandle(); }
+
+void PressKeyToEnd(GamehallSandbox &program) {
+  compat::InjectKey(Handle(), 'A', true);
+  compat::InjectKey(Handle(), 'A', false);
+  program.RunFrames(3);
+}
 
 class YachtInGamehall : public ::testing::Test {
 protected:
@@ -262,4 +269,52 @@ TEST_F(YachtInGamehall, TheDescriptorsCountsDefaultsStatisticsAndSavedOptions) {
   EXPECT_EQ(cleared.played + cleared.withOpponent + cleared.high, 0);
   EXPECT_EQ(std::string(game->GetShortName()), "ycht");
   EXPECT_EQ(game->GetSettingsSize(), 40);
+}
+
+// The demonstration's Yacht step, reached through its own steps: every seat plays as the
+// computer until the step's time runs out and the next title card takes over.
+TEST(YachtInTheDemonstration, ItsStepPlaysEverySeatAsTheComputerToItsTimeOut) {
+  DemoRoom::ResetForTest();
+  GamehallSandbox program;
+  program.WriteSetting("SkipMovie", "1");
+  program.Start();
+  program.RunFrames(2);
+  program.SignInMainPlayer("Dora");
+  Player &me = *program.shell()->GetMainPlayer();
+  ASSERT_TRUE(me.SetFileName("user0.log"));
+  ASSERT_TRUE(me.Write());
+  DemoRoom::StartDemo();
+  while (DemoRoom::GetStep() < 3) { // straight past the steps before Yacht's
+    DemoRoom::NextStep();
+    DemoRoom::SetStepPending();
+  }
+  for (int i = 0; i < 400 && !roomYacht; ++i)
+    program.RunFrames(1);
+  ASSERT_EQ(DemoRoom::GetStep(), 4);
+  ASSERT_NE(roomYacht, nullptr);
+  ASSERT_TRUE(program.shell()->IsDemoRunning());
+  roomYacht->CloseGettingStarted();
+  int frames = 0, rolls = 0, lastRoll = 1;
+  YachtGame *game = nullptr;
+  int scored = 0;
+  while (roomYacht && frames < 3000) {
+    game = roomYacht->GetGame();
+    if (game) {
+      ASSERT_FALSE(game->AcceptsInput()) << "nobody waits for a person";
+      if (game->GetRollNumber() > 1 && game->GetRollNumber() != lastRoll)
+        ++rolls;
+      lastRoll = game->GetRollNumber();
+      scored = 0;
+      for (int c = 0; c < kNumCategories; ++c)
+        scored += game->Player(0).scores[c] != -1;
+    }
+    program.RunFrames(1);
+    ++frames;
+  }
+  EXPECT_EQ(roomYacht, nullptr) << "the step ends at its time-out";
+  EXPECT_GT(frames, 1300);
+  EXPECT_LT(frames, 1600);
+  EXPECT_GE(rolls, 3);
+  EXPECT_GE(scored, 1) << "seat 0 was played by the computer";
+  PressKeyToEnd(program);
 }
