@@ -1,9 +1,8 @@
 #include "yacht/YachtTexts.h"
-#include "common/FormatConversions.h"
+#include "yacht/rules/YachtFormat.h"
 #include "shell/Shell.h"
 #include "shell/roomdialogs.h"
 
-#include <cstdio>
 
 namespace yachttext {
 const char *Text(const char *key) {
@@ -11,13 +10,5 @@ const char *Text(const char *key) {
   return shell ? shell->GetString(key) : key;
 }
 
-std::string FormatTotal(int total) {
-  const char *format = Text("SID_YACHT_SCORE_FORMAT");
-  char text[256];
-  if (FormatHasConversions(format, "d"))
-    std::snprintf(text, sizeof text, format, total);
-  else
-    std::snprintf(text, sizeof text, "%d", total);
-  return text;
-}
+std::string FormatTotal(int total) { return yacht::FormatTotal(Text("SID_YACHT_SCORE_FORMAT"), total); }
 } // namespace yachttext

@@ -1,6 +1,7 @@
 // The saved-game record: its layout, the restore after a roll and before one, refusals of
 // damaged records, and the settings block.
 #include "fakehost.h"
+#include "yacht/rules/YachtFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -213,4 +214,15 @@ TEST(Settings, TheBlockKeepsItsReservedBytesAndASkillOutsideTheLevelsReadsAsTwo)
     WriteSkill(skill, block);
     EXPECT_EQ(ReadSettings(block).skill, 2) << skill;
   }
+}
+
+TEST(Settings, ThePlaquesTotalUsesTheFormatOnlyWithExactlyOneIntegerConversion) {
+  struct Case {
+    const char *format, *text;
+  } cases[] = {
+      {"Total: %d", "Total: 42"}, {"%d points", "42 points"}, {"Total: %s", "42"}, {"%d of %d", "42"},
+      {"Total", "42"},            {"%n%d", "42"},             {nullptr, "42"},    {"100%% %d", "100% 42"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(FormatTotal(c.format, 42), c.text) << (c.format ? c.format : "(null)");
 }
