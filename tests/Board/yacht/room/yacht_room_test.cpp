@@ -9,6 +9,8 @@
 #include "shell/Character.h"
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
+#include "shell/SettingsDialog.h"
+#include "shell/roomdialogs.h"
 #include "shell/StatisticsDialog.h"
 #include "shell/shelltypes.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
@@ -269,6 +271,33 @@ TEST_F(YachtInGamehall, TheDescriptorsCountsDefaultsStatisticsAndSavedOptions) {
   EXPECT_EQ(cleared.played + cleared.withOpponent + cleared.high, 0);
   EXPECT_EQ(std::string(game->GetShortName()), "ycht");
   EXPECT_EQ(game->GetSettingsSize(), 40);
+}
+
+TEST_F(YachtInGamehall, TheOptionsPageSetsTheSkillWithoutARestart) {
+  Player &me = *program_.shell()->GetMainPlayer();
+  ASSERT_TRUE(me.SetFileName("user0.log")); // the page's seats come back from the player file
+  ASSERT_TRUE(me.Write());
+  Configure(2, 2);
+  Open();
+  ASSERT_TRUE(RunUntilPerson());
+  ClickSprite(Game().cupIcon);
+  ASSERT_TRUE(RunUntilPerson());
+  const int round = Game().GetRound(), rollNumber = Game().GetRollNumber();
+  roomYacht->OpenSettingsDialog(SettingsDialog::kSettingsTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  EXPECT_EQ(gSettingsDialog->GetRadioChoice(1), 1);
+  Snap("yacht-options");
+  gSettingsDialog->SetRadioChoice(1, 2);
+  EXPECT_FALSE(roomYacht->SettingsNeedRestart(gSettingsDialog, SettingsDialog::kFirstGameId));
+  gSettingsDialog->ButtonPressed(SettingsDialog::kOk);
+  program_.RunFrames(3);
+  EXPECT_EQ(ReadSettings(program_.shell()->GetMainPlayerGameSettings(kYachtId)).skill, 3);
+  EXPECT_TRUE(Game().IsExpert());
+  EXPECT_EQ(Game().GetRound(), round) << "the game goes on";
+  EXPECT_EQ(Game().GetRollNumber(), rollNumber);
+  ASSERT_TRUE(RunUntilPerson());
+  EXPECT_TRUE(Game().AcceptsInput());
 }
 
 // The demonstration's Yacht step, reached through its own steps: every seat plays as the
