@@ -5,6 +5,7 @@
 #include "dominoes.h"
 #include "mancala.h"
 #include "pachisi.h"
+#include "yacht.h"
 #include "drawing.h"
 #include "fonts.h"
 #include "kelvo.h"
@@ -417,6 +418,12 @@ std::string AddPachisiViews(const Context &c, const std::vector<std::string> &ar
   return package.empty() ? "path outside its folder: " + args[0] : BuildPachisiViews(*c.packages, package);
 }
 
+// PACKAGE: the views of Yacht's dice and cup.
+std::string AddYachtViews(const Context &c, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]);
+  return package.empty() ? "path outside its folder: " + args[0] : BuildYachtViews(*c.packages, package);
+}
+
 const struct {
   const char *name;
   size_t minArguments, maxArguments;
@@ -453,6 +460,7 @@ const struct {
     {"definitions", 1, 1, AddDefinitions},
     {"mancala", 1, 1, AddMancalaViews},
     {"pachisi", 1, 1, AddPachisiViews},
+    {"yacht", 1, 1, AddYachtViews},
 };
 } // namespace
 

@@ -1,0 +1,349 @@
+// Yacht in Gamehall headless with the data set: the room opens from the shell with up to
+// three computers; the person rolls by clicking the cup, keeps by clicking a die and by a
+// digit key, sees a preview, scores by clicking the sheet and plays to the end layout; a
+// saved game resumes and a damaged one is refused. Pictures mid-turn and at the end go to
+// build/test-pictures/.
+#include "platform/VApplication.h"
+#include "platform/VWindow.h"
+#include "platform/WinOS/Window.h"
+#include "shell/Character.h"
+#include "shell/GameSettings.h"
+#include "shell/Player.h"
+#include "shell/SettingsDialog.h"
+#include "shell/roomdialogs.h"
+#include "shell/StatisticsDialog.h"
+#include "shell/shelltypes.h"
+#include "tests/Board/boardshell/gamehall_sandbox.h"
+#include "tests/testshell/png.h"
+#include "voklib/vokscript.h"
+#include "Board/demoroom.h"
+#include "yacht/YachtDisplay.h"
+#include "yacht/YachtRoom.h"
+#include "yacht/YachtRoomInterface.h"
+#include "yacht/YachtSheets.h"
+#include "yacht/rules/YachtGame.h"
+#include "yacht/rules/YachtSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace yacht;
+
+namespace {
+const int kYachtId = 18;
+
+HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHandle(); }
+
+void PressKeyToEnd(GamehallSandbox &program) {
+  compat::InjectKey(Handle(), 'A', true);
+  compat::InjectKey(Handle(), 'A', false);
+  program.RunFrames(3);
+}
+
+class YachtInGamehall : public ::testing::Test {
+protected:
+  void SetUp() override {
+    program_.Start();
+    program_.SignInMainPlayer("Ada");
+  }
+
+  void Configure(int players, int skill, bool animations = true) {
+    uint8_t *block = program_.shell()->GetMainPlayerGameSettings(kYachtId);
+    ASSERT_NE(block, nullptr);
+    WriteSkill(skill, block);
+    GameSettings *mine = program_.shell()->GetMainPlayer()->GetSettings();
+    mine->playersWanted[kYachtId] = uint8_t(players);
+    mine->animationsOn = animations;
+  }
+
+  void Open() {
+    program_.shell()->StartGame(kYachtId, -1);
+    program_.RunFrames(10);
+    ASSERT_EQ(program_.shell()->GetCurrentRoomNum(), kYachtId);
+    ASSERT_NE(roomYacht, nullptr);
+    roomYacht->CloseGettingStarted();
+    program_.RunFrames(2);
+    ASSERT_NE(roomYacht->GetGame(), nullptr);
+  }
+
+  YachtGame &Game() { return *roomYacht->GetGame(); }
+  bool ChildRuns() { return roomYacht->GetScript() && roomYacht->GetScript()->GetChild(); }
+
+  // Frames until the person may act or the game is over.
+  bool RunUntilPerson(int limit = 60000) {
+    for (int i = 0; i < limit; ++i) {
+      if (Game().IsGameOver() && Game().cupIcon.shown)
+        return true;
+      if (Game().AcceptsInput() && !ChildRuns())
+        return true;
+      program_.RunFrames(1);
+    }
+    return false;
+  }
+
+  void Click(int x, int y) {
+    InjectClick(Handle(), x, y);
+    program_.RunFrames(2);
+  }
+  void ClickSprite(const YachtSprite &s, int dx = 20, int dy = 12) { Click(s.x + dx, s.y + dy); }
+
+  void Snap(const char *name) {
+    program_.RunFrames(1);
+    gApplication->GetWindow()->RedrawAll();
+    SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath(name));
+  }
+
+  // The person scores the best open category by clicking its item.
+  void ScoreBest() {
+    int best = -1;
+    for (int c = 0; c < kNumCategories; ++c)
+      if (Game().IsCategoryOpen(c) && (best < 0 || Game().GetOpenCategoryScore(c) > Game().GetOpenCategoryScore(best)))
+        best = c;
+    ScoreCategoryItem *item = roomYacht->GetSheets()->Item(Game().GetCurrentSeat(), best);
+    Click(item->GetLeft() + 25, item->GetTop() + 10);
+  }
+
+  GamehallSandbox program_;
+};
+} // namespace
+
+TEST_F(YachtInGamehall, APersonRollsKeepsPreviewsAndScoresByMouseAndKeys) {
+  Configure(2, 2);
+  Open();
+  ASSERT_TRUE(RunUntilPerson());
+  ASSERT_EQ(Game().GetCurrentSeat(), 0);
+  ASSERT_TRUE(Game().cupIcon.shown);
+  ClickSprite(Game().cupIcon);
+  program_.RunFrames(2);
+  ASSERT_TRUE(RunUntilPerson());
+  EXPECT_EQ(Game().GetRollNumber(), 2);
+  for (int d = 0; d < 5; ++d)
+    ASSERT_TRUE(roomYacht->GetDisplay()->GetDieView(d)->IsShown());
+  // A click on die 0 keeps it; a digit key keeps the first die in play of that face.
+  vokView *die0 = roomYacht->GetDisplay()->GetDieView(0);
+  Click(die0->GetLeft() + die0->GetWidth() / 2, die0->GetTop() + die0->GetHeight() / 2);
+  EXPECT_EQ(Game().Die(0).kept, 1);
+  int face = Game().Die(1).face;
+  int expected = -1;
+  for (int d = 1; d < 5 && expected < 0; ++d)
+    if (Game().Die(d).face == face)
+      expected = d;
+  compat::InjectText(Handle(), std::string(1, char('0' + face)));
+  program_.RunFrames(2);
+  EXPECT_EQ(Game().Die(expected).kept, 1);
+  EXPECT_EQ(Game().GetKeptCount(), 2);
+  // The pointer over an open category shows what it would score.
+  ScoreCategoryItem *choice = roomYacht->GetSheets()->Item(0, kChoice);
+  compat::InjectMouseMove(Handle(), choice->GetLeft() + 25, choice->GetTop() + 10);
+  program_.RunFrames(2);
+  EXPECT_EQ(std::string(choice->GetText()), std::to_string(Game().GetOpenCategoryScore(kChoice)));
+  Snap("yacht-mid-turn");
+  const int expectedScore = Game().GetOpenCategoryScore(kChoice);
+  Click(choice->GetLeft() + 25, choice->GetTop() + 10);
+  EXPECT_EQ(Game().Player(0).scores[kChoice], expectedScore);
+  EXPECT_EQ(std::string(choice->GetText()), std::to_string(expectedScore));
+  ASSERT_TRUE(RunUntilPerson());
+  EXPECT_EQ(Game().GetCurrentSeat(), 0);
+  EXPECT_EQ(Game().GetRound(), 2);
+  int scored = 0;
+  for (int c = 0; c < kNumCategories; ++c)
+    scored += Game().Player(1).scores[c] != -1;
+  EXPECT_EQ(scored, 1) << "the computer took its turn";
+}
+
+TEST_F(YachtInGamehall, AGameOfFourPlaysToTheEndLayoutAndCountsThePerson) {
+  Configure(4, 3, false);
+  Open();
+  for (int turns = 0; turns < 40 && !Game().IsGameOver(); ++turns) {
+    ASSERT_TRUE(RunUntilPerson()) << "turn " << turns;
+    if (Game().IsGameOver())
+      break;
+    ClickSprite(Game().cupIcon);
+    ASSERT_TRUE(RunUntilPerson());
+    ScoreBest();
+  }
+  ASSERT_TRUE(RunUntilPerson());
+  ASSERT_TRUE(Game().IsGameOver());
+  EXPECT_EQ(Game().GetRound(), 13);
+  for (int s = 0; s < 4; ++s)
+    for (int c = 0; c < kNumCategories; ++c)
+      EXPECT_NE(Game().Player(s).scores[c], -1) << s << " " << c;
+  // The end layout: characters in a row by place, each over its own sheet.
+  for (int s = 0; s < 4; ++s) {
+    Character *character = program_.shell()->GetCharacter(s);
+    const int place = Game().GetPlace(s);
+    static const int kX[4] = {10, 145, 280, 415};
+    EXPECT_EQ(character->GetX(), kX[place - 1]) << "seat " << s;
+    EXPECT_TRUE(roomYacht->GetSheets()->FinalSheet(s)->IsShown());
+  }
+  Snap("yacht-end");
+  const YachtSettings s = ReadSettings(program_.shell()->GetMainPlayerGameSettings(kYachtId));
+  EXPECT_EQ(s.played, 1);
+  EXPECT_EQ(s.withOpponent, 1);
+  EXPECT_EQ(s.high, Game().Player(0).GetTotal());
+  // Play again.
+  ClickSprite(Game().cupIcon);
+  ASSERT_TRUE(RunUntilPerson());
+  EXPECT_FALSE(Game().IsGameOver());
+  EXPECT_EQ(Game().GetRound(), 1);
+}
+
+TEST_F(YachtInGamehall, ASavedGameResumesAfterARollAndBeforeOneAndADamagedOneIsRefused) {
+  Configure(2, 2);
+  Open();
+  ASSERT_TRUE(RunUntilPerson());
+  std::vector<uint8_t> before(size_t(roomYacht->GetSaveDataSize()));
+  ASSERT_EQ(before.size(), 112u);
+  roomYacht->GetSaveData(before.data());
+  ClickSprite(Game().cupIcon);
+  ASSERT_TRUE(RunUntilPerson());
+  Game().MakeMove(kMoveDie, 2);
+  Game().MakeMove(kMoveDie, 4);
+  std::vector<uint8_t> after(112);
+  roomYacht->GetSaveData(after.data());
+  int faces[5];
+  for (int d = 0; d < 5; ++d)
+    faces[d] = Game().Die(d).face;
+
+  Game().MakeMove(kMoveDie, 2);
+  ASSERT_TRUE(RunUntilPerson());
+  EXPECT_TRUE(roomYacht->CheckSaveData(after.data()));
+  roomYacht->SetSaveData(after.data());
+  EXPECT_FALSE(roomYacht->RefusedLastRestore());
+  ASSERT_TRUE(RunUntilPerson());
+  EXPECT_EQ(Game().Die(2).keepSlot, 0);
+  EXPECT_EQ(Game().Die(4).keepSlot, 1);
+  for (int d = 0; d < 5; ++d)
+    EXPECT_EQ(Game().Die(d).face, faces[d]);
+
+  roomYacht->SetSaveData(before.data());
+  program_.RunFrames(2);
+  ASSERT_TRUE(RunUntilPerson());
+  EXPECT_EQ(Game().GetRollNumber(), 1);
+  for (int d = 0; d < 5; ++d)
+    EXPECT_FALSE(roomYacht->GetDisplay()->GetDieView(d)->IsShown());
+
+  std::vector<uint8_t> damaged = after;
+  damaged[6] = 9; // roll number
+  EXPECT_FALSE(roomYacht->CheckSaveData(damaged.data()));
+  roomYacht->SetSaveData(damaged.data());
+  EXPECT_TRUE(roomYacht->RefusedLastRestore());
+  EXPECT_EQ(Game().GetRollNumber(), 1) << "a refused record leaves the game as it was";
+  EXPECT_TRUE(Game().AcceptsInput());
+  EXPECT_FALSE(roomYacht->CheckSaveData(nullptr));
+}
+
+TEST_F(YachtInGamehall, TheDescriptorsCountsDefaultsStatisticsAndSavedOptions) {
+  auto *game = dynamic_cast<YachtRoomInterface *>(program_.shell()->GetRoomInterface(kYachtId));
+  ASSERT_NE(game, nullptr);
+  PlayerCounts counts{};
+  ASSERT_TRUE(game->GetPlayerCounts(&counts, -1));
+  EXPECT_EQ(counts.minPlayers, 1);
+  EXPECT_EQ(counts.maxPlayers, 4);
+  EXPECT_EQ(counts.maxComputers, 3);
+  EXPECT_EQ(counts.maxHumans, 4);
+  EXPECT_FALSE(game->GetPlayerCounts(nullptr, -1));
+  uint8_t *block = program_.shell()->GetMainPlayerGameSettings(kYachtId);
+  const YachtSettings fresh = ReadSettings(block);
+  EXPECT_EQ(fresh.skill, 2);
+  EXPECT_EQ(fresh.played + fresh.won + fresh.high + fresh.low, 0);
+  // A saved block gives its skill only.
+  uint8_t saved[40] = {};
+  YachtSettings other;
+  other.skill = 3;
+  other.played = 77;
+  WriteSettings(other, saved);
+  ASSERT_TRUE(game->ApplySavedSettings(saved));
+  EXPECT_EQ(ReadSettings(block).skill, 3);
+  EXPECT_EQ(ReadSettings(block).played, 0);
+  // Clearing keeps the skill.
+  YachtSettings played;
+  played.skill = 1;
+  played.played = 5;
+  played.withOpponent = 2;
+  played.high = 200;
+  WriteSettings(played, saved);
+  ASSERT_TRUE(game->ClearStatistics(saved));
+  const YachtSettings cleared = ReadSettings(saved);
+  EXPECT_EQ(cleared.skill, 1);
+  EXPECT_EQ(cleared.played + cleared.withOpponent + cleared.high, 0);
+  EXPECT_EQ(std::string(game->GetShortName()), "ycht");
+  EXPECT_EQ(game->GetSettingsSize(), 40);
+}
+
+TEST_F(YachtInGamehall, TheOptionsPageSetsTheSkillWithoutARestart) {
+  Player &me = *program_.shell()->GetMainPlayer();
+  ASSERT_TRUE(me.SetFileName("user0.log")); // the page's seats come back from the player file
+  ASSERT_TRUE(me.Write());
+  Configure(2, 2);
+  Open();
+  ASSERT_TRUE(RunUntilPerson());
+  ClickSprite(Game().cupIcon);
+  ASSERT_TRUE(RunUntilPerson());
+  const int round = Game().GetRound(), rollNumber = Game().GetRollNumber();
+  roomYacht->OpenSettingsDialog(SettingsDialog::kSettingsTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  EXPECT_EQ(gSettingsDialog->GetRadioChoice(1), 1);
+  Snap("yacht-options");
+  gSettingsDialog->SetRadioChoice(1, 2);
+  EXPECT_FALSE(roomYacht->SettingsNeedRestart(gSettingsDialog, SettingsDialog::kFirstGameId));
+  gSettingsDialog->ButtonPressed(SettingsDialog::kOk);
+  program_.RunFrames(3);
+  EXPECT_EQ(ReadSettings(program_.shell()->GetMainPlayerGameSettings(kYachtId)).skill, 3);
+  EXPECT_TRUE(Game().IsExpert());
+  EXPECT_EQ(Game().GetRound(), round) << "the game goes on";
+  EXPECT_EQ(Game().GetRollNumber(), rollNumber);
+  ASSERT_TRUE(RunUntilPerson());
+  EXPECT_TRUE(Game().AcceptsInput());
+}
+
+// The demonstration's Yacht step, reached through its own steps: every seat plays as the
+// computer until the step's time runs out and the next title card takes over.
+TEST(YachtInTheDemonstration, ItsStepPlaysEverySeatAsTheComputerToItsTimeOut) {
+  DemoRoom::ResetForTest();
+  GamehallSandbox program;
+  program.WriteSetting("SkipMovie", "1");
+  program.Start();
+  program.RunFrames(2);
+  program.SignInMainPlayer("Dora");
+  Player &me = *program.shell()->GetMainPlayer();
+  ASSERT_TRUE(me.SetFileName("user0.log"));
+  ASSERT_TRUE(me.Write());
+  DemoRoom::StartDemo();
+  while (DemoRoom::GetStep() < 3) { // straight past the steps before Yacht's
+    DemoRoom::NextStep();
+    DemoRoom::SetStepPending();
+  }
+  for (int i = 0; i < 400 && !roomYacht; ++i)
+    program.RunFrames(1);
+  ASSERT_EQ(DemoRoom::GetStep(), 4);
+  ASSERT_NE(roomYacht, nullptr);
+  ASSERT_TRUE(program.shell()->IsDemoRunning());
+  roomYacht->CloseGettingStarted();
+  int frames = 0, rolls = 0, lastRoll = 1;
+  YachtGame *game = nullptr;
+  int scored = 0;
+  while (roomYacht && frames < 3000) {
+    game = roomYacht->GetGame();
+    if (game) {
+      ASSERT_FALSE(game->AcceptsInput()) << "nobody waits for a person";
+      if (game->GetRollNumber() > 1 && game->GetRollNumber() != lastRoll)
+        ++rolls;
+      lastRoll = game->GetRollNumber();
+      scored = 0;
+      for (int c = 0; c < kNumCategories; ++c)
+        scored += game->Player(0).scores[c] != -1;
+    }
+    program.RunFrames(1);
+    ++frames;
+  }
+  EXPECT_EQ(roomYacht, nullptr) << "the step ends at its time-out";
+  EXPECT_GT(frames, 1300);
+  EXPECT_LT(frames, 1600);
+  EXPECT_GE(rolls, 3);
+  EXPECT_GE(scored, 1) << "seat 0 was played by the computer";
+  PressKeyToEnd(program);
+}

@@ -1,0 +1,228 @@
+// The saved-game record: its layout, the restore after a roll and before one, refusals of
+// damaged records, and the settings block.
+#include "fakehost.h"
+#include "yacht/rules/YachtFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+using namespace yacht;
+
+namespace {
+struct Table {
+  FakeHost host;
+  YachtGame game{host};
+  explicit Table(std::initializer_list<int> kinds, uint32_t seed = 7) : host(seed) {
+    int s = 0;
+    for (int k : kinds)
+      host.kinds[s++] = k;
+    game.NewGame();
+    host.RunUntilIdle(game);
+  }
+  void Roll() {
+    game.RollFromIcon();
+    host.RunUntilIdle(game);
+  }
+  bool Restore(const YachtSaveRecord &r) {
+    game.saveRecord = r;
+    const bool ok = game.RestoreState();
+    host.RunUntilIdle(game);
+    return ok;
+  }
+};
+} // namespace
+
+TEST(Record, PythonReadsTheFieldsAtTheirOffsets) {
+  Table t({2, 0, 1});
+  t.Roll();
+  t.game.MakeMove(kMoveDie, 2);
+  t.game.Player(0).scores[kSixes] = 18;
+  t.game.Player(2).scores[kYacht] = 50;
+  t.game.Player(2).sumOfTotals = 1234567;
+  t.game.gamesCompleted = 300;
+  t.game.SaveState();
+  uint8_t bytes[kRecordSize];
+  WriteRecord(t.game.saveRecord, bytes);
+  const std::string path = testing::TempDir() + "yacht_record.bin";
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(bytes), kRecordSize);
+  const std::string script = std::string(VOK_SOURCE_DIR) + "/tests/Board/yacht/rules/record.py";
+  ASSERT_EQ(std::system(("python3 '" + script + "' '" + path + "' > '" + path + ".txt'").c_str()), 0);
+  std::ifstream in(path + ".txt");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ostringstream want;
+  want << "games 300\nturn 1 0 2\nfaces";
+  for (int d = 0; d < 5; ++d)
+    want << ' ' << t.game.Die(d).face;
+  want << "\nkept 0 0 1 0 0\nviews";
+  for (int d = 0; d < 5; ++d)
+    want << ' ' << t.game.Die(d).landedView;
+  want << "\nx";
+  for (int d = 0; d < 5; ++d)
+    want << ' ' << t.game.Die(d).landedX;
+  want << "\ny";
+  for (int d = 0; d < 5; ++d)
+    want << ' ' << t.game.Die(d).landedY;
+  want << "\nsums 0 0 1234567 0\nscores 0 -1 -1 -1 -1 -1 18 -1 -1 -1 -1 -1 -1\nscores 1 0 0 0 0 0 0 0 0 0 0 0 0\n"
+       << "scores 2 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 50 -1\nscores 3 0 0 0 0 0 0 0 0 0 0 0 0\n";
+  EXPECT_EQ(text, want.str());
+  const YachtSaveRecord back = ReadRecord(bytes);
+  uint8_t again[kRecordSize];
+  WriteRecord(back, again);
+  EXPECT_EQ(std::string(reinterpret_cast<char *>(bytes), kRecordSize), std::string(reinterpret_cast<char *>(again), kRecordSize));
+}
+
+TEST(Record, ARestoreAfterARollKeepsTheSavedDiceInFreshSlotsWithTheKeepSound) {
+  Table t({2});
+  t.Roll();
+  t.game.MakeMove(kMoveDie, 1);
+  t.game.MakeMove(kMoveDie, 3);
+  t.game.SaveState();
+  const YachtSaveRecord saved = t.game.saveRecord;
+  t.game.MakeMove(kMoveDie, 1);
+  t.game.MakeMove(kMoveDie, 3);
+  t.host.RunUntilIdle(t.game);
+  t.game.MakeMove(kMoveDie, 0);
+  t.game.MakeMove(kMoveDie, 4);
+  t.host.sounds.clear();
+  ASSERT_TRUE(t.Restore(saved));
+  EXPECT_EQ(t.game.Die(1).keepSlot, 0);
+  EXPECT_EQ(t.game.Die(3).keepSlot, 1);
+  EXPECT_EQ(t.game.Die(0).kept, 0);
+  EXPECT_EQ(t.game.Die(4).kept, 0);
+  EXPECT_EQ(t.game.GetKeptCount(), 2);
+  EXPECT_EQ(t.host.sounds, (std::vector<int>{kKeepSound, kKeepSound}));
+  EXPECT_EQ(t.game.cupIcon.view, kCupIcon2View);
+  EXPECT_TRUE(t.game.AcceptsInput());
+  for (int d = 0; d < 5; ++d) {
+    EXPECT_EQ(t.game.Die(d).face, saved.faces[d]);
+    EXPECT_TRUE(t.game.Die(d).shown);
+  }
+}
+
+TEST(Record, ARestoreBeforeTheFirstRollShowsNoDiceAndAComputerRollsOn) {
+  Table t({2, 1});
+  t.game.SaveState();
+  YachtSaveRecord saved = t.game.saveRecord;
+  EXPECT_EQ(saved.rollNumber, 1);
+  for (int d = 0; d < 5; ++d)
+    EXPECT_EQ(saved.faces[d], 1);
+  t.Roll();
+  ASSERT_TRUE(t.Restore(saved));
+  for (int d = 0; d < 5; ++d)
+    EXPECT_FALSE(t.game.Die(d).shown);
+  EXPECT_TRUE(t.game.AcceptsInput());
+  saved.currentSeat = 1; // the computer's turn: it rolls on its own
+  ASSERT_TRUE(t.Restore(saved));
+  EXPECT_EQ(t.game.GetCurrentSeat(), 0);
+  EXPECT_EQ(t.game.GetRound(), 2);
+}
+
+TEST(Record, DamagedRecordsAreRefusedAndThePlayGoesOn) {
+  Table t({2, 1});
+  t.Roll();
+  t.game.SaveState();
+  const YachtSaveRecord good = t.game.saveRecord;
+  struct Case {
+    const char *name;
+    void (*spoil)(YachtSaveRecord &);
+  } cases[] = {
+      {"round 14", [](YachtSaveRecord &r) { r.round = 14; }},
+      {"round -1", [](YachtSaveRecord &r) { r.round = -1; }},
+      {"seat 4", [](YachtSaveRecord &r) { r.currentSeat = 4; }},
+      {"empty seat", [](YachtSaveRecord &r) { r.currentSeat = 2; }},
+      {"roll 0", [](YachtSaveRecord &r) { r.rollNumber = 0; }},
+      {"roll 5", [](YachtSaveRecord &r) { r.rollNumber = 5; }},
+      {"face 7", [](YachtSaveRecord &r) { r.faces[2] = 7; }},
+      {"face 0", [](YachtSaveRecord &r) { r.faces[0] = 0; }},
+      {"kept 2", [](YachtSaveRecord &r) { r.kept[1] = 2; }},
+      {"view", [](YachtSaveRecord &r) { r.landedView[3] = 2300; }},
+      {"position", [](YachtSaveRecord &r) { r.landedX[4] = 30000; }},
+      {"ones 6", [](YachtSaveRecord &r) { r.scores[0][kOnes] = 6; }},
+      {"yacht 40", [](YachtSaveRecord &r) { r.scores[1][kYacht] = 40; }},
+      {"choice 3", [](YachtSaveRecord &r) { r.scores[0][kChoice] = 3; }},
+  };
+  for (const Case &c : cases) {
+    YachtSaveRecord bad = good;
+    c.spoil(bad);
+    EXPECT_NE(*CheckRecord(bad, t.game.Context()), 0) << c.name;
+    t.game.saveRecord = bad;
+    EXPECT_FALSE(t.game.RestoreState()) << c.name;
+    EXPECT_EQ(t.game.GetRollNumber(), 2) << c.name;
+    EXPECT_TRUE(t.game.AcceptsInput()) << c.name;
+  }
+  EXPECT_STREQ(CheckRecord(good, t.game.Context()), "");
+  // An empty seat's fields are anything: they are not read.
+  YachtSaveRecord other = good;
+  other.scores[3][kOnes] = 100;
+  EXPECT_STREQ(CheckRecord(other, t.game.Context()), "");
+  // Without the seats, a row left all zeros stands for an empty seat.
+  EXPECT_STREQ(CheckRecord(good, InferContext(good)), "");
+  other = good;
+  other.currentSeat = 3;
+  EXPECT_NE(*CheckRecord(other, InferContext(other)), 0);
+}
+
+TEST(Record, TheGamesCounterIsAWholeI32AndOldLowByteRecordsStillRead) {
+  YachtSaveRecord r;
+  r.gamesCompleted = 70000;
+  uint8_t bytes[kRecordSize];
+  WriteRecord(r, bytes);
+  EXPECT_EQ(ReadRecord(bytes).gamesCompleted, 70000);
+  bytes[0] = 0xFE, bytes[1] = bytes[2] = bytes[3] = 0xFF; // a sign-extended low byte
+  EXPECT_EQ(ReadRecord(bytes).gamesCompleted, -2);
+}
+
+TEST(Record, ARecordOfAFinishedGameRestoresTheEndLayoutWithoutCountingTwice) {
+  Table t({2});
+  for (int c = 0; c < kNumCategories; ++c)
+    t.game.Player(0).scores[c] = c == kChoice ? 20 : 0;
+  t.game.gamesCompleted = 4;
+  t.game.SaveState();
+  YachtSaveRecord r = t.game.saveRecord;
+  r.round = 13;
+  ASSERT_TRUE(t.Restore(r));
+  EXPECT_TRUE(t.game.IsGameOver());
+  EXPECT_EQ(t.game.gamesCompleted, 4);
+  EXPECT_TRUE(t.game.cupIcon.shown);
+  EXPECT_EQ(t.game.cupIcon.view, kPlayAgainView);
+}
+
+TEST(Settings, TheBlockKeepsItsReservedBytesAndASkillOutsideTheLevelsReadsAsTwo) {
+  uint8_t block[kSettingsSize];
+  for (uint8_t &b : block)
+    b = 0xAB;
+  YachtSettings s;
+  s.skill = 3;
+  s.played = 9;
+  s.average = 123.25;
+  s.high = 250;
+  s.low = 90;
+  WriteSettings(s, block);
+  for (int i : {20, 21, 22, 23, 36, 37, 38, 39})
+    EXPECT_EQ(block[i], 0xAB) << i;
+  const YachtSettings back = ReadSettings(block);
+  EXPECT_EQ(back.skill, 3);
+  EXPECT_EQ(back.played, 9);
+  EXPECT_DOUBLE_EQ(back.average, 123.25);
+  EXPECT_EQ(back.high, 250);
+  EXPECT_EQ(back.low, 90);
+  for (int skill : {0, 4, -1}) {
+    WriteSkill(skill, block);
+    EXPECT_EQ(ReadSettings(block).skill, 2) << skill;
+  }
+}
+
+TEST(Settings, ThePlaquesTotalUsesTheFormatOnlyWithExactlyOneIntegerConversion) {
+  struct Case {
+    const char *format, *text;
+  } cases[] = {
+      {"Total: %d", "Total: 42"}, {"%d points", "42 points"}, {"Total: %s", "42"}, {"%d of %d", "42"},
+      {"Total", "42"},            {"%n%d", "42"},             {nullptr, "42"},    {"100%% %d", "100% 42"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(FormatTotal(c.format, 42), c.text) << (c.format ? c.format : "(null)");
+}
