@@ -6,7 +6,6 @@
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
 #include "platform/WinOS/Window.h"
-#include "shell/menutables.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokmenu.h"
 #include "voklib/vokmenubutton.h"
@@ -69,10 +68,11 @@ void ExpectItemsWhole(vokMenu &menu, const std::string &where) {
 }
 
 // Opens each menu of the room's bar with a click on its button, checks it and closes it again.
-void CheckBar(GamehallSandbox &program, const int (&menus)[4], const std::string &room) {
-  for (int menuId : menus) {
-    vokMenuButton *button = gCurrentRoom->FindMenuButton(menuId);
-    ASSERT_NE(button, nullptr) << menuId;
+void CheckBar(GamehallSandbox &program, const std::string &room) {
+  ASSERT_GT(gCurrentRoom->GetMenuBarSize(), 0) << room;
+  for (int i = 0; i < gCurrentRoom->GetMenuBarSize(); ++i) {
+    vokMenuButton *button = gCurrentRoom->GetMenuBarButton(i);
+    const int menuId = button->GetMenuId();
     const int x = button->GetLeft() + button->GetWidth() / 2, y = button->GetTop() + button->GetHeight() / 2;
     InjectClick(Handle(), x, y);
     program.RunFrames(2);
@@ -99,12 +99,18 @@ TEST(ScreenTexts, TheSignInATablesPlatesAndEveryMenuAreWhole) {
   program.SignInMainPlayer("Ann");
   gCurrentShellRoom->CloseLoginDialog(); // signed in without it
   program.RunFrames(2);
-  using namespace shellmenu;
-  CheckBar(program, {kFileMenu, kGamesMenu, kOptionsMenu, kHelpMenu}, "main");
+  CheckBar(program, "main");
   gCurrentRoom->ButtonPressed(kBackgammonRoom);
   program.RunFrames(3);
   ExpectTextsWhole("backgammon table");
   gApplication->GetWindow()->RedrawAll();
   SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath("screen_texts_table"));
-  CheckBar(program, {kGameFileMenu, kGameGamesMenu, kGameOptionsMenu, kGameHelpMenu}, "backgammon");
+  // Every game's own bar, its Game menu included.
+  for (int game = 1; game <= 18; ++game) {
+    program.shell()->NewRoom(game);
+    program.RunFrames(3);
+    if (program.shell()->GetCurrentRoomNum() != game || gShell->GetModalPlane())
+      continue; // a game that asks first (a layout, a number of players) is reached by its own tests
+    CheckBar(program, "game" + std::to_string(game));
+  }
 }
