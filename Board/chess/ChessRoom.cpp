@@ -4,6 +4,7 @@
 #include "chess/ChessCore.h"
 #include "chess/ChessEngine.h"
 #include "chess/ChessGame.h"
+#include "chess/ChessRecord.h"
 #include "chess/ChessHost.h"
 #include "chess/ChessMiniSetup.h"
 #include "chess/ChessPDA.h"
@@ -238,6 +239,11 @@ void ChessRoom::SetSaveData(const uint8_t *blob) {
     return;
   std::memcpy(game->record, blob, kChessRecordSize);
   game->AfterRestore();
+}
+
+bool ChessRoom::CheckSaveData(const uint8_t *blob) {
+  ChessRecord record;
+  return ReadChessRecord(blob, kChessRecordSize, record, nullptr);
 }
 
 void ChessRoom::Resume(bool, int32_t) {
