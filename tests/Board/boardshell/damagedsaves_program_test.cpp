@@ -219,10 +219,16 @@ TEST(GamehallDamagedSaves, EveryGameRefusesADamagedStateBeforeTheTableChanges) {
           << game.name << ", " << c.damage << ": the seats or options changed";
       EXPECT_EQ(program.shell()->GetCurrentRoomNum(), game.id);
     }
-    // The same file with the game's own state restores, its computers and all.
+    // The same file with the game's own state restores, its computers and all, though the
+    // table now has one player fewer: the state is checked against the saved seats.
     SavedGame intact = saved[game.id];
     intact.seats = changed.seats;
     WriteBytes(files[game.id], EncodeSavedGame(intact));
+    for (int seat = seats - 1; seat >= 1; --seat)
+      if (Player *player = program.shell()->GetSeatPlayer(seat); player && player->GetSettings()->kind != 0) {
+        player->Reset(seat, 0);
+        break;
+      }
     EXPECT_TRUE(RestoreThroughTheDialog(program)) << game.name;
     EXPECT_FALSE(Told(*program.shell(), "SID_SHELL_SAVEDGAMEDAMAGED")) << game.name;
     const Table after = TableNow(*program.shell(), game.id);
