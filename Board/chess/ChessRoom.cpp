@@ -4,11 +4,11 @@
 #include "chess/ChessCore.h"
 #include "chess/ChessEngine.h"
 #include "chess/ChessGame.h"
-#include "chess/ChessRecord.h"
 #include "chess/ChessHost.h"
 #include "chess/ChessMiniSetup.h"
 #include "chess/ChessPDA.h"
 #include "chess/ChessPromoteDialog.h"
+#include "chess/ChessRecord.h"
 #include "chess/ChessRoomScript.h"
 #include "platform/VApplication.h"
 #include "platform/hostcalls.h"
@@ -241,9 +241,14 @@ void ChessRoom::SetSaveData(const uint8_t *blob) {
   game->AfterRestore();
 }
 
+// The trace names the first bad field, as the game's own restore does.
 bool ChessRoom::CheckSaveData(const uint8_t *blob) {
   ChessRecord record;
-  return ReadChessRecord(blob, kChessRecordSize, record, nullptr);
+  const char *field = "";
+  if (ReadChessRecord(blob, kChessRecordSize, record, &field))
+    return true;
+  DebugPrintf("chess record refused: %s\n", field);
+  return false;
 }
 
 void ChessRoom::Resume(bool, int32_t) {
