@@ -117,6 +117,12 @@ void BackgammonRoom::SetSaveData(const uint8_t *block) {
   theGame->RestoreState();
 }
 
+// The match's own check of a record, on a copy: the game in the room stays as it is.
+bool BackgammonRoom::CheckSaveData(const uint8_t *block) {
+  backgammon::BackgammonMatch trial = theGame ? theGame->match : backgammon::BackgammonMatch{};
+  return block && trial.RebuildFromState(block);
+}
+
 void BackgammonRoom::RequestRoll() {
   if (vokScript *script = GetScript()) script->QueueState(1, 0);
 }

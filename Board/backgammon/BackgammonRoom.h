@@ -21,6 +21,7 @@ public:
   int32_t GetSaveDataSize() override;
   void GetSaveData(uint8_t *block) override;
   void SetSaveData(const uint8_t *block) override;
+  bool CheckSaveData(const uint8_t *block) override;
   bool PrepareSeatChange(int32_t seat, Player *newPlayer, bool flag) override;
   void Resume(bool restart, int32_t value) override;
   int32_t GetPlaqueView(int32_t flag) override { return flag ? 2300603 : 2300602; }

@@ -144,6 +144,8 @@ void RoomBattleShips::SetSaveData(const uint8_t *blob) {
   table_->TraceGrids();
 }
 
+bool RoomBattleShips::CheckSaveData(const uint8_t *blob) { return blob && BattleRecordIsValid(blob, kBattleRecordSize); }
+
 bool RoomBattleShips::PrepareSeatChange(int32_t seat, Player *newPlayer, bool) {
   if (seat != 1)
     return true;

@@ -9,6 +9,7 @@
 #include "checkers/rules/CheckersAI.h"
 #include "checkers/rules/CheckersHost.h"
 #include "checkers/rules/CheckersRecords.h"
+#include "checkers/rules/CheckersSettings.h"
 #include "checkers/rules/CheckersState.h"
 #include "platform/hostcalls.h"
 #include "platform/sysfuncs.h"
@@ -200,6 +201,14 @@ void CheckersRoom::SetSaveData(const uint8_t *blob) {
     gCheckersDisplay->StopAll();
   state->position = read;
   QueueTurnStep(0);
+}
+
+bool CheckersRoom::CheckSaveDataFor(const uint8_t *blob, const SavedTable &table) {
+  CheckersSettings options = gCheckersState ? gCheckersState->options : CheckersSettings{};
+  if (table.settings)
+    options = ReadCheckersSettings(table.settings);
+  CheckersPosition read;
+  return ReadCheckersBlob(blob, kCheckersBlobSize, options.colour, read);
 }
 
 void CheckersRoom::Resume(bool restart, int32_t) {

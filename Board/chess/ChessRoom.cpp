@@ -8,6 +8,7 @@
 #include "chess/ChessMiniSetup.h"
 #include "chess/ChessPDA.h"
 #include "chess/ChessPromoteDialog.h"
+#include "chess/ChessRecord.h"
 #include "chess/ChessRoomScript.h"
 #include "platform/VApplication.h"
 #include "platform/hostcalls.h"
@@ -238,6 +239,16 @@ void ChessRoom::SetSaveData(const uint8_t *blob) {
     return;
   std::memcpy(game->record, blob, kChessRecordSize);
   game->AfterRestore();
+}
+
+// The trace names the first bad field, as the game's own restore does.
+bool ChessRoom::CheckSaveData(const uint8_t *blob) {
+  ChessRecord record;
+  const char *field = "";
+  if (ReadChessRecord(blob, kChessRecordSize, record, &field))
+    return true;
+  DebugPrintf("chess record refused: %s\n", field);
+  return false;
 }
 
 void ChessRoom::Resume(bool, int32_t) {

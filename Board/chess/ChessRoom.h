@@ -25,6 +25,7 @@ public:
   int32_t GetSaveDataSize() override;
   void GetSaveData(uint8_t *blob) override;
   void SetSaveData(const uint8_t *blob) override;
+  bool CheckSaveData(const uint8_t *blob) override;
   void Resume(bool restart, int32_t value) override;
   void FillGettingStarted(GettingStartedDialog *dialog) override;
   int32_t GetPlaqueView(int32_t flag) override { return flag ? 2300601 : 2300600; }

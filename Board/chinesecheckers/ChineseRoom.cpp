@@ -145,6 +145,14 @@ void ChineseRoom::SetSaveData(const uint8_t *blob) {
   QueueTurnStep(0);
 }
 
+bool ChineseRoom::CheckSaveDataFor(const uint8_t *blob, const SavedTable &table) {
+  bool seated[CHINESE_MAX_PLAYERS];
+  for (int s = 0; s < CHINESE_MAX_PLAYERS; ++s)
+    seated[s] = table.IsSeated(s);
+  ChineseStateRecord read;
+  return ReadChineseRecord(blob, kChineseBlobSize, read, seated);
+}
+
 // A removal that leaves five players empties the fifth seated one, then a new game starts.
 void ChineseRoom::Resume(bool restart, int32_t) {
   Shell *shell = GetProductShell();

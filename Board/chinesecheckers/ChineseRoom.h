@@ -22,6 +22,7 @@ public:
   int32_t GetSaveDataSize() override;
   void GetSaveData(uint8_t *blob) override;
   void SetSaveData(const uint8_t *blob) override;
+  bool CheckSaveDataFor(const uint8_t *blob, const SavedTable &table) override;
   void Resume(bool restart, int32_t value) override;
   void FillGettingStarted(GettingStartedDialog *dialog) override;
   int32_t GetPlaqueView(int32_t) override { return 3401003; }

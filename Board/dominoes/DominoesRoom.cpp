@@ -6,6 +6,8 @@
 #include "dominoes/DominoesSettingsHelpText.h"
 #include "dominoes/DominoesShellHost.h"
 #include "dominoes/DominoesTexts.h"
+#include "dominoes/rules/DominoesRecord.h"
+#include "dominoes/rules/DominoesSettings.h"
 #include "dominoes/rules/DominoesTable.h"
 #include "platform/VApplication.h"
 #include "platform/VIniFile.h"
@@ -171,6 +173,16 @@ void DominoesRoom::SetSaveData(const uint8_t *blob) {
     scoreDialog_ = nullptr;
   }
   SetStarted();
+}
+
+// The table's check with the saved seats and the saved options' game.
+bool DominoesRoom::CheckSaveDataFor(const uint8_t *blob, const SavedTable &table) {
+  if (!blob)
+    return false;
+  bool seats[4];
+  for (int s = 0; s < 4; ++s)
+    seats[s] = s == 0 || table.IsSeated(s);
+  return IsDominoesRecordSound(ReadDominoesRecord(blob), seats, ReadDominoesSettings(table.settings).variation);
 }
 
 void DominoesRoom::FillGettingStarted(GettingStartedDialog *dialog) {

@@ -160,6 +160,10 @@ void MJGravityRoom::SetSaveData(const uint8_t *blob) {
   refused_ = !gMahjong.gravityGame->RestoreSavedState(blob);
 }
 
+bool MJGravityRoom::CheckSaveData(const uint8_t *blob) {
+  return blob && MJGravityState::IsValidBlob(std::span<const uint8_t>(blob, kGravitySaveSize));
+}
+
 void MJGravityRoom::FillGettingStarted(GettingStartedDialog *dialog) {
   if (dialog) {
     dialog->AddParagraph(Text("SID_GRAVITY_GETTINGSTARTED5"), 0, 6);

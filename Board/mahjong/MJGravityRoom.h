@@ -18,6 +18,7 @@ public:
   int32_t GetSaveDataSize() override;
   void GetSaveData(uint8_t *blob) override;
   void SetSaveData(const uint8_t *blob) override;
+  bool CheckSaveData(const uint8_t *blob) override;
   void AddSettingsPage(vokTab *settingsTab, vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
   void ApplySettings(SettingsDialog *dialog, int32_t firstId) override;
   bool SettingsNeedRestart(SettingsDialog *dialog, int32_t firstId) override;

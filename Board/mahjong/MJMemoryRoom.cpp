@@ -148,6 +148,10 @@ void MJMemoryRoom::SetSaveData(const uint8_t *blob) {
   refused_ = !gMahjong.memoryGame->RestoreSavedState(blob);
 }
 
+bool MJMemoryRoom::CheckSaveData(const uint8_t *blob) {
+  return blob && MJMemoryState::IsValidBlob(std::span<const uint8_t>(blob, kMemorySaveSize));
+}
+
 void MJMemoryRoom::Resume(bool, int32_t) {
   if (TwoPlay() && gMahjong.memoryDisplay)
     if (MJMemoryPlayerDisplay *panel = gMahjong.memoryDisplay->GetPanel(1))

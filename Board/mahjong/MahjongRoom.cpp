@@ -7,6 +7,7 @@
 #include "mahjong/MahjongFamilyObjects.h"
 #include "mahjong/MahjongRoomScript.h"
 #include "mahjong/MahjongSettingsHelpText.h"
+#include "mahjong/rules/MJMahjongState.h"
 #include "mahjong/rules/MahjongHost.h"
 #include "mahjong/rules/MahjongTilesSettings.h"
 #include "platform/VApplication.h"
@@ -31,6 +32,7 @@
 #include "win32/msgbox.h"
 
 #include <cstdio>
+#include <span>
 
 namespace {
 const int kGameId = 10, kSaveSize = 1768;
@@ -418,6 +420,10 @@ void MahjongRoom::SetSaveData(const uint8_t *blob) {
   refusedSave_ = !gMahjong.classicGame || !gMahjong.classicGame->SetSavedState(blob);
   if (refusedSave_)
     ReportAssert("saved Var Urar Ezuze game refused", "mahjongroom", __LINE__);
+}
+
+bool MahjongRoom::CheckSaveData(const uint8_t *blob) {
+  return blob && MJMahjongState::IsValidBlob(std::span<const uint8_t>(blob, kMahjongSaveSize));
 }
 
 void MahjongRoom::WakeScript(int ticks) {

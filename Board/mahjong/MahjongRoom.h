@@ -24,6 +24,7 @@ public:
   int32_t GetSaveDataSize() override;
   void GetSaveData(uint8_t *blob) override;
   void SetSaveData(const uint8_t *blob) override;
+  bool CheckSaveData(const uint8_t *blob) override;
   bool ShowsCharacters() override { return false; }
   bool HasNoSettingsPage() override { return GetGameMode() == 3; }
   bool HasNoPlayersPage() override { return GetGameMode() == 3; }

@@ -8,6 +8,7 @@
 #include "mastermatch/rules/MasterAI.h"
 #include "mastermatch/rules/MasterGame.h"
 #include "mastermatch/rules/MasterHost.h"
+#include "mastermatch/rules/MasterRecords.h"
 #include "mastermatch/rules/MasterState.h"
 #include "platform/hostcalls.h"
 #include "platform/sysfuncs.h"
@@ -152,6 +153,11 @@ void MasterRoom::SetSaveData(const uint8_t *blob) {
     ReportAssert("saved Master Match game refused", "masterroom", __LINE__);
   state_->TakeSnapshot();
   Continue(0);
+}
+
+bool MasterRoom::CheckSaveData(const uint8_t *blob) {
+  MasterSnapshot snapshot;
+  return ReadMasterSnapshot(blob, kMasterSnapshotSize, snapshot);
 }
 
 bool MasterRoom::PrepareSeatChange(int32_t seat, Player *newPlayer, bool) {

@@ -28,6 +28,7 @@ public:
   int32_t GetSaveDataSize() override;
   void GetSaveData(uint8_t *blob) override;
   void SetSaveData(const uint8_t *blob) override;
+  bool CheckSaveData(const uint8_t *blob) override;
   bool PrepareSeatChange(int32_t seat, Player *newPlayer, bool flag) override;
   void Resume(bool restart, int32_t value) override;
   bool KeepsOwnBackground() override { return true; }

@@ -1,5 +1,6 @@
 #include "reversi/ReversiRoom.h"
 #include "reversi/ReversiGame.h"
+#include "reversi/rules/ReversiRecords.h"
 #include "reversi/ReversiPlayer.h"
 #include "reversi/ReversiRoomScript.h"
 #include "reversi/ReversiScoreDialog.h"
@@ -107,6 +108,11 @@ void ReversiRoom::SetSaveData(const uint8_t *blob) {
   refusedSave_ = !gReversiGame || !gReversiGame->LoadSnapshot(blob, kSaveSize);
   if (refusedSave_)
     ReportAssert("saved Reversi game refused", "reversiroom", __LINE__);
+}
+
+bool ReversiRoom::CheckSaveData(const uint8_t *blob) {
+  ReversiSnapshot snapshot;
+  return ReadReversiSnapshot(blob, kSaveSize, snapshot);
 }
 
 void ReversiRoom::Resume(bool restart, int32_t) {

@@ -190,6 +190,10 @@ void RumRoom::SetSaveData(const uint8_t *blob) {
   QueueTurnStep(0);
 }
 
+bool RumRoom::CheckSaveDataFor(const uint8_t *blob, const SavedTable &table) {
+  return CheckRumRecord(blob, RUM_RECORD_SIZE, table.SeatedCount(), nullptr);
+}
+
 void RumRoom::Resume(bool restart, int32_t) {
   if (restart) {
     NewGame(false);

@@ -91,6 +91,16 @@ bool ReplaceFile(const char *path, const std::vector<uint8_t> &bytes) {
   ReportSaveFailure(path, error);
   return false;
 }
+
+// What RestoreSeats and ApplySavedGameSettings will set: the saved seats filled and the
+// saved block's options (the signed-in person's block when the game has none saved).
+SavedTable TableOf(Shell &shell, int gameId, const SavedGame &game) {
+  SavedTable table;
+  for (size_t seat = 0; seat < game.seats.size() && seat < SavedTable::kMaxSeats; ++seat)
+    table.seated[seat] = game.seats[seat].kind != kEmptySeat;
+  table.settings = game.block.empty() ? shell.GetMainPlayerGameSettings(gameId) : game.block.data();
+  return table;
+}
 } // namespace
 
 GameSaver::~GameSaver() = default;
@@ -283,7 +293,7 @@ bool GameSaver::Restore() {
     Tell("SID_SHELL_RESTORECHANGESIZE", "SID_GENERIC_RESTORE");
     return false;
   }
-  if (!room->CheckSaveData(game.blob.empty() ? nullptr : game.blob.data())) {
+  if (!room->CheckSaveDataFor(game.blob.empty() ? nullptr : game.blob.data(), TableOf(*shell, gameId, game))) {
     Tell("SID_SHELL_SAVEDGAMEDAMAGED", "SID_GENERIC_RESTORE");
     return false;
   }

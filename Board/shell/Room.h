@@ -2,6 +2,7 @@
 // every game room. It adds the product's menus, the shell's dialogs, the seat menus and
 // the hooks through which the shell's dialogs and characters ask the current game.
 #pragma once
+#include "shell/SavedTable.h"
 #include "voklib/vokroom.h"
 
 #include <cstdint>
@@ -57,6 +58,9 @@ public:
   // Asked before a restore changes anything: false refuses the saved state (the same
   // check SetSaveData runs). The block has GetSaveDataSize bytes, or is null.
   virtual bool CheckSaveData(const uint8_t * /*block*/) { return true; }
+  // The restore's question: the same check with the seats and settings the restore sets
+  // first. A room whose check depends on them answers here; the others answer CheckSaveData.
+  virtual bool CheckSaveDataFor(const uint8_t *block, const SavedTable & /*table*/) { return CheckSaveData(block); }
   virtual bool CanRestoreFile(const char * /*fileName*/) { return true; }
   virtual void UnusedHook4() {}
   virtual void EnvironmentChanged() {}

@@ -98,7 +98,8 @@ void vokMessageBox::Build(const char *caption, const char *text, unsigned int st
 }
 
 // Nobody answers a headless run's box: once the waiting input is handled it takes the
-// test's scripted answer, as the system's box does, so that no test waits for ever.
+// test's scripted answer, as the system's box does, so that no test waits for ever. Nor
+// does anybody once the program is told to end: the box ends with its cancelling answer.
 void vokMessageBox::WaitForAnswer(const char *caption, const char *text, unsigned int style) {
   while (!answered_) {
     if (!gApplication) {
@@ -110,6 +111,10 @@ void vokMessageBox::WaitForAnswer(const char *caption, const char *text, unsigne
       window->FlushDirtyRects();
     if (answered_)
       break;
+    if (compat::TerminationRequested()) {
+      answer_ = secondAnswer_ != 0 ? secondAnswer_ : firstAnswer_;
+      break;
+    }
     int scripted = 0;
     if (compat::AnswerUnattendedBox(text, caption, style, &scripted)) {
       answer_ = scripted == secondAnswer_ && secondAnswer_ != 0 ? secondAnswer_ : firstAnswer_;

@@ -82,9 +82,15 @@ int32_t vokShell::GetSystemTicks() {
   return timer ? static_cast<int32_t>(timer->GetTicks()) : 0;
 }
 
+// A termination request that came before the shell could hear it (a box at start-up)
+// ends the loop as a quit does.
 void vokShell::Run() {
-  while (!quit_)
-    Doit();
+  while (!quit_) {
+    if (compat::TerminationRequested() && !selfRunning_)
+      quit_ = true;
+    else
+      Doit();
+  }
 }
 
 void vokShell::Doit() {

@@ -2,6 +2,7 @@
 #include "ZANAPI/GUI/MSFileChooser.h"
 #include "ZANAPI/GUI/MSCursor.h"
 #include "ZANAPI/GUI/MSGraphics.h"
+#include "win32/msgbox.h"
 #include "win32/system.h"
 #include "win32/user.h"
 
@@ -68,8 +69,14 @@ MSWindowManager::MSWindowManager(HINSTANCE module) : module_(module ? module : G
 
 MSWindowManager::~MSWindowManager() { MSFileChooser::Uninstall(); }
 
+// Once the program is told to end (SIGTERM, SIGINT) nobody answers a box or dialog: the
+// loops end, and a loop begun later ends at once.
 void MSWindowManager::WaitAndDispatch() {
   MSG msg;
+  if (compat::TerminationRequested()) {
+    CancelAllLoops();
+    return;
+  }
   if (!GetMessageA(&msg, nullptr, 0, 0)) {
     EndAllLoops(); // the application ends
     return;

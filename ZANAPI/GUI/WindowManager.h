@@ -59,6 +59,11 @@ public:
 
 protected:
   void EndAllLoops() { targetDepth_ = 0; }
+  // Every loop ends as its window's closing ends it: without a choice.
+  void CancelAllLoops() {
+    result_ = -1;
+    targetDepth_ = 0;
+  }
 
 private:
   void Dispatch(WindowEventBase *event);

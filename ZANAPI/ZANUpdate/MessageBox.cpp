@@ -6,6 +6,7 @@
 #include "ZANAPI/GUI/WindowManager.h"
 #include "ZANAPI/ZANUpdate/ResourceIds.h"
 #include "ZANAPI/ZANUpdate/UpdaterConfig.h"
+#include "win32/msgbox.h"
 #include "win32/threads.h"
 #include "win32/time.h"
 
@@ -53,8 +54,11 @@ int RunHeadless(const MessageBoxAnswerer &answer, const GUIString &text, const G
   int result = answer(text.IsEmpty() ? title : text, title, type);
   if (result != kWaitForEnd)
     return result;
-  // Takes posted events (a worker's end event among them) until one ends the box.
+  // Takes posted events (a worker's end event among them) until one ends the box, or the
+  // program is told to end.
   while (headlessResult.load() == 0) {
+    if (compat::TerminationRequested())
+      return -1;
     if (ZANAPI::WindowManager::Get())
       ZANAPI::WindowManager::Get()->ProcessEvents();
     Sleep(1);

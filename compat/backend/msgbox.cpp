@@ -5,9 +5,17 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <deque>
+#include <fstream>
+#include <memory>
 #include <mutex>
+#include <string>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 std::mutex boxMutex;
@@ -51,15 +59,15 @@ Uint32 SdlIcon(UINT type) {
   }
 }
 
+bool IsCancelling(int id, size_t buttons) { return id == IDCANCEL || (id == IDNO && buttons == 2) || buttons == 1; }
+
 int ShowSdlBox(HWND owner, const std::string &text, const std::string &caption, UINT type) {
-  if (!compat::EnsureSdlVideo())
-    return 0;
   const auto &buttons = ButtonsOf(type).buttons;
   int defaultAnswer = DefaultAnswer(type);
   std::vector<SDL_MessageBoxButtonData> data;
   for (const auto &[id, label] : buttons) {
     Uint32 flags = id == defaultAnswer ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0;
-    if (id == IDCANCEL || (id == IDNO && buttons.size() == 2) || buttons.size() == 1)
+    if (IsCancelling(id, buttons.size()))
       flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
     data.push_back({flags, id, label});
   }
@@ -70,6 +78,50 @@ int ShowSdlBox(HWND owner, const std::string &text, const std::string &caption, 
   if (SDL_ShowMessageBox(&box, &pressed) != 0)
     return 0;
   return pressed;
+}
+
+// SDL shows the system's box in a child process of the thread that asks and waits for it
+// there. That wait runs on a thread of its own, so that a termination request can end the
+// box (the thread's child, by its number) instead of waiting for a person who has gone.
+struct BoxWait {
+  std::atomic<bool> done{false};
+  std::atomic<pid_t> thread{0};
+  int answer = 0;
+};
+
+void EndChildrenOf(pid_t thread) {
+  std::ifstream children("/proc/self/task/" + std::to_string(thread) + "/children");
+  for (pid_t child; children >> child;)
+    if (child > 0)
+      kill(child, SIGKILL);
+}
+
+int ShowSdlBoxUntilTermination(HWND owner, const std::string &text, const std::string &caption, UINT type) {
+  if (!compat::EnsureSdlVideo())
+    return 0;
+  auto wait = std::make_shared<BoxWait>();
+  std::thread shower([=] {
+    wait->thread = gettid();
+    wait->answer = ShowSdlBox(owner, text, caption, type);
+    wait->done = true;
+  });
+  while (!wait->done) {
+    if (compat::TerminationRequested()) {
+      for (int i = 0; i < 50 && !wait->done; ++i) {
+        if (wait->thread)
+          EndChildrenOf(wait->thread);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      if (wait->done)
+        shower.join();
+      else
+        shower.detach(); // a box SDL shows in this process itself ends with the process
+      return compat::CancellingAnswer(type);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  shower.join();
+  return wait->answer;
 }
 
 int ScriptedAnswer(const std::string &text, const std::string &caption, UINT type) {
@@ -89,12 +141,22 @@ void Record(const std::string &text, const std::string &caption, UINT type, int 
 
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   std::string t = text ? text : "", c = caption ? caption : "Error";
-  int answer = compat::IsHeadless() ? ScriptedAnswer(t, c, type) : ShowSdlBox(owner, t, c, type);
+  int answer = compat::TerminationRequested() ? compat::CancellingAnswer(type)
+               : compat::IsHeadless()         ? ScriptedAnswer(t, c, type)
+                                              : ShowSdlBoxUntilTermination(owner, t, c, type);
   Record(t, c, type, answer, owner);
   return answer;
 }
 
 namespace compat {
+int CancellingAnswer(UINT type) {
+  const auto &buttons = ButtonsOf(type).buttons;
+  for (const auto &[id, label] : buttons)
+    if (IsCancelling(id, buttons.size()))
+      return id;
+  return DefaultAnswer(type);
+}
+
 void ScriptMessageBoxAnswers(std::vector<int> answers) {
   std::lock_guard<std::mutex> lock(boxMutex);
   scriptedAnswers.assign(answers.begin(), answers.end());

@@ -1,14 +1,17 @@
 // SIGTERM and SIGINT end the program the way the platform ends a session: the message
-// queue turns the first one into WM_ENDSESSION for the input window; a second one, sent
-// while the program is still busy ending, ends it at once.
+// queue turns the first one into WM_ENDSESSION for the input window (once there is one;
+// before that, WM_QUIT ends the loops that wait for messages); a second one, sent while
+// the program is still busy ending, ends it at once. Modal loops ask TerminationRequested.
 #include "backend/message_queue.h"
+#include "backend/window_store.h"
+#include "win32/msgbox.h"
 
 #include <csignal>
 #include <mutex>
 
 namespace {
 volatile std::sig_atomic_t requested = 0;
-bool delivered = false;
+bool delivered = false, quitPosted = false;
 
 void OnTerminationSignal(int signal) {
   if (requested) {
@@ -36,7 +39,15 @@ void WatchTerminationSignals() {
 void DeliverTerminationRequest() {
   if (!requested || delivered)
     return;
+  if (!InputWindow()) {
+    if (!quitPosted)
+      PostQuitMessage(0);
+    quitPosted = true;
+    return; // the program's window, when it comes, is told too
+  }
   delivered = true;
   TakeInput({InputEvent::Quit});
 }
+
+bool TerminationRequested() { return requested != 0; }
 } // namespace compat

@@ -60,4 +60,10 @@ std::vector<MessageBoxRecord> ShownMessageBoxes();
 // the default button of `type`) and is recorded as a system box is; false (nothing
 // taken) where a person can answer.
 bool AnswerUnattendedBox(LPCSTR text, LPCSTR caption, UINT type, int *answer);
+// The program has been told to end (SIGTERM, SIGINT): nobody will answer a box or dialog
+// any more, so every modal loop ends with its cancelling answer, and a box asked for now
+// is not shown.
+bool TerminationRequested();
+// The answer a box gives when it is ended without a choice: Cancel, No, or its only button.
+int CancellingAnswer(UINT type);
 } // namespace compat

@@ -307,6 +307,7 @@ TEST_F(MemoryInGamehall, SavesResumeMidRoundAndDuringARemovalAndDamagedOnesAreRe
   Enter(4);
   ASSERT_TRUE(RunUntil([&] { return Waiting(); }));
   room = dynamic_cast<MJMemoryRoom *>(program_.shell()->GetCurrentGameRoom());
+  EXPECT_TRUE(room->CheckSaveData(picked.data()));
   room->SetSaveData(picked.data());
   EXPECT_FALSE(room->RefusedLastMemorySave());
   ASSERT_TRUE(RunUntil([&] { return Waiting(); }));
@@ -347,6 +348,7 @@ TEST_F(MemoryInGamehall, SavesResumeMidRoundAndDuringARemovalAndDamagedOnesAreRe
     bad[static_cast<size_t>(d.offset)] = d.value;
     if (d.offset == 24)
       bad[25] = 0x7F;
+    EXPECT_FALSE(room->CheckSaveData(bad.data())) << d.offset << ": a restore asks first";
     room->SetSaveData(bad.data());
     EXPECT_TRUE(room->RefusedLastMemorySave()) << d.offset;
     std::array<uint8_t, kMemorySaveSize> after{};

@@ -1,0 +1,95 @@
+// Gamehall as its own process on an X server of the test's own: told to end (SIGTERM)
+// while a box waits for a person (its own box in the window, or the system's box before
+// it has one), it ends within 3 seconds, as closing its window ends it, and its files stay
+// as they were.
+#include "gamehall_sandbox.h"
+#include "tests/compat/realprocess.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string ReadText(const fs::path &path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> Environment(const GamehallSandbox &program, const realprocess::XServer &server) {
+  return {server.Variable(),
+          "SDL_VIDEODRIVER=x11",
+          "SDL_AUDIODRIVER=dummy",
+          "VOK_DRIVES=D=cdrom:" + GamehallSandbox::DiscFolder(),
+          "VOK_C_DRIVE=" + (program.root() / "c").string(),
+          "VOK_MODULE_FILE=" + (program.ProgramFolder() / "Gamehall.exe").string(),
+          "VOK_LOCK_DIR=" + (program.root() / "locks").string()};
+}
+
+bool AnyTemporaryFile(const fs::path &folder) {
+  for (const auto &entry : fs::recursive_directory_iterator(folder))
+    if (entry.path().extension() == ".new")
+      return true;
+  return false;
+}
+} // namespace
+
+TEST(GamehallSignalUnderABox, ItEndsWhileItsBoxWaits) {
+  realprocess::XServer server;
+  ASSERT_TRUE(server.Running()) << "Xvfb did not start";
+  GamehallSandbox program;
+  program.WriteSetting("SkipMovie", "1");
+  program.WriteSetting("FullScreen", "0");
+  const fs::path folder = program.ProgramFolder();
+  const std::string damaged(300, '\x7F'); // no player file: the main screen's sign-in says so in a box
+  std::ofstream(folder / "user0.log", std::ios::binary) << damaged;
+  const std::string settings = ReadText(folder / "Board.ini");
+  const std::string output = (program.root() / "output.txt").string();
+  realprocess::Program gamehall({std::string(VOK_BINARY_DIR) + "/Board/Gamehall"}, Environment(program, server), output);
+  ASSERT_TRUE(realprocess::WaitFor([&] { return fs::exists(folder / "user0.log.damaged") || !gamehall.Running(); }, 60))
+      << "the damaged file was never put aside";
+  ASSERT_TRUE(realprocess::WaitFor([&] { return ReadText(output).find("is damaged; kept as") != std::string::npos; }, 10));
+  std::this_thread::sleep_for(std::chrono::seconds(1)); // the box waits for its answer
+  ASSERT_TRUE(gamehall.Running()) << ReadText(output);
+  EXPECT_TRUE(gamehall.TerminateWithin(3)) << "still running 3 s after SIGTERM";
+  EXPECT_TRUE(WIFEXITED(gamehall.Status())) << "ended by the signal itself, not by its own close";
+  EXPECT_EQ(ReadText(folder / "user0.log.damaged"), damaged);
+  EXPECT_NE(ReadText(folder / "Board.ini").find("SkipMovie=1"), std::string::npos) << ReadText(folder / "Board.ini");
+  EXPECT_FALSE(AnyTemporaryFile(folder));
+}
+
+// Settings that cannot be read (Board.ini a folder): the program says so in the system's
+// box, a process of its own, before its window is up. The box ends with the program.
+TEST(GamehallSignalUnderABox, ItEndsWhileTheSystemBoxWaits) {
+  realprocess::XServer server;
+  ASSERT_TRUE(server.Running()) << "Xvfb did not start";
+  GamehallSandbox program;
+  const fs::path folder = program.ProgramFolder();
+  fs::remove(folder / "Board.ini");
+  fs::create_directory(folder / "Board.ini");
+  std::ofstream(folder / "Board.ini" / "kept.txt") << "a file of the person's";
+  const std::string output = (program.root() / "output.txt").string();
+  realprocess::Program gamehall({std::string(VOK_BINARY_DIR) + "/Board/Gamehall"}, Environment(program, server), output);
+  std::vector<pid_t> boxes;
+  ASSERT_TRUE(realprocess::WaitFor(
+      [&] {
+        boxes = realprocess::ChildrenOf(gamehall.Pid());
+        return !boxes.empty() || !gamehall.Running();
+      },
+      60))
+      << "no box came: " << ReadText(output);
+  ASSERT_TRUE(gamehall.Running()) << ReadText(output);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_TRUE(gamehall.TerminateWithin(3)) << "still running 3 s after SIGTERM";
+  EXPECT_TRUE(WIFEXITED(gamehall.Status()));
+  for (pid_t box : boxes)
+    EXPECT_TRUE(realprocess::WaitFor([&] { return !realprocess::Alive(box); }, 3)) << "the box outlived the program";
+  EXPECT_TRUE(fs::is_directory(folder / "Board.ini"));
+  EXPECT_EQ(ReadText(folder / "Board.ini" / "kept.txt"), "a file of the person's");
+  EXPECT_FALSE(AnyTemporaryFile(folder));
+}
