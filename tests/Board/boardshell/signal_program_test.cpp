@@ -28,7 +28,8 @@ std::vector<std::string> Environment(const GamehallSandbox &program, const realp
           "VOK_DRIVES=D=cdrom:" + GamehallSandbox::DiscFolder(),
           "VOK_C_DRIVE=" + (program.root() / "c").string(),
           "VOK_MODULE_FILE=" + (program.ProgramFolder() / "Gamehall.exe").string(),
-          "VOK_LOCK_DIR=" + (program.root() / "locks").string()};
+          "VOK_LOCK_DIR=" + (program.root() / "locks").string(),
+          "VOK_DEBUG_OUTPUT=1"}; // the trace lines tell the test where the program is
 }
 
 bool AnyTemporaryFile(const fs::path &folder) {
