@@ -37,5 +37,8 @@ public:
   int GetPlayerCount() const { return playerCount_; }
 
 private:
+  // A new save under the first number that no file has; path is the free name found and
+  // becomes the one taken.
+  bool PlaceNewFile(char *path, size_t size, const std::vector<uint8_t> &bytes);
   int32_t playerCount_ = 1; // seats the last restore filled
 };

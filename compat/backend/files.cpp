@@ -14,10 +14,12 @@ namespace {
 UINT errorMode = 0;
 
 void SetErrorFromErrno() {
-  SetLastError(errno == ENOENT                      ? ERROR_FILE_NOT_FOUND
-               : errno == EACCES || errno == EROFS ? ERROR_ACCESS_DENIED
-               : errno == ENOSPC                   ? ERROR_DISK_FULL
-                                                   : ERROR_PATH_NOT_FOUND);
+  SetLastError(errno == ENOENT                                        ? ERROR_FILE_NOT_FOUND
+               : errno == EACCES || errno == EROFS || errno == EISDIR ? ERROR_ACCESS_DENIED
+               : errno == ENOSPC                                     ? ERROR_DISK_FULL
+               : errno == EEXIST                                     ? ERROR_FILE_EXISTS
+               : errno == ELOOP                                      ? ERROR_CANT_RESOLVE_FILENAME
+                                                                     : ERROR_PATH_NOT_FOUND);
 }
 
 // The drive letter of a root path such as "D:\" or "d:".
@@ -123,13 +125,26 @@ BOOL MoveFileExA(LPCSTR from, LPCSTR to, DWORD flags) {
     SetLastError(ERROR_PATH_NOT_FOUND);
     return FALSE;
   }
-  if (!(flags & MOVEFILE_REPLACE_EXISTING) && access(target.c_str(), F_OK) == 0) {
-    SetLastError(ERROR_ALREADY_EXISTS);
-    return FALSE;
+  if (flags & MOVEFILE_REPLACE_EXISTING) {
+    if (std::rename(source.c_str(), target.c_str()) != 0) {
+      SetErrorFromErrno();
+      return FALSE;
+    }
+    return TRUE;
   }
-  if (std::rename(source.c_str(), target.c_str()) != 0) {
-    SetErrorFromErrno();
-    return FALSE;
+  // Without replacing, the check and the rename are one step, so a file another process
+  // gives that name meanwhile is never replaced; a hard link does it where the file
+  // system cannot.
+  if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
+      errno == EEXIST ? SetLastError(ERROR_ALREADY_EXISTS) : SetErrorFromErrno();
+      return FALSE;
+    }
+    if (link(source.c_str(), target.c_str()) != 0) {
+      errno == EEXIST ? SetLastError(ERROR_ALREADY_EXISTS) : SetErrorFromErrno();
+      return FALSE;
+    }
+    unlink(source.c_str());
   }
   return TRUE;
 }
@@ -174,5 +189,13 @@ FILE *OpenFile(const char *windowsPath, const char *mode) {
   if (!file)
     SetErrorFromErrno();
   return file;
+}
+
+bool FlushFileToDisk(FILE *file) {
+  if (!file || std::fflush(file) != 0 || fsync(fileno(file)) != 0) {
+    SetErrorFromErrno();
+    return false;
+  }
+  return true;
 }
 } // namespace compat

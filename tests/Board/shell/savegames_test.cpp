@@ -12,6 +12,7 @@
 #include "win32/msgbox.h"
 #include "win32/writefaults.h"
 #include "saveshell.h"
+#include "twoprocesses.h"
 
 #include <gtest/gtest.h>
 
@@ -320,6 +321,34 @@ TEST_F(SavedGames, AFailedWriteSaysSoAndKeepsTheOldFile) {
   EXPECT_FALSE(fs::exists(p->Host("user0\\Backg0.sav.new")));
   ASSERT_EQ(p->Texts().size(), 2u);
   EXPECT_NE(p->Texts()[1].find("Backg0.sav"), std::string::npos) << p->Texts()[1];
+}
+
+// Two copies of the program signed in as one person, saving into one folder at once: no
+// save replaces another and each copy is told only of its own result.
+TEST_F(SavedGames, TwoCopiesSavingAtOnceEachKeepEveryGame) {
+  const int kEach = 50;
+  const int failures = RunInTwoProcesses([&](int copy) {
+    int failed = 0;
+    for (int k = 0; k < kEach; ++k) {
+      const int game = copy * kEach + k;
+      p->room().fill = static_cast<uint8_t>(1 + game);
+      failed += Save(("Game " + std::to_string(game)).c_str()) ? 0 : 1;
+    }
+    return failed + static_cast<int>(p->Texts().size());
+  });
+  ASSERT_EQ(failures, 0) << "every save of both copies succeeded without a box";
+  int files = 0;
+  for (const fs::directory_entry &entry : fs::directory_iterator(p->Host("user0"))) {
+    EXPECT_EQ(entry.path().extension(), ".sav") << "no temporary file is left: " << entry.path();
+    ++files;
+  }
+  EXPECT_EQ(files, 2 * kEach);
+  ASSERT_EQ(Listed().size(), static_cast<size_t>(2 * kEach));
+  for (int game = 0; game < 2 * kEach; ++game) {
+    SCOPED_TRACE(game);
+    ASSERT_TRUE(Restore(("Game " + std::to_string(game)).c_str()));
+    EXPECT_EQ(p->room().restored.back()[0], static_cast<uint8_t>(1 + game)) << "its own state";
+  }
 }
 
 TEST_F(SavedGames, DeletingTheSelectedGame) {
