@@ -13,6 +13,7 @@
 #include "shell/roomdialogs.h"
 #include "shell/shellfuncs.h"
 #include "shell/wholefilewrite.h"
+#include "win32/errortext.h"
 #include "win32/files.h"
 #include "win32/handles.h"
 #include "win32/msgbox.h"
@@ -306,6 +307,10 @@ bool GameSaver::Restore() {
   }
   if (AnySeatPlayerGone(game.seats)) {
     if (room->RefusesSubstitutePlayer(game.blob.empty() ? nullptr : game.blob.data())) {
+      // A person whose file is there but cannot be read now is not deleted: the saved game
+      // is kept for when the file can be read again.
+      if (TellUnreadableSeatPlayer(game.seats))
+        return false;
       Tell("SID_SHELL_RESTOREDELETEDPLAYER", "SID_SHELL_PLAYERDELETED");
       DeleteFileA(dialog->GetSelectedPath());
       return false;
@@ -375,6 +380,31 @@ bool GameSaver::AnySeatPlayerGone(const std::vector<SavedGameSeat> &records) {
   for (const SavedGameSeat &record : records)
     if (IsSeatPlayerGone(record))
       return true;
+  return false;
+}
+
+bool GameSaver::TellUnreadableSeatPlayer(const std::vector<SavedGameSeat> &records) {
+  for (const SavedGameSeat &record : records) {
+    if (!IsPersonKind(record.kind))
+      continue;
+    Player reader;
+    if (reader.Read(record.file))
+      continue;
+    const uint32_t error = reader.GetReadError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_PARAMETER)
+      continue;
+    char reason[256] = "", text[512];
+    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, reason,
+                   sizeof reason, nullptr);
+    reason[std::strcspn(reason, "\r\n")] = '\0';
+    std::snprintf(text, sizeof text,
+                  ShellTextOr("SID_SHELL_RESTOREUNREADABLEPLAYER_FORMAT",
+                              "The player file %s of a player of this saved game could not be read: %s The saved "
+                              "game is kept."),
+                  record.file, reason);
+    ShowMessageBox(text, GetShellString("SID_GENERIC_RESTORE"), MB_OK);
+    return true;
+  }
   return false;
 }
 

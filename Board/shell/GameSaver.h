@@ -33,6 +33,8 @@ public:
   void RestoreSeats(const std::vector<SavedGameSeat> &records);
   bool AnySeatPlayerGone(const std::vector<SavedGameSeat> &records);
   bool IsSeatPlayerGone(const SavedGameSeat &record);
+  // Tells of the first person's file that is there but cannot be read; false when none is.
+  bool TellUnreadableSeatPlayer(const std::vector<SavedGameSeat> &records);
   bool DeleteSelected();
   int GetPlayerCount() const { return playerCount_; }
 

@@ -276,6 +276,14 @@ TEST_F(SavedGames, AGonePersonIsReplacedOrTheSaveDeleted) {
   EXPECT_TRUE(Exists(0));
 
   p->room().refusesSubstitute = true;
+  fs::create_directory(p->Host("user4.log")); // there, but no file that can be read
+  EXPECT_FALSE(Restore("with Cleo"));
+  ASSERT_EQ(p->Texts().size(), 1u);
+  EXPECT_NE(p->Texts()[0].find("user4.log"), std::string::npos) << p->Texts()[0];
+  EXPECT_TRUE(Exists(0)) << "kept while the file cannot be read";
+  EXPECT_EQ(p->room().restored.size(), 1u);
+  fs::remove(p->Host("user4.log"));
+
   EXPECT_FALSE(Restore("with Cleo"));
   EXPECT_EQ(p->Texts(), std::vector<std::string>{"SID_SHELL_RESTOREDELETEDPLAYER"});
   EXPECT_EQ(p->Captions(), std::vector<std::string>{"SID_SHELL_PLAYERDELETED"});
