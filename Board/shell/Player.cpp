@@ -276,8 +276,7 @@ bool Player::Write() {
 }
 
 bool Player::WriteNewFile() {
-  char name[sizeof fileName_];
-  std::snprintf(name, sizeof name, "user%d.log", 0);
+  char name[sizeof fileName_] = "user0.log"; // the working folder, where every player file lies
   const std::vector<uint8_t> bytes = EncodeFile();
   WholeFileWrite file;
   if (DWORD error = file.Write(name, bytes.data(), bytes.size())) {
