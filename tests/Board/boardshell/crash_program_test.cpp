@@ -37,7 +37,12 @@ namespace fs = std::filesystem;
 
 namespace {
 const int kReversi = 14;
+// The sanitizers multiply the cost of every start, so their build kills fewer times.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+const int kKills = 25;
+#else
 const int kKills = 200;
+#endif
 const int kSlots = 6;              // saved games "Game 0" to "Game 5", made once, then overwritten
 const size_t kPlayerFileBytes = 1713;
 const char kIni[] = "C:\\Gamehall\\Board.ini";
