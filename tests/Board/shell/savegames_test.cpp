@@ -340,9 +340,10 @@ TEST_F(SavedGames, TwoCopiesSavingAtOnceEachKeepEveryGame) {
     for (int k = 0; k < kEach; ++k) {
       const int game = copy * kEach + k;
       p->room().fill = static_cast<uint8_t>(1 + game);
-      failed += Save(("Game " + std::to_string(game)).c_str()) ? 0 : 1;
+      const bool saved = Save(("Game " + std::to_string(game)).c_str());
+      failed += saved && p->Texts().empty() ? 0 : 1;
     }
-    return failed + static_cast<int>(p->Texts().size());
+    return failed;
   });
   ASSERT_EQ(failures, 0) << "every save of both copies succeeded without a box";
   int files = 0;
