@@ -12,6 +12,8 @@
 #include "shell/Shell.h"
 #include "shell/roomdialogs.h"
 #include "shell/shellfuncs.h"
+#include "shell/wholefilewrite.h"
+#include "win32/errortext.h"
 #include "win32/files.h"
 #include "win32/handles.h"
 #include "win32/msgbox.h"
@@ -71,25 +73,12 @@ bool ReadHeaderWithoutPicture(const char *path, int seats, std::vector<uint8_t> 
 // Written whole beside the old file and renamed over it; false, the old file kept and
 // the person told, when any step fails.
 bool ReplaceFile(const char *path, const std::vector<uint8_t> &bytes) {
-  std::string temporary = std::string(path) + ".new";
-  FILE *file = compat::OpenFile(temporary.c_str(), "wb");
-  if (!file) {
-    ReportSaveFailure(path, GetLastError() ? GetLastError() : ERROR_ACCESS_DENIED);
+  if (DWORD error = ReplaceWholeFile(path, bytes.data(), bytes.size())) {
+    ReportSaveFailure(path, error);
     return false;
   }
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  ok = std::fflush(file) == 0 && ok;
-  DWORD error = ok ? 0 : ERROR_DISK_FULL;
-  ok = std::fclose(file) == 0 && ok;
-  if (ok && MoveFileExA(temporary.c_str(), path, MOVEFILE_REPLACE_EXISTING)) {
-    ReportSaveSucceeded(path);
-    return true;
-  }
-  if (!error)
-    error = GetLastError() ? GetLastError() : ERROR_DISK_FULL;
-  DeleteFileA(temporary.c_str());
-  ReportSaveFailure(path, error);
-  return false;
+  ReportSaveSucceeded(path);
+  return true;
 }
 
 // What RestoreSeats and ApplySavedGameSettings will set: the saved seats filled and the
@@ -200,7 +189,36 @@ bool GameSaver::Write(bool overwrite) {
   game.blob.assign(static_cast<size_t>(blobSize > 0 ? blobSize : 0), 0);
   if (!game.blob.empty())
     room->GetSaveData(game.blob.data());
-  return ReplaceFile(path, EncodeSavedGame(game));
+  const std::vector<uint8_t> bytes = EncodeSavedGame(game);
+  return overwrite ? ReplaceFile(path, bytes) : PlaceNewFile(path, sizeof path, bytes);
+}
+
+bool GameSaver::PlaceNewFile(char *path, size_t size, const std::vector<uint8_t> &bytes) {
+  WholeFileWrite file;
+  if (DWORD error = file.Write(path, bytes.data(), bytes.size())) {
+    ReportSaveFailure(path, error);
+    return false;
+  }
+  // The number is taken by the rename itself: another copy of the program saving into the
+  // same folder at the same moment gets the next free one, and neither save replaces the other.
+  char candidate[kPathSize];
+  for (int n = 0; n < kMaxFiles; ++n) {
+    GetFileName(candidate, sizeof candidate, n);
+    if (!GetFolder(candidate, sizeof candidate) || GetFileAttributesA(candidate) != INVALID_FILE_ATTRIBUTES)
+      continue;
+    DWORD error = file.Place(candidate, false);
+    if (!error) {
+      std::snprintf(path, size, "%s", candidate);
+      ReportSaveSucceeded(path);
+      return true;
+    }
+    if (error != ERROR_ALREADY_EXISTS) {
+      ReportSaveFailure(path, error);
+      return false;
+    }
+  }
+  Tell("SID_SHELL_TOOMANYSAVEDGAMES", "SID_SHELL_SAVEGAME");
+  return false;
 }
 
 void GameSaver::FillSeatRecords(std::vector<SavedGameSeat> &records) {
@@ -299,6 +317,10 @@ bool GameSaver::Restore() {
   }
   if (AnySeatPlayerGone(game.seats)) {
     if (room->RefusesSubstitutePlayer(game.blob.empty() ? nullptr : game.blob.data())) {
+      // A person whose file is there but cannot be read now is not deleted: the saved game
+      // is kept for when the file can be read again.
+      if (TellUnreadableSeatPlayer(game.seats))
+        return false;
       Tell("SID_SHELL_RESTOREDELETEDPLAYER", "SID_SHELL_PLAYERDELETED");
       DeleteFileA(dialog->GetSelectedPath());
       return false;
@@ -368,6 +390,31 @@ bool GameSaver::AnySeatPlayerGone(const std::vector<SavedGameSeat> &records) {
   for (const SavedGameSeat &record : records)
     if (IsSeatPlayerGone(record))
       return true;
+  return false;
+}
+
+bool GameSaver::TellUnreadableSeatPlayer(const std::vector<SavedGameSeat> &records) {
+  for (const SavedGameSeat &record : records) {
+    if (!IsPersonKind(record.kind))
+      continue;
+    Player reader;
+    if (reader.Read(record.file))
+      continue;
+    const uint32_t error = reader.GetReadError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_PARAMETER)
+      continue;
+    char reason[256] = "", text[512];
+    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, reason,
+                   sizeof reason, nullptr);
+    reason[std::strcspn(reason, "\r\n")] = '\0';
+    std::snprintf(text, sizeof text,
+                  ShellTextOr("SID_SHELL_RESTOREUNREADABLEPLAYER_FORMAT",
+                              "The player file %s of a player of this saved game could not be read: %s The saved "
+                              "game is kept."),
+                  record.file, reason);
+    ShowMessageBox(text, GetShellString("SID_GENERIC_RESTORE"), MB_OK);
+    return true;
+  }
   return false;
 }
 

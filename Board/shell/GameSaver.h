@@ -33,9 +33,14 @@ public:
   void RestoreSeats(const std::vector<SavedGameSeat> &records);
   bool AnySeatPlayerGone(const std::vector<SavedGameSeat> &records);
   bool IsSeatPlayerGone(const SavedGameSeat &record);
+  // Tells of the first person's file that is there but cannot be read; false when none is.
+  bool TellUnreadableSeatPlayer(const std::vector<SavedGameSeat> &records);
   bool DeleteSelected();
   int GetPlayerCount() const { return playerCount_; }
 
 private:
+  // A new save under the first number that no file has; path is the free name found and
+  // becomes the one taken.
+  bool PlaceNewFile(char *path, size_t size, const std::vector<uint8_t> &bytes);
   int32_t playerCount_ = 1; // seats the last restore filled
 };

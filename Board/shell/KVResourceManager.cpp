@@ -9,6 +9,7 @@
 #include "platform/trace.h"
 #include "platform/WinOS/IniFile.h"
 #include "shell/facefiles.h"
+#include "shell/wholefilewrite.h"
 #include "win32/files.h"
 
 #include <cctype>
@@ -27,17 +28,7 @@ bool looseFileRefreshed = false;
 int ListIndex(int kind) { return kind == 0 ? 0 : kind - 1; }
 
 bool WriteWhole(const char *path, const uint8_t *data, uint32_t size) {
-  std::string temporary = std::string(path) + ".new";
-  FILE *file = compat::OpenFile(temporary.c_str(), "wb");
-  if (!file)
-    return false;
-  bool ok = std::fwrite(data, 1, size, file) == size;
-  ok = std::fflush(file) == 0 && ok;
-  ok = std::fclose(file) == 0 && ok;
-  if (ok && MoveFileExA(temporary.c_str(), path, MOVEFILE_REPLACE_EXISTING))
-    return true;
-  DeleteFileA(temporary.c_str());
-  return false;
+  return ReplaceWholeFile(path, data, size) == 0;
 }
 } // namespace
 

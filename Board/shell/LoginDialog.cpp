@@ -17,9 +17,16 @@
 #include "voklib/vokbutton.h"
 #include "voklib/vokradiobuttongroup.h"
 #include "voklib/voktext.h"
+#include "platform/savefailure.h"
+#include "platform/trace.h"
+#include "win32/errortext.h"
+#include "win32/handles.h"
+#include "win32/msgbox.h"
 
 #include <cstdio>
 #include <cstring>
+#include <set>
+#include <string>
 
 namespace {
 const int kPicture = 3000215;
@@ -30,6 +37,31 @@ const int kCreditsRoom = 1002, kLineViewerRoom = 1003;
 const int kDeleteFaceButton = 99, kLineViewerButton = 1000;
 const size_t kLastLoginLength = 50;
 const uint8_t kShadow[3] = {134, 147, 162}, kLight[3] = {255, 255, 255};
+
+// A player file that is there but cannot be read is left alone and its person not listed;
+// the person is told once in a run which file it is and why.
+void TellUnreadable(const std::vector<std::pair<std::string, uint32_t>> &files) {
+  static std::set<std::string> told;
+  std::string text;
+  for (const auto &[file, error] : files) {
+    char reason[256] = "";
+    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, reason,
+                   sizeof reason, nullptr);
+    reason[std::strcspn(reason, "\r\n")] = '\0';
+    DebugPrintf("Player file %s cannot be read: %s\n", file.c_str(), reason);
+    if (!told.insert(file).second)
+      continue;
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  ShellTextOr("SID_SHELL_UNREADABLEPLAYERFILE_FORMAT",
+                              "The player file %s could not be read: %s It is left as it is, and its player is not in the list."),
+                  file.c_str(), reason);
+    text += (text.empty() ? "" : "\n") + std::string(line);
+  }
+  if (!text.empty())
+    if (Shell *shell = GetProductShell())
+      ShowMessageBox(text.c_str(), shell->GetApplicationName(), MB_OK);
+}
 
 struct ButtonPlace {
   int id;
@@ -166,10 +198,16 @@ void LoginDialog::FillPlayers() {
   if (!reader)
     return;
   reader->Reset(0, kPerson);
+  std::vector<std::pair<std::string, uint32_t>> unreadable;
   for (int n = 0; n < 100; ++n) {
     char file[13];
     std::snprintf(file, sizeof file, "user%d.log", n);
-    if (!reader->Read(file) || (!startup_ && shell->IsPlayerSeated(reader)))
+    if (!reader->Read(file)) {
+      if (reader->GetReadError() != ERROR_FILE_NOT_FOUND && reader->GetReadError() != ERROR_PATH_NOT_FOUND)
+        unreadable.emplace_back(file, reader->GetReadError());
+      continue;
+    }
+    if (!startup_ && shell->IsPlayerSeated(reader))
       continue;
     const GameSettings &settings = *reader->GetSettings();
     const int32_t face = settings.builtInFace;
@@ -178,6 +216,7 @@ void LoginDialog::FillPlayers() {
   }
   GetList()->SortItems();
   delete reader;
+  TellUnreadable(unreadable);
 }
 
 // A row names an own face only with kind 3 and a file name; anything else a file holds

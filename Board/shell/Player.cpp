@@ -6,6 +6,7 @@
 #include "shell/playerfilelayout.h"
 #include "platform/savefailure.h"
 #include "shell/shellfuncs.h"
+#include "shell/wholefilewrite.h"
 #include "platform/hostcalls.h"
 #include "win32/msgbox.h"
 #include "platform/sysfuncs.h"
@@ -56,33 +57,34 @@ void TellDamaged(const char *fileName, const char *aside) {
   ShowMessageBox(text, TheShell().GetApplicationName(), MB_OK);
 }
 
-// False when the file cannot be opened or is too long to be a player file.
-bool ReadWholeFile(const char *name, std::vector<uint8_t> &bytes) {
+// 0 and the file's first kMaxPlayerFileBytes bytes; a longer file's rest is not read (a
+// good file's blocks all lie before it). Else the reason the file could not be read.
+DWORD ReadPlayerFileBytes(const char *name, std::vector<uint8_t> &bytes) {
+  SetLastError(0);
   FILE *file = compat::OpenFile(name, "rb");
   if (!file)
-    return false;
-  bytes.resize(kMaxPlayerFileBytes + 1);
+    return GetLastError() ? GetLastError() : ERROR_FILE_NOT_FOUND;
+  bytes.resize(kMaxPlayerFileBytes);
   size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
-  bool ok = !std::ferror(file) && got <= kMaxPlayerFileBytes;
+  bool failed = std::ferror(file) != 0;
   std::fclose(file);
   bytes.resize(got);
-  return ok;
+  return failed ? ERROR_READ_FAULT : 0;
 }
 
-bool Put32(FILE *file, uint32_t value) {
-  uint8_t bytes[4];
-  PutLE32(bytes, value);
-  return std::fwrite(bytes, 1, 4, file) == 4;
+void Put32(std::vector<uint8_t> &bytes, uint32_t value) {
+  uint8_t word[4];
+  PutLE32(word, value);
+  bytes.insert(bytes.end(), word, word + 4);
 }
 
 // A size word and that many bytes; a missing block is written as zeros of its size.
-bool PutBlock(FILE *file, const std::vector<uint8_t> *block, size_t size) {
-  std::vector<uint8_t> zeros;
-  if (!block || block->size() != size) {
-    zeros.assign(size, 0);
-    block = &zeros;
-  }
-  return Put32(file, static_cast<uint32_t>(size)) && (size == 0 || std::fwrite(block->data(), 1, size, file) == size);
+void PutBlock(std::vector<uint8_t> &bytes, const std::vector<uint8_t> *block, size_t size) {
+  Put32(bytes, static_cast<uint32_t>(size));
+  if (block && block->size() == size)
+    bytes.insert(bytes.end(), block->begin(), block->end());
+  else
+    bytes.insert(bytes.end(), size, 0);
 }
 } // namespace
 
@@ -176,12 +178,15 @@ void Player::SetDefaultGameSettings(int gameId) {
 bool Player::Read(const char *fileName) {
   if (!IsPlayerFileName(fileName)) {
     VOK_ASSERT_AS(false, "IsPlayerFileName(fileName)");
+    readError_ = ERROR_INVALID_PARAMETER;
     return false;
   }
   std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(fileName, bytes))
-    return false;
+  readError_ = ReadPlayerFileBytes(fileName, bytes);
+  if (readError_)
+    return false; // a file that is there but cannot be read is left as it is
   if (bytes.size() < 4) {
+    readError_ = ERROR_FILE_NOT_FOUND;
     // No person's data fits in it, so nobody is asked about it; it is moved aside, not
     // deleted, and its number is free again.
     std::string aside = FreeDamagedName(fileName);
@@ -240,6 +245,20 @@ bool Player::Read(const char *fileName) {
   return true;
 }
 
+std::vector<uint8_t> Player::EncodeFile() const {
+  std::vector<uint8_t> bytes;
+  uint8_t record[kGameSettingsBytes];
+  EncodeGameSettings(settings_, record);
+  Put32(bytes, kGameSettingsBytes);
+  bytes.insert(bytes.end(), record, record + sizeof record);
+  PutBlock(bytes, hasProductBlock_ ? &productBlock_ : nullptr, static_cast<size_t>(ProductSize()));
+  for (int game = 0; game < GameCount(); ++game) {
+    const std::vector<uint8_t> *block = static_cast<size_t>(game) < gameBlocks_.size() ? &gameBlocks_[game] : nullptr;
+    PutBlock(bytes, block, static_cast<size_t>(GameBlockSize(game)));
+  }
+  return bytes;
+}
+
 bool Player::Write() {
   if (!fileName_[0]) {
     VOK_ASSERT_AS(false, "false");
@@ -247,31 +266,40 @@ bool Player::Write() {
   }
   if (!IsPlayerFileName(fileName_))
     return false;
-  std::string temporary = std::string(fileName_) + ".new";
-  FILE *file = compat::OpenFile(temporary.c_str(), "wb");
-  if (!file) {
-    ReportSaveFailure(fileName_, GetLastError());
+  const std::vector<uint8_t> bytes = EncodeFile();
+  if (DWORD error = ReplaceWholeFile(fileName_, bytes.data(), bytes.size())) {
+    ReportSaveFailure(fileName_, error);
     return false;
   }
-  uint8_t record[kGameSettingsBytes];
-  EncodeGameSettings(settings_, record);
-  bool ok = Put32(file, kGameSettingsBytes) && std::fwrite(record, 1, sizeof record, file) == sizeof record;
-  ok = ok && PutBlock(file, hasProductBlock_ ? &productBlock_ : nullptr, static_cast<size_t>(ProductSize()));
-  for (int game = 0; ok && game < GameCount(); ++game) {
-    const std::vector<uint8_t> *block = static_cast<size_t>(game) < gameBlocks_.size() ? &gameBlocks_[game] : nullptr;
-    ok = PutBlock(file, block, static_cast<size_t>(GameBlockSize(game)));
+  ReportSaveSucceeded(fileName_);
+  return true;
+}
+
+bool Player::WriteNewFile() {
+  char name[sizeof fileName_] = "user0.log"; // the working folder, where every player file lies
+  const std::vector<uint8_t> bytes = EncodeFile();
+  WholeFileWrite file;
+  if (DWORD error = file.Write(name, bytes.data(), bytes.size())) {
+    ReportSaveFailure(name, error);
+    return false;
   }
-  ok = std::fflush(file) == 0 && ok;
-  DWORD error = ok ? 0 : ERROR_DISK_FULL;
-  ok = std::fclose(file) == 0 && ok;
-  if (ok && MoveFileExA(temporary.c_str(), fileName_, MOVEFILE_REPLACE_EXISTING)) {
-    ReportSaveSucceeded(fileName_);
-    return true;
+  // The number is taken by the rename that gives the file its name, never over a file of
+  // another person, even one another copy of the program makes at the same moment.
+  for (int n = 0; n <= kMaxPersonNumber; ++n) {
+    std::snprintf(name, sizeof name, "user%d.log", n);
+    if (GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES)
+      continue;
+    DWORD error = file.Place(name, false);
+    if (!error) {
+      CopyText(fileName_, name);
+      ReportSaveSucceeded(name);
+      return true;
+    }
+    if (error != ERROR_ALREADY_EXISTS) {
+      ReportSaveFailure(name, error);
+      return false;
+    }
   }
-  if (!error)
-    error = GetLastError() ? GetLastError() : ERROR_DISK_FULL;
-  DeleteFileA(temporary.c_str());
-  ReportSaveFailure(fileName_, error);
   return false;
 }
 

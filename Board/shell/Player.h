@@ -37,10 +37,19 @@ public:
   // (see playerfilelayout.h) is copied aside as "<name>.damaged", the person is told, and
   // only the parts that did not read cleanly get their defaults; one shorter than its
   // first size word is moved aside with a trace line and the read fails. Nothing is deleted.
+  // The first kMaxPlayerFileBytes (1 MB) are read; what a longer file holds past them is not.
   bool Read(const char *fileName);
+  // Why the last Read gave false: ERROR_FILE_NOT_FOUND for no file (or one too short to
+  // hold anything), else the system's reason for a file that is there but cannot be read,
+  // which is left as it is; 0 after a good read.
+  uint32_t GetReadError() const { return readError_; }
   // Written whole to a temporary file beside it, then renamed over it: false and the old
   // file untouched when any step fails, and the person told once (savefailure.h).
   bool Write();
+  // Written as a new person's file under the first free "user%d.log", taken so that no
+  // other file is replaced; the player then has that file name. False when none is free or
+  // the file could not be written (told as Write tells it).
+  bool WriteNewFile();
   void CopyFrom(Player &other);
   bool ReleaseBlocks();
 
@@ -59,6 +68,8 @@ public:
   bool IsPreferredCharacter(int characterId);
 
 private:
+  std::vector<uint8_t> EncodeFile() const;
+  uint32_t readError_ = 0;
   int seat_ = 0;
   int characterId_ = -1;
   int link_ = -1;

@@ -1,6 +1,7 @@
 #include "shell/facefiles.h"
 #include "platform/savefailure.h"
 #include "platform/sysfuncs.h"
+#include "shell/wholefilewrite.h"
 #include "win32/files.h"
 #include "win32/handles.h"
 
@@ -108,27 +109,46 @@ bool WriteFaceFile(const char *fileName, const KelvoRecord &record) {
     ReportSaveFailure(fileName ? fileName : "", ERROR_INVALID_PARAMETER);
     return false;
   }
-  std::string temporary = std::string(path) + ".new";
-  FILE *file = compat::OpenFile(temporary.c_str(), "wb");
-  if (!file) {
-    ReportSaveFailure(path, GetLastError() ? GetLastError() : ERROR_ACCESS_DENIED);
-    return false;
-  }
   uint8_t bytes[kFaceRecordBytes];
   EncodeKelvoRecord(record, bytes);
-  bool ok = std::fwrite(bytes, 1, sizeof bytes, file) == sizeof bytes;
-  ok = std::fflush(file) == 0 && ok;
-  DWORD error = ok ? 0 : ERROR_DISK_FULL;
-  ok = std::fclose(file) == 0 && ok;
-  if (ok && MoveFileExA(temporary.c_str(), path, MOVEFILE_REPLACE_EXISTING)) {
-    ReportSaveSucceeded(path);
-    return true;
+  if (DWORD error = ReplaceWholeFile(path, bytes, sizeof bytes)) {
+    ReportSaveFailure(path, error);
+    return false;
   }
-  if (!error)
-    error = GetLastError() ? GetLastError() : ERROR_DISK_FULL;
-  DeleteFileA(temporary.c_str());
-  ReportSaveFailure(path, error);
-  return false;
+  ReportSaveSucceeded(path);
+  return true;
+}
+
+NewFaceFile WriteNewFaceFile(const KelvoRecord &record, char *fileName, size_t size) {
+  char name[kFaceNameBytes], path[MAX_PATH];
+  if (!FindFreeFaceName(name, sizeof name))
+    return NewFaceFile::kNoFreeName;
+  FacePath(name, path, sizeof path);
+  uint8_t bytes[kFaceRecordBytes];
+  EncodeKelvoRecord(record, bytes);
+  WholeFileWrite file;
+  if (DWORD error = file.Write(path, bytes, sizeof bytes)) {
+    ReportSaveFailure(path, error);
+    return NewFaceFile::kFailed;
+  }
+  // The number is taken by the rename that names the file: a face another copy of the
+  // program stores at the same moment keeps its file and this one takes the next number.
+  for (int n = 0; n < kMostFaceNumbers; ++n) {
+    std::snprintf(name, sizeof name, "%d.fac", n);
+    if (FaceFileExists(name) || !FacePath(name, path, sizeof path))
+      continue;
+    DWORD error = file.Place(path, false);
+    if (!error) {
+      std::snprintf(fileName, size, "%s", name);
+      ReportSaveSucceeded(path);
+      return NewFaceFile::kWritten;
+    }
+    if (error != ERROR_ALREADY_EXISTS) {
+      ReportSaveFailure(path, error);
+      return NewFaceFile::kFailed;
+    }
+  }
+  return NewFaceFile::kNoFreeName;
 }
 
 bool DeleteFaceFile(const char *fileName) {

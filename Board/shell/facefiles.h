@@ -36,8 +36,11 @@ bool FacePath(const char *fileName, char *path, size_t size);
 // True only when exactly 76 bytes were read.
 bool ReadFaceFile(const char *fileName, KelvoRecord &record);
 bool FaceFileExists(const char *fileName);
-// Written whole to "<name>.new", checked and renamed over the old file; a failure says so.
+// Written whole to a temporary file and renamed over the old file; a failure says so.
 bool WriteFaceFile(const char *fileName, const KelvoRecord &record);
+// A new face under the first free "N.fac", never over another file; its name in fileName.
+enum class NewFaceFile { kWritten, kNoFreeName, kFailed };
+NewFaceFile WriteNewFaceFile(const KelvoRecord &record, char *fileName, size_t size);
 bool DeleteFaceFile(const char *fileName);
 // The first "N.fac" (N from 0) of which no file exists; false when none is free.
 bool FindFreeFaceName(char *fileName, size_t size);

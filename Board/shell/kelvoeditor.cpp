@@ -221,12 +221,17 @@ KelvoEditor::Commit KelvoEditor::CommitFace(const std::function<bool()> &replace
       return kNothingToStore;
     std::snprintf(name, sizeof name, "%s", faceFile_);
   } else {
-    if (faceFile_[0] && replaceStoredFace && replaceStoredFace())
+    if (faceFile_[0] && replaceStoredFace && replaceStoredFace()) {
       std::snprintf(name, sizeof name, "%s", faceFile_);
-    else if (!FindFreeFaceName(name, sizeof name))
-      return kNoFreeName;
-    if (!WriteFaceFile(name, face_.record))
-      return kWriteFailed; // told already; the face stays modified
+      if (!WriteFaceFile(name, face_.record))
+        return kWriteFailed; // told already; the face stays modified
+    } else {
+      NewFaceFile written = WriteNewFaceFile(face_.record, name, sizeof name);
+      if (written == NewFaceFile::kNoFreeName)
+        return kNoFreeName;
+      if (written == NewFaceFile::kFailed)
+        return kWriteFailed;
+    }
     SetFaceFile(name);
   }
   modified_ = false;

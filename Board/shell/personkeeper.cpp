@@ -92,8 +92,8 @@ bool PersonKeeper::CreateNewPlayer(const char *name) {
   pending_->Reset(0, kPerson);
   std::snprintf(pending_->GetSettings()->name, sizeof pending_->GetSettings()->name, "%s", name);
   // A row stands for a file on disk: without one written there is no new person.
-  bool written = FindFreePlayerFile(newFileName_, sizeof newFileName_) && pending_->SetFileName(newFileName_) &&
-                 pending_->Write();
+  bool written = pending_->WriteNewFile();
+  std::snprintf(newFileName_, sizeof newFileName_, "%s", written ? pending_->GetFileName() : "");
   if (!written) {
     DebugPrintf("The new player %s could not be written to %s\n", name, newFileName_);
     DeletePendingPlayer();

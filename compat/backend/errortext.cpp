@@ -15,7 +15,11 @@ const struct {
               {ERROR_NOT_ENOUGH_MEMORY, "Not enough storage is available to process this command."},
               {ERROR_WRITE_FAULT, "The system cannot write to the specified device."},
               {ERROR_INVALID_PARAMETER, "The parameter is incorrect."},
-              {ERROR_DISK_FULL, "There is not enough space on the disk."}};
+              {ERROR_DISK_FULL, "There is not enough space on the disk."},
+              {ERROR_READ_FAULT, "The system cannot read from the specified device."},
+              {ERROR_FILE_EXISTS, "The file exists."},
+              {ERROR_ALREADY_EXISTS, "Cannot create a file when that file already exists."},
+              {ERROR_CANT_RESOLVE_FILENAME, "The name of the file cannot be resolved by the system."}};
 } // namespace
 
 DWORD FormatMessageA(DWORD flags, LPCVOID, DWORD messageId, DWORD, LPSTR buffer, DWORD size, void *) {

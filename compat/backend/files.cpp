@@ -9,15 +9,33 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 UINT errorMode = 0;
 
 void SetErrorFromErrno() {
-  SetLastError(errno == ENOENT                      ? ERROR_FILE_NOT_FOUND
-               : errno == EACCES || errno == EROFS ? ERROR_ACCESS_DENIED
-               : errno == ENOSPC                   ? ERROR_DISK_FULL
-                                                   : ERROR_PATH_NOT_FOUND);
+  SetLastError(errno == ENOENT                                        ? ERROR_FILE_NOT_FOUND
+               : errno == EACCES || errno == EROFS || errno == EISDIR ? ERROR_ACCESS_DENIED
+               : errno == ENOSPC                                     ? ERROR_DISK_FULL
+               : errno == EEXIST                                     ? ERROR_FILE_EXISTS
+               : errno == ELOOP                                      ? ERROR_CANT_RESOLVE_FILENAME
+                                                                     : ERROR_PATH_NOT_FOUND);
+}
+
+// Renames without replacing: the check and the rename are one step, so a file another
+// process gives that name meanwhile is never replaced; a hard link does it where the file
+// system cannot. 0 or the errno (EEXIST when the name is taken).
+int RenameWithoutReplacing(const std::string &source, const std::string &target) {
+  if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+    return 0;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+    return errno;
+  if (link(source.c_str(), target.c_str()) != 0)
+    return errno;
+  unlink(source.c_str());
+  return 0;
 }
 
 // The drive letter of a root path such as "D:\" or "d:".
@@ -82,13 +100,21 @@ BOOL CopyFileA(LPCSTR source, LPCSTR destination, BOOL failIfExists) {
     SetErrorFromErrno();
     return FALSE;
   }
-  std::string temporary = to + ".copying";
-  FILE *out = std::fopen(temporary.c_str(), "wb");
+  // A temporary file of this copy's own, so two copies to one name never mix their bytes.
+  std::vector<char> name(to.begin(), to.end());
+  for (char c : std::string(".XXXXXX"))
+    name.push_back(c);
+  name.push_back('\0');
+  int fd = mkstemp(name.data());
+  FILE *out = fd >= 0 ? fdopen(fd, "wb") : nullptr;
   if (!out) {
     SetErrorFromErrno();
+    if (fd >= 0)
+      close(fd);
     std::fclose(in);
     return FALSE;
   }
+  const std::string temporary(name.data());
   char buffer[65536];
   bool ok = true;
   size_t n;
@@ -99,10 +125,13 @@ BOOL CopyFileA(LPCSTR source, LPCSTR destination, BOOL failIfExists) {
   struct stat mode {};
   ok = ok && fstat(fileno(in), &mode) == 0 && fchmod(fileno(out), mode.st_mode & 07777) == 0;
   std::fclose(in);
+  ok = std::fflush(out) == 0 && fsync(fileno(out)) == 0 && ok;
   ok = std::fclose(out) == 0 && ok;
-  if (!ok || std::rename(temporary.c_str(), to.c_str()) != 0) {
+  int renamed = !ok ? EIO : failIfExists ? RenameWithoutReplacing(temporary, to)
+                                         : (std::rename(temporary.c_str(), to.c_str()) == 0 ? 0 : errno);
+  if (renamed) {
     std::remove(temporary.c_str());
-    SetLastError(ERROR_ACCESS_DENIED);
+    SetLastError(renamed == EEXIST ? ERROR_FILE_EXISTS : ERROR_ACCESS_DENIED);
     return FALSE;
   }
   return TRUE;
@@ -123,12 +152,16 @@ BOOL MoveFileExA(LPCSTR from, LPCSTR to, DWORD flags) {
     SetLastError(ERROR_PATH_NOT_FOUND);
     return FALSE;
   }
-  if (!(flags & MOVEFILE_REPLACE_EXISTING) && access(target.c_str(), F_OK) == 0) {
-    SetLastError(ERROR_ALREADY_EXISTS);
-    return FALSE;
+  if (flags & MOVEFILE_REPLACE_EXISTING) {
+    if (std::rename(source.c_str(), target.c_str()) != 0) {
+      SetErrorFromErrno();
+      return FALSE;
+    }
+    return TRUE;
   }
-  if (std::rename(source.c_str(), target.c_str()) != 0) {
-    SetErrorFromErrno();
+  if (int error = RenameWithoutReplacing(source, target)) {
+    errno = error;
+    error == EEXIST ? SetLastError(ERROR_ALREADY_EXISTS) : SetErrorFromErrno();
     return FALSE;
   }
   return TRUE;
@@ -174,5 +207,13 @@ FILE *OpenFile(const char *windowsPath, const char *mode) {
   if (!file)
     SetErrorFromErrno();
   return file;
+}
+
+bool FlushFileToDisk(FILE *file) {
+  if (!file || std::fflush(file) != 0 || fsync(fileno(file)) != 0) {
+    SetErrorFromErrno();
+    return false;
+  }
+  return true;
 }
 } // namespace compat

@@ -36,7 +36,9 @@ DWORD GetShortPathNameA(LPCSTR longPath, LPSTR shortPath, DWORD size);
 BOOL CopyFileA(LPCSTR source, LPCSTR destination, BOOL failIfExists);
 BOOL DeleteFileA(LPCSTR path);
 #define MOVEFILE_REPLACE_EXISTING 0x1u
-// Renames a file; with MOVEFILE_REPLACE_EXISTING an existing target is replaced at once.
+// Renames a file; with MOVEFILE_REPLACE_EXISTING an existing target is replaced at once,
+// without it an existing target (made even by another process at that moment) is left
+// alone and the call fails with ERROR_ALREADY_EXISTS.
 BOOL MoveFileExA(LPCSTR from, LPCSTR to, DWORD flags);
 BOOL CreateDirectoryA(LPCSTR path, void *securityAttributes);
 
@@ -62,6 +64,10 @@ std::vector<Drive> GetDriveTable();
 std::string HostPath(const char *windowsPath);
 // The Windows path of a host path: under the drive with the longest matching root.
 std::string WindowsPath(const std::string &hostPath);
-// fopen with a Windows path.
+// fopen with a Windows path; mode "wbx" creates the file only when no file has that name
+// (ERROR_FILE_EXISTS when one has).
 FILE *OpenFile(const char *windowsPath, const char *mode);
+// The file's buffer written out and synced to the disk, so that a rename after it never
+// names a file whose bytes a crash can lose; false (the last error set) on failure.
+bool FlushFileToDisk(FILE *file);
 } // namespace compat

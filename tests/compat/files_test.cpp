@@ -48,6 +48,36 @@ TEST(Files, DriveTypesAndTheReadOnlyDisc) {
   EXPECT_NE(GetFileAttributesA("C:\\") & FILE_ATTRIBUTE_DIRECTORY, 0u);
 }
 
+// Without replacing, a rename and an exclusive create never touch a file that has the
+// name, a folder or a link included; they say so with their own errors.
+TEST(Files, RenamesAndCreatesThatMustNotReplaceLeaveTheExistingNameAlone) {
+  TempDrives drives;
+  drives.Write("c/new.txt", "new");
+  drives.Write("c/old.txt", "old");
+  std::filesystem::create_directory(drives.root / "c/folder");
+  std::filesystem::create_symlink("nowhere", drives.root / "c/link");
+  for (const char *taken : {"C:\\old.txt", "C:\\folder", "C:\\link"}) {
+    SetLastError(0);
+    EXPECT_FALSE(MoveFileExA("C:\\new.txt", taken, 0)) << taken;
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS)) << taken;
+    SetLastError(0);
+    EXPECT_EQ(compat::OpenFile(taken, "wbx"), nullptr) << taken;
+    EXPECT_TRUE(GetLastError() == ERROR_FILE_EXISTS || GetLastError() == ERROR_ACCESS_DENIED) << taken;
+  }
+  EXPECT_EQ(drives.Read("c/old.txt"), "old");
+  EXPECT_TRUE(std::filesystem::is_symlink(drives.root / "c/link"));
+  EXPECT_TRUE(MoveFileExA("C:\\new.txt", "C:\\free.txt", 0));
+  EXPECT_EQ(drives.Read("c/free.txt"), "new");
+  EXPECT_TRUE(MoveFileExA("C:\\free.txt", "C:\\old.txt", MOVEFILE_REPLACE_EXISTING));
+  EXPECT_EQ(drives.Read("c/old.txt"), "new");
+  FILE *created = compat::OpenFile("C:\\made.txt", "wbx");
+  ASSERT_NE(created, nullptr);
+  std::fputs("made", created);
+  EXPECT_TRUE(compat::FlushFileToDisk(created));
+  std::fclose(created);
+  EXPECT_EQ(drives.Read("c/made.txt"), "made");
+}
+
 TEST(Files, CopyFileKeepsOrRefusesTheDestination) {
   TempDrives drives;
   drives.Write("c/a.txt", "first");

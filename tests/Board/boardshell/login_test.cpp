@@ -119,6 +119,38 @@ TEST_F(SignIn, ListsEveryReadablePlayerFileSortedByNameAndSkipsABrokenOne) {
   EXPECT_TRUE(Dialog().IsModal());
 }
 
+// A player file that is there but cannot be read is named once with its reason and left
+// as it is; a good file with megabytes after its blocks still lists its person.
+TEST_F(SignIn, AFileThatCannotBeReadIsNamedOnceAndLeftAlone) {
+  program.WriteSetting("SkipMovie", "1");
+  program.Start();
+  WritePerson({1, "Ann"});
+  WritePerson({7, "Bob"});
+  const fs::path folder = program.ProgramFolder();
+  fs::create_directory(folder / "user0.log");
+  fs::create_symlink("user5.log", folder / "user5.log"); // a name that never resolves
+  std::ofstream(folder / "user7.log", std::ios::binary | std::ios::app) << std::string(2u << 20, 'x');
+  program.RunFrames(2);
+  ASSERT_NE(gLoginDialog, nullptr);
+  EXPECT_EQ(RowNames(Dialog()), (std::vector<std::string>{"Ann", "Bob"}));
+  auto unreadableBoxes = [] {
+    std::vector<std::string> texts;
+    for (const compat::MessageBoxRecord &box : compat::ShownMessageBoxes())
+      if (box.text.find("could not be read: ") != std::string::npos)
+        texts.push_back(box.text);
+    return texts;
+  };
+  const std::vector<std::string> told = unreadableBoxes();
+  ASSERT_EQ(told.size(), 1u) << "one box for both files";
+  EXPECT_NE(told[0].find("user0.log could not be read: Access is denied."), std::string::npos) << told[0];
+  EXPECT_NE(told[0].find("user5.log could not be read: "), std::string::npos) << told[0];
+  EXPECT_EQ(told[0].find("user7.log"), std::string::npos) << told[0];
+  Reopen(0, 1, -1, -1, 0);
+  EXPECT_EQ(unreadableBoxes().size(), 1u) << "told once";
+  EXPECT_TRUE(fs::is_directory(folder / "user0.log"));
+  EXPECT_TRUE(fs::is_symlink(folder / "user5.log"));
+}
+
 TEST_F(SignIn, TheStartUpFormSelectsLastLoginAndItsCancelButtonQuits) {
   StartWith({{0, "Ann"}, {1, "Cleo"}, {2, "Bob"}}, "Bob");
   EXPECT_EQ(Dialog().GetList()->GetSelection(), 1) << "Bob is second by name";

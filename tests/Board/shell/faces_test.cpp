@@ -8,7 +8,11 @@
 #include "platform/texlayout.h"
 #include "platform/tsprite.h"
 #include "tests/Board/voklib/scene.h"
+#include "twoprocesses.h"
 #include "voklib/vokcycle.h"
+
+#include "win32/handles.h"
+#include "win32/writefaults.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -139,12 +144,39 @@ TEST_F(FaceFolder, BadNamesReachNothingOutsideTheFolder) {
 
 TEST_F(FaceFolder, AFailedWriteSaysSoAndKeepsTheOldFile) {
   ASSERT_TRUE(WriteFaceFile("1.fac", Sample()));
-  fs::create_directories(folder / "1.fac.new" / "blocker");
+  compat::InjectWriteFailure(ERROR_ACCESS_DENIED);
   KelvoRecord other;
   EXPECT_FALSE(WriteFaceFile("1.fac", other));
+  compat::InjectWriteFailure(ERROR_SUCCESS);
   KelvoRecord read;
   ASSERT_TRUE(ReadFaceFile("1.fac", read));
   EXPECT_TRUE(SameFace(read, Sample()));
+}
+
+// Two copies of the program storing new faces into one folder at once keep every face.
+TEST_F(FaceFolder, TwoCopiesStoringNewFacesAtOnceKeepEveryFace) {
+  const int kEach = 50;
+  const int failures = RunInTwoProcesses([&](int copy) {
+    int failed = 0;
+    for (int k = 0; k < kEach; ++k) {
+      KelvoRecord record = Sample();
+      record.colour = static_cast<uint8_t>(copy * kEach + k);
+      char name[kFaceNameBytes] = "";
+      failed += WriteNewFaceFile(record, name, sizeof name) == NewFaceFile::kWritten ? 0 : 1;
+    }
+    return failed;
+  });
+  ASSERT_EQ(failures, 0);
+  std::set<int> colours;
+  size_t files = 0;
+  for (const fs::directory_entry &entry : fs::directory_iterator(folder)) {
+    ++files;
+    KelvoRecord read;
+    ASSERT_TRUE(ReadFaceFile(entry.path().filename().string().c_str(), read)) << entry.path();
+    colours.insert(read.colour);
+  }
+  EXPECT_EQ(files, 2u * kEach) << "nothing but the faces";
+  EXPECT_EQ(colours.size(), 2u * kEach) << "each face in a file of its own";
 }
 
 TEST_F(FaceFolder, FreeNumbersSkipEveryExistingFile) {

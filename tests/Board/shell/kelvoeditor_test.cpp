@@ -7,6 +7,9 @@
 #include "platform/FrameworkHost.h"
 #include "tests/Board/voklib/scene.h"
 
+#include "win32/handles.h"
+#include "win32/writefaults.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -206,9 +209,10 @@ TEST_F(Editor, DoneStoresOnlyAChangedFaceAndAsksBeforeReplacing) {
   ASSERT_TRUE(ReadFaceFile("1.fac", read));
   EXPECT_EQ(read.colour, 0);
 
-  fs::create_directories(folder / "1.fac.new" / "blocker");
+  compat::InjectWriteFailure(ERROR_ACCESS_DENIED);
   editor->SetColour(2);
   EXPECT_EQ(editor->CommitFace(ask(true), handed, sizeof handed), KelvoEditor::kWriteFailed);
+  compat::InjectWriteFailure(ERROR_SUCCESS);
   EXPECT_TRUE(editor->IsModified()) << "a failed write keeps the change";
 
   editor->SetFaceFile("");

@@ -10,6 +10,9 @@
 #include "win32/files.h"
 #include "win32/msgbox.h"
 
+#include "win32/handles.h"
+#include "win32/writefaults.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -142,8 +145,9 @@ TEST_F(NewPlayerTest, OnlyAFileThatDoesNotExistIsFreeAndOnlyAWrittenFileIsListed
   EXPECT_EQ(NameIn("user2.log"), "Bob");
   EXPECT_TRUE(fs::is_directory(Host("user0.log")));
 
-  fs::create_directory(Host("user3.log.new")); // the write beside user3.log cannot start
+  compat::InjectWriteFailure(ERROR_ACCESS_DENIED);
   Type("Cy")->ButtonPressed(0);
+  compat::InjectWriteFailure(ERROR_SUCCESS);
   EXPECT_FALSE(fs::exists(Host("user3.log")));
   EXPECT_EQ(persons.rows.size(), 2u) << "no row for a person whose file was not written";
   EXPECT_EQ(keeper.GetNewPlayerDialog(), nullptr);

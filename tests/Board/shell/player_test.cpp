@@ -1,6 +1,10 @@
 #include "shell/Player.h"
 #include "fakegames.h"
+#include "twoprocesses.h"
 #include "win32/msgbox.h"
+
+#include "win32/handles.h"
+#include "win32/writefaults.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <set>
 #include <iterator>
 
 namespace {
@@ -197,9 +202,9 @@ TEST_F(PlayerFileTest, CutShortFilesGetDefaultsAndTerminatedTexts) {
 TEST_F(PlayerFileTest, FailedWriteKeepsTheOldFile) {
   WriteNewPerson("user6.log");
   std::vector<uint8_t> before = ReadBytes(folder / "user6.log");
-  std::filesystem::create_directory(folder / "user6.log.new"); // the temporary cannot be made
   Player player;
   ASSERT_TRUE(player.Read("user6.log"));
+  compat::InjectWriteFailure(ERROR_ACCESS_DENIED);
   std::strcpy(player.GetSettings()->name, "Bob");
   compat::ScriptMessageBoxAnswers({});
   EXPECT_FALSE(player.Write());
@@ -208,10 +213,11 @@ TEST_F(PlayerFileTest, FailedWriteKeepsTheOldFile) {
   ASSERT_EQ(compat::ShownMessageBoxes().size(), 1u); // told once, not at every save
   EXPECT_NE(compat::ShownMessageBoxes()[0].text.find("Access is denied"), std::string::npos);
 
-  std::filesystem::remove(folder / "user6.log.new");
+  compat::InjectWriteFailure(ERROR_SUCCESS);
   EXPECT_TRUE(player.Write());
-  std::filesystem::create_directory(folder / "user6.log.new");
+  compat::InjectWriteFailure(ERROR_ACCESS_DENIED);
   EXPECT_FALSE(player.Write());
+  compat::InjectWriteFailure(ERROR_SUCCESS);
   EXPECT_EQ(compat::ShownMessageBoxes().size(), 2u); // a new failure after a good save is told again
 }
 
@@ -349,4 +355,100 @@ TEST_F(PlayerFileTest, ASecondDamageKeepsTheFirstCopy) {
   ASSERT_TRUE(player.Read("user10.log"));
   EXPECT_EQ(ReadBytes(folder / "user10.log.damaged"), (std::vector<uint8_t>{1, 2, 3}));
   EXPECT_EQ(ReadBytes(folder / "user10.log.damaged2"), (std::vector<uint8_t>{9, 9, 9, 9, 9}));
+}
+
+// A file that is there but cannot be read counts as absent, is left exactly as it is, and
+// says why; only a missing file is absent without a reason.
+TEST_F(PlayerFileTest, FilesThatCannotBeReadAreLeftAloneAndSayWhy) {
+  namespace fs = std::filesystem;
+  fs::create_directory(folder / "user20.log");
+  fs::create_symlink("user21.log", folder / "user21.log"); // a name that never resolves
+  WriteBytes(folder / "user22.log", ExpectedNewPersonFile());
+  fs::permissions(folder / "user22.log", fs::perms::none);
+  const bool permissionsHold = !std::ifstream(folder / "user22.log").is_open(); // not so for root
+  struct Case {
+    const char *file;
+    bool absent;
+  } cases[] = {{"user20.log", false}, {"user21.log", false}, {"user22.log", false}, {"user23.log", true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.file);
+    if (std::string(c.file) == "user22.log" && !permissionsHold)
+      continue;
+    Player player;
+    player.Reset(0, kPerson);
+    std::strcpy(player.GetSettings()->name, "Kept");
+    EXPECT_FALSE(player.Read(c.file));
+    EXPECT_STREQ(player.GetSettings()->name, "Kept");
+    if (c.absent) {
+      EXPECT_EQ(player.GetReadError(), static_cast<uint32_t>(ERROR_FILE_NOT_FOUND));
+    } else {
+      EXPECT_NE(player.GetReadError(), 0u);
+      EXPECT_NE(player.GetReadError(), static_cast<uint32_t>(ERROR_FILE_NOT_FOUND));
+    }
+    EXPECT_FALSE(fs::exists(folder / (std::string(c.file) + ".damaged").c_str()));
+  }
+  EXPECT_TRUE(fs::is_directory(folder / "user20.log"));
+  EXPECT_TRUE(fs::is_symlink(folder / "user21.log"));
+  fs::permissions(folder / "user22.log", fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(ReadBytes(folder / "user22.log"), ExpectedNewPersonFile());
+}
+
+// Bytes after the last block, even megabytes of them, do not hide the person: the blocks
+// are read, and the whole file is kept aside as any damaged one is.
+TEST_F(PlayerFileTest, AGoodFileWithMegabytesAppendedIsRead) {
+  WriteNewPerson("user24.log");
+  std::vector<uint8_t> bytes = MarkedFile(ReadBytes(folder / "user24.log"));
+  const std::vector<uint8_t> good = bytes;
+  bytes.resize(bytes.size() + (2u << 20), 0x5A);
+  WriteBytes(folder / "user24.log", bytes);
+  Player player;
+  ASSERT_TRUE(player.Read("user24.log"));
+  EXPECT_STREQ(player.GetSettings()->name, "Ann");
+  for (const FakeGameData &game : kFakeGames)
+    if (game.blockSize > 0) {
+      EXPECT_EQ(player.GetGameSettings(game.gameId)[0], good[GameBlockOffset(game.gameId) + 4]) << game.gameId;
+    }
+  EXPECT_EQ(ReadBytes(folder / "user24.log.damaged"), bytes);
+  EXPECT_EQ(ReadBytes(folder / "user24.log"), good);
+}
+
+// Two copies of the program making new persons and saving one person's file at the same
+// moment: every new person gets a file of its own and the shared file stays whole.
+TEST_F(PlayerFileTest, TwoCopiesWritingAtOnceLoseNoPlayer) {
+  WriteNewPerson("user99.log");
+  const int kEach = 40;
+  const int failures = RunInTwoProcesses([&](int copy) {
+    int failed = 0;
+    Player shared;
+    if (!shared.Read("user99.log"))
+      return 1;
+    for (int k = 0; k < kEach; ++k) {
+      Player person;
+      person.Reset(0, kPerson);
+      std::snprintf(person.GetSettings()->name, sizeof person.GetSettings()->name, "P%d", copy * kEach + k);
+      failed += person.WriteNewFile() ? 0 : 1;
+      std::snprintf(shared.GetSettings()->name, sizeof shared.GetSettings()->name, "Ann %d", copy * kEach + k);
+      failed += shared.Write() ? 0 : 1;
+    }
+    return failed + static_cast<int>(compat::ShownMessageBoxes().size());
+  });
+  ASSERT_EQ(failures, 0);
+  std::set<std::string> names;
+  for (int n = 0; n < 2 * kEach; ++n) {
+    Player player;
+    const std::string file = "user" + std::to_string(n) + ".log";
+    ASSERT_TRUE(player.Read(file.c_str())) << file;
+    names.insert(player.GetSettings()->name);
+  }
+  EXPECT_EQ(names.size(), 2u * kEach);
+  EXPECT_EQ(ReadBytes(folder / "user99.log").size(), 1713u);
+  Player shared;
+  ASSERT_TRUE(shared.Read("user99.log"));
+  EXPECT_EQ(std::string(shared.GetSettings()->name).substr(0, 4), "Ann ");
+  size_t files = 0;
+  for (const std::filesystem::directory_entry &entry : std::filesystem::directory_iterator(folder / "")) {
+    EXPECT_EQ(entry.path().extension(), ".log") << "no temporary file is left: " << entry.path();
+    ++files;
+  }
+  EXPECT_EQ(files, 2u * kEach + 1);
 }

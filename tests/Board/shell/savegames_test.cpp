@@ -12,6 +12,7 @@
 #include "win32/msgbox.h"
 #include "win32/writefaults.h"
 #include "saveshell.h"
+#include "twoprocesses.h"
 
 #include <gtest/gtest.h>
 
@@ -275,6 +276,14 @@ TEST_F(SavedGames, AGonePersonIsReplacedOrTheSaveDeleted) {
   EXPECT_TRUE(Exists(0));
 
   p->room().refusesSubstitute = true;
+  fs::create_directory(p->Host("user4.log")); // there, but no file that can be read
+  EXPECT_FALSE(Restore("with Cleo"));
+  ASSERT_EQ(p->Texts().size(), 1u);
+  EXPECT_NE(p->Texts()[0].find("user4.log"), std::string::npos) << p->Texts()[0];
+  EXPECT_TRUE(Exists(0)) << "kept while the file cannot be read";
+  EXPECT_EQ(p->room().restored.size(), 1u);
+  fs::remove(p->Host("user4.log"));
+
   EXPECT_FALSE(Restore("with Cleo"));
   EXPECT_EQ(p->Texts(), std::vector<std::string>{"SID_SHELL_RESTOREDELETEDPLAYER"});
   EXPECT_EQ(p->Captions(), std::vector<std::string>{"SID_SHELL_PLAYERDELETED"});
@@ -320,6 +329,35 @@ TEST_F(SavedGames, AFailedWriteSaysSoAndKeepsTheOldFile) {
   EXPECT_FALSE(fs::exists(p->Host("user0\\Backg0.sav.new")));
   ASSERT_EQ(p->Texts().size(), 2u);
   EXPECT_NE(p->Texts()[1].find("Backg0.sav"), std::string::npos) << p->Texts()[1];
+}
+
+// Two copies of the program signed in as one person, saving into one folder at once: no
+// save replaces another and each copy is told only of its own result.
+TEST_F(SavedGames, TwoCopiesSavingAtOnceEachKeepEveryGame) {
+  const int kEach = 50;
+  const int failures = RunInTwoProcesses([&](int copy) {
+    int failed = 0;
+    for (int k = 0; k < kEach; ++k) {
+      const int game = copy * kEach + k;
+      p->room().fill = static_cast<uint8_t>(1 + game);
+      const bool saved = Save(("Game " + std::to_string(game)).c_str());
+      failed += saved && p->Texts().empty() ? 0 : 1;
+    }
+    return failed;
+  });
+  ASSERT_EQ(failures, 0) << "every save of both copies succeeded without a box";
+  int files = 0;
+  for (const fs::directory_entry &entry : fs::directory_iterator(p->Host("user0"))) {
+    EXPECT_EQ(entry.path().extension(), ".sav") << "no temporary file is left: " << entry.path();
+    ++files;
+  }
+  EXPECT_EQ(files, 2 * kEach);
+  ASSERT_EQ(Listed().size(), static_cast<size_t>(2 * kEach));
+  for (int game = 0; game < 2 * kEach; ++game) {
+    SCOPED_TRACE(game);
+    ASSERT_TRUE(Restore(("Game " + std::to_string(game)).c_str()));
+    EXPECT_EQ(p->room().restored.back()[0], static_cast<uint8_t>(1 + game)) << "its own state";
+  }
 }
 
 TEST_F(SavedGames, DeletingTheSelectedGame) {
