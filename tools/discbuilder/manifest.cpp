@@ -2,6 +2,7 @@
 #include "battleships.h"
 #include "characters.h"
 #include "chessviews.h"
+#include "bumper.h"
 #include "dominoes.h"
 #include "drawing.h"
 #include "fonts.h"
@@ -390,6 +391,12 @@ std::string AddDominoesViews(const Context &c, const std::vector<std::string> &a
   return package.empty() ? "path outside its folder: " + args[0] : BuildDominoesViews(*c.packages, package);
 }
 
+// PACKAGE: the views of Bumper, drawn from the board's point table.
+std::string AddBumperViews(const Context &c, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]);
+  return package.empty() ? "path outside its folder: " + args[0] : BuildBumperViews(*c.packages, package);
+}
+
 const struct {
   const char *name;
   size_t minArguments, maxArguments;
@@ -422,6 +429,7 @@ const struct {
     {"battleships", 1, 1, AddBattleShipsViews},
     {"kelvo", 1, 1, AddKelvoFile},
     {"dominoes", 1, 1, AddDominoesViews},
+    {"bumper", 1, 1, AddBumperViews},
 };
 } // namespace
 
