@@ -194,7 +194,7 @@ std::string TurboMarkers() {
       d << QuadLine("quadline", c, empty ? "FFE040" : kDark[side]);
       if (empty) {
         const BumperPoint m = bumpertrack::TrackPoint(side * 15, 0, 1), l = bumpertrack::TrackPoint(side * 15, 1, 1);
-        d << Text((m.x + l.x) / 2 - 18, (m.y + l.y) / 2 - 7, 36, 14, "7A2A00", 11, "TURBO");
+        d << Text((m.x + l.x) / 2 - 24, (m.y + l.y) / 2 - 6, 48, 12, "7A2A00", 9, "TURBO");
       }
     }
   }
@@ -258,10 +258,9 @@ std::string Deck(int colour) {
 std::string CardViews(int which) {
   std::ostringstream d;
   d << "size 640 480\n";
-  static const char *const kHints[13] = {"forward 1 or start", "forward 2", "forward 3, go again", "forward 4",
-                                         "forward 5",          "6 or back 9", "7 or swap", "8, may split",
-                                         "9 or back 6",       "forward 10",  "11 or back 1", "12 or start",
-                                         "bump from the pit"};
+  static const char *const kHints[13] = {"1 or start", "forward 2", "3, again", "forward 4", "forward 5",
+                                         "6 or back 9", "7 or swap", "8, may split", "9 or back 6", "forward 10",
+                                         "11 or back 1", "12 or start", "out and bump"};
   switch (which) {
   case 0: // the frame
     d << "cel\n" << Shape("rect", kCardX, kCardY, kCardW, kCardH, "3A2A10");
@@ -272,7 +271,7 @@ std::string CardViews(int which) {
       char number[8];
       std::snprintf(number, sizeof number, "%d", v);
       d << "cel\n" << Text(kCardX + 6, kCardY + 14, kCardW - 12, 70, v == 13 ? "B02010" : "1A1A40", 60, number);
-      d << Text(kCardX + 6, kCardY + 92, kCardW - 12, 20, "3A3A3A", 13, kHints[v - 1]);
+      d << Text(kCardX + 4, kCardY + 92, kCardW - 8, 20, "3A3A3A", 12, kHints[v - 1]);
       if (v == 13)
         d << Text(kCardX + 6, kCardY + 112, kCardW - 12, 22, "B02010", 16, "BUMP!");
     }
