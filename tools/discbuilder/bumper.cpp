@@ -90,8 +90,8 @@ std::string SpaceShape(int i, const char *colour, bool outline) {
   if (IsFinishIndex(i)) {
     const BumperPoint f = bumpertrack::FinishCentre(ColourOfIndex(i));
     if (!outline)
-      return Shape("disc", f.x - 30, f.y - 30, 60, 60, colour);
-    return Shape("disc", f.x - 32, f.y - 32, 64, 64, colour) + Shape("disc", f.x - 28, f.y - 28, 56, 56, "F8F8F0");
+      return Shape("disc", f.x - 22, f.y - 22, 44, 44, colour);
+    return Shape("disc", f.x - 27, f.y - 27, 54, 54, colour) + Shape("disc", f.x - 23, f.y - 23, 46, 46, "F8F8F0");
   }
   P c[4];
   Corners(i, c);
@@ -128,9 +128,9 @@ std::string Board() {
       P c[4];
       if (IsFinishIndex(i)) {
         const BumperPoint f = bumpertrack::FinishCentre(colour);
-        d << Shape("disc", f.x - 30, f.y - 30, 60, 60, kDark[colour]);
-        d << Shape("disc", f.x - 27, f.y - 27, 54, 54, kColour[colour]);
-        d << Shape("disc", f.x - 20, f.y - 20, 40, 40, kLight[colour]);
+        d << Shape("disc", f.x - 25, f.y - 25, 50, 50, kDark[colour]);
+        d << Shape("disc", f.x - 23, f.y - 23, 46, 46, kColour[colour]);
+        d << Shape("disc", f.x - 17, f.y - 17, 34, 34, kLight[colour]);
         continue;
       }
       Corners(i, c);

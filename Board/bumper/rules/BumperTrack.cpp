@@ -9,7 +9,7 @@ namespace {
 const double kCentreX = 419, kCentreY = 219.5;
 const int kSide0[15][2] = {{372, 166}, {330, 178}, {290, 182}, {252, 180}, {226, 162}, {222, 126}, {222, 90}, {226, 54},
                            {256, 22},  {300, 18},  {351, 28},  {362, 62},  {362, 98},  {364, 132}, {366, 212}};
-const int kHome0[4][2] = {{376, 25}, {390, 31}, {401, 39}, {408, 50}};
+const int kHome0[4][2] = {{376, 25}, {388, 31}, {396, 40}, {400, 51}};
 const int kOrderColour[4] = {0, 3, 2, 1}; // the colour of each home block, by order
 
 struct Table {

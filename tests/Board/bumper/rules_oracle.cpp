@@ -1,7 +1,7 @@
 // Answers the rule questions of tests/Board/bumper/rules_oracle.py, one a line, from the
 // rules library: the next space and the distance for a colour, and the refusal reason of a
 // move on a given position. It also keeps a game played from a move log (G, R, F, M), with
-// the computer's choice (C), the state (W) and a car's screen point (X), for scripted play.
+// the computer's choice (C), the state (W), its record (H) and a car's screen point (X).
 #include "bumper/rules/BumperAI.h"
 #include "bumper/rules/BumperHost.h"
 #include "bumper/rules/BumperSettings.h"
@@ -103,6 +103,14 @@ int main() {
       state.live.selectedPiece = -1;
       state.IsLegalMove(player, from, to, &reason);
       std::cout << reason << "\n";
+    } else if (kind == "H") { // H: the live position's record in hex
+      uint8_t record[kBumperRecordSize];
+      WriteBumperRecord(state.live, record);
+      static const char kHex[] = "0123456789abcdef";
+      std::string hex;
+      for (uint8_t b : record)
+        hex += kHex[b >> 4], hex += kHex[b & 15];
+      std::cout << hex << "\n";
     } else if (kind == "P") { // P player piece: the car's space
       int player, piece;
       in >> player >> piece;

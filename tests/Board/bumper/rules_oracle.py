@@ -3,6 +3,7 @@
 compared with the rules library's answers (the oracle program given as the argument) for
 every space and colour, and for every (from, to) and card on random positions."""
 import random
+import struct
 import subprocess
 import sys
 
@@ -278,6 +279,31 @@ def main():
             for b in spaces:
                 queries.append(f"{head} {p} {a} {b}")
                 expected.append(pos.reason(p, a, b))
+    # The record of a three-player game after red drew a 5 (forced): read at its offsets.
+    record_queries = ["G 3 3 1", "R 0 5", "H"]
+    out = subprocess.run([oracle], input="\n".join(record_queries) + "\n", capture_output=True, text=True, check=True)
+    record = bytes.fromhex(out.stdout.split()[-1])
+    if len(record) != 380:
+        print(f"a record of {len(record)} bytes")
+        return 1
+    games, mark, current, turn, selected = struct.unpack_from("<5i", record, 0)
+    fresh = record[20]
+    deck = struct.unpack_from("<54i", record, 24)
+    deck_top, card, rest, rest_space, sel_space, swap_from, swap_to = struct.unpack_from("<7i", record, 240)
+    event_kind, event_player = struct.unpack_from("<2i", record, 272)
+    players = [struct.unpack_from("<6i", record, 284 + 24 * p) for p in range(4)]
+    checks = [
+        (games, 1), (mark, 1), (current, 0), (turn, -1), (selected, -1), (fresh, 1), (deck_top, 52), (card, 5),
+        (rest, 0), (rest_space, -1), (sel_space, -1), (swap_from, -1), (swap_to, -1), (event_kind, 13),
+        (event_player, -1), (players[0][:3], (101, 101, 101)), (players[1][:3], (301, 301, 301)),
+        (players[2][:3], (201, 201, 201)), (players[0][4:], (0, 0)),
+        (deck.count(12), 5), (deck.count(7), 4), (all(1 <= v <= 13 for v in deck), True),
+    ]
+    bad = [(i, got, want) for i, (got, want) in enumerate(checks) if got != want]
+    for i, got, want in bad:
+        print(f"record field {i}: {got}, expected {want}")
+    if bad:
+        return 1
     out = subprocess.run([oracle], input="\n".join(queries) + "\n", capture_output=True, text=True, check=True)
     answers = out.stdout.split()
     if len(answers) != len(expected):
