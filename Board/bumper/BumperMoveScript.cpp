@@ -58,6 +58,10 @@ void BumperMoveScript::StartLeg() {
     return;
   }
   pieceIndex_ = state->GetPieceOnSpace(fromSpace_, turboMover_);
+  if (turboMover_ == player_ && arrivedPiece_ >= 0) // a push of the mover's own car: the other one
+    for (int k = 0; k < state->GetPiecesPerPlayer(); ++k)
+      if (k != arrivedPiece_ && state->live.players[player_].pieceSpace[k] == fromSpace_)
+        pieceIndex_ = k;
   pieceActor_ = ActorOf(player_, pieceIndex_);
   if (state->live.swapChosen && !Sliding()) {
     if (state->GetOwnerOfPieceOnSpace(toSpace_, -1) == -1) {
@@ -140,6 +144,7 @@ void BumperMoveScript::Arrived() {
     gBumperDisplay->RefreshPieces();
   if (BumperState::IsTurboSpace(toSpace_) && state->GetTurboSpaces() && state->live.currentCard != 13) {
     turboMover_ = player_;
+    arrivedPiece_ = pieceIndex_;
     const int pushed = state->GetOwnerOfPieceOnSpace(toSpace_, turboMover_);
     if (pushed != -1) {
       player_ = pushed;

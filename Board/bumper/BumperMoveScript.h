@@ -24,6 +24,7 @@ private:
   bool reshuffleShown_ = false;
   int pieceIndex_ = -1, currentSpace_ = -1, nextSpace_ = -1, subStep_ = 0, swapStep_ = 0;
   int slickSpace_ = -1, turboMover_ = -1;
+  int arrivedPiece_ = -1; // the turbo mover's car, which a push of its own other car leaves in place
   vokActor *pieceActor_ = nullptr;
   BumperPosition savedPosition_;
 };

@@ -5,6 +5,7 @@
 // go to build/test-pictures/.
 #include "bumper/BumperDisplay.h"
 #include "bumper/BumperObjects.h"
+#include "bumper/BumperPlayerDisplay.h"
 #include "bumper/BumperRoom.h"
 #include "bumper/rules/BumperAI.h"
 #include "bumper/rules/BumperHost.h"
@@ -19,6 +20,7 @@
 #include "shell/roomdialogs.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
+#include "voklib/vokactor.h"
 #include "voklib/vokscript.h"
 #include "win32/msgbox.h"
 
@@ -175,16 +177,37 @@ TEST_F(BumperInGamehall, ComputersRaceHomeAtEverySettingAndTheMoveLogReplaysTheG
     BumperState *state = gBumperState;
     ASSERT_EQ(state->GetNumPlayers(), set.players);
     BumperPosition final;
-    bool over = false;
+    bool over = false, was = false;
+    std::vector<std::pair<int, int>> animated, resting;
+    int scriptsEnded = 0;
     for (int frame = 0; frame < 400000 && !over; ++frame) {
       program_.RunFrames(1);
       const bool now = Animating();
+      // Every animation ends with the cars where the rules put them (on the finish a car
+      // parks in the place of its arrival, the rules' picture orders them by index).
+      std::vector<std::pair<int, int>> &cars = now ? animated : resting;
+      cars.clear();
+      for (int p = 0; p < set.players; ++p)
+        for (int k = 0; k < set.pieces; ++k) {
+          const int space = state->live.players[p].pieceSpace[k];
+          vokActor *actor = gBumperDisplay->GetPanel(p)->GetPieceActor(k);
+          if (actor && !(space >= 100 && space % 100 == bumper::kFinish))
+            cars.emplace_back(actor->GetX(), actor->GetY());
+          else
+            cars.emplace_back(-1, -1);
+        }
+      if (was && !now) {
+        ++scriptsEnded;
+        ASSERT_EQ(animated, resting) << "after script " << scriptsEnded;
+      }
+      was = now;
       if (state->IsGameOver() && !now) { // the animation plays on the live position
         final = state->live;
         over = true;
       }
     }
     ASSERT_TRUE(over);
+    EXPECT_GT(scriptsEnded, 20);
     const int winner = state->GetWinner();
     ASSERT_GE(winner, 0);
     ASSERT_LT(winner, set.players);
