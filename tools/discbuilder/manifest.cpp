@@ -2,6 +2,7 @@
 #include "battleships.h"
 #include "characters.h"
 #include "chessviews.h"
+#include "bumper.h"
 #include "dominoes.h"
 #include "mancala.h"
 #include "pachisi.h"
@@ -424,6 +425,12 @@ std::string AddYachtViews(const Context &c, const std::vector<std::string> &args
   return package.empty() ? "path outside its folder: " + args[0] : BuildYachtViews(*c.packages, package);
 }
 
+// PACKAGE: the views of Bumper, drawn from the board's point table.
+std::string AddBumperViews(const Context &c, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]);
+  return package.empty() ? "path outside its folder: " + args[0] : BuildBumperViews(*c.packages, package);
+}
+
 const struct {
   const char *name;
   size_t minArguments, maxArguments;
@@ -461,6 +468,7 @@ const struct {
     {"mancala", 1, 1, AddMancalaViews},
     {"pachisi", 1, 1, AddPachisiViews},
     {"yacht", 1, 1, AddYachtViews},
+    {"bumper", 1, 1, AddBumperViews},
 };
 } // namespace
 
