@@ -448,6 +448,8 @@ void VeriruRoom::Refresh() {
   }
   if (clock_ && (flow_ == Flow::kNoGame || flow_ == Flow::kOver))
     clock_->Hide();
+  else if (flow_ == Flow::kTurn)
+    ShowClock();
 }
 
 void VeriruRoom::UpdateButtons() {

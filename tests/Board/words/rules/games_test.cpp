@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace {
 VeriruSquare Sq(int x, int y) { return VeriruState::MakeSquare(x, y); }
@@ -39,6 +43,12 @@ TEST_P(VeriruGamesTest, PlaysToTheEnd) {
   ASSERT_EQ(t.game.FinishTurn(rack), VeriruNext::kFill);
   bool over = false;
   int turns = 0, plays = 0;
+  // After every turn the record, the level and the computer's word, for the script below.
+  const std::string recordsPath =
+      (std::filesystem::temp_directory_path() / ("veriru-records-" + std::to_string(c.seed) + "-" +
+                                                 std::to_string(std::random_device{}())))
+          .string();
+  std::ofstream out(recordsPath, std::ios::binary | std::ios::trunc);
   while (!over && turns < 400) {
     LayRack(t.state, rack);
     t.state.NextTurn();
@@ -65,6 +75,7 @@ TEST_P(VeriruGamesTest, PlaysToTheEnd) {
       }
       action = 1;
     }
+    const std::string built = action == 1 ? t.ai.Chosen().text : std::string();
     VeriruTurnResult r = t.game.EndTurn(action);
     if (action == 1) {
       ASSERT_TRUE(r.outcome == VeriruTurnOutcome::kPlayed || r.outcome == VeriruTurnOutcome::kCleared)
@@ -93,6 +104,13 @@ TEST_P(VeriruGamesTest, PlaysToTheEnd) {
         run.clear();
       }
     }
+    uint8_t blob[VeriruState::kBlobSize];
+    t.state.GetBlob(blob);
+    out.write(reinterpret_cast<const char *>(blob), sizeof blob);
+    out.put(char(c.skill - 1));
+    char word[16] = {};
+    std::strncpy(word, built.c_str(), sizeof word - 1);
+    out.write(word, sizeof word);
     VeriruNext next = t.game.FinishTurn(rack);
     if (next == VeriruNext::kDump) {
       for (char &l : t.state.rack)
@@ -118,6 +136,17 @@ TEST_P(VeriruGamesTest, PlaysToTheEnd) {
     ASSERT_EQ(held, drawn) << "turn " << turns;
   }
   EXPECT_TRUE(over) << turns << " turns";
+  out.close();
+  const std::string script = std::string(VOK_SOURCE_DIR) + "/tests/Board/words/rules/veriru_blobs.py";
+  const std::string command =
+      "python3 '" + script + "' '" + recordsPath + "' /usr/share/dict/scowl > '" + recordsPath + ".out' 2>&1";
+  const int status = std::system(command.c_str());
+  std::ifstream report(recordsPath + ".out");
+  const std::string text((std::istreambuf_iterator<char>(report)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(status, 0) << text;
+  EXPECT_EQ(text, std::to_string(turns) + " records checked\n");
+  std::filesystem::remove(recordsPath);
+  std::filesystem::remove(recordsPath + ".out");
   EXPECT_GT(plays, 0);
   EXPECT_EQ(t.host.asserts, "");
 }
