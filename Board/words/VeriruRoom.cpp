@@ -6,6 +6,7 @@
 #include "platform/hostcalls.h"
 #include "platform/sysfuncs.h"
 #include "shell/Character.h"
+#include "shell/CharacterLines.h"
 #include "shell/GettingStartedDialog.h"
 #include "shell/Plaque.h"
 #include "shell/Player.h"
@@ -149,12 +150,97 @@ void VeriruRoom::FinishTurn() {
   Refresh();
 }
 
+void VeriruRoom::ReportEvent(int event) {
+  Shell *shell = TheShell();
+  if (!shell || shell->IsHumansOnlyGame(-1))
+    return;
+  int computers[4], n = 0;
+  for (int seat = 0; seat < 4; ++seat)
+    if (state_.seats[seat].playing && !shell->IsPlayerEmpty(seat) && !host_.IsHuman(seat))
+      computers[n++] = seat;
+  const int mover = state_.currentSeat;
+  if (n == 0 || mover < 0)
+    return;
+  int speaker = computers[RandomNumber(n)];
+  const bool moverHuman = host_.IsHuman(mover);
+  const char *situation = nullptr;
+  double importance = 0.75;
+  // Leader and tie over the playing seats, as the winner is found.
+  int best = 0, leader = -1, tying = -1;
+  for (int seat = 0; seat < 4; ++seat) {
+    if (!state_.seats[seat].playing)
+      continue;
+    if (state_.seats[seat].score > best) {
+      best = state_.seats[seat].score;
+      leader = seat;
+      tying = -1;
+    } else if (state_.seats[seat].score == best) {
+      tying = seat;
+    }
+  }
+  const int gain = state_.seats[mover].score - game_.prevScores[mover];
+  switch (event) {
+  case 0:
+    importance = 1.0;
+    situation = moverHuman ? nullptr : "GENERIC_I_START_GAME";
+    break;
+  case 1:
+    situation = moverHuman ? "GENERIC_YOU_MUST_PASS" : "GENERIC_I_PASS";
+    break;
+  case 2:
+    importance = gain > 5 ? 0.75 : 0.5;
+    situation = moverHuman ? (gain > 5 ? "GENERIC_GOOD_RESULT_FOR_OPPONENT_HUMAN" : nullptr)
+                           : "GENERIC_GOOD_RESULT_FOR_ME";
+    break;
+  case 3:
+    situation = moverHuman ? "GENERIC_BAD_RESULT_FOR_OPPONENT_HUMAN" : "GENERIC_BAD_RESULT_FOR_ME";
+    break;
+  case 4: {
+    const bool soleLeader = leader == mover && tying < 0;
+    const bool first = RandomNumber(2) == 1;
+    if (soleLeader)
+      situation = moverHuman ? (first ? "GENERIC_YOU_ARE_AHEAD" : "GENERIC_I_AM_BEHIND")
+                             : (first ? "GENERIC_I_AM_AHEAD" : "GENERIC_YOU_ARE_BEHIND");
+    else
+      situation = moverHuman ? "GENERIC_GOOD_RESULT_FOR_OPPONENT_HUMAN" : "GENERIC_GOOD_RESULT_FOR_ME";
+    break;
+  }
+  case 5:
+    importance = 1.0;
+    if (tying >= 0) {
+      const bool person = (leader >= 0 && host_.IsHuman(leader)) || host_.IsHuman(tying);
+      situation = person ? "GENERIC_TIED_GAME" : nullptr;
+    } else if (leader >= 0 && host_.IsHuman(leader)) {
+      situation = "GENERIC_YOU_WON_GAME";
+    } else if (leader >= 0) {
+      situation = "GENERIC_I_WON_GAME";
+      speaker = leader;
+    }
+    break;
+  default:
+    return;
+  }
+  if (!situation)
+    return;
+  if (!moverHuman && event != 5)
+    speaker = mover;
+  const int id = shell->GetCharacterLines().FindSituationByName(situation).id;
+  if (id < 0)
+    return;
+  const SituationReport report{speaker, event == 1 ? id : -1, event == 1 ? -1 : id, event == 1 ? 0.0 : 1.0,
+                               importance};
+  shell->ReportSituation(&report, nullptr, 0, true);
+}
+
 void VeriruRoom::StartNextTurn() {
   selected_ = nullptr;
   lowTimeWarned_ = timeUpWarned_ = false;
+  const bool first = state_.currentSeat < 0;
   state_.NextTurn();
   state_.inProgress = 1;
   firstFill_ = false;
+  if (first)
+    ReportEvent(0);
   flow_ = Flow::kTurn;
   const bool computer = !host_.IsHuman(state_.currentSeat);
   ai_.SetSpeed(Speed());
@@ -170,6 +256,7 @@ void VeriruRoom::EndGame() {
   ai_.SetIdle();
   PlaySound(3053);
   Refresh();
+  ReportEvent(5);
   UpdateStatistics();
   // The results, highest score first.
   Shell *shell = TheShell();
@@ -239,15 +326,21 @@ void VeriruRoom::EndTurn(int action) {
     Wait(90);
     PlaySound(3053);
     Refresh();
+    ReportEvent(4);
     return;
   case VeriruTurnOutcome::kRefused: {
     char text[200];
     std::snprintf(text, sizeof text, VeriruGame::PlacementMessage(r.code), r.badWord.c_str());
     ShowMessage(text);
     PlaySound(1103);
+    ReportEvent(3);
     break;
   }
-  default:
+  case VeriruTurnOutcome::kPlayed:
+    ReportEvent(2);
+    break;
+  case VeriruTurnOutcome::kPassed:
+    ReportEvent(1);
     break;
   }
   FinishTurn();

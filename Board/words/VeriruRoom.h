@@ -85,6 +85,9 @@ private:
   void UpdateStatistics();
   void Wait(int ticks) { wait_ = ticks; }
   void PlaySound(int number);
+  // An opponent comments: 0 start, 1 pass, 2 good play, 3 refused play, 4 cleared board,
+  // 5 the end.
+  void ReportEvent(int event);
   int Speed();
 
   VeriruShellHost host_;

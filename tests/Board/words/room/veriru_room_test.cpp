@@ -1,6 +1,7 @@
 // Veriru in Gamehall headless with the data set: whole games of the person and computers
 // against the clock, a dragged tile and a refused Submit, pause, a saved game restored
 // paused and a damaged one refused. Pictures go to build/test-pictures/.
+#include "Board/demoroom.h"
 #include "words/VeriruRoom.h"
 #include "words/VeriruTileDisplay.h"
 #include "words/rules/VeriruSettings.h"
@@ -163,5 +164,32 @@ TEST_F(VeriruInGamehall, DragRefusedSubmitPauseSaveAndRestore) {
   ASSERT_TRUE(PersonToMove());
   gVeriruRoom->ButtonPressed(2);
   EXPECT_FALSE(PersonToMove());
+}
+} // namespace
+
+namespace {
+// The demonstration's step: the room starts a game at once and every seat plays itself.
+TEST_F(VeriruInGamehall, TheDemonstrationPlaysByItself) {
+  program_.shell()->GetMainPlayer()->GetSettings()->speechOn = 0;
+  ASSERT_TRUE(program_.shell()->GetMainPlayer()->SetFileName("user0.log"));
+  ASSERT_TRUE(program_.shell()->GetMainPlayer()->Write());
+  DemoRoom::ResetForTest();
+  DemoRoom::StartDemo();
+  for (int frame = 0; frame < 30000 && program_.shell()->GetCurrentRoomNum() != VeriruRoom::kGameId; ++frame)
+    program_.RunFrames(1);
+  ASSERT_EQ(program_.shell()->GetCurrentRoomNum(), VeriruRoom::kGameId);
+  ASSERT_NE(gVeriruRoom, nullptr);
+  EXPECT_NE(gVeriruRoom->GetFlow(), VeriruRoom::Flow::kNoGame);
+  bool laid = false;
+  for (int frame = 0; frame < 1400 && !laid && gVeriruRoom; ++frame) {
+    program_.RunFrames(1);
+    if (gVeriruRoom) {
+      EXPECT_FALSE(gVeriruRoom->HumanToMove());
+      laid = !gVeriruRoom->State().IsBoardEmpty();
+    }
+  }
+  EXPECT_TRUE(laid) << "a computer laid a word";
+  DemoRoom::EndDemo();
+  program_.RunFrames(5);
 }
 } // namespace
