@@ -584,7 +584,11 @@ void VeriruRoom::UpdatePanels() {
     Plaque *plaque = character->GetPlaque();
     if (vokText *line = plaque ? plaque->GetSecondText() : nullptr) {
       char text[32];
-      std::snprintf(text, sizeof text, "Score: %d", state_.seats[seat].score);
+      if (state_.seats[seat].bonusCount > 0)
+        std::snprintf(text, sizeof text, "Score: %d  Bonus: %d", state_.seats[seat].score,
+                      state_.seats[seat].bonusCount);
+      else
+        std::snprintf(text, sizeof text, "Score: %d", state_.seats[seat].score);
       line->SetText(text);
     }
   }
