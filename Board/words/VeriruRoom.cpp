@@ -14,6 +14,8 @@
 #include "shell/Shell.h"
 #include "shell/menutables.h"
 #include "voklib/vokbutton.h"
+#include "voklib/vokeditbox.h"
+#include "voklib/voktab.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokplane.h"
 #include "voklib/vokshell.h"
@@ -804,13 +806,22 @@ int32_t VeriruRoom::GetPlaqueX(int32_t seat) {
 }
 
 namespace {
-const int kSecondsChoices[] = {30, 60, 90, 120, 180, 240};
-const int kScoreChoices[] = {-1, 25, 50, 75, 100};
-int IndexOf(const int *values, int count, int value) {
-  for (int i = 0; i < count; ++i)
-    if (values[i] == value)
-      return i;
-  return -1;
+// The options page's controls: groups 1 (winning score: Default, Custom), 2 (game options),
+// 3 and 4 (the two rules), 5 (skill); the two number boxes by id.
+const int kScoreBox = 1001, kSecondsBox = 1002, kSecondsLabel = 1003;
+
+// The number a box starts with: its leading digits, 0 when there are none.
+int LeadingNumber(const char *text) {
+  int n = 0;
+  for (int i = 0; text && text[i] >= '0' && text[i] <= '9' && i < 6; ++i)
+    n = n * 10 + (text[i] - '0');
+  return n;
+}
+
+std::string DefaultScoreLabel(int seated) {
+  char text[64];
+  std::snprintf(text, sizeof text, "Default: (%d players = %d)", seated, (4 - seated) * 10 + 30);
+  return text;
 }
 } // namespace
 
@@ -820,27 +831,32 @@ void VeriruRoom::AddSettingsPage(vokTab *, vokTab *, SettingsDialog *dialog, int
   Shell *shell = TheShell();
   settingsSeatCount_ = shell ? shell->CountSeatedPlayers() : 0;
   const VeriruSettings s = ReadVeriruSettings(shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr);
-  char byPlayers[64];
-  std::snprintf(byPlayers, sizeof byPlayers, "Default: (%d players = %d)", settingsSeatCount_,
-                (4 - settingsSeatCount_) * 10 + 30);
-  static std::string scoreTexts[5];
-  scoreTexts[0] = byPlayers;
-  for (int i = 1; i < 5; ++i)
-    scoreTexts[i] = std::to_string(kScoreChoices[i]);
-  const char *scores[5] = {scoreTexts[0].c_str(), scoreTexts[1].c_str(), scoreTexts[2].c_str(),
-                           scoreTexts[3].c_str(), scoreTexts[4].c_str()};
-  static const char *const seconds[] = {"30", "60", "90", "120", "180", "240"};
+  static std::string defaultLabel;
+  defaultLabel = DefaultScoreLabel(settingsSeatCount_);
+  const char *scores[2] = {defaultLabel.c_str(), "Custom:"};
   static const char *const kSkills[] = {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE",
                                         "SID_GENERIC_SKILLEXPERT"};
-  dialog->AddRadioGroup(1, "Winning Score", 296, 78, 214, 5, scores, -1);
-  dialog->AddRadioGroup(2, "Seconds to play:", 12, 78, 264, 6, seconds, 150);
-  dialog->AddCheckBox(3, "Cannot end existing word with S", 18, 190);
-  dialog->AddCheckBox(4, "Game ends when board is cleared", 18, 215);
+  vokTab *page = dialog->GetTab(SettingsDialog::kSettingsTab);
+  dialog->AddRadioGroup(1, "Winning Score", 296, 78, 214, 2, scores, -1);
+  dialog->AddGroupBox(2, "Game Options", 12, 78, 264, 110);
+  vokText *label = dialog->AddText(nullptr, kSecondsLabel, "Seconds to play:", 31, 140, 20, 38, 103, 10,
+                                   kAlignLeft | kAlignTop, -1);
+  char number[16];
+  std::snprintf(number, sizeof number, "%d", s.turnSeconds);
+  vokEditBox *seconds = dialog->AddEditBox(nullptr, kSecondsBox, 3300255, 191, 99, number, 31, 41, 16, 3, 2, 10, 4,
+                                           kAlignLeft | kAlignTop);
+  std::snprintf(number, sizeof number, "%d", s.winningScore == -1 ? 30 : s.winningScore);
+  vokEditBox *score = dialog->AddEditBox(nullptr, kScoreBox, 3300255, 427, 119, s.winningScore == -1 ? "" : number, 31,
+                                         41, 16, 3, 2, 10, 4, kAlignLeft | kAlignTop);
+  if (page) {
+    page->AddToPage(label);
+    page->AddToPage(seconds);
+    page->AddToPage(score);
+  }
+  dialog->AddCheckBox(3, "Cannot end existing word with S", 18, 128);
+  dialog->AddCheckBox(4, "Game ends when board is cleared", 18, 158);
   dialog->AddRadioGroupByIds(5, Text("SID_GENERIC_SKILLLEVEL"), 296, 254, 214, 3, kSkills, -1);
-  int scoreIndex = IndexOf(kScoreChoices, 5, s.winningScore);
-  int secondsIndex = IndexOf(kSecondsChoices, 6, s.turnSeconds);
-  dialog->SetRadioChoice(1, scoreIndex < 0 ? 0 : scoreIndex);
-  dialog->SetRadioChoice(2, secondsIndex < 0 ? 3 : secondsIndex);
+  dialog->SetRadioChoice(1, s.winningScore == -1 ? 0 : 1);
   if (s.noEndingS)
     dialog->SetCheckBox(3);
   if (s.endOnClearedBoard)
@@ -848,16 +864,28 @@ void VeriruRoom::AddSettingsPage(vokTab *, vokTab *, SettingsDialog *dialog, int
   dialog->SetRadioChoice(5, s.skillLevel - 1);
 }
 
+void VeriruRoom::BuildSeatRows(vokTab *, SettingsDialog *dialog, int32_t) {
+  // The default score follows the seats chosen on the players page.
+  if (!dialog)
+    return;
+  if (vokButton *radio = dialog->GetButton(SettingsDialog::ControlIdOf(1, 0)))
+    radio->SetLabelText(DefaultScoreLabel(dialog->CountSeated()).c_str());
+}
+
 bool VeriruRoom::SettingsNeedRestart(SettingsDialog *dialog, int32_t) {
   if (!dialog || IsGameOver())
     return false;
   Shell *shell = TheShell();
   const VeriruSettings s = ReadVeriruSettings(shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr);
-  const int score = dialog->GetRadioChoice(1), secs = dialog->GetRadioChoice(2);
-  return (score >= 0 && kScoreChoices[score] != s.winningScore) ||
-         (secs >= 0 && kSecondsChoices[secs] != s.turnSeconds) || dialog->IsCheckBoxChecked(3) != s.noEndingS ||
-         dialog->IsCheckBoxChecked(4) != s.endOnClearedBoard || dialog->GetRadioChoice(5) != s.skillLevel - 1 ||
-         (shell && shell->CountSeatedPlayers() != settingsSeatCount_);
+  const bool custom = dialog->GetRadioChoice(1) == 1;
+  if (custom != (s.winningScore != -1))
+    return true;
+  if (custom && LeadingNumber(dialog->GetEditBoxText(kScoreBox)) != s.winningScore)
+    return true;
+  if (LeadingNumber(dialog->GetEditBoxText(kSecondsBox)) != s.turnSeconds)
+    return true;
+  return dialog->IsCheckBoxChecked(3) != s.noEndingS || dialog->IsCheckBoxChecked(4) != s.endOnClearedBoard ||
+         dialog->GetRadioChoice(5) != s.skillLevel - 1 || dialog->CountSeated() != settingsSeatCount_;
 }
 
 void VeriruRoom::ApplySettings(SettingsDialog *dialog, int32_t firstId) {
@@ -867,13 +895,12 @@ void VeriruRoom::ApplySettings(SettingsDialog *dialog, int32_t firstId) {
     return;
   const bool restart = SettingsNeedRestart(dialog, firstId);
   VeriruSettings s = ReadVeriruSettings(block);
-  const int score = dialog->GetRadioChoice(1), secs = dialog->GetRadioChoice(2), skill = dialog->GetRadioChoice(5);
-  if (score >= 0)
-    s.winningScore = kScoreChoices[score];
-  if (secs >= 0)
-    s.turnSeconds = kSecondsChoices[secs];
+  s.winningScore = dialog->GetRadioChoice(1) == 1 ? ClampVeriruScore(LeadingNumber(dialog->GetEditBoxText(kScoreBox)))
+                                                  : -1;
+  s.turnSeconds = ClampVeriruSeconds(LeadingNumber(dialog->GetEditBoxText(kSecondsBox)));
   s.noEndingS = dialog->IsCheckBoxChecked(3);
   s.endOnClearedBoard = dialog->IsCheckBoxChecked(4);
+  const int skill = dialog->GetRadioChoice(5);
   if (skill >= 0)
     s.skillLevel = skill + 1;
   WriteVeriruOptions(s, block);

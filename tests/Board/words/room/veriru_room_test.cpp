@@ -193,3 +193,59 @@ TEST_F(VeriruInGamehall, TheDemonstrationPlaysByItself) {
   program_.RunFrames(5);
 }
 } // namespace
+
+#include "shell/SettingsDialog.h"
+#include "shell/roomdialogs.h"
+#include "voklib/vokeditbox.h"
+#include "words/VeriRuRoomInterface.h"
+
+namespace {
+TEST_F(VeriruInGamehall, TheOptionsPageAndTheBlock) {
+  VeriRuRoomInterface descriptor;
+  uint8_t block[veriru::kSettingsSize];
+  std::memset(block, 0x33, sizeof block);
+  ASSERT_TRUE(descriptor.SetDefaultSettings(block));
+  const VeriruSettings d = ReadVeriruSettings(block);
+  EXPECT_EQ(d.turnSeconds, 120);
+  EXPECT_EQ(d.winningScore, -1);
+  EXPECT_FALSE(d.noEndingS);
+  EXPECT_EQ(d.skillLevel, 2);
+  EXPECT_EQ(block[10], 0x33) << "the reserved bytes stay";
+  ASSERT_TRUE(descriptor.ClearStatistics(block));
+  EXPECT_EQ(ReadVeriruSettings(block).gamesPlayed, 0);
+
+  // A player file, so the players page's copy of the person keeps the game blocks.
+  ASSERT_TRUE(program_.shell()->GetMainPlayer()->SetFileName("user0.log"));
+  ASSERT_TRUE(program_.shell()->GetMainPlayer()->Write());
+  OpenVeriru(2, 2);
+  uint8_t *mine = program_.shell()->GetMainPlayerGameSettings(VeriruRoom::kGameId);
+  ASSERT_NE(mine, nullptr);
+  VeriruSettings own = ReadVeriruSettings(mine);
+  own.gamesWon = 7;
+  WriteVeriruStatistics(own, mine);
+  uint8_t saved[veriru::kSettingsSize] = {};
+  WriteVeriruDefaults(saved);
+  saved[12] = 3;
+  ASSERT_TRUE(descriptor.ApplySavedSettings(saved));
+  EXPECT_EQ(ReadVeriruSettings(mine).skillLevel, 3);
+  EXPECT_EQ(ReadVeriruSettings(mine).gamesWon, 7) << "restoring keeps the player's own statistics";
+
+  gVeriruRoom->OpenSettingsDialog(SettingsDialog::kSettingsTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  EXPECT_EQ(gSettingsDialog->GetRadioChoice(1), 0) << "the default score of the restored block";
+  gSettingsDialog->SetRadioChoice(1, 1);
+  Snap("veriru-options");
+  ASSERT_NE(gSettingsDialog->GetEditBox(1001), nullptr);
+  gSettingsDialog->GetEditBox(1001)->SetText("900");
+  gSettingsDialog->GetEditBox(1002)->SetText("10");
+  compat::ScriptMessageBoxAnswers({IDYES}); // the game restarts with the new options
+  gSettingsDialog->ButtonPressed(SettingsDialog::kOk);
+  program_.RunFrames(3);
+  const uint8_t *after = program_.shell()->GetMainPlayerGameSettings(VeriruRoom::kGameId);
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(ReadVeriruSettings(after).winningScore, 500);
+  EXPECT_EQ(ReadVeriruSettings(after).turnSeconds, 30);
+  EXPECT_EQ(gVeriruRoom->State().targetScore, 500);
+}
+} // namespace
