@@ -13,6 +13,7 @@
 #include "shell/SettingsDialog.h"
 #include "shell/Shell.h"
 #include "shell/menutables.h"
+#include "shell/roomdialogs.h"
 #include "voklib/vokbutton.h"
 #include "voklib/vokeditbox.h"
 #include "voklib/voktab.h"
@@ -870,6 +871,11 @@ void VeriruRoom::BuildSeatRows(vokTab *, SettingsDialog *dialog, int32_t) {
     return;
   if (vokButton *radio = dialog->GetButton(SettingsDialog::ControlIdOf(1, 0)))
     radio->SetLabelText(DefaultScoreLabel(dialog->CountSeated()).c_str());
+}
+
+void VeriruRoom::SeatCleared(int32_t) {
+  if (gSettingsDialog)
+    BuildSeatRows(nullptr, gSettingsDialog, 0);
 }
 
 bool VeriruRoom::SettingsNeedRestart(SettingsDialog *dialog, int32_t) {

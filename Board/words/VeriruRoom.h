@@ -50,6 +50,7 @@ public:
   void ApplySettings(SettingsDialog *dialog, int32_t firstId) override;
   bool SettingsNeedRestart(SettingsDialog *dialog, int32_t firstId) override;
   void BuildSeatRows(vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
+  void SeatCleared(int32_t seat) override;
 
   // For the tiles.
   VeriruState &State() { return state_; }
