@@ -588,7 +588,7 @@ void VeriruRoom::UpdatePanels() {
     if (vokText *line = plaque ? plaque->GetSecondText() : nullptr) {
       char text[32];
       if (state_.seats[seat].bonusCount > 0)
-        std::snprintf(text, sizeof text, "Score: %d  Bonus: %d", state_.seats[seat].score,
+        std::snprintf(text, sizeof text, "Score: %d Bonus: %d", state_.seats[seat].score,
                       state_.seats[seat].bonusCount);
       else
         std::snprintf(text, sizeof text, "Score: %d", state_.seats[seat].score);
