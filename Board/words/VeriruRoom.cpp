@@ -1,0 +1,919 @@
+#include "words/VeriruRoom.h"
+#include "dictionary/WordGamesHost.h"
+#include "dictionary/wgdict.h"
+#include "words/VeriruTileDisplay.h"
+#include "words/rules/VeriruSettings.h"
+#include "platform/hostcalls.h"
+#include "platform/sysfuncs.h"
+#include "shell/Character.h"
+#include "shell/CharacterLines.h"
+#include "shell/GettingStartedDialog.h"
+#include "shell/Plaque.h"
+#include "shell/Player.h"
+#include "shell/SettingsDialog.h"
+#include "shell/Shell.h"
+#include "shell/menutables.h"
+#include "shell/roomdialogs.h"
+#include "voklib/vokbutton.h"
+#include "voklib/vokeditbox.h"
+#include "voklib/voktab.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokshell.h"
+#include "voklib/voktext.h"
+#include "voklib/vokview.h"
+#include "win32/msgbox.h"
+#include "win32/time.h"
+
+#include <cstdio>
+#include <cstring>
+
+VeriruRoom *gVeriruRoom = nullptr;
+
+namespace {
+constexpr int N = VERIRU_BOARD_DIMENSION;
+const int kGameMenu = 3309001, kSubmitItem = 3309002, kPassItem = 3309003, kPauseItem = 3309004,
+          kResumeItem = 3309005;
+const int kSubmitButton = 1, kPassButton = 2, kGameButton = 3;
+const int kSeatX[4] = {8, 490, 490, 8}, kSeatY[4] = {16, 16, 233, 233};
+const int kPlaqueDx[4] = {-22, -22, -22, -22}; // the plaque under its character, inside the screen
+const int kLayTicks = 15;
+const uint32_t kSeatColours[4] = {0xFF2828, 0xF6EE09, 0x14A2F5, 0x5ABF19};
+
+Shell *TheShell() { return GetProductShell(); }
+const char *Text(const char *key) {
+  Shell *shell = TheShell();
+  const char *text = shell ? shell->GetString(key) : nullptr;
+  return text && *text ? text : key;
+}
+VeriruSquare Sq(int x, int y) { return VeriruState::MakeSquare(x, y); }
+} // namespace
+
+VeriruRoom::VeriruRoom() {
+  gVeriruRoom = this;
+  if (gShell)
+    gShell->SetWindowTitle(Text("SID_VERIRU_VERIRU"));
+  SetPicture(3309000);
+}
+
+VeriruRoom::~VeriruRoom() {
+  if (gShell)
+    gShell->SetWindowTitle("");
+  for (VeriruTileDisplay *&t : tiles_) {
+    delete t;
+    t = nullptr;
+  }
+  if (WordGamesHost *host = WordGamesHost::Get())
+    if (WordDictionary *dictionary = host->GetDictionary())
+      dictionary->Unload();
+  if (gVeriruRoom == this)
+    gVeriruRoom = nullptr;
+}
+
+bool VeriruRoom::Init() {
+  const bool ok = BoardRoom::Init();
+  game_.options = ReadVeriruSettings(TheShell() ? TheShell()->GetMainPlayerGameSettings(kGameId) : nullptr);
+  state_.Init(game_.options.turnSeconds);
+  if (WordDictionary *dictionary = host_.Dictionary())
+    dictionary->Load(7);
+  vokPlane *plane = gShell ? gShell->GetMainPlane() : nullptr;
+  for (VeriruTileDisplay *&t : tiles_) {
+    t = new VeriruTileDisplay;
+    ReleaseFromRoomChange(t);
+    t->Init(VeriruTileDisplay::kView, 0, 0, VeriruTileDisplay::kRestPriority, -1);
+    t->Hide();
+  }
+  if (plane) {
+    const int views[3] = {3309001, 3309002, 3309012};
+    for (int i = 0; i < 3; ++i)
+      buttons_[i] = plane->AddButton(nullptr, i + 1, views[i], 0, 0, 1, "", 31, 31, 31, 31, 0);
+    clock_ = plane->AddText(nullptr, -1, "", 31, 60, 18, 415, 14, 1, kAlignRight | kAlignMiddle, -1);
+    turnText_ = plane->AddText(nullptr, -1, "", 31, 240, 18, 163, 14, 1, kAlignLeft | kAlignMiddle, -1);
+    messageText_ = plane->AddText(nullptr, -1, "", 4, 312, 15, 163, 358, 100, kAlignCenter | kAlignMiddle, -1);
+    messageText_->SetBackgroundColor(255, 255, 255);
+    messageText_->Hide();
+    turnMarker_ = plane->AddView(nullptr, -1, 3309006, 0, 0, 5000, 0, 255, false);
+  }
+  game_.NewGame();
+  ai_.NewGame();
+  flow_ = Flow::kNoGame;
+  OpenGettingStarted(false, true);
+  UpdatePanels();
+  Refresh();
+  if (TheShell() && TheShell()->IsDemoRunning())
+    StartGame();
+  return ok;
+}
+
+int VeriruRoom::Speed() {
+  Shell *shell = TheShell();
+  return shell ? shell->GetSpeed(0) : 0;
+}
+
+void VeriruRoom::PlaySound(int number) {
+  Shell *shell = TheShell();
+  if (shell && shell->AreSoundEffectsOn())
+    shell->PlaySound(number, nullptr, 0, -1, -1, 0);
+}
+
+bool VeriruRoom::HumanToMove() {
+  return state_.inProgress && state_.currentSeat >= 0 && host_.IsHuman(state_.currentSeat) && flow_ == Flow::kTurn;
+}
+
+bool VeriruRoom::AcceptsTileInput() const { return flow_ == Flow::kTurn && !state_.IsPaused(); }
+
+void VeriruRoom::StartGame() {
+  game_.options = ReadVeriruSettings(TheShell() ? TheShell()->GetMainPlayerGameSettings(kGameId) : nullptr);
+  game_.NewGame();
+  ai_.NewGame();
+  UpdatePanels();
+  selected_ = nullptr;
+  firstFill_ = true;
+  FinishTurn();
+}
+
+// What follows a turn: the end, a dump of the rack after everyone passed, or a new rack.
+void VeriruRoom::FinishTurn() {
+  ai_.SetIdle();
+  switch (game_.FinishTurn(newRack_)) {
+  case VeriruNext::kEndGame:
+    EndGame();
+    return;
+  case VeriruNext::kDump:
+    flow_ = Flow::kDumping;
+    Wait(kLayTicks);
+    break;
+  case VeriruNext::kFill:
+    flow_ = Flow::kFilling;
+    Wait(firstFill_ ? 0 : kLayTicks);
+    break;
+  }
+  EnableMenuItem(100006, false);
+  EnableMenuItem(100007, false);
+  Refresh();
+}
+
+void VeriruRoom::ReportEvent(int event) {
+  Shell *shell = TheShell();
+  if (!shell || shell->IsHumansOnlyGame(-1))
+    return;
+  int computers[4], n = 0;
+  for (int seat = 0; seat < 4; ++seat)
+    if (state_.seats[seat].playing && !shell->IsPlayerEmpty(seat) && !host_.IsHuman(seat))
+      computers[n++] = seat;
+  const int mover = state_.currentSeat;
+  if (n == 0 || mover < 0)
+    return;
+  int speaker = computers[RandomNumber(n)];
+  const bool moverHuman = host_.IsHuman(mover);
+  const char *situation = nullptr;
+  double importance = 0.75;
+  // Leader and tie over the playing seats, as the winner is found.
+  int best = 0, leader = -1, tying = -1;
+  for (int seat = 0; seat < 4; ++seat) {
+    if (!state_.seats[seat].playing)
+      continue;
+    if (state_.seats[seat].score > best) {
+      best = state_.seats[seat].score;
+      leader = seat;
+      tying = -1;
+    } else if (state_.seats[seat].score == best) {
+      tying = seat;
+    }
+  }
+  const int gain = state_.seats[mover].score - game_.prevScores[mover];
+  switch (event) {
+  case 0:
+    importance = 1.0;
+    situation = moverHuman ? nullptr : "GENERIC_I_START_GAME";
+    break;
+  case 1:
+    situation = moverHuman ? "GENERIC_YOU_MUST_PASS" : "GENERIC_I_PASS";
+    break;
+  case 2:
+    importance = gain > 5 ? 0.75 : 0.5;
+    situation = moverHuman ? (gain > 5 ? "GENERIC_GOOD_RESULT_FOR_OPPONENT_HUMAN" : nullptr)
+                           : "GENERIC_GOOD_RESULT_FOR_ME";
+    break;
+  case 3:
+    situation = moverHuman ? "GENERIC_BAD_RESULT_FOR_OPPONENT_HUMAN" : "GENERIC_BAD_RESULT_FOR_ME";
+    break;
+  case 4: {
+    const bool soleLeader = leader == mover && tying < 0;
+    const bool first = RandomNumber(2) == 1;
+    if (soleLeader)
+      situation = moverHuman ? (first ? "GENERIC_YOU_ARE_AHEAD" : "GENERIC_I_AM_BEHIND")
+                             : (first ? "GENERIC_I_AM_AHEAD" : "GENERIC_YOU_ARE_BEHIND");
+    else
+      situation = moverHuman ? "GENERIC_GOOD_RESULT_FOR_OPPONENT_HUMAN" : "GENERIC_GOOD_RESULT_FOR_ME";
+    break;
+  }
+  case 5:
+    importance = 1.0;
+    if (tying >= 0) {
+      const bool person = (leader >= 0 && host_.IsHuman(leader)) || host_.IsHuman(tying);
+      situation = person ? "GENERIC_TIED_GAME" : nullptr;
+    } else if (leader >= 0 && host_.IsHuman(leader)) {
+      situation = "GENERIC_YOU_WON_GAME";
+    } else if (leader >= 0) {
+      situation = "GENERIC_I_WON_GAME";
+      speaker = leader;
+    }
+    break;
+  default:
+    return;
+  }
+  if (!situation)
+    return;
+  if (!moverHuman && event != 5)
+    speaker = mover;
+  const int id = shell->GetCharacterLines().FindSituationByName(situation).id;
+  if (id < 0)
+    return;
+  const SituationReport report{speaker, event == 1 ? id : -1, event == 1 ? -1 : id, event == 1 ? 0.0 : 1.0,
+                               importance};
+  shell->ReportSituation(&report, nullptr, 0, true);
+}
+
+void VeriruRoom::StartNextTurn() {
+  selected_ = nullptr;
+  lowTimeWarned_ = timeUpWarned_ = false;
+  const bool first = state_.currentSeat < 0;
+  state_.NextTurn();
+  state_.inProgress = 1;
+  firstFill_ = false;
+  if (first)
+    ReportEvent(0);
+  flow_ = Flow::kTurn;
+  const bool computer = !host_.IsHuman(state_.currentSeat);
+  ai_.SetSpeed(Speed());
+  ai_.StartTurn(computer, game_.options.skillLevel);
+  EnableMenuItem(100006, !computer);
+  EnableMenuItem(100007, !computer);
+  Refresh();
+}
+
+void VeriruRoom::EndGame() {
+  flow_ = Flow::kOver;
+  state_.inProgress = 0;
+  ai_.SetIdle();
+  PlaySound(3053);
+  Refresh();
+  ReportEvent(5);
+  UpdateStatistics();
+  // The results, highest score first.
+  Shell *shell = TheShell();
+  int order[4] = {0, 1, 2, 3};
+  for (int i = 0; i < 3; ++i)
+    for (int j = i + 1; j < 4; ++j)
+      if (state_.seats[order[j]].playing &&
+          (!state_.seats[order[i]].playing || state_.seats[order[j]].score > state_.seats[order[i]].score))
+        std::swap(order[i], order[j]);
+  std::string text;
+  const bool tie = state_.seats[order[1]].playing && state_.seats[order[0]].score == state_.seats[order[1]].score;
+  char line[160];
+  if (tie) {
+    text = "It's a Tie!\n\n";
+  } else {
+    std::snprintf(line, sizeof line, "%s Wins!\n\n", shell ? shell->GetPlayerName(order[0]) : "???");
+    text = line;
+  }
+  for (int seat : order)
+    if (state_.seats[seat].playing) {
+      const char *name = shell ? shell->GetPlayerName(seat) : "";
+      std::snprintf(line, sizeof line, "%s: %d\n", name && *name ? name : "???", state_.seats[seat].score);
+      text += line;
+    }
+  EnableMenuItem(100006, true);
+  EnableMenuItem(100007, true);
+  if (!(shell && shell->IsDemoRunning()))
+    ShowMessageBox(text.c_str(), Text("SID_VERIRU_VERIRU"), MB_OK);
+  Refresh();
+}
+
+void VeriruRoom::UpdateStatistics() {
+  Shell *shell = TheShell();
+  if (!shell || shell->IsDemoRunning())
+    return;
+  int scores[4];
+  for (int i = 0; i < 4; ++i)
+    scores[i] = state_.seats[i].playing ? state_.seats[i].score : -1;
+  const int seated = shell->CountSeatedPlayers();
+  for (int seat = 0; seat < seated && seat < 4; ++seat) {
+    if (!shell->IsPlayerHuman(seat))
+      continue;
+    Player *player = shell->GetSeatPlayer(seat);
+    uint8_t *block = player ? player->GetGameSettings(kGameId) : nullptr;
+    if (!block)
+      continue;
+    VeriruSettings s = ReadVeriruSettings(block);
+    const VeriruGame::Tally t = VeriruGame::TallyFor(seat, scores, seated);
+    s.gamesPlayed += t.played;
+    s.gamesWon += t.won;
+    s.gamesTied += t.tied;
+    WriteVeriruStatistics(s, block);
+    player->Write();
+  }
+}
+
+void VeriruRoom::EndTurn(int action) {
+  if (flow_ != Flow::kTurn && flow_ != Flow::kPlacing)
+    return;
+  selected_ = nullptr;
+  const VeriruTurnResult r = game_.EndTurn(action);
+  switch (r.outcome) {
+  case VeriruTurnOutcome::kIgnored:
+    return;
+  case VeriruTurnOutcome::kCleared:
+    flow_ = Flow::kClearing;
+    Wait(90);
+    PlaySound(3053);
+    Refresh();
+    ReportEvent(4);
+    return;
+  case VeriruTurnOutcome::kRefused: {
+    char text[200];
+    std::snprintf(text, sizeof text, VeriruGame::PlacementMessage(r.code), r.badWord.c_str());
+    ShowMessage(text);
+    PlaySound(1103);
+    ReportEvent(3);
+    break;
+  }
+  case VeriruTurnOutcome::kPlayed:
+    ReportEvent(2);
+    break;
+  case VeriruTurnOutcome::kPassed:
+    ReportEvent(1);
+    break;
+  }
+  FinishTurn();
+}
+
+void VeriruRoom::Doit() {
+  BoardRoom::Doit();
+  // The message line goes after five seconds.
+  if (messageText_ && messageTime_ && GetTickCount() - messageTime_ > 5000) {
+    messageText_->Hide();
+    messageTime_ = 0;
+  }
+  if (state_.IsPaused() || flow_ == Flow::kNoGame || flow_ == Flow::kOver)
+    return;
+  if (wait_ > 0) {
+    --wait_;
+    if (flow_ != Flow::kTurn)
+      return;
+  }
+  switch (flow_) {
+  case Flow::kFilling: {
+    const int slot = state_.FindEmptyRackSlot();
+    int k = slot;
+    while (k >= 0 && k < VERIRU_NUM_RACK_LETTERS && !newRack_[k])
+      ++k;
+    if (slot < 0 || k >= VERIRU_NUM_RACK_LETTERS || firstFill_) {
+      for (int i = 0; i < VERIRU_NUM_RACK_LETTERS; ++i)
+        if (!state_.rack[i] && newRack_[i])
+          state_.rack[i] = newRack_[i];
+      PlaySound(1101);
+      StartNextTurn();
+      return;
+    }
+    state_.rack[slot] = newRack_[k];
+    newRack_[k] = 0;
+    PlaySound(3054);
+    Refresh();
+    Wait(kLayTicks);
+    return;
+  }
+  case Flow::kDumping: {
+    for (int i = 0; i < VERIRU_NUM_RACK_LETTERS; ++i)
+      if (state_.rack[i]) {
+        state_.ClearRackSlot(i);
+        PlaySound(3054);
+        Refresh();
+        Wait(kLayTicks);
+        return;
+      }
+    if (!state_.FillRack(newRack_)) {
+      EndGame();
+      return;
+    }
+    flow_ = Flow::kFilling;
+    Wait(kLayTicks);
+    return;
+  }
+  case Flow::kClearing:
+    state_.ClearBoard();
+    ShowMessage("Pink square played.  Board cleared.");
+    FinishTurn();
+    return;
+  case Flow::kPlacing: {
+    const int dx = placing_.direction == WOD_HORIZONTAL ? 1 : 0, dy = 1 - dx;
+    while (placeIndex_ < placing_.text.size()) {
+      VeriruSquare s = Sq(placing_.start.x + int(placeIndex_) * dx, placing_.start.y + int(placeIndex_) * dy);
+      if (!s.OnBoard())
+        break;
+      const char letter = placing_.text[placeIndex_++];
+      if (!state_.IsEmpty(s))
+        continue;
+      int slot = 0;
+      while (slot < VERIRU_NUM_RACK_LETTERS && state_.rack[slot] != letter)
+        ++slot;
+      if (slot == VERIRU_NUM_RACK_LETTERS) {
+        ReportAssert("i != VERIRU_NUM_RACK_LETTERS", "Board/veriruDisplay", __LINE__);
+        continue;
+      }
+      game_.MoveTile(state_.currentSeat, letter, Sq(-1, slot), s);
+      PlaySound(3054);
+      Refresh();
+      Wait(kLayTicks + Speed() * 2);
+      return;
+    }
+    EndTurn(1);
+    return;
+  }
+  case Flow::kTurn: {
+    // The clock.
+    if (state_.turnTicksLeft > 0)
+      --state_.turnTicksLeft;
+    ShowClock();
+    if (state_.turnTicksLeft <= 0) {
+      EndTurn(1);
+      return;
+    }
+    if (host_.IsHuman(state_.currentSeat))
+      return;
+    const uint32_t before = host_.Ticks();
+    const VeriruAI::Step step = ai_.Think();
+    const uint32_t took = host_.Ticks() - before;
+    if (took > 10)
+      state_.turnTicksLeft = state_.turnTicksLeft > int32_t(took) ? state_.turnTicksLeft - int32_t(took) : 0;
+    if (step == VeriruAI::Step::kPass) {
+      EndTurn(2);
+    } else if (step == VeriruAI::Step::kPlace) {
+      placing_ = ai_.Chosen();
+      placeIndex_ = 0;
+      flow_ = Flow::kPlacing;
+      Wait(kLayTicks);
+    }
+    return;
+  }
+  default:
+    return;
+  }
+}
+
+void VeriruRoom::ShowClock() {
+  if (!clock_)
+    return;
+  const int seconds = (state_.turnTicksLeft + 59) / 60;
+  char text[16];
+  std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
+  clock_->SetText(text);
+  clock_->Show();
+  if (seconds <= 10 && !lowTimeWarned_) {
+    lowTimeWarned_ = true;
+    PlaySound(1001);
+  }
+  if (seconds <= 0 && !timeUpWarned_) {
+    timeUpWarned_ = true;
+    PlaySound(1002);
+  }
+}
+
+void VeriruRoom::ShowMessage(const std::string &text) {
+  message_ = text;
+  if (!messageText_)
+    return;
+  const int seat = state_.currentSeat;
+  const uint32_t c = seat >= 0 && seat < 4 ? kSeatColours[seat] : 0xFFFFFF;
+  messageText_->SetBackgroundColor(uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c));
+  messageText_->SetText(text.c_str());
+  messageText_->Show();
+  messageTime_ = GetTickCount();
+  if (!messageTime_)
+    messageTime_ = 1;
+}
+
+void VeriruRoom::Refresh() {
+  int k = 0;
+  for (int x = 0; x < N; ++x)
+    for (int y = 0; y < N; ++y) {
+      VeriruSquare s = Sq(x, y);
+      if (state_.IsEmpty(s) || k >= 176)
+        continue;
+      VeriruTileDisplay *t = tiles_[k++];
+      if (!t || t->dragging)
+        continue;
+      t->SetPriority(VeriruTileDisplay::kRestPriority);
+      t->SetPosition(SquareX(x), SquareY(y));
+      t->SetTile(s, state_.GetOwner(s), state_.GetLetter(s), state_.IsNew(s), t == selected_);
+    }
+  for (int slot = 0; slot < VERIRU_NUM_RACK_LETTERS; ++slot) {
+    if (!state_.rack[slot] || k >= 176)
+      continue;
+    VeriruTileDisplay *t = tiles_[k++];
+    if (!t || t->dragging)
+      continue;
+    t->SetPriority(VeriruTileDisplay::kRestPriority);
+    t->SetPosition(SlotX(slot), kRackY);
+    t->SetTile(Sq(-1, slot), -1, state_.rack[slot], true, t == selected_);
+  }
+  for (; k < 176; ++k)
+    if (tiles_[k] && !tiles_[k]->dragging) {
+      tiles_[k]->Hide();
+      if (tiles_[k] == selected_)
+        selected_ = nullptr;
+    }
+  if (state_.IsPaused())
+    for (VeriruTileDisplay *t : tiles_)
+      if (t)
+        t->Hide();
+  UpdateButtons();
+  UpdatePanels();
+  if (turnText_) {
+    Shell *shell = TheShell();
+    std::string line;
+    if (state_.IsPaused())
+      line = "Paused";
+    else if (flow_ != Flow::kNoGame && flow_ != Flow::kOver && state_.currentSeat >= 0 && shell) {
+      const char *name = shell->GetPlayerName(state_.currentSeat);
+      line = std::string(name && *name ? name : "???") + "'s turn";
+    }
+    turnText_->SetText(line.c_str());
+    turnText_->Show();
+  }
+  if (clock_ && (flow_ == Flow::kNoGame || flow_ == Flow::kOver))
+    clock_->Hide();
+  else if (flow_ == Flow::kTurn)
+    ShowClock();
+}
+
+void VeriruRoom::UpdateButtons() {
+  const bool human = HumanToMove() && !state_.IsPaused() && state_.turnTicksLeft > 0;
+  const bool submit = human && state_.CountNewTiles() > 0;
+  if (buttons_[0]) {
+    buttons_[0]->SetEnabled(submit);
+    buttons_[0]->Show();
+  }
+  if (buttons_[1]) {
+    buttons_[1]->SetEnabled(human);
+    buttons_[1]->Show();
+  }
+  EnableMenuItem(kSubmitItem, submit);
+  EnableMenuItem(kPassItem, human);
+  if (vokButton *b = buttons_[2]) {
+    const bool running = flow_ != Flow::kNoGame && flow_ != Flow::kOver;
+    if (!running)
+      b->SetCels(0, 1, 2, 3);
+    else if (!state_.IsPaused())
+      b->SetCels(4, 5, 6, 7);
+    else
+      b->SetCels(8, 9, 10, 11);
+    b->SetEnabled(true);
+    b->Show();
+  }
+}
+
+void VeriruRoom::UpdatePanels() {
+  Shell *shell = TheShell();
+  if (!shell)
+    return;
+  for (int seat = 0; seat < 4; ++seat) {
+    Character *character = shell->IsPlayerEmpty(seat) ? nullptr : shell->GetCharacter(seat);
+    if (!character)
+      continue;
+    character->SetPosition(kSeatX[seat] + 22, kSeatY[seat]);
+    character->Show(false, 0);
+    Plaque *plaque = character->GetPlaque();
+    if (vokText *line = plaque ? plaque->GetSecondText() : nullptr) {
+      char text[32];
+      if (state_.seats[seat].bonusCount > 0)
+        std::snprintf(text, sizeof text, "Score: %d Bonus: %d", state_.seats[seat].score,
+                      state_.seats[seat].bonusCount);
+      else
+        std::snprintf(text, sizeof text, "Score: %d", state_.seats[seat].score);
+      line->SetText(text);
+    }
+  }
+  if (turnMarker_) {
+    const int seat = state_.currentSeat;
+    const bool show = seat >= 0 && seat < 4 && flow_ != Flow::kNoGame && flow_ != Flow::kOver;
+    if (show) {
+      turnMarker_->SetCel(seat);
+      turnMarker_->Show();
+    } else {
+      turnMarker_->Hide();
+    }
+  }
+}
+
+bool VeriruRoom::TargetAt(int x, int y, VeriruSquare &target) const {
+  // The tile is held by its top left corner less the grab offset; the point is the pointer.
+  if (x >= 235 && x < 235 + 24 * 7 && y >= 377 && y < 410) {
+    target = Sq(-1, (x - 235) / 24);
+    return true;
+  }
+  if (x >= 163 && x < 163 + 24 * N && y >= 42 && y < 42 + 24 * N) {
+    target = Sq((x - 163) / 24, (y - 42) / 24);
+    return true;
+  }
+  return false;
+}
+
+void VeriruRoom::MoveTileByPerson(char letter, VeriruSquare from, VeriruSquare to) {
+  selected_ = nullptr;
+  if (HumanToMove() && state_.Trace(state_.currentSeat, letter, from, to)) {
+    game_.MoveTile(state_.currentSeat, letter, from, to);
+    game_.moveMade = true;
+    PlaySound(3054);
+  }
+  Refresh();
+}
+
+void VeriruRoom::SelectTile(VeriruTileDisplay *tile) {
+  selected_ = tile;
+  Refresh();
+}
+
+void VeriruRoom::LookUpWordAt(VeriruSquare square, bool preferAcross) {
+  const std::string word = game_.LookUpWordAt(square, preferAcross);
+  if (word.empty())
+    return;
+  if (WordGamesHost *host = WordGamesHost::Get())
+    host->OpenWordLookUp(word.c_str());
+}
+
+void VeriruRoom::HandleEvent(vokEvent *event) {
+  if (event && !event->claimed && AcceptsTileInput()) {
+    // A click on a square or slot while a tile is selected moves it there.
+    if (event->type == kEventMouseReleased && selected_ && !selected_->dragging) {
+      VeriruSquare target;
+      if (TargetAt(event->x, event->y, target) && !(target == selected_->square)) {
+        VeriruTileDisplay *tile = selected_;
+        event->claimed = true;
+        tile->DropAt(event->x, event->y);
+        return;
+      }
+    }
+    if (event->type == kEventKeyDown || event->type == kEventKeyTyped) {
+      if (event->key == 13 && buttons_[0] && buttons_[0]->IsEnabled()) {
+        event->claimed = true;
+        EndTurn(1);
+        return;
+      }
+      if (event->key == 32 && buttons_[1] && buttons_[1]->IsEnabled()) {
+        event->claimed = true;
+        EndTurn(2);
+        return;
+      }
+      if (event->key == 27 && selected_) {
+        event->claimed = true;
+        SelectTile(nullptr);
+        return;
+      }
+    }
+  }
+  BoardRoom::HandleEvent(event);
+}
+
+void VeriruRoom::ButtonPressed(int id) {
+  switch (id) {
+  case kSubmitButton:
+    if (HumanToMove())
+      EndTurn(1);
+    break;
+  case kPassButton:
+    if (HumanToMove())
+      EndTurn(2);
+    break;
+  case kGameButton:
+    if (flow_ == Flow::kNoGame || flow_ == Flow::kOver)
+      StartGame();
+    else
+      TogglePause();
+    break;
+  default:
+    ReportAssert("false", "Board/veriruDisplay", __LINE__);
+    break;
+  }
+}
+
+void VeriruRoom::TogglePause() {
+  state_.TogglePaused();
+  UpdateMenuItem(state_.IsPaused() ? kResumeItem : kPauseItem, state_.IsPaused() ? kPauseItem : kResumeItem);
+  Refresh();
+}
+
+bool VeriruRoom::BuildMenus() {
+  Shell *shell = TheShell();
+  const int width = shell ? shell->GetMenuButtonWidth(shell->GetGameMenuButtonView()) : 0;
+  AddMenuButton(kGameMenu, width > 0 ? width : 85, shellmenu::kGameOptionsMenu);
+  return BoardRoom::BuildMenus();
+}
+
+void VeriruRoom::HandleMenuCommand(int command, int menuId) {
+  const bool inGame = flow_ != Flow::kNoGame && flow_ != Flow::kOver;
+  if (command == kSubmitItem) {
+    if (inGame && buttons_[0] && buttons_[0]->IsEnabled())
+      EndTurn(1);
+  } else if (command == kPassItem) {
+    if (inGame && buttons_[1] && buttons_[1]->IsEnabled())
+      EndTurn(2);
+  } else if (command == kPauseItem || command == kResumeItem) {
+    if (inGame)
+      TogglePause();
+  }
+  BoardRoom::HandleMenuCommand(command, menuId);
+}
+
+void VeriruRoom::MarkCurrentGame() { DisableMenuItem(3309000); }
+
+bool VeriruRoom::IsGameOver() { return flow_ == Flow::kNoGame || flow_ == Flow::kOver || !state_.inProgress; }
+
+void VeriruRoom::NewGame(bool skipConfirmation) {
+  if (!IsGameOver() && !skipConfirmation &&
+      ShowMessageBox(Text("SID_GENERIC_CONFIRMRESTART"), Text("SID_VERIRU_VERIRU"), MB_YESNO) == IDNO)
+    return;
+  if (state_.IsPaused())
+    state_.SetPaused(false);
+  StartGame();
+}
+
+void VeriruRoom::GetSaveData(uint8_t *blob) {
+  if (blob)
+    state_.GetBlob(blob);
+}
+
+bool VeriruRoom::CheckSaveData(const uint8_t *blob) { return VeriruState::CheckBlob(blob); }
+
+void VeriruRoom::SetSaveData(const uint8_t *blob) {
+  refusedSave_ = !state_.SetBlob(blob);
+  if (refusedSave_) {
+    ReportAssert("saved Veriru game refused", "Board/veriruroom", __LINE__);
+    return;
+  }
+  selected_ = nullptr;
+  for (VeriruTileDisplay *t : tiles_)
+    if (t) {
+      t->dragging = t->pressed = false;
+      t->Hide();
+    }
+  game_.options = ReadVeriruSettings(TheShell() ? TheShell()->GetMainPlayerGameSettings(kGameId) : nullptr);
+  state_.SetTurnSeconds(game_.options.turnSeconds);
+  game_.ReturnNewTiles(false);
+  wait_ = 0;
+  firstFill_ = false;
+  if (state_.inProgress && state_.currentSeat >= 0) {
+    flow_ = Flow::kTurn;
+    const bool computer = !host_.IsHuman(state_.currentSeat);
+    ai_.SetSpeed(Speed());
+    ai_.StartTurn(computer, game_.options.skillLevel);
+    // A restored game comes up paused: the tiles hidden and the clock stopped.
+    state_.SetPaused(false);
+    UpdatePanels();
+    TogglePause();
+  } else {
+    flow_ = Flow::kNoGame;
+    state_.SetPaused(false);
+    UpdatePanels();
+    Refresh();
+  }
+}
+
+void VeriruRoom::Resume(bool restart, int32_t) {
+  if (restart && !IsGameOver()) {
+    NewGame(true);
+    return;
+  }
+  game_.options = ReadVeriruSettings(TheShell() ? TheShell()->GetMainPlayerGameSettings(kGameId) : nullptr);
+  UpdatePanels();
+  Refresh();
+}
+
+void VeriruRoom::FillGettingStarted(GettingStartedDialog *dialog) {
+  if (dialog)
+    for (int i = 0; i < 4; ++i) {
+      char key[32];
+      std::snprintf(key, sizeof key, "SID_VERIRU_TIP%d", i + 1);
+      dialog->AddParagraph(Text(key), i, 0);
+    }
+  BoardRoom::FillGettingStarted(dialog);
+}
+
+int32_t VeriruRoom::GetSeatX(int32_t seat) { return seat >= 0 && seat < 4 ? kSeatX[seat] : 0; }
+int32_t VeriruRoom::GetSeatY(int32_t seat) { return seat >= 0 && seat < 4 ? kSeatY[seat] : 0; }
+int32_t VeriruRoom::GetPlaqueX(int32_t seat) {
+  return seat >= 0 && seat < 4 ? kSeatX[seat] + 22 + kPlaqueDx[seat] : 0;
+}
+
+namespace {
+// The options page's controls: groups 1 (winning score: Default, Custom), 2 (game options),
+// 3 and 4 (the two rules), 5 (skill); the two number boxes by id.
+const int kScoreBox = 1001, kSecondsBox = 1002, kSecondsLabel = 1003;
+
+// The number a box starts with: its leading digits, 0 when there are none.
+int LeadingNumber(const char *text) {
+  int n = 0;
+  for (int i = 0; text && text[i] >= '0' && text[i] <= '9' && i < 6; ++i)
+    n = n * 10 + (text[i] - '0');
+  return n;
+}
+
+std::string DefaultScoreLabel(int seated) {
+  char text[64];
+  std::snprintf(text, sizeof text, "Default: (%d players = %d)", seated, (4 - seated) * 10 + 30);
+  return text;
+}
+} // namespace
+
+void VeriruRoom::AddSettingsPage(vokTab *, vokTab *, SettingsDialog *dialog, int32_t) {
+  if (!dialog)
+    return;
+  Shell *shell = TheShell();
+  settingsSeatCount_ = shell ? shell->CountSeatedPlayers() : 0;
+  const VeriruSettings s = ReadVeriruSettings(shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr);
+  static std::string defaultLabel;
+  defaultLabel = DefaultScoreLabel(settingsSeatCount_);
+  const char *scores[2] = {defaultLabel.c_str(), "Custom:"};
+  static const char *const kSkills[] = {"SID_GENERIC_SKILLBEGINNER", "SID_GENERIC_SKILLINTERMEDIATE",
+                                        "SID_GENERIC_SKILLEXPERT"};
+  vokTab *page = dialog->GetTab(SettingsDialog::kSettingsTab);
+  dialog->AddRadioGroup(1, "Winning Score", 296, 78, 214, 2, scores, -1);
+  dialog->AddGroupBox(2, "Game Options", 12, 78, 264, 110);
+  vokText *label = dialog->AddText(nullptr, kSecondsLabel, "Seconds to play:", 31, 140, 20, 38, 103, 10,
+                                   kAlignLeft | kAlignTop, -1);
+  char number[16];
+  std::snprintf(number, sizeof number, "%d", s.turnSeconds);
+  vokEditBox *seconds = dialog->AddEditBox(nullptr, kSecondsBox, 3300255, 191, 99, number, 31, 41, 16, 3, 2, 10, 4,
+                                           kAlignLeft | kAlignTop);
+  std::snprintf(number, sizeof number, "%d", s.winningScore == -1 ? 30 : s.winningScore);
+  vokEditBox *score = dialog->AddEditBox(nullptr, kScoreBox, 3300255, 427, 119, s.winningScore == -1 ? "" : number, 31,
+                                         41, 16, 3, 2, 10, 4, kAlignLeft | kAlignTop);
+  if (page) {
+    page->AddToPage(label);
+    page->AddToPage(seconds);
+    page->AddToPage(score);
+  }
+  dialog->AddCheckBox(3, "Cannot end existing word with S", 18, 128);
+  dialog->AddCheckBox(4, "Game ends when board is cleared", 18, 158);
+  dialog->AddRadioGroupByIds(5, Text("SID_GENERIC_SKILLLEVEL"), 296, 254, 214, 3, kSkills, -1);
+  dialog->SetRadioChoice(1, s.winningScore == -1 ? 0 : 1);
+  if (s.noEndingS)
+    dialog->SetCheckBox(3);
+  if (s.endOnClearedBoard)
+    dialog->SetCheckBox(4);
+  dialog->SetRadioChoice(5, s.skillLevel - 1);
+}
+
+void VeriruRoom::BuildSeatRows(vokTab *, SettingsDialog *dialog, int32_t) {
+  // The default score follows the seats chosen on the players page.
+  if (!dialog)
+    return;
+  if (vokButton *radio = dialog->GetButton(SettingsDialog::ControlIdOf(1, 0)))
+    radio->SetLabelText(DefaultScoreLabel(dialog->CountSeated()).c_str());
+}
+
+void VeriruRoom::SeatCleared(int32_t) {
+  if (gSettingsDialog)
+    BuildSeatRows(nullptr, gSettingsDialog, 0);
+}
+
+bool VeriruRoom::SettingsNeedRestart(SettingsDialog *dialog, int32_t) {
+  if (!dialog || IsGameOver())
+    return false;
+  Shell *shell = TheShell();
+  const VeriruSettings s = ReadVeriruSettings(shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr);
+  const bool custom = dialog->GetRadioChoice(1) == 1;
+  if (custom != (s.winningScore != -1))
+    return true;
+  if (custom && LeadingNumber(dialog->GetEditBoxText(kScoreBox)) != s.winningScore)
+    return true;
+  if (LeadingNumber(dialog->GetEditBoxText(kSecondsBox)) != s.turnSeconds)
+    return true;
+  return dialog->IsCheckBoxChecked(3) != s.noEndingS || dialog->IsCheckBoxChecked(4) != s.endOnClearedBoard ||
+         dialog->GetRadioChoice(5) != s.skillLevel - 1 || dialog->CountSeated() != settingsSeatCount_;
+}
+
+void VeriruRoom::ApplySettings(SettingsDialog *dialog, int32_t firstId) {
+  Shell *shell = TheShell();
+  uint8_t *block = shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr;
+  if (!dialog || !block)
+    return;
+  const bool restart = SettingsNeedRestart(dialog, firstId);
+  VeriruSettings s = ReadVeriruSettings(block);
+  s.winningScore = dialog->GetRadioChoice(1) == 1 ? ClampVeriruScore(LeadingNumber(dialog->GetEditBoxText(kScoreBox)))
+                                                  : -1;
+  s.turnSeconds = ClampVeriruSeconds(LeadingNumber(dialog->GetEditBoxText(kSecondsBox)));
+  s.noEndingS = dialog->IsCheckBoxChecked(3);
+  s.endOnClearedBoard = dialog->IsCheckBoxChecked(4);
+  const int skill = dialog->GetRadioChoice(5);
+  if (skill >= 0)
+    s.skillLevel = skill + 1;
+  WriteVeriruOptions(s, block);
+  shell->SaveMainPlayer();
+  if (!restart || IsGameOver()) {
+    game_.options = s;
+    UpdatePanels();
+    Refresh();
+  }
+}

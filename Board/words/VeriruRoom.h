@@ -1,0 +1,116 @@
+// The Veriru screen: it owns the state, the rules, the computer player and the tiles,
+// drives the turns a tick at a time (laying the rack, a person's or a computer's turn
+// against the clock, the computer's letters one by one, the pink clear, the dump, the end),
+// and saves and restores the game.
+#pragma once
+#include "shell/BoardRoom.h"
+#include "words/VeriruShellHost.h"
+#include "words/rules/VeriruAI.h"
+#include "words/rules/VeriruGame.h"
+#include "words/rules/VeriruState.h"
+
+#include <memory>
+#include <string>
+
+class VeriruTileDisplay;
+class vokButton;
+class vokText;
+class vokView;
+
+class VeriruRoom : public BoardRoom {
+public:
+  static constexpr int kGameId = 16;
+  enum class Flow { kNoGame, kFilling, kTurn, kPlacing, kClearing, kDumping, kOver };
+
+  VeriruRoom();
+  ~VeriruRoom() override;
+
+  bool Init() override;
+  void Doit() override;
+  void HandleEvent(vokEvent *event) override;
+  void ButtonPressed(int id) override;
+  bool BuildMenus() override;
+  void HandleMenuCommand(int command, int menuId) override;
+  void MarkCurrentGame() override;
+  bool IsGameOver() override;
+  void NewGame(bool skipConfirmation) override;
+  int32_t GetSaveDataSize() override { return VeriruState::kBlobSize; }
+  void GetSaveData(uint8_t *blob) override;
+  bool CheckSaveData(const uint8_t *blob) override;
+  void SetSaveData(const uint8_t *blob) override;
+  void Resume(bool restart, int32_t value) override;
+  void FillGettingStarted(GettingStartedDialog *dialog) override;
+  int32_t GetPlaqueView(int32_t) override { return 3309004; }
+  int32_t GetSeatX(int32_t seat) override;
+  int32_t GetSeatY(int32_t seat) override;
+  int32_t GetPlaqueX(int32_t seat) override;
+  int32_t GetPlaqueY(int32_t seat) override { return GetSeatY(seat) + 88; }
+  bool RefusesSubstitutePlayer(const uint8_t *) override { return false; }
+  void AddSettingsPage(vokTab *settingsTab, vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
+  void ApplySettings(SettingsDialog *dialog, int32_t firstId) override;
+  bool SettingsNeedRestart(SettingsDialog *dialog, int32_t firstId) override;
+  void BuildSeatRows(vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
+  void SeatCleared(int32_t seat) override;
+
+  // For the tiles.
+  VeriruState &State() { return state_; }
+  VeriruGame &Game() { return game_; }
+  VeriruAI &AI() { return ai_; }
+  Flow GetFlow() const { return flow_; }
+  bool AcceptsTileInput() const;
+  bool HumanToMove();
+  bool TargetAt(int x, int y, VeriruSquare &target) const;
+  void MoveTileByPerson(char letter, VeriruSquare from, VeriruSquare to);
+  void SelectTile(VeriruTileDisplay *tile);
+  VeriruTileDisplay *SelectedTile() const { return selected_; }
+  void LookUpWordAt(VeriruSquare square, bool preferAcross);
+  void Refresh();
+  void EndTurn(int action);
+  void TogglePause();
+  bool RefusedLastSave() const { return refusedSave_; }
+  const std::string &MessageShown() const { return message_; }
+
+  static int SquareX(int x) { return 163 + 24 * x; }
+  static int SquareY(int y) { return 42 + 24 * y; }
+  static int SlotX(int slot) { return 235 + 24 * slot; }
+  static constexpr int kRackY = 377;
+
+private:
+  void StartGame();
+  void FinishTurn();
+  void StartNextTurn();
+  void EndGame();
+  void ShowMessage(const std::string &text);
+  void ShowClock();
+  void UpdateButtons();
+  void UpdatePanels();
+  void UpdateStatistics();
+  void Wait(int ticks) { wait_ = ticks; }
+  void PlaySound(int number);
+  // An opponent comments: 0 start, 1 pass, 2 good play, 3 refused play, 4 cleared board,
+  // 5 the end.
+  void ReportEvent(int event);
+  int Speed();
+
+  VeriruShellHost host_;
+  VeriruState state_{host_};
+  VeriruGame game_{state_, host_};
+  VeriruAI ai_{state_, game_, host_};
+  Flow flow_ = Flow::kNoGame;
+  int wait_ = 0;
+  char newRack_[VERIRU_NUM_RACK_LETTERS] = {};
+  bool firstFill_ = false;
+  VeriruAIPlay placing_;
+  size_t placeIndex_ = 0;
+  VeriruTileDisplay *tiles_[176] = {};
+  VeriruTileDisplay *selected_ = nullptr;
+  vokButton *buttons_[3] = {};
+  vokText *clock_ = nullptr, *messageText_ = nullptr, *turnText_ = nullptr;
+  vokView *turnMarker_ = nullptr;
+  std::string message_;
+  uint32_t messageTime_ = 0;
+  bool lowTimeWarned_ = false, timeUpWarned_ = false, refusedSave_ = false;
+  int settingsSeatCount_ = 0;
+};
+
+extern VeriruRoom *gVeriruRoom;

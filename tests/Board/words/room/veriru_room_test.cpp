@@ -1,0 +1,251 @@
+// Veriru in Gamehall headless with the data set: whole games of the person and computers
+// against the clock, a dragged tile and a refused Submit, pause, a saved game restored
+// paused and a damaged one refused. Pictures go to build/test-pictures/.
+#include "Board/demoroom.h"
+#include "words/VeriruRoom.h"
+#include "words/VeriruTileDisplay.h"
+#include "words/rules/VeriruSettings.h"
+#include "platform/VApplication.h"
+#include "platform/VWindow.h"
+#include "platform/WinOS/Window.h"
+#include "shell/GameSettings.h"
+#include "shell/Player.h"
+#include "tests/Board/boardshell/gamehall_sandbox.h"
+#include "tests/testshell/png.h"
+#include "win32/msgbox.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHandle(); }
+
+class VeriruInGamehall : public ::testing::Test {
+protected:
+  void SetUp() override {
+    program_.Start();
+    program_.SignInMainPlayer("Ada");
+  }
+
+  void OpenVeriru(int players, int skill, int seconds = 30) {
+    uint8_t *block = program_.shell()->GetMainPlayerGameSettings(VeriruRoom::kGameId);
+    ASSERT_NE(block, nullptr);
+    VeriruSettings s = ReadVeriruSettings(block);
+    s.skillLevel = skill;
+    s.turnSeconds = seconds;
+    s.winningScore = 20;
+    WriteVeriruOptions(s, block);
+    program_.shell()->GetMainPlayer()->GetSettings()->speechOn = 0;
+    program_.shell()->StartGame(VeriruRoom::kGameId, -1);
+    program_.RunFrames(10);
+    ASSERT_EQ(program_.shell()->GetCurrentRoomNum(), VeriruRoom::kGameId);
+    ASSERT_NE(gVeriruRoom, nullptr);
+    for (int seat = players; seat < 4; ++seat)
+      if (Player *p = program_.shell()->GetSeatPlayer(seat); p && !program_.shell()->IsPlayerEmpty(seat))
+        p->DeleteCharacter(), p->Reset(seat, kEmptySeat);
+    ASSERT_EQ(program_.shell()->CountSeatedPlayers(), players);
+    EXPECT_TRUE(gVeriruRoom->IsGameOver()); // nothing runs until the game is started
+    gVeriruRoom->ButtonPressed(3);
+    program_.RunFrames(2);
+  }
+  bool PersonToMove() { return gVeriruRoom && gVeriruRoom->HumanToMove(); }
+  bool Over() { return gVeriruRoom && gVeriruRoom->GetFlow() == VeriruRoom::Flow::kOver; }
+  bool RunUntilPersonOrOver(int limit = 60 * 300) {
+    for (int i = 0; i < limit; ++i) {
+      if (PersonToMove() || Over())
+        return true;
+      program_.RunFrames(1);
+    }
+    return false;
+  }
+  void Snap(const std::string &name) {
+    gApplication->GetWindow()->RedrawAll();
+    SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath(name));
+  }
+  void Drag(int ax, int ay, int bx, int by) {
+    PostMessageA(Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(ax, ay));
+    PostMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ax, ay));
+    program_.RunFrames(1);
+    PostMessageA(Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM((ax + bx) / 2, (ay + by) / 2));
+    program_.RunFrames(1);
+    PostMessageA(Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(bx, by));
+    program_.RunFrames(1);
+    PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(bx, by));
+    program_.RunFrames(1);
+  }
+  GamehallSandbox program_;
+};
+
+TEST_F(VeriruInGamehall, WholeGamesOfThePersonAndComputersEnd) {
+  for (int players : {2, 4})
+    for (int skill : {1, 3}) {
+      const int playedBefore =
+          ReadVeriruSettings(program_.shell()->GetMainPlayerGameSettings(VeriruRoom::kGameId)).gamesPlayed;
+      OpenVeriru(players, skill);
+      compat::ScriptMessageBoxAnswers({IDOK});
+      int turns = 0;
+      while (!Over() && turns < 300) {
+        ASSERT_TRUE(RunUntilPersonOrOver()) << players << " players, skill " << skill;
+        if (Over())
+          break;
+        gVeriruRoom->ButtonPressed(2); // the person passes
+        ++turns;
+      }
+      EXPECT_TRUE(Over()) << players << " players, skill " << skill;
+      if (players == 4 && skill == 3)
+        Snap("veriru-end-4");
+      EXPECT_EQ(ReadVeriruSettings(program_.shell()->GetMainPlayerGameSettings(VeriruRoom::kGameId)).gamesPlayed,
+                playedBefore + 1);
+      program_.shell()->NewRoom(1000);
+      program_.RunFrames(5);
+      EXPECT_EQ(gVeriruRoom, nullptr);
+    }
+}
+
+TEST_F(VeriruInGamehall, DragRefusedSubmitPauseSaveAndRestore) {
+  OpenVeriru(2, 2, 240);
+  ASSERT_TRUE(RunUntilPersonOrOver());
+  ASSERT_TRUE(PersonToMove());
+  VeriruState &state = gVeriruRoom->State();
+  Snap("veriru-person-to-move");
+  // One tile dragged from the rack onto the board.
+  const char letter = state.rack[0];
+  VeriruSquare target{12, 12};
+  for (int x = 0; x < 13 && state.IsBoardEmpty() == false; ++x)
+    if (state.IsEmpty(VeriruState::MakeSquare(x, 12))) {
+      target = VeriruState::MakeSquare(x, 12);
+      break;
+    }
+  if (state.IsBoardEmpty())
+    target = VeriruState::MakeSquare(6, 6);
+  Drag(VeriruRoom::SlotX(0) + 12, VeriruRoom::kRackY + 12, VeriruRoom::SquareX(target.x) + 12,
+       VeriruRoom::SquareY(target.y) + 12);
+  EXPECT_EQ(state.GetLetter(target), letter);
+  EXPECT_TRUE(state.IsNew(target));
+  Snap("veriru-tile-dragged");
+  // Saved with the tile out, restored: paused, same seat, rack and clock, the tile back.
+  uint8_t blob[VeriruState::kBlobSize];
+  gVeriruRoom->GetSaveData(blob);
+  const int seat = state.currentSeat, ticks = state.turnTicksLeft;
+  // A single tile is refused with its message, and costs the turn.
+  gVeriruRoom->ButtonPressed(1);
+  EXPECT_EQ(gVeriruRoom->MessageShown(), "You cannot play just one tile.");
+  EXPECT_EQ(state.CountNewTiles(), 0);
+  EXPECT_EQ(state.seats[seat].passed, 1);
+  program_.RunFrames(3);
+  Snap("veriru-refused");
+  EXPECT_TRUE(gVeriruRoom->CheckSaveData(blob));
+  gVeriruRoom->SetSaveData(blob);
+  EXPECT_FALSE(gVeriruRoom->RefusedLastSave());
+  EXPECT_TRUE(state.IsPaused());
+  EXPECT_EQ(state.currentSeat, seat);
+  EXPECT_EQ(state.turnTicksLeft, ticks);
+  EXPECT_EQ(state.CountNewTiles(), 0);
+  EXPECT_NE(std::memchr(state.rack, letter, 7), nullptr);
+  program_.RunFrames(30);
+  EXPECT_EQ(state.turnTicksLeft, ticks); // the clock waits while paused
+  Snap("veriru-restored-paused");
+  gVeriruRoom->ButtonPressed(3);
+  program_.RunFrames(2);
+  EXPECT_FALSE(state.IsPaused());
+  EXPECT_LT(state.turnTicksLeft, ticks);
+  // A damaged record is refused and changes nothing.
+  uint8_t bad[VeriruState::kBlobSize];
+  std::memcpy(bad, blob, sizeof bad);
+  bad[588] = 0xFF;
+  bad[589] = 0xFF;
+  const uint32_t bagPos = state.bagPos;
+  EXPECT_FALSE(gVeriruRoom->CheckSaveData(bad));
+  gVeriruRoom->SetSaveData(bad);
+  EXPECT_TRUE(gVeriruRoom->RefusedLastSave());
+  EXPECT_EQ(state.bagPos, bagPos);
+  // Pass with the button.
+  ASSERT_TRUE(PersonToMove());
+  gVeriruRoom->ButtonPressed(2);
+  EXPECT_FALSE(PersonToMove());
+}
+} // namespace
+
+namespace {
+// The demonstration's step: the room starts a game at once and every seat plays itself.
+TEST_F(VeriruInGamehall, TheDemonstrationPlaysByItself) {
+  program_.shell()->GetMainPlayer()->GetSettings()->speechOn = 0;
+  ASSERT_TRUE(program_.shell()->GetMainPlayer()->SetFileName("user0.log"));
+  ASSERT_TRUE(program_.shell()->GetMainPlayer()->Write());
+  DemoRoom::ResetForTest();
+  DemoRoom::StartDemo();
+  for (int frame = 0; frame < 30000 && program_.shell()->GetCurrentRoomNum() != VeriruRoom::kGameId; ++frame)
+    program_.RunFrames(1);
+  ASSERT_EQ(program_.shell()->GetCurrentRoomNum(), VeriruRoom::kGameId);
+  ASSERT_NE(gVeriruRoom, nullptr);
+  EXPECT_NE(gVeriruRoom->GetFlow(), VeriruRoom::Flow::kNoGame);
+  bool laid = false;
+  for (int frame = 0; frame < 1400 && !laid && gVeriruRoom; ++frame) {
+    program_.RunFrames(1);
+    if (gVeriruRoom) {
+      EXPECT_FALSE(gVeriruRoom->HumanToMove());
+      laid = !gVeriruRoom->State().IsBoardEmpty();
+    }
+  }
+  EXPECT_TRUE(laid) << "a computer laid a word";
+  DemoRoom::EndDemo();
+  program_.RunFrames(5);
+}
+} // namespace
+
+#include "shell/SettingsDialog.h"
+#include "shell/roomdialogs.h"
+#include "voklib/vokeditbox.h"
+#include "words/VeriRuRoomInterface.h"
+
+namespace {
+TEST_F(VeriruInGamehall, TheOptionsPageAndTheBlock) {
+  VeriRuRoomInterface descriptor;
+  uint8_t block[veriru::kSettingsSize];
+  std::memset(block, 0x33, sizeof block);
+  ASSERT_TRUE(descriptor.SetDefaultSettings(block));
+  const VeriruSettings d = ReadVeriruSettings(block);
+  EXPECT_EQ(d.turnSeconds, 120);
+  EXPECT_EQ(d.winningScore, -1);
+  EXPECT_FALSE(d.noEndingS);
+  EXPECT_EQ(d.skillLevel, 2);
+  EXPECT_EQ(block[10], 0x33) << "the reserved bytes stay";
+  ASSERT_TRUE(descriptor.ClearStatistics(block));
+  EXPECT_EQ(ReadVeriruSettings(block).gamesPlayed, 0);
+
+  // A player file, so the players page's copy of the person keeps the game blocks.
+  ASSERT_TRUE(program_.shell()->GetMainPlayer()->SetFileName("user0.log"));
+  ASSERT_TRUE(program_.shell()->GetMainPlayer()->Write());
+  OpenVeriru(2, 2);
+  uint8_t *mine = program_.shell()->GetMainPlayerGameSettings(VeriruRoom::kGameId);
+  ASSERT_NE(mine, nullptr);
+  VeriruSettings own = ReadVeriruSettings(mine);
+  own.gamesWon = 7;
+  WriteVeriruStatistics(own, mine);
+  uint8_t saved[veriru::kSettingsSize] = {};
+  WriteVeriruDefaults(saved);
+  saved[12] = 3;
+  ASSERT_TRUE(descriptor.ApplySavedSettings(saved));
+  EXPECT_EQ(ReadVeriruSettings(mine).skillLevel, 3);
+  EXPECT_EQ(ReadVeriruSettings(mine).gamesWon, 7) << "restoring keeps the player's own statistics";
+
+  gVeriruRoom->OpenSettingsDialog(SettingsDialog::kSettingsTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  EXPECT_EQ(gSettingsDialog->GetRadioChoice(1), 0) << "the default score of the restored block";
+  gSettingsDialog->SetRadioChoice(1, 1);
+  Snap("veriru-options");
+  ASSERT_NE(gSettingsDialog->GetEditBox(1001), nullptr);
+  gSettingsDialog->GetEditBox(1001)->SetText("900");
+  gSettingsDialog->GetEditBox(1002)->SetText("10");
+  compat::ScriptMessageBoxAnswers({IDYES}); // the game restarts with the new options
+  gSettingsDialog->ButtonPressed(SettingsDialog::kOk);
+  program_.RunFrames(3);
+  const uint8_t *after = program_.shell()->GetMainPlayerGameSettings(VeriruRoom::kGameId);
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(ReadVeriruSettings(after).winningScore, 500);
+  EXPECT_EQ(ReadVeriruSettings(after).turnSeconds, 30);
+  EXPECT_EQ(gVeriruRoom->State().targetScore, 500);
+}
+} // namespace
