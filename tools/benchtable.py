@@ -179,7 +179,12 @@ def main():
         figures = [x for s in runs.values() for x in values(s, key)]
         if figures:
             t.add(label, [max(figures)], "ms", goal=TICK_MS, higher=False)
+    veriru = run(build, "veriru_bench", repetitions, "BM_VeriruThinkOneCall")
+    slowest = max((statistics.median(time_ms(s)) for s in veriru.values()), default=None)
+    if slowest is not None:
+        t.add("Veriru computer's think, one call (slowest level)", [slowest], "ms", goal=TICK_MS, higher=False)
     for executable, label in (("pachisi_bench", "Pachisi move"), ("master_bench", "Master Match expert guess"),
+                              ("bumper_bench", "Bumper move"),
                               ("dominoes_bench", "Dominoes choice"), ("backgammon_bench", "Backgammon move")):
         runs = run(build, executable, repetitions)
         slowest = max((statistics.median(time_ms(s)) for k, s in runs.items() if "Headless" not in k and "Whole" not in k),
