@@ -1,5 +1,6 @@
 #include "zadivuvez_fixture.h"
 
+#include "win32/time.h"
 #include "words/zadivuvez/WYachtAI.h"
 #include "words/zadivuvez/WYachtClient.h"
 #include "words/zadivuvez/WYachtServer.h"
@@ -123,6 +124,16 @@ TEST_F(ComputerTest, SearchesWithinOneSecondDiffer) {
   for (auto &r : results)
     differ |= r != results[0];
   EXPECT_TRUE(differ);
+}
+
+TEST_F(ComputerTest, TheSearchSeedFollowsTheMillisecondClock) {
+  compat::SetCalendarClock([] { return int64_t(1767000000); });
+  compat::FakeClock clock;
+  clock.Set(5000);
+  const uint32_t first = host.ZadiVuvezHost::SearchSeed();
+  clock.Set(5001);
+  EXPECT_NE(host.ZadiVuvezHost::SearchSeed(), first); // the same second
+  compat::SetCalendarClock({});
 }
 
 TEST_F(ComputerTest, StarterLettersAndThePoorRoll) {
