@@ -1,4 +1,4 @@
-#include "ZadiVuvezMatch.h"
+#include "tools/zadivuvez/ZadiVuvezMatch.h"
 
 #include "common/Random.h"
 #include "dictionary/wgdict.h"

@@ -1,6 +1,6 @@
 // Plays seeded computer-only Zadi Vuvez games and prints their rolls, words and scores.
 //   zadivuvez DATAFOLDER [SEED [CARD...]]   (default seed 1, cards 1 2 3)
-#include "ZadiVuvezMatch.h"
+#include "tools/zadivuvez/ZadiVuvezMatch.h"
 
 #include <cstdlib>
 #include <iostream>

@@ -1,5 +1,5 @@
 // Computer-only games on the data set's word lists, checked by an independent script.
-#include "ZadiVuvezMatch.h"
+#include "tools/zadivuvez/ZadiVuvezMatch.h"
 
 #include "common/Random.h"
 #include "dictionary/wgdict.h"
