@@ -151,6 +151,37 @@ TEST_F(ServerTest, RoundsEndTheGameWithoutAnotherTurn) {
   }
 }
 
+TEST_F(ServerTest, TurnStartedNamesTheNewSeatAndAComputerTakesOverATurn) {
+  Start({1, 1});
+  Drain(client);
+  client.RollDice();
+  client.ScoreCategory(0, 0);
+  client.Doit();
+  client.PopMessage();
+  auto m = client.PopMessage();
+  ASSERT_NE(m, nullptr);
+  ASSERT_EQ(m->Type(), WYM_TURN_STARTED);
+  EXPECT_EQ(m->Payload()[0] | m->Payload()[1] << 8, 1);
+
+  // Seat 1 becomes a computer with time left: it searches; with none left it scores at once.
+  client.RollDice();
+  Drain(client);
+  WYachtStartRecord r = Seats({1, 0});
+  r.timeLeft = 3600;
+  client.SetPlayers(&r, false, true);
+  EXPECT_EQ(server->GetComputer()->GetStep(), WYAI_FIND);
+  EXPECT_EQ(server->GetComputer()->GetTimeLeft(), 3600);
+  EXPECT_EQ(server->GetState()->isHuman[1], 0);
+  EXPECT_EQ(Drain(client), std::vector<int>{WYM_PLAYERS_CHANGED});
+  r.timeLeft = 0;
+  client.SetPlayers(&r, false, true);
+  EXPECT_EQ(server->GetComputer()->GetStep(), WYAI_SCORE);
+  client.SetComputerTurn(true);
+  client.Doit();
+  std::vector<int> types = Drain(client);
+  EXPECT_EQ(types, (std::vector<int>{WYM_PLAYERS_CHANGED, WYM_COMPUTER_SCORED}));
+}
+
 TEST_F(ServerTest, RestartPostsFirstThenANewGame) {
   Start({1, 1});
   Drain(client);
