@@ -1,9 +1,28 @@
-// Zadi Vuvez's descriptor until the game is built: its registry data and a room that says
-// it is not built yet.
+// Zadi Vuvez's descriptor in the shell's registry (game id 17): its name, players, menus,
+// the 140-byte settings-and-statistics block and the statistics page by score-card level.
+// The table room comes later: until then the shell's stand-in room is entered.
 #pragma once
 #include "shell/placeholdergame.h"
+
+class StatisticsDialog;
+class Player;
 
 class ZadiVuvezRoomInterface : public PlaceholderRoomInterface {
 public:
   ZadiVuvezRoomInterface();
+  bool SetDefaultSettings(uint8_t *block) override;
+  bool ApplySavedSettings(const uint8_t *block) override;
+  bool ClearStatistics(uint8_t *block) override;
+  bool FillStatistics(StatisticsDialog *dialog, Player *player) override;
+  bool LayoutStatistics(StatisticsDialog *dialog) override;
+  bool StatisticsCheckBoxChanged(int32_t control) override;
+  const MenuDefinition *GetMenuDefinitions() override;
+  const MenuItemRecord *GetGameMenuItems() override;
+
+  bool ShowLevelStatistics(StatisticsDialog *dialog, Player *player);
+  int32_t GetStatsLevel() const { return m_statsLevel; }
+
+private:
+  void WriteValues(StatisticsDialog *dialog, const uint8_t *block);
+  int32_t m_statsLevel = -1;
 };

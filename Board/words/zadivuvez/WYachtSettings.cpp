@@ -1,0 +1,104 @@
+#include "words/zadivuvez/WYachtSettings.h"
+
+#include <cstring>
+
+namespace {
+
+int16_t I16(const uint8_t *b, int off) { return static_cast<int16_t>(b[off] | b[off + 1] << 8); }
+void PutI16(uint8_t *b, int off, int16_t v) {
+  b[off] = static_cast<uint8_t>(v);
+  b[off + 1] = static_cast<uint8_t>(static_cast<uint16_t>(v) >> 8);
+}
+void ReadI16s(const uint8_t *b, int off, int16_t *v, int n) {
+  for (int i = 0; i < n; ++i)
+    v[i] = I16(b, off + 2 * i);
+}
+void WriteI16s(uint8_t *b, int off, const int16_t *v, int n) {
+  for (int i = 0; i < n; ++i)
+    PutI16(b, off + 2 * i, v[i]);
+}
+
+} // namespace
+
+void WYachtSettings::Read(const uint8_t *b) {
+  ReadI16s(b, 0, scoreCard, 4);
+  for (int16_t &c : scoreCard)
+    if (c < 1 || c > 3)
+      c = 1;
+  clearWord = b[8];
+  returnDice = b[9];
+  popupHelp = b[10];
+  reserved11 = b[11];
+  numPlayers = I16(b, 12);
+  ReadI16s(b, 14, soloGames, 3);
+  ReadI16s(b, 20, multiGames, 3);
+  ReadI16s(b, 26, winCount, 3);
+  ReadI16s(b, 32, gamesTied, 3);
+  ReadI16s(b, 38, highScore, 3);
+  ReadI16s(b, 44, lowScore, 3);
+  reserved50[0] = b[50];
+  reserved50[1] = b[51];
+  for (int i = 0; i < 3; ++i)
+    scoreSum[i] = static_cast<int32_t>(b[52 + 4 * i] | b[53 + 4 * i] << 8 | b[54 + 4 * i] << 16 |
+                                       static_cast<uint32_t>(b[55 + 4 * i]) << 24);
+  mostWords = I16(b, 64);
+  ReadI16s(b, 66, yachts, 3);
+  ReadI16s(b, 72, bonusWords, 3);
+  ReadI16s(b, 78, bestScorer, 3);
+  std::memcpy(longWords, b + 84, sizeof longWords);
+  for (auto &w : longWords)
+    w[10] = 0;
+  reserved139 = b[139];
+}
+
+void WYachtSettings::Write(uint8_t *b) const {
+  WriteI16s(b, 0, scoreCard, 4);
+  b[8] = clearWord;
+  b[9] = returnDice;
+  b[10] = popupHelp;
+  PutI16(b, 12, numPlayers);
+  WriteI16s(b, 14, soloGames, 3);
+  WriteI16s(b, 20, multiGames, 3);
+  WriteI16s(b, 26, winCount, 3);
+  WriteI16s(b, 32, gamesTied, 3);
+  WriteI16s(b, 38, highScore, 3);
+  WriteI16s(b, 44, lowScore, 3);
+  for (int i = 0; i < 3; ++i)
+    for (int k = 0; k < 4; ++k)
+      b[52 + 4 * i + k] = static_cast<uint8_t>(static_cast<uint32_t>(scoreSum[i]) >> (8 * k));
+  PutI16(b, 64, mostWords);
+  WriteI16s(b, 66, yachts, 3);
+  WriteI16s(b, 72, bonusWords, 3);
+  WriteI16s(b, 78, bestScorer, 3);
+  std::memcpy(b + 84, longWords, sizeof longWords);
+}
+
+int16_t WYachtSettings::ScoreCard(int seat) const {
+  return seat >= 0 && seat < 4 && scoreCard[seat] >= 1 && scoreCard[seat] <= 3 ? scoreCard[seat] : 1;
+}
+
+void WYachtSettings::SetDefaults() {
+  clearWord = returnDice = popupHelp = 1;
+  numPlayers = 2;
+  for (int16_t &c : scoreCard)
+    c = 1;
+  mostWords = 0;
+}
+
+void WYachtSettings::ClearStatistics() {
+  for (int i = 0; i < 3; ++i) {
+    soloGames[i] = multiGames[i] = winCount[i] = gamesTied[i] = 0;
+    highScore[i] = lowScore[i] = 0;
+    scoreSum[i] = 0;
+    yachts[i] = bonusWords[i] = bestScorer[i] = 0;
+  }
+  mostWords = 0;
+  std::memset(longWords, 0, sizeof longWords);
+}
+
+int16_t WYachtSettings::AverageScore(int level) const {
+  if (level < 0 || level > 2)
+    return 0;
+  int games = soloGames[level] + multiGames[level];
+  return static_cast<int16_t>(games > 0 ? scoreSum[level] / games : 0);
+}

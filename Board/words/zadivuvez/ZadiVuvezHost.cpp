@@ -1,0 +1,7 @@
+#include "words/zadivuvez/ZadiVuvezHost.h"
+
+#include "win32/time.h"
+
+uint32_t ZadiVuvezHost::SearchSeed() {
+  return static_cast<uint32_t>(compat::CalendarSeconds() * 1000 + GetTickCount() % 1000);
+}
