@@ -12,7 +12,9 @@
 #include "platform/VWindow.h"
 #include "platform/WinOS/Window.h"
 #include "shell/GameSettings.h"
+#include "shell/Character.h"
 #include "shell/GettingStartedDialog.h"
+#include "shell/Plaque.h"
 #include "shell/Player.h"
 #include "shell/SettingsDialog.h"
 #include "shell/StatisticsDialog.h"
@@ -388,4 +390,31 @@ TEST_F(ReversiInGamehall, ChangingTheColourOnThePlayersPageSwapsTheDiscs) {
   EXPECT_EQ(ReversiRules::CountDiscs(after, 2), mine) << "seat 0 keeps its discs";
   for (int i = 0; i < 64; ++i)
     EXPECT_EQ(after.cells[i], before.cells[i] ? 3 - before.cells[i] : 0) << i;
+}
+
+// Each seat's disc count stands clear of its name plate and above the menu bar, whole.
+TEST_F(ReversiInGamehall, TheDiscCountsAreClearOfTheNamePlates) {
+  OpenReversi();
+  ASSERT_TRUE(RunUntilHumanInput());
+  ASSERT_TRUE(ClickFirstLegal());
+  ASSERT_TRUE(RunUntilHumanInput());
+  for (int seat = 0; seat < 2; ++seat) {
+    const vokText *score = gReversiGame->GetPlayer(seat)->GetScore();
+    const Plaque *plaque = program_.shell()->GetCharacter(seat)->GetPlaque();
+    ASSERT_NE(score, nullptr);
+    ASSERT_NE(plaque, nullptr);
+    ASSERT_TRUE(score->IsShown());
+    ASSERT_FALSE(plaque->IsHidden());
+    SCOPED_TRACE("seat " + std::to_string(seat) + ": " + score->GetText());
+    const bool apart = score->GetLeft() >= plaque->GetLeft() + plaque->GetWidth() ||
+                       plaque->GetLeft() >= score->GetLeft() + score->GetWidth() ||
+                       score->GetTop() >= plaque->GetTop() + plaque->GetHeight() ||
+                       plaque->GetTop() >= score->GetTop() + score->GetHeight();
+    EXPECT_TRUE(apart) << "the count at " << score->GetLeft() << "," << score->GetTop() << " under the plate at "
+                       << plaque->GetLeft() << "," << plaque->GetTop();
+    EXPECT_GE(score->GetLeft(), 0);
+    EXPECT_LE(score->GetTop() + score->GetHeight(), 455) << "above the menu bar";
+  }
+  ExpectShownTextsWhole("reversi table");
+  Snap("reversi-disc-counts");
 }
