@@ -5,6 +5,7 @@
 // turn and damaged ones are refused. Pictures go to build/test-pictures/battle-*.png.
 #include "battleships/BSScoreDialog.h"
 #include "battleships/BattleAimGrid.h"
+#include "battleships/BattlePDA.h"
 #include "battleships/BattleBoard.h"
 #include "battleships/BattleButtons.h"
 #include "battleships/BattlePiece.h"
@@ -25,6 +26,7 @@
 #include "platform/globals.h"
 #include "platform/tsprite.h"
 #include "platform/VWindow.h"
+#include "platform/FrameBuffer.h"
 #include "platform/WinOS/Window.h"
 #include "shell/GettingStartedDialog.h"
 #include "shell/Player.h"
@@ -43,6 +45,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -608,4 +611,45 @@ TEST_F(BattleInGamehall, TheOptionsPageChoosesTheGameAndItReachesTheStatistics) 
   }
   ExpectShownTextsWhole("battle getting started");
   Snap("battle-getting-started");
+}
+
+// The character stands over its miniature grid, but only its figure hides cells: the cells
+// around it show on the screen (a portrait with an opaque surround would hide nearly all).
+TEST_F(BattleInGamehall, TheMiniatureGridsShowAroundThePortraits) {
+  SetOptions(3, 2, false);
+  OpenBattle();
+  ClickSetupOk();
+  ASSERT_TRUE(WaitForAiming());
+  for (int seat = 0; seat < 2; ++seat) {
+    BattlePDA *panel = Table()->GetTurnPlayer(seat)->GetPDA();
+    ASSERT_NE(panel, nullptr);
+    const auto centres = [&] {
+      gApplication->GetWindow()->RedrawAll();
+      const FrameBuffer &frame = *gApplication->GetWindow()->GetFrameBuffer();
+      std::vector<uint32_t> pixels;
+      for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 10; ++y) {
+          const vokView *cell = panel->GetCell(x, y);
+          const int px = std::clamp(cell->GetLeft() + 5, 0, 639), py = std::clamp(cell->GetTop() + 5, 0, 479);
+          pixels.push_back(frame.GetPixel(px, py) & 0xFFFFFF);
+        }
+      return pixels;
+    };
+    for (int x = 0; x < 10; ++x)
+      for (int y = 0; y < 10; ++y)
+        panel->GetCell(x, y)->Hide();
+    const std::vector<uint32_t> without = centres();
+    for (int x = 0; x < 10; ++x)
+      for (int y = 0; y < 10; ++y) {
+        panel->GetCell(x, y)->SetCel(6);
+        panel->GetCell(x, y)->Show();
+      }
+    const std::vector<uint32_t> with = centres();
+    int seen = 0;
+    for (size_t i = 0; i < with.size(); ++i)
+      seen += with[i] != without[i];
+    EXPECT_GE(seen, 50) << "seat " << seat << ": cells seen around the portrait";
+    panel->RefreshKeepingPeek();
+  }
+  Snap("battle-miniature-grids");
 }
