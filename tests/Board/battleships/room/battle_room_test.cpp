@@ -350,17 +350,27 @@ TEST_F(BattleInGamehall, StatusLineScrollsAndBlinksOnTheMillisecondClock) {
   SetOptions(0, 2, false);
   OpenBattle(); // the set-up dialog is shown: nothing else writes the line
   BattleStatusText *status = Table()->GetStatusText();
-  status->SetText("ABC");
-  status->Flash(2);
+  // A line that fits its box stands still, whole.
+  Table()->ShowStatus("Place 6 more shots.", 2);
+  for (int frame = 0; frame < 30; ++frame)
+    program_.RunFrames(1);
+  EXPECT_STREQ(status->GetText()->GetText(), "Place 6 more shots.");
+  ExpectShownTextsWhole("battle status line");
+  // A longer one scrolls one character at a time, its end apart from its start, each step
+  // cut to the box.
+  const std::string longer = "ABC " + std::string(60, 'x');
+  status->GetText()->SetWidth(60);
+  Table()->ShowStatus(longer.c_str(), 2);
   auto *flash = static_cast<BattleTextFlash *>(status->GetCycle());
   ASSERT_NE(flash, nullptr);
-  std::vector<std::string> seen = {status->GetText()->GetText()};
-  while (seen.size() < 5) {
+  std::vector<std::string> seen = {flash->GetShown()};
+  while (seen.size() < 3) {
     program_.RunFrames(1); // 17 ms a frame
-    if (seen.back() != status->GetText()->GetText())
-      seen.push_back(status->GetText()->GetText());
+    if (seen.back() != flash->GetShown())
+      seen.push_back(flash->GetShown());
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"ABC", "ABCABC", "BCABC", "CABC", "ABCABC"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{longer, longer + "   " + longer, longer.substr(1) + "   " + longer}));
+  EXPECT_LE(status->GetText()->GetSingleLineWidth(), status->GetText()->GetTextWidth()) << "cut to its box";
   status->Flash(1);
   std::vector<int> alphas = {status->GetText()->GetAlpha()};
   for (int frame = 0; frame < 60; ++frame) {
