@@ -4,6 +4,10 @@
 // than its font's line).
 #pragma once
 #include "tests/Board/boardshell/gamehall_sandbox.h"
+#include "shell/Character.h"
+#include "shell/Plaque.h"
+#include "shell/RevengeButton.h"
+#include "shell/Shell.h"
 #include "voklib/vokplane.h"
 #include "voklib/vokshell.h"
 #include "voklib/voktext.h"
@@ -35,4 +39,24 @@ inline void ExpectShownTextsWhole(const std::string &where) {
 inline void ClickControl(HWND window, const vokPlane &plane, const vokFeature &control) {
   InjectClick(window, plane.GetLeft() + control.GetLeft() + control.GetWidth() / 2,
               plane.GetTop() + control.GetTop() + control.GetHeight() / 2);
+}
+
+// A seat's plate: its name whole, and clear of the seat's revenge button where one shows.
+inline void ExpectPlateNameClear(Shell &shell, int seat) {
+  Character *character = shell.GetCharacter(seat);
+  ASSERT_NE(character, nullptr);
+  vokText *name = character->GetPlaque()->GetNameText();
+  ASSERT_NE(name, nullptr);
+  SCOPED_TRACE("seat " + std::to_string(seat) + ": " + (name->GetText() ? name->GetText() : ""));
+  EXPECT_STREQ(name->GetText(), shell.GetSeatPlayer(seat)->GetSettings()->name) << "the name whole";
+  const vokFeature *button = character->GetRevengeButton();
+  if (!button || !button->IsShown())
+    return;
+  const int textLeft = name->GetLeft() + (name->GetTextWidth() - name->GetSingleLineWidth()) / 2;
+  const int textRight = textLeft + name->GetSingleLineWidth();
+  const bool apart = textRight <= button->GetLeft() || button->GetLeft() + button->GetWidth() <= textLeft ||
+                     name->GetTop() + name->GetHeight() <= button->GetTop() ||
+                     button->GetTop() + button->GetHeight() <= name->GetTop();
+  EXPECT_TRUE(apart) << "the name " << textLeft << ".." << textRight << " under the button at " << button->GetLeft()
+                     << ".." << button->GetLeft() + button->GetWidth();
 }

@@ -398,6 +398,8 @@ TEST_F(MasterInGamehall, TheOptionsPageChoosesTheGameAndItReachesTheStatistics) 
   EXPECT_EQ(gSettingsDialog->GetSpinBox(850)->GetValue(), 4);
   EXPECT_EQ(points->GetValue(), 20) << "no scoring shows the lowest points";
   ExpectShownTextsWhole("master options");
+  for (int seat = 0; seat < 2; ++seat)
+    ExpectPlateNameClear(*program_.shell(), seat);
   Snap("master-options");
 
   // The help of the rows box, with the restart note; the skill's without it.

@@ -416,5 +416,7 @@ TEST_F(ReversiInGamehall, TheDiscCountsAreClearOfTheNamePlates) {
     EXPECT_LE(score->GetTop() + score->GetHeight(), 455) << "above the menu bar";
   }
   ExpectShownTextsWhole("reversi table");
+  for (int seat = 0; seat < 2; ++seat)
+    ExpectPlateNameClear(*program_.shell(), seat);
   Snap("reversi-disc-counts");
 }
