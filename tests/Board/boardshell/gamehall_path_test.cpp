@@ -33,7 +33,7 @@ TEST(GamehallPath, FromTheMainScreenThroughAGameAndBackToTheExitScreen) {
   EXPECT_EQ(program.RunWinMain(), 0);
   path = nullptr;
   EXPECT_FALSE(driver.GaveUp());
-  EXPECT_EQ(driver.RoomsSeen(), (std::vector<int>{1000, 16, 1000, 1100}));
+  EXPECT_EQ(driver.RoomsSeen(), (std::vector<int>{1000, 17, 1000, 1100}));
   std::vector<compat::MessageBoxRecord> boxes = compat::ShownMessageBoxes();
   ASSERT_EQ(boxes.size(), 1u) << "only the quit question";
   EXPECT_EQ(boxes[0].text, "Do you really want to quit Board Games?");

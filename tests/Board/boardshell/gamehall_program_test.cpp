@@ -144,7 +144,7 @@ TEST(GamehallStartUp, TheMainScreenOffersEveryListedGameAndTakesOneToItsRoom) {
   program.shell()->GetMainPlayer()->Reset(0, kPerson); // a game starts only with a person
   gCurrentRoom->ButtonPressed(17);                     // Zadi Vuvez, still a stand-in room
   program.RunFrames(2);
-  EXPECT_EQ(program.shell()->GetCurrentRoomNum(), 16);
+  EXPECT_EQ(program.shell()->GetCurrentRoomNum(), 17);
   EXPECT_EQ(BoardShell::GetLastGameRoom(), static_cast<void *>(gCurrentRoom));
   if (VWindow *window = gApplication->GetWindow()) {
     window->RedrawAll();

@@ -119,5 +119,5 @@ TEST(GamehallFullScreenOnX11, ThePictureIsScaledToTheDisplayAndClicksLandOnItsBu
   EXPECT_EQ(seen.mismatches, 0) << "the display shows the frame buffer scaled twice";
   EXPECT_EQ(seen.bandPixelsLit, 0) << "the bands above and below are black";
   EXPECT_FALSE(driver.GaveUp());
-  EXPECT_EQ(driver.RoomsSeen(), (std::vector<int>{1000, 16, 1000, 1100})) << "every click landed on its button";
+  EXPECT_EQ(driver.RoomsSeen(), (std::vector<int>{1000, 17, 1000, 1100})) << "every click landed on its button";
 }

@@ -59,7 +59,7 @@ TEST(GamehallOnX11, FromTheMainScreenThroughAGameAndBackToTheExitScreen) {
   path = nullptr;
   EXPECT_FALSE(gWindowId.empty()) << "the window was on the X server";
   EXPECT_FALSE(driver.GaveUp());
-  EXPECT_EQ(driver.RoomsSeen(), (std::vector<int>{1000, 16, 1000, 1100}));
+  EXPECT_EQ(driver.RoomsSeen(), (std::vector<int>{1000, 17, 1000, 1100}));
   EXPECT_TRUE(compat::ShownMessageBoxes().empty()) << "the quit question was answered on the X server";
   EXPECT_TRUE(std::filesystem::exists(driver.PicturePath()));
 }
