@@ -540,7 +540,11 @@ void BattleShipsTable::SetReadyForMessages(bool ready) {
 void BattleShipsTable::ShowStatus(const char *text, int flashMode) {
   if (!statusText_)
     return;
-  statusText_->SetTextToFit(text);
+  // A scrolling line keeps its whole text: the scrolling shows it piece by piece.
+  if (flashMode == 2)
+    statusText_->SetText(text);
+  else
+    statusText_->SetTextToFit(text);
   statusText_->Flash(flashMode);
 }
 

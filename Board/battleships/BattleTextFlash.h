@@ -1,5 +1,5 @@
 // Blinks (mode 1, every 300 ms) or scrolls (mode 2, one character every 150 ms) the status
-// line, timed on the millisecond clock.
+// line, timed on the millisecond clock. A line that fits its box does not scroll.
 #pragma once
 #include "voklib/vokcycle.h"
 
@@ -21,6 +21,7 @@ private:
   int phase_ = 0;
   vokText *text_;
   int offset_ = 0;
+  bool scrolls_ = false;
   char copy_[kBufferSize] = {};
   char shown_[kBufferSize] = {};
 };

@@ -2,7 +2,10 @@
 #include "battleships/RoomBattleShips.h"
 #include "battleships/rules/BattleRecords.h"
 #include "shell/menutables.h"
+#include "shell/Player.h"
 #include "shell/Shell.h"
+#include "shell/StatisticsDialog.h"
+#include "shell/roomdialogs.h"
 
 #include <cstdio>
 #include <cstring>
@@ -56,10 +59,32 @@ bool BattlingShipsRoomInterface::ClearStatistics(uint8_t *block) {
   return true;
 }
 
-// The statistics dialog is not built yet; its page follows it.
-bool BattlingShipsRoomInterface::FillStatistics(StatisticsDialog *, Player *) { return false; }
-bool BattlingShipsRoomInterface::LayoutStatistics(StatisticsDialog *) { return false; }
-bool BattlingShipsRoomInterface::ShowStatisticsFor(int32_t baseNumber) { return baseNumber == kBase; }
+bool BattlingShipsRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {
+  const uint8_t *block = player ? player->GetGameSettings(kGameId) : nullptr;
+  if (!dialog || !block)
+    return false;
+  const BattleSettings s = ReadBattleSettings(block);
+  dialog->AddNumberRow(0, ShellText("SID_BATTLING_GAMESPLAYED_COLON"), static_cast<int>(s.played));
+  dialog->AddNumberRow(1, ShellText("SID_BATTLING_GAMESWON_COLON"), static_cast<int>(s.wins));
+  dialog->AddNumberRow(2, ShellText("SID_BATTLING_GAMESTIED_COLON"), static_cast<int>(s.tied));
+  return true;
+}
+
+bool BattlingShipsRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {
+  if (!dialog)
+    return false;
+  for (int id : {2, 4, 6})
+    dialog->SetText(id, "0");
+  return true;
+}
+
+bool BattlingShipsRoomInterface::ShowStatisticsFor(int32_t baseNumber) {
+  if (baseNumber != kBase)
+    return false;
+  if (gStatisticsDialog)
+    gStatisticsDialog->ShowGame(kGameId);
+  return true;
+}
 
 const MenuItemRecord *BattlingShipsRoomInterface::GetMenuItems() { return kGamesMenuEntry; }
 const MenuDefinition *BattlingShipsRoomInterface::GetMenuDefinitions() { return kMenus; }

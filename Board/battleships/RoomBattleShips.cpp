@@ -161,8 +161,6 @@ bool RoomBattleShips::PrepareSeatChange(int32_t seat, Player *newPlayer, bool) {
   return true;
 }
 
-void RoomBattleShips::FillGettingStarted(GettingStartedDialog *dialog) { BoardRoom::FillGettingStarted(dialog); }
-
 void RoomBattleShips::Resume(bool restart, int32_t) {
   if (table_) {
     for (int i = 0; i < 2; ++i)

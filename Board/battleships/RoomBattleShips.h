@@ -24,11 +24,16 @@ public:
   bool CheckSaveData(const uint8_t *blob) override;
   bool PrepareSeatChange(int32_t seat, Player *newPlayer, bool flag) override;
   void Resume(bool restart, int32_t value) override;
+  // The options page and the getting-started paragraphs (RoomBattleShipsSettings.cpp).
   void FillGettingStarted(GettingStartedDialog *dialog) override;
+  void AddSettingsPage(vokTab *settingsTab, vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
+  void ApplySettings(SettingsDialog *dialog, int32_t firstId) override;
+  bool SettingsNeedRestart(SettingsDialog *dialog, int32_t firstId) override;
   int32_t GetPlaqueView(int32_t) override { return 0; } // the miniature panels name the seats
   int32_t GetPlaqueX(int32_t seat) override { return GetSeatX(seat) + (seat == 0 ? -23 : 95); }
   int32_t GetPlaqueY(int32_t seat) override { return GetSeatY(seat) + 16; }
-  bool RefusesSubstitutePlayer(const uint8_t *) override { return true; }
+  // A save whose other person was deleted comes back with a computer in that seat.
+  bool RefusesSubstitutePlayer(const uint8_t *) override { return false; }
 
   BattleShipsTable *GetTable() const { return table_; }
   BattleShipsTable *MakeTable();

@@ -168,9 +168,20 @@ void ChessGame::SetUpViews() {
     board->UpdateCheckMarker();
 }
 
-void ChessGame::ShowLastMoveMarkers() {
+int ChessGame::LastFrom() const {
   ChessCore *core = engine ? engine->GetCore() : nullptr;
-  const int from = core ? core->GetLastFrom() : -1, to = core ? core->GetLastTo() : -1;
+  const int from = core ? core->GetLastFrom() : -1;
+  return from >= 0 ? from : restoredFrom_;
+}
+
+int ChessGame::LastTo() const {
+  ChessCore *core = engine ? engine->GetCore() : nullptr;
+  const int from = core ? core->GetLastFrom() : -1;
+  return from >= 0 ? core->GetLastTo() : restoredTo_;
+}
+
+void ChessGame::ShowLastMoveMarkers() {
+  const int from = LastFrom(), to = LastTo();
   if (board) {
     board->HideFromMarker();
     board->HideToMarker();
@@ -223,6 +234,7 @@ void ChessGame::SetPersonSide(int oldSide, int newSide) {
 }
 
 void ChessGame::NewGame() {
+  restoredFrom_ = restoredTo_ = -1;
   EnableItem(kNewItem, true);
   HideMoveMarkers();
   drawOffered = 0;
@@ -711,8 +723,8 @@ void ChessGame::StoreState(uint8_t *blob) {
     if (!ChessRecordLetter(r.board[s]))
       ReportAssert("false", kSource, __LINE__);
   }
-  r.lastFrom = core->GetLastFrom();
-  r.lastTo = core->GetLastTo();
+  r.lastFrom = LastFrom();
+  r.lastTo = LastTo();
   r.personIsBlack = personSide == 1;
   r.sideToMove = static_cast<uint8_t>(engine->GetSideToMove());
   r.castled[0] = core->HasCastledKingSide(CHSWHITE);
@@ -799,6 +811,8 @@ bool ChessGame::RestoreState(const uint8_t *blob) {
     if (TheShell())
       TheShell()->SaveMainPlayer();
   }
+  restoredFrom_ = r.lastFrom;
+  restoredTo_ = r.lastTo;
   if (r.lastFrom >= 0) {
     board->ShowLastMove(r.lastFrom, r.lastTo);
     if (gChessPDA)
@@ -819,6 +833,7 @@ bool ChessGame::SetPosition(const uint8_t *blob) {
     return false;
   }
   gameOver = 0;
+  restoredFrom_ = restoredTo_ = -1; // a set-up position has no last move
   LoadBoard(r);
   ChessCore *core = engine->GetCore();
   core->SetUpPositionForSide(r.sideToMove);

@@ -137,6 +137,10 @@ public:
 private:
   void LoadBoard(const ChessRecord &r);
   void ShowLastMoveMarkers();
+  // The last move of the game: the core's, or before any move since a restore the restored
+  // record's (the core keeps no history across a restore).
+  int LastFrom() const;
+  int LastTo() const;
   vokScript *Script() const;
   void RequestState(int state, int ticks);
   ChessSettings Settings() const;
@@ -145,6 +149,7 @@ private:
   ChessBoard *board = nullptr;
   ChessPlayer *players[2] = {};
   ChessPlayer *currentPlayer = nullptr;
+  int32_t restoredFrom_ = -1, restoredTo_ = -1;
 };
 
 class ChessPDA;

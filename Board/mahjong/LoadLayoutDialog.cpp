@@ -102,7 +102,7 @@ void LoadLayoutDialog::CreateControls() {
   help_ = new LoadLayoutHelpGroupBox;
   help_->SetPlane(this);
   help_->Create(12, 200, 1, 304, 138, kShadow[0], kShadow[1], kShadow[2], kLight[0], kLight[1], kLight[2],
-                Text("SID_GENERIC_HELP"), kLabelFont, 8, 14, 288, 32, 35, false, -1);
+                Text("SID_GENERIC_HELP"), kLabelFont, 8, 14, 288, 116, 35, false, -1);
   help_->Show();
   AddText(nullptr, 3, Text("SID_MAHJONG_LAYOUTNAMES_COLON"), kLabelFont, 275, 20, 14, 38, 1, kAlignLeft | kAlignMiddle,
           -1);

@@ -32,6 +32,12 @@ public:
   bool PrepareSeatChange(int32_t seat, Player *newPlayer, bool flag) override;
   void Resume(bool restart, int32_t value) override;
   bool KeepsOwnBackground() override { return true; }
+  // The options page and the getting-started paragraphs (MasterRoomSettings.cpp).
+  void FillGettingStarted(GettingStartedDialog *dialog) override;
+  void AddSettingsPage(vokTab *settingsTab, vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
+  void SettingsButtonPressed(SettingsDialog *dialog, int32_t firstId, int32_t buttonId) override;
+  void ApplySettings(SettingsDialog *dialog, int32_t firstId) override;
+  bool SettingsNeedRestart(SettingsDialog *dialog, int32_t firstId) override;
   int32_t GetPlaqueView(int32_t flag) override { return flag ? 2300603 : 2300602; }
   int32_t GetSeatX(int32_t seat) override { return seat == 0 ? 9 : seat == 1 ? 531 : 0; }
   int32_t GetSeatY(int32_t) override { return 0; }

@@ -1,12 +1,20 @@
 #include "mastermatch/MasterRoomInterface.h"
 #include "mastermatch/MasterRoom.h"
 #include "mastermatch/rules/MasterRecords.h"
+#include "shell/Player.h"
 #include "shell/Shell.h"
+#include "shell/StatisticsDialog.h"
+#include "shell/menutables.h"
+#include "shell/roomdialogs.h"
+
+#include <cstdio>
 
 #include <cstring>
 
 namespace {
-const int kGameId = 12;
+const int kGameId = 12, kBase = 3015000;
+const char *const kNoNames[] = {nullptr};
+const MenuItemRecord kGamesMenuEntry[] = {{kBase, "SID_MASTER_MASTERMATCH", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
 // The option fields: board and peg counts, rows, colours, skill, points to win, no duplicates.
 const struct {
   int offset, size;
@@ -17,8 +25,15 @@ const MenuItemRecord kGameMenuItems[] = {{3015002, "SID_MASTER_MENU_SUBMITPUZZLE
 const MenuDefinition kMenus[] = {{3015001, {3015002, 3015003, -1}}, {-1, {-1}}};
 } // namespace
 
-MasterRoomInterface::MasterRoomInterface()
-    : PlaceholderRoomInterface({kGameId, "SID_MASTER_MASTERMATCH", 3015000, "mastm", 2, 2, kMasterBlockSize}) {}
+MasterRoomInterface::MasterRoomInterface() = default;
+
+const char *MasterRoomInterface::GetName() { return ShellText("SID_MASTER_MASTERMATCH"); }
+
+bool MasterRoomInterface::CopyName(char *buffer) { return CopyNameInto(buffer); }
+
+// Loose files come from the data set's packages; there are no development folders here.
+const char *const *MasterRoomInterface::GetResourceFolders() { return kNoNames; }
+const char *const *MasterRoomInterface::GetPrfFileNames() { return kNoNames; }
 
 bool MasterRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) { return FillTwoSeatCounts(counts); }
 
@@ -47,6 +62,47 @@ bool MasterRoomInterface::ClearStatistics(uint8_t *block) {
   if (!block)
     return false;
   std::memset(block + 24, 0, kMasterBlockSize - 24);
+  return true;
+}
+
+bool MasterRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {
+  const uint8_t *block = player ? player->GetGameSettings(kGameId) : nullptr;
+  if (!dialog || !block)
+    return false;
+  const MasterSettings s = ReadMasterSettings(block);
+  dialog->AddNumberRow(0, ShellText("SID_MASTER_GAMESPLAYED_COLON"), s.gamesPlayed);
+  dialog->AddNumberRow(1, ShellText("SID_MASTER_GAMESWON_COLON"), s.gameWins);
+  dialog->AddNumberRow(2, ShellText("SID_MASTER_GAMESDRAWN_COLON"), s.gamesDrawn);
+  dialog->AddNumberRow(3, ShellText("SID_MASTER_BOARDSPLAYED_COLON"), s.boardsPlayed);
+  char average[32];
+  std::snprintf(average, sizeof average, "%.2f", static_cast<double>(s.averageGuesses));
+  dialog->AddRow(4, ShellText("SID_MASTER_AVERAGEGUESSES_COLON"), average);
+  return true;
+}
+
+bool MasterRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {
+  if (!dialog)
+    return false;
+  for (int id : {2, 4, 6, 8, 10})
+    dialog->SetText(id, "0");
+  return true;
+}
+
+bool MasterRoomInterface::ShowStatisticsFor(int32_t baseNumber) {
+  if (baseNumber != kBase)
+    return false;
+  if (gStatisticsDialog)
+    gStatisticsDialog->ShowGame(kGameId);
+  return true;
+}
+
+const MenuItemRecord *MasterRoomInterface::GetMenuItems() { return kGamesMenuEntry; }
+
+bool MasterRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
+  if (command != kBase || (menuId != shellmenu::kGamesMenu && menuId != shellmenu::kGameGamesMenu))
+    return false;
+  if (Shell *shell = GetProductShell())
+    shell->StartGame(kGameId, -1);
   return true;
 }
 

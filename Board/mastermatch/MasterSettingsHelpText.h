@@ -12,4 +12,6 @@ public:
   static void Compose(int index, bool twoBoards, const char *(*lookup)(const char *key), char *buffer);
   // Shows the help of an entry: font 65 with the restart note, else 35.
   void ShowEntry(int index);
+  // The entry of the control under the pointer, shown.
+  void HandleEvent(vokEvent *event) override;
 };

@@ -40,8 +40,8 @@ void ReversiPlayer::Init(int seatIndex, bool firstColour) {
   marker_->Show();
   if (!score_) {
     score_ = new vokText;
-    // Beside the marker, clear of the board.
-    score_->Init("", kScoreFont, 110, 18, seat == 0 ? sx - 10 : 4, seat == 0 ? sy + 107 : sy + 109, kMarkerPriority,
+    // Just under the seat's name plate, clear of the board and of the menu bar below.
+    score_->Init("", kScoreFont, 110, 18, seat == 0 ? sx : sx - 2, sy + 126, kMarkerPriority,
                  kAlignLeft | kAlignTop, -1);
     score_->Show();
   }

@@ -17,6 +17,7 @@ public:
   bool IsHuman() const;
   vokView *GetMarker() const { return marker_; }
   const char *GetScoreText() const;
+  const vokText *GetScore() const { return score_; }
 
   int16_t seat = 0;
   int16_t colour = 1;

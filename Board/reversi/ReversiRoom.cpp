@@ -129,8 +129,6 @@ void ReversiRoom::Resume(bool restart, int32_t) {
   game->RefreshScores();
 }
 
-void ReversiRoom::FillGettingStarted(GettingStartedDialog *dialog) { BoardRoom::FillGettingStarted(dialog); }
-
 bool ReversiRoom::IsAtStartWithHumanToMove() {
   ReversiGame *game = gReversiGame;
   return game && game->GetMoveCount() == 0 && game->GetCurrentPlayer() && game->GetCurrentPlayer()->IsHuman();

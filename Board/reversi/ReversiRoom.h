@@ -23,6 +23,12 @@ public:
   bool CheckSaveData(const uint8_t *blob) override;
   void Resume(bool restart, int32_t value) override;
   void FillGettingStarted(GettingStartedDialog *dialog) override;
+  // The options page and the players page's colour lists (ReversiRoomSettings.cpp).
+  void AddSettingsPage(vokTab *settingsTab, vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
+  void ApplySettings(SettingsDialog *dialog, int32_t firstId) override;
+  void BuildSeatRows(vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
+  void SettingsDropListChanged(SettingsDialog *dialog, int32_t firstId, int32_t menuItem, int32_t dropListId) override;
+  void SettingsRollover(vokEvent *event, vokText *helpText) override;
   int32_t GetPlaqueView(int32_t flag) override { return flag ? 2300603 : 2300602; }
   int32_t GetSeatX(int32_t seat) override { return seat == 0 ? 526 : 12; }
   int32_t GetSeatY(int32_t seat) override { return seat == 0 ? 308 : 24; }

@@ -2,7 +2,10 @@
 #include "reversi/ReversiRoom.h"
 #include "reversi/rules/ReversiRecords.h"
 #include "shell/menutables.h"
+#include "shell/Player.h"
 #include "shell/Shell.h"
+#include "shell/StatisticsDialog.h"
+#include "shell/roomdialogs.h"
 
 #include <cstdio>
 #include <cstring>
@@ -71,10 +74,33 @@ bool ReversiRoomInterface::ClearStatistics(uint8_t *block) {
   return true;
 }
 
-// The statistics dialog is not built yet; its page follows it.
-bool ReversiRoomInterface::FillStatistics(StatisticsDialog *, Player *) { return false; }
-bool ReversiRoomInterface::LayoutStatistics(StatisticsDialog *) { return false; }
-bool ReversiRoomInterface::ShowStatisticsFor(int32_t baseNumber) { return baseNumber == kBase; }
+bool ReversiRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {
+  const uint8_t *block = player ? player->GetGameSettings(kGameId) : nullptr;
+  if (!dialog || !block)
+    return false;
+  const ReversiSettings s = ReadReversiSettings(block);
+  dialog->AddNumberRow(0, ShellText("SID_REVERSI_GAMESPLAYED_COLON"), s.played);
+  dialog->AddNumberRow(1, ShellText("SID_REVERSI_GAMESWON_COLON"), s.wins);
+  dialog->AddNumberRow(2, ShellText("SID_REVERSI_GAMESTIED_COLON"), s.tied);
+  dialog->AddNumberRow(3, ShellText("SID_REVERSI_HIGHSCORE_COLON"), s.highScore);
+  return true;
+}
+
+bool ReversiRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {
+  if (!dialog)
+    return false;
+  for (int id : {2, 4, 6, 8})
+    dialog->SetText(id, "0");
+  return true;
+}
+
+bool ReversiRoomInterface::ShowStatisticsFor(int32_t baseNumber) {
+  if (baseNumber != kBase)
+    return false;
+  if (gStatisticsDialog)
+    gStatisticsDialog->ShowGame(kGameId);
+  return true;
+}
 
 const MenuItemRecord *ReversiRoomInterface::GetMenuItems() { return kGamesMenuEntry; }
 const MenuDefinition *ReversiRoomInterface::GetMenuDefinitions() { return kMenus; }

@@ -30,6 +30,7 @@ public:
   void StopAll();
   void ShowStandings();
   static RumPoint GetSeatPosition(int seat);
+  RumPlayerDisplay *GetSeatDisplay(int seat) const { return seat >= 0 && seat < 4 ? seats_[seat] : nullptr; }
   bool IsTileShownAt(int x, int y) const;
   void LayOutDraggedSet(int32_t tile, const RumSet &set, int x, int y);
   bool FindSetPlace(int row, int column, const RumSet &set, int &start) const;

@@ -5,6 +5,11 @@
 #include "shell/Shell.h"
 #include "voklib/vokview.h"
 
+namespace {
+// A computer's rack: under its plate (the character's height, the plate's 40 and a gap).
+const int kRackBelowSeat = 127;
+} // namespace
+
 RumPlayerDisplay::~RumPlayerDisplay() { delete rack_; }
 
 void RumPlayerDisplay::Init(int seat) {
@@ -36,7 +41,7 @@ void RumPlayerDisplay::Show() {
   if (seat_ == 0)
     rack_->SetPosition(131, 320);
   else
-    rack_->SetPosition(p.x + (character && character->IsOnLeftSide() ? 50 : 0), p.y + 67);
+    rack_->SetPosition(p.x, p.y + kRackBelowSeat); // under the plate, clear of the name on the figure
   rack_->Show();
 }
 

@@ -97,6 +97,7 @@ void Character::Init(Player *player, vokPlane *plane, bool plaqueShown, bool rev
   plaqueShown_ = plaqueShown;
   revengeAllowed_ = revengeAllowed;
   plaqueView_ = 0;
+  plaque_->KeepNameClearOf(nullptr);
   DeleteFeature(revenge_);
   revenge_ = nullptr;
   if (shell && shell->HasRevengeButtons() && revengeAllowed) {
@@ -144,6 +145,7 @@ void Character::SetPosition(int x, int y) {
       else
         revenge_->Hide();
     }
+    plaque_->KeepNameClearOf(revenge_ && revenge_->IsShown() ? revenge_ : nullptr);
   }
   int width = plane_ && plane_->GetWidth() > 0 ? plane_->GetWidth() : 640;
   voicePan_ = x * 65535 / width;

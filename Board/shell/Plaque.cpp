@@ -10,6 +10,8 @@
 #include "voklib/vokshell.h"
 #include "voklib/voktext.h"
 
+#include <algorithm>
+
 namespace {
 uint32_t Milliseconds() { return gApplication && gApplication->GetTimer() ? gApplication->GetTimer()->GetMilliseconds() : 0; }
 bool InGameRoom() { return GetProductShell() && GetProductShell()->IsGameRoomNum(-1); }
@@ -84,6 +86,8 @@ void Plaque::Refresh(int view) {
     Shell *shell = GetProductShell();
     name_->SetTextToFit(*name || !shell ? name : shell->GetString("SID_SHELL_OPENSEAT"));
     name_->Show();
+    if (clearOf_)
+      KeepNameClearOf(clearOf_);
   }
   if (second_) {
     if (second_->GetTextWidth() <= 0)
@@ -139,4 +143,31 @@ void Plaque::OnLeftUp(vokEvent *event) {
   Player *player = character_->GetPlayer();
   if (gCurrentShellRoom)
     gCurrentShellRoom->PlaqueLeftUp(event, player);
+}
+
+void Plaque::KeepNameClearOf(const vokFeature *button) {
+  clearOf_ = button;
+  Room *room = gCurrentShellRoom;
+  if (!name_ || !room)
+    return;
+  room->PlacePlaqueName(name_, this);
+  const int fullWidth = room->GetPlaqueTextWidth(GetWidth());
+  int left = name_->GetLeft(), right = left + fullWidth;
+  const bool overLine = button && button->GetTop() < name_->GetTop() + name_->GetHeight() &&
+                        name_->GetTop() < button->GetTop() + button->GetHeight();
+  if (overLine && button->GetLeft() < right && left < button->GetLeft() + button->GetWidth()) {
+    const int gap = 2;
+    if (button->GetLeft() + button->GetWidth() / 2 > (left + right) / 2)
+      right = std::max(left + 1, button->GetLeft() - gap);
+    else
+      left = std::min(right - 1, button->GetLeft() + button->GetWidth() + gap);
+  }
+  if (name_->GetLeft() == left && name_->GetTextWidth() == right - left)
+    return;
+  name_->SetPosition(left, name_->GetTop());
+  name_->SetWidth(right - left);
+  Player *player = character_->GetPlayer();
+  const char *name = player ? player->GetSettings()->name : "";
+  Shell *shell = GetProductShell();
+  name_->SetTextToFit(*name || !shell ? name : shell->GetString("SID_SHELL_OPENSEAT"));
 }

@@ -19,6 +19,9 @@ public:
   void Doit() override;
 
   void Refresh(int view); // 0: the room's view for the highlight
+  // The name stands beside `button` where the button lies over the name's line (null: the
+  // name has the plate's whole width again); the name is fitted to what is left.
+  void KeepNameClearOf(const vokFeature *button);
   vokText *GetNameText() const { return name_; }
   vokText *GetSecondText() const { return second_; }
   vokView *GetMarker() const { return marker_; }
@@ -30,5 +33,6 @@ private:
   vokText *name_ = nullptr;
   vokText *second_ = nullptr;
   vokView *marker_ = nullptr;
+  const vokFeature *clearOf_ = nullptr;
   uint32_t lastChange_ = 0; // milliseconds
 };

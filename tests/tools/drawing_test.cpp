@@ -53,6 +53,7 @@ TEST(DiscDrawing, BadDrawingsAreRefusedWithTheirLine) {
       {"size 10 10\ncel\nstar 0 0 4 4 FFFFFF\n", "line 3: unknown shape star"},
       {"size 0 10\n", "line 1: expected: size W H before the first cel"},
       {"size 10 10\n", "a drawing without cels"},
+      {"size 10 10\ncel\nenclosed\n", "line 3: expected: enclosed RRGGBB inside a cel"},
   };
   for (const Case &c : cases) {
     std::string error;
@@ -84,4 +85,34 @@ TEST(DiscDrawing, ALabelTakesACodePointEscape) {
   EXPECT_NE(king, letters) << "the escape is not drawn as its letters";
   EXPECT_NE(king, written);
   EXPECT_EQ(inkOf("\xE2\x99\x94"), king) << "the same glyph as the code point written in UTF-8";
+}
+
+// "enclosed" fills what the drawing so far shuts off from the canvas's edge, and nothing
+// that an undrawn path joins to the edge.
+TEST(DiscDrawing, EnclosedFillsOnlyWhatTheDrawingShutsIn) {
+  std::string error;
+  std::vector<uint8_t> bytes = discbuilder::MakeDrawnSprite("size 40 20\n"
+                                                            "cel\n"
+                                                            "frame 0 0 20 20 202020\n"  // shut
+                                                            "border 22 0 18 20 202020\n" // shut too
+                                                            "enclosed F0E0C0\n",
+                                                            error);
+  ASSERT_FALSE(bytes.empty()) << error;
+  TSprite sprite(kResTEX, 1, bytes.data(), static_cast<uint32_t>(bytes.size()));
+  uint8_t rgba[4];
+  int kind = 0;
+  sprite.GetPixel(0, 0, 10, 10, rgba, kind);
+  EXPECT_EQ(rgba[3], 255);
+  EXPECT_EQ(rgba[0], 0xF0) << "inside the frame";
+  sprite.GetPixel(0, 0, 1, 1, rgba, kind);
+  EXPECT_EQ(rgba[0], 0x20) << "the frame keeps its colour";
+  sprite.GetPixel(0, 0, 20, 10, rgba, kind);
+  EXPECT_EQ(rgba[3], 0) << "between the two, joined to the edge";
+
+  bytes = discbuilder::MakeDrawnSprite("size 20 20\ncel\nrect 0 0 20 2 202020\nrect 0 2 2 18 202020\nenclosed F0E0C0\n",
+                                       error);
+  ASSERT_FALSE(bytes.empty()) << error;
+  TSprite open(kResTEX, 1, bytes.data(), static_cast<uint32_t>(bytes.size()));
+  open.GetPixel(0, 0, 10, 10, rgba, kind);
+  EXPECT_EQ(rgba[3], 0) << "an open corner encloses nothing";
 }

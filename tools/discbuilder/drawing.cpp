@@ -96,11 +96,47 @@ void DrawQuad(std::vector<uint32_t> &pixels, int width, int height, const Quad &
     }
 }
 
-// One thing drawn on a cel, in order: a shape of the picture encoder or a four-cornered one.
+// Paints every undrawn pixel that what is drawn so far encloses: the ones that no path of
+// undrawn pixels (4-connected) joins to the canvas's edge.
+void FillEnclosed(std::vector<uint32_t> &pixels, int width, int height, uint32_t colour) {
+  std::vector<bool> outside(pixels.size(), false);
+  std::vector<size_t> todo;
+  const auto reach = [&](int x, int y) {
+    const size_t i = size_t(y) * size_t(width) + size_t(x);
+    if (!outside[i] && pixels[i] == kKey) {
+      outside[i] = true;
+      todo.push_back(i);
+    }
+  };
+  for (int x = 0; x < width; ++x)
+    reach(x, 0), reach(x, height - 1);
+  for (int y = 0; y < height; ++y)
+    reach(0, y), reach(width - 1, y);
+  while (!todo.empty()) {
+    const size_t i = todo.back();
+    todo.pop_back();
+    const int x = int(i % size_t(width)), y = int(i / size_t(width));
+    if (x > 0)
+      reach(x - 1, y);
+    if (x + 1 < width)
+      reach(x + 1, y);
+    if (y > 0)
+      reach(x, y - 1);
+    if (y + 1 < height)
+      reach(x, y + 1);
+  }
+  for (size_t i = 0; i < pixels.size(); ++i)
+    if (pixels[i] == kKey && !outside[i])
+      pixels[i] = colour;
+}
+
+// One thing drawn on a cel, in order: a shape of the picture encoder, a four-cornered one,
+// or the fill of what the cel encloses.
 struct Step {
-  bool isQuad = false;
+  bool isQuad = false, isEnclosed = false;
   rescompile::Layer layer;
   Quad quad;
+  uint32_t colour = 0;
 };
 
 void AddCel(TEX &tex, const rescompile::Picture &canvas, const std::vector<Step> &steps) {
@@ -111,8 +147,12 @@ void AddCel(TEX &tex, const rescompile::Picture &canvas, const std::vector<Step>
       DrawQuad(pixels, canvas.width, canvas.height, steps[i++].quad);
       continue;
     }
+    if (steps[i].isEnclosed) {
+      FillEnclosed(pixels, canvas.width, canvas.height, steps[i++].colour);
+      continue;
+    }
     rescompile::Picture run = canvas;
-    for (; i < steps.size() && !steps[i].isQuad; ++i)
+    for (; i < steps.size() && !steps[i].isQuad && !steps[i].isEnclosed; ++i)
       run.layers.push_back(steps[i].layer);
     const std::vector<uint32_t> drawn = rescompile::DrawPicture(run);
     for (size_t k = 0; k < pixels.size(); ++k)
@@ -161,6 +201,13 @@ std::vector<uint8_t> MakeDrawnSprite(const std::string &text, std::string &error
       if (!ok || !(in >> colour) || !ReadColour(colour, step.quad.colour))
         return error = where + "expected: " + word + " X1 Y1 X2 Y2 X3 Y3 X4 Y4 RRGGBB inside a cel",
                std::vector<uint8_t>{};
+      cels.back().push_back(step);
+    } else if (word == "enclosed") {
+      Step step;
+      step.isEnclosed = true;
+      std::string colour;
+      if (cels.empty() || !(in >> colour) || !ReadColour(colour, step.colour))
+        return error = where + "expected: enclosed RRGGBB inside a cel", std::vector<uint8_t>{};
       cels.back().push_back(step);
     } else if (IsShape(word)) {
       rescompile::Layer layer;

@@ -9,6 +9,8 @@
 //   quad X1 Y1 X2 Y2 X3 Y3 X4 Y4 RRGGBB       four corners in order, filled (pixel centres
 //                                             inside by the even-odd rule)
 //   quadline X1 Y1 .. X4 Y4 RRGGBB            the same corners' edges, 2 pixels wide
+//   enclosed RRGGBB                           fills the undrawn pixels that the cel's
+//                                             drawing so far cuts off from its edge
 // A label's \uXXXX is the code point of its four hex digits (so the chess glyphs U+2654 to
 // U+265F can be drawn). '#' starts a comment. Nothing drawn is transparent.
 #pragma once

@@ -5,6 +5,7 @@
 // turn and damaged ones are refused. Pictures go to build/test-pictures/battle-*.png.
 #include "battleships/BSScoreDialog.h"
 #include "battleships/BattleAimGrid.h"
+#include "battleships/BattlePDA.h"
 #include "battleships/BattleBoard.h"
 #include "battleships/BattleButtons.h"
 #include "battleships/BattlePiece.h"
@@ -25,8 +26,18 @@
 #include "platform/globals.h"
 #include "platform/tsprite.h"
 #include "platform/VWindow.h"
+#include "platform/FrameBuffer.h"
 #include "platform/WinOS/Window.h"
+#include "shell/GettingStartedDialog.h"
 #include "shell/Player.h"
+#include "shell/SettingsDialog.h"
+#include "shell/StatisticsDialog.h"
+#include "shell/menutables.h"
+#include "shell/roomdialogs.h"
+#include "tests/Board/boardshell/page_checks.h"
+#include "voklib/vokbutton.h"
+#include "voklib/vokcheckbox.h"
+#include "voklib/vokradiobutton.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokscript.h"
@@ -34,6 +45,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -338,17 +350,27 @@ TEST_F(BattleInGamehall, StatusLineScrollsAndBlinksOnTheMillisecondClock) {
   SetOptions(0, 2, false);
   OpenBattle(); // the set-up dialog is shown: nothing else writes the line
   BattleStatusText *status = Table()->GetStatusText();
-  status->SetText("ABC");
-  status->Flash(2);
+  // A line that fits its box stands still, whole.
+  Table()->ShowStatus("Place 6 more shots.", 2);
+  for (int frame = 0; frame < 30; ++frame)
+    program_.RunFrames(1);
+  EXPECT_STREQ(status->GetText()->GetText(), "Place 6 more shots.");
+  ExpectShownTextsWhole("battle status line");
+  // A longer one scrolls one character at a time, its end apart from its start, each step
+  // cut to the box.
+  const std::string longer = "ABC " + std::string(60, 'x');
+  status->GetText()->SetWidth(60);
+  Table()->ShowStatus(longer.c_str(), 2);
   auto *flash = static_cast<BattleTextFlash *>(status->GetCycle());
   ASSERT_NE(flash, nullptr);
-  std::vector<std::string> seen = {status->GetText()->GetText()};
-  while (seen.size() < 5) {
+  std::vector<std::string> seen = {flash->GetShown()};
+  while (seen.size() < 3) {
     program_.RunFrames(1); // 17 ms a frame
-    if (seen.back() != status->GetText()->GetText())
-      seen.push_back(status->GetText()->GetText());
+    if (seen.back() != flash->GetShown())
+      seen.push_back(flash->GetShown());
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"ABC", "ABCABC", "BCABC", "CABC", "ABCABC"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{longer, longer + "   " + longer, longer.substr(1) + "   " + longer}));
+  EXPECT_LE(status->GetText()->GetSingleLineWidth(), status->GetText()->GetTextWidth()) << "cut to its box";
   status->Flash(1);
   std::vector<int> alphas = {status->GetText()->GetAlpha()};
   for (int frame = 0; frame < 60; ++frame) {
@@ -506,4 +528,138 @@ TEST_F(BattleInGamehall, HardDiskModeCountsTheCellsUpInsteadOfTheLaunchers) {
   ASSERT_TRUE(WaitForAiming());
   EXPECT_EQ(Table()->GetPlayerOne()->Side().shotsFired, 6);
   gFramework.fullCopy = false;
+}
+
+// The options page shows the stored options; clicks choose one missile a turn, the expert
+// and plain hits; the game then played to its end is counted on the statistics page; the
+// getting-started paragraphs fit their lines.
+TEST_F(BattleInGamehall, TheOptionsPageChoosesTheGameAndItReachesTheStatistics) {
+  Player &me = *program_.shell()->GetMainPlayer();
+  ASSERT_TRUE(me.SetFileName("user0.log"));
+  ASSERT_TRUE(me.Write());
+  SetOptions(0, 2, false);
+  OpenBattle();
+  gRoomBattleShips->OpenSettingsDialog(SettingsDialog::kSettingsTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  EXPECT_EQ(gSettingsDialog->GetRadioChoice(1), 6) << "varying with the fleet";
+  EXPECT_EQ(gSettingsDialog->GetRadioChoice(2), 1);
+  EXPECT_TRUE(gSettingsDialog->IsCheckBoxChecked(4));
+  ExpectShownTextsWhole("battle options");
+  Snap("battle-options");
+  const auto radio = [](int group, int choice) -> vokRadioButton & {
+    return *gSettingsDialog->GetRadioButton(SettingsDialog::ControlIdOf(group, choice), group * 100 + 51);
+  };
+  // The help names the control under the pointer, with the restart note where it applies.
+  const auto hover = [&](const vokFeature &control) {
+    compat::InjectMouseMove(Handle(), gSettingsDialog->GetLeft() + control.GetLeft() + control.GetWidth() / 2,
+                            gSettingsDialog->GetTop() + control.GetTop() + control.GetHeight() / 2);
+    program_.RunFrames(2);
+    return std::string(gSettingsDialog->GetText(551) ? gSettingsDialog->GetText(551)->GetText() : "");
+  };
+  const std::string note = program_.shell()->GetString("SID_GENERIC_OPTIONWILLRESTART");
+  const std::string missileHelp = hover(radio(1, 0)), skillHelp = hover(radio(2, 2));
+  EXPECT_EQ(missileHelp, std::string(program_.shell()->GetString("SID_BATTLING_ROLLOVER1")) + " " + note);
+  EXPECT_EQ(skillHelp, program_.shell()->GetString("SID_BATTLING_ROLLOVER10")) << "the skill restarts nothing";
+  ExpectShownTextsWhole("battle options help");
+  ClickControl(Handle(), *gSettingsDialog, radio(1, 0));
+  program_.RunFrames(2);
+  ClickControl(Handle(), *gSettingsDialog, radio(2, 2));
+  program_.RunFrames(2);
+  ClickControl(Handle(), *gSettingsDialog, *gSettingsDialog->GetCheckBox(450));
+  program_.RunFrames(2);
+  EXPECT_EQ(gSettingsDialog->GetRadioChoice(1), 0);
+  EXPECT_EQ(gSettingsDialog->GetRadioChoice(2), 2);
+  EXPECT_FALSE(gSettingsDialog->IsCheckBoxChecked(4));
+  compat::ScriptMessageBoxAnswers({IDYES, IDYES});
+  ClickControl(Handle(), *gSettingsDialog, *gSettingsDialog->GetButton(SettingsDialog::kOk));
+  program_.RunFrames(3);
+  ASSERT_EQ(gSettingsDialog, nullptr);
+  EXPECT_EQ(Settings().missiles, 1);
+  EXPECT_EQ(Settings().skill, 3);
+  EXPECT_EQ(Settings().markSunk, 0);
+
+  ASSERT_TRUE(RunUntil([] { return Table()->GetSetupDialog()->IsShown(); }));
+  ClickSetupOk();
+  ASSERT_TRUE(WaitForAiming());
+  EXPECT_EQ(Table()->GetPlayerOne()->Side().GetNumTargeted(), 0);
+  PlayToTheEnd(nullptr);
+  const BattleSettings s = Settings();
+  EXPECT_EQ(s.played, 1u);
+  CloseScore();
+  program_.RunFrames(3);
+  gRoomBattleShips->HandleMenuCommand(shellmenu::kStatistics, shellmenu::kGameFileMenu);
+  program_.RunFrames(3);
+  ASSERT_NE(gStatisticsDialog, nullptr);
+  EXPECT_EQ(gStatisticsDialog->GetShownGame(), kBattle);
+  const struct {
+    const char *key;
+    uint32_t value;
+  } rows[] = {{"SID_BATTLING_GAMESPLAYED_COLON", 1}, {"SID_BATTLING_GAMESWON_COLON", s.wins},
+              {"SID_BATTLING_GAMESTIED_COLON", s.tied}};
+  for (int row = 0; row < 3; ++row) {
+    ASSERT_NE(gStatisticsDialog->GetText(2 * row + 1), nullptr) << row;
+    EXPECT_STREQ(gStatisticsDialog->GetText(2 * row + 1)->GetText(), program_.shell()->GetString(rows[row].key));
+    EXPECT_EQ(std::string(gStatisticsDialog->GetText(2 * row + 2)->GetText()), std::to_string(rows[row].value));
+  }
+  EXPECT_EQ(gStatisticsDialog->GetText(7), nullptr);
+  ExpectShownTextsWhole("battle statistics");
+  Snap("battle-statistics");
+  gStatisticsDialog->ButtonPressed(0);
+  program_.RunFrames(2);
+
+  ASSERT_TRUE(gRoomBattleShips->OpenGettingStarted(true, 0));
+  program_.RunFrames(3);
+  ASSERT_NE(gGettingStartedDialog, nullptr);
+  const int lines[4] = {4, 4, 3, 3};
+  for (int i = 0; i < 4; ++i) {
+    const vokText *paragraph = gGettingStartedDialog->GetText(i);
+    ASSERT_NE(paragraph, nullptr) << i;
+    EXPECT_STREQ(paragraph->GetText(),
+                 program_.shell()->GetString(("SID_BATTLING_GETTINGSTARTED" + std::to_string(i + 1)).c_str()));
+    EXPECT_LE(paragraph->CountLines(), lines[i]) << i << " fits its lines";
+  }
+  ExpectShownTextsWhole("battle getting started");
+  Snap("battle-getting-started");
+}
+
+// The character stands over its miniature grid, but only its figure hides cells: the cells
+// around it show on the screen (a portrait with an opaque surround would hide nearly all).
+TEST_F(BattleInGamehall, TheMiniatureGridsShowAroundThePortraits) {
+  SetOptions(3, 2, false);
+  OpenBattle();
+  ClickSetupOk();
+  ASSERT_TRUE(WaitForAiming());
+  for (int seat = 0; seat < 2; ++seat) {
+    BattlePDA *panel = Table()->GetTurnPlayer(seat)->GetPDA();
+    ASSERT_NE(panel, nullptr);
+    const auto centres = [&] {
+      gApplication->GetWindow()->RedrawAll();
+      const FrameBuffer &frame = *gApplication->GetWindow()->GetFrameBuffer();
+      std::vector<uint32_t> pixels;
+      for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 10; ++y) {
+          const vokView *cell = panel->GetCell(x, y);
+          const int px = std::clamp(cell->GetLeft() + 5, 0, 639), py = std::clamp(cell->GetTop() + 5, 0, 479);
+          pixels.push_back(frame.GetPixel(px, py) & 0xFFFFFF);
+        }
+      return pixels;
+    };
+    for (int x = 0; x < 10; ++x)
+      for (int y = 0; y < 10; ++y)
+        panel->GetCell(x, y)->Hide();
+    const std::vector<uint32_t> without = centres();
+    for (int x = 0; x < 10; ++x)
+      for (int y = 0; y < 10; ++y) {
+        panel->GetCell(x, y)->SetCel(6);
+        panel->GetCell(x, y)->Show();
+      }
+    const std::vector<uint32_t> with = centres();
+    int seen = 0;
+    for (size_t i = 0; i < with.size(); ++i)
+      seen += with[i] != without[i];
+    EXPECT_GE(seen, 50) << "seat " << seat << ": cells seen around the portrait";
+    panel->RefreshKeepingPeek();
+  }
+  Snap("battle-miniature-grids");
 }

@@ -12,6 +12,7 @@
 #include "chess/ChessMoveGen.h"
 #include "chess/ChessPDA.h"
 #include "chess/ChessPiece.h"
+#include "chess/PDAChessBoard.h"
 #include "chess/PDAChessPiece.h"
 #include "chess/ChessPlayer.h"
 #include "chess/ChessPosition.h"
@@ -27,6 +28,7 @@
 #include "chess/ChessSettings.h"
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
+#include "platform/FrameBuffer.h"
 #include "platform/globals.h"
 #include "voklib/vokmenuitem.h"
 #include "platform/WinOS/Window.h"
@@ -1378,4 +1380,94 @@ TEST_F(ChessOptionsPage, TwoPeopleSeatedOnThePlayersPagePlayWithTheirColours) {
   ASSERT_TRUE(RunUntilPersonMoves());
   EXPECT_EQ(core->moveNumber, before + 3) << "three moves by hand, none by the engine";
   EXPECT_EQ(gChessGame->CurrentColour(), CHSBLACK);
+}
+
+// A game restored in the same session marks the restored game's last move, and keeps
+// marking it when the board style changes twice; saved again, it keeps that move.
+TEST_F(ChessInGamehall, ARestoredGameMarksItsOwnLastMove) {
+  for (const int white : {1, 0}) {
+    SetOptions(1, 1, 0, white);
+    OpenChess();
+    for (int turn = 0; turn < 2; ++turn) {
+      ASSERT_TRUE(RunUntilPersonMoves());
+      const auto moves = LegalMoves(white ? CHSWHITE : CHSBLACK);
+      ASSERT_FALSE(moves.empty());
+      PlayByClicks(moves[turn % moves.size()].first, moves[turn % moves.size()].second);
+    }
+    ASSERT_TRUE(RunUntilPersonMoves());
+    std::vector<uint8_t> blob(kChessRecordSize);
+    gChessRoom->GetSaveData(blob.data());
+    ChessRecord saved;
+    ASSERT_TRUE(ReadChessRecord(blob.data(), blob.size(), saved, nullptr));
+    ASSERT_GE(saved.lastFrom, 0);
+    const auto more = LegalMoves(white ? CHSWHITE : CHSBLACK);
+    PlayByClicks(more.back().first, more.back().second);
+    ASSERT_TRUE(RunUntilPersonMoves());
+    ASSERT_NE(gChessPDA->GetBoard()->GetToSquare(), saved.lastTo);
+
+    gChessRoom->SetSaveData(blob.data());
+    ASSERT_TRUE(RunUntilPersonMoves());
+    SCOPED_TRACE(white ? "person white" : "person black");
+    EXPECT_EQ(gChessPDA->GetBoard()->GetFromSquare(), saved.lastFrom);
+    EXPECT_EQ(gChessPDA->GetBoard()->GetToSquare(), saved.lastTo);
+    gChessRoom->ToggleBoardStyle();
+    program_.RunFrames(2);
+    EXPECT_TRUE(gChessGame->GetBoard()->GetFromMarker()->IsShown()) << "the 3D board marks it too";
+    gChessRoom->ToggleBoardStyle();
+    program_.RunFrames(2);
+    EXPECT_EQ(gChessPDA->GetBoard()->GetFromSquare(), saved.lastFrom);
+    EXPECT_EQ(gChessPDA->GetBoard()->GetToSquare(), saved.lastTo);
+    Snap(white ? "chess-restored-last-move" : "chess-restored-last-move-black");
+    std::vector<uint8_t> again(kChessRecordSize);
+    gChessRoom->GetSaveData(again.data());
+    ChessRecord resaved;
+    ASSERT_TRUE(ReadChessRecord(again.data(), again.size(), resaved, nullptr));
+    EXPECT_EQ(resaved.lastFrom, saved.lastFrom);
+    EXPECT_EQ(resaved.lastTo, saved.lastTo);
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(5);
+  }
+}
+
+// On the 2D board every piece has a body of its side's colour: no part of the square shows
+// through inside a piece's outline (the black king and queen once had see-through bodies).
+TEST_F(ChessInGamehall, The2DPiecesHaveSolidBodies) {
+  SetOptions(1, 1);
+  OpenChess();
+  ASSERT_TRUE(RunUntilPersonMoves());
+  gApplication->GetWindow()->RedrawAll();
+  const FrameBuffer &frame = *gApplication->GetWindow()->GetFrameBuffer();
+  const PDAChessBoard *board = gChessPDA->GetBoard();
+  const struct {
+    int square;
+    const char *name;
+  } pieces[] = {{3, "black queen"}, {4, "black king"}, {59, "white queen"}, {60, "white king"}, {1, "black knight"}};
+  for (const auto &p : pieces) {
+    const int x0 = board->GetSquareX(p.square), y0 = board->GetSquareY(p.square), size = 52;
+    const uint32_t ground = frame.GetPixel(x0 + 2, y0 + 2) & 0xFFFFFF;
+    // The square's colour reached from its edge; what is left of that colour is a hole.
+    std::vector<bool> reached(size * size, false);
+    std::vector<int> todo;
+    const auto reach = [&](int x, int y) {
+      if (x < 0 || y < 0 || x >= size || y >= size || reached[y * size + x] ||
+          (frame.GetPixel(x0 + x, y0 + y) & 0xFFFFFF) != ground)
+        return;
+      reached[y * size + x] = true;
+      todo.push_back(y * size + x);
+    };
+    for (int i = 0; i < size; ++i)
+      reach(i, 0), reach(i, size - 1), reach(0, i), reach(size - 1, i);
+    while (!todo.empty()) {
+      const int i = todo.back();
+      todo.pop_back();
+      reach(i % size - 1, i / size), reach(i % size + 1, i / size), reach(i % size, i / size - 1),
+          reach(i % size, i / size + 1);
+    }
+    int holes = 0;
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x)
+        holes += !reached[y * size + x] && (frame.GetPixel(x0 + x, y0 + y) & 0xFFFFFF) == ground;
+    EXPECT_EQ(holes, 0) << p.name << ": pixels of the square inside the piece";
+  }
+  Snap("chess-2d-pieces");
 }

@@ -27,6 +27,7 @@
 #include "shell/menutables.h"
 #include "shell/roomdialogs.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
+#include "tests/Board/boardshell/page_checks.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokdroplistbutton.h"
 #include "voklib/voktext.h"
@@ -557,4 +558,40 @@ TEST_F(ChineseInGamehall, AGameSavedToAFileComesBackAfterARestart) {
     }
   }
   EXPECT_TRUE(PersonToMove()) << "the person's turn again";
+}
+
+// With six seats no plate lies over a point of the star, each name stands clear of its
+// revenge button, and the plate of the player to move blinks in the highlight colour.
+TEST_F(ChineseInGamehall, ThePlatesLeaveTheStarFreeAndShowWhoseTurnItIs) {
+  SeatPlayers(6);
+  OpenChinese();
+  ASSERT_TRUE(RunUntilPersonOrStandings());
+  for (int seat = 0; seat < 6; ++seat) {
+    const Plaque *plate = program_.shell()->GetCharacter(seat)->GetPlaque();
+    ASSERT_FALSE(plate->IsHidden()) << seat;
+    for (int point = 0; point < 121; ++point) {
+      const ChineseScreenPoint p = ChineseDisplay::PointToScreen(point);
+      const int x = p.x + 10, y = p.y + 8; // about a checker's middle
+      EXPECT_FALSE(x >= plate->GetLeft() && x < plate->GetLeft() + plate->GetWidth() && y >= plate->GetTop() &&
+                   y < plate->GetTop() + plate->GetHeight())
+          << "seat " << seat << "'s plate over point " << point;
+    }
+    ExpectPlateNameClear(*program_.shell(), seat);
+  }
+  const int mover = gChineseState->GetPlayerToMove();
+  ASSERT_GE(mover, 0);
+  const Plaque *plate = program_.shell()->GetCharacter(mover)->GetPlaque();
+  bool highlighted = false;
+  for (int frame = 0; frame < 120 && !highlighted; ++frame) {
+    program_.RunFrames(1);
+    highlighted = plate->IsHighlighted() && plate->GetView() == 2300601;
+  }
+  EXPECT_TRUE(highlighted) << "the plate of the player to move lights up";
+  for (int seat = 0; seat < 6; ++seat) {
+    if (seat != mover) {
+      EXPECT_FALSE(program_.shell()->GetCharacter(seat)->GetPlaque()->IsHighlighted()) << seat;
+    }
+  }
+  ExpectShownTextsWhole("chinese table");
+  Snap("chinese-plates");
 }

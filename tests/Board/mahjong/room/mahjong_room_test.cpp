@@ -26,6 +26,8 @@
 #include "shell/SettingsDialog.h"
 #include "shell/roomdialogs.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
+#include "tests/Board/boardshell/page_checks.h"
+#include "voklib/voklistbox.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokbutton.h"
 #include "voklib/vokcheckbox.h"
@@ -663,4 +665,24 @@ TEST_F(MahjongInGamehall, TheOptionsPageTimesTurnsAndAsksOnlyOnceAPairIsGone) {
   dialog->GetRadioButtonGroup(MahjongRoom::kSecondsGroup)->SelectById(first + MahjongRoom::kSecondsFirst);
   EXPECT_TRUE(room->SettingsNeedRestart(dialog, first));
   close();
+}
+
+// The chooser's help says all of what the control under the pointer does, inside its box.
+TEST_F(MahjongInGamehall, TheChoosersHelpIsWhole) {
+  Choose(1);
+  ASSERT_TRUE(RunUntil([&] { return Chooser() && Chooser()->IsShown(); }));
+  LoadLayoutDialog *c = Chooser();
+  const vokFeature *list = c->GetList();
+  ASSERT_NE(list, nullptr);
+  compat::InjectMouseMove(Handle(), c->GetLeft() + list->GetLeft() + list->GetWidth() / 2,
+                          c->GetTop() + list->GetTop() + list->GetHeight() / 2);
+  program_.RunFrames(2);
+  const std::string help = program_.shell()->GetString("SID_MAHJONG_LOAD_ROLLOVER3");
+  bool shown = false;
+  for (int i = 0; i < c->GetCastSize(); ++i)
+    if (auto *text = dynamic_cast<vokText *>(c->GetCastMember(i)); text && text->GetText() && text->GetText() == help)
+      shown = true;
+  EXPECT_TRUE(shown) << "the list's help";
+  ExpectShownTextsWhole("layout chooser");
+  Snap("mahjong-chooser-help");
 }

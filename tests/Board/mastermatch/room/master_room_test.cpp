@@ -17,7 +17,18 @@
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
 #include "platform/WinOS/Window.h"
+#include "shell/GettingStartedDialog.h"
 #include "shell/Player.h"
+#include "shell/SettingsDialog.h"
+#include "shell/StatisticsDialog.h"
+#include "shell/menutables.h"
+#include "shell/roomdialogs.h"
+#include "tests/Board/boardshell/page_checks.h"
+#include "voklib/vokcheckbox.h"
+#include "voklib/vokradiobutton.h"
+#include "voklib/vokradiobuttongroup.h"
+#include "voklib/vokspinbox.h"
+#include "voklib/voktext.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokbutton.h"
@@ -354,4 +365,144 @@ TEST_F(MasterInGamehall, TheGameMenuHandsInTheRowAndARestartAsksFirst) {
   gMasterRoom->NewGame(false);
   EXPECT_EQ(State().Data().gameCount, game + 1);
   EXPECT_EQ(State().GetGuessCount(0), 0);
+}
+
+namespace {
+vokRadioButton &MasterRadio(int group, int choice) {
+  return *gSettingsDialog->GetRadioButton(SettingsDialog::ControlIdOf(group, choice), group * 100 + 51);
+}
+} // namespace
+
+// The options page shows the stored options; clicks choose one board, the expert and one
+// row more, which keeps the scoring off against the computer; the game then played is
+// counted on the statistics page; the getting-started paragraphs fit their lines.
+TEST_F(MasterInGamehall, TheOptionsPageChoosesTheGameAndItReachesTheStatistics) {
+  Player &me = *program_.shell()->GetMainPlayer();
+  ASSERT_TRUE(me.SetFileName("user0.log"));
+  ASSERT_TRUE(me.Write());
+  SetOptions(2, 2);
+  OpenMaster();
+  ASSERT_TRUE(RunUntil([&] { return PersonMayAct(); }));
+  gMasterRoom->OpenSettingsDialog(SettingsDialog::kSettingsTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  EXPECT_EQ(gSettingsDialog->GetRadioChoice(1), 1);
+  EXPECT_EQ(gSettingsDialog->GetRadioChoice(2), 1);
+  EXPECT_EQ(gSettingsDialog->GetRadioChoice(3), 0);
+  EXPECT_TRUE(gSettingsDialog->IsCheckBoxChecked(4));
+  vokSpinBox *rows = gSettingsDialog->GetSpinBox(550), *points = gSettingsDialog->GetSpinBox(650);
+  ASSERT_NE(rows, nullptr);
+  ASSERT_NE(points, nullptr);
+  EXPECT_EQ(rows->GetValue(), 10);
+  EXPECT_EQ(gSettingsDialog->GetSpinBox(750)->GetValue(), 6);
+  EXPECT_EQ(gSettingsDialog->GetSpinBox(850)->GetValue(), 4);
+  EXPECT_EQ(points->GetValue(), 20) << "no scoring shows the lowest points";
+  ExpectShownTextsWhole("master options");
+  for (int seat = 0; seat < 2; ++seat)
+    ExpectPlateNameClear(*program_.shell(), seat);
+  Snap("master-options");
+
+  // The help of the rows box, with the restart note; the skill's without it.
+  const auto hover = [&](const vokFeature &control) {
+    compat::InjectMouseMove(Handle(), gSettingsDialog->GetLeft() + control.GetLeft() + control.GetWidth() / 2,
+                            gSettingsDialog->GetTop() + control.GetTop() + control.GetHeight() / 2);
+    program_.RunFrames(2);
+    return std::string(gSettingsDialog->GetText(10051) ? gSettingsDialog->GetText(10051)->GetText() : "");
+  };
+  const std::string note = program_.shell()->GetString("SID_GENERIC_OPTIONWILLRESTART");
+  EXPECT_EQ(hover(*rows->GetBackground()), std::string(program_.shell()->GetString("SID_MASTER_ROLLOVER10")) + " " + note);
+  EXPECT_EQ(hover(*points->GetBackground()), std::string(program_.shell()->GetString("SID_MASTER_ROLLOVER9")) + " " + note);
+  EXPECT_EQ(hover(MasterRadio(2, 2)), program_.shell()->GetString("SID_MASTER_ROLLOVER5"));
+  ExpectShownTextsWhole("master options help");
+
+  ClickControl(Handle(), *gSettingsDialog, MasterRadio(3, 1));
+  program_.RunFrames(2);
+  EXPECT_EQ(gSettingsDialog->GetRadioChoice(3), 1) << "two boards may be scored";
+  ClickControl(Handle(), *gSettingsDialog, MasterRadio(1, 0));
+  program_.RunFrames(2);
+  EXPECT_EQ(gSettingsDialog->GetRadioChoice(3), 0) << "one board against the computer is not scored";
+  ClickControl(Handle(), *gSettingsDialog, MasterRadio(2, 2));
+  program_.RunFrames(2);
+  ClickControl(Handle(), *gSettingsDialog, *rows->GetIncrementButton());
+  program_.RunFrames(2);
+  EXPECT_EQ(rows->GetValue(), 11);
+  EXPECT_TRUE(gMasterRoom->SettingsNeedRestart(gSettingsDialog, SettingsDialog::kFirstGameId));
+  compat::ScriptMessageBoxAnswers({IDYES, IDYES});
+  ClickControl(Handle(), *gSettingsDialog, *gSettingsDialog->GetButton(SettingsDialog::kOk));
+  program_.RunFrames(3);
+  ASSERT_EQ(gSettingsDialog, nullptr);
+  MasterSettings s = Settings();
+  EXPECT_EQ(s.boardCount, 1);
+  EXPECT_EQ(s.skill, 3);
+  EXPECT_EQ(s.rowCount, 11);
+  EXPECT_EQ(s.pointsToWin, 0);
+  EXPECT_EQ(s.noDuplicates, 1);
+
+  PlayWholeGame("master-after-options");
+  s = Settings();
+  EXPECT_EQ(s.gamesPlayed, 1);
+  compat::ScriptMessageBoxAnswers({});
+  program_.RunFrames(5);
+  gMasterRoom->HandleMenuCommand(shellmenu::kStatistics, shellmenu::kGameFileMenu);
+  program_.RunFrames(3);
+  ASSERT_NE(gStatisticsDialog, nullptr);
+  EXPECT_EQ(gStatisticsDialog->GetShownGame(), kMaster);
+  char average[32];
+  std::snprintf(average, sizeof average, "%.2f", static_cast<double>(s.averageGuesses));
+  const struct {
+    const char *key;
+    std::string value;
+  } statRows[] = {{"SID_MASTER_GAMESPLAYED_COLON", "1"},
+                  {"SID_MASTER_GAMESWON_COLON", std::to_string(s.gameWins)},
+                  {"SID_MASTER_GAMESDRAWN_COLON", std::to_string(s.gamesDrawn)},
+                  {"SID_MASTER_BOARDSPLAYED_COLON", std::to_string(s.boardsPlayed)},
+                  {"SID_MASTER_AVERAGEGUESSES_COLON", average}};
+  for (int row = 0; row < 5; ++row) {
+    ASSERT_NE(gStatisticsDialog->GetText(2 * row + 1), nullptr) << row;
+    EXPECT_STREQ(gStatisticsDialog->GetText(2 * row + 1)->GetText(), program_.shell()->GetString(statRows[row].key));
+    EXPECT_EQ(std::string(gStatisticsDialog->GetText(2 * row + 2)->GetText()), statRows[row].value);
+  }
+  ExpectShownTextsWhole("master statistics");
+  Snap("master-statistics");
+  gStatisticsDialog->ButtonPressed(0);
+  program_.RunFrames(2);
+
+  ASSERT_TRUE(gMasterRoom->OpenGettingStarted(true, 0));
+  program_.RunFrames(3);
+  ASSERT_NE(gGettingStartedDialog, nullptr);
+  const int lines[4] = {4, 7, 2, 3};
+  for (int i = 0; i < 4; ++i) {
+    const vokText *paragraph = gGettingStartedDialog->GetText(i);
+    ASSERT_NE(paragraph, nullptr) << i;
+    EXPECT_STREQ(paragraph->GetText(),
+                 program_.shell()->GetString(("SID_MASTER_GETTINGSTARTED" + std::to_string(i + 1)).c_str()));
+    EXPECT_LE(paragraph->CountLines(), lines[i]) << i << " fits its lines";
+  }
+  ExpectShownTextsWhole("master getting started");
+  Snap("master-getting-started");
+}
+
+// More pegs than colours cannot keep every colour apart: duplicates are allowed, with a message.
+TEST_F(MasterInGamehall, MorePegsThanColoursAllowDuplicatesWithAMessage) {
+  Player &me = *program_.shell()->GetMainPlayer();
+  ASSERT_TRUE(me.SetFileName("user0.log"));
+  ASSERT_TRUE(me.Write());
+  SetOptions(1, 2);
+  OpenMaster();
+  ASSERT_TRUE(RunUntil([&] { return PersonMayAct(); }));
+  gMasterRoom->OpenSettingsDialog(SettingsDialog::kSettingsTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  EXPECT_FALSE(MasterRadio(3, 1).IsEnabled()) << "one board against the computer is not scored";
+  gSettingsDialog->GetSpinBox(750)->SetValue(4);
+  gSettingsDialog->GetSpinBox(850)->SetValue(5);
+  compat::ScriptMessageBoxAnswers({IDYES, IDOK});
+  gSettingsDialog->ButtonPressed(SettingsDialog::kOk);
+  program_.RunFrames(3);
+  ASSERT_EQ(gSettingsDialog, nullptr);
+  const MasterSettings s = Settings();
+  EXPECT_EQ(s.colorCount, 4);
+  EXPECT_EQ(s.pegCount, 5);
+  EXPECT_EQ(s.noDuplicates, 0);
+  EXPECT_EQ(BoxesWith(program_.shell()->GetString("SID_MASTER_NODUPLICATES_MESSAGE")), 1);
 }

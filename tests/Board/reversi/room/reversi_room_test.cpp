@@ -12,7 +12,19 @@
 #include "platform/VWindow.h"
 #include "platform/WinOS/Window.h"
 #include "shell/GameSettings.h"
+#include "shell/Character.h"
+#include "shell/GettingStartedDialog.h"
+#include "shell/Plaque.h"
 #include "shell/Player.h"
+#include "shell/SettingsDialog.h"
+#include "shell/StatisticsDialog.h"
+#include "shell/menutables.h"
+#include "shell/roomdialogs.h"
+#include "tests/Board/boardshell/page_checks.h"
+#include "voklib/vokbutton.h"
+#include "voklib/vokcheckbox.h"
+#include "voklib/vokdroplistbutton.h"
+#include "voklib/vokradiobutton.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokscript.h"
@@ -244,4 +256,167 @@ TEST_F(ReversiInGamehall, TwoPeopleShareTheBoard) {
   ASSERT_TRUE(RunUntilHumanInput());
   ASSERT_NE(gReversiGame->GetScoreDialog(), nullptr);
   EXPECT_NE(std::string(gReversiGame->GetScoreDialog()->GetHeadline()).find("resigns"), std::string::npos);
+}
+
+namespace {
+// The settings dialog's radio button `choice` of group `group` and its check box of group `group`.
+vokRadioButton &RadioOf(int group, int choice) {
+  vokRadioButton *button =
+      gSettingsDialog->GetRadioButton(SettingsDialog::ControlIdOf(group, choice), group * 100 + 51);
+  EXPECT_NE(button, nullptr) << group << " " << choice;
+  return *button;
+}
+} // namespace
+
+// The options page shows the stored options; clicks choose the skill, the board and the
+// alternation; the game then played is counted on the statistics page; the getting-started
+// paragraphs fit their lines.
+TEST_F(ReversiInGamehall, TheOptionsPageChoosesTheSkillAndTheGameReachesTheStatistics) {
+  Player &me = *program_.shell()->GetMainPlayer();
+  ASSERT_TRUE(me.SetFileName("user0.log"));
+  ASSERT_TRUE(me.Write());
+  SetSkill(2);
+  OpenReversi();
+  ASSERT_TRUE(RunUntilHumanInput());
+  gReversiRoom->OpenSettingsDialog(SettingsDialog::kSettingsTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  EXPECT_EQ(gSettingsDialog->GetRadioChoice(2), 1);
+  EXPECT_EQ(gSettingsDialog->GetRadioChoice(3), 0);
+  EXPECT_TRUE(gSettingsDialog->IsCheckBoxChecked(8));
+  ExpectShownTextsWhole("reversi options");
+  Snap("reversi-options");
+  ClickControl(Handle(), *gSettingsDialog, RadioOf(2, 2));
+  program_.RunFrames(2);
+  ClickControl(Handle(), *gSettingsDialog, RadioOf(3, 1));
+  program_.RunFrames(2);
+  ClickControl(Handle(), *gSettingsDialog, *gSettingsDialog->GetCheckBox(850));
+  program_.RunFrames(2);
+  EXPECT_EQ(gSettingsDialog->GetRadioChoice(2), 2);
+  EXPECT_EQ(gSettingsDialog->GetRadioChoice(3), 1);
+  EXPECT_FALSE(gSettingsDialog->IsCheckBoxChecked(8));
+  ClickControl(Handle(), *gSettingsDialog, *gSettingsDialog->GetButton(SettingsDialog::kOk));
+  program_.RunFrames(3);
+  ASSERT_EQ(gSettingsDialog, nullptr);
+  ReversiSettings s = ReadReversiSettings(program_.shell()->GetMainPlayerGameSettings(kReversi));
+  EXPECT_EQ(s.skill, 3);
+  EXPECT_EQ(s.boardType, 1);
+  EXPECT_EQ(s.alternate, 0);
+  EXPECT_EQ(gReversiGame->GetMoveCount(), 0) << "no option restarts the game";
+  EXPECT_EQ(gReversiGame->GetBoard()->GetView(), 3012001) << "the board changed at once";
+
+  // Two placements each, then the person resigns: one game played, none won.
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(RunUntilHumanInput());
+    ASSERT_TRUE(ClickFirstLegal());
+  }
+  ASSERT_TRUE(RunUntilHumanInput());
+  compat::ScriptMessageBoxAnswers({IDYES});
+  gReversiGame->ConfirmResign();
+  ASSERT_TRUE(RunUntilHumanInput());
+  ASSERT_NE(gReversiGame->GetScoreDialog(), nullptr);
+  gReversiGame->GetScoreDialog()->ButtonPressed(0);
+  program_.RunFrames(5);
+  s = ReadReversiSettings(program_.shell()->GetMainPlayerGameSettings(kReversi));
+  gReversiRoom->HandleMenuCommand(shellmenu::kStatistics, shellmenu::kGameFileMenu);
+  program_.RunFrames(3);
+  ASSERT_NE(gStatisticsDialog, nullptr);
+  EXPECT_EQ(gStatisticsDialog->GetShownGame(), kReversi);
+  const struct {
+    const char *key;
+    int value;
+  } rows[] = {{"SID_REVERSI_GAMESPLAYED_COLON", 1},
+              {"SID_REVERSI_GAMESWON_COLON", 0},
+              {"SID_REVERSI_GAMESTIED_COLON", 0},
+              {"SID_REVERSI_HIGHSCORE_COLON", s.highScore}};
+  for (int row = 0; row < 4; ++row) {
+    ASSERT_NE(gStatisticsDialog->GetText(2 * row + 1), nullptr) << row;
+    EXPECT_STREQ(gStatisticsDialog->GetText(2 * row + 1)->GetText(), program_.shell()->GetString(rows[row].key));
+    EXPECT_EQ(std::string(gStatisticsDialog->GetText(2 * row + 2)->GetText()), std::to_string(rows[row].value))
+        << rows[row].key;
+  }
+  ExpectShownTextsWhole("reversi statistics");
+  Snap("reversi-statistics");
+  gStatisticsDialog->ButtonPressed(0);
+  program_.RunFrames(2);
+
+  ASSERT_TRUE(gReversiRoom->OpenGettingStarted(true, 0));
+  program_.RunFrames(3);
+  ASSERT_NE(gGettingStartedDialog, nullptr);
+  const int lines[3] = {1, 5, 2};
+  for (int i = 0; i < 3; ++i) {
+    const vokText *paragraph = gGettingStartedDialog->GetText(i);
+    ASSERT_NE(paragraph, nullptr) << i;
+    EXPECT_STREQ(paragraph->GetText(), program_.shell()->GetString(("SID_REVERSI_GETTINGSTARTED" + std::to_string(i + 1)).c_str()));
+    EXPECT_LE(paragraph->CountLines(), lines[i]) << i << " fits its lines";
+  }
+  ExpectShownTextsWhole("reversi getting started");
+  Snap("reversi-getting-started");
+}
+
+// Seat 0's colour changed on the players page mid-game: every disc changes colour, each
+// seat keeps its discs, and the stored first colour follows.
+TEST_F(ReversiInGamehall, ChangingTheColourOnThePlayersPageSwapsTheDiscs) {
+  Player &me = *program_.shell()->GetMainPlayer();
+  ASSERT_TRUE(me.SetFileName("user0.log"));
+  ASSERT_TRUE(me.Write());
+  SetSkill(1);
+  OpenReversi();
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(RunUntilHumanInput());
+    ASSERT_TRUE(ClickFirstLegal());
+  }
+  ASSERT_TRUE(RunUntilHumanInput());
+  ReversiPosition before;
+  gReversiGame->GetPosition(before);
+  const int mine = ReversiRules::CountDiscs(before, gReversiGame->GetPlayer(0)->colour);
+  gReversiRoom->OpenSettingsDialog(SettingsDialog::kPlayersTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  const int list = SettingsDialog::kFirstGameId + 1000;
+  ASSERT_NE(gSettingsDialog->GetDropListButton(list), nullptr) << "a colour list beside the person";
+  ASSERT_NE(gSettingsDialog->GetDropListButton(list + 1), nullptr) << "and beside the computer";
+  ExpectShownTextsWhole("reversi players page");
+  Snap("reversi-players-colours");
+  gSettingsDialog->DropListChanged(3012007, list);
+  ClickControl(Handle(), *gSettingsDialog, *gSettingsDialog->GetButton(SettingsDialog::kOk));
+  program_.RunFrames(3);
+  ASSERT_EQ(gSettingsDialog, nullptr);
+  EXPECT_EQ(ReadReversiSettings(program_.shell()->GetMainPlayerGameSettings(kReversi)).firstColour, 0);
+  ASSERT_TRUE(RunUntilHumanInput());
+  ReversiPosition after;
+  gReversiGame->GetPosition(after);
+  EXPECT_EQ(gReversiGame->GetPlayer(0)->colour, 2);
+  EXPECT_EQ(ReversiRules::CountDiscs(after, 2), mine) << "seat 0 keeps its discs";
+  for (int i = 0; i < 64; ++i)
+    EXPECT_EQ(after.cells[i], before.cells[i] ? 3 - before.cells[i] : 0) << i;
+}
+
+// Each seat's disc count stands clear of its name plate and above the menu bar, whole.
+TEST_F(ReversiInGamehall, TheDiscCountsAreClearOfTheNamePlates) {
+  OpenReversi();
+  ASSERT_TRUE(RunUntilHumanInput());
+  ASSERT_TRUE(ClickFirstLegal());
+  ASSERT_TRUE(RunUntilHumanInput());
+  for (int seat = 0; seat < 2; ++seat) {
+    const vokText *score = gReversiGame->GetPlayer(seat)->GetScore();
+    const Plaque *plaque = program_.shell()->GetCharacter(seat)->GetPlaque();
+    ASSERT_NE(score, nullptr);
+    ASSERT_NE(plaque, nullptr);
+    ASSERT_TRUE(score->IsShown());
+    ASSERT_FALSE(plaque->IsHidden());
+    SCOPED_TRACE("seat " + std::to_string(seat) + ": " + score->GetText());
+    const bool apart = score->GetLeft() >= plaque->GetLeft() + plaque->GetWidth() ||
+                       plaque->GetLeft() >= score->GetLeft() + score->GetWidth() ||
+                       score->GetTop() >= plaque->GetTop() + plaque->GetHeight() ||
+                       plaque->GetTop() >= score->GetTop() + score->GetHeight();
+    EXPECT_TRUE(apart) << "the count at " << score->GetLeft() << "," << score->GetTop() << " under the plate at "
+                       << plaque->GetLeft() << "," << plaque->GetTop();
+    EXPECT_GE(score->GetLeft(), 0);
+    EXPECT_LE(score->GetTop() + score->GetHeight(), 455) << "above the menu bar";
+  }
+  ExpectShownTextsWhole("reversi table");
+  for (int seat = 0; seat < 2; ++seat)
+    ExpectPlateNameClear(*program_.shell(), seat);
+  Snap("reversi-disc-counts");
 }

@@ -19,7 +19,12 @@
 #include "shell/Player.h"
 #include "shell/SettingsDialog.h"
 #include "shell/roomdialogs.h"
+#include "rummysquares/RumPlayerDisplay.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
+#include "tests/Board/boardshell/page_checks.h"
+#include "shell/Character.h"
+#include "shell/Plaque.h"
+#include "voklib/vokview.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokbutton.h"
 #include "voklib/vokscript.h"
@@ -404,4 +409,29 @@ TEST_F(RummyInGamehall, TheStandingsListBestFirstAndATieNamesTheLowerSeat) {
   Snap("rummysquares-standings-tie");
   d->ButtonPressed(0);
   EXPECT_FALSE(d->IsShown());
+}
+
+// A computer's rack stands clear of every seat's character (whose figure carries the name)
+// and plate.
+TEST_F(RummyInGamehall, TheComputersRacksLeaveTheNamesFree) {
+  OpenRummy(4, 2);
+  program_.RunFrames(5);
+  const auto overlap = [](const vokFeature &a, int left, int top, int width, int height) {
+    return a.GetLeft() < left + width && left < a.GetLeft() + a.GetWidth() && a.GetTop() < top + height &&
+           top < a.GetTop() + a.GetHeight();
+  };
+  for (int seat = 1; seat < 4; ++seat) {
+    const vokView *rack = gRumDisplay->GetSeatDisplay(seat)->GetRack();
+    ASSERT_NE(rack, nullptr);
+    ASSERT_TRUE(rack->IsShown()) << seat;
+    for (int other = 0; other < 4; ++other) {
+      Character *c = program_.shell()->GetCharacter(other);
+      const Plaque *plate = c->GetPlaque();
+      EXPECT_FALSE(overlap(*rack, c->GetX(), c->GetY(), 100, 84)) << "rack " << seat << " on character " << other;
+      EXPECT_FALSE(overlap(*rack, plate->GetLeft(), plate->GetTop(), plate->GetWidth(), plate->GetHeight()))
+          << "rack " << seat << " on plate " << other;
+    }
+    ExpectPlateNameClear(*program_.shell(), seat);
+  }
+  Snap("rummysquares-racks");
 }
