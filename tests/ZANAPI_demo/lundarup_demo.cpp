@@ -37,8 +37,18 @@ namespace fs = std::filesystem;
 
 namespace {
 // The stand-in update: it writes the version it brings into the installation's version file.
-const char *kUpdate = "#!/bin/sh\nprintf '[VersionInfo]\\nCurrentVersion=2.0\\n' > \"$(dirname \"$0\")/version.ini\"\n"
-                      "echo 'The Game is now at version 2.0.'\n";
+// It is a few megabytes (the script ends before the filler) and the HTTP host sends it at a
+// limited rate, so the download's bar and time estimate move on the way.
+std::string UpdateScript() {
+  std::string bytes = "#!/bin/sh\nprintf '[VersionInfo]\\nCurrentVersion=2.0\\n' > \"$(dirname \"$0\")/version.ini\"\n"
+                      "echo 'The Game is now at version 2.0.'\nexit 0\n";
+  for (int i = 0; i < 3 * 1024 * 1024; ++i)
+    bytes += char('a' + i % 26);
+  return bytes + "\n";
+}
+const std::string kUpdate = UpdateScript();
+// The rate of the HTTP host's update files: about eight seconds for the product's update.
+const char *kRateLimit = "location /files/ { limit_rate 400k; }\n";
 constexpr const char *kUpdaterName = "LundarUp";
 
 volatile std::sig_atomic_t stopRequested = 0;
@@ -221,7 +231,7 @@ int main(int argc, char **argv) {
       program = argument;
   }
 
-  Nginx nginx;
+  Nginx nginx(kRateLimit);
   Vsftpd ftp;
   Tinyproxy tinyproxy;
   if (!nginx.Running() || !ftp.Running()) {
@@ -269,9 +279,9 @@ int main(int argc, char **argv) {
     VersionAnswer behind;
     behind.status = ZANAPI::WS_DBProxyServ_OutOfDate;
     behind.text1 = VersionOf(newUpdater);
-    behind.records.push_back(Record("LundarUpdate " + VersionOf(newUpdater), "Loopback mirror",
+    behind.records.push_back(Record("LundarUpdate " + VersionOf(newUpdater), "HTTP",
                                     nginx.Url("/files/LundarUpUpdate.exe"), script, nginx.Url("/banners/http.bmp")));
-    behind.records.push_back(Record("LundarUpdate " + VersionOf(newUpdater), "FTP mirror",
+    behind.records.push_back(Record("LundarUpdate " + VersionOf(newUpdater), "FTP",
                                     ftpAddress + "LundarUpUpdate.exe", script, nginx.Url("/banners/ftp.bmp")));
     proxy.Set("LundarUp", VersionOf(installed), behind);
   }
@@ -279,10 +289,10 @@ int main(int argc, char **argv) {
   VersionAnswer outOfDate;
   outOfDate.status = ZANAPI::WS_DBProxyServ_OutOfDate;
   outOfDate.text1 = "2.0";
-  outOfDate.records.push_back(Record("The Game 2.0", "Loopback mirror", nginx.Url("/files/TheGame20.exe"), kUpdate,
+  outOfDate.records.push_back(Record("The Game 2.0", "HTTP", nginx.Url("/files/TheGame20.exe"), kUpdate,
                                      nginx.Url("/banners/http.bmp")));
   outOfDate.records.push_back(
-      Record("The Game 2.0", "FTP mirror", ftpAddress + "TheGame20.exe", kUpdate, nginx.Url("/banners/ftp.bmp")));
+      Record("The Game 2.0", "FTP", ftpAddress + "TheGame20.exe", kUpdate, nginx.Url("/banners/ftp.bmp")));
   if (optional) {
     outOfDate.status = ZANAPI::WS_DBProxyServ_ValidNotLatest;
     outOfDate.text2 = nginx.Url("/files/TheGame20.txt");
