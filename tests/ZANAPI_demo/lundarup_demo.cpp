@@ -302,7 +302,10 @@ int main(int argc, char **argv) {
     outOfDate.records.push_back(web);
     Write(drive / "Updates" / "PatchSettings.cfg", "[PatchList]\nDefaultHost=Web site only\n");
   }
+  if (!optional) // the rate-limited host is chosen first, so the download's progress shows
+    Write(drive / "Updates" / "PatchSettings.cfg", "[PatchList]\nDefaultHost=HTTP\n");
   proxy.Set("game", "1.0", outOfDate);
+  proxy.Set("game", "2.0", VersionAnswer{}); // after the update: up to date
 
   std::string config = "[LundarUp]\nProductName game\nDisplayName \"The Game\"\nCurrentVersion 1.0\n"
                        "DirectoryServer 127.0.0.1:" + std::to_string(directory.Port()) + "\nDocumentHost " +
