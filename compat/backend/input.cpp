@@ -88,10 +88,6 @@ UINT GetDoubleClickTime() {
 }
 
 namespace compat {
-namespace {
-HWND movedIn = nullptr; // the window of the last pointer move
-} // namespace
-
 POINT CursorScreenPosition() { return cursor; }
 void SetCursorScreenPosition(POINT point) { cursor = point; }
 
@@ -101,17 +97,10 @@ void TakeInput(const InputEvent &e) {
   switch (e.kind) {
   case InputEvent::MouseMove:
     cursor = {origin.x + e.x, origin.y + e.y};
-    movedIn = window;
     QueueMessage(window, WM_MOUSEMOVE, MouseKeys(), MAKELPARAM(e.x, e.y));
     break;
   case InputEvent::MouseButton: {
     const ButtonMessages &b = kButtons[e.button >= 0 && e.button < 3 ? e.button : 0];
-    // A window that opened under a resting pointer hears of the pointer before its first
-    // press, as the system's move message tells it, so that press counts.
-    if (e.pressed && window && movedIn != window) {
-      movedIn = window;
-      QueueMessage(window, WM_MOUSEMOVE, MouseKeys(), MAKELPARAM(e.x, e.y));
-    }
     SetDown(b.virtualKey, e.pressed);
     cursor = {origin.x + e.x, origin.y + e.y};
     UINT message = e.pressed ? PressMessage(window, e.button, cursor, b.down) : b.up;

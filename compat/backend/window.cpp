@@ -57,22 +57,6 @@ void CreateSdlWindow(compat::WindowRecord &w) {
     SDL_StartTextInput();
 }
 
-// An owned window (a box over its program's window) takes the keyboard when it shows and
-// hands it back to its owner when it goes, so keys reach the page again without a click.
-void GiveInputFocus(HWND window) {
-  for (compat::WindowRecord *w = compat::FindWindowRecord(window); w; w = compat::FindWindowRecord(w->parent))
-    if (w->sdl && w->visible && !w->destroying) {
-      SDL_RaiseWindow(w->sdl);
-      SDL_SetWindowInputFocus(w->sdl);
-      return;
-    }
-}
-
-void ReturnInputFocus(const compat::WindowRecord &w) {
-  if (w.sdl && w.parent && !(w.style & WS_CHILD))
-    GiveInputFocus(w.parent);
-}
-
 void ReleaseSdlWindow(compat::WindowRecord &w) {
   compat::DropScreenOf(w.handle);
   if (w.sdl)
@@ -229,12 +213,8 @@ BOOL DestroyWindow(HWND window) {
     DestroyWindow(child);
   compat::DropTimersOf(window);
   SendMessageA(window, WM_NCDESTROY, 0, 0);
-  if ((w = compat::FindWindowRecord(window))) {
-    const bool shown = w->visible;
+  if ((w = compat::FindWindowRecord(window)))
     ReleaseSdlWindow(*w);
-    if (shown && w->parent && !(w->style & WS_CHILD))
-      GiveInputFocus(w->parent);
-  }
   Forget(window);
   return TRUE;
 }
@@ -257,7 +237,6 @@ BOOL ShowWindow(HWND window, int command) {
     w->visible = false;
     if (w->sdl)
       SDL_HideWindow(w->sdl);
-    ReturnInputFocus(*w);
     SendMessageA(window, WM_SHOWWINDOW, FALSE, 0);
     return TRUE;
   }
@@ -271,8 +250,6 @@ BOOL ShowWindow(HWND window, int command) {
     SendMessageA(window, WM_SHOWWINDOW, TRUE, 0);
     if (IsWindow(window) && !w->parent && !compat::FindWindowRecord(foreground))
       SetForegroundWindow(window);
-    if ((w = compat::FindWindowRecord(window)) && w->parent && !(w->style & WS_CHILD))
-      GiveInputFocus(window);
   }
   if ((w = compat::FindWindowRecord(window)))
     compat::ApplyShowCommand(*w, command);

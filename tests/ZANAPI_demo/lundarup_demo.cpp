@@ -47,8 +47,8 @@ std::string UpdateScript() {
   return bytes + "\n";
 }
 const std::string kUpdate = UpdateScript();
-// The rate of the HTTP host's update files: about eight seconds for the product's update.
-const char *kRateLimit = "location /files/ { limit_rate 400k; }\n";
+// The rate of the HTTP host's update files: some fifteen seconds for the product's update.
+const char *kRateLimit = "location /files/ { limit_rate 150k; }\n";
 constexpr const char *kUpdaterName = "LundarUp";
 
 volatile std::sig_atomic_t stopRequested = 0;

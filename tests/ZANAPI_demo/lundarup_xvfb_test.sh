@@ -8,7 +8,7 @@ set -euo pipefail
 demo=$1 out=$2
 source "$(dirname "$0")/xvfb_session.sh"
 
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout 60 "$demo" >"$out/demo.log" 2>&1 &
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout 100 "$demo" >"$out/demo.log" 2>&1 &
 demo_pid=$!
 
 sleep 3
@@ -36,7 +36,7 @@ shot 8-downloading-later
 moved=$(compare -metric AE "$out/8-downloading.png" "$out/8-downloading-later.png" null: 2>&1 || true)
 echo "pixels changed during the download: $moved"
 [ "${moved%% *}" -gt 0 ]
-for _ in $(seq 60); do grep -q "The Game is now at version 2.0." "$out/demo.log" && break; sleep 0.25; done
+for _ in $(seq 160); do grep -q "The Game is now at version 2.0." "$out/demo.log" && break; sleep 0.25; done
 sleep 2.5
 shot 3-again # the update ran and confirmed its version: the steps run again
 next 2.5
