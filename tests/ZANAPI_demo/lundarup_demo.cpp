@@ -231,7 +231,7 @@ int main(int argc, char **argv) {
       program = argument;
   }
 
-  Nginx nginx(kRateLimit);
+  Nginx nginx(optional ? "" : kRateLimit); // the proxy's run goes at full speed
   Vsftpd ftp;
   Tinyproxy tinyproxy;
   if (!nginx.Running() || !ftp.Running()) {
