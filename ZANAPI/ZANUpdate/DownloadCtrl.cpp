@@ -314,7 +314,9 @@ void DownloadCtrl::OnHTTPDone(const SmartPtr<AsyncOp> &op) {
     if (PatchInfo *patch = Selected())
       ++patch->failures;
     ShowFailure(*op, dynamic_cast<FTPGetOp *>(op.Get()) != nullptr);
-    CancelPressed();
+    // Back at once, not through the button's posted press: complete is still clear, so
+    // the person is asked whether to try another host.
+    OnBack();
   }
   complete = true;
   UpdateButtons();
@@ -387,7 +389,7 @@ bool DownloadCtrl::CheckAndApply() {
   }
   checking = false;
   if (!done)
-    CancelPressed();
+    OnBack(); // while complete is still clear after a download, so the question is asked
   return done;
 }
 

@@ -65,6 +65,14 @@ void PatchCore::KillAll() {
       step->op->Kill(true);
 }
 
+void PatchCore::ForgetGameVersionCheck() {
+  if (gameVersionCheck.op && gameVersionCheck.op->IsPending())
+    gameVersionCheck.op->Kill(true);
+  gameVersionCheck.op = nullptr;
+  gameVersionCheck.statusText = GUIString();
+  gameResult = NotChecked;
+}
+
 void PatchCore::NextStep() {
   if (aborted)
     return;

@@ -67,6 +67,9 @@ public:
 
   void NextStep();
   void KillAll();
+  // After a confirmed update the product's version check counts as not done, so the next
+  // NextStep asks again with the new current version.
+  void ForgetGameVersionCheck();
 
   void RunDNSTest() { Run(dnsTest, &PatchCore::StartDNSTest); }
   void RunMotd() { Run(motd, &PatchCore::StartMotd); }

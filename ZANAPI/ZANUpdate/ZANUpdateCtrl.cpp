@@ -124,8 +124,10 @@ void ZANUpdateCtrl::NextPage() {
     ShowPage(config.selectedPatch && config.selectedPatch->webLaunch ? WebLaunch : Download);
     break;
   case Download:
-    if (result == 6)
+    if (result == UpdateConfirmed) {
+      patchCore.ForgetGameVersionCheck();
       ShowPage(Motd);
+    }
     else
       Finish(result);
     break;

@@ -1,6 +1,7 @@
 #include "win32/process.h"
 #include "backend/kernel_object.h"
 #include "backend/paths.h"
+#include "win32/debug.h"
 #include "win32/files.h"
 #include "win32/registry.h"
 
@@ -195,8 +196,11 @@ intptr_t DesktopOpen(const std::string &operation, const std::string &target) {
       return opened;
   }
   pid_t pid;
-  if (!Spawn("xdg-open", {"xdg-open", what}, "", true, false, &pid))
+  if (!Spawn("xdg-open", {"xdg-open", what}, "", true, false, &pid)) {
+    // No box: the caller answers false; the trace says why nothing opened.
+    OutputDebugStringA(("ShellExecute: the desktop opener xdg-open cannot be started for " + what + "\n").c_str());
     return SE_ERR_NOASSOC;
+  }
   (new Process(pid))->Publish(); // reaped when the program ends
   return 42;
 }

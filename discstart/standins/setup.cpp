@@ -2,15 +2,20 @@
 // names under the machine's key (by default the product's setup key, value "Directory"),
 // copies the files it lists from beside itself into that folder, makes the folders it
 // lists there, and ends. The disc's product setup and the handheld synchronisation
-// software's setup are both this program.
+// software's setup are both this program. For the product it installs from the data set
+// beside the disc as an installer would: every file the data set ships under the product's
+// folder ("shipped.txt") and the product's programs; a settings file (*.ini), which the
+// product writes too, only when absent; whatever else the folder holds stays untouched.
 #include "win32/files.h"
 #include "win32/process.h"
 #include "win32/profile.h"
 #include "win32/registry.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -76,6 +81,54 @@ bool MakeTarget(const std::string &target) {
   return target.size() > 3 && MakeFolder(target.substr(0, 2), target.substr(3));
 }
 
+bool IsSettingsFile(const std::string &name) {
+  if (name.size() < 4)
+    return false;
+  std::string end = name.substr(name.size() - 4);
+  for (char &c : end)
+    c = char(std::tolower(static_cast<unsigned char>(c)));
+  return end == ".ini";
+}
+
+bool Exists(const std::string &path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// One shipped file, "relative" below the product's folder of the data set.
+bool InstallFile(const std::string &from, const std::string &target, std::string relative) {
+  for (char &c : relative)
+    if (c == '/')
+      c = '\\';
+  const size_t slash = relative.find_last_of('\\');
+  if (slash != std::string::npos && !MakeFolder(target, relative.substr(0, slash)))
+    return false;
+  const std::string name = relative.substr(slash == std::string::npos ? 0 : slash + 1);
+  if (name.empty() || name == "." || name == ".." || name.find(':') != std::string::npos)
+    return false;
+  const std::string to = target + "\\" + relative;
+  if (IsSettingsFile(name) && Exists(to))
+    return true;
+  return CopyFileA((from + "\\" + relative).c_str(), to.c_str(), FALSE) != 0;
+}
+
+// The files "shipped.txt" of the data set lists under the product's folder, then its programs.
+bool InstallProduct(const std::string &dataSet, const std::string &ships, const std::string &programs,
+                    const std::string &target) {
+  const std::string from = dataSet + "\\" + ships;
+  std::ifstream list(compat::HostPath((dataSet + "\\shipped.txt").c_str()));
+  if (!list)
+    return false;
+  const std::string prefix = ships + "/";
+  for (std::string line; std::getline(list, line);) {
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
+    if (line.compare(0, prefix.size(), prefix) == 0 && !InstallFile(from, target, line.substr(prefix.size())))
+      return false;
+  }
+  for (const std::string &program : Split(programs, ';'))
+    if (program.find_first_of("\\/:") != std::string::npos || !InstallFile(from, target, program))
+      return false;
+  return true;
+}
+
 std::string Setting(const std::string &ini, const char *key, const char *fallback = "") {
   char value[1024] = {};
   GetPrivateProfileStringA("Setup", key, fallback, value, sizeof value, ini.c_str());
@@ -101,6 +154,15 @@ int main() {
     if (file.find_first_of("\\/:") != std::string::npos ||
         !CopyFileA((own + file).c_str(), (target + "\\" + file).c_str(), FALSE))
       return 1;
+  const std::string ships = Setting(ini, "Ships");
+  if (!ships.empty()) {
+    const std::string dataSet = TargetFolder(own, Setting(ini, "DataSet"));
+    if (dataSet.empty() || ships.find_first_of("\\/:.") != std::string::npos ||
+        !InstallProduct(dataSet, ships, Setting(ini, "Programs"), target)) {
+      std::fprintf(stderr, "setup: cannot install %s from the data set\n", ships.c_str());
+      return 1;
+    }
+  }
   for (const std::string &folder : Split(Setting(ini, "Folders"), ';'))
     if (!MakeFolder(target, folder))
       return 1;

@@ -122,8 +122,12 @@ TEST_F(DownloadTest, HttpRefusalsShowTheirTextsAndGoBack) {
   };
   for (const Case &c : cases) {
     ASSERT_TRUE(Download(c.address, "x")) << c.address;
-    ASSERT_FALSE(boxes.empty()) << c.address;
-    EXPECT_EQ(boxes.back().text, c.text) << c.address;
+    // The error, then the question whose Yes goes back to the hosts.
+    ASSERT_EQ(boxes.size(), 2u) << c.address;
+    EXPECT_EQ(boxes[0].text, c.text) << c.address;
+    EXPECT_EQ(boxes[1].title + ": " + boxes[1].text,
+              "Confirm Action: Do you wish to abandon this download and try another?")
+        << c.address;
     EXPECT_EQ(wizard->GetCurrentPageNumber(), ZANUpdateCtrl::SelectHost) << c.address;
     EXPECT_TRUE(exits.empty()) << c.address;
     EXPECT_EQ(UpdaterConfig::Get().selectedPatch->failures, 1) << c.address;
@@ -148,10 +152,16 @@ TEST_F(DownloadTest, AWrongSizeIsRefusedAndItsFileIsNotExecutable) {
     }
     ZANUpdate::SetMessageBoxAnswerer([&](const ZANAPI::GUIString &text, const ZANAPI::GUIString &title, int32_t type) {
       boxes.push_back({text.ToStdString(), title.ToStdString(), type});
-      return type == 5 ? kWaitForEnd : 2; // the check runs to its end; No keeps the file
+      // The check runs to its end; No keeps the file; Yes abandons it for another host.
+      return type == 5 ? kWaitForEnd : title.ToStdString() == "Confirm Action" ? 1 : 2;
     });
     ASSERT_TRUE(Download(nginx.Url("/files/update.exe"), std::string(32, 'u'))) << earlier;
-    EXPECT_EQ(BoxText(), "Invalid Update: " + Skin(IDS_WRONG_SIZE)) << earlier;
+    ASSERT_GE(boxes.size(), 2u) << earlier;
+    EXPECT_EQ(boxes[boxes.size() - 2].title + ": " + boxes[boxes.size() - 2].text,
+              "Invalid Update: " + Skin(IDS_WRONG_SIZE))
+        << earlier;
+    EXPECT_EQ(boxes.back().title, "Confirm Action") << "the refused file asks whether to try another host";
+    EXPECT_EQ(wizard->GetCurrentPageNumber(), ZANUpdateCtrl::SelectHost) << earlier;
     EXPECT_TRUE(exits.empty()) << earlier;
     ASSERT_TRUE(Patch("update.exe") == served) << earlier;
     perms mode = std::filesystem::status(C("Patches/update.exe")).permissions();
@@ -205,8 +215,9 @@ TEST_F(DownloadTest, FtpRefusalsPickTheirTexts) {
   };
   for (const auto &[address, text] : cases) {
     ASSERT_TRUE(Download(address, "update")) << address;
-    ASSERT_FALSE(boxes.empty()) << address;
-    EXPECT_EQ(boxes.back().text, text) << address;
+    ASSERT_EQ(boxes.size(), 2u) << address;
+    EXPECT_EQ(boxes[0].text, text) << address;
+    EXPECT_EQ(boxes[1].title, "Confirm Action") << address;
     EXPECT_EQ(wizard->GetCurrentPageNumber(), ZANUpdateCtrl::SelectHost) << address;
   }
 }

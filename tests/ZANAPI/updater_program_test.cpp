@@ -149,9 +149,14 @@ TEST_F(ProgramTest, TheCloseBoxAsksOnTheDownloadPageAndClosesElsewhere) {
   ASSERT_TRUE(Start(kValid));
   ZANAPI::MSWindow &window = *Main().mainWindow;
   ZANUpdateCtrl::Get()->ShowPage(ZANUpdateCtrl::Download);
+  // A slow host, so the download still runs when the close box is pressed (a refused port
+  // can fail first, and a failed download asks on its own).
+  Nginx slow("limit_rate 1k;");
+  ASSERT_TRUE(slow.Running());
+  slow.Serve("update.exe", std::string(200000, 'u'), 1000000000);
   PatchInfo host;
   host.hostName = "mirror";
-  host.downloadAddress = "http://127.0.0.1:1/update.exe";
+  host.downloadAddress = slow.Url("/update.exe");
   UpdaterConfig::Get().selectedPatch = &host;
   ZANUpdateCtrl::Get()->ShowPage(ZANUpdateCtrl::Download); // a download that runs
   answers = {2};                                           // No: keep downloading

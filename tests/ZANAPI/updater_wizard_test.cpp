@@ -330,5 +330,21 @@ TEST_F(WizardTest, AnUpdateRunsFromTheWelcomePageToTheConfirmedVersion) {
   EXPECT_EQ(ReadFile(C("PatchFiles/update.exe")), update) << "the downloaded file is what was served";
   EXPECT_EQ(config.currentVersion, "2.0");
   EXPECT_EQ(config.GetDefaultHost().ToStdString(), "mirror");
+
+  // The product's version is asked again with 2.0, which is up to date: the wizard ends.
+  world.versions.Set("game", "2.0", VersionAnswer{});
+  const int asked = world.versions.Requests();
+  ASSERT_TRUE(PumpUntil([&] { return motd.frame.next->label->GetText().ToStdString() == "Next >"; }));
+  motd.NextPressed();
+  Pump();
+  ASSERT_EQ(wizard->GetCurrentPageNumber(), 4);
+  ASSERT_TRUE(PumpUntil([&] { return !version.busy; }));
+  EXPECT_EQ(world.versions.Requests(), asked + 1) << "only the product's check runs again";
+  EXPECT_EQ(wizard->patchCore.gameResult, UpToDate);
+  EXPECT_TRUE(version.canContinue);
+  exits.clear();
+  version.NextPressed();
+  Pump();
+  EXPECT_EQ(exits, std::vector<int32_t>{0}) << "up to date ends the wizard";
 }
 } // namespace

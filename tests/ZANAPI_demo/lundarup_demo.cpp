@@ -37,8 +37,18 @@ namespace fs = std::filesystem;
 
 namespace {
 // The stand-in update: it writes the version it brings into the installation's version file.
-const char *kUpdate = "#!/bin/sh\nprintf '[VersionInfo]\\nCurrentVersion=2.0\\n' > \"$(dirname \"$0\")/version.ini\"\n"
-                      "echo 'The Game is now at version 2.0.'\n";
+// It is a few megabytes (the script ends before the filler) and the HTTP host sends it at a
+// limited rate, so the download's bar and time estimate move on the way.
+std::string UpdateScript() {
+  std::string bytes = "#!/bin/sh\nprintf '[VersionInfo]\\nCurrentVersion=2.0\\n' > \"$(dirname \"$0\")/version.ini\"\n"
+                      "echo 'The Game is now at version 2.0.'\nexit 0\n";
+  for (int i = 0; i < 3 * 1024 * 1024; ++i)
+    bytes += char('a' + i % 26);
+  return bytes + "\n";
+}
+const std::string kUpdate = UpdateScript();
+// The rate of the HTTP host's update files: some fifteen seconds for the product's update.
+const char *kRateLimit = "location /files/ { limit_rate 150k; }\n";
 constexpr const char *kUpdaterName = "LundarUp";
 
 volatile std::sig_atomic_t stopRequested = 0;
@@ -221,7 +231,7 @@ int main(int argc, char **argv) {
       program = argument;
   }
 
-  Nginx nginx;
+  Nginx nginx(optional ? "" : kRateLimit); // the proxy's run goes at full speed
   Vsftpd ftp;
   Tinyproxy tinyproxy;
   if (!nginx.Running() || !ftp.Running()) {
@@ -269,9 +279,9 @@ int main(int argc, char **argv) {
     VersionAnswer behind;
     behind.status = ZANAPI::WS_DBProxyServ_OutOfDate;
     behind.text1 = VersionOf(newUpdater);
-    behind.records.push_back(Record("LundarUpdate " + VersionOf(newUpdater), "Loopback mirror",
+    behind.records.push_back(Record("LundarUpdate " + VersionOf(newUpdater), "HTTP",
                                     nginx.Url("/files/LundarUpUpdate.exe"), script, nginx.Url("/banners/http.bmp")));
-    behind.records.push_back(Record("LundarUpdate " + VersionOf(newUpdater), "FTP mirror",
+    behind.records.push_back(Record("LundarUpdate " + VersionOf(newUpdater), "FTP",
                                     ftpAddress + "LundarUpUpdate.exe", script, nginx.Url("/banners/ftp.bmp")));
     proxy.Set("LundarUp", VersionOf(installed), behind);
   }
@@ -279,10 +289,10 @@ int main(int argc, char **argv) {
   VersionAnswer outOfDate;
   outOfDate.status = ZANAPI::WS_DBProxyServ_OutOfDate;
   outOfDate.text1 = "2.0";
-  outOfDate.records.push_back(Record("The Game 2.0", "Loopback mirror", nginx.Url("/files/TheGame20.exe"), kUpdate,
+  outOfDate.records.push_back(Record("The Game 2.0", "HTTP", nginx.Url("/files/TheGame20.exe"), kUpdate,
                                      nginx.Url("/banners/http.bmp")));
   outOfDate.records.push_back(
-      Record("The Game 2.0", "FTP mirror", ftpAddress + "TheGame20.exe", kUpdate, nginx.Url("/banners/ftp.bmp")));
+      Record("The Game 2.0", "FTP", ftpAddress + "TheGame20.exe", kUpdate, nginx.Url("/banners/ftp.bmp")));
   if (optional) {
     outOfDate.status = ZANAPI::WS_DBProxyServ_ValidNotLatest;
     outOfDate.text2 = nginx.Url("/files/TheGame20.txt");
@@ -292,7 +302,10 @@ int main(int argc, char **argv) {
     outOfDate.records.push_back(web);
     Write(drive / "Updates" / "PatchSettings.cfg", "[PatchList]\nDefaultHost=Web site only\n");
   }
+  if (!optional) // the rate-limited host is chosen first, so the download's progress shows
+    Write(drive / "Updates" / "PatchSettings.cfg", "[PatchList]\nDefaultHost=HTTP\n");
   proxy.Set("game", "1.0", outOfDate);
+  proxy.Set("game", "2.0", VersionAnswer{}); // after the update: up to date
 
   std::string config = "[LundarUp]\nProductName game\nDisplayName \"The Game\"\nCurrentVersion 1.0\n"
                        "DirectoryServer 127.0.0.1:" + std::to_string(directory.Port()) + "\nDocumentHost " +

@@ -10,7 +10,7 @@ demo=$1 out=$2
 source "$(dirname "$0")/xvfb_session.sh"
 
 start() {
-  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout 60 "$demo" --optional >"$out/$1.log" 2>&1 &
+  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout 100 "$demo" --optional >"$out/$1.log" 2>&1 &
   demo_pid=$!
   sleep 3
 }
@@ -50,7 +50,9 @@ next
 shot 9-web-site
 click 473 438 # its Back: its buttons keep their own widths
 click 410 283 0.5 # the loopback mirror
-next 3
+next 2
+for _ in $(seq 160); do grep -q "The Game is now at version 2.0." "$out/demo-proxy.log" && break; sleep 0.25; done
+sleep 2.5
 shot 3-again # the update ran through the proxy and confirmed its version
 back
 back # the welcome page's Cancel closes the window

@@ -11,6 +11,7 @@
 #include "voklib/vokplane.h"
 #include "voklib/vokshell.h"
 #include "win32/files.h"
+#include "win32/handles.h"
 #include "win32/msgbox.h"
 #include "win32/process.h"
 
@@ -64,8 +65,72 @@ TEST(DiscstartInstall, InstallsFromTheDiscThenOpensTheReadmeTheWebPageAndTheUpda
   EXPECT_EQ(opened[0], "http://www.example.com/");
   EXPECT_EQ(opened[1], "C:\\Discstart\\readme.txt");
   EXPECT_NE(GetFileAttributesA(opened[1].c_str()), INVALID_FILE_ATTRIBUTES);
-  EXPECT_TRUE(sandbox.room()->ExecuteObject("5", nullptr, plane)); // the updater beside the product
+  // The updater beside the installed product starts in its folder (here a stand-in that
+  // writes where it ran, in place of the installed program file).
+  const auto installed = sandbox.root() / "c" / "Gamehall";
+  std::ofstream(installed / "LundarUp.exe", std::ios::trunc) << "#!/bin/sh\npwd > \"$(dirname \"$0\")/started.txt\"\n";
+  EXPECT_TRUE(sandbox.room()->ExecuteObject("5", nullptr, plane));
+  for (int i = 0; i < 500 && !std::filesystem::exists(installed / "started.txt"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::ifstream started(installed / "started.txt");
+  std::string folder;
+  std::getline(started, folder);
+  EXPECT_EQ(std::filesystem::path(folder), installed);
   EXPECT_TRUE(compat::ShownMessageBoxes().empty());
+}
+
+// The setup installs the data set's Gamehall into C:\Gamehall and records that folder; a
+// second setup brings the shipped files back but leaves settings and the person's files.
+TEST(DiscstartInstall, TheSetupInstallsTheShippedFilesIntoTheFolderItRecords) {
+  DiscstartSandbox sandbox;
+  sandbox.Start();
+  sandbox.RunFrames(2);
+  ASSERT_TRUE(SetCurrentDirectoryA("C:\\Discstart"));
+  compat::ScriptMessageBoxAnswers({});
+  sandbox.Click(115, 145);
+  ASSERT_TRUE(WaitUntilInstalled());
+  char folder[300] = {};
+  ASSERT_TRUE(GetSetupDirectory(folder, "Gamehall"));
+  EXPECT_STREQ(folder, "C:\\Gamehall\\");
+  const auto installed = sandbox.root() / "c" / "Gamehall";
+  const std::filesystem::path dataSet = std::string(VOK_BINARY_DIR) + "/disc";
+  std::ifstream list(dataSet / "shipped.txt");
+  int shipped = 0;
+  for (std::string line; std::getline(list, line);)
+    if (line.rfind("Gamehall/", 0) == 0) {
+      ++shipped;
+      EXPECT_TRUE(std::filesystem::exists(installed / line.substr(9))) << line;
+    }
+  EXPECT_GT(shipped, 2);
+  for (const char *program : {"Gamehall.exe", "LundarUp.exe"}) {
+    const auto mode = std::filesystem::status(installed / program).permissions();
+    EXPECT_NE(mode & std::filesystem::perms::owner_exec, std::filesystem::perms::none) << program;
+  }
+  std::ifstream config(installed / "LundarUp.cfg");
+  std::stringstream configText;
+  configText << config.rdbuf();
+  EXPECT_NE(configText.str().find("ProductName Gamehall"), std::string::npos);
+
+  // The person's settings and files stay; a removed shipped file comes back.
+  std::ofstream(installed / "Board.ini", std::ios::trunc) << "[Settings]\nmine=1\n";
+  std::ofstream(installed / "Alice.ply") << "a player";
+  std::filesystem::remove(installed / "lundar.inf");
+  STARTUPINFOA startup{};
+  PROCESS_INFORMATION process{};
+  char command[] = "D:\\setup\\setup.exe";
+  ASSERT_TRUE(CreateProcessA(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, "D:\\setup", &startup, &process));
+  WaitForSingleObject(process.hProcess, 10000);
+  DWORD code = 1;
+  GetExitCodeProcess(process.hProcess, &code);
+  CloseHandle(process.hProcess);
+  CloseHandle(process.hThread);
+  EXPECT_EQ(code, 0u);
+  std::ifstream settings(installed / "Board.ini");
+  std::stringstream settingsText;
+  settingsText << settings.rdbuf();
+  EXPECT_EQ(settingsText.str(), "[Settings]\nmine=1\n");
+  EXPECT_TRUE(std::filesystem::exists(installed / "Alice.ply"));
+  EXPECT_TRUE(std::filesystem::exists(installed / "lundar.inf"));
 }
 
 TEST(DiscstartInstall, InstallsTheHandheldSoftwareFromTheDiscThenThePackagesAndTheProfileFiles) {

@@ -6,6 +6,7 @@
 #include "discstart/programstart.h"
 #include "voklib/vokplane.h"
 #include "voklib/vokshell.h"
+#include "win32/debug.h"
 #include "win32/files.h"
 #include "win32/msgbox.h"
 #include "win32/process.h"
@@ -13,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -237,6 +240,45 @@ TEST_F(ProgramStart, DocumentsAndWebAddressesGoToTheShellOpener) {
   EXPECT_TRUE(Run("f"));
   EXPECT_NE(WaitForRecord(record).find("Discstart\n"), std::string::npos); // the launcher's folder
   EXPECT_FALSE(Run("g"));
+}
+
+// The desktop opener itself: a stand-in "xdg-open" on the path gets each document and
+// address as its one argument; without one on the path the object answers false with no
+// box and one trace line.
+TEST_F(ProgramStart, TheDesktopOpenerGetsOneArgumentOrLeavesOneTraceLine) {
+  Launch("[Screen Initial]\nObjecta=URL\nURLa=https://example.org/a b\nObjectb=document\nDocumentb=readme.txt\n");
+  const fs::path bin = sandbox_.root() / "bin", record = bin / "opened.txt";
+  fs::create_directories(bin);
+  std::ofstream(bin / "xdg-open") << "#!/bin/sh\n{ printf '%s:' \"$#\"; printf '[%s]' \"$@\"; echo; } >> '"
+                                  << record.string() << "'\n";
+  fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+  const std::string path = getenv("PATH") ? getenv("PATH") : "";
+  setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+  auto waitForLines = [&](long lines) {
+    for (int i = 0; i < 500; ++i) {
+      const std::string text = ReadAll(record);
+      if (std::count(text.begin(), text.end(), '\n') >= lines)
+        return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  };
+  EXPECT_TRUE(Run("a"));
+  waitForLines(1); // one after the other, so the lines keep their order
+  EXPECT_TRUE(Run("b"));
+  waitForLines(2);
+  EXPECT_EQ(ReadAll(record), "1:[https://example.org/a b]\n1:[" + (sandbox_.ProgramFolder() / "readme.txt").string() +
+                                 "]\n");
+
+  setenv("PATH", (sandbox_.root() / "empty").string().c_str(), 1);
+  std::vector<std::string> traces;
+  compat::SetDebugOutput([&](const char *text) { traces.push_back(text); });
+  const bool opened = Run("b");
+  compat::SetDebugOutput(nullptr);
+  setenv("PATH", path.c_str(), 1);
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(compat::ShownMessageBoxes().empty());
+  ASSERT_EQ(traces.size(), 1u);
+  EXPECT_NE(traces[0].find("xdg-open cannot be started"), std::string::npos) << traces[0];
 }
 } // namespace
 

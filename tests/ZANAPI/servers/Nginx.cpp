@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <signal.h>
 #include <sstream>
+#include <thread>
 
 namespace zanapi_test {
 namespace fs = std::filesystem;
@@ -47,10 +49,18 @@ Nginx::Nginx(const std::string &extra) {
 }
 
 Nginx::~Nginx() {
-  if (running_)
+  if (running_) {
+    // The stop is only a signal: the folder goes once the master has ended, since it
+    // removes its pid file on the way out (which would stop the removal half way).
+    const std::string pid = FileBytes((dir_ / "nginx.pid").string());
     std::system(Command("-s stop").c_str());
+    const pid_t master = pid_t(std::atoi(pid.c_str()));
+    for (int i = 0; master > 0 && i < 500 && kill(master, 0) == 0; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   std::error_code ignored;
-  fs::remove_all(dir_, ignored);
+  for (int attempt = 0; attempt < 3 && fs::exists(dir_, ignored); ++attempt)
+    fs::remove_all(dir_, ignored);
 }
 
 std::string Nginx::Command(const std::string &tail) const {
