@@ -21,6 +21,7 @@
 #include "voklib/vokscript.h"
 #include "voklib/voksound.h"
 #include "platform/sysfuncs.h"
+#include "platform/trace.h"
 #include "win32/msgbox.h"
 
 #include <cstdio>
@@ -80,6 +81,7 @@ BackgammonGame::BackgammonGame() {
   cube = new DoublingCube;
   players[0].Init(0);
   players[1].Init(1);
+  SetReadyForMessages(false);
 }
 
 BackgammonGame::~BackgammonGame() {
@@ -129,9 +131,71 @@ bool BackgammonGame::CanRoll() const {
   return IsHumanToMove() && match.MayRoll();
 }
 
-// The opening roll throws one die for each seat; a tie throws again.
+// Die one is drawn first.
 void BackgammonGame::RollDice() {
   const int one = Throw(), two = Throw();
+  PostAction(kActionRoll, one, two);
+}
+
+void BackgammonGame::SetReadyForMessages(bool ready) {
+  readyForMessages_ = ready;
+  DebugPrintf(ready ? "BACK: ready for messages\n" : "BACK: NOT ready for messages\n");
+}
+
+void BackgammonGame::PostAction(int type, int first, int second, int third, int fourth, int fifth) {
+  BackgammonAction action;
+  action.type = static_cast<int8_t>(type);
+  action.first = static_cast<int8_t>(first);
+  action.second = static_cast<int8_t>(second);
+  action.third = static_cast<int8_t>(third);
+  action.fourth = static_cast<int8_t>(fourth);
+  action.fifth = static_cast<int8_t>(fifth);
+  DoAction(action);
+}
+
+void BackgammonGame::DoAction(const BackgammonAction &action) {
+  SetReadyForMessages(false);
+  actionApplied_ = false;
+  switch (action.type) {
+  case kActionRoll: {
+    // A 0 keeps the die's value; a roll without two dice to show is left alone.
+    const int one = action.first ? action.first : dieOne->value, two = action.second ? action.second : dieTwo->value;
+    if (one < 1 || one > 6 || two < 1 || two > 6 || match.GameWon() || (!match.OpeningPending() && !match.AwaitingRoll()))
+      return;
+    RunRoll(one, two);
+    return; // the turn flow is ready again once the throw has been played
+  }
+  case kActionMoveStone:
+    actionApplied_ = RunMoveStone(action.first, action.third);
+    if (!actionApplied_) SetReadyForMessages(IsHumanToMove());
+    return; // ready again when the stone has landed
+  case kActionOfferDouble:
+    if (!IsHumanToMove()) ReportComment(114, nullptr);
+    AnswerDouble();
+    break;
+  case kActionDouble: RunDouble(action.first != 0); break;
+  case kActionUndoMove:
+    actionApplied_ = match.Undo();
+    if (actionApplied_) {
+      ShowPosition();
+      UpdateMenus();
+    }
+    break;
+  case kActionResign:
+    if (!IsGameInProgress()) break;
+    match.Resign();
+    actionApplied_ = true;
+    UpdateMenus();
+    Next(6, 0);
+    break;
+  default: return;
+  }
+  SetReadyForMessages(true);
+}
+
+// The opening roll throws one die for each seat; a tie throws again.
+void BackgammonGame::RunRoll(int one, int two) {
+  actionApplied_ = true;
   PlaySound(sounds::kRoll);
   if (match.OpeningPending()) {
     const bool decided = match.OpeningRoll(one, two);
@@ -165,19 +229,33 @@ void BackgammonGame::ContinueTurn() {
   if (!match.OpeningPending()) ReportTurnComments();
   if (match.OpeningPending()) {
     // A person starts the opening roll; two computers roll at once.
+    SetReadyForMessages(CanRoll());
     if (CanRoll()) return Next(3, 0);
     return Next(1, kComputerPause);
   }
   if (!IsHumanToMove()) {
+    SetReadyForMessages(false);
     if (!match.AwaitingRoll()) return Next(2, 0);
     if (ComputerDoubles()) return;
     return Next(1, kComputerPause);
   }
+  SetReadyForMessages(true);
   Next(3, 0);
 }
 
 bool BackgammonGame::PostMove(int from, int to, bool carried) {
-  if (carrying_) return false;
+  if (carrying_ || !match.MayMove(from, to)) return false;
+  const int own = match.Position().mover;
+  const int index = from >= 0 && from < kPointCount ? match.Position().StonesOf(own, from) - 1 : 0;
+  carryNext_ = carried;
+  PostAction(kActionMoveStone, from, index, to);
+  return actionApplied_;
+}
+
+bool BackgammonGame::RunMoveStone(int from, int to) {
+  const bool carried = carryNext_;
+  carryNext_ = false;
+  if (carrying_ || from < 0 || from >= kPointCount || to < 0 || to >= kPointCount) return false;
   const BackPosition before = match.Position();
   Stone *stone = from >= 0 && from < kPointCount ? board->Point(from)->Top() : nullptr;
   const ScreenPoint target = to == TrayOf(before.mover) ? StackSlots(to)[0]
@@ -226,27 +304,26 @@ void BackgammonGame::FinishStoneMove() {
 }
 
 bool BackgammonGame::Undo() {
-  if (!match.Undo()) return false;
-  ShowPosition();
-  UpdateMenus();
-  return true;
+  if (!match.CanUndo()) return false;
+  PostAction(kActionUndoMove);
+  return actionApplied_;
 }
 
 void BackgammonGame::RequestDouble() {
   if (!IsHumanToMove() || !options_.useCube || !match.MayDouble()) return;
   if (!Confirm("SID_BACKGAMMON_CONFIRMDOUBLE")) return;
-  AnswerDouble();
+  PostAction(kActionOfferDouble, match.SeatToMove());
 }
 
 // The computer to roll offers a double when its count is far enough ahead.
 bool BackgammonGame::ComputerDoubles() {
   if (!options_.useCube || !match.ComputerOffersDouble(SkillOf(match.SeatToMove()), Draws())) return false;
-  ReportComment(114, nullptr);
-  AnswerDouble();
+  PostAction(kActionOfferDouble, match.SeatToMove());
   return true;
 }
 
-// The seat not to move takes or refuses the double of the seat to move.
+// The seat not to move takes or refuses the double of the seat to move: a person through
+// the box, the computer by its judgement.
 void BackgammonGame::AnswerDouble() {
   const int doubler = match.SeatToMove(), taker = 1 - doubler;
   bool taken = true;
@@ -258,7 +335,13 @@ void BackgammonGame::AnswerDouble() {
                   match.Cube().Value() * 2);
     taken = ShowMessageBox(text, shell->GetString("SID_BACKGAMMON_ACCEPTTHEDOUBLE"), MB_YESNO) == IDYES;
   }
-  match.Double(taken);
+  PostAction(kActionDouble, taken ? 1 : 0);
+}
+
+void BackgammonGame::RunDouble(bool taken) {
+  const int doubler = match.SeatToMove();
+  if (!IsGameInProgress() || !match.Double(taken)) return;
+  actionApplied_ = true;
   cube->Update(match.Cube());
   UpdateMenus();
   if (!taken) {
@@ -295,9 +378,7 @@ void BackgammonGame::PlayComputerMove() {
 void BackgammonGame::ConfirmResign() {
   if (!IsGameInProgress() || match.SeatToMove() < 0 || !IsHumanToMove()) return;
   if (!Confirm("SID_BACKGAMMON_CONFIRMRESIGN")) return;
-  match.Resign();
-  UpdateMenus();
-  Next(6, 0);
+  PostAction(kActionResign);
 }
 
 // A finished game is scored once into the person seats' files; an unfinished one is left.
@@ -338,22 +419,23 @@ void BackgammonGame::ShowPosition() {
   ShowDice();
 }
 
-// Dice left to play show their faces in the mover's half; played dice are put away.
+// Dice left to play show their faces in the mover's half; played dice are put away but keep
+// their values (a roll record's 0 keeps a die's value).
 void BackgammonGame::ShowDice() {
   const BackPosition &p = match.Position();
   const int seat = match.SeatToMove();
   const bool rolled = seat >= 0 && p.movesLeft > 0;
-  dieOne->value = rolled ? p.dieOne : 0;
-  dieTwo->value = rolled ? p.dieTwo : 0;
+  const int left[2] = {rolled ? p.dieOne : 0, rolled ? p.dieTwo : 0};
   const DiePlace *half = seat == 1 ? kLeftHalf : kRightHalf;
   const int view = ShownColour(match.ColourOf(seat < 0 ? 0 : seat)) == 1 ? views::kWhiteDie : views::kBrownDie;
   Die *dice[2] = {dieOne, dieTwo};
   for (int i = 0; i < 2; ++i) {
     Die &die = *dice[i];
-    if (die.value == 0) {
+    if (left[i] == 0) {
       die.Hide();
       continue;
     }
+    die.value = left[i];
     die.SetView(view);
     die.SetPosition(half[i].x, half[i].y);
     die.SetCel(die.value - 1);

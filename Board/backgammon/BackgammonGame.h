@@ -2,6 +2,7 @@
 // cups and cube; the seats' records and the score dialog. Every change goes through it and
 // then asks the room script for the next step.
 #pragma once
+#include "backgammon/BackgammonAction.h"
 #include "backgammon/BackgammonPlayer.h"
 #include "backgammon/rules/BackgammonMatch.h"
 #include "voklib/vokobject.h"
@@ -23,6 +24,17 @@ public:
   void ContinueTurn();
   void EndGame(bool abandon);
   void ShowScoreDialog();
+
+  // Every act that changes the game, a person's or the computer's, is a six-byte record
+  // run at once through DoAction; the posters below post only acts the match allows.
+  void PostAction(int type, int first = 0, int second = 0, int third = 0, int fourth = 0, int fifth = 0);
+  void DoAction(const backgammon::BackgammonAction &action);
+  static void DescribeAction(const backgammon::BackgammonAction &action, char *text, std::size_t size) {
+    backgammon::DescribeAction(action, text, size);
+  }
+  // False while an act's effect runs, true while the game waits for a person; only logged.
+  void SetReadyForMessages(bool ready);
+  bool ReadyForMessages() const { return readyForMessages_; }
 
   // A marked move of the side to move; false (nothing changed) when it is not marked. A
   // carried move shows its stone on the way before the position.
@@ -83,8 +95,12 @@ private:
   // A comment as if the seat were to move.
   void ReportCommentAs(int event, int seat, vokScript *client);
   void AnswerDouble();
+  void RunRoll(int one, int two);
+  bool RunMoveStone(int from, int to);
+  void RunDouble(bool taken);
 
   backgammon::BackgammonSettings options_;
   bool started_ = false, recorded_ = false, carrying_ = false;
+  bool readyForMessages_ = false, carryNext_ = false, actionApplied_ = false;
   int movedSeat_ = -1, moveSound_ = 0;
 };

@@ -1,0 +1,115 @@
+// Backgammon's acts through their records in Gamehall headless: a roll record's 0 keeps a
+// die, a refused double ends the game for the side to move with the refuser's comment, a
+// resignation gives the game to the other side, and the ready flag follows the turn flow.
+#include "backgammon/BackgammonGame.h"
+#include "backgammon/BackgammonRoom.h"
+#include "backgammon/Die.h"
+#include "backgammon/rules/BackMoves.h"
+#include "backgammon/rules/BackgammonSettings.h"
+#include "gamehall_sandbox.h"
+#include "shell/Character.h"
+#include "shell/Player.h"
+#include "shell/Shell.h"
+#include "voklib/vokroom.h"
+#include "voklib/vokscript.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace backgammon;
+
+namespace {
+const int kBackgammonRoom = 1;
+
+std::vector<SituationReport> gReports;
+void Record(const SituationReport &report, vokScript *client) {
+  gReports.push_back(report);
+  if (client) client->SetTicks(0);
+}
+
+// Signs a person in, opens Backgammon with the cube on and plays on (the person's moves are
+// its first marked ones) until the person is to roll after the opening.
+BackgammonGame &UpToThePersonsRoll(GamehallSandbox &program) {
+  program.WriteSetting("SkipMovie", "1");
+  program.Start();
+  program.RunFrames(2);
+  program.SignInMainPlayer("Ann");
+  program.shell()->GetMainPlayer()->SetFileName("user0.log");
+  gCurrentRoom->ButtonPressed(kBackgammonRoom);
+  program.RunFrames(3);
+  uint8_t *block = program.shell()->GetMainPlayer()->GetGameSettings(1);
+  BackgammonSettings options = BackgammonSettings::Read(block);
+  options.useCube = true;
+  options.WriteOptions(block);
+  roomBack->NewGame(true);
+  program.RunFrames(3);
+  BackgammonGame &game = *roomBack->theGame;
+  for (int frame = 0; frame < 20000; ++frame) {
+    const bool waiting = roomBack->GetScript()->GetState() == 3;
+    if (waiting && !game.match.OpeningPending() && game.IsHumanToMove() && game.match.AwaitingRoll()) break;
+    if (waiting && game.CanRoll() && game.match.OpeningPending()) roomBack->RequestRoll();
+    if (waiting && game.AwaitingHumanMove()) {
+      const auto move = PlayFirstLegal(game.match.Position(), game.match.Marks());
+      if (move) game.PostMove(move->from, move->to);
+    }
+    program.RunFrames(1);
+  }
+  return game;
+}
+} // namespace
+
+TEST(BackgammonActions, ARollRecordsZeroKeepsTheDieAndTheFlagWaitsForThePerson) {
+  GamehallSandbox program;
+  BackgammonGame &game = UpToThePersonsRoll(program);
+  ASSERT_TRUE(game.IsHumanToMove() && game.match.AwaitingRoll());
+  EXPECT_TRUE(game.ReadyForMessages()) << "the game waits for the person";
+  const int kept = game.dieOne->value;
+  ASSERT_GE(kept, 1);
+  game.PostAction(kActionRoll, 0, 5);
+  EXPECT_FALSE(game.ReadyForMessages()) << "the throw's effect is running";
+  EXPECT_EQ(game.dieTwo->value, 5);
+  EXPECT_EQ(game.dieOne->value, kept);
+  const BackPosition &p = game.match.Position();
+  EXPECT_TRUE(p.movesLeft > 0 || game.match.SeatToMove() != 0) << "the roll was played or passed";
+  for (int frame = 0; frame < 10 && !game.ReadyForMessages(); ++frame) program.RunFrames(1);
+  if (game.AwaitingHumanMove()) {
+    EXPECT_TRUE(game.ReadyForMessages());
+  }
+
+  // A record of an unknown type, or a roll while the dice are out, changes nothing.
+  const BackPosition before = game.match.Position();
+  game.PostAction(9, 1, 2, 3);
+  game.PostAction(kActionRoll, 6, 6);
+  if (game.AwaitingHumanMove()) {
+    EXPECT_EQ(game.match.Position(), before);
+  }
+}
+
+TEST(BackgammonActions, ARefusedDoubleEndsTheGameForTheSideToMoveWithTheRefusersComment) {
+  GamehallSandbox program;
+  BackgammonGame &game = UpToThePersonsRoll(program);
+  ASSERT_TRUE(game.IsHumanToMove() && game.match.MayDouble());
+  gReports.clear();
+  BackgammonGame::SetCommentSink(Record);
+  game.PostAction(kActionDouble, 0);
+  BackgammonGame::SetCommentSink(nullptr);
+  EXPECT_TRUE(game.match.GameWon());
+  EXPECT_EQ(game.GetWinnerSeat(), 0) << "the side to move wins";
+  EXPECT_EQ(game.match.Points(), 1);
+  EXPECT_TRUE(game.ReadyForMessages());
+  ASSERT_FALSE(gReports.empty()) << "the refusing computer comments";
+  EXPECT_EQ(gReports.front().seat, 1);
+  EXPECT_EQ(roomBack->GetScript()->GetNextState(), 6) << "the end state runs next";
+}
+
+TEST(BackgammonActions, AResignationOfTheSideToMoveGivesTheOtherTheGame) {
+  GamehallSandbox program;
+  BackgammonGame &game = UpToThePersonsRoll(program);
+  ASSERT_EQ(game.match.SeatToMove(), 0);
+  game.PostAction(kActionResign);
+  EXPECT_TRUE(game.match.GameWon());
+  EXPECT_EQ(game.GetWinnerSeat(), 1);
+  program.RunFrames(5);
+  EXPECT_NE(roomBack->GetScoreDialog(), nullptr);
+}
