@@ -10,6 +10,7 @@
 #include "backgammon/DoublingCube.h"
 #include "backgammon/BackgmnPoint.h"
 #include "backgammon/Stone.h"
+#include "backgammon/RollingDiceScript.h"
 #include "backgammon/StoneMovingScript.h"
 #include "backgammon/rules/BackAnalysis.h"
 #include "common/Random.h"
@@ -32,7 +33,7 @@ using namespace backgammon;
 
 namespace {
 using RI = BackgammonRoomInterface;
-const int kComputerPause = 50, kTiePause = 60;
+const int kComputerPause = 50, kTiePause = 60, kThrowStart = 5, kDiceAtRest = 60;
 
 int Throw() {
   Random *random = gApplication ? gApplication->GetRandom() : nullptr;
@@ -102,6 +103,7 @@ void BackgammonGame::StartGame() {
   options_ = BackgammonSettings::Read(shell ? shell->GetMainPlayerGameSettings(RI::kGameId) : nullptr);
   players[0].Init(0);
   players[1].Init(1);
+  EndThrow();
   match.NewGame(options_, players[0].IsHuman(), players[1].IsHuman());
   started_ = true;
   recorded_ = false;
@@ -126,7 +128,7 @@ void BackgammonGame::ApplyAppearance() {
 }
 
 bool BackgammonGame::CanRoll() const {
-  if (match.GameWon() || !started_ || carrying_) return false;
+  if (match.GameWon() || !started_ || carrying_ || throwing_) return false;
   if (match.OpeningPending()) return IsHumanSeat(0) || IsHumanSeat(1);
   return IsHumanToMove() && match.MayRoll();
 }
@@ -163,6 +165,16 @@ void BackgammonGame::DoAction(const BackgammonAction &action) {
     if (one < 1 || one > 6 || two < 1 || two > 6 || match.GameWon() || (!match.OpeningPending() && !match.AwaitingRoll()))
       return;
     RunRoll(one, two);
+    if (roomBack) roomBack->EnableSave(false);
+    if (vokScript *script = Script()) {
+      throwing_ = true;
+      throwShown_ = false;
+      ShowDice();
+      script->SetScript(new RollingDiceScript);
+    } else {
+      OnDiceRolled(nullptr, 1);
+      OnDiceRolled(nullptr, 7);
+    }
     return; // the turn flow is ready again once the throw has been played
   }
   case kActionMoveStone:
@@ -196,31 +208,77 @@ void BackgammonGame::DoAction(const BackgammonAction &action) {
 // The opening roll throws one die for each seat; a tie throws again.
 void BackgammonGame::RunRoll(int one, int two) {
   actionApplied_ = true;
-  PlaySound(sounds::kRoll);
+  throwComment_ = throwCommentSeat_ = -1;
+  tiedOpening_ = false;
   if (match.OpeningPending()) {
     const bool decided = match.OpeningRoll(one, two);
     dieOne->value = one;
     dieTwo->value = two;
     ShowPosition();
     if (!decided) {
-      // Both dice stay in sight a moment before the throw is repeated.
-      dieOne->SetPosition(kLeftHalf[0].x, kLeftHalf[0].y);
-      dieTwo->SetPosition(kRightHalf[1].x, kRightHalf[1].y);
-      dieOne->SetCel(one - 1);
-      dieTwo->SetCel(two - 1);
-      dieOne->Show();
-      dieTwo->Show();
+      tiedOpening_ = true;
       Next(1, kTiePause);
       return;
     }
-    ReportComment(100, nullptr);
+    throwComment_ = 100;
   } else {
     const int seat = match.SeatToMove();
     match.Roll(one, two);
     ShowPosition();
-    if (match.PassedCode() >= 0) ReportCommentAs(match.PassedCode(), seat, nullptr);
+    if (match.PassedCode() >= 0) {
+      throwComment_ = match.PassedCode();
+      throwCommentSeat_ = seat;
+    }
   }
   Next(5, 0);
+}
+
+void BackgammonGame::OnDiceRolled(vokScript *script, int state) {
+  switch (state) {
+  case 0:
+    if (script) script->QueueState(1, kThrowStart);
+    break;
+  case 1:
+    PlaySound(sounds::kRoll);
+    throwShown_ = true;
+    if (tiedOpening_) {
+      // Both dice stay in sight a moment before the throw is repeated.
+      dieOne->SetPosition(kLeftHalf[0].x, kLeftHalf[0].y);
+      dieTwo->SetPosition(kRightHalf[1].x, kRightHalf[1].y);
+      dieOne->SetCel(dieOne->value - 1);
+      dieTwo->SetCel(dieTwo->value - 1);
+      dieOne->Show();
+      dieTwo->Show();
+    } else {
+      ShowDice();
+    }
+    if (script) script->QueueState(7, kDiceAtRest);
+    break;
+  case 7:
+    if (throwComment_ >= 0) {
+      if (throwCommentSeat_ >= 0)
+        ReportCommentAs(throwComment_, throwCommentSeat_, nullptr);
+      else
+        ReportComment(throwComment_, nullptr);
+    }
+    throwComment_ = throwCommentSeat_ = -1;
+    if (script) script->QueueState(8, 0);
+    else EndThrow();
+    break;
+  case 8: EndThrow(); break; // deletes the script: nothing may follow
+  default: break;
+  }
+}
+
+// The room script goes on with the step the roll chose (the turn, or a tied opening's
+// new throw).
+void BackgammonGame::EndThrow() {
+  const bool wasThrowing = throwing_;
+  throwing_ = false;
+  throwShown_ = true;
+  tiedOpening_ = false;
+  if (wasThrowing)
+    if (vokScript *script = Script()) script->SetScript(nullptr);
 }
 
 void BackgammonGame::ContinueTurn() {
@@ -425,7 +483,8 @@ void BackgammonGame::ShowDice() {
   const BackPosition &p = match.Position();
   const int seat = match.SeatToMove();
   const bool rolled = seat >= 0 && p.movesLeft > 0;
-  const int left[2] = {rolled ? p.dieOne : 0, rolled ? p.dieTwo : 0};
+  const bool atRest = !throwing_ || throwShown_;
+  const int left[2] = {rolled && atRest ? p.dieOne : 0, rolled && atRest ? p.dieTwo : 0};
   const DiePlace *half = seat == 1 ? kLeftHalf : kRightHalf;
   const int view = ShownColour(match.ColourOf(seat < 0 ? 0 : seat)) == 1 ? views::kWhiteDie : views::kBrownDie;
   Die *dice[2] = {dieOne, dieTwo};

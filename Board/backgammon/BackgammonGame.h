@@ -56,6 +56,12 @@ public:
   // the cube and the first-roll rule stay the game's own until the next one.
   void ApplyAppearance();
 
+  // One step of a throw, run by its RollingDiceScript in each state: the dice appear at rest
+  // with the roll sound after 5 ticks (the throw's flight pictures are not in the data set),
+  // the turn goes on a second later.
+  void OnDiceRolled(vokScript *script, int state);
+  bool IsThrowing() const { return throwing_; }
+
   bool CanRoll() const;
   // 3 for a person's seat, the record's skill for a computer's.
   int SkillOf(int seat) const { return IsHumanSeat(seat) ? 3 : options_.skill; }
@@ -63,7 +69,7 @@ public:
   void PlayComputerMove();
   bool IsHumanSeat(int seat) const { return players[seat & 1].IsHuman(); }
   bool IsHumanToMove() const { return match.SeatToMove() >= 0 && IsHumanSeat(match.SeatToMove()); }
-  bool AwaitingHumanMove() const { return !carrying_ && IsHumanToMove() && match.Position().movesLeft > 0 && !match.GameWon(); }
+  bool AwaitingHumanMove() const { return !carrying_ && !throwing_ && IsHumanToMove() && match.Position().movesLeft > 0 && !match.GameWon(); }
   bool IsGameInProgress() const { return started_ && !match.GameWon(); }
   int GetWinnerSeat() const { return match.WinnerSeat(); }
   // The picture colour (1 white, 0 brown) that stones of a colour show.
@@ -96,11 +102,16 @@ private:
   void ReportCommentAs(int event, int seat, vokScript *client);
   void AnswerDouble();
   void RunRoll(int one, int two);
+  void EndThrow();
   bool RunMoveStone(int from, int to);
   void RunDouble(bool taken);
 
   backgammon::BackgammonSettings options_;
   bool started_ = false, recorded_ = false, carrying_ = false;
   bool readyForMessages_ = false, carryNext_ = false, actionApplied_ = false;
+  // A throw in progress: its dice stay hidden until they come to rest, and the comments on
+  // the roll wait for them.
+  bool throwing_ = false, throwShown_ = false, tiedOpening_ = false;
+  int throwComment_ = -1, throwCommentSeat_ = -1;
   int movedSeat_ = -1, moveSound_ = 0;
 };

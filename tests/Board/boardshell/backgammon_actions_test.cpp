@@ -72,7 +72,10 @@ TEST(BackgammonActions, ARollRecordsZeroKeepsTheDieAndTheFlagWaitsForThePerson) 
   EXPECT_EQ(game.dieOne->value, kept);
   const BackPosition &p = game.match.Position();
   EXPECT_TRUE(p.movesLeft > 0 || game.match.SeatToMove() != 0) << "the roll was played or passed";
-  for (int frame = 0; frame < 10 && !game.ReadyForMessages(); ++frame) program.RunFrames(1);
+  EXPECT_TRUE(game.IsThrowing());
+  EXPECT_FALSE(game.dieTwo->IsShown()) << "the dice are not at rest yet";
+  for (int frame = 0; frame < 200 && !game.ReadyForMessages(); ++frame) program.RunFrames(1);
+  EXPECT_FALSE(game.IsThrowing());
   if (game.AwaitingHumanMove()) {
     EXPECT_TRUE(game.ReadyForMessages());
   }
