@@ -48,5 +48,6 @@ private:
   bool swapColours_ = false;
   vokView *picture_ = nullptr;
   std::array<vokView *, 2> trays_{};
-  std::array<vokView *, 4> markers_{};
+  // Four die markers (0 to 3), then four step markers (4 to 7).
+  std::array<vokView *, 8> markers_{};
 };

@@ -1,7 +1,10 @@
 // Backgammon's acts through their records in Gamehall headless: a roll record's 0 keeps a
 // die, a refused double ends the game for the side to move with the refuser's comment, a
 // resignation gives the game to the other side, and the ready flag follows the turn flow.
+#include "backgammon/BackBoard.h"
+#include "backgammon/BackGeometry.h"
 #include "backgammon/BackgammonGame.h"
+#include "backgammon/BackgmnPoint.h"
 #include "backgammon/BackgammonRoom.h"
 #include "backgammon/Die.h"
 #include "backgammon/rules/BackMoves.h"
@@ -15,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace backgammon;
@@ -115,4 +119,45 @@ TEST(BackgammonActions, AResignationOfTheSideToMoveGivesTheOtherTheGame) {
   EXPECT_EQ(game.GetWinnerSeat(), 1);
   program.RunFrames(5);
   EXPECT_NE(roomBack->GetScoreDialog(), nullptr);
+}
+
+TEST(BackgammonActions, TheHeldStonesMarkersShowTheFacesThatGetItThere) {
+  GamehallSandbox program;
+  BackgammonGame &game = UpToThePersonsRoll(program);
+  game.PostAction(kActionRoll, 4, 2);
+  for (int frame = 0; frame < 200 && !game.AwaitingHumanMove(); ++frame) program.RunFrames(1);
+  ASSERT_TRUE(game.AwaitingHumanMove()) << "4-2 can be played";
+  // A stone of the person with a move of both dice: its faces 4 and 2 with the step between.
+  const BackPosition &p = game.match.Position();
+  int from = -1, both = -1;
+  for (int point = 0; point < kPointCount && from < 0; ++point) {
+    const auto &marks = game.match.Marks()[static_cast<std::size_t>(point)];
+    const int to = marks.dest[2];
+    if (IsRealPoint(to) && LegalSlot(p, game.match.Marks(), point, to) == 2 && game.board->Point(point)->Top()) {
+      from = point;
+      both = to;
+    }
+  }
+  ASSERT_GE(from, 0) << "a move of both dice";
+  game.board->ShowMarkers(from);
+  const ScreenPoint at = game.board->Point(both)->NextPosition();
+  std::vector<int> faces;
+  bool twoFaces = false, step = false;
+  for (int i = 0; i < 4; ++i) {
+    const vokView *m = game.board->Marker(i);
+    if (!m->IsShown()) continue;
+    faces.push_back(m->GetCel() + 1);
+    twoFaces |= m->GetY() == at.y && (m->GetX() == at.x - 10 || m->GetX() == at.x + 12);
+  }
+  for (int i = 4; i < 8; ++i) {
+    const vokView *m = game.board->Marker(i);
+    if (m->IsShown()) step |= m->GetCel() == 6 && m->GetX() == at.x + 3 && m->GetY() == at.y;
+  }
+  EXPECT_TRUE(twoFaces);
+  EXPECT_TRUE(step) << "the step cel between the two faces";
+  EXPECT_NE(std::find(faces.begin(), faces.end(), 4), faces.end());
+  EXPECT_NE(std::find(faces.begin(), faces.end(), 2), faces.end());
+  for (int face : faces) EXPECT_TRUE(face == 4 || face == 2) << face;
+  game.board->HideMarkers();
+  for (int i = 0; i < 8; ++i) EXPECT_FALSE(game.board->Marker(i)->IsShown());
 }
