@@ -25,7 +25,9 @@
 #include "platform/trace.h"
 #include "win32/msgbox.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -104,6 +106,7 @@ void BackgammonGame::StartGame() {
   players[0].Init(0);
   players[1].Init(1);
   EndThrow();
+  hitStones_.clear();
   match.NewGame(options_, players[0].IsHuman(), players[1].IsHuman());
   started_ = true;
   recorded_ = false;
@@ -325,6 +328,19 @@ bool BackgammonGame::RunMoveStone(int from, int to) {
   const int opponent = OtherColour(before.mover);
   const BackPosition &after = match.Position();
   const bool hit = after.StonesOf(opponent, BarOf(opponent)) > before.StonesOf(opponent, BarOf(opponent));
+  // The board still shows the position before the move: the blots hit on the way and on the
+  // destination travel to the bar once the stone has landed.
+  hitStones_.clear();
+  hitBar_ = BarOf(opponent);
+  // Only the mover hits, so every blot of the opponent gone from a point was hit; the one
+  // farthest from the destination was passed first.
+  std::vector<int> hitPoints;
+  for (int point = 0; hit && point < kBoardPoints; ++point)
+    if (before.StonesOf(opponent, point) == 1 && after.StonesOf(opponent, point) == 0) hitPoints.push_back(point);
+  const int end = to < kBoardPoints ? to : from;
+  std::sort(hitPoints.begin(), hitPoints.end(), [end](int a, int b) { return std::abs(a - end) > std::abs(b - end); });
+  for (int point : hitPoints)
+    if (Stone *blot = board->Point(point)->Top()) hitStones_.push_back(blot);
   if (hit) ReportCommentAs(106, movedSeat_, nullptr);
   if (before.StonesOf(0, kTrayDark) + before.StonesOf(1, kTrayLight) == 0 &&
       after.StonesOf(0, kTrayDark) + after.StonesOf(1, kTrayLight) > 0)
@@ -346,10 +362,33 @@ bool BackgammonGame::RunMoveStone(int from, int to) {
   return true;
 }
 
-// The stone has landed: the position with hits and borne-off stones, then the next step.
+// The stone has landed: the stones it hit travel to the bar one after the other, then the
+// position with hits and borne-off stones, then the next step.
 void BackgammonGame::FinishStoneMove() {
-  carrying_ = false;
   PlaySound(moveSound_);
+  if (!StartNextHitStone()) CompleteStoneMove();
+}
+
+void BackgammonGame::HitStoneArrived() {
+  PlaySound(sounds::kBackToBar);
+  if (!StartNextHitStone()) CompleteStoneMove();
+}
+
+bool BackgammonGame::StartNextHitStone() {
+  if (hitStones_.empty() || hitBar_ < 0) return false;
+  Stone *stone = hitStones_.front();
+  hitStones_.erase(hitStones_.begin());
+  const ScreenPoint target = board->Point(hitBar_)->NextPosition();
+  carrying_ = true;
+  board->HideMarkers();
+  PlaySound(sounds::kStoneDown);
+  stone->SetPriority(900);
+  stone->SetScript(new StoneMovingScript(target.x, target.y, true));
+  return true;
+}
+
+void BackgammonGame::CompleteStoneMove() {
+  carrying_ = false;
   ShowPosition();
   UpdateMenus();
   if (match.GameWon()) {

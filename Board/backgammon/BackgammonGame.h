@@ -7,6 +7,8 @@
 #include "backgammon/rules/BackgammonMatch.h"
 #include "voklib/vokobject.h"
 
+#include <vector>
+
 class BackBoard;
 class DiceCup;
 class Die;
@@ -40,6 +42,8 @@ public:
   // carried move shows its stone on the way before the position.
   bool PostMove(int from, int to, bool carried = false);
   void FinishStoneMove();
+  // A stone the move hit has reached the bar; the next one starts, or the move ends.
+  void HitStoneArrived();
   bool Undo();
   void RequestDouble();
   void ConfirmResign();
@@ -103,6 +107,8 @@ private:
   void AnswerDouble();
   void RunRoll(int one, int two);
   void EndThrow();
+  bool StartNextHitStone();
+  void CompleteStoneMove();
   bool RunMoveStone(int from, int to);
   void RunDouble(bool taken);
 
@@ -113,5 +119,6 @@ private:
   // the roll wait for them.
   bool throwing_ = false, throwShown_ = false, tiedOpening_ = false;
   int throwComment_ = -1, throwCommentSeat_ = -1;
-  int movedSeat_ = -1, moveSound_ = 0;
+  int movedSeat_ = -1, moveSound_ = 0, hitBar_ = -1;
+  std::vector<class Stone *> hitStones_; // still to travel to the bar, in the move's order
 };
