@@ -170,6 +170,16 @@ ChessMatchGame PlayChessMatchGame(const std::string &reference, int level, int o
                      : game.state == CHESS_WHITE_MATED || game.state == CHESS_WHITE_RESIGNED ? CHSBLACK
                                                                                               : -1;
   game.result = winner < 0 ? 0 : winner == ourColour ? 1 : -1;
+  // A mate or stalemate of our core's judgement is checked with the reference: the side to
+  // move must have no legal move left.
+  if (!game.setApart && (game.state == CHESS_BLACK_MATED || game.state == CHESS_WHITE_MATED ||
+                         game.state == CHESS_STALEMATE)) {
+    const ChessReferenceReply last = AskReference(reference, game.moves, false, moveTimeMs);
+    if (!last.legal.empty()) {
+      game.setApart = true;
+      game.note = "the reference still has " + std::to_string(last.legal.size()) + " moves at our mate or stalemate";
+    }
+  }
   return game;
 }
 
