@@ -77,6 +77,8 @@ void BackBoard::Place(const BackPosition &position) {
 
 void BackBoard::ArrangeAll() {
   if (BackgammonGame *game = Game()) swapColours_ = game->ShownColour(1) != 1;
+  trays_[0]->SetView(swapColours_ ? views::kTrayLightSwapped : views::kTrayLight);
+  trays_[1]->SetView(swapColours_ ? views::kTrayDarkSwapped : views::kTrayDark);
   for (BackgmnPoint *point : points) {
     const int n = point->GetNumber();
     point->Arrange(n == kTrayLight ? trays_[0] : n == kTrayDark ? trays_[1] : nullptr, swapColours_);

@@ -1,6 +1,7 @@
 // Backgammon's acts through their records in Gamehall headless: a roll record's 0 keeps a
 // die, a refused double ends the game for the side to move with the refuser's comment, a
-// resignation gives the game to the other side, and the ready flag follows the turn flow.
+// resignation gives the game to the other side, and the ready flag follows the turn flow;
+// the held stone's markers and the other colours' tray pictures.
 #include "backgammon/BackBoard.h"
 #include "backgammon/BackGeometry.h"
 #include "backgammon/BackgammonGame.h"
@@ -160,4 +161,18 @@ TEST(BackgammonActions, TheHeldStonesMarkersShowTheFacesThatGetItThere) {
   for (int face : faces) EXPECT_TRUE(face == 4 || face == 2) << face;
   game.board->HideMarkers();
   for (int i = 0; i < 8; ++i) EXPECT_FALSE(game.board->Marker(i)->IsShown());
+}
+
+TEST(BackgammonActions, TheOtherColoursUseTheirOwnTrayPictures) {
+  GamehallSandbox program;
+  BackgammonGame &game = UpToThePersonsRoll(program);
+  EXPECT_EQ(game.board->Tray(0)->GetView(), 2030);
+  EXPECT_EQ(game.board->Tray(1)->GetView(), 2029);
+  uint8_t *block = program.shell()->GetMainPlayer()->GetGameSettings(1);
+  BackgammonSettings options = BackgammonSettings::Read(block);
+  options.colour = 1;
+  options.WriteOptions(block);
+  game.ApplyAppearance();
+  EXPECT_EQ(game.board->Tray(0)->GetView(), 2239);
+  EXPECT_EQ(game.board->Tray(1)->GetView(), 2240);
 }
