@@ -10,11 +10,16 @@
 #include "voklib/vokview.h"
 
 #include <algorithm>
+#include <vector>
 
 using namespace backgammon;
 
 namespace {
 const int kMarkerPriority = 1000, kMarkerAlpha = 196;
+const std::size_t kDieMarkers = 4;
+// Step marker cels: the step between two dice's faces; one to four steps of a double from 7.
+const int kStepBetweenFaces = 6, kFirstDoubleStep = 7, kStepAbove = 12, kLeftFace = 10, kRightFace = 12,
+          kBetweenFaces = 3;
 
 BackgammonGame *Game() { return roomBack ? roomBack->theGame : nullptr; }
 } // namespace
@@ -34,10 +39,11 @@ BackBoard::BackBoard() {
   trays_[0]->Init(views::kTrayLight, StackSlots(kTrayLight)[0].x, StackSlots(kTrayLight)[0].y, 50, -1);
   trays_[1] = new vokView;
   trays_[1]->Init(views::kTrayDark, StackSlots(kTrayDark)[0].x, StackSlots(kTrayDark)[0].y, 50, -1);
-  for (vokView *&marker : markers_) {
+  for (std::size_t i = 0; i < markers_.size(); ++i) {
+    vokView *&marker = markers_[i];
     marker = new vokView;
     marker->Init(views::kMarkers, 0, 0, kMarkerPriority, -1);
-    marker->SetAlpha(kMarkerAlpha);
+    if (i < kDieMarkers) marker->SetAlpha(kMarkerAlpha);
     marker->Hide();
   }
 }
@@ -71,6 +77,8 @@ void BackBoard::Place(const BackPosition &position) {
 
 void BackBoard::ArrangeAll() {
   if (BackgammonGame *game = Game()) swapColours_ = game->ShownColour(1) != 1;
+  trays_[0]->SetView(swapColours_ ? views::kTrayLightSwapped : views::kTrayLight);
+  trays_[1]->SetView(swapColours_ ? views::kTrayDarkSwapped : views::kTrayDark);
   for (BackgmnPoint *point : points) {
     const int n = point->GetNumber();
     point->Arrange(n == kTrayLight ? trays_[0] : n == kTrayDark ? trays_[1] : nullptr, swapColours_);
@@ -153,30 +161,45 @@ int BackBoard::GetLeader() const {
   return game ? game->match.Strategy().leader : -1;
 }
 
-// A die face at each destination the held stone may reach now; both faces' sum shows the
-// larger die's face, a double's steps its own die.
+// The die faces of each destination the held stone may reach now: one face for a single
+// die (a bear-off that both dice allow shows the die it takes), both faces with the step
+// cel between them for a move of both dice, and for a double its face with the count of its
+// steps above it.
 void BackBoard::ShowMarkers(int from) {
   BackgammonGame *game = Game();
   HideMarkers();
   if (!game) return;
   const BackPosition &p = game->match.Position();
   const PointMarks &marks = game->match.Marks()[static_cast<std::size_t>(from)];
-  std::size_t used = 0;
-  for (int slot = 0; slot < 5 && used < markers_.size(); ++slot) {
-    const int to = marks.dest[static_cast<std::size_t>(slot)];
-    if (!IsRealPoint(to) || LegalSlot(p, game->match.Marks(), from, to) < 0) continue;
-    bool seen = false;
-    for (std::size_t k = 0; k < used; ++k)
-      seen |= markers_[k]->GetX() == Point(to)->NextPosition().x && markers_[k]->GetY() == Point(to)->NextPosition().y;
-    if (seen) continue;
-    const int pips = MoveDistance(p, game->match.Marks(), from, to);
-    const int face = p.doubles ? (p.dieOne ? p.dieOne : p.dieTwo) : (pips >= 1 && pips <= 6 ? pips : std::max(p.dieOne, p.dieTwo));
-    const ScreenPoint at = Point(to)->NextPosition();
-    vokView *marker = markers_[used++];
-    marker->SetPosition(at.x, at.y);
-    marker->SetCel(face >= 1 && face <= 6 ? face - 1 : 0);
+  std::size_t dice = 0, steps = kDieMarkers;
+  const auto show = [](vokView *marker, int x, int y, int cel) {
+    marker->SetPosition(x, y);
+    marker->SetCel(cel);
     marker->Show();
     marker->Invalidate();
+  };
+  const auto face = [](int die) { return die >= 1 && die <= 6 ? die - 1 : 0; };
+  std::vector<int> done;
+  for (int slot = 0; slot < 5; ++slot) {
+    const int to = marks.dest[static_cast<std::size_t>(slot)];
+    if (!IsRealPoint(to) || LegalSlot(p, game->match.Marks(), from, to) < 0) continue;
+    if (std::find(done.begin(), done.end(), to) != done.end()) continue;
+    done.push_back(to);
+    int dieSteps[4] = {};
+    const int n = MoveSteps(p, game->match.Marks(), from, to, dieSteps);
+    const ScreenPoint at = Point(to)->NextPosition();
+    if (n == 1 && !p.doubles) {
+      if (dice < kDieMarkers) show(markers_[dice++], at.x, at.y, face(dieSteps[0]));
+    } else if (n == 2 && !p.doubles) {
+      if (dice + 2 > kDieMarkers || steps >= markers_.size()) continue;
+      show(markers_[dice++], at.x - kLeftFace, at.y, face(dieSteps[0]));
+      show(markers_[dice++], at.x + kRightFace, at.y, face(dieSteps[1]));
+      show(markers_[steps++], at.x + kBetweenFaces, at.y, kStepBetweenFaces);
+    } else if (n >= 1) {
+      if (dice >= kDieMarkers || steps >= markers_.size()) continue;
+      show(markers_[dice++], at.x, at.y, face(dieSteps[0]));
+      show(markers_[steps++], at.x, at.y - kStepAbove, kFirstDoubleStep + std::min(n, 4) - 1);
+    }
   }
 }
 

@@ -39,6 +39,7 @@ public:
   BackgmnPoint *Point(int number) const { return points[static_cast<std::size_t>(number)]; }
   Stone *GetStone(int index) const { return stones[static_cast<std::size_t>(index)]; }
   vokView *Marker(int index) const { return markers_[static_cast<std::size_t>(index)]; }
+  vokView *Tray(int index) const { return trays_[static_cast<std::size_t>(index & 1)]; } // 0: point 26
 
   std::array<Stone *, 30> stones{};
   std::array<BackgmnPoint *, 28> points{};
@@ -48,5 +49,6 @@ private:
   bool swapColours_ = false;
   vokView *picture_ = nullptr;
   std::array<vokView *, 2> trays_{};
-  std::array<vokView *, 4> markers_{};
+  // Four die markers (0 to 3), then four step markers (4 to 7).
+  std::array<vokView *, 8> markers_{};
 };

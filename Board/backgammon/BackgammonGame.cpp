@@ -10,6 +10,7 @@
 #include "backgammon/DoublingCube.h"
 #include "backgammon/BackgmnPoint.h"
 #include "backgammon/Stone.h"
+#include "backgammon/RollingDiceScript.h"
 #include "backgammon/StoneMovingScript.h"
 #include "backgammon/rules/BackAnalysis.h"
 #include "common/Random.h"
@@ -21,9 +22,12 @@
 #include "voklib/vokscript.h"
 #include "voklib/voksound.h"
 #include "platform/sysfuncs.h"
+#include "platform/trace.h"
 #include "win32/msgbox.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -31,7 +35,7 @@ using namespace backgammon;
 
 namespace {
 using RI = BackgammonRoomInterface;
-const int kComputerPause = 50, kTiePause = 60;
+const int kComputerPause = 50, kTiePause = 60, kThrowStart = 5, kDiceAtRest = 60;
 
 int Throw() {
   Random *random = gApplication ? gApplication->GetRandom() : nullptr;
@@ -80,6 +84,7 @@ BackgammonGame::BackgammonGame() {
   cube = new DoublingCube;
   players[0].Init(0);
   players[1].Init(1);
+  SetReadyForMessages(false);
 }
 
 BackgammonGame::~BackgammonGame() {
@@ -100,6 +105,8 @@ void BackgammonGame::StartGame() {
   options_ = BackgammonSettings::Read(shell ? shell->GetMainPlayerGameSettings(RI::kGameId) : nullptr);
   players[0].Init(0);
   players[1].Init(1);
+  EndThrow();
+  hitStones_.clear();
   match.NewGame(options_, players[0].IsHuman(), players[1].IsHuman());
   started_ = true;
   recorded_ = false;
@@ -124,39 +131,157 @@ void BackgammonGame::ApplyAppearance() {
 }
 
 bool BackgammonGame::CanRoll() const {
-  if (match.GameWon() || !started_ || carrying_) return false;
+  if (match.GameWon() || !started_ || carrying_ || throwing_) return false;
   if (match.OpeningPending()) return IsHumanSeat(0) || IsHumanSeat(1);
   return IsHumanToMove() && match.MayRoll();
 }
 
-// The opening roll throws one die for each seat; a tie throws again.
+// Die one is drawn first.
 void BackgammonGame::RollDice() {
   const int one = Throw(), two = Throw();
-  PlaySound(sounds::kRoll);
+  PostAction(kActionRoll, one, two);
+}
+
+void BackgammonGame::SetReadyForMessages(bool ready) {
+  readyForMessages_ = ready;
+  DebugPrintf(ready ? "BACK: ready for messages\n" : "BACK: NOT ready for messages\n");
+}
+
+void BackgammonGame::PostAction(int type, int first, int second, int third, int fourth, int fifth) {
+  BackgammonAction action;
+  action.type = static_cast<int8_t>(type);
+  action.first = static_cast<int8_t>(first);
+  action.second = static_cast<int8_t>(second);
+  action.third = static_cast<int8_t>(third);
+  action.fourth = static_cast<int8_t>(fourth);
+  action.fifth = static_cast<int8_t>(fifth);
+  DoAction(action);
+}
+
+void BackgammonGame::DoAction(const BackgammonAction &action) {
+  SetReadyForMessages(false);
+  actionApplied_ = false;
+  switch (action.type) {
+  case kActionRoll: {
+    // A 0 keeps the die's value; a roll without two dice to show is left alone.
+    const int one = action.first ? action.first : dieOne->value, two = action.second ? action.second : dieTwo->value;
+    if (one < 1 || one > 6 || two < 1 || two > 6 || match.GameWon() || (!match.OpeningPending() && !match.AwaitingRoll()))
+      return;
+    RunRoll(one, two);
+    if (roomBack) roomBack->EnableSave(false);
+    if (vokScript *script = Script()) {
+      throwing_ = true;
+      throwShown_ = false;
+      ShowDice();
+      script->SetScript(new RollingDiceScript);
+    } else {
+      OnDiceRolled(nullptr, 1);
+      OnDiceRolled(nullptr, 7);
+    }
+    return; // the turn flow is ready again once the throw has been played
+  }
+  case kActionMoveStone:
+    actionApplied_ = RunMoveStone(action.first, action.third);
+    if (!actionApplied_) SetReadyForMessages(IsHumanToMove());
+    return; // ready again when the stone has landed
+  case kActionOfferDouble:
+    if (!IsHumanToMove()) ReportComment(114, nullptr);
+    AnswerDouble();
+    break;
+  case kActionDouble: RunDouble(action.first != 0); break;
+  case kActionUndoMove:
+    actionApplied_ = match.Undo();
+    if (actionApplied_) {
+      ShowPosition();
+      UpdateMenus();
+    }
+    break;
+  case kActionResign:
+    if (!IsGameInProgress()) break;
+    match.Resign();
+    actionApplied_ = true;
+    UpdateMenus();
+    Next(6, 0);
+    break;
+  default: return;
+  }
+  SetReadyForMessages(true);
+}
+
+// The opening roll throws one die for each seat; a tie throws again.
+void BackgammonGame::RunRoll(int one, int two) {
+  actionApplied_ = true;
+  throwComment_ = throwCommentSeat_ = -1;
+  tiedOpening_ = false;
   if (match.OpeningPending()) {
     const bool decided = match.OpeningRoll(one, two);
     dieOne->value = one;
     dieTwo->value = two;
     ShowPosition();
     if (!decided) {
-      // Both dice stay in sight a moment before the throw is repeated.
-      dieOne->SetPosition(kLeftHalf[0].x, kLeftHalf[0].y);
-      dieTwo->SetPosition(kRightHalf[1].x, kRightHalf[1].y);
-      dieOne->SetCel(one - 1);
-      dieTwo->SetCel(two - 1);
-      dieOne->Show();
-      dieTwo->Show();
+      tiedOpening_ = true;
       Next(1, kTiePause);
       return;
     }
-    ReportComment(100, nullptr);
+    throwComment_ = 100;
   } else {
     const int seat = match.SeatToMove();
     match.Roll(one, two);
     ShowPosition();
-    if (match.PassedCode() >= 0) ReportCommentAs(match.PassedCode(), seat, nullptr);
+    if (match.PassedCode() >= 0) {
+      throwComment_ = match.PassedCode();
+      throwCommentSeat_ = seat;
+    }
   }
   Next(5, 0);
+}
+
+void BackgammonGame::OnDiceRolled(vokScript *script, int state) {
+  switch (state) {
+  case 0:
+    if (script) script->QueueState(1, kThrowStart);
+    break;
+  case 1:
+    PlaySound(sounds::kRoll);
+    throwShown_ = true;
+    if (tiedOpening_) {
+      // Both dice stay in sight a moment before the throw is repeated.
+      dieOne->SetPosition(kLeftHalf[0].x, kLeftHalf[0].y);
+      dieTwo->SetPosition(kRightHalf[1].x, kRightHalf[1].y);
+      dieOne->SetCel(dieOne->value - 1);
+      dieTwo->SetCel(dieTwo->value - 1);
+      dieOne->Show();
+      dieTwo->Show();
+    } else {
+      ShowDice();
+    }
+    if (script) script->QueueState(7, kDiceAtRest);
+    break;
+  case 7:
+    if (throwComment_ >= 0) {
+      if (throwCommentSeat_ >= 0)
+        ReportCommentAs(throwComment_, throwCommentSeat_, nullptr);
+      else
+        ReportComment(throwComment_, nullptr);
+    }
+    throwComment_ = throwCommentSeat_ = -1;
+    if (script) script->QueueState(8, 0);
+    else EndThrow();
+    break;
+  case 8: EndThrow(); break; // deletes the script: nothing may follow
+  default: break;
+  }
+}
+
+// The room script goes on with the step the roll chose (the turn, or a tied opening's
+// new throw).
+void BackgammonGame::EndThrow() {
+  const bool wasThrowing = throwing_;
+  throwing_ = false;
+  throwShown_ = true;
+  tiedOpening_ = false;
+  if (wasThrowing)
+    if (vokScript *script = Script()) script->SetScript(nullptr);
 }
 
 void BackgammonGame::ContinueTurn() {
@@ -165,19 +290,33 @@ void BackgammonGame::ContinueTurn() {
   if (!match.OpeningPending()) ReportTurnComments();
   if (match.OpeningPending()) {
     // A person starts the opening roll; two computers roll at once.
+    SetReadyForMessages(CanRoll());
     if (CanRoll()) return Next(3, 0);
     return Next(1, kComputerPause);
   }
   if (!IsHumanToMove()) {
+    SetReadyForMessages(false);
     if (!match.AwaitingRoll()) return Next(2, 0);
     if (ComputerDoubles()) return;
     return Next(1, kComputerPause);
   }
+  SetReadyForMessages(true);
   Next(3, 0);
 }
 
 bool BackgammonGame::PostMove(int from, int to, bool carried) {
-  if (carrying_) return false;
+  if (carrying_ || !match.MayMove(from, to)) return false;
+  const int own = match.Position().mover;
+  const int index = from >= 0 && from < kPointCount ? match.Position().StonesOf(own, from) - 1 : 0;
+  carryNext_ = carried;
+  PostAction(kActionMoveStone, from, index, to);
+  return actionApplied_;
+}
+
+bool BackgammonGame::RunMoveStone(int from, int to) {
+  const bool carried = carryNext_;
+  carryNext_ = false;
+  if (carrying_ || from < 0 || from >= kPointCount || to < 0 || to >= kPointCount) return false;
   const BackPosition before = match.Position();
   Stone *stone = from >= 0 && from < kPointCount ? board->Point(from)->Top() : nullptr;
   const ScreenPoint target = to == TrayOf(before.mover) ? StackSlots(to)[0]
@@ -189,6 +328,19 @@ bool BackgammonGame::PostMove(int from, int to, bool carried) {
   const int opponent = OtherColour(before.mover);
   const BackPosition &after = match.Position();
   const bool hit = after.StonesOf(opponent, BarOf(opponent)) > before.StonesOf(opponent, BarOf(opponent));
+  // The board still shows the position before the move: the blots hit on the way and on the
+  // destination travel to the bar once the stone has landed.
+  hitStones_.clear();
+  hitBar_ = BarOf(opponent);
+  // Only the mover hits, so every blot of the opponent gone from a point was hit; the one
+  // farthest from the destination was passed first.
+  std::vector<int> hitPoints;
+  for (int point = 0; hit && point < kBoardPoints; ++point)
+    if (before.StonesOf(opponent, point) == 1 && after.StonesOf(opponent, point) == 0) hitPoints.push_back(point);
+  const int end = to < kBoardPoints ? to : from;
+  std::sort(hitPoints.begin(), hitPoints.end(), [end](int a, int b) { return std::abs(a - end) > std::abs(b - end); });
+  for (int point : hitPoints)
+    if (Stone *blot = board->Point(point)->Top()) hitStones_.push_back(blot);
   if (hit) ReportCommentAs(106, movedSeat_, nullptr);
   if (before.StonesOf(0, kTrayDark) + before.StonesOf(1, kTrayLight) == 0 &&
       after.StonesOf(0, kTrayDark) + after.StonesOf(1, kTrayLight) > 0)
@@ -210,10 +362,33 @@ bool BackgammonGame::PostMove(int from, int to, bool carried) {
   return true;
 }
 
-// The stone has landed: the position with hits and borne-off stones, then the next step.
+// The stone has landed: the stones it hit travel to the bar one after the other, then the
+// position with hits and borne-off stones, then the next step.
 void BackgammonGame::FinishStoneMove() {
-  carrying_ = false;
   PlaySound(moveSound_);
+  if (!StartNextHitStone()) CompleteStoneMove();
+}
+
+void BackgammonGame::HitStoneArrived() {
+  PlaySound(sounds::kBackToBar);
+  if (!StartNextHitStone()) CompleteStoneMove();
+}
+
+bool BackgammonGame::StartNextHitStone() {
+  if (hitStones_.empty() || hitBar_ < 0) return false;
+  Stone *stone = hitStones_.front();
+  hitStones_.erase(hitStones_.begin());
+  const ScreenPoint target = board->Point(hitBar_)->NextPosition();
+  carrying_ = true;
+  board->HideMarkers();
+  PlaySound(sounds::kStoneDown);
+  stone->SetPriority(900);
+  stone->SetScript(new StoneMovingScript(target.x, target.y, true));
+  return true;
+}
+
+void BackgammonGame::CompleteStoneMove() {
+  carrying_ = false;
   ShowPosition();
   UpdateMenus();
   if (match.GameWon()) {
@@ -226,27 +401,26 @@ void BackgammonGame::FinishStoneMove() {
 }
 
 bool BackgammonGame::Undo() {
-  if (!match.Undo()) return false;
-  ShowPosition();
-  UpdateMenus();
-  return true;
+  if (!match.CanUndo()) return false;
+  PostAction(kActionUndoMove);
+  return actionApplied_;
 }
 
 void BackgammonGame::RequestDouble() {
   if (!IsHumanToMove() || !options_.useCube || !match.MayDouble()) return;
   if (!Confirm("SID_BACKGAMMON_CONFIRMDOUBLE")) return;
-  AnswerDouble();
+  PostAction(kActionOfferDouble, match.SeatToMove());
 }
 
 // The computer to roll offers a double when its count is far enough ahead.
 bool BackgammonGame::ComputerDoubles() {
   if (!options_.useCube || !match.ComputerOffersDouble(SkillOf(match.SeatToMove()), Draws())) return false;
-  ReportComment(114, nullptr);
-  AnswerDouble();
+  PostAction(kActionOfferDouble, match.SeatToMove());
   return true;
 }
 
-// The seat not to move takes or refuses the double of the seat to move.
+// The seat not to move takes or refuses the double of the seat to move: a person through
+// the box, the computer by its judgement.
 void BackgammonGame::AnswerDouble() {
   const int doubler = match.SeatToMove(), taker = 1 - doubler;
   bool taken = true;
@@ -258,7 +432,13 @@ void BackgammonGame::AnswerDouble() {
                   match.Cube().Value() * 2);
     taken = ShowMessageBox(text, shell->GetString("SID_BACKGAMMON_ACCEPTTHEDOUBLE"), MB_YESNO) == IDYES;
   }
-  match.Double(taken);
+  PostAction(kActionDouble, taken ? 1 : 0);
+}
+
+void BackgammonGame::RunDouble(bool taken) {
+  const int doubler = match.SeatToMove();
+  if (!IsGameInProgress() || !match.Double(taken)) return;
+  actionApplied_ = true;
   cube->Update(match.Cube());
   UpdateMenus();
   if (!taken) {
@@ -295,9 +475,7 @@ void BackgammonGame::PlayComputerMove() {
 void BackgammonGame::ConfirmResign() {
   if (!IsGameInProgress() || match.SeatToMove() < 0 || !IsHumanToMove()) return;
   if (!Confirm("SID_BACKGAMMON_CONFIRMRESIGN")) return;
-  match.Resign();
-  UpdateMenus();
-  Next(6, 0);
+  PostAction(kActionResign);
 }
 
 // A finished game is scored once into the person seats' files; an unfinished one is left.
@@ -338,22 +516,24 @@ void BackgammonGame::ShowPosition() {
   ShowDice();
 }
 
-// Dice left to play show their faces in the mover's half; played dice are put away.
+// Dice left to play show their faces in the mover's half; played dice are put away but keep
+// their values (a roll record's 0 keeps a die's value).
 void BackgammonGame::ShowDice() {
   const BackPosition &p = match.Position();
   const int seat = match.SeatToMove();
   const bool rolled = seat >= 0 && p.movesLeft > 0;
-  dieOne->value = rolled ? p.dieOne : 0;
-  dieTwo->value = rolled ? p.dieTwo : 0;
+  const bool atRest = !throwing_ || throwShown_;
+  const int left[2] = {rolled && atRest ? p.dieOne : 0, rolled && atRest ? p.dieTwo : 0};
   const DiePlace *half = seat == 1 ? kLeftHalf : kRightHalf;
   const int view = ShownColour(match.ColourOf(seat < 0 ? 0 : seat)) == 1 ? views::kWhiteDie : views::kBrownDie;
   Die *dice[2] = {dieOne, dieTwo};
   for (int i = 0; i < 2; ++i) {
     Die &die = *dice[i];
-    if (die.value == 0) {
+    if (left[i] == 0) {
       die.Hide();
       continue;
     }
+    die.value = left[i];
     die.SetView(view);
     die.SetPosition(half[i].x, half[i].y);
     die.SetCel(die.value - 1);

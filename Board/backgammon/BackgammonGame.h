@@ -2,9 +2,12 @@
 // cups and cube; the seats' records and the score dialog. Every change goes through it and
 // then asks the room script for the next step.
 #pragma once
+#include "backgammon/BackgammonAction.h"
 #include "backgammon/BackgammonPlayer.h"
 #include "backgammon/rules/BackgammonMatch.h"
 #include "voklib/vokobject.h"
+
+#include <vector>
 
 class BackBoard;
 class DiceCup;
@@ -24,10 +27,23 @@ public:
   void EndGame(bool abandon);
   void ShowScoreDialog();
 
+  // Every act that changes the game, a person's or the computer's, is a six-byte record
+  // run at once through DoAction; the posters below post only acts the match allows.
+  void PostAction(int type, int first = 0, int second = 0, int third = 0, int fourth = 0, int fifth = 0);
+  void DoAction(const backgammon::BackgammonAction &action);
+  static void DescribeAction(const backgammon::BackgammonAction &action, char *text, std::size_t size) {
+    backgammon::DescribeAction(action, text, size);
+  }
+  // False while an act's effect runs, true while the game waits for a person; only logged.
+  void SetReadyForMessages(bool ready);
+  bool ReadyForMessages() const { return readyForMessages_; }
+
   // A marked move of the side to move; false (nothing changed) when it is not marked. A
   // carried move shows its stone on the way before the position.
   bool PostMove(int from, int to, bool carried = false);
   void FinishStoneMove();
+  // A stone the move hit has reached the bar; the next one starts, or the move ends.
+  void HitStoneArrived();
   bool Undo();
   void RequestDouble();
   void ConfirmResign();
@@ -44,6 +60,12 @@ public:
   // the cube and the first-roll rule stay the game's own until the next one.
   void ApplyAppearance();
 
+  // One step of a throw, run by its RollingDiceScript in each state: the dice appear at rest
+  // with the roll sound after 5 ticks (the throw's flight pictures are not in the data set),
+  // the turn goes on a second later.
+  void OnDiceRolled(vokScript *script, int state);
+  bool IsThrowing() const { return throwing_; }
+
   bool CanRoll() const;
   // 3 for a person's seat, the record's skill for a computer's.
   int SkillOf(int seat) const { return IsHumanSeat(seat) ? 3 : options_.skill; }
@@ -51,7 +73,7 @@ public:
   void PlayComputerMove();
   bool IsHumanSeat(int seat) const { return players[seat & 1].IsHuman(); }
   bool IsHumanToMove() const { return match.SeatToMove() >= 0 && IsHumanSeat(match.SeatToMove()); }
-  bool AwaitingHumanMove() const { return !carrying_ && IsHumanToMove() && match.Position().movesLeft > 0 && !match.GameWon(); }
+  bool AwaitingHumanMove() const { return !carrying_ && !throwing_ && IsHumanToMove() && match.Position().movesLeft > 0 && !match.GameWon(); }
   bool IsGameInProgress() const { return started_ && !match.GameWon(); }
   int GetWinnerSeat() const { return match.WinnerSeat(); }
   // The picture colour (1 white, 0 brown) that stones of a colour show.
@@ -83,8 +105,20 @@ private:
   // A comment as if the seat were to move.
   void ReportCommentAs(int event, int seat, vokScript *client);
   void AnswerDouble();
+  void RunRoll(int one, int two);
+  void EndThrow();
+  bool StartNextHitStone();
+  void CompleteStoneMove();
+  bool RunMoveStone(int from, int to);
+  void RunDouble(bool taken);
 
   backgammon::BackgammonSettings options_;
   bool started_ = false, recorded_ = false, carrying_ = false;
-  int movedSeat_ = -1, moveSound_ = 0;
+  bool readyForMessages_ = false, carryNext_ = false, actionApplied_ = false;
+  // A throw in progress: its dice stay hidden until they come to rest, and the comments on
+  // the roll wait for them.
+  bool throwing_ = false, throwShown_ = false, tiedOpening_ = false;
+  int throwComment_ = -1, throwCommentSeat_ = -1;
+  int movedSeat_ = -1, moveSound_ = 0, hitBar_ = -1;
+  std::vector<class Stone *> hitStones_; // still to travel to the bar, in the move's order
 };

@@ -36,6 +36,7 @@ void BackgammonGame::CaptureState(uint8_t *record) const {
 }
 
 void BackgammonGame::RebuildFromState(const uint8_t *record) {
+  EndThrow();
   Shell *shell = GetProductShell();
   options_ = BackgammonSettings::Read(shell ? shell->GetMainPlayerGameSettings(BackgammonRoomInterface::kGameId) : nullptr);
   const char *bad = nullptr;

@@ -36,12 +36,13 @@ void BackgmnPoint::Arrange(vokObject *trayObject, bool swapColours) {
       continue;
     }
     const ScreenPoint at = StackPosition(i);
-    stone->SetPosition(at.x, at.y);
+    const bool bar = number_ == kBarLight || number_ == kBarDark;
+    stone->SetPosition(at.x + (bar && swapColours ? views::kSwappedBarShift : 0), at.y);
     stone->SetPriority(StackPriority(i));
-    if (number_ == kBarLight || number_ == kBarDark) {
-      const int shown = swapColours ? 1 - stone->GetOwner() : stone->GetOwner();
-      stone->SetView(views::kBarStones);
-      stone->SetCel((shown == 1 ? 6 : 0) + (i < 5 ? i : 5));
+    if (bar) {
+      // The cels go by the bar; the other colours' picture swaps the colours.
+      stone->SetView(swapColours ? views::kBarStonesSwapped : views::kBarStones);
+      stone->SetCel((number_ == kBarLight ? 6 : 0) + (i < 5 ? i : 5));
     } else {
       stone->UpdateLook();
     }

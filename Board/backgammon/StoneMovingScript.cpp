@@ -18,7 +18,13 @@ void StoneMovingScript::HandleState() {
     break;
   case 1:
     SetNextState(-1);
-    if (roomBack && roomBack->theGame) roomBack->theGame->FinishStoneMove();
+    // The game may give this stone a new script: nothing may follow.
+    if (roomBack && roomBack->theGame) {
+      if (hit_)
+        roomBack->theGame->HitStoneArrived();
+      else
+        roomBack->theGame->FinishStoneMove();
+    }
     break;
   default:
     break;

@@ -21,7 +21,7 @@ namespace {
 const char *const kSettings =
     "set player 0 human\nset player 1 human\nnew game\nset turn 0\n"
     "set evaluation chequerplay evaluation plies 0\nset evaluation chequerplay evaluation noise 0.060\n"
-    "set evaluation cubedecision evaluation plies 0\nset evaluation cubedecision evaluation noise 0.060\n";
+    "set evaluation cubedecision evaluation plies 0\nset evaluation cubedecision evaluation noise 0.000\n";
 
 // The program's point n of the side on roll: 25 its bar, 0 off.
 int OurPoint(int colour, int n) {
@@ -119,6 +119,28 @@ bool ReachByMarks(BackgammonMatch &m, const std::array<int, kPointCount> &wanted
 
 } // namespace
 
+CubeVerdict ReadCubeAction(const std::string &action) {
+  CubeVerdict v;
+  const size_t comma = action.find(", ");
+  if (comma == std::string::npos) return v;
+  const std::string doubling = action.substr(0, comma), answer = action.substr(comma + 2);
+  v.known = true;
+  v.doubles = doubling == "Double" || doubling == "Redouble";
+  // A beaver is a take that redoubles at once; money games here have none, but it is a take.
+  v.takes = answer.rfind("take", 0) == 0 || answer.rfind("beaver", 0) == 0;
+  if (!v.takes && answer.rfind("pass", 0) != 0) v = CubeVerdict{};
+  return v;
+}
+
+void CubeTally::Add(const CubeTally &o) {
+  doubles += o.doubles;
+  doublesItWouldMake += o.doublesItWouldMake;
+  takes += o.takes;
+  takesItWouldMake += o.takesItWouldMake;
+  passes += o.passes;
+  passesItWouldMake += o.passesItWouldMake;
+}
+
 GameResult PlayGame(const std::string &program, int skill, bool cube, uint32_t seed, const fs::path &folder) {
   Random random(seed);
   auto die = [&] { return static_cast<int>(random.Next(6)) + 1; };
@@ -145,13 +167,28 @@ GameResult PlayGame(const std::string &program, int skill, bool cube, uint32_t s
     const int seat = match.SeatToMove();
     if (match.AwaitingRoll()) {
       if (cube && seat == 1 && match.ComputerOffersDouble(skill, random)) {
-        const std::string action = ProperCubeAction(program, folder, match);
-        match.Double(action.find("pass") == std::string::npos);
+        const CubeVerdict verdict = ReadCubeAction(ProperCubeAction(program, folder, match));
+        if (!verdict.known) {
+          result.setApart = true;
+          result.note = "no cube action for our double on " + SimpleBoard(match.Position());
+          return result;
+        }
+        ++result.cube.doubles;
+        result.cube.doublesItWouldMake += verdict.doubles;
+        match.Double(verdict.takes);
         if (match.GameWon()) break;
       } else if (cube && seat == 0 && match.MayDouble()) {
-        const std::string action = ProperCubeAction(program, folder, match);
-        if (action.rfind("Double", 0) == 0 || action.rfind("Redouble", 0) == 0) {
-          match.Double(match.ComputerTakesDouble());
+        const CubeVerdict verdict = ReadCubeAction(ProperCubeAction(program, folder, match));
+        if (verdict.doubles) {
+          const bool take = match.ComputerTakesDouble();
+          if (take) {
+            ++result.cube.takes;
+            result.cube.takesItWouldMake += verdict.takes;
+          } else {
+            ++result.cube.passes;
+            result.cube.passesItWouldMake += !verdict.takes;
+          }
+          match.Double(take);
           if (match.GameWon()) break;
         }
       }
@@ -189,6 +226,7 @@ void Summary::Add(const GameResult &r) {
     return;
   }
   ++games;
+  cube.Add(r.cube);
   wins += r.points > 0;
   gammons += r.gammon && r.points > 0;
   backgammons += r.backgammon && r.points > 0;

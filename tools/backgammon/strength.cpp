@@ -1,11 +1,14 @@
 // Strength of our computer at each skill against the reference program's weakest level,
-// cube off and on: backgammonstrength [games per row] [first seed].
+// cube off and on: backgammonstrength [games per row] [first seed]. With the cube the rows
+// also give our doubles, takes and passes, each as "ours/agreed": how many the noiseless
+// reference would have made too.
 #include "tools/backgammon/StrengthMatch.h"
 #include "tests/gnubgref/gnubg_runner.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 int main(int argc, char **argv) {
   using namespace backgammon::strength;
@@ -17,14 +20,18 @@ int main(int argc, char **argv) {
     return 2;
   }
   const auto folder = std::filesystem::temp_directory_path() / "backgammonstrength";
-  std::printf("%-5s %-4s %6s %5s %16s %8s %12s %10s\n", "skill", "cube", "games", "wins", "points/game", "gammons",
-              "backgammons", "set apart");
+  std::printf("%-5s %-4s %6s %5s %16s %8s %12s %10s %9s %9s %9s\n", "skill", "cube", "games", "wins", "points/game",
+              "gammons", "backgammons", "set apart", "doubles", "takes", "passes");
   for (int cube = 0; cube < 2; ++cube)
     for (int skill = 1; skill <= 3; ++skill) {
       Summary s;
       for (int g = 0; g < games; ++g) s.Add(PlayGame(program, skill, cube != 0, seed + static_cast<uint32_t>(g), folder));
-      std::printf("%-5d %-4s %6d %5d %+8.3f ± %5.3f %8d %12d %10d\n", skill, cube ? "on" : "off", s.games, s.wins,
-                  s.PointsPerGame(), s.Interval95(), s.gammons, s.backgammons, s.setApart);
+      // Cube columns: our decisions / those the noiseless reference agrees with.
+      const auto pair = [](int ours, int agreed) { return std::to_string(ours) + "/" + std::to_string(agreed); };
+      std::printf("%-5d %-4s %6d %5d %+8.3f ± %5.3f %8d %12d %10d %9s %9s %9s\n", skill, cube ? "on" : "off", s.games,
+                  s.wins, s.PointsPerGame(), s.Interval95(), s.gammons, s.backgammons, s.setApart,
+                  pair(s.cube.doubles, s.cube.doublesItWouldMake).c_str(), pair(s.cube.takes, s.cube.takesItWouldMake).c_str(),
+                  pair(s.cube.passes, s.cube.passesItWouldMake).c_str());
       std::fflush(stdout);
     }
   std::filesystem::remove_all(folder);

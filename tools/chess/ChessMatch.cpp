@@ -11,47 +11,44 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <set>
 #include <sstream>
 
 namespace {
 const char *const kOpenings[] = {"e2e4 e7e5", "d2d4 d7d5", "c2c4 e7e5", "e2e4 c7c5", "g1f3 d7d5", "e2e4 e7e6"};
 
-struct ReferenceReply {
-  std::set<std::string> legal;
-  std::string best;
-};
-
 // One run of the reference on the game so far: its legal moves and, when asked, its move.
-ReferenceReply AskReference(const std::string &program, const std::vector<std::string> &moves, bool wantMove) {
+// The reference answers "go" while it reads on, and an end of its input or a "quit" stops
+// the search at once (often before a single depth is done), so the shell feeds the
+// commands, then waits for "bestmove" (at most about 10 s) before it closes the input.
+ChessReferenceReply AskReference(const std::string &program, const std::vector<std::string> &moves, bool wantMove,
+                                 int moveTimeMs) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("chessmatch_" + std::to_string(std::random_device{}()));
   fs::create_directories(dir);
+  const fs::path in = dir / "in.txt", out = dir / "out.txt";
   {
-    std::ofstream in(dir / "in.txt");
+    std::ofstream file(in);
     std::string position = "position startpos";
     if (!moves.empty()) {
       position += " moves";
       for (const std::string &m : moves)
         position += " " + m;
     }
-    in << "setoption name Skill Level value 0\n" << position << "\ngo perft 1\n";
+    file << "setoption name Skill Level value 0\n" << position << "\ngo perft 1\n";
     if (wantMove)
-      in << position << "\ngo movetime 20\n";
-    in << "isready\nquit\n";
+      file << position << "\ngo movetime " << moveTimeMs << "\n";
   }
-  // stockfish answers "go" asynchronously; "isready" waits for the search to finish.
-  const std::string command =
-      "'" + program + "' < '" + (dir / "in.txt").string() + "' > '" + (dir / "out.txt").string() + "' 2>/dev/null";
-  ReferenceReply reply;
+  std::string command = "{ cat '" + in.string() + "'; ";
+  if (wantMove)
+    command += "n=0; while ! grep -q '^bestmove' '" + out.string() +
+               "' 2>/dev/null && [ $n -lt 1000 ]; do sleep 0.01; n=$((n+1)); done; ";
+  command += "echo quit; } | '" + program + "' > '" + out.string() + "' 2>/dev/null";
+  ChessReferenceReply reply;
   if (std::system(command.c_str()) == 0) {
-    std::ifstream out(dir / "out.txt");
-    for (std::string line; std::getline(out, line);) {
-      if (line.rfind("bestmove ", 0) == 0)
-        reply.best = line.substr(9, line.find(' ', 9) == std::string::npos ? std::string::npos : line.find(' ', 9) - 9);
-      else if (const size_t colon = line.find(": "); colon == 4 || colon == 5)
-        reply.legal.insert(line.substr(0, colon));
-    }
+    std::ifstream file(out);
+    std::stringstream text;
+    text << file.rdbuf();
+    reply = ParseChessReference(text.str());
   }
   fs::remove_all(dir);
   return reply;
@@ -84,6 +81,36 @@ std::string TextOf(const ChessMove &move) {
 }
 } // namespace
 
+ChessReferenceReply ParseChessReference(const std::string &output) {
+  ChessReferenceReply reply;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
+    std::istringstream words(line);
+    std::string first;
+    words >> first;
+    if (first == "bestmove") {
+      words >> reply.best;
+      if (reply.best == "(none)")
+        reply.best.clear();
+    } else if (first == "info") {
+      // "info depth N ..." lines; the last one may be a partial depth ("upperbound",
+      // "lowerbound"), which counts only as the depth before it.
+      for (std::string word; words >> word;)
+        if (word == "depth") {
+          int depth = 0;
+          if ((words >> depth) && line.find("bound") == std::string::npos)
+            reply.depth = std::max(reply.depth, depth);
+          break;
+        }
+    } else if (const size_t colon = line.find(": "); (colon == 4 || colon == 5) && line.find(' ') == colon + 1) {
+      reply.legal.push_back(line.substr(0, colon));
+    }
+  }
+  return reply;
+}
+
 int ChessMatchOpenings() { return static_cast<int>(std::size(kOpenings)); }
 
 std::string FindChessReference() {
@@ -93,7 +120,8 @@ std::string FindChessReference() {
   return {};
 }
 
-ChessMatchGame PlayChessMatchGame(const std::string &reference, int level, int ourColour, int opening, int plyCap) {
+ChessMatchGame PlayChessMatchGame(const std::string &reference, int level, int ourColour, int opening, int plyCap,
+                                  int moveTimeMs) {
   ChessMatchGame game;
   ChessEngine engine;
   engine.Init();
@@ -109,22 +137,30 @@ ChessMatchGame PlayChessMatchGame(const std::string &reference, int level, int o
       break;
     const int side = core.GetWhoseTurn();
     const bool ours = side == ourColour;
-    const ReferenceReply reply = AskReference(reference, game.moves, !ours);
+    const ChessReferenceReply reply = AskReference(reference, game.moves, !ours, moveTimeMs);
     std::string move;
     if (ours) {
       const ChessMove *chosen = side == CHSWHITE ? engine.GetWhiteMove() : engine.GetBlackMove();
       if (!chosen)
         break;
       move = TextOf(*chosen);
-      if (!reply.legal.count(move)) {
+      if (std::find(reply.legal.begin(), reply.legal.end(), move) == reply.legal.end()) {
         game.setApart = true;
+        game.note = "our move " + move + " is not in the reference's list";
         break;
       }
     } else {
+      if (reply.best.empty() || reply.depth < 1) {
+        game.setApart = true;
+        game.note = reply.best.empty() ? "the reference gave no move" : "the reference's search reached no depth";
+        break;
+      }
       move = reply.best;
+      game.leastDepth = game.leastDepth == 0 ? reply.depth : std::min(game.leastDepth, reply.depth);
     }
     if (!Play(core, move)) {
       game.setApart = true;
+      game.note = "move " + move + " refused by our core";
       break;
     }
     game.moves.push_back(move);
@@ -134,6 +170,16 @@ ChessMatchGame PlayChessMatchGame(const std::string &reference, int level, int o
                      : game.state == CHESS_WHITE_MATED || game.state == CHESS_WHITE_RESIGNED ? CHSBLACK
                                                                                               : -1;
   game.result = winner < 0 ? 0 : winner == ourColour ? 1 : -1;
+  // A mate or stalemate of our core's judgement is checked with the reference: the side to
+  // move must have no legal move left.
+  if (!game.setApart && (game.state == CHESS_BLACK_MATED || game.state == CHESS_WHITE_MATED ||
+                         game.state == CHESS_STALEMATE)) {
+    const ChessReferenceReply last = AskReference(reference, game.moves, false, moveTimeMs);
+    if (!last.legal.empty()) {
+      game.setApart = true;
+      game.note = "the reference still has " + std::to_string(last.legal.size()) + " moves at our mate or stalemate";
+    }
+  }
   return game;
 }
 
@@ -156,12 +202,14 @@ ChessMatchTally TallyChessMatch(const std::vector<ChessMatchGame> &games) {
     p = std::clamp(p, 0.001, 0.999);
     return std::clamp(-400.0 * std::log10(1.0 / p - 1.0), -1200.0, 1200.0);
   };
-  const double p = (t.wins + 0.5 * t.draws) / n;
-  const double variance =
-      (t.wins * (1 - p) * (1 - p) + t.draws * (0.5 - p) * (0.5 - p) + t.losses * p * p) / n;
-  const double margin = 1.96 * std::sqrt(variance / n);
+  const double z = 1.96, z2 = z * z, p = (t.wins + 0.5 * t.draws) / n;
+  const double centre = (p + z2 / (2.0 * n)) / (1.0 + z2 / n);
+  const double half = z * std::sqrt(p * (1.0 - p) / n + z2 / (4.0 * n * n)) / (1.0 + z2 / n);
+  t.score = p;
+  t.scoreLow = std::max(0.0, centre - half);
+  t.scoreHigh = std::min(1.0, centre + half);
   t.elo = elo(p);
-  t.eloLow = elo(p - margin);
-  t.eloHigh = elo(p + margin);
+  t.eloLow = elo(t.scoreLow);
+  t.eloHigh = elo(t.scoreHigh);
   return t;
 }

@@ -1,25 +1,54 @@
-// Our engine against the reference at its lowest skill: chessmatch [GAMES [PLY_CAP]] plays
-// GAMES games at each level (colours alternating, fixed short openings) and prints wins,
-// draws, losses, games set apart and the Elo difference with its 95 % interval.
+// Our engine against the reference at its lowest skill:
+//   chessmatch [--level L] [GAMES [PLY_CAP [MOVETIME_MS]]]
+// plays GAMES games (at least 40, colours alternating, fixed short openings) at each level
+// 0 to 2, or only at level L, with the reference searching MOVETIME_MS (50) a move, and
+// prints wins, draws, losses, games set apart, our score with its 95 % interval and the Elo.
 #include "ChessMatch.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+namespace {
+constexpr int kLeastGames = 40;
+
+int Usage() {
+  std::fprintf(stderr, "usage: chessmatch [--level 0|1|2] [GAMES (at least %d) [PLY_CAP [MOVETIME_MS]]] "
+                       "(needs the stockfish package)\n", kLeastGames);
+  return 2;
+}
+} // namespace
 
 int main(int argc, char **argv) {
-  const int games = argc > 1 ? std::atoi(argv[1]) : 10, cap = argc > 2 ? std::atoi(argv[2]) : 300;
-  const std::string reference = FindChessReference();
-  if (reference.empty() || games < 1 || cap < 1) {
-    std::fprintf(stderr, "usage: chessmatch [GAMES [PLY_CAP]] (needs the stockfish package)\n");
-    return 2;
+  int firstLevel = 0, lastLevel = 2, arg = 1;
+  if (argc > 2 && std::strcmp(argv[1], "--level") == 0) {
+    firstLevel = lastLevel = std::atoi(argv[2]);
+    arg = 3;
   }
-  for (int level = 0; level < 3; ++level) {
+  const int games = argc > arg ? std::atoi(argv[arg]) : kLeastGames;
+  const int cap = argc > arg + 1 ? std::atoi(argv[arg + 1]) : 300;
+  const int moveTime = argc > arg + 2 ? std::atoi(argv[arg + 2]) : 50;
+  const std::string reference = FindChessReference();
+  if (reference.empty() || games < kLeastGames || cap < 1 || moveTime < 1 || firstLevel < 0 || lastLevel > 2)
+    return Usage();
+  for (int level = firstLevel; level <= lastLevel; ++level) {
     std::vector<ChessMatchGame> played;
-    for (int i = 0; i < games; ++i)
-      played.push_back(PlayChessMatchGame(reference, level, i % 2, i / 2, cap));
+    int leastDepth = 0;
+    for (int i = 0; i < games; ++i) {
+      played.push_back(PlayChessMatchGame(reference, level, i % 2, i / 2, cap, moveTime));
+      const ChessMatchGame &g = played.back();
+      if (g.setApart)
+        std::fprintf(stderr, "level %d game %d set apart: %s\n", level, i + 1, g.note.c_str());
+      if (g.leastDepth > 0)
+        leastDepth = leastDepth == 0 ? g.leastDepth : std::min(leastDepth, g.leastDepth);
+    }
     const ChessMatchTally t = TallyChessMatch(played);
-    std::printf("level %d: %d wins, %d draws, %d losses, %d set apart; Elo %+.0f [%+.0f, %+.0f]\n", level, t.wins,
-                t.draws, t.losses, t.apart, t.elo, t.eloLow, t.eloHigh);
+    std::printf("level %d: %d games, %d wins, %d draws, %d losses, %d set apart; score %.1f %% [%.1f %%, %.1f %%] "
+                "(95 %%); Elo %+.0f [%+.0f, %+.0f]; reference depth at least %d\n",
+                level, games, t.wins, t.draws, t.losses, t.apart, 100 * t.score, 100 * t.scoreLow, 100 * t.scoreHigh,
+                t.elo, t.eloLow, t.eloHigh, leastDepth);
+    std::fflush(stdout);
   }
   return 0;
 }

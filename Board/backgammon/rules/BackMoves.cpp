@@ -46,6 +46,11 @@ int MoveDistance(const BackPosition &p, const BoardMarks &marks, int from, int t
   return total;
 }
 
+int MoveSteps(const BackPosition &p, const BoardMarks &marks, int from, int to, int steps[4]) {
+  const int slot = LegalSlot(p, marks, from, to);
+  return slot < 0 ? 0 : SlotSteps(p, marks, from, slot, steps);
+}
+
 bool PlayMarkedMove(BackPosition &p, const BoardMarks &marks, int from, int to) {
   int slot = LegalSlot(p, marks, from, to);
   if (slot < 0) return false;

@@ -16,6 +16,8 @@ struct MarkedMove {
 int LegalSlot(const BackPosition &p, const BoardMarks &marks, int from, int to);
 // Pips the move uses: the dice of its slot (a bear-off that two dice allow takes the larger).
 int MoveDistance(const BackPosition &p, const BoardMarks &marks, int from, int to);
+// The dice of the move in the order they are played; their count (0 when not marked).
+int MoveSteps(const BackPosition &p, const BoardMarks &marks, int from, int to, int steps[4]);
 // Applies a marked move, hits included, and marks its dice played; false (nothing changed)
 // when the move is not marked.
 bool PlayMarkedMove(BackPosition &p, const BoardMarks &marks, int from, int to);

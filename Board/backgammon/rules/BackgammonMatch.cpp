@@ -58,6 +58,10 @@ bool BackgammonMatch::Roll(int one, int two) {
   return true;
 }
 
+bool BackgammonMatch::MayMove(int from, int to) const {
+  return !gameWon_ && seatToMove_ >= 0 && position_.movesLeft > 0 && MoveDistance(position_, marks_, from, to) != 0;
+}
+
 bool BackgammonMatch::Move(int from, int to) {
   if (gameWon_ || seatToMove_ < 0 || position_.movesLeft == 0) return false;
   int distance = MoveDistance(position_, marks_, from, to);

@@ -58,6 +58,8 @@ public:
   bool RebuildFromState(const uint8_t *record, const char **badField = nullptr);
   int RollCount(int seat) const { return rolls_[seat & 1]; }
 
+  // Whether the side to move may play a stone from one point to another now.
+  bool MayMove(int from, int to) const;
   int SeatToMove() const { return seatToMove_; }
   static int ColourOf(int seat) { return seat == 0 ? 0 : 1; }
   bool AwaitingRoll() const { return !gameWon_ && seatToMove_ >= 0 && position_.movesLeft == 0; }

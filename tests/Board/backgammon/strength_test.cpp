@@ -1,5 +1,5 @@
 // Two games of the strength tool against the reference program: both end, refereed by our
-// board model, with the reference's every play inside our list.
+// board model, with the reference's every play inside our list; its cube verdicts are read.
 #include "tests/gnubgref/gnubg_runner.h"
 #include "tools/backgammon/StrengthMatch.h"
 
@@ -22,11 +22,34 @@ TEST(BackgammonStrength, TwoGamesAgainstTheReferenceEnd) {
   for (uint32_t seed : {1u, 2u}) {
     const strength::GameResult r = strength::PlayGame(program, 1, true, seed, folder);
     EXPECT_FALSE(r.setApart) << "seed " << seed << ": " << r.note;
-    if (!r.setApart) EXPECT_NE(r.points, 0);
+    if (!r.setApart) {
+      EXPECT_NE(r.points, 0);
+    }
     summary.Add(r);
   }
   EXPECT_EQ(summary.games + summary.setApart, 2);
   std::filesystem::remove_all(folder);
+}
+
+TEST(BackgammonStrength, ReadsTheReferenceCubeVerdicts) {
+  struct Case {
+    const char *action;
+    bool known, doubles, takes;
+  };
+  const Case cases[] = {
+      {"Double, pass", true, true, false},          {"Double, take", true, true, true},
+      {"Redouble, take", true, true, true},         {"No double, take", true, false, true},
+      {"No redouble, take", true, false, true},     {"Too good to double, pass", true, false, false},
+      {"Too good to redouble, take", true, false, true}, {"Never double, take", true, false, true},
+      {"Double, beaver", true, true, true},         {"", false, false, false},
+      {"Double", false, false, false},              {"Double, maybe", false, false, false},
+  };
+  for (const Case &c : cases) {
+    const strength::CubeVerdict v = strength::ReadCubeAction(c.action);
+    EXPECT_EQ(v.known, c.known) << c.action;
+    EXPECT_EQ(v.doubles, c.doubles) << c.action;
+    EXPECT_EQ(v.takes, c.takes) << c.action;
+  }
 }
 
 } // namespace

@@ -308,7 +308,9 @@ TEST(BackgammonProgram, TheComputerSeatCommentsOnTheGameUpToItsEnd) {
   for (int frame = 0; frame < 200000 && !roomBack->GetScoreDialog(); ++frame) {
     if (game.CanRoll() && roomBack->GetScript()->GetState() == 3) roomBack->RequestRoll();
     program.RunFrames(1);
-    if (game.AwaitingHumanMove() && roomBack->GetScript()->GetState() == 3) ASSERT_TRUE(DragFirstMarkedMove(false));
+    if (game.AwaitingHumanMove() && roomBack->GetScript()->GetState() == 3) {
+      ASSERT_TRUE(DragFirstMarkedMove(false));
+    }
   }
   BackgammonGame::SetCommentSink(nullptr);
   ASSERT_TRUE(game.match.GameWon());
