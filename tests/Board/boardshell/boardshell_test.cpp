@@ -6,6 +6,8 @@
 #include "shell/gameregistry.h"
 #include "shell/MainScreenRoom.h"
 
+#include "voklib/vokplane.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -161,5 +163,8 @@ TEST_F(BoardShellTest, TheDictionaryIsTheOnlyProductCommand) {
   EXPECT_EQ(items[0].command, 100107);
   EXPECT_EQ(items[1].command, -1);
   EXPECT_TRUE(shell->HandleProductMenuCommand(100107, -1));
+  vokPlane *lookUp = shell->GetModalPlane(); // the word look-up, which no tick closes here
+  EXPECT_NE(lookUp, nullptr);
+  delete lookUp;
   EXPECT_FALSE(shell->HandleProductMenuCommand(100106, -1));
 }

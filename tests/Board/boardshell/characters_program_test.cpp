@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace {
-const int kStandInGame = 11; // Mancala, a two-seat room
+const int kStandInGame = 17; // Zadi Vuvez, still a stand-in room
 
 bool MixedOutputIsHeard(int frames) {
   std::vector<int16_t> stereo(2 * static_cast<size_t>(frames));
