@@ -1,5 +1,4 @@
 #include "shell/placeholderrooms.h"
-#include "shell/RoomInterface.h"
 #include "shell/Shell.h"
 #include "voklib/vokplane.h"
 #include "voklib/voktext.h"
@@ -17,16 +16,4 @@ void AddPlaceholderPage(const char *title) {
   plane->AddButton(nullptr, kPlaceholderBackButton, kButtonView, 530, 420, 5,
                    gShell->GetString("SID_SHELL_PLACEHOLDER_BACK"), kButtonFont, kButtonPressedFont,
                    kButtonDisabledFont, kButtonFont, 0);
-}
-
-bool PlaceholderScreenRoom::Init() {
-  SetBackgroundColor(40, 70, 50);
-  bool ok = Room::Init();
-  AddPlaceholderPage(gShell->GetString(nameKey_));
-  return ok;
-}
-
-void PlaceholderScreenRoom::ButtonPressed(int id) {
-  if (id == kPlaceholderBackButton)
-    gShell->NewRoom(GetProductShell()->GetMainRoom());
 }

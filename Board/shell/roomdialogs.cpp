@@ -32,12 +32,7 @@ BackgroundsDialog *gBackgroundsDialog = nullptr;
 CardsDialog *gCardsDialog = nullptr;
 HumanSettingsDialog *gHumanSettingsDialog = nullptr;
 
-namespace {
-void NotBuiltYet(const char *dialog) { DebugPrintf("The %s dialog is not built yet.\n", dialog); }
-} // namespace
-
-// Each opener makes its dialog once and shows it; each closer disposes of it. Dialogs that
-// are not built yet only say so.
+// Each opener makes its dialog once and shows it; each closer disposes of it.
 // The sign-in dialog: (startup, switch player, room, start option, real person).
 void Room::OpenLoginDialog(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e) {
   if (!gLoginDialog) {

@@ -6,7 +6,6 @@
 #include "shell/Shell.h"
 #include "shell/SyncViewerRoom.h"
 #include "shell/MainScreenRoom.h"
-#include "shell/placeholderrooms.h"
 
 vokRoom *Shell::CreateRoom(int roomNumber) {
   if (roomNumber == GetMainRoom())

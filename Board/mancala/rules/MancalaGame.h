@@ -6,13 +6,13 @@
 #include "common/Random.h"
 #include "mancala/rules/MancalaHost.h"
 #include "mancala/rules/MancalaMove.h"
-#include "mancala/rules/MancalaPiece.h"
 #include "mancala/rules/MancalaPits.h"
 #include "mancala/rules/MancalaPlayer.h"
 #include "mancala/rules/MancalaSaveBlock.h"
 #include "mancala/rules/MancalaSearch.h"
 #include "mancala/rules/MancalaSettings.h"
 #include "mancala/rules/MancalaSnapshot.h"
+#include "mancala/rules/MancalaStone.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "mancala/rules/MancalaPiece.h"
+#include "mancala/rules/MancalaStone.h"
 #include "mancala/rules/MancalaGame.h"
 #include "mancala/rules/MancalaPits.h"
 
