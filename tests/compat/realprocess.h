@@ -3,6 +3,7 @@
 // (SIGTERM) while it shows a box, and times how long it takes.
 #pragma once
 #include <chrono>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -134,8 +135,18 @@ private:
       _exit(127);
     }
     close(fds[1]);
+    // The server writes its number and then the line's end: read both, or the second
+    // write finds the pipe closed and the server gives up.
     char text[16] = {};
-    ssize_t got = read(fds[0], text, sizeof text - 1);
+    ssize_t got = 0;
+    while (got < static_cast<ssize_t>(sizeof text - 1) && (got == 0 || text[got - 1] != '\n')) {
+      ssize_t more = read(fds[0], text + got, sizeof text - 1 - got);
+      if (more < 0 && errno == EINTR)
+        continue;
+      if (more <= 0)
+        break;
+      got += more;
+    }
     close(fds[0]);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     if (got > 0 && waitpid(pid_, nullptr, WNOHANG) == 0) {
