@@ -98,6 +98,45 @@ TEST(DiscBuilder, WritesTextTablesAndSpritesIntoPackages) {
   fs::remove_all(root);
 }
 
+// An arrow button's triangle points the way it is named: its tip row (or column) holds one
+// dark pixel, its base seven.
+TEST(DiscBuilder, ArrowBevelsPointTheirWay) {
+  fs::path root = fs::temp_directory_path() /
+                  ("vok-disc-arrow-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  fs::create_directories(root / "data");
+  auto steps = discbuilder::ParseManifest("arrowbevel p/a.prf 1 14x16 C8C0B0 4 up\n"
+                                          "arrowbevel p/a.prf 2 14x16 C8C0B0 4 down\n"
+                                          "arrowbevel p/a.prf 3 16x16 C8C0B0 4 left\n"
+                                          "arrowbevel p/a.prf 4 16x16 C8C0B0 4 right\n");
+  ASSERT_EQ(discbuilder::RunSteps(steps, root / "data", root / "out"), "");
+  // Dark pixels in each row (across false) or column (across true) of cel 0, inside the
+  // bevel's edges.
+  auto darkLines = [&](uint32_t number, bool across) {
+    auto tex = ReadItem(root / "out" / "p" / "a.prf", kResTEX, number);
+    TSprite sprite(kResTEX, number, tex.data(), static_cast<uint32_t>(tex.size()));
+    std::vector<int> counts;
+    for (int line = 2; line < 13; ++line) {
+      int dark = 0, kind = 0;
+      uint8_t p[4];
+      for (int along = 2; along < 12; ++along)
+        if (sprite.GetPixel(0, 0, across ? line : along, across ? along : line, p, kind); p[0] < 60)
+          ++dark;
+      if (dark)
+        counts.push_back(dark);
+    }
+    return counts;
+  };
+  const std::vector<int> fromTip{1, 3, 5, 7}, fromBase{7, 5, 3, 1};
+  EXPECT_EQ(darkLines(1, false), fromTip);
+  EXPECT_EQ(darkLines(2, false), fromBase);
+  EXPECT_EQ(darkLines(3, true), fromTip);
+  EXPECT_EQ(darkLines(4, true), fromBase);
+  EXPECT_NE(discbuilder::RunSteps(discbuilder::ParseManifest("arrowbevel p/a.prf 5 14x16 C8C0B0 4 sideways\n"), root / "data",
+                                  root / "out"),
+            "");
+  fs::remove_all(root);
+}
+
 // The built data set holds every string key the code asks for so far.
 TEST(DiscBuilder, LanguagePackageHoldsTheShellTexts) {
   fs::path package = fs::path(VOK_BINARY_DIR) / "disc" / "Gamehall" / "l8n-en.prf";

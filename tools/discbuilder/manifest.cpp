@@ -145,6 +145,39 @@ std::string AddLabelledBevelSprite(const Context &c, const std::vector<std::stri
     return "bad sprite size or colour: " + args[2] + " " + args[3];
   return c.packages->Add(package, kResTEX, number, sprite);
 }
+// PACKAGE NUMBER WxH RRGGBB CELS DIRECTION: a bevel with a dark triangle pointing up, down,
+// left or right (the arrow buttons of lists, spin boxes and picture scrolls).
+std::string AddArrowBevelSprite(const Context &c, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]);
+  uint32_t number = 0, cels = 0;
+  if (package.empty())
+    return "package outside the data set: " + args[0];
+  if (!ReadNumber(args[1], number) || !ReadNumber(args[4], cels))
+    return "bad number in arrowbevel step";
+  const std::string &direction = args[5];
+  const bool across = direction == "left" || direction == "right";
+  if (!across && direction != "up" && direction != "down")
+    return "arrowbevel points up, down, left or right, not " + direction;
+  // A base of 7 pixels (odd, so the tip is one pixel) and a height of 4.
+  const int base = 7, height = 4;
+  const int width = across ? height : base, tall = across ? base : height;
+  std::vector<uint8_t> triangle(4 * static_cast<size_t>(width) * tall, 0);
+  for (int y = 0; y < tall; ++y)
+    for (int x = 0; x < width; ++x) {
+      // Distance from the tip along the arrow, and from the middle line across it.
+      const int along = direction == "up" ? y : direction == "down" ? tall - 1 - y : direction == "left" ? x : width - 1 - x;
+      const int aside = across ? std::abs(y - base / 2) : std::abs(x - base / 2);
+      if (aside > along)
+        continue;
+      uint8_t *p = &triangle[4 * (static_cast<size_t>(y) * width + x)];
+      p[0] = p[1] = p[2] = 0x20;
+      p[3] = 0xFF;
+    }
+  std::vector<uint8_t> sprite = MakeLabelledBevelSprite(args[2], args[3], static_cast<int>(cels), triangle, width, tall);
+  if (sprite.empty())
+    return "bad sprite size or colour: " + args[2] + " " + args[3];
+  return c.packages->Add(package, kResTEX, number, sprite);
+}
 std::string AddMenuFrameSprite(const Context &c, const std::vector<std::string> &args) {
   return AddSprite(c, args, MakeMenuFrameSprite);
 }
@@ -443,6 +476,7 @@ const struct {
     {"tex", 4, 5, AddBoxSprite},
     {"bevel", 4, 5, AddBevelSprite},
     {"labelbevel", 6, 6, AddLabelledBevelSprite},
+    {"arrowbevel", 6, 6, AddArrowBevelSprite},
     {"check", 4, 4, [](const Context &c, const auto &a) { return AddChoiceSprite(c, "check", a); }},
     {"radio", 4, 4, [](const Context &c, const auto &a) { return AddChoiceSprite(c, "radio", a); }},
     {"tab", 4, 4, [](const Context &c, const auto &a) { return AddChoiceSprite(c, "tab", a); }},
