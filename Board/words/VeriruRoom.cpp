@@ -1,7 +1,10 @@
 #include "words/VeriruRoom.h"
 #include "dictionary/WordGamesHost.h"
 #include "dictionary/wgdict.h"
+#include "words/VeriruPlayerDisplay.h"
+#include "words/VeriruShowdownDialog.h"
 #include "words/VeriruTileDisplay.h"
+#include "words/VeriruTimerDisplay.h"
 #include "words/rules/VeriruSettings.h"
 #include "platform/hostcalls.h"
 #include "platform/sysfuncs.h"
@@ -35,10 +38,8 @@ constexpr int N = VERIRU_BOARD_DIMENSION;
 const int kGameMenu = 3309001, kSubmitItem = 3309002, kPassItem = 3309003, kPauseItem = 3309004,
           kResumeItem = 3309005;
 const int kSubmitButton = 1, kPassButton = 2, kGameButton = 3;
-const int kSeatX[4] = {8, 490, 490, 8}, kSeatY[4] = {16, 16, 233, 233};
 const int kPlaqueDx[4] = {-22, -22, -22, -22}; // the plaque under its character, inside the screen
 const int kLayTicks = 15;
-const uint32_t kSeatColours[4] = {0xFF2828, 0xF6EE09, 0x14A2F5, 0x5ABF19};
 
 Shell *TheShell() { return GetProductShell(); }
 const char *Text(const char *key) {
@@ -59,6 +60,11 @@ VeriruRoom::VeriruRoom() {
 VeriruRoom::~VeriruRoom() {
   if (gShell)
     gShell->SetWindowTitle("");
+  if (showdown_)
+    showdown_->Dispose();
+  showdown_ = nullptr;
+  for (auto &panel : players_)
+    panel.reset();
   for (VeriruTileDisplay *&t : tiles_) {
     delete t;
     t = nullptr;
@@ -87,13 +93,9 @@ bool VeriruRoom::Init() {
     const int views[3] = {3309001, 3309002, 3309012};
     for (int i = 0; i < 3; ++i)
       buttons_[i] = plane->AddButton(nullptr, i + 1, views[i], 0, 0, 1, "", 31, 31, 31, 31, 0);
-    clock_ = plane->AddText(nullptr, -1, "", 31, 60, 18, 415, 14, 1, kAlignRight | kAlignMiddle, -1);
-    turnText_ = plane->AddText(nullptr, -1, "", 31, 240, 18, 163, 14, 1, kAlignLeft | kAlignMiddle, -1);
-    messageText_ = plane->AddText(nullptr, -1, "", 4, 312, 15, 163, 358, 100, kAlignCenter | kAlignMiddle, -1);
-    messageText_->SetBackgroundColor(255, 255, 255);
-    messageText_->Hide();
-    turnMarker_ = plane->AddView(nullptr, -1, 3309006, 0, 0, 5000, 0, 255, false);
   }
+  timer_ = std::make_unique<VeriruTimerDisplay>();
+  timer_->Attach(plane);
   game_.NewGame();
   ai_.NewGame();
   flow_ = Flow::kNoGame;
@@ -124,6 +126,9 @@ bool VeriruRoom::AcceptsTileInput() const { return flow_ == Flow::kTurn && !stat
 
 void VeriruRoom::StartGame() {
   game_.options = ReadVeriruSettings(TheShell() ? TheShell()->GetMainPlayerGameSettings(kGameId) : nullptr);
+  if (showdown_)
+    showdown_->Dispose();
+  showdown_ = nullptr;
   game_.NewGame();
   ai_.NewGame();
   UpdatePanels();
@@ -261,33 +266,14 @@ void VeriruRoom::EndGame() {
   Refresh();
   ReportEvent(5);
   UpdateStatistics();
-  // The results, highest score first.
-  Shell *shell = TheShell();
-  int order[4] = {0, 1, 2, 3};
-  for (int i = 0; i < 3; ++i)
-    for (int j = i + 1; j < 4; ++j)
-      if (state_.seats[order[j]].playing &&
-          (!state_.seats[order[i]].playing || state_.seats[order[j]].score > state_.seats[order[i]].score))
-        std::swap(order[i], order[j]);
-  std::string text;
-  const bool tie = state_.seats[order[1]].playing && state_.seats[order[0]].score == state_.seats[order[1]].score;
-  char line[160];
-  if (tie) {
-    text = "It's a Tie!\n\n";
-  } else {
-    std::snprintf(line, sizeof line, "%s Wins!\n\n", shell ? shell->GetPlayerName(order[0]) : "???");
-    text = line;
-  }
-  for (int seat : order)
-    if (state_.seats[seat].playing) {
-      const char *name = shell ? shell->GetPlayerName(seat) : "";
-      std::snprintf(line, sizeof line, "%s: %d\n", name && *name ? name : "???", state_.seats[seat].score);
-      text += line;
-    }
   EnableMenuItem(100006, true);
   EnableMenuItem(100007, true);
-  if (!(shell && shell->IsDemoRunning()))
-    ShowMessageBox(text.c_str(), Text("SID_VERIRU_VERIRU"), MB_OK);
+  if (!showdown_) {
+    showdown_ = new VeriruShowdownDialog;
+    showdown_->CreateControls();
+    showdown_->Center(0, 0);
+  }
+  showdown_->ShowResults(state_);
   Refresh();
 }
 
@@ -349,13 +335,19 @@ void VeriruRoom::EndTurn(int action) {
   FinishTurn();
 }
 
+void VeriruRoom::DisposeShowdownDialog() {
+  if (showdown_ && showdown_->IsHidden()) {
+    showdown_->Dispose();
+    showdown_ = nullptr;
+  }
+}
+
 void VeriruRoom::Doit() {
   BoardRoom::Doit();
-  // The message line goes after five seconds.
-  if (messageText_ && messageTime_ && GetTickCount() - messageTime_ > 5000) {
-    messageText_->Hide();
-    messageTime_ = 0;
-  }
+  DisposeShowdownDialog();
+  if (timer_)
+    timer_->Tick(GetTickCount());
+  PulseTurnMarkers();
   if (state_.IsPaused() || flow_ == Flow::kNoGame || flow_ == Flow::kOver)
     return;
   if (wait_ > 0) {
@@ -463,13 +455,10 @@ void VeriruRoom::Doit() {
 }
 
 void VeriruRoom::ShowClock() {
-  if (!clock_)
+  if (!timer_)
     return;
   const int seconds = (state_.turnTicksLeft + 59) / 60;
-  char text[16];
-  std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
-  clock_->SetText(text);
-  clock_->Show();
+  timer_->ShowTime(seconds, flow_ != Flow::kNoGame && flow_ != Flow::kOver);
   if (seconds <= 10 && !lowTimeWarned_) {
     lowTimeWarned_ = true;
     PlaySound(1001);
@@ -481,17 +470,23 @@ void VeriruRoom::ShowClock() {
 }
 
 void VeriruRoom::ShowMessage(const std::string &text) {
-  message_ = text;
-  if (!messageText_)
-    return;
-  const int seat = state_.currentSeat;
-  const uint32_t c = seat >= 0 && seat < 4 ? kSeatColours[seat] : 0xFFFFFF;
-  messageText_->SetBackgroundColor(uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c));
-  messageText_->SetText(text.c_str());
-  messageText_->Show();
-  messageTime_ = GetTickCount();
-  if (!messageTime_)
-    messageTime_ = 1;
+  if (timer_)
+    timer_->ShowMessage(text, state_.currentSeat);
+}
+
+const std::string &VeriruRoom::MessageShown() const {
+  static const std::string none;
+  return timer_ ? timer_->GetMessage() : none;
+}
+
+// The frame of the seat to move dims in the first half of every second of its clock.
+void VeriruRoom::PulseTurnMarkers() {
+  const bool running = flow_ == Flow::kTurn && !state_.IsPaused();
+  const int phase = state_.turnTicksLeft % 60;
+  const uint8_t alpha = !running || (phase >= 30 && phase <= 59) ? 255 : 80;
+  for (auto &panel : players_)
+    if (panel)
+      panel->SetTurnAlpha(alpha);
 }
 
 void VeriruRoom::Refresh() {
@@ -530,20 +525,8 @@ void VeriruRoom::Refresh() {
         t->Hide();
   UpdateButtons();
   UpdatePanels();
-  if (turnText_) {
-    Shell *shell = TheShell();
-    std::string line;
-    if (state_.IsPaused())
-      line = "Paused";
-    else if (flow_ != Flow::kNoGame && flow_ != Flow::kOver && state_.currentSeat >= 0 && shell) {
-      const char *name = shell->GetPlayerName(state_.currentSeat);
-      line = std::string(name && *name ? name : "???") + "'s turn";
-    }
-    turnText_->SetText(line.c_str());
-    turnText_->Show();
-  }
-  if (clock_ && (flow_ == Flow::kNoGame || flow_ == Flow::kOver))
-    clock_->Hide();
+  if (timer_ && (flow_ == Flow::kNoGame || flow_ == Flow::kOver))
+    timer_->Hide();
   else if (flow_ == Flow::kTurn)
     ShowClock();
 }
@@ -578,32 +561,20 @@ void VeriruRoom::UpdatePanels() {
   Shell *shell = TheShell();
   if (!shell)
     return;
+  const bool inGame = flow_ != Flow::kNoGame && flow_ != Flow::kOver;
   for (int seat = 0; seat < 4; ++seat) {
-    Character *character = shell->IsPlayerEmpty(seat) ? nullptr : shell->GetCharacter(seat);
-    if (!character)
+    if (shell->IsPlayerEmpty(seat) || !shell->GetCharacter(seat)) {
+      if (players_[seat])
+        players_[seat]->Hide();
+      players_[seat].reset();
       continue;
-    character->SetPosition(kSeatX[seat] + 22, kSeatY[seat]);
-    character->Show(false, 0);
-    Plaque *plaque = character->GetPlaque();
-    if (vokText *line = plaque ? plaque->GetSecondText() : nullptr) {
-      char text[32];
-      if (state_.seats[seat].bonusCount > 0)
-        std::snprintf(text, sizeof text, "Score: %d Bonus: %d", state_.seats[seat].score,
-                      state_.seats[seat].bonusCount);
-      else
-        std::snprintf(text, sizeof text, "Score: %d", state_.seats[seat].score);
-      line->SetText(text);
     }
-  }
-  if (turnMarker_) {
-    const int seat = state_.currentSeat;
-    const bool show = seat >= 0 && seat < 4 && flow_ != Flow::kNoGame && flow_ != Flow::kOver;
-    if (show) {
-      turnMarker_->SetCel(seat);
-      turnMarker_->Show();
-    } else {
-      turnMarker_->Hide();
+    if (!players_[seat]) {
+      players_[seat] = std::make_unique<VeriruPlayerDisplay>(seat);
+      players_[seat]->Init();
     }
+    const VeriruSeat &s = state_.seats[seat];
+    players_[seat]->Update(inGame && seat == state_.currentSeat, s.score, s.bonusCount);
   }
 }
 
@@ -800,10 +771,17 @@ void VeriruRoom::FillGettingStarted(GettingStartedDialog *dialog) {
   BoardRoom::FillGettingStarted(dialog);
 }
 
-int32_t VeriruRoom::GetSeatX(int32_t seat) { return seat >= 0 && seat < 4 ? kSeatX[seat] : 0; }
-int32_t VeriruRoom::GetSeatY(int32_t seat) { return seat >= 0 && seat < 4 ? kSeatY[seat] : 0; }
+// The plaque stands under the character at the seat's corner, so the right-hand seats'
+// plaques stay on the screen.
+void VeriruRoom::PlacePlaque(vokFeature *plaque, vokView *characterView) {
+  if (plaque && characterView)
+    plaque->SetPosition(characterView->GetX() - 22, characterView->GetY() + Character::kHeight);
+}
+
+int32_t VeriruRoom::GetSeatX(int32_t seat) { return VeriruPlayerDisplay::AnchorX(seat); }
+int32_t VeriruRoom::GetSeatY(int32_t seat) { return VeriruPlayerDisplay::AnchorY(seat); }
 int32_t VeriruRoom::GetPlaqueX(int32_t seat) {
-  return seat >= 0 && seat < 4 ? kSeatX[seat] + 22 + kPlaqueDx[seat] : 0;
+  return seat >= 0 && seat < 4 ? VeriruPlayerDisplay::AnchorX(seat) + 22 + kPlaqueDx[seat] : 0;
 }
 
 namespace {

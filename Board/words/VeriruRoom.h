@@ -12,9 +12,12 @@
 #include <memory>
 #include <string>
 
+class VeriruPlayerDisplay;
+class VeriruShowdownDialog;
 class VeriruTileDisplay;
+class VeriruTimerDisplay;
 class vokButton;
-class vokText;
+class vokFeature;
 class vokView;
 
 class VeriruRoom : public BoardRoom {
@@ -46,6 +49,7 @@ public:
   int32_t GetPlaqueX(int32_t seat) override;
   int32_t GetPlaqueY(int32_t seat) override { return GetSeatY(seat) + 88; }
   bool RefusesSubstitutePlayer(const uint8_t *) override { return false; }
+  void PlacePlaque(vokFeature *plaque, vokView *characterView) override;
   void AddSettingsPage(vokTab *settingsTab, vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
   void ApplySettings(SettingsDialog *dialog, int32_t firstId) override;
   bool SettingsNeedRestart(SettingsDialog *dialog, int32_t firstId) override;
@@ -68,7 +72,11 @@ public:
   void EndTurn(int action);
   void TogglePause();
   bool RefusedLastSave() const { return refusedSave_; }
-  const std::string &MessageShown() const { return message_; }
+  const std::string &MessageShown() const;
+  VeriruTimerDisplay *GetTimerDisplay() const { return timer_.get(); }
+  VeriruPlayerDisplay *GetPlayerDisplay(int seat) const { return seat >= 0 && seat < 4 ? players_[seat].get() : nullptr; }
+  VeriruShowdownDialog *GetShowdownDialog() const { return showdown_; }
+  void DisposeShowdownDialog();
 
   static int SquareX(int x) { return 163 + 24 * x; }
   static int SquareY(int y) { return 42 + 24 * y; }
@@ -82,6 +90,7 @@ private:
   void EndGame();
   void ShowMessage(const std::string &text);
   void ShowClock();
+  void PulseTurnMarkers();
   void UpdateButtons();
   void UpdatePanels();
   void UpdateStatistics();
@@ -105,10 +114,9 @@ private:
   VeriruTileDisplay *tiles_[176] = {};
   VeriruTileDisplay *selected_ = nullptr;
   vokButton *buttons_[3] = {};
-  vokText *clock_ = nullptr, *messageText_ = nullptr, *turnText_ = nullptr;
-  vokView *turnMarker_ = nullptr;
-  std::string message_;
-  uint32_t messageTime_ = 0;
+  std::unique_ptr<VeriruTimerDisplay> timer_;
+  std::unique_ptr<VeriruPlayerDisplay> players_[4];
+  VeriruShowdownDialog *showdown_ = nullptr;
   bool lowTimeWarned_ = false, timeUpWarned_ = false, refusedSave_ = false;
   int settingsSeatCount_ = 0;
 };

@@ -3,6 +3,7 @@
 // paused and a damaged one refused. Pictures go to build/test-pictures/.
 #include "Board/demoroom.h"
 #include "words/VeriruRoom.h"
+#include "words/VeriruShowdownDialog.h"
 #include "words/VeriruTileDisplay.h"
 #include "words/rules/VeriruSettings.h"
 #include "platform/VApplication.h"
@@ -83,7 +84,6 @@ TEST_F(VeriruInGamehall, WholeGamesOfThePersonAndComputersEnd) {
       const int playedBefore =
           ReadVeriruSettings(program_.shell()->GetMainPlayerGameSettings(VeriruRoom::kGameId)).gamesPlayed;
       OpenVeriru(players, skill);
-      compat::ScriptMessageBoxAnswers({IDOK});
       int turns = 0;
       while (!Over() && turns < 300) {
         ASSERT_TRUE(RunUntilPersonOrOver()) << players << " players, skill " << skill;
@@ -93,8 +93,20 @@ TEST_F(VeriruInGamehall, WholeGamesOfThePersonAndComputersEnd) {
         ++turns;
       }
       EXPECT_TRUE(Over()) << players << " players, skill " << skill;
+      // The showdown: the winner or the tie, the playing seats highest first.
+      program_.RunFrames(5);
+      VeriruShowdownDialog *showdown = gVeriruRoom->GetShowdownDialog();
+      ASSERT_NE(showdown, nullptr);
+      EXPECT_TRUE(showdown->IsShown());
+      const std::string title = showdown->GetTitleText();
+      EXPECT_TRUE(title == "It's a Tie!" || title.ends_with(" Wins!")) << title;
+      for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(showdown->GetRowText(row).empty(), row >= players) << row;
       if (players == 4 && skill == 3)
         Snap("veriru-end-4");
+      showdown->ButtonPressed(VeriruShowdownDialog::kOk);
+      program_.RunFrames(2);
+      EXPECT_EQ(gVeriruRoom->GetShowdownDialog(), nullptr) << "the hidden dialog goes";
       EXPECT_EQ(ReadVeriruSettings(program_.shell()->GetMainPlayerGameSettings(VeriruRoom::kGameId)).gamesPlayed,
                 playedBefore + 1);
       program_.shell()->NewRoom(1000);
