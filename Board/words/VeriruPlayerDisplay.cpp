@@ -11,8 +11,8 @@ namespace {
 const int kAnchorX[4] = {8, 490, 490, 8}, kAnchorY[4] = {16, 16, 233, 233};
 // The turn frame's cels are drawn 4 pixels left of and 6 above the seat's corner.
 const int kTurnDx = -4, kTurnDy = -6;
-// The bonus markers stand in a row just above the plaque, 8 pixels apart.
-const int kMarkerStep = 8, kPlaqueDy = 84, kMarkerDy = -8;
+// The bonus markers stand in a row along the plaque's foot, 7 pixels apart (20 fit).
+const int kMarkerStep = 7, kMarkerDx = 2, kPlaqueDy = 84, kMarkerDy = 39;
 const int kScoreFont = 2;
 
 Character *SeatCharacter(int seat) {
@@ -68,7 +68,7 @@ void VeriruPlayerDisplay::Update(bool isCurrent, int score, int bonusCount) {
     if (!marker)
       continue;
     if (i < bonusCount) {
-      marker->SetPosition(px + kMarkerStep * i, py);
+      marker->SetPosition(px + kMarkerDx + kMarkerStep * i, py);
       marker->Show();
     } else {
       marker->Hide();

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 
 namespace {
 HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHandle(); }
@@ -259,5 +260,101 @@ TEST_F(VeriruInGamehall, TheOptionsPageAndTheBlock) {
   EXPECT_EQ(ReadVeriruSettings(after).winningScore, 500);
   EXPECT_EQ(ReadVeriruSettings(after).turnSeconds, 30);
   EXPECT_EQ(gVeriruRoom->State().targetScore, 500);
+}
+} // namespace
+
+#include "words/VeriruPlayerDisplay.h"
+#include "words/VeriruTimerDisplay.h"
+#include "win32/time.h"
+
+namespace {
+TEST_F(VeriruInGamehall, ClockBlinkTurnFrameBonusMarkersAndMessageLine) {
+  OpenVeriru(2, 2, 240);
+  ASSERT_TRUE(RunUntilPersonOrOver());
+  ASSERT_TRUE(PersonToMove());
+  VeriruState &state = gVeriruRoom->State();
+  VeriruTimerDisplay *timer = gVeriruRoom->GetTimerDisplay();
+  VeriruPlayerDisplay *mine = gVeriruRoom->GetPlayerDisplay(state.currentSeat);
+  ASSERT_NE(timer, nullptr);
+  ASSERT_NE(mine, nullptr);
+  // Above 15 seconds the digits stand; below, the number digits blink and the colon stays.
+  state.turnTicksLeft = 20 * 60;
+  std::set<std::string> shown;
+  std::set<int> alphas;
+  for (int i = 0; i < 120; ++i) {
+    program_.RunFrames(1);
+    shown.insert(timer->ShownTime());
+    alphas.insert(mine->GetTurnAlpha());
+  }
+  EXPECT_EQ(shown, (std::set<std::string>{"0:20", "0:19", "0:18"}));
+  EXPECT_EQ(alphas, (std::set<int>{80, 255})) << "the frame of the seat to move pulses";
+  EXPECT_TRUE(mine->IsTurnShown());
+  EXPECT_FALSE(gVeriruRoom->GetPlayerDisplay(1 - state.currentSeat)->IsTurnShown());
+  state.turnTicksLeft = 12 * 60;
+  shown.clear();
+  for (int i = 0; i < 120; ++i) {
+    program_.RunFrames(1);
+    shown.insert(timer->ShownTime());
+  }
+  EXPECT_TRUE(shown.count("_:__")) << "the digits go";
+  EXPECT_TRUE(shown.count("0:11") || shown.count("0:10")) << "and come back";
+  Snap("veriru-clock-blinks");
+  // Paused: the clock stands and the frame stops pulsing.
+  gVeriruRoom->ButtonPressed(3);
+  const int ticks = state.turnTicksLeft;
+  program_.RunFrames(40);
+  EXPECT_EQ(state.turnTicksLeft, ticks);
+  EXPECT_EQ(mine->GetTurnAlpha(), 255);
+  gVeriruRoom->ButtonPressed(3);
+
+  // One marker a bonus tile, none after the count goes back to 0.
+  state.seats[state.currentSeat].bonusCount = 3;
+  gVeriruRoom->Refresh();
+  EXPECT_EQ(mine->CountShownMarkers(), 3);
+  Snap("veriru-bonus-markers");
+  state.seats[state.currentSeat].bonusCount = 0;
+  gVeriruRoom->Refresh();
+  EXPECT_EQ(mine->CountShownMarkers(), 0);
+
+  // A refusal stands on the message line for five whole seconds.
+  const char letter = state.rack[0];
+  ASSERT_TRUE(state.Trace(state.currentSeat, letter, VeriruState::MakeSquare(-1, 0), VeriruState::MakeSquare(6, 6)) ||
+              !state.IsBoardEmpty());
+  gVeriruRoom->MoveTileByPerson(letter, VeriruState::MakeSquare(-1, 0), VeriruState::MakeSquare(6, 6));
+  gVeriruRoom->ButtonPressed(1);
+  program_.RunFrames(2);
+  EXPECT_TRUE(timer->IsMessageShown());
+  const uint32_t start = GetTickCount();
+  while (GetTickCount() - start < 5500)
+    program_.RunFrames(1);
+  EXPECT_TRUE(timer->IsMessageShown());
+  while (GetTickCount() - start < 6500)
+    program_.RunFrames(1);
+  EXPECT_FALSE(timer->IsMessageShown());
+}
+
+TEST_F(VeriruInGamehall, TheShowdownOrdersTheSeatsAndNamesATie) {
+  OpenVeriru(3, 2);
+  VeriruState &state = gVeriruRoom->State();
+  struct Case {
+    int scores[3];
+    const char *title;
+    int firstSeat;
+  } cases[] = {{{4, 9, 9}, "It's a Tie!", 1}, {{12, 3, 7}, " Wins!", 0}, {{0, 0, 5}, " Wins!", 2}};
+  for (const Case &c : cases) {
+    for (int seat = 0; seat < 3; ++seat)
+      state.seats[seat].score = c.scores[seat];
+    VeriruShowdownDialog dialog;
+    dialog.CreateControls();
+    dialog.ShowResults(state);
+    const std::string title = dialog.GetTitleText();
+    EXPECT_TRUE(title.ends_with(c.title)) << title;
+    const std::string first = dialog.GetRowText(0);
+    EXPECT_TRUE(first.ends_with(" " + std::to_string(c.scores[c.firstSeat]))) << first;
+    EXPECT_EQ(dialog.GetRowText(3), "") << "the empty seat has no row";
+    if (c.title[0] == ' ') {
+      EXPECT_TRUE(title.starts_with(program_.shell()->GetPlayerName(c.firstSeat))) << title;
+    }
+  }
 }
 } // namespace
