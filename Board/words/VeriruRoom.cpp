@@ -2,6 +2,8 @@
 #include "dictionary/WordGamesHost.h"
 #include "dictionary/wgdict.h"
 #include "words/VeriruPlayerDisplay.h"
+#include "words/VeriruSettingsEditBox.h"
+#include "words/VeriruSettingsHelpText.h"
 #include "words/VeriruShowdownDialog.h"
 #include "words/VeriruTileDisplay.h"
 #include "words/VeriruTimerDisplay.h"
@@ -786,8 +788,9 @@ int32_t VeriruRoom::GetPlaqueX(int32_t seat) {
 
 namespace {
 // The options page's controls: groups 1 (winning score: Default, Custom), 2 (game options),
-// 3 and 4 (the two rules), 5 (skill); the two number boxes by id.
-const int kScoreBox = 1001, kSecondsBox = 1002, kSecondsLabel = 1003;
+// 3 and 4 (the two rules), 5 (skill), 6 (help); the two number boxes by id.
+const int kScoreBox = VeriruSettingsEditBox::kScoreBox, kSecondsBox = VeriruSettingsEditBox::kSecondsBox,
+          kSecondsLabel = 1003, kHelpGroup = 6;
 
 // The number a box starts with: its leading digits, 0 when there are none.
 int LeadingNumber(const char *text) {
@@ -822,10 +825,10 @@ void VeriruRoom::AddSettingsPage(vokTab *, vokTab *, SettingsDialog *dialog, int
                                    kAlignLeft | kAlignTop, -1);
   char number[16];
   std::snprintf(number, sizeof number, "%d", s.turnSeconds);
-  vokEditBox *seconds = dialog->AddEditBox(nullptr, kSecondsBox, 3300255, 191, 99, number, 31, 41, 16, 3, 2, 10, 4,
+  vokEditBox *seconds = dialog->AddEditBox(new VeriruSettingsEditBox, kSecondsBox, 3300255, 191, 99, number, 31, 41, 16, 3, 2, 10, 4,
                                            kAlignLeft | kAlignTop);
   std::snprintf(number, sizeof number, "%d", s.winningScore == -1 ? 30 : s.winningScore);
-  vokEditBox *score = dialog->AddEditBox(nullptr, kScoreBox, 3300255, 427, 119, s.winningScore == -1 ? "" : number, 31,
+  vokEditBox *score = dialog->AddEditBox(new VeriruSettingsEditBox, kScoreBox, 3300255, 427, 119, s.winningScore == -1 ? "" : number, 31,
                                          41, 16, 3, 2, 10, 4, kAlignLeft | kAlignTop);
   if (page) {
     page->AddToPage(label);
@@ -841,6 +844,20 @@ void VeriruRoom::AddSettingsPage(vokTab *, vokTab *, SettingsDialog *dialog, int
   if (s.endOnClearedBoard)
     dialog->SetCheckBox(4);
   dialog->SetRadioChoice(5, s.skillLevel - 1);
+  dialog->AddGroupBox(kHelpGroup, "Help", 12, 254, 264, 112);
+  vokText *help = dialog->AddText(new VeriruSettingsHelpText, SettingsDialog::ControlIdOf(kHelpGroup, -1) + 1, "",
+                                  VeriruSettingsHelpText::kFont, 250, 91, 22, 264, 3, kAlignLeft | kAlignTop, -1);
+  if (page)
+    page->AddToPage(help);
+  // Only one number box takes typing: the score's with a custom score, else the seconds'.
+  VeriruSettingsEditBox::FocusBox(dialog, s.winningScore == -1 ? kSecondsBox : kScoreBox);
+}
+
+void VeriruRoom::SettingsButtonPressed(SettingsDialog *dialog, int32_t, int32_t buttonId) {
+  if (buttonId == SettingsDialog::ControlIdOf(1, 0))
+    VeriruSettingsEditBox::FocusBox(dialog, kSecondsBox);
+  else if (buttonId == SettingsDialog::ControlIdOf(1, 1))
+    VeriruSettingsEditBox::FocusBox(dialog, kScoreBox);
 }
 
 void VeriruRoom::BuildSeatRows(vokTab *, SettingsDialog *dialog, int32_t) {

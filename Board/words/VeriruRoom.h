@@ -53,6 +53,7 @@ public:
   void AddSettingsPage(vokTab *settingsTab, vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
   void ApplySettings(SettingsDialog *dialog, int32_t firstId) override;
   bool SettingsNeedRestart(SettingsDialog *dialog, int32_t firstId) override;
+  void SettingsButtonPressed(SettingsDialog *dialog, int32_t firstId, int32_t buttonId) override;
   void BuildSeatRows(vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
   void SeatCleared(int32_t seat) override;
 

@@ -210,6 +210,7 @@ TEST_F(VeriruInGamehall, TheDemonstrationPlaysByItself) {
 #include "shell/SettingsDialog.h"
 #include "shell/roomdialogs.h"
 #include "voklib/vokeditbox.h"
+#include "voklib/vokevent.h"
 #include "words/VeriRuRoomInterface.h"
 
 namespace {
@@ -247,7 +248,47 @@ TEST_F(VeriruInGamehall, TheOptionsPageAndTheBlock) {
   program_.RunFrames(3);
   ASSERT_NE(gSettingsDialog, nullptr);
   EXPECT_EQ(gSettingsDialog->GetRadioChoice(1), 0) << "the default score of the restored block";
+  // With the default score only the seconds box takes typing; a click moves the focus.
+  vokEditBox *scoreBox = gSettingsDialog->GetEditBox(1001), *secondsBox = gSettingsDialog->GetEditBox(1002);
+  ASSERT_NE(scoreBox, nullptr);
+  ASSERT_NE(secondsBox, nullptr);
+  EXPECT_FALSE(scoreBox->IsEnabled());
+  EXPECT_TRUE(secondsBox->IsEnabled());
+  EXPECT_EQ(gSettingsDialog->GetFocusFeature(), secondsBox);
+  vokEvent press;
+  press.type = kEventMousePressed;
+  press.modifiers = kModLeftButton;
+  press.x = scoreBox->GetLeft() + 3;
+  press.y = scoreBox->GetTop() + 3;
+  scoreBox->HandleEvent(&press);
+  EXPECT_TRUE(press.claimed);
+  EXPECT_TRUE(scoreBox->IsEnabled());
+  EXPECT_FALSE(secondsBox->IsEnabled());
+  EXPECT_EQ(gSettingsDialog->GetFocusFeature(), scoreBox);
+  gVeriruRoom->SettingsButtonPressed(gSettingsDialog, 50, SettingsDialog::ControlIdOf(1, 0));
+  EXPECT_TRUE(secondsBox->IsEnabled());
+  EXPECT_FALSE(scoreBox->IsEnabled());
+  // The help under the pointer, with the restart warning while a game is in progress.
+  vokText *help = gSettingsDialog->GetText(SettingsDialog::ControlIdOf(6, -1) + 1);
+  ASSERT_NE(help, nullptr);
+  ASSERT_FALSE(gVeriruRoom->IsGameOver());
+  vokEvent move;
+  move.type = kEventMouseMoved;
+  move.x = secondsBox->GetLeft() + 3;
+  move.y = secondsBox->GetTop() + 3;
+  help->HandleEvent(&move);
+  EXPECT_EQ(std::string(help->GetText()),
+            "Sets the number of seconds for each player's turn. Changing this option will restart the game.");
+  EXPECT_FALSE(move.claimed) << "the help never takes the event";
+  move.x = 600;
+  move.y = 5;
+  help->HandleEvent(&move);
+  EXPECT_EQ(std::string(help->GetText()), "");
   gSettingsDialog->SetRadioChoice(1, 1);
+  gVeriruRoom->SettingsButtonPressed(gSettingsDialog, 50, SettingsDialog::ControlIdOf(1, 1));
+  move.x = scoreBox->GetLeft() + 3;
+  move.y = scoreBox->GetTop() + 3;
+  help->HandleEvent(&move);
   Snap("veriru-options");
   ASSERT_NE(gSettingsDialog->GetEditBox(1001), nullptr);
   gSettingsDialog->GetEditBox(1001)->SetText("900");
@@ -318,9 +359,11 @@ TEST_F(VeriruInGamehall, ClockBlinkTurnFrameBonusMarkersAndMessageLine) {
 
   // A refusal stands on the message line for five whole seconds.
   const char letter = state.rack[0];
-  ASSERT_TRUE(state.Trace(state.currentSeat, letter, VeriruState::MakeSquare(-1, 0), VeriruState::MakeSquare(6, 6)) ||
-              !state.IsBoardEmpty());
-  gVeriruRoom->MoveTileByPerson(letter, VeriruState::MakeSquare(-1, 0), VeriruState::MakeSquare(6, 6));
+  VeriruSquare empty = VeriruState::MakeSquare(6, 6);
+  for (int x = 0; x < 13 && !state.IsEmpty(empty); ++x)
+    empty = VeriruState::MakeSquare(x, 0);
+  gVeriruRoom->MoveTileByPerson(letter, VeriruState::MakeSquare(-1, 0), empty);
+  ASSERT_EQ(state.CountNewTiles(), 1);
   gVeriruRoom->ButtonPressed(1);
   program_.RunFrames(2);
   EXPECT_TRUE(timer->IsMessageShown());
