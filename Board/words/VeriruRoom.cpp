@@ -1,6 +1,12 @@
 #include "words/VeriruRoom.h"
 #include "dictionary/WordGamesHost.h"
 #include "dictionary/wgdict.h"
+#include "words/VeriruAIPlaceTilesScript.h"
+#include "words/VeriruClearBoardScript.h"
+#include "words/VeriruDumpTilesScript.h"
+#include "words/VeriruEndGameScript.h"
+#include "words/VeriruFillRackScript.h"
+#include "words/VeriruMoveTileScript.h"
 #include "words/VeriruPlayerDisplay.h"
 #include "words/VeriruSettingsEditBox.h"
 #include "words/VeriruSettingsHelpText.h"
@@ -41,7 +47,6 @@ const int kGameMenu = 3309001, kSubmitItem = 3309002, kPassItem = 3309003, kPaus
           kResumeItem = 3309005;
 const int kSubmitButton = 1, kPassButton = 2, kGameButton = 3;
 const int kPlaqueDx[4] = {-22, -22, -22, -22}; // the plaque under its character, inside the screen
-const int kLayTicks = 15;
 
 Shell *TheShell() { return GetProductShell(); }
 const char *Text(const char *key) {
@@ -60,6 +65,7 @@ VeriruRoom::VeriruRoom() {
 }
 
 VeriruRoom::~VeriruRoom() {
+  SetScript(nullptr); // nothing may run a state on a room being deleted
   if (gShell)
     gShell->SetWindowTitle("");
   if (showdown_)
@@ -114,63 +120,96 @@ int VeriruRoom::Speed() {
   return shell ? shell->GetSpeed(0) : 0;
 }
 
-void VeriruRoom::PlaySound(int number) {
+bool VeriruRoom::PlaySound(int number, vokScript *client) {
   Shell *shell = TheShell();
-  if (shell && shell->AreSoundEffectsOn())
-    shell->PlaySound(number, nullptr, 0, -1, -1, 0);
+  if (!shell || !shell->AreSoundEffectsOn())
+    return false;
+  return shell->PlaySound(number, client, 0, -1, -1, 0) > 0 && client;
 }
 
 bool VeriruRoom::HumanToMove() {
   return state_.inProgress && state_.currentSeat >= 0 && host_.IsHuman(state_.currentSeat) && flow_ == Flow::kTurn;
 }
 
-bool VeriruRoom::AcceptsTileInput() const { return flow_ == Flow::kTurn && !state_.IsPaused(); }
+bool VeriruRoom::AcceptsTileInput() const { return flow_ == Flow::kTurn && !state_.IsPaused() && !inAnimation_; }
 
 void VeriruRoom::StartGame() {
   game_.options = ReadVeriruSettings(TheShell() ? TheShell()->GetMainPlayerGameSettings(kGameId) : nullptr);
+  SetScript(nullptr);
+  inAnimation_ = false;
+  lastOutcome_ = VeriruTurnOutcome::kIgnored;
   if (showdown_)
     showdown_->Dispose();
   showdown_ = nullptr;
+  for (VeriruTileDisplay *t : tiles_)
+    if (t) {
+      t->SetMotion(nullptr);
+      t->dragging = t->pressed = false;
+    }
   game_.NewGame();
   ai_.NewGame();
   UpdatePanels();
   selected_ = nullptr;
-  firstFill_ = true;
   FinishTurn();
 }
 
 // What follows a turn: the end, a dump of the rack after everyone passed, or a new rack.
 void VeriruRoom::FinishTurn() {
   ai_.SetIdle();
-  switch (game_.FinishTurn(newRack_)) {
+  char rack[VERIRU_NUM_RACK_LETTERS] = {};
+  switch (game_.FinishTurn(rack)) {
   case VeriruNext::kEndGame:
     EndGame();
     return;
   case VeriruNext::kDump:
     flow_ = Flow::kDumping;
-    Wait(kLayTicks);
+    SetScript(new VeriruDumpTilesScript);
     break;
   case VeriruNext::kFill:
     flow_ = Flow::kFilling;
-    Wait(firstFill_ ? 0 : kLayTicks);
+    SetScript(new VeriruFillRackScript(rack, false));
     break;
   }
-  EnableMenuItem(100006, false);
-  EnableMenuItem(100007, false);
+  EnableSaveAndRestore(false);
   Refresh();
 }
 
-void VeriruRoom::ReportEvent(int event) {
+void VeriruRoom::EnableSaveAndRestore(bool on) {
+  EnableMenuItem(100006, on);
+  EnableMenuItem(100007, on);
+}
+
+void VeriruRoom::EnableGameButton(bool on) {
+  if (buttons_[2])
+    buttons_[2]->SetEnabled(on);
+}
+
+bool VeriruRoom::CommentOnTurnEnd(vokScript *cue) {
+  switch (lastOutcome_) {
+  case VeriruTurnOutcome::kCleared:
+    return ReportEvent(4, cue);
+  case VeriruTurnOutcome::kPlayed:
+    return ReportEvent(state_.IsBoardEmpty() ? 4 : 2, cue);
+  case VeriruTurnOutcome::kRefused:
+    return ReportEvent(3, cue);
+  case VeriruTurnOutcome::kPassed:
+    return ReportEvent(1, cue);
+  default:
+    return false;
+  }
+}
+
+bool VeriruRoom::ReportEvent(int event, vokScript *cue) {
   Shell *shell = TheShell();
   if (!shell || shell->IsHumansOnlyGame(-1))
-    return;
+    return false;
   int computers[4], n = 0;
   for (int seat = 0; seat < 4; ++seat)
     if (state_.seats[seat].playing && !shell->IsPlayerEmpty(seat) && !host_.IsHuman(seat))
       computers[n++] = seat;
   const int mover = state_.currentSeat;
   if (n == 0 || mover < 0)
-    return;
+    return false;
   int speaker = computers[RandomNumber(n)];
   const bool moverHuman = host_.IsHuman(mover);
   const char *situation = nullptr;
@@ -228,29 +267,26 @@ void VeriruRoom::ReportEvent(int event) {
     }
     break;
   default:
-    return;
+    return false;
   }
   if (!situation)
-    return;
+    return false;
   if (!moverHuman && event != 5)
     speaker = mover;
   const int id = shell->GetCharacterLines().FindSituationByName(situation).id;
-  if (id < 0)
-    return;
+  if (id < 0 || shell->IsPlayerEmpty(speaker))
+    return false;
   const SituationReport report{speaker, event == 1 ? id : -1, event == 1 ? -1 : id, event == 1 ? 0.0 : 1.0,
                                importance};
-  shell->ReportSituation(&report, nullptr, 0, true);
+  shell->ReportSituation(&report, cue, 0, true);
+  return cue != nullptr;
 }
 
 void VeriruRoom::StartNextTurn() {
   selected_ = nullptr;
   lowTimeWarned_ = timeUpWarned_ = false;
-  const bool first = state_.currentSeat < 0;
   state_.NextTurn();
   state_.inProgress = 1;
-  firstFill_ = false;
-  if (first)
-    ReportEvent(0);
   flow_ = Flow::kTurn;
   const bool computer = !host_.IsHuman(state_.currentSeat);
   ai_.SetSpeed(Speed());
@@ -264,19 +300,19 @@ void VeriruRoom::EndGame() {
   flow_ = Flow::kOver;
   state_.inProgress = 0;
   ai_.SetIdle();
-  PlaySound(3053);
-  Refresh();
-  ReportEvent(5);
+  inAnimation_ = false;
   UpdateStatistics();
-  EnableMenuItem(100006, true);
-  EnableMenuItem(100007, true);
+  Refresh();
+  SetScript(new VeriruEndGameScript);
+}
+
+void VeriruRoom::ShowShowdown() {
   if (!showdown_) {
     showdown_ = new VeriruShowdownDialog;
     showdown_->CreateControls();
     showdown_->Center(0, 0);
   }
   showdown_->ShowResults(state_);
-  Refresh();
 }
 
 void VeriruRoom::UpdateStatistics() {
@@ -309,30 +345,20 @@ void VeriruRoom::EndTurn(int action) {
     return;
   selected_ = nullptr;
   const VeriruTurnResult r = game_.EndTurn(action);
-  switch (r.outcome) {
-  case VeriruTurnOutcome::kIgnored:
+  if (r.outcome == VeriruTurnOutcome::kIgnored)
     return;
-  case VeriruTurnOutcome::kCleared:
+  lastOutcome_ = r.outcome;
+  inAnimation_ = false;
+  if (r.outcome == VeriruTurnOutcome::kCleared) {
     flow_ = Flow::kClearing;
-    Wait(90);
-    PlaySound(3053);
-    Refresh();
-    ReportEvent(4);
+    SetScript(new VeriruClearBoardScript);
     return;
-  case VeriruTurnOutcome::kRefused: {
+  }
+  if (r.outcome == VeriruTurnOutcome::kRefused) {
     char text[200];
     std::snprintf(text, sizeof text, VeriruGame::PlacementMessage(r.code), r.badWord.c_str());
     ShowMessage(text);
     PlaySound(1103);
-    ReportEvent(3);
-    break;
-  }
-  case VeriruTurnOutcome::kPlayed:
-    ReportEvent(2);
-    break;
-  case VeriruTurnOutcome::kPassed:
-    ReportEvent(1);
-    break;
   }
   FinishTurn();
 }
@@ -350,109 +376,31 @@ void VeriruRoom::Doit() {
   if (timer_)
     timer_->Tick(GetTickCount());
   PulseTurnMarkers();
-  if (state_.IsPaused() || flow_ == Flow::kNoGame || flow_ == Flow::kOver)
+  if (state_.IsPaused() || flow_ != Flow::kTurn)
     return;
-  if (wait_ > 0) {
-    --wait_;
-    if (flow_ != Flow::kTurn)
-      return;
-  }
-  switch (flow_) {
-  case Flow::kFilling: {
-    const int slot = state_.FindEmptyRackSlot();
-    int k = slot;
-    while (k >= 0 && k < VERIRU_NUM_RACK_LETTERS && !newRack_[k])
-      ++k;
-    if (slot < 0 || k >= VERIRU_NUM_RACK_LETTERS || firstFill_) {
-      for (int i = 0; i < VERIRU_NUM_RACK_LETTERS; ++i)
-        if (!state_.rack[i] && newRack_[i])
-          state_.rack[i] = newRack_[i];
-      PlaySound(1101);
-      StartNextTurn();
-      return;
-    }
-    state_.rack[slot] = newRack_[k];
-    newRack_[k] = 0;
-    PlaySound(3054);
-    Refresh();
-    Wait(kLayTicks);
-    return;
-  }
-  case Flow::kDumping: {
-    for (int i = 0; i < VERIRU_NUM_RACK_LETTERS; ++i)
-      if (state_.rack[i]) {
-        state_.ClearRackSlot(i);
-        PlaySound(3054);
-        Refresh();
-        Wait(kLayTicks);
-        return;
-      }
-    if (!state_.FillRack(newRack_)) {
-      EndGame();
-      return;
-    }
-    flow_ = Flow::kFilling;
-    Wait(kLayTicks);
-    return;
-  }
-  case Flow::kClearing:
-    state_.ClearBoard();
-    ShowMessage("Pink square played.  Board cleared.");
-    FinishTurn();
-    return;
-  case Flow::kPlacing: {
-    const int dx = placing_.direction == WOD_HORIZONTAL ? 1 : 0, dy = 1 - dx;
-    while (placeIndex_ < placing_.text.size()) {
-      VeriruSquare s = Sq(placing_.start.x + int(placeIndex_) * dx, placing_.start.y + int(placeIndex_) * dy);
-      if (!s.OnBoard())
-        break;
-      const char letter = placing_.text[placeIndex_++];
-      if (!state_.IsEmpty(s))
-        continue;
-      int slot = 0;
-      while (slot < VERIRU_NUM_RACK_LETTERS && state_.rack[slot] != letter)
-        ++slot;
-      if (slot == VERIRU_NUM_RACK_LETTERS) {
-        ReportAssert("i != VERIRU_NUM_RACK_LETTERS", "Board/veriruDisplay", __LINE__);
-        continue;
-      }
-      game_.MoveTile(state_.currentSeat, letter, Sq(-1, slot), s);
-      PlaySound(3054);
-      Refresh();
-      Wait(kLayTicks + Speed() * 2);
-      return;
-    }
+  // The clock.
+  if (state_.turnTicksLeft > 0)
+    --state_.turnTicksLeft;
+  ShowClock();
+  if (state_.turnTicksLeft <= 0) {
     EndTurn(1);
     return;
   }
-  case Flow::kTurn: {
-    // The clock.
-    if (state_.turnTicksLeft > 0)
-      --state_.turnTicksLeft;
-    ShowClock();
-    if (state_.turnTicksLeft <= 0) {
-      EndTurn(1);
-      return;
-    }
-    if (host_.IsHuman(state_.currentSeat))
-      return;
-    const uint32_t before = host_.Ticks();
-    const VeriruAI::Step step = ai_.Think();
-    const uint32_t took = host_.Ticks() - before;
-    if (took > 10)
-      state_.turnTicksLeft = state_.turnTicksLeft > int32_t(took) ? state_.turnTicksLeft - int32_t(took) : 0;
-    if (step == VeriruAI::Step::kPass) {
-      EndTurn(2);
-    } else if (step == VeriruAI::Step::kPlace) {
-      placing_ = ai_.Chosen();
-      placeIndex_ = 0;
-      flow_ = Flow::kPlacing;
-      Wait(kLayTicks);
-    }
+  // The computer thinks while no tile moves.
+  if (inAnimation_ || host_.IsHuman(state_.currentSeat))
     return;
-  }
-  default:
-    return;
+  const uint32_t before = host_.Ticks();
+  const VeriruAI::Step step = ai_.Think();
+  const uint32_t took = host_.Ticks() - before;
+  if (took > 10)
+    state_.turnTicksLeft = state_.turnTicksLeft > int32_t(took) ? state_.turnTicksLeft - int32_t(took) : 0;
+  if (step == VeriruAI::Step::kPass) {
+    EndTurn(2);
+  } else if (step == VeriruAI::Step::kPlace) {
+    const VeriruAIPlay &play = ai_.Chosen();
+    flow_ = Flow::kPlacing;
+    inAnimation_ = true;
+    SetScript(new VeriruAIPlaceTilesScript(play.start, play.direction, play.text, 0));
   }
 }
 
@@ -499,7 +447,7 @@ void VeriruRoom::Refresh() {
       if (state_.IsEmpty(s) || k >= 176)
         continue;
       VeriruTileDisplay *t = tiles_[k++];
-      if (!t || t->dragging)
+      if (!t || t->dragging || t->GetMotion())
         continue;
       t->SetPriority(VeriruTileDisplay::kRestPriority);
       t->SetPosition(SquareX(x), SquareY(y));
@@ -509,7 +457,7 @@ void VeriruRoom::Refresh() {
     if (!state_.rack[slot] || k >= 176)
       continue;
     VeriruTileDisplay *t = tiles_[k++];
-    if (!t || t->dragging)
+    if (!t || t->dragging || t->GetMotion())
       continue;
     t->SetPriority(VeriruTileDisplay::kRestPriority);
     t->SetPosition(SlotX(slot), kRackY);
@@ -521,10 +469,12 @@ void VeriruRoom::Refresh() {
       if (tiles_[k] == selected_)
         selected_ = nullptr;
     }
-  if (state_.IsPaused())
-    for (VeriruTileDisplay *t : tiles_)
-      if (t)
+  for (VeriruTileDisplay *t : tiles_)
+    if (t) {
+      t->SetPaused(state_.IsPaused()); // a sliding tile waits too
+      if (state_.IsPaused())
         t->Hide();
+    }
   UpdateButtons();
   UpdatePanels();
   if (timer_ && (flow_ == Flow::kNoGame || flow_ == Flow::kOver))
@@ -534,7 +484,7 @@ void VeriruRoom::Refresh() {
 }
 
 void VeriruRoom::UpdateButtons() {
-  const bool human = HumanToMove() && !state_.IsPaused() && state_.turnTicksLeft > 0;
+  const bool human = HumanToMove() && !state_.IsPaused() && !inAnimation_ && state_.turnTicksLeft > 0;
   const bool submit = human && state_.CountNewTiles() > 0;
   if (buttons_[0]) {
     buttons_[0]->SetEnabled(submit);
@@ -554,7 +504,8 @@ void VeriruRoom::UpdateButtons() {
       b->SetCels(4, 5, 6, 7);
     else
       b->SetCels(8, 9, 10, 11);
-    b->SetEnabled(true);
+    if (flow_ != Flow::kOver || !GetScript())
+      b->SetEnabled(true); // the end's script holds it while the showdown comes
     b->Show();
   }
 }
@@ -595,12 +546,20 @@ bool VeriruRoom::TargetAt(int x, int y, VeriruSquare &target) const {
 
 void VeriruRoom::MoveTileByPerson(char letter, VeriruSquare from, VeriruSquare to) {
   selected_ = nullptr;
-  if (HumanToMove() && state_.Trace(state_.currentSeat, letter, from, to)) {
-    game_.MoveTile(state_.currentSeat, letter, from, to);
-    game_.moveMade = true;
-    PlaySound(3054);
+  game_.moveMade = true;
+  if (!AcceptsTileInput() || !HumanToMove() || !state_.Trace(state_.currentSeat, letter, from, to)) {
+    Refresh();
+    return;
   }
-  Refresh();
+  inAnimation_ = true;
+  SetScript(new VeriruMoveTileScript(letter, from, to, -1));
+}
+
+VeriruTileDisplay *VeriruRoom::TileShowing(VeriruSquare square, char letter) const {
+  for (VeriruTileDisplay *t : tiles_)
+    if (t && t->IsShown() && t->square == square && t->letter == letter)
+      return t;
+  return nullptr;
 }
 
 void VeriruRoom::SelectTile(VeriruTileDisplay *tile) {
@@ -726,16 +685,20 @@ void VeriruRoom::SetSaveData(const uint8_t *blob) {
     return;
   }
   selected_ = nullptr;
+  SetScript(nullptr);
+  inAnimation_ = false;
+  if (showdown_)
+    showdown_->Dispose();
+  showdown_ = nullptr;
   for (VeriruTileDisplay *t : tiles_)
     if (t) {
+      t->SetMotion(nullptr);
       t->dragging = t->pressed = false;
       t->Hide();
     }
   game_.options = ReadVeriruSettings(TheShell() ? TheShell()->GetMainPlayerGameSettings(kGameId) : nullptr);
   state_.SetTurnSeconds(game_.options.turnSeconds);
   game_.ReturnNewTiles(false);
-  wait_ = 0;
-  firstFill_ = false;
   if (state_.inProgress && state_.currentSeat >= 0) {
     flow_ = Flow::kTurn;
     const bool computer = !host_.IsHuman(state_.currentSeat);

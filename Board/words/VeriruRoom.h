@@ -18,6 +18,7 @@ class VeriruTileDisplay;
 class VeriruTimerDisplay;
 class vokButton;
 class vokFeature;
+class vokScript;
 class vokView;
 
 class VeriruRoom : public BoardRoom {
@@ -72,6 +73,24 @@ public:
   void Refresh();
   void EndTurn(int action);
   void TogglePause();
+
+  // For the scripts.
+  bool PlaySound(int number, vokScript *client = nullptr); // true when the client will be cued
+  void SetInAnimation(bool on) { inAnimation_ = on; }
+  bool InAnimation() const { return inAnimation_; }
+  void StartNextTurn();
+  void FinishTurn();
+  void EndGame();
+  void ShowMessage(const std::string &text);
+  // An opponent comments and cues the script (false: nobody speaks, nothing will cue).
+  bool CommentOnTurnEnd(vokScript *cue);
+  bool CommentOnGameStart(vokScript *cue) { return ReportEvent(0, cue); }
+  bool CommentOnGameEnd(vokScript *cue) { return ReportEvent(5, cue); }
+  void ShowShowdown();
+  void EnableSaveAndRestore(bool on);
+  void EnableGameButton(bool on);
+  VeriruTileDisplay *TileShowing(VeriruSquare square, char letter) const;
+  int Speed();
   bool RefusedLastSave() const { return refusedSave_; }
   const std::string &MessageShown() const;
   VeriruTimerDisplay *GetTimerDisplay() const { return timer_.get(); }
@@ -86,32 +105,22 @@ public:
 
 private:
   void StartGame();
-  void FinishTurn();
-  void StartNextTurn();
-  void EndGame();
-  void ShowMessage(const std::string &text);
   void ShowClock();
   void PulseTurnMarkers();
   void UpdateButtons();
   void UpdatePanels();
   void UpdateStatistics();
-  void Wait(int ticks) { wait_ = ticks; }
-  void PlaySound(int number);
   // An opponent comments: 0 start, 1 pass, 2 good play, 3 refused play, 4 cleared board,
   // 5 the end.
-  void ReportEvent(int event);
-  int Speed();
+  bool ReportEvent(int event, vokScript *cue);
 
   VeriruShellHost host_;
   VeriruState state_{host_};
   VeriruGame game_{state_, host_};
   VeriruAI ai_{state_, game_, host_};
   Flow flow_ = Flow::kNoGame;
-  int wait_ = 0;
-  char newRack_[VERIRU_NUM_RACK_LETTERS] = {};
-  bool firstFill_ = false;
-  VeriruAIPlay placing_;
-  size_t placeIndex_ = 0;
+  VeriruTurnOutcome lastOutcome_ = VeriruTurnOutcome::kIgnored;
+  bool inAnimation_ = false;
   VeriruTileDisplay *tiles_[176] = {};
   VeriruTileDisplay *selected_ = nullptr;
   vokButton *buttons_[3] = {};

@@ -94,8 +94,10 @@ TEST_F(VeriruInGamehall, WholeGamesOfThePersonAndComputersEnd) {
         ++turns;
       }
       EXPECT_TRUE(Over()) << players << " players, skill " << skill;
-      // The showdown: the winner or the tie, the playing seats highest first.
-      program_.RunFrames(5);
+      // The closing tone, a comment, maybe the win animation, then the showdown: the winner
+      // or the tie, the playing seats highest first.
+      for (int frame = 0; frame < 60 * 60 && !gVeriruRoom->GetShowdownDialog(); ++frame)
+        program_.RunFrames(1);
       VeriruShowdownDialog *showdown = gVeriruRoom->GetShowdownDialog();
       ASSERT_NE(showdown, nullptr);
       EXPECT_TRUE(showdown->IsShown());
@@ -134,6 +136,7 @@ TEST_F(VeriruInGamehall, DragRefusedSubmitPauseSaveAndRestore) {
     target = VeriruState::MakeSquare(6, 6);
   Drag(VeriruRoom::SlotX(0) + 12, VeriruRoom::kRackY + 12, VeriruRoom::SquareX(target.x) + 12,
        VeriruRoom::SquareY(target.y) + 12);
+  program_.RunFrames(3); // the move's script lays the tile
   EXPECT_EQ(state.GetLetter(target), letter);
   EXPECT_TRUE(state.IsNew(target));
   Snap("veriru-tile-dragged");
@@ -363,6 +366,7 @@ TEST_F(VeriruInGamehall, ClockBlinkTurnFrameBonusMarkersAndMessageLine) {
   for (int x = 0; x < 13 && !state.IsEmpty(empty); ++x)
     empty = VeriruState::MakeSquare(x, 0);
   gVeriruRoom->MoveTileByPerson(letter, VeriruState::MakeSquare(-1, 0), empty);
+  program_.RunFrames(3);
   ASSERT_EQ(state.CountNewTiles(), 1);
   gVeriruRoom->ButtonPressed(1);
   program_.RunFrames(2);
