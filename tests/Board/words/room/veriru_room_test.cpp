@@ -405,3 +405,57 @@ TEST_F(VeriruInGamehall, TheShowdownOrdersTheSeatsAndNamesATie) {
   }
 }
 } // namespace
+
+#include "voklib/vokmotion.h"
+
+namespace {
+// The computer's letters slide from the rack one at a time and a pause stops them where
+// they are; a new rack after a turn is laid a letter every 15 ticks.
+TEST_F(VeriruInGamehall, TheComputersTilesSlideAndWaitForAPause) {
+  OpenVeriru(2, 3, 240);
+  VeriruState &state = gVeriruRoom->State();
+  auto sliding = [&]() -> VeriruTileDisplay * {
+    for (int slot = 0; slot < 7; ++slot)
+      if (state.rack[slot])
+        if (VeriruTileDisplay *t = gVeriruRoom->TileShowing(VeriruState::MakeSquare(-1, slot), state.rack[slot]);
+            t && t->GetMotion())
+          return t;
+    return nullptr;
+  };
+  VeriruTileDisplay *tile = nullptr;
+  for (int frame = 0; frame < 60 * 300 && !tile && !Over(); ++frame) {
+    if (PersonToMove())
+      gVeriruRoom->ButtonPressed(2);
+    program_.RunFrames(1);
+    tile = sliding();
+  }
+  ASSERT_NE(tile, nullptr) << "a computer's letter slides";
+  EXPECT_EQ(gVeriruRoom->GetFlow(), VeriruRoom::Flow::kPlacing);
+  EXPECT_TRUE(gVeriruRoom->InAnimation());
+  EXPECT_EQ(tile->GetPriority(), VeriruTileDisplay::kHeldPriority);
+  const int newBefore = state.CountNewTiles();
+  program_.RunFrames(1);
+  Snap("veriru-computer-sliding");
+  gVeriruRoom->ButtonPressed(3);
+  const int x = tile->GetX(), y = tile->GetY();
+  program_.RunFrames(60);
+  EXPECT_EQ(tile->GetX(), x);
+  EXPECT_EQ(tile->GetY(), y);
+  EXPECT_EQ(state.CountNewTiles(), newBefore) << "nothing is laid while paused";
+  gVeriruRoom->ButtonPressed(3);
+  // The word goes down and the turn ends; then the rack fills a letter every 15 ticks.
+  int frames = 0;
+  while (gVeriruRoom->GetFlow() == VeriruRoom::Flow::kPlacing && frames < 60 * 60)
+    program_.RunFrames(1), ++frames;
+  ASSERT_NE(gVeriruRoom->GetFlow(), VeriruRoom::Flow::kPlacing);
+  if (gVeriruRoom->GetFlow() == VeriruRoom::Flow::kFilling) {
+    int empty = 0;
+    for (char c : state.rack)
+      empty += c ? 0 : 1;
+    int fill = 0;
+    while (gVeriruRoom->GetFlow() == VeriruRoom::Flow::kFilling && fill < 60 * 60)
+      program_.RunFrames(1), ++fill;
+    EXPECT_GE(fill, (empty - 1) * 15) << empty << " letters";
+  }
+}
+} // namespace
