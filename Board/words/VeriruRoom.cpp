@@ -46,7 +46,6 @@ constexpr int N = VERIRU_BOARD_DIMENSION;
 const int kGameMenu = 3309001, kSubmitItem = 3309002, kPassItem = 3309003, kPauseItem = 3309004,
           kResumeItem = 3309005;
 const int kSubmitButton = 1, kPassButton = 2, kGameButton = 3;
-const int kPlaqueDx[4] = {-22, -22, -22, -22}; // the plaque under its character, inside the screen
 
 Shell *TheShell() { return GetProductShell(); }
 const char *Text(const char *key) {
@@ -522,10 +521,9 @@ void VeriruRoom::UpdatePanels() {
       players_[seat].reset();
       continue;
     }
-    if (!players_[seat]) {
+    if (!players_[seat])
       players_[seat] = std::make_unique<VeriruPlayerDisplay>(seat);
-      players_[seat]->Init();
-    }
+    players_[seat]->Init(); // the shell may have placed the character anew
     const VeriruSeat &s = state_.seats[seat];
     players_[seat]->Update(inGame && seat == state_.currentSeat, s.score, s.bonusCount);
   }
@@ -743,10 +741,11 @@ void VeriruRoom::PlacePlaque(vokFeature *plaque, vokView *characterView) {
     plaque->SetPosition(characterView->GetX() - 22, characterView->GetY() + Character::kHeight);
 }
 
-int32_t VeriruRoom::GetSeatX(int32_t seat) { return VeriruPlayerDisplay::AnchorX(seat); }
+// The character stands 22 pixels in from the seat's corner, its plaque under it at the corner.
+int32_t VeriruRoom::GetSeatX(int32_t seat) { return seat >= 0 && seat < 4 ? VeriruPlayerDisplay::AnchorX(seat) + 22 : 0; }
 int32_t VeriruRoom::GetSeatY(int32_t seat) { return VeriruPlayerDisplay::AnchorY(seat); }
 int32_t VeriruRoom::GetPlaqueX(int32_t seat) {
-  return seat >= 0 && seat < 4 ? VeriruPlayerDisplay::AnchorX(seat) + 22 + kPlaqueDx[seat] : 0;
+  return seat >= 0 && seat < 4 ? VeriruPlayerDisplay::AnchorX(seat) : 0;
 }
 
 namespace {

@@ -25,8 +25,6 @@ public:
   // Every tick: the message line goes once it has stood five whole seconds.
   void Tick(uint32_t now);
   void Hide();
-  void SetStopped(bool stopped) { stopped_ = stopped; }
-  bool IsStopped() const { return stopped_; }
 
   const std::string &GetMessage() const { return message_; }
   bool IsMessageShown() const;
@@ -38,6 +36,5 @@ private:
   vokText *messageText_ = nullptr;
   std::string message_;
   uint32_t messageTime_ = 0;
-  bool stopped_ = true;
   int blink_ = 0;
 };
