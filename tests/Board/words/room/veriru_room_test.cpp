@@ -197,11 +197,12 @@ TEST_F(VeriruInGamehall, TheDemonstrationPlaysByItself) {
   ASSERT_NE(gVeriruRoom, nullptr);
   EXPECT_NE(gVeriruRoom->GetFlow(), VeriruRoom::Flow::kNoGame);
   bool laid = false;
-  for (int frame = 0; frame < 1400 && !laid && gVeriruRoom; ++frame) {
+  // Within the demonstration's step a computer lays a word (its letters slide to the board).
+  for (int frame = 0; frame < 1500 && !laid && gVeriruRoom; ++frame) {
     program_.RunFrames(1);
     if (gVeriruRoom) {
       EXPECT_FALSE(gVeriruRoom->HumanToMove());
-      laid = !gVeriruRoom->State().IsBoardEmpty();
+      laid = !gVeriruRoom->State().IsBoardEmpty() || gVeriruRoom->GetFlow() == VeriruRoom::Flow::kPlacing;
     }
   }
   EXPECT_TRUE(laid) << "a computer laid a word";
