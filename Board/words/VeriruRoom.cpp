@@ -1,7 +1,18 @@
 #include "words/VeriruRoom.h"
 #include "dictionary/WordGamesHost.h"
 #include "dictionary/wgdict.h"
+#include "words/VeriruAIPlaceTilesScript.h"
+#include "words/VeriruClearBoardScript.h"
+#include "words/VeriruDumpTilesScript.h"
+#include "words/VeriruEndGameScript.h"
+#include "words/VeriruFillRackScript.h"
+#include "words/VeriruMoveTileScript.h"
+#include "words/VeriruPlayerDisplay.h"
+#include "words/VeriruSettingsEditBox.h"
+#include "words/VeriruSettingsHelpText.h"
+#include "words/VeriruShowdownDialog.h"
 #include "words/VeriruTileDisplay.h"
+#include "words/VeriruTimerDisplay.h"
 #include "words/rules/VeriruSettings.h"
 #include "platform/hostcalls.h"
 #include "platform/sysfuncs.h"
@@ -35,10 +46,6 @@ constexpr int N = VERIRU_BOARD_DIMENSION;
 const int kGameMenu = 3309001, kSubmitItem = 3309002, kPassItem = 3309003, kPauseItem = 3309004,
           kResumeItem = 3309005;
 const int kSubmitButton = 1, kPassButton = 2, kGameButton = 3;
-const int kSeatX[4] = {8, 490, 490, 8}, kSeatY[4] = {16, 16, 233, 233};
-const int kPlaqueDx[4] = {-22, -22, -22, -22}; // the plaque under its character, inside the screen
-const int kLayTicks = 15;
-const uint32_t kSeatColours[4] = {0xFF2828, 0xF6EE09, 0x14A2F5, 0x5ABF19};
 
 Shell *TheShell() { return GetProductShell(); }
 const char *Text(const char *key) {
@@ -57,8 +64,14 @@ VeriruRoom::VeriruRoom() {
 }
 
 VeriruRoom::~VeriruRoom() {
+  SetScript(nullptr); // nothing may run a state on a room being deleted
   if (gShell)
     gShell->SetWindowTitle("");
+  if (showdown_)
+    showdown_->Dispose();
+  showdown_ = nullptr;
+  for (auto &panel : players_)
+    panel.reset();
   for (VeriruTileDisplay *&t : tiles_) {
     delete t;
     t = nullptr;
@@ -87,13 +100,9 @@ bool VeriruRoom::Init() {
     const int views[3] = {3309001, 3309002, 3309012};
     for (int i = 0; i < 3; ++i)
       buttons_[i] = plane->AddButton(nullptr, i + 1, views[i], 0, 0, 1, "", 31, 31, 31, 31, 0);
-    clock_ = plane->AddText(nullptr, -1, "", 31, 60, 18, 415, 14, 1, kAlignRight | kAlignMiddle, -1);
-    turnText_ = plane->AddText(nullptr, -1, "", 31, 240, 18, 163, 14, 1, kAlignLeft | kAlignMiddle, -1);
-    messageText_ = plane->AddText(nullptr, -1, "", 4, 312, 15, 163, 358, 100, kAlignCenter | kAlignMiddle, -1);
-    messageText_->SetBackgroundColor(255, 255, 255);
-    messageText_->Hide();
-    turnMarker_ = plane->AddView(nullptr, -1, 3309006, 0, 0, 5000, 0, 255, false);
   }
+  timer_ = std::make_unique<VeriruTimerDisplay>();
+  timer_->Attach(plane);
   game_.NewGame();
   ai_.NewGame();
   flow_ = Flow::kNoGame;
@@ -110,60 +119,96 @@ int VeriruRoom::Speed() {
   return shell ? shell->GetSpeed(0) : 0;
 }
 
-void VeriruRoom::PlaySound(int number) {
+bool VeriruRoom::PlaySound(int number, vokScript *client) {
   Shell *shell = TheShell();
-  if (shell && shell->AreSoundEffectsOn())
-    shell->PlaySound(number, nullptr, 0, -1, -1, 0);
+  if (!shell || !shell->AreSoundEffectsOn())
+    return false;
+  return shell->PlaySound(number, client, 0, -1, -1, 0) > 0 && client;
 }
 
 bool VeriruRoom::HumanToMove() {
   return state_.inProgress && state_.currentSeat >= 0 && host_.IsHuman(state_.currentSeat) && flow_ == Flow::kTurn;
 }
 
-bool VeriruRoom::AcceptsTileInput() const { return flow_ == Flow::kTurn && !state_.IsPaused(); }
+bool VeriruRoom::AcceptsTileInput() const { return flow_ == Flow::kTurn && !state_.IsPaused() && !inAnimation_; }
 
 void VeriruRoom::StartGame() {
   game_.options = ReadVeriruSettings(TheShell() ? TheShell()->GetMainPlayerGameSettings(kGameId) : nullptr);
+  SetScript(nullptr);
+  inAnimation_ = false;
+  lastOutcome_ = VeriruTurnOutcome::kIgnored;
+  if (showdown_)
+    showdown_->Dispose();
+  showdown_ = nullptr;
+  for (VeriruTileDisplay *t : tiles_)
+    if (t) {
+      t->SetMotion(nullptr);
+      t->dragging = t->pressed = false;
+    }
   game_.NewGame();
   ai_.NewGame();
   UpdatePanels();
   selected_ = nullptr;
-  firstFill_ = true;
   FinishTurn();
 }
 
 // What follows a turn: the end, a dump of the rack after everyone passed, or a new rack.
 void VeriruRoom::FinishTurn() {
   ai_.SetIdle();
-  switch (game_.FinishTurn(newRack_)) {
+  char rack[VERIRU_NUM_RACK_LETTERS] = {};
+  switch (game_.FinishTurn(rack)) {
   case VeriruNext::kEndGame:
     EndGame();
     return;
   case VeriruNext::kDump:
     flow_ = Flow::kDumping;
-    Wait(kLayTicks);
+    SetScript(new VeriruDumpTilesScript);
     break;
   case VeriruNext::kFill:
     flow_ = Flow::kFilling;
-    Wait(firstFill_ ? 0 : kLayTicks);
+    SetScript(new VeriruFillRackScript(rack, false));
     break;
   }
-  EnableMenuItem(100006, false);
-  EnableMenuItem(100007, false);
+  EnableSaveAndRestore(false);
   Refresh();
 }
 
-void VeriruRoom::ReportEvent(int event) {
+void VeriruRoom::EnableSaveAndRestore(bool on) {
+  EnableMenuItem(100006, on);
+  EnableMenuItem(100007, on);
+}
+
+void VeriruRoom::EnableGameButton(bool on) {
+  if (buttons_[2])
+    buttons_[2]->SetEnabled(on);
+}
+
+bool VeriruRoom::CommentOnTurnEnd(vokScript *cue) {
+  switch (lastOutcome_) {
+  case VeriruTurnOutcome::kCleared:
+    return ReportEvent(4, cue);
+  case VeriruTurnOutcome::kPlayed:
+    return ReportEvent(state_.IsBoardEmpty() ? 4 : 2, cue);
+  case VeriruTurnOutcome::kRefused:
+    return ReportEvent(3, cue);
+  case VeriruTurnOutcome::kPassed:
+    return ReportEvent(1, cue);
+  default:
+    return false;
+  }
+}
+
+bool VeriruRoom::ReportEvent(int event, vokScript *cue) {
   Shell *shell = TheShell();
   if (!shell || shell->IsHumansOnlyGame(-1))
-    return;
+    return false;
   int computers[4], n = 0;
   for (int seat = 0; seat < 4; ++seat)
     if (state_.seats[seat].playing && !shell->IsPlayerEmpty(seat) && !host_.IsHuman(seat))
       computers[n++] = seat;
   const int mover = state_.currentSeat;
   if (n == 0 || mover < 0)
-    return;
+    return false;
   int speaker = computers[RandomNumber(n)];
   const bool moverHuman = host_.IsHuman(mover);
   const char *situation = nullptr;
@@ -221,29 +266,26 @@ void VeriruRoom::ReportEvent(int event) {
     }
     break;
   default:
-    return;
+    return false;
   }
   if (!situation)
-    return;
+    return false;
   if (!moverHuman && event != 5)
     speaker = mover;
   const int id = shell->GetCharacterLines().FindSituationByName(situation).id;
-  if (id < 0)
-    return;
+  if (id < 0 || shell->IsPlayerEmpty(speaker))
+    return false;
   const SituationReport report{speaker, event == 1 ? id : -1, event == 1 ? -1 : id, event == 1 ? 0.0 : 1.0,
                                importance};
-  shell->ReportSituation(&report, nullptr, 0, true);
+  shell->ReportSituation(&report, cue, 0, true);
+  return cue != nullptr;
 }
 
 void VeriruRoom::StartNextTurn() {
   selected_ = nullptr;
   lowTimeWarned_ = timeUpWarned_ = false;
-  const bool first = state_.currentSeat < 0;
   state_.NextTurn();
   state_.inProgress = 1;
-  firstFill_ = false;
-  if (first)
-    ReportEvent(0);
   flow_ = Flow::kTurn;
   const bool computer = !host_.IsHuman(state_.currentSeat);
   ai_.SetSpeed(Speed());
@@ -257,38 +299,19 @@ void VeriruRoom::EndGame() {
   flow_ = Flow::kOver;
   state_.inProgress = 0;
   ai_.SetIdle();
-  PlaySound(3053);
-  Refresh();
-  ReportEvent(5);
+  inAnimation_ = false;
   UpdateStatistics();
-  // The results, highest score first.
-  Shell *shell = TheShell();
-  int order[4] = {0, 1, 2, 3};
-  for (int i = 0; i < 3; ++i)
-    for (int j = i + 1; j < 4; ++j)
-      if (state_.seats[order[j]].playing &&
-          (!state_.seats[order[i]].playing || state_.seats[order[j]].score > state_.seats[order[i]].score))
-        std::swap(order[i], order[j]);
-  std::string text;
-  const bool tie = state_.seats[order[1]].playing && state_.seats[order[0]].score == state_.seats[order[1]].score;
-  char line[160];
-  if (tie) {
-    text = "It's a Tie!\n\n";
-  } else {
-    std::snprintf(line, sizeof line, "%s Wins!\n\n", shell ? shell->GetPlayerName(order[0]) : "???");
-    text = line;
-  }
-  for (int seat : order)
-    if (state_.seats[seat].playing) {
-      const char *name = shell ? shell->GetPlayerName(seat) : "";
-      std::snprintf(line, sizeof line, "%s: %d\n", name && *name ? name : "???", state_.seats[seat].score);
-      text += line;
-    }
-  EnableMenuItem(100006, true);
-  EnableMenuItem(100007, true);
-  if (!(shell && shell->IsDemoRunning()))
-    ShowMessageBox(text.c_str(), Text("SID_VERIRU_VERIRU"), MB_OK);
   Refresh();
+  SetScript(new VeriruEndGameScript);
+}
+
+void VeriruRoom::ShowShowdown() {
+  if (!showdown_) {
+    showdown_ = new VeriruShowdownDialog;
+    showdown_->CreateControls();
+    showdown_->Center(0, 0);
+  }
+  showdown_->ShowResults(state_);
 }
 
 void VeriruRoom::UpdateStatistics() {
@@ -321,155 +344,70 @@ void VeriruRoom::EndTurn(int action) {
     return;
   selected_ = nullptr;
   const VeriruTurnResult r = game_.EndTurn(action);
-  switch (r.outcome) {
-  case VeriruTurnOutcome::kIgnored:
+  if (r.outcome == VeriruTurnOutcome::kIgnored)
     return;
-  case VeriruTurnOutcome::kCleared:
+  lastOutcome_ = r.outcome;
+  inAnimation_ = false;
+  if (r.outcome == VeriruTurnOutcome::kCleared) {
     flow_ = Flow::kClearing;
-    Wait(90);
-    PlaySound(3053);
-    Refresh();
-    ReportEvent(4);
+    SetScript(new VeriruClearBoardScript);
     return;
-  case VeriruTurnOutcome::kRefused: {
+  }
+  if (r.outcome == VeriruTurnOutcome::kRefused) {
     char text[200];
     std::snprintf(text, sizeof text, VeriruGame::PlacementMessage(r.code), r.badWord.c_str());
     ShowMessage(text);
     PlaySound(1103);
-    ReportEvent(3);
-    break;
-  }
-  case VeriruTurnOutcome::kPlayed:
-    ReportEvent(2);
-    break;
-  case VeriruTurnOutcome::kPassed:
-    ReportEvent(1);
-    break;
   }
   FinishTurn();
 }
 
+void VeriruRoom::DisposeShowdownDialog() {
+  if (showdown_ && showdown_->IsHidden()) {
+    showdown_->Dispose();
+    showdown_ = nullptr;
+  }
+}
+
 void VeriruRoom::Doit() {
   BoardRoom::Doit();
-  // The message line goes after five seconds.
-  if (messageText_ && messageTime_ && GetTickCount() - messageTime_ > 5000) {
-    messageText_->Hide();
-    messageTime_ = 0;
-  }
-  if (state_.IsPaused() || flow_ == Flow::kNoGame || flow_ == Flow::kOver)
+  DisposeShowdownDialog();
+  if (timer_)
+    timer_->Tick(GetTickCount());
+  PulseTurnMarkers();
+  if (state_.IsPaused() || flow_ != Flow::kTurn)
     return;
-  if (wait_ > 0) {
-    --wait_;
-    if (flow_ != Flow::kTurn)
-      return;
-  }
-  switch (flow_) {
-  case Flow::kFilling: {
-    const int slot = state_.FindEmptyRackSlot();
-    int k = slot;
-    while (k >= 0 && k < VERIRU_NUM_RACK_LETTERS && !newRack_[k])
-      ++k;
-    if (slot < 0 || k >= VERIRU_NUM_RACK_LETTERS || firstFill_) {
-      for (int i = 0; i < VERIRU_NUM_RACK_LETTERS; ++i)
-        if (!state_.rack[i] && newRack_[i])
-          state_.rack[i] = newRack_[i];
-      PlaySound(1101);
-      StartNextTurn();
-      return;
-    }
-    state_.rack[slot] = newRack_[k];
-    newRack_[k] = 0;
-    PlaySound(3054);
-    Refresh();
-    Wait(kLayTicks);
-    return;
-  }
-  case Flow::kDumping: {
-    for (int i = 0; i < VERIRU_NUM_RACK_LETTERS; ++i)
-      if (state_.rack[i]) {
-        state_.ClearRackSlot(i);
-        PlaySound(3054);
-        Refresh();
-        Wait(kLayTicks);
-        return;
-      }
-    if (!state_.FillRack(newRack_)) {
-      EndGame();
-      return;
-    }
-    flow_ = Flow::kFilling;
-    Wait(kLayTicks);
-    return;
-  }
-  case Flow::kClearing:
-    state_.ClearBoard();
-    ShowMessage("Pink square played.  Board cleared.");
-    FinishTurn();
-    return;
-  case Flow::kPlacing: {
-    const int dx = placing_.direction == WOD_HORIZONTAL ? 1 : 0, dy = 1 - dx;
-    while (placeIndex_ < placing_.text.size()) {
-      VeriruSquare s = Sq(placing_.start.x + int(placeIndex_) * dx, placing_.start.y + int(placeIndex_) * dy);
-      if (!s.OnBoard())
-        break;
-      const char letter = placing_.text[placeIndex_++];
-      if (!state_.IsEmpty(s))
-        continue;
-      int slot = 0;
-      while (slot < VERIRU_NUM_RACK_LETTERS && state_.rack[slot] != letter)
-        ++slot;
-      if (slot == VERIRU_NUM_RACK_LETTERS) {
-        ReportAssert("i != VERIRU_NUM_RACK_LETTERS", "Board/veriruDisplay", __LINE__);
-        continue;
-      }
-      game_.MoveTile(state_.currentSeat, letter, Sq(-1, slot), s);
-      PlaySound(3054);
-      Refresh();
-      Wait(kLayTicks + Speed() * 2);
-      return;
-    }
+  // The clock.
+  if (state_.turnTicksLeft > 0)
+    --state_.turnTicksLeft;
+  ShowClock();
+  if (state_.turnTicksLeft <= 0) {
     EndTurn(1);
     return;
   }
-  case Flow::kTurn: {
-    // The clock.
-    if (state_.turnTicksLeft > 0)
-      --state_.turnTicksLeft;
-    ShowClock();
-    if (state_.turnTicksLeft <= 0) {
-      EndTurn(1);
-      return;
-    }
-    if (host_.IsHuman(state_.currentSeat))
-      return;
-    const uint32_t before = host_.Ticks();
-    const VeriruAI::Step step = ai_.Think();
-    const uint32_t took = host_.Ticks() - before;
-    if (took > 10)
-      state_.turnTicksLeft = state_.turnTicksLeft > int32_t(took) ? state_.turnTicksLeft - int32_t(took) : 0;
-    if (step == VeriruAI::Step::kPass) {
-      EndTurn(2);
-    } else if (step == VeriruAI::Step::kPlace) {
-      placing_ = ai_.Chosen();
-      placeIndex_ = 0;
-      flow_ = Flow::kPlacing;
-      Wait(kLayTicks);
-    }
+  // The computer thinks while no tile moves.
+  if (inAnimation_ || host_.IsHuman(state_.currentSeat))
     return;
-  }
-  default:
-    return;
+  const uint32_t before = host_.Ticks();
+  const VeriruAI::Step step = ai_.Think();
+  const uint32_t took = host_.Ticks() - before;
+  if (took > 10)
+    state_.turnTicksLeft = state_.turnTicksLeft > int32_t(took) ? state_.turnTicksLeft - int32_t(took) : 0;
+  if (step == VeriruAI::Step::kPass) {
+    EndTurn(2);
+  } else if (step == VeriruAI::Step::kPlace) {
+    const VeriruAIPlay &play = ai_.Chosen();
+    flow_ = Flow::kPlacing;
+    inAnimation_ = true;
+    SetScript(new VeriruAIPlaceTilesScript(play.start, play.direction, play.text, 0));
   }
 }
 
 void VeriruRoom::ShowClock() {
-  if (!clock_)
+  if (!timer_)
     return;
   const int seconds = (state_.turnTicksLeft + 59) / 60;
-  char text[16];
-  std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
-  clock_->SetText(text);
-  clock_->Show();
+  timer_->ShowTime(seconds, flow_ != Flow::kNoGame && flow_ != Flow::kOver);
   if (seconds <= 10 && !lowTimeWarned_) {
     lowTimeWarned_ = true;
     PlaySound(1001);
@@ -481,17 +419,23 @@ void VeriruRoom::ShowClock() {
 }
 
 void VeriruRoom::ShowMessage(const std::string &text) {
-  message_ = text;
-  if (!messageText_)
-    return;
-  const int seat = state_.currentSeat;
-  const uint32_t c = seat >= 0 && seat < 4 ? kSeatColours[seat] : 0xFFFFFF;
-  messageText_->SetBackgroundColor(uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c));
-  messageText_->SetText(text.c_str());
-  messageText_->Show();
-  messageTime_ = GetTickCount();
-  if (!messageTime_)
-    messageTime_ = 1;
+  if (timer_)
+    timer_->ShowMessage(text, state_.currentSeat);
+}
+
+const std::string &VeriruRoom::MessageShown() const {
+  static const std::string none;
+  return timer_ ? timer_->GetMessage() : none;
+}
+
+// The frame of the seat to move dims in the first half of every second of its clock.
+void VeriruRoom::PulseTurnMarkers() {
+  const bool running = flow_ == Flow::kTurn && !state_.IsPaused();
+  const int phase = state_.turnTicksLeft % 60;
+  const uint8_t alpha = !running || (phase >= 30 && phase <= 59) ? 255 : 80;
+  for (auto &panel : players_)
+    if (panel)
+      panel->SetTurnAlpha(alpha);
 }
 
 void VeriruRoom::Refresh() {
@@ -502,7 +446,7 @@ void VeriruRoom::Refresh() {
       if (state_.IsEmpty(s) || k >= 176)
         continue;
       VeriruTileDisplay *t = tiles_[k++];
-      if (!t || t->dragging)
+      if (!t || t->dragging || t->GetMotion())
         continue;
       t->SetPriority(VeriruTileDisplay::kRestPriority);
       t->SetPosition(SquareX(x), SquareY(y));
@@ -512,7 +456,7 @@ void VeriruRoom::Refresh() {
     if (!state_.rack[slot] || k >= 176)
       continue;
     VeriruTileDisplay *t = tiles_[k++];
-    if (!t || t->dragging)
+    if (!t || t->dragging || t->GetMotion())
       continue;
     t->SetPriority(VeriruTileDisplay::kRestPriority);
     t->SetPosition(SlotX(slot), kRackY);
@@ -524,32 +468,22 @@ void VeriruRoom::Refresh() {
       if (tiles_[k] == selected_)
         selected_ = nullptr;
     }
-  if (state_.IsPaused())
-    for (VeriruTileDisplay *t : tiles_)
-      if (t)
+  for (VeriruTileDisplay *t : tiles_)
+    if (t) {
+      t->SetPaused(state_.IsPaused()); // a sliding tile waits too
+      if (state_.IsPaused())
         t->Hide();
+    }
   UpdateButtons();
   UpdatePanels();
-  if (turnText_) {
-    Shell *shell = TheShell();
-    std::string line;
-    if (state_.IsPaused())
-      line = "Paused";
-    else if (flow_ != Flow::kNoGame && flow_ != Flow::kOver && state_.currentSeat >= 0 && shell) {
-      const char *name = shell->GetPlayerName(state_.currentSeat);
-      line = std::string(name && *name ? name : "???") + "'s turn";
-    }
-    turnText_->SetText(line.c_str());
-    turnText_->Show();
-  }
-  if (clock_ && (flow_ == Flow::kNoGame || flow_ == Flow::kOver))
-    clock_->Hide();
+  if (timer_ && (flow_ == Flow::kNoGame || flow_ == Flow::kOver))
+    timer_->Hide();
   else if (flow_ == Flow::kTurn)
     ShowClock();
 }
 
 void VeriruRoom::UpdateButtons() {
-  const bool human = HumanToMove() && !state_.IsPaused() && state_.turnTicksLeft > 0;
+  const bool human = HumanToMove() && !state_.IsPaused() && !inAnimation_ && state_.turnTicksLeft > 0;
   const bool submit = human && state_.CountNewTiles() > 0;
   if (buttons_[0]) {
     buttons_[0]->SetEnabled(submit);
@@ -569,7 +503,8 @@ void VeriruRoom::UpdateButtons() {
       b->SetCels(4, 5, 6, 7);
     else
       b->SetCels(8, 9, 10, 11);
-    b->SetEnabled(true);
+    if (flow_ != Flow::kOver || !GetScript())
+      b->SetEnabled(true); // the end's script holds it while the showdown comes
     b->Show();
   }
 }
@@ -578,32 +513,19 @@ void VeriruRoom::UpdatePanels() {
   Shell *shell = TheShell();
   if (!shell)
     return;
+  const bool inGame = flow_ != Flow::kNoGame && flow_ != Flow::kOver;
   for (int seat = 0; seat < 4; ++seat) {
-    Character *character = shell->IsPlayerEmpty(seat) ? nullptr : shell->GetCharacter(seat);
-    if (!character)
+    if (shell->IsPlayerEmpty(seat) || !shell->GetCharacter(seat)) {
+      if (players_[seat])
+        players_[seat]->Hide();
+      players_[seat].reset();
       continue;
-    character->SetPosition(kSeatX[seat] + 22, kSeatY[seat]);
-    character->Show(false, 0);
-    Plaque *plaque = character->GetPlaque();
-    if (vokText *line = plaque ? plaque->GetSecondText() : nullptr) {
-      char text[32];
-      if (state_.seats[seat].bonusCount > 0)
-        std::snprintf(text, sizeof text, "Score: %d Bonus: %d", state_.seats[seat].score,
-                      state_.seats[seat].bonusCount);
-      else
-        std::snprintf(text, sizeof text, "Score: %d", state_.seats[seat].score);
-      line->SetText(text);
     }
-  }
-  if (turnMarker_) {
-    const int seat = state_.currentSeat;
-    const bool show = seat >= 0 && seat < 4 && flow_ != Flow::kNoGame && flow_ != Flow::kOver;
-    if (show) {
-      turnMarker_->SetCel(seat);
-      turnMarker_->Show();
-    } else {
-      turnMarker_->Hide();
-    }
+    if (!players_[seat])
+      players_[seat] = std::make_unique<VeriruPlayerDisplay>(seat);
+    players_[seat]->Init(); // the shell may have placed the character anew
+    const VeriruSeat &s = state_.seats[seat];
+    players_[seat]->Update(inGame && seat == state_.currentSeat, s.score, s.bonusCount);
   }
 }
 
@@ -622,12 +544,20 @@ bool VeriruRoom::TargetAt(int x, int y, VeriruSquare &target) const {
 
 void VeriruRoom::MoveTileByPerson(char letter, VeriruSquare from, VeriruSquare to) {
   selected_ = nullptr;
-  if (HumanToMove() && state_.Trace(state_.currentSeat, letter, from, to)) {
-    game_.MoveTile(state_.currentSeat, letter, from, to);
-    game_.moveMade = true;
-    PlaySound(3054);
+  game_.moveMade = true;
+  if (!AcceptsTileInput() || !HumanToMove() || !state_.Trace(state_.currentSeat, letter, from, to)) {
+    Refresh();
+    return;
   }
-  Refresh();
+  inAnimation_ = true;
+  SetScript(new VeriruMoveTileScript(letter, from, to, -1));
+}
+
+VeriruTileDisplay *VeriruRoom::TileShowing(VeriruSquare square, char letter) const {
+  for (VeriruTileDisplay *t : tiles_)
+    if (t && t->IsShown() && t->square == square && t->letter == letter)
+      return t;
+  return nullptr;
 }
 
 void VeriruRoom::SelectTile(VeriruTileDisplay *tile) {
@@ -753,16 +683,20 @@ void VeriruRoom::SetSaveData(const uint8_t *blob) {
     return;
   }
   selected_ = nullptr;
+  SetScript(nullptr);
+  inAnimation_ = false;
+  if (showdown_)
+    showdown_->Dispose();
+  showdown_ = nullptr;
   for (VeriruTileDisplay *t : tiles_)
     if (t) {
+      t->SetMotion(nullptr);
       t->dragging = t->pressed = false;
       t->Hide();
     }
   game_.options = ReadVeriruSettings(TheShell() ? TheShell()->GetMainPlayerGameSettings(kGameId) : nullptr);
   state_.SetTurnSeconds(game_.options.turnSeconds);
   game_.ReturnNewTiles(false);
-  wait_ = 0;
-  firstFill_ = false;
   if (state_.inProgress && state_.currentSeat >= 0) {
     flow_ = Flow::kTurn;
     const bool computer = !host_.IsHuman(state_.currentSeat);
@@ -800,16 +734,25 @@ void VeriruRoom::FillGettingStarted(GettingStartedDialog *dialog) {
   BoardRoom::FillGettingStarted(dialog);
 }
 
-int32_t VeriruRoom::GetSeatX(int32_t seat) { return seat >= 0 && seat < 4 ? kSeatX[seat] : 0; }
-int32_t VeriruRoom::GetSeatY(int32_t seat) { return seat >= 0 && seat < 4 ? kSeatY[seat] : 0; }
+// The plaque stands under the character at the seat's corner, so the right-hand seats'
+// plaques stay on the screen.
+void VeriruRoom::PlacePlaque(vokFeature *plaque, vokView *characterView) {
+  if (plaque && characterView)
+    plaque->SetPosition(characterView->GetX() - 22, characterView->GetY() + Character::kHeight);
+}
+
+// The character stands 22 pixels in from the seat's corner, its plaque under it at the corner.
+int32_t VeriruRoom::GetSeatX(int32_t seat) { return seat >= 0 && seat < 4 ? VeriruPlayerDisplay::AnchorX(seat) + 22 : 0; }
+int32_t VeriruRoom::GetSeatY(int32_t seat) { return VeriruPlayerDisplay::AnchorY(seat); }
 int32_t VeriruRoom::GetPlaqueX(int32_t seat) {
-  return seat >= 0 && seat < 4 ? kSeatX[seat] + 22 + kPlaqueDx[seat] : 0;
+  return seat >= 0 && seat < 4 ? VeriruPlayerDisplay::AnchorX(seat) : 0;
 }
 
 namespace {
 // The options page's controls: groups 1 (winning score: Default, Custom), 2 (game options),
-// 3 and 4 (the two rules), 5 (skill); the two number boxes by id.
-const int kScoreBox = 1001, kSecondsBox = 1002, kSecondsLabel = 1003;
+// 3 and 4 (the two rules), 5 (skill), 6 (help); the two number boxes by id.
+const int kScoreBox = VeriruSettingsEditBox::kScoreBox, kSecondsBox = VeriruSettingsEditBox::kSecondsBox,
+          kSecondsLabel = 1003, kHelpGroup = 6;
 
 // The number a box starts with: its leading digits, 0 when there are none.
 int LeadingNumber(const char *text) {
@@ -844,10 +787,10 @@ void VeriruRoom::AddSettingsPage(vokTab *, vokTab *, SettingsDialog *dialog, int
                                    kAlignLeft | kAlignTop, -1);
   char number[16];
   std::snprintf(number, sizeof number, "%d", s.turnSeconds);
-  vokEditBox *seconds = dialog->AddEditBox(nullptr, kSecondsBox, 3300255, 191, 99, number, 31, 41, 16, 3, 2, 10, 4,
+  vokEditBox *seconds = dialog->AddEditBox(new VeriruSettingsEditBox, kSecondsBox, 3300255, 191, 99, number, 31, 41, 16, 3, 2, 10, 4,
                                            kAlignLeft | kAlignTop);
   std::snprintf(number, sizeof number, "%d", s.winningScore == -1 ? 30 : s.winningScore);
-  vokEditBox *score = dialog->AddEditBox(nullptr, kScoreBox, 3300255, 427, 119, s.winningScore == -1 ? "" : number, 31,
+  vokEditBox *score = dialog->AddEditBox(new VeriruSettingsEditBox, kScoreBox, 3300255, 427, 119, s.winningScore == -1 ? "" : number, 31,
                                          41, 16, 3, 2, 10, 4, kAlignLeft | kAlignTop);
   if (page) {
     page->AddToPage(label);
@@ -863,6 +806,20 @@ void VeriruRoom::AddSettingsPage(vokTab *, vokTab *, SettingsDialog *dialog, int
   if (s.endOnClearedBoard)
     dialog->SetCheckBox(4);
   dialog->SetRadioChoice(5, s.skillLevel - 1);
+  dialog->AddGroupBox(kHelpGroup, "Help", 12, 254, 264, 112);
+  vokText *help = dialog->AddText(new VeriruSettingsHelpText, SettingsDialog::ControlIdOf(kHelpGroup, -1) + 1, "",
+                                  VeriruSettingsHelpText::kFont, 250, 91, 22, 264, 3, kAlignLeft | kAlignTop, -1);
+  if (page)
+    page->AddToPage(help);
+  // Only one number box takes typing: the score's with a custom score, else the seconds'.
+  VeriruSettingsEditBox::FocusBox(dialog, s.winningScore == -1 ? kSecondsBox : kScoreBox);
+}
+
+void VeriruRoom::SettingsButtonPressed(SettingsDialog *dialog, int32_t, int32_t buttonId) {
+  if (buttonId == SettingsDialog::ControlIdOf(1, 0))
+    VeriruSettingsEditBox::FocusBox(dialog, kSecondsBox);
+  else if (buttonId == SettingsDialog::ControlIdOf(1, 1))
+    VeriruSettingsEditBox::FocusBox(dialog, kScoreBox);
 }
 
 void VeriruRoom::BuildSeatRows(vokTab *, SettingsDialog *dialog, int32_t) {

@@ -12,9 +12,13 @@
 #include <memory>
 #include <string>
 
+class VeriruPlayerDisplay;
+class VeriruShowdownDialog;
 class VeriruTileDisplay;
+class VeriruTimerDisplay;
 class vokButton;
-class vokText;
+class vokFeature;
+class vokScript;
 class vokView;
 
 class VeriruRoom : public BoardRoom {
@@ -46,9 +50,11 @@ public:
   int32_t GetPlaqueX(int32_t seat) override;
   int32_t GetPlaqueY(int32_t seat) override { return GetSeatY(seat) + 88; }
   bool RefusesSubstitutePlayer(const uint8_t *) override { return false; }
+  void PlacePlaque(vokFeature *plaque, vokView *characterView) override;
   void AddSettingsPage(vokTab *settingsTab, vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
   void ApplySettings(SettingsDialog *dialog, int32_t firstId) override;
   bool SettingsNeedRestart(SettingsDialog *dialog, int32_t firstId) override;
+  void SettingsButtonPressed(SettingsDialog *dialog, int32_t firstId, int32_t buttonId) override;
   void BuildSeatRows(vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
   void SeatCleared(int32_t seat) override;
 
@@ -67,8 +73,30 @@ public:
   void Refresh();
   void EndTurn(int action);
   void TogglePause();
+
+  // For the scripts.
+  bool PlaySound(int number, vokScript *client = nullptr); // true when the client will be cued
+  void SetInAnimation(bool on) { inAnimation_ = on; }
+  bool InAnimation() const { return inAnimation_; }
+  void StartNextTurn();
+  void FinishTurn();
+  void EndGame();
+  void ShowMessage(const std::string &text);
+  // An opponent comments and cues the script (false: nobody speaks, nothing will cue).
+  bool CommentOnTurnEnd(vokScript *cue);
+  bool CommentOnGameStart(vokScript *cue) { return ReportEvent(0, cue); }
+  bool CommentOnGameEnd(vokScript *cue) { return ReportEvent(5, cue); }
+  void ShowShowdown();
+  void EnableSaveAndRestore(bool on);
+  void EnableGameButton(bool on);
+  VeriruTileDisplay *TileShowing(VeriruSquare square, char letter) const;
+  int Speed();
   bool RefusedLastSave() const { return refusedSave_; }
-  const std::string &MessageShown() const { return message_; }
+  const std::string &MessageShown() const;
+  VeriruTimerDisplay *GetTimerDisplay() const { return timer_.get(); }
+  VeriruPlayerDisplay *GetPlayerDisplay(int seat) const { return seat >= 0 && seat < 4 ? players_[seat].get() : nullptr; }
+  VeriruShowdownDialog *GetShowdownDialog() const { return showdown_; }
+  void DisposeShowdownDialog();
 
   static int SquareX(int x) { return 163 + 24 * x; }
   static int SquareY(int y) { return 42 + 24 * y; }
@@ -77,38 +105,28 @@ public:
 
 private:
   void StartGame();
-  void FinishTurn();
-  void StartNextTurn();
-  void EndGame();
-  void ShowMessage(const std::string &text);
   void ShowClock();
+  void PulseTurnMarkers();
   void UpdateButtons();
   void UpdatePanels();
   void UpdateStatistics();
-  void Wait(int ticks) { wait_ = ticks; }
-  void PlaySound(int number);
   // An opponent comments: 0 start, 1 pass, 2 good play, 3 refused play, 4 cleared board,
   // 5 the end.
-  void ReportEvent(int event);
-  int Speed();
+  bool ReportEvent(int event, vokScript *cue);
 
   VeriruShellHost host_;
   VeriruState state_{host_};
   VeriruGame game_{state_, host_};
   VeriruAI ai_{state_, game_, host_};
   Flow flow_ = Flow::kNoGame;
-  int wait_ = 0;
-  char newRack_[VERIRU_NUM_RACK_LETTERS] = {};
-  bool firstFill_ = false;
-  VeriruAIPlay placing_;
-  size_t placeIndex_ = 0;
+  VeriruTurnOutcome lastOutcome_ = VeriruTurnOutcome::kIgnored;
+  bool inAnimation_ = false;
   VeriruTileDisplay *tiles_[176] = {};
   VeriruTileDisplay *selected_ = nullptr;
   vokButton *buttons_[3] = {};
-  vokText *clock_ = nullptr, *messageText_ = nullptr, *turnText_ = nullptr;
-  vokView *turnMarker_ = nullptr;
-  std::string message_;
-  uint32_t messageTime_ = 0;
+  std::unique_ptr<VeriruTimerDisplay> timer_;
+  std::unique_ptr<VeriruPlayerDisplay> players_[4];
+  VeriruShowdownDialog *showdown_ = nullptr;
   bool lowTimeWarned_ = false, timeUpWarned_ = false, refusedSave_ = false;
   int settingsSeatCount_ = 0;
 };

@@ -3,6 +3,7 @@
 // paused and a damaged one refused. Pictures go to build/test-pictures/.
 #include "Board/demoroom.h"
 #include "words/VeriruRoom.h"
+#include "words/VeriruShowdownDialog.h"
 #include "words/VeriruTileDisplay.h"
 #include "words/rules/VeriruSettings.h"
 #include "platform/VApplication.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 
 namespace {
 HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHandle(); }
@@ -83,7 +85,6 @@ TEST_F(VeriruInGamehall, WholeGamesOfThePersonAndComputersEnd) {
       const int playedBefore =
           ReadVeriruSettings(program_.shell()->GetMainPlayerGameSettings(VeriruRoom::kGameId)).gamesPlayed;
       OpenVeriru(players, skill);
-      compat::ScriptMessageBoxAnswers({IDOK});
       int turns = 0;
       while (!Over() && turns < 300) {
         ASSERT_TRUE(RunUntilPersonOrOver()) << players << " players, skill " << skill;
@@ -93,8 +94,22 @@ TEST_F(VeriruInGamehall, WholeGamesOfThePersonAndComputersEnd) {
         ++turns;
       }
       EXPECT_TRUE(Over()) << players << " players, skill " << skill;
+      // The closing tone, a comment, maybe the win animation, then the showdown: the winner
+      // or the tie, the playing seats highest first.
+      for (int frame = 0; frame < 60 * 60 && !gVeriruRoom->GetShowdownDialog(); ++frame)
+        program_.RunFrames(1);
+      VeriruShowdownDialog *showdown = gVeriruRoom->GetShowdownDialog();
+      ASSERT_NE(showdown, nullptr);
+      EXPECT_TRUE(showdown->IsShown());
+      const std::string title = showdown->GetTitleText();
+      EXPECT_TRUE(title == "It's a Tie!" || title.ends_with(" Wins!")) << title;
+      for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(showdown->GetRowText(row).empty(), row >= players) << row;
       if (players == 4 && skill == 3)
         Snap("veriru-end-4");
+      showdown->ButtonPressed(VeriruShowdownDialog::kOk);
+      program_.RunFrames(2);
+      EXPECT_EQ(gVeriruRoom->GetShowdownDialog(), nullptr) << "the hidden dialog goes";
       EXPECT_EQ(ReadVeriruSettings(program_.shell()->GetMainPlayerGameSettings(VeriruRoom::kGameId)).gamesPlayed,
                 playedBefore + 1);
       program_.shell()->NewRoom(1000);
@@ -121,6 +136,7 @@ TEST_F(VeriruInGamehall, DragRefusedSubmitPauseSaveAndRestore) {
     target = VeriruState::MakeSquare(6, 6);
   Drag(VeriruRoom::SlotX(0) + 12, VeriruRoom::kRackY + 12, VeriruRoom::SquareX(target.x) + 12,
        VeriruRoom::SquareY(target.y) + 12);
+  program_.RunFrames(3); // the move's script lays the tile
   EXPECT_EQ(state.GetLetter(target), letter);
   EXPECT_TRUE(state.IsNew(target));
   Snap("veriru-tile-dragged");
@@ -181,11 +197,12 @@ TEST_F(VeriruInGamehall, TheDemonstrationPlaysByItself) {
   ASSERT_NE(gVeriruRoom, nullptr);
   EXPECT_NE(gVeriruRoom->GetFlow(), VeriruRoom::Flow::kNoGame);
   bool laid = false;
-  for (int frame = 0; frame < 1400 && !laid && gVeriruRoom; ++frame) {
+  // Within the demonstration's step a computer lays a word (its letters slide to the board).
+  for (int frame = 0; frame < 1500 && !laid && gVeriruRoom; ++frame) {
     program_.RunFrames(1);
     if (gVeriruRoom) {
       EXPECT_FALSE(gVeriruRoom->HumanToMove());
-      laid = !gVeriruRoom->State().IsBoardEmpty();
+      laid = !gVeriruRoom->State().IsBoardEmpty() || gVeriruRoom->GetFlow() == VeriruRoom::Flow::kPlacing;
     }
   }
   EXPECT_TRUE(laid) << "a computer laid a word";
@@ -197,6 +214,7 @@ TEST_F(VeriruInGamehall, TheDemonstrationPlaysByItself) {
 #include "shell/SettingsDialog.h"
 #include "shell/roomdialogs.h"
 #include "voklib/vokeditbox.h"
+#include "voklib/vokevent.h"
 #include "words/VeriRuRoomInterface.h"
 
 namespace {
@@ -234,7 +252,47 @@ TEST_F(VeriruInGamehall, TheOptionsPageAndTheBlock) {
   program_.RunFrames(3);
   ASSERT_NE(gSettingsDialog, nullptr);
   EXPECT_EQ(gSettingsDialog->GetRadioChoice(1), 0) << "the default score of the restored block";
+  // With the default score only the seconds box takes typing; a click moves the focus.
+  vokEditBox *scoreBox = gSettingsDialog->GetEditBox(1001), *secondsBox = gSettingsDialog->GetEditBox(1002);
+  ASSERT_NE(scoreBox, nullptr);
+  ASSERT_NE(secondsBox, nullptr);
+  EXPECT_FALSE(scoreBox->IsEnabled());
+  EXPECT_TRUE(secondsBox->IsEnabled());
+  EXPECT_EQ(gSettingsDialog->GetFocusFeature(), secondsBox);
+  vokEvent press;
+  press.type = kEventMousePressed;
+  press.modifiers = kModLeftButton;
+  press.x = scoreBox->GetLeft() + 3;
+  press.y = scoreBox->GetTop() + 3;
+  scoreBox->HandleEvent(&press);
+  EXPECT_TRUE(press.claimed);
+  EXPECT_TRUE(scoreBox->IsEnabled());
+  EXPECT_FALSE(secondsBox->IsEnabled());
+  EXPECT_EQ(gSettingsDialog->GetFocusFeature(), scoreBox);
+  gVeriruRoom->SettingsButtonPressed(gSettingsDialog, 50, SettingsDialog::ControlIdOf(1, 0));
+  EXPECT_TRUE(secondsBox->IsEnabled());
+  EXPECT_FALSE(scoreBox->IsEnabled());
+  // The help under the pointer, with the restart warning while a game is in progress.
+  vokText *help = gSettingsDialog->GetText(SettingsDialog::ControlIdOf(6, -1) + 1);
+  ASSERT_NE(help, nullptr);
+  ASSERT_FALSE(gVeriruRoom->IsGameOver());
+  vokEvent move;
+  move.type = kEventMouseMoved;
+  move.x = secondsBox->GetLeft() + 3;
+  move.y = secondsBox->GetTop() + 3;
+  help->HandleEvent(&move);
+  EXPECT_EQ(std::string(help->GetText()),
+            "Sets the number of seconds for each player's turn. Changing this option will restart the game.");
+  EXPECT_FALSE(move.claimed) << "the help never takes the event";
+  move.x = 600;
+  move.y = 5;
+  help->HandleEvent(&move);
+  EXPECT_EQ(std::string(help->GetText()), "");
   gSettingsDialog->SetRadioChoice(1, 1);
+  gVeriruRoom->SettingsButtonPressed(gSettingsDialog, 50, SettingsDialog::ControlIdOf(1, 1));
+  move.x = scoreBox->GetLeft() + 3;
+  move.y = scoreBox->GetTop() + 3;
+  help->HandleEvent(&move);
   Snap("veriru-options");
   ASSERT_NE(gSettingsDialog->GetEditBox(1001), nullptr);
   gSettingsDialog->GetEditBox(1001)->SetText("900");
@@ -247,5 +305,158 @@ TEST_F(VeriruInGamehall, TheOptionsPageAndTheBlock) {
   EXPECT_EQ(ReadVeriruSettings(after).winningScore, 500);
   EXPECT_EQ(ReadVeriruSettings(after).turnSeconds, 30);
   EXPECT_EQ(gVeriruRoom->State().targetScore, 500);
+}
+} // namespace
+
+#include "words/VeriruPlayerDisplay.h"
+#include "words/VeriruTimerDisplay.h"
+#include "win32/time.h"
+
+namespace {
+TEST_F(VeriruInGamehall, ClockBlinkTurnFrameBonusMarkersAndMessageLine) {
+  OpenVeriru(2, 2, 240);
+  ASSERT_TRUE(RunUntilPersonOrOver());
+  ASSERT_TRUE(PersonToMove());
+  VeriruState &state = gVeriruRoom->State();
+  VeriruTimerDisplay *timer = gVeriruRoom->GetTimerDisplay();
+  VeriruPlayerDisplay *mine = gVeriruRoom->GetPlayerDisplay(state.currentSeat);
+  ASSERT_NE(timer, nullptr);
+  ASSERT_NE(mine, nullptr);
+  // Above 15 seconds the digits stand; below, the number digits blink and the colon stays.
+  state.turnTicksLeft = 20 * 60;
+  std::set<std::string> shown;
+  std::set<int> alphas;
+  for (int i = 0; i < 120; ++i) {
+    program_.RunFrames(1);
+    shown.insert(timer->ShownTime());
+    alphas.insert(mine->GetTurnAlpha());
+  }
+  EXPECT_EQ(shown, (std::set<std::string>{"0:20", "0:19", "0:18"}));
+  EXPECT_EQ(alphas, (std::set<int>{80, 255})) << "the frame of the seat to move pulses";
+  EXPECT_TRUE(mine->IsTurnShown());
+  EXPECT_FALSE(gVeriruRoom->GetPlayerDisplay(1 - state.currentSeat)->IsTurnShown());
+  state.turnTicksLeft = 12 * 60;
+  shown.clear();
+  for (int i = 0; i < 120; ++i) {
+    program_.RunFrames(1);
+    shown.insert(timer->ShownTime());
+  }
+  EXPECT_TRUE(shown.count("_:__")) << "the digits go";
+  EXPECT_TRUE(shown.count("0:11") || shown.count("0:10")) << "and come back";
+  Snap("veriru-clock-blinks");
+  // Paused: the clock stands and the frame stops pulsing.
+  gVeriruRoom->ButtonPressed(3);
+  const int ticks = state.turnTicksLeft;
+  program_.RunFrames(40);
+  EXPECT_EQ(state.turnTicksLeft, ticks);
+  EXPECT_EQ(mine->GetTurnAlpha(), 255);
+  gVeriruRoom->ButtonPressed(3);
+
+  // One marker a bonus tile, none after the count goes back to 0.
+  state.seats[state.currentSeat].bonusCount = 3;
+  gVeriruRoom->Refresh();
+  EXPECT_EQ(mine->CountShownMarkers(), 3);
+  Snap("veriru-bonus-markers");
+  state.seats[state.currentSeat].bonusCount = 0;
+  gVeriruRoom->Refresh();
+  EXPECT_EQ(mine->CountShownMarkers(), 0);
+
+  // A refusal stands on the message line for five whole seconds.
+  const char letter = state.rack[0];
+  VeriruSquare empty = VeriruState::MakeSquare(6, 6);
+  for (int x = 0; x < 13 && !state.IsEmpty(empty); ++x)
+    empty = VeriruState::MakeSquare(x, 0);
+  gVeriruRoom->MoveTileByPerson(letter, VeriruState::MakeSquare(-1, 0), empty);
+  program_.RunFrames(3);
+  ASSERT_EQ(state.CountNewTiles(), 1);
+  gVeriruRoom->ButtonPressed(1);
+  program_.RunFrames(2);
+  EXPECT_TRUE(timer->IsMessageShown());
+  const uint32_t start = GetTickCount();
+  while (GetTickCount() - start < 5500)
+    program_.RunFrames(1);
+  EXPECT_TRUE(timer->IsMessageShown());
+  while (GetTickCount() - start < 6500)
+    program_.RunFrames(1);
+  EXPECT_FALSE(timer->IsMessageShown());
+}
+
+TEST_F(VeriruInGamehall, TheShowdownOrdersTheSeatsAndNamesATie) {
+  OpenVeriru(3, 2);
+  VeriruState &state = gVeriruRoom->State();
+  struct Case {
+    int scores[3];
+    const char *title;
+    int firstSeat;
+  } cases[] = {{{4, 9, 9}, "It's a Tie!", 1}, {{12, 3, 7}, " Wins!", 0}, {{0, 0, 5}, " Wins!", 2}};
+  for (const Case &c : cases) {
+    for (int seat = 0; seat < 3; ++seat)
+      state.seats[seat].score = c.scores[seat];
+    VeriruShowdownDialog dialog;
+    dialog.CreateControls();
+    dialog.ShowResults(state);
+    const std::string title = dialog.GetTitleText();
+    EXPECT_TRUE(title.ends_with(c.title)) << title;
+    const std::string first = dialog.GetRowText(0);
+    EXPECT_TRUE(first.ends_with(" " + std::to_string(c.scores[c.firstSeat]))) << first;
+    EXPECT_EQ(dialog.GetRowText(3), "") << "the empty seat has no row";
+    if (c.title[0] == ' ') {
+      EXPECT_TRUE(title.starts_with(program_.shell()->GetPlayerName(c.firstSeat))) << title;
+    }
+  }
+}
+} // namespace
+
+#include "voklib/vokmotion.h"
+
+namespace {
+// The computer's letters slide from the rack one at a time and a pause stops them where
+// they are; a new rack after a turn is laid a letter every 15 ticks.
+TEST_F(VeriruInGamehall, TheComputersTilesSlideAndWaitForAPause) {
+  OpenVeriru(2, 3, 240);
+  VeriruState &state = gVeriruRoom->State();
+  auto sliding = [&]() -> VeriruTileDisplay * {
+    for (int slot = 0; slot < 7; ++slot)
+      if (state.rack[slot])
+        if (VeriruTileDisplay *t = gVeriruRoom->TileShowing(VeriruState::MakeSquare(-1, slot), state.rack[slot]);
+            t && t->GetMotion())
+          return t;
+    return nullptr;
+  };
+  VeriruTileDisplay *tile = nullptr;
+  for (int frame = 0; frame < 60 * 300 && !tile && !Over(); ++frame) {
+    if (PersonToMove())
+      gVeriruRoom->ButtonPressed(2);
+    program_.RunFrames(1);
+    tile = sliding();
+  }
+  ASSERT_NE(tile, nullptr) << "a computer's letter slides";
+  EXPECT_EQ(gVeriruRoom->GetFlow(), VeriruRoom::Flow::kPlacing);
+  EXPECT_TRUE(gVeriruRoom->InAnimation());
+  EXPECT_EQ(tile->GetPriority(), VeriruTileDisplay::kHeldPriority);
+  const int newBefore = state.CountNewTiles();
+  program_.RunFrames(1);
+  Snap("veriru-computer-sliding");
+  gVeriruRoom->ButtonPressed(3);
+  const int x = tile->GetX(), y = tile->GetY();
+  program_.RunFrames(60);
+  EXPECT_EQ(tile->GetX(), x);
+  EXPECT_EQ(tile->GetY(), y);
+  EXPECT_EQ(state.CountNewTiles(), newBefore) << "nothing is laid while paused";
+  gVeriruRoom->ButtonPressed(3);
+  // The word goes down and the turn ends; then the rack fills a letter every 15 ticks.
+  int frames = 0;
+  while (gVeriruRoom->GetFlow() == VeriruRoom::Flow::kPlacing && frames < 60 * 60)
+    program_.RunFrames(1), ++frames;
+  ASSERT_NE(gVeriruRoom->GetFlow(), VeriruRoom::Flow::kPlacing);
+  if (gVeriruRoom->GetFlow() == VeriruRoom::Flow::kFilling) {
+    int empty = 0;
+    for (char c : state.rack)
+      empty += c ? 0 : 1;
+    int fill = 0;
+    while (gVeriruRoom->GetFlow() == VeriruRoom::Flow::kFilling && fill < 60 * 60)
+      program_.RunFrames(1), ++fill;
+    EXPECT_GE(fill, (empty - 1) * 15) << empty << " letters";
+  }
 }
 } // namespace
