@@ -26,9 +26,12 @@ HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHand
 class VeriruInGamehall : public ::testing::Test {
 protected:
   void SetUp() override {
+    // The bag is shuffled from the calendar: a fixed one gives every run the same racks.
+    compat::SetCalendarClock([] { return int64_t{1767000000}; });
     program_.Start();
     program_.SignInMainPlayer("Ada");
   }
+  void TearDown() override { compat::SetCalendarClock({}); }
 
   void OpenVeriru(int players, int skill, int seconds = 30) {
     uint8_t *block = program_.shell()->GetMainPlayerGameSettings(VeriruRoom::kGameId);
