@@ -492,9 +492,11 @@ void BackgammonGame::ShowDice() {
   const bool rolled = seat >= 0 && p.movesLeft > 0;
   const bool atRest = !throwing_ || throwShown_;
   const int left[2] = {rolled && atRest ? p.dieOne : 0, rolled && atRest ? p.dieTwo : 0};
-  const int view = ShownColour(match.ColourOf(seat < 0 ? 0 : seat)) == 1 ? views::kWhiteDie : views::kBrownDie;
   Die *dice[2] = {dieOne, dieTwo};
   for (int i = 0; i < 2; ++i) {
+    // The opening roll's dice keep their seats' pictures (dieOne the left seat's) for its turn.
+    const int owner = plan_.opening ? 1 - i : seat < 0 ? 0 : seat;
+    const int view = dicethrow::WhiteOnHalf(owner, options_.colour) ? views::kWhiteDie : views::kBrownDie;
     Die &die = *dice[i];
     if (left[i] == 0) {
       die.Hide();

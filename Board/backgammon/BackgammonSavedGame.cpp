@@ -66,8 +66,8 @@ void BackgammonGame::RebuildFromState(const uint8_t *record) {
   }
   if (options_.useCube) cube->Show(); else cube->Hide();
   HideThrowViews();
-  ShowPosition();
   ShowRestoredDice();
+  ShowPosition();
   UpdateMenus();
   if (vokScript *script = roomBack ? roomBack->GetScript() : nullptr) {
     script->SetNextState(match.GameWon() ? 6 : 5);
@@ -78,12 +78,17 @@ void BackgammonGame::RebuildFromState(const uint8_t *record) {
   if (pending.type != kActionNone) DoAction(pending);
 }
 
-// The dice still to play lie on the half of the side to move, as they landed.
+// The dice still to play lie where they landed: on the half of the side to move, or one on
+// each half while the opening roll is being played (the winner may still roll again, or has
+// made no roll of its own yet).
 void BackgammonGame::ShowRestoredDice() {
   const BackPosition &p = match.Position();
   const int seat = match.SeatToMove();
+  plan_ = dicethrow::PlanThrow(false, seat < 0 ? 0 : seat, options_.colour);
   if (seat < 0 || p.movesLeft == 0 || match.GameWon()) return;
-  plan_ = dicethrow::PlanThrow(false, seat, options_.colour);
+  // With moves left, MayRoll says the opening's winner may still throw instead.
+  const bool opening = match.MayRoll() || (options_.mustUseRoll && match.RollCount(0) + match.RollCount(1) == 1);
+  plan_ = dicethrow::PlanThrow(opening, seat, options_.colour);
   rolled_[0] = p.dieOne;
   rolled_[1] = p.dieTwo;
   for (int i = 0; i < 2; ++i)

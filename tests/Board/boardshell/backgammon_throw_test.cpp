@@ -181,6 +181,11 @@ TEST(BackgammonThrow, AtTheOpeningTheBrownDieLandsFourFramesBeforeTheWhiteOne) {
     EXPECT_EQ(right->GetView(), c.colour == 0 ? 2101 : 2298);
     t.UntilThrown();
     EXPECT_EQ(game.match.SeatToMove(), 1) << "the left die was higher";
+    // The opening's counted dice keep their seats' pictures while its roll is played.
+    if (game.match.Position().movesLeft > 0) {
+      EXPECT_EQ(game.dieOne->GetView(), c.colour == 0 ? views::kWhiteDie : views::kBrownDie);
+      EXPECT_EQ(game.dieTwo->GetView(), c.colour == 0 ? views::kBrownDie : views::kWhiteDie);
+    }
     EXPECT_TRUE(game.leftCup->IsShown());
     EXPECT_FALSE(game.rightCup->IsShown());
   }
