@@ -227,14 +227,12 @@ void BackgammonGame::DoAction(const BackgammonAction &action) {
 void BackgammonGame::RunRoll(int one, int two) {
   actionApplied_ = true;
   throwComment_ = throwCommentSeat_ = -1;
-  tiedOpening_ = false;
   if (match.OpeningPending()) {
     const bool decided = match.OpeningRoll(one, two);
     dieOne->value = one;
     dieTwo->value = two;
     ShowPosition();
     if (!decided) {
-      tiedOpening_ = true;
       Next(1, kTiePause);
       return;
     }

@@ -136,7 +136,7 @@ private:
   bool readyForMessages_ = false, carryNext_ = false, actionApplied_ = false;
   // A throw in progress: its dice stay hidden until they come to rest, and the comments on
   // the roll wait for them.
-  bool throwing_ = false, throwShown_ = false, tiedOpening_ = false;
+  bool throwing_ = false, throwShown_ = false;
   int throwComment_ = -1, throwCommentSeat_ = -1;
   backgammon::dicethrow::ThrowPlan plan_{};
   int rolled_[2] = {}, landedFace_[2][2] = {};

@@ -247,7 +247,6 @@ void BackgammonGame::EndThrow() {
   const bool wasThrowing = throwing_;
   throwing_ = false;
   throwShown_ = true;
-  tiedOpening_ = false;
   for (int seat = 0; seat < 2; ++seat)
     for (int slot = 0; slot < 2; ++slot) flyingDice[seat][slot]->Hide();
   ShowCups();
