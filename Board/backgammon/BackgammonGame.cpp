@@ -343,9 +343,7 @@ bool BackgammonGame::StartNextHitStone() {
   if (hitStones_.empty() || hitBar_ < 0) return false;
   Stone *stone = hitStones_.front();
   hitStones_.erase(hitStones_.begin());
-  ScreenPoint target = board->Point(hitBar_)->NextPosition();
-  // With the other colours the bar's stones stand further right: the stone lands in place.
-  if (options_.colour == 1) target.x += views::kSwappedBarShift;
+  const ScreenPoint target = board->Point(hitBar_)->NextPosition();
   carrying_ = true;
   board->HideMarkers();
   PlaySound(sounds::kStoneDown);
