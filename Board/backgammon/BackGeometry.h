@@ -32,7 +32,8 @@ constexpr int kTrayLight = 2030, kTrayDark = 2029; // trays 26 and 27
 // The same pictures with the other colours, for the colour setting 1; its bar stones stand
 // further right.
 constexpr int kBarStonesSwapped = 2299, kTrayLightSwapped = 2239, kTrayDarkSwapped = 2240, kSwappedBarShift = 4;
-constexpr int kWhiteDie = 2034, kBrownDie = 2103, kLeftCup = 2063, kRightCup = 2097, kCube = 2104,
+// The white counted die is 2035: the one board package holds Pachisi's seat-0 die as 2034.
+constexpr int kWhiteDie = 2035, kBrownDie = 2103, kLeftCup = 2063, kRightCup = 2097, kCube = 2104,
               kPlainCups = 2540;
 constexpr int kMarkers = 2407, kScorePicture = 3000243, kScoreButton = 3300228;
 } // namespace views

@@ -19,6 +19,7 @@
 #include "platform/hostcalls.h"
 #include "shell/menutables.h"
 #include "shell/Shell.h"
+#include "voklib/vokactor.h"
 #include "voklib/vokscript.h"
 #include "voklib/voksound.h"
 #include "platform/sysfuncs.h"
@@ -35,7 +36,7 @@ using namespace backgammon;
 
 namespace {
 using RI = BackgammonRoomInterface;
-const int kComputerPause = 50, kTiePause = 60, kThrowStart = 5, kDiceAtRest = 60;
+const int kComputerPause = 50, kTiePause = 60;
 
 int Throw() {
   Random *random = gApplication ? gApplication->GetRandom() : nullptr;
@@ -62,12 +63,6 @@ bool Confirm(const char *key) {
   if (!shell) return false;
   return ShowMessageBox(shell->GetString(key), shell->GetString("SID_BACKGAMMON_BACKGAMMON"), MB_YESNO) == IDYES;
 }
-
-// Where the dice lie: the thrower's half, or one die in each half at the opening roll.
-struct DiePlace {
-  int x, y;
-};
-const DiePlace kLeftHalf[2] = {{179, 290}, {216, 282}}, kRightHalf[2] = {{393, 296}, {425, 287}};
 } // namespace
 
 BackgammonGame::BackgammonGame() {
@@ -82,12 +77,26 @@ BackgammonGame::BackgammonGame() {
   rightCup = new DiceCup(reduced ? views::kPlainCups : views::kRightCup, 575, 0);
   if (reduced) rightCup->SetCel(1);
   cube = new DoublingCube;
+  const int flyingViews[2][2] = {{2098, 2100}, {2064, 2065}}, landedViews[2][2] = {{2099, 2101}, {2071, 2072}};
+  for (int seat = 0; seat < 2; ++seat)
+    for (int slot = 0; slot < 2; ++slot) {
+      flyingDice[seat][slot] = new vokActor;
+      flyingDice[seat][slot]->Init(flyingViews[seat][slot], 0, 0, 51 - slot, -1);
+      flyingDice[seat][slot]->Hide();
+      landedDice[seat][slot] = new vokView;
+      landedDice[seat][slot]->Init(landedViews[seat][slot], 0, 0, 51 - slot, -1);
+      landedDice[seat][slot]->Hide();
+    }
   players[0].Init(0);
   players[1].Init(1);
   SetReadyForMessages(false);
 }
 
 BackgammonGame::~BackgammonGame() {
+  for (auto &half : flyingDice)
+    for (vokActor *die : half) delete die;
+  for (auto &half : landedDice)
+    for (vokView *die : half) delete die;
   delete cube;
   delete leftCup;
   delete rightCup;
@@ -105,10 +114,11 @@ void BackgammonGame::StartGame() {
   options_ = BackgammonSettings::Read(shell ? shell->GetMainPlayerGameSettings(RI::kGameId) : nullptr);
   players[0].Init(0);
   players[1].Init(1);
-  EndThrow();
-  hitStones_.clear();
   match.NewGame(options_, players[0].IsHuman(), players[1].IsHuman());
   started_ = true;
+  EndThrow();
+  HideThrowViews();
+  hitStones_.clear();
   recorded_ = false;
   dieOne->value = dieTwo->value = 0;
   if (options_.useCube) cube->Show(); else cube->Hide();
@@ -128,6 +138,7 @@ void BackgammonGame::ApplyAppearance() {
   if (options_.useCube) cube->Show(); else cube->Hide();
   board->ArrangeAll();
   ShowPosition();
+  RepaintLandedDice();
 }
 
 bool BackgammonGame::CanRoll() const {
@@ -167,14 +178,18 @@ void BackgammonGame::DoAction(const BackgammonAction &action) {
     const int one = action.first ? action.first : dieOne->value, two = action.second ? action.second : dieTwo->value;
     if (one < 1 || one > 6 || two < 1 || two > 6 || match.GameWon() || (!match.OpeningPending() && !match.AwaitingRoll()))
       return;
+    plan_ = dicethrow::PlanThrow(match.OpeningPending(), match.SeatToMove(), options_.colour);
+    rolled_[0] = dieOne->value = one;
+    rolled_[1] = dieTwo->value = two;
     RunRoll(one, two);
     if (roomBack) roomBack->EnableSave(false);
+    throwing_ = true;
+    throwShown_ = false;
+    ShowDice();
     if (vokScript *script = Script()) {
-      throwing_ = true;
-      throwShown_ = false;
-      ShowDice();
       script->SetScript(new RollingDiceScript);
     } else {
+      OnDiceRolled(nullptr, 0);
       OnDiceRolled(nullptr, 1);
       OnDiceRolled(nullptr, 7);
     }
@@ -212,14 +227,12 @@ void BackgammonGame::DoAction(const BackgammonAction &action) {
 void BackgammonGame::RunRoll(int one, int two) {
   actionApplied_ = true;
   throwComment_ = throwCommentSeat_ = -1;
-  tiedOpening_ = false;
   if (match.OpeningPending()) {
     const bool decided = match.OpeningRoll(one, two);
     dieOne->value = one;
     dieTwo->value = two;
     ShowPosition();
     if (!decided) {
-      tiedOpening_ = true;
       Next(1, kTiePause);
       return;
     }
@@ -234,54 +247,6 @@ void BackgammonGame::RunRoll(int one, int two) {
     }
   }
   Next(5, 0);
-}
-
-void BackgammonGame::OnDiceRolled(vokScript *script, int state) {
-  switch (state) {
-  case 0:
-    if (script) script->QueueState(1, kThrowStart);
-    break;
-  case 1:
-    PlaySound(sounds::kRoll);
-    throwShown_ = true;
-    if (tiedOpening_) {
-      // Both dice stay in sight a moment before the throw is repeated.
-      dieOne->SetPosition(kLeftHalf[0].x, kLeftHalf[0].y);
-      dieTwo->SetPosition(kRightHalf[1].x, kRightHalf[1].y);
-      dieOne->SetCel(dieOne->value - 1);
-      dieTwo->SetCel(dieTwo->value - 1);
-      dieOne->Show();
-      dieTwo->Show();
-    } else {
-      ShowDice();
-    }
-    if (script) script->QueueState(7, kDiceAtRest);
-    break;
-  case 7:
-    if (throwComment_ >= 0) {
-      if (throwCommentSeat_ >= 0)
-        ReportCommentAs(throwComment_, throwCommentSeat_, nullptr);
-      else
-        ReportComment(throwComment_, nullptr);
-    }
-    throwComment_ = throwCommentSeat_ = -1;
-    if (script) script->QueueState(8, 0);
-    else EndThrow();
-    break;
-  case 8: EndThrow(); break; // deletes the script: nothing may follow
-  default: break;
-  }
-}
-
-// The room script goes on with the step the roll chose (the turn, or a tied opening's
-// new throw).
-void BackgammonGame::EndThrow() {
-  const bool wasThrowing = throwing_;
-  throwing_ = false;
-  throwShown_ = true;
-  tiedOpening_ = false;
-  if (wasThrowing)
-    if (vokScript *script = Script()) script->SetScript(nullptr);
 }
 
 void BackgammonGame::ContinueTurn() {
@@ -514,20 +479,22 @@ void BackgammonGame::ShowPosition() {
   players[1].SetPipCount(PipCount(p, 1));
   cube->Update(match.Cube());
   ShowDice();
+  if (!throwing_) ShowCups();
 }
 
-// Dice left to play show their faces in the mover's half; played dice are put away but keep
-// their values (a roll record's 0 keeps a die's value).
+// Dice left to play show their faces above the mover's half; played dice are put away but
+// keep their values (a roll record's 0 keeps a die's value).
 void BackgammonGame::ShowDice() {
   const BackPosition &p = match.Position();
   const int seat = match.SeatToMove();
   const bool rolled = seat >= 0 && p.movesLeft > 0;
   const bool atRest = !throwing_ || throwShown_;
   const int left[2] = {rolled && atRest ? p.dieOne : 0, rolled && atRest ? p.dieTwo : 0};
-  const DiePlace *half = seat == 1 ? kLeftHalf : kRightHalf;
-  const int view = ShownColour(match.ColourOf(seat < 0 ? 0 : seat)) == 1 ? views::kWhiteDie : views::kBrownDie;
   Die *dice[2] = {dieOne, dieTwo};
   for (int i = 0; i < 2; ++i) {
+    // The opening roll's dice keep their seats' pictures (dieOne the left seat's) for its turn.
+    const int owner = plan_.opening ? 1 - i : seat < 0 ? 0 : seat;
+    const int view = dicethrow::WhiteOnHalf(owner, options_.colour) ? views::kWhiteDie : views::kBrownDie;
     Die &die = *dice[i];
     if (left[i] == 0) {
       die.Hide();
@@ -535,11 +502,11 @@ void BackgammonGame::ShowDice() {
     }
     die.value = left[i];
     die.SetView(view);
-    die.SetPosition(half[i].x, half[i].y);
     die.SetCel(die.value - 1);
     die.Show();
     die.Invalidate();
   }
+  PlaceDice();
 }
 
 void BackgammonGame::UpdateMenus() {

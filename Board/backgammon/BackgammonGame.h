@@ -4,6 +4,7 @@
 #pragma once
 #include "backgammon/BackgammonAction.h"
 #include "backgammon/BackgammonPlayer.h"
+#include "backgammon/DiceThrowPaths.h"
 #include "backgammon/rules/BackgammonMatch.h"
 #include "voklib/vokobject.h"
 
@@ -13,7 +14,9 @@ class BackBoard;
 class DiceCup;
 class Die;
 class DoublingCube;
+class vokActor;
 class vokScript;
+class vokView;
 
 class BackgammonGame : public vokObject {
 public:
@@ -60,11 +63,12 @@ public:
   // the cube and the first-roll rule stay the game's own until the next one.
   void ApplyAppearance();
 
-  // One step of a throw, run by its RollingDiceScript in each state: the dice appear at rest
-  // with the roll sound after 5 ticks (the throw's flight pictures are not in the data set),
-  // the turn goes on a second later.
+  // One step of a throw, run by its RollingDiceScript in each state 0 to 8: the cups shaken,
+  // the dice in flight and landing, the cups set down, the counted dice shown, then the turn.
   void OnDiceRolled(vokScript *script, int state);
   bool IsThrowing() const { return throwing_; }
+  // Moves the counted dice above the half of the side to move.
+  void PlaceDice();
 
   bool CanRoll() const;
   // 3 for a person's seat, the record's skill for a computer's.
@@ -94,6 +98,10 @@ public:
   Die *dieOne = nullptr, *dieTwo = nullptr;
   DiceCup *leftCup = nullptr, *rightCup = nullptr;
   DoublingCube *cube = nullptr;
+  // By seat (0 the right half, 1 the left) and slot (0 carries dieOne, 1 dieTwo; at the
+  // opening roll dieOne flies from the left slot 0 and dieTwo from the right slot 1).
+  vokActor *flyingDice[2][2] = {};
+  vokView *landedDice[2][2] = {};
   BackgammonPlayer players[2];
 
 private:
@@ -107,6 +115,17 @@ private:
   void AnswerDouble();
   void RunRoll(int one, int two);
   void EndThrow();
+  bool ReducedThrow() const;
+  DiceCup *CupOf(int seat) const;
+  void ShowCups();
+  void HideThrowViews();
+  void PrepareRoll();
+  void LandDie(int i);
+  void ShowCountedDice();
+  void ShowCupFrame();
+  void ShowFlyingDie(int i);
+  void RepaintLandedDice();
+  void ShowRestoredDice();
   bool StartNextHitStone();
   void CompleteStoneMove();
   bool RunMoveStone(int from, int to);
@@ -117,8 +136,11 @@ private:
   bool readyForMessages_ = false, carryNext_ = false, actionApplied_ = false;
   // A throw in progress: its dice stay hidden until they come to rest, and the comments on
   // the roll wait for them.
-  bool throwing_ = false, throwShown_ = false, tiedOpening_ = false;
+  bool throwing_ = false, throwShown_ = false;
   int throwComment_ = -1, throwCommentSeat_ = -1;
+  backgammon::dicethrow::ThrowPlan plan_{};
+  int rolled_[2] = {}, landedFace_[2][2] = {};
+  int cupFrame_ = 0, whiteFrame_ = 0, brownFrame_ = 0; // shared by every throw
   int movedSeat_ = -1, moveSound_ = 0, hitBar_ = -1;
   std::vector<class Stone *> hitStones_; // still to travel to the bar, in the move's order
 };

@@ -14,7 +14,7 @@
 using namespace backgammon;
 
 namespace {
-const int kMoverTotals = 66, kOtherTotals = 70;
+const int kPendingAction = 13, kMoverTotals = 66, kOtherTotals = 70;
 
 // Totals that do not fit their byte keep the byte's limit.
 uint8_t SignedByte(int value) { return static_cast<uint8_t>(static_cast<int8_t>(std::clamp(value, -128, 127))); }
@@ -37,6 +37,8 @@ void BackgammonGame::CaptureState(uint8_t *record) const {
 
 void BackgammonGame::RebuildFromState(const uint8_t *record) {
   EndThrow();
+  carrying_ = false;
+  hitStones_.clear();
   Shell *shell = GetProductShell();
   options_ = BackgammonSettings::Read(shell ? shell->GetMainPlayerGameSettings(BackgammonRoomInterface::kGameId) : nullptr);
   const char *bad = nullptr;
@@ -63,10 +65,32 @@ void BackgammonGame::RebuildFromState(const uint8_t *record) {
     p.wins = static_cast<int8_t>(at[3]);
   }
   if (options_.useCube) cube->Show(); else cube->Hide();
+  HideThrowViews();
+  ShowRestoredDice();
   ShowPosition();
   UpdateMenus();
   if (vokScript *script = roomBack ? roomBack->GetScript() : nullptr) {
     script->SetNextState(match.GameWon() ? 6 : 5);
     script->SetTicks(0);
   }
+  // A record with an act still to run plays it as the act itself would have been played.
+  const BackgammonAction pending = ReadAction(record + kPendingAction);
+  if (pending.type != kActionNone) DoAction(pending);
+}
+
+// The dice still to play lie where they landed: on the half of the side to move, or one on
+// each half while the opening roll is being played (the winner may still roll again, or has
+// made no roll of its own yet).
+void BackgammonGame::ShowRestoredDice() {
+  const BackPosition &p = match.Position();
+  const int seat = match.SeatToMove();
+  plan_ = dicethrow::PlanThrow(false, seat < 0 ? 0 : seat, options_.colour);
+  if (seat < 0 || p.movesLeft == 0 || match.GameWon()) return;
+  // With moves left, MayRoll says the opening's winner may still throw instead.
+  const bool opening = match.MayRoll() || (options_.mustUseRoll && match.RollCount(0) + match.RollCount(1) == 1);
+  plan_ = dicethrow::PlanThrow(opening, seat, options_.colour);
+  rolled_[0] = p.dieOne;
+  rolled_[1] = p.dieTwo;
+  for (int i = 0; i < 2; ++i)
+    if (rolled_[i] >= 1 && rolled_[i] <= 6) LandDie(i);
 }

@@ -1,5 +1,6 @@
 // Sprites drawn from shapes and labels: each cel trimmed to its ink at its place on the
-// canvas, the undrawn parts transparent, labels inked, and bad drawings refused by line.
+// canvas (less the origin), the undrawn parts transparent, labels inked, and bad drawings
+// refused by line.
 #include "tools/discbuilder/drawing.h"
 #include "platform/restype.h"
 #include "platform/tsprite.h"
@@ -42,6 +43,28 @@ TEST(DiscDrawing, EachCelStandsWhereItWasDrawnWithItsLabelInked) {
   EXPECT_EQ(rgba[0], 0xC0);
 }
 
+// The origin is the canvas point at the view's position: every cel's offsets move by it,
+// to the left of or above the position when the ink lies before it.
+TEST(DiscDrawing, TheOriginMovesEveryCelsOffsets) {
+  std::string error;
+  std::vector<uint8_t> bytes = discbuilder::MakeDrawnSprite("size 30 20\norigin 4 1\n"
+                                                            "cel\nrect 0 0 26 16 7A4A22\n"
+                                                            "cel\nrect 10 5 6 6 F0ECE0\n",
+                                                            error);
+  ASSERT_FALSE(bytes.empty()) << error;
+  TSprite sprite(kResTEX, 1, bytes.data(), static_cast<uint32_t>(bytes.size()));
+  ASSERT_EQ(sprite.GetNumCels(0), 2);
+  EXPECT_EQ(sprite.GetXOffset(0, 0), -4);
+  EXPECT_EQ(sprite.GetYOffset(0, 0), -1);
+  EXPECT_EQ(sprite.GetXOffset(0, 1), 6);
+  EXPECT_EQ(sprite.GetYOffset(0, 1), 4);
+  EXPECT_EQ(sprite.GetWidth(0, 0), 26) << "the pictures stay as drawn";
+  uint8_t rgba[4];
+  int kind = 0;
+  sprite.GetPixel(0, 1, 2, 2, rgba, kind);
+  EXPECT_EQ(rgba[0], 0xF0);
+}
+
 TEST(DiscDrawing, BadDrawingsAreRefusedWithTheirLine) {
   struct Case {
     const char *text, *error;
@@ -54,6 +77,7 @@ TEST(DiscDrawing, BadDrawingsAreRefusedWithTheirLine) {
       {"size 0 10\n", "line 1: expected: size W H before the first cel"},
       {"size 10 10\n", "a drawing without cels"},
       {"size 10 10\ncel\nenclosed\n", "line 3: expected: enclosed RRGGBB inside a cel"},
+      {"size 10 10\norigin -1 0\ncel\n", "line 2: expected: origin X Y"},
   };
   for (const Case &c : cases) {
     std::string error;

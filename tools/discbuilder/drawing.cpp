@@ -166,6 +166,42 @@ void AddCel(TEX &tex, const rescompile::Picture &canvas, const std::vector<Step>
       rgba.push_back(v);
   tex.AddImage(rgba.data(), canvas.width, canvas.height, 4, true, true);
 }
+
+// Moves every cel's offsets of a serialized "tex 1001" image by (-x, -y): the header and
+// palette, then per loop its cel count and per cel width, height, two zero words, the
+// offsets and a length-prefixed run per row. False when the bytes do not hold that layout.
+bool ShiftOffsets(std::vector<uint8_t> &bytes, int x, int y) {
+  size_t at = 8 + 768;
+  auto word = [&](size_t where) { return int(bytes[where] | (bytes[where + 1] << 8)); };
+  auto put = [&](size_t where, int value) {
+    bytes[where] = uint8_t(value & 0xFF);
+    bytes[where + 1] = uint8_t((value >> 8) & 0xFF);
+  };
+  if (bytes.size() < at + 2)
+    return false;
+  const int loops = word(at);
+  at += 2;
+  for (int loop = 0; loop < loops; ++loop) {
+    if (bytes.size() < at + 2)
+      return false;
+    const int cels = word(at);
+    at += 2;
+    for (int cel = 0; cel < cels; ++cel) {
+      if (bytes.size() < at + 12)
+        return false;
+      const int height = word(at + 2);
+      put(at + 8, int16_t(word(at + 8)) - x);
+      put(at + 10, int16_t(word(at + 10)) - y);
+      at += 12;
+      for (int row = 0; row < height; ++row) {
+        if (bytes.size() < at + 2)
+          return false;
+        at += 2 + size_t(word(at));
+      }
+    }
+  }
+  return at <= bytes.size();
+}
 } // namespace
 
 std::vector<uint8_t> MakeDrawnSprite(const std::string &text, std::string &error) {
@@ -173,6 +209,7 @@ std::vector<uint8_t> MakeDrawnSprite(const std::string &text, std::string &error
   rescompile::Picture canvas;
   canvas.key = kKey;
   std::vector<std::vector<Step>> cels;
+  int originX = 0, originY = 0;
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
     if (auto hash = line.find('#'); hash != std::string::npos)
@@ -186,6 +223,9 @@ std::vector<uint8_t> MakeDrawnSprite(const std::string &text, std::string &error
       if (!(in >> canvas.width >> canvas.height) || canvas.width < 1 || canvas.height < 1 || canvas.width > 2048 ||
           canvas.height > 2048 || !cels.empty())
         return error = where + "expected: size W H before the first cel", std::vector<uint8_t>{};
+    } else if (word == "origin") {
+      if (!(in >> originX >> originY) || originX < 0 || originY < 0 || originX > 2048 || originY > 2048)
+        return error = where + "expected: origin X Y", std::vector<uint8_t>{};
     } else if (word == "cel") {
       if (canvas.width < 1)
         return error = where + "no size before the cel", std::vector<uint8_t>{};
@@ -229,6 +269,9 @@ std::vector<uint8_t> MakeDrawnSprite(const std::string &text, std::string &error
   TEX tex;
   for (const std::vector<Step> &cel : cels)
     AddCel(tex, canvas, cel);
-  return SerializedSprite(tex);
+  std::vector<uint8_t> bytes = SerializedSprite(tex);
+  if ((originX || originY) && !ShiftOffsets(bytes, originX, originY))
+    return error = "cannot place the cels by their origin", std::vector<uint8_t>{};
+  return bytes;
 }
 } // namespace discbuilder

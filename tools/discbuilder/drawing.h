@@ -11,6 +11,9 @@
 //   quadline X1 Y1 .. X4 Y4 RRGGBB            the same corners' edges, 2 pixels wide
 //   enclosed RRGGBB                           fills the undrawn pixels that the cel's
 //                                             drawing so far cuts off from its edge
+//   origin X Y                                the canvas point that stands at the view's
+//                                             position (default 0 0), for a picture whose
+//                                             place lies right of or below its ink
 // A label's \uXXXX is the code point of its four hex digits (so the chess glyphs U+2654 to
 // U+265F can be drawn). '#' starts a comment. Nothing drawn is transparent.
 #pragma once

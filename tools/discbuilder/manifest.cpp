@@ -5,6 +5,7 @@
 #include "bumper.h"
 #include "dominoes.h"
 #include "mancala.h"
+#include "backgammonthrow.h"
 #include "pachisi.h"
 #include "yacht.h"
 #include "drawing.h"
@@ -446,6 +447,12 @@ std::string AddMancalaViews(const Context &c, const std::vector<std::string> &ar
   return package.empty() ? "path outside its folder: " + args[0] : BuildMancalaViews(*c.packages, package);
 }
 
+// PACKAGE: the pictures of Backgammon's throw: the cups' frames, flying and landed dice.
+std::string AddBackgammonThrow(const Context &c, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]);
+  return package.empty() ? "path outside its folder: " + args[0] : BuildBackgammonThrowViews(*c.packages, package);
+}
+
 // PACKAGE: the views of Pachisi's board, corners, pieces, dice and centre.
 std::string AddPachisiViews(const Context &c, const std::vector<std::string> &args) {
   fs::path package = Inside(c.out, args[0]);
@@ -500,6 +507,7 @@ const struct {
     {"wordlist", 1, 1, AddWordList},
     {"definitions", 1, 1, AddDefinitions},
     {"mancala", 1, 1, AddMancalaViews},
+    {"backgammonthrow", 1, 1, AddBackgammonThrow},
     {"pachisi", 1, 1, AddPachisiViews},
     {"yacht", 1, 1, AddYachtViews},
     {"bumper", 1, 1, AddBumperViews},

@@ -53,7 +53,8 @@ public:
   // The 160-byte saved-game record: the game's fields (offsets 19 to 65) and the undo
   // records (76 to 159); the reserved bytes and the seats' running totals (66 to 73, the
   // room's) are left alone. Rebuilding checks every field first: a bad record changes
-  // nothing and names the first bad field.
+  // nothing and names the first bad field. A pending act of the record (offsets 13 to 18) is
+  // checked, not played: the game runs it as an act once its views are rebuilt.
   void CaptureState(uint8_t *record) const;
   bool RebuildFromState(const uint8_t *record, const char **badField = nullptr);
   int RollCount(int seat) const { return rolls_[seat & 1]; }
@@ -80,7 +81,6 @@ private:
   void Analyse();
   void EndTurn();
   void Finish(int winner, bool byRefusal);
-  void ReplayAction(const uint8_t *action);
 
   BackgammonSettings options_;
   bool human_[2] = {true, true};

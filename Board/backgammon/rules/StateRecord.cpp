@@ -149,25 +149,7 @@ bool BackgammonMatch::RebuildFromState(const uint8_t *record, const char **badFi
   else if (seat >= 0 && p.movesLeft > 0 && !next.human_[seat])
     ChoosePhase(next.position_, next.marks_, next.flags_, {next.rolls_[seat], next.rolls_[1 - seat]}, next.strategy_);
   *this = next;
-  ReplayAction(record + kActionType);
   return true;
-}
-
-// A pending action of the record: a roll (0 keeps a die), a stone move, the answer to a
-// double, an undo or a resignation; an offer waits for its answer and a seed changes nothing.
-void BackgammonMatch::ReplayAction(const uint8_t *action) {
-  switch (action[0]) {
-  case 2: {
-    const int one = action[1] ? action[1] : position_.dieOne, two = action[2] ? action[2] : position_.dieTwo;
-    Roll(one, two);
-    break;
-  }
-  case 3: Move(action[1], action[3]); break;
-  case 5: Double(action[1] == 1); break;
-  case 6: Undo(); break;
-  case 7: Resign(); break;
-  default: break;
-  }
 }
 
 } // namespace backgammon

@@ -133,7 +133,9 @@ TEST(BackgammonStateRecord, DamagedRecordsAreRefusedAndChangeNothing) {
   }
 }
 
-TEST(BackgammonStateRecord, APendingStoneMoveIsPlayedOnRestore) {
+// The match checks a pending stone move (a damaged one is refused above) but leaves it to
+// the game, which runs it as an act.
+TEST(BackgammonStateRecord, APendingStoneMoveIsCheckedButNotPlayedByTheMatch) {
   BackgammonMatch m;
   m.NewGame(BackgammonSettings(), true, false);
   ASSERT_TRUE(m.OpeningRoll(2, 5));
@@ -147,8 +149,8 @@ TEST(BackgammonStateRecord, APendingStoneMoveIsPlayedOnRestore) {
   BackgammonMatch restored;
   restored.NewGame(BackgammonSettings(), true, false);
   ASSERT_TRUE(restored.RebuildFromState(r.data()));
-  ASSERT_TRUE(m.Move(move->from, move->to));
   EXPECT_EQ(restored.Position(), m.Position());
+  EXPECT_TRUE(restored.MayMove(move->from, move->to));
 }
 
 TEST(BackgammonStateRecord, AGameGivenUpComesBackWithItsWinner) {

@@ -254,7 +254,9 @@ TEST(BackgammonProgram, EverySoundOfTheGameIsShort) {
   program.Start();
   PRF package;
   ASSERT_TRUE(package.Open("D:\\board.prf", "rb"));
-  for (int number : {3001000, 3001001, 3001002, 3001003, 3001004, 3001005, 3033}) {
+  // The moves' sounds, then the throw's: the cups shaken and the dice landing.
+  for (int number :
+       {3001000, 3001001, 3001002, 3001003, 3001004, 3001005, 3033, 3001006, 3001007, 3000000, 3000001}) {
     uint8_t *data = nullptr;
     uint32_t size = 0;
     ASSERT_TRUE(package.Read(kResWAV, static_cast<uint32_t>(number), data, size)) << number;
