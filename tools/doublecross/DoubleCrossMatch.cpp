@@ -192,6 +192,8 @@ DoubleCrossMatchResult PlayDoubleCrossGame(const std::string &dataFolder, const 
             host.asserts += "restore refused\n";
           server = client->GetServer();
         }
+        if (type == DCM_TURN_STARTED && result.turns == o.reseedAtTurn)
+          host.random.Seed(o.seed + 12345);
         client->SetComputerTurn(true);
         break;
       }

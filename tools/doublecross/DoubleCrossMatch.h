@@ -18,6 +18,9 @@ struct DoubleCrossMatchOptions {
   bool seatZeroHuman = true;        // seat 0's record counts as a person's (its statistics are kept)
   bool drawBoards = false;          // a picture of the board at each turn
   int saveRestoreAtTurn = -1;       // saves there, restores into a new client and goes on
+  // Seeds the generator afresh at the start of that turn (after a restore there), so that a
+  // game restored and one played through draw alike from then on.
+  int reseedAtTurn = -1;
 };
 
 struct DoubleCrossMatchResult {

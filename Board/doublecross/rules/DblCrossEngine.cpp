@@ -298,13 +298,13 @@ bool DblCrossEngine::MadeWords(const std::optional<DblCrossPartWord> &h, const s
                                int x, int y, int) {
   DblCrossState &s = S();
   DblCrossServer &srv = *server_;
-  const int cur = s.curPlayer, m = Multiplier();
+  const int cur = s.curPlayer;
   const bool wordMade = h || v;
   const int k = srv.lastSpecial;
   if (k >= 0) {
     const char kind = s.special[k].kind;
     if (kind == '$') {
-      const int value = srv.bonusValue;
+      const int value = srv.bonusValue, m = Multiplier();
       AddScore(cur, value * m, false);
       std::string text = m == 2 ? Format("Get %d %s X 2 (doubler active!).", value, Points(value))
                                 : Format("Get %d %s.", value, Points(value));
@@ -321,6 +321,8 @@ bool DblCrossEngine::MadeWords(const std::optional<DblCrossPartWord> &h, const s
       Step(DCS_BOMB_GAINED, x, y, cur, BombDirection(code), kind, text);
     }
   }
+  // A doubler found on this very square doubles the words it makes.
+  const int m = Multiplier();
   const bool both = h && v;
   const int playedPoints = both ? h->Length() + v->Length() : 0;
   if (h) {

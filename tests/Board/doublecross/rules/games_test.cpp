@@ -77,6 +77,7 @@ TEST(DoubleCrossGames, ASavedGameRestoredGoesOnAlike) {
   o.seed = 33;
   o.seats = 2;
   o.skill = 2;
+  o.reseedAtTurn = 6;
   DoubleCrossMatchResult plain = PlayDoubleCrossGame(kData, o, out);
   o.saveRestoreAtTurn = 6;
   DoubleCrossMatchResult restored = PlayDoubleCrossGame(kData, o, out);
