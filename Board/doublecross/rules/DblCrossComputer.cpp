@@ -545,7 +545,7 @@ void DblCrossEngine::FinishTurn() {
   Random &random = srv.host->Generator();
   const int r = static_cast<int>(random.Next(2));
   computerState_ = CS_START;
-  if (!srv.placedThisTurn && !srv.bombPlayedThisTurn && srv.bag->Size() > 0 && (r == 1 || ShouldExchange()))
+  if (!srv.placedThisTurn && srv.bag->Size() > 0 && (r == 1 || ShouldExchange()))
     srv.ExchangeRack();
   else
     srv.EndTurn();

@@ -61,6 +61,10 @@ void DblCrossServer::StartGame(bool useBlock, const DblCrossPlayerBlock *block) 
     o = 0xFFFF;
   if (useBlock && block)
     startBlock = *block;
+  // The engine loads the dictionary, which seeds the generator by the second: before the
+  // bag is filled, so that the bag's seed governs the whole deal.
+  if (!engine)
+    engine = std::make_unique<DblCrossEngine>(this);
   if (!bag)
     bag = std::make_unique<DblCrossTileStore>();
   bag->DeleteAll();
@@ -72,8 +76,6 @@ void DblCrossServer::StartGame(bool useBlock, const DblCrossPlayerBlock *block) 
   s.bagCount = DBLCROSS_TILES;
   passes = 0;
   serverState = DSS_DEAL;
-  if (!engine)
-    engine = std::make_unique<DblCrossEngine>(this);
   engine->ResetTurn();
   bonusValue = valueTable.Bonus(0);
   bonusIndex = 0;

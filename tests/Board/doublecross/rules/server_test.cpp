@@ -98,8 +98,10 @@ TEST(DblCrossDeal, NoSpecialBesideTheStartWordOrItsOwnKind) {
   }
 }
 
-TEST(DblCrossDeal, GamesDealtInOneSecondDiffer) {
-  Game a(2, kFive, 3), b(2, kFive, 3);
+TEST(DblCrossDeal, TheMillisecondSeedGovernsTheDeal) {
+  Game a(2, kFive, 3), b(2, kFive, 3), same(2, kFive, 3);
+  EXPECT_EQ(std::string(a.S().rack[0], 6) + a.Srv().GetBag()->Letters(),
+            std::string(same.S().rack[0], 6) + same.Srv().GetBag()->Letters());
   b.host.seed = 2000; // another millisecond
   b.client.RestartGame(&b.block);
   b.client.Doit(-1);
@@ -315,4 +317,46 @@ TEST(DblCrossPlays, BadSeatSlotCellOrLetterAssertsAndChangesNothing) {
   g.client.PlayBomb(30047, 3, 3, 0, 9);
   EXPECT_EQ(g.host.asserts, "dblsrv: false\ndblsrv: false\n");
   EXPECT_EQ(g.Drain().size(), 0u);
+}
+
+TEST(DblCrossPlayers, ADroppedPlayersTilesGoToTheBagsFrontAndTheCornersRecolour) {
+  Game g(3, kFive);
+  const std::string dropped(g.S().rack[2], 6);
+  const int bag = g.Srv().GetBag()->Size();
+  DblCrossPlayerBlock two = g.block;
+  two.numPlayers = 2;
+  two.playerKind[2] = 0xFF;
+  const int taken = FindSpecial(g.S(), 0, 14); // another space drawn on the free corner
+  if (taken >= 0) {
+    g.S().special[taken] = DblCrossSpecial();
+    g.S().SetCell(0, 14, 0);
+  }
+  g.client.UpdatePlayers(&two, true);
+  auto m = g.Drain();
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0]->GetType(), DCM_PLAYERS_CHANGED);
+  EXPECT_EQ(g.S().numPlayers, 2);
+  EXPECT_EQ(g.S().playerKind[2], 0xFF);
+  EXPECT_EQ(g.S().RackCount(2), 0);
+  EXPECT_EQ(g.Srv().GetBag()->Size(), bag + 6);
+  std::string front = g.Srv().GetBag()->Letters().substr(0, 6), expected;
+  for (char c : dropped)
+    expected.insert(expected.begin(), c);
+  EXPECT_EQ(front, expected);
+  EXPECT_EQ(g.S().special[2].kind, '*' + 1) << "(14,14) takes the first player's colour with two";
+  EXPECT_EQ(g.S().special[3].kind, '*' + 2);
+  for (int k = 0; k < 6; ++k) {
+    const int o = g.Srv().MysteryOutcome(k);
+    EXPECT_FALSE(o >= 10 && o <= 13 && g.S().PlayerOfColour(o - 9) < 0) << "a bomb of a colour nobody has";
+  }
+}
+
+TEST(DblCrossDeal, ADictionaryWithoutAFittingStartWordDealsWithoutOne) {
+  Game g(2, {{"ZZZZZ", 0}, {"CAT", 0}});
+  int letters = 0;
+  for (uint8_t c : g.S().board)
+    letters += CellIsLetter(c);
+  EXPECT_EQ(letters, 0);
+  EXPECT_EQ(g.S().bagCount, 116 - 12);
+  EXPECT_EQ(g.host.asserts, "");
 }
