@@ -42,6 +42,10 @@ bool AllIn(const char rack[6], const char *set) {
 } // namespace
 
 void DblCrossEngine::ResetTurn() {
+  // The last turn's bomb must not stop this turn's word.
+  bombCode_ = 0;
+  bombX_ = bombY_ = -1;
+  colourBombed_ = 0;
   computerState_ = CS_START;
   thinkTicks_ = 0;
   candidates_.clear();
