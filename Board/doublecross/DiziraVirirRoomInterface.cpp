@@ -1,3 +1,128 @@
 #include "doublecross/DiziraVirirRoomInterface.h"
 
-DiziraVirirRoomInterface::DiziraVirirRoomInterface() : PlaceholderRoomInterface({8, "SID_DIZIRAVIRIR_DIZIRAVIRIR", 3301000, "dbl", 4, 4, 60}) {}
+#include "doublecross/rules/DblCrossSettings.h"
+#include "shell/Player.h"
+#include "shell/Shell.h"
+#include "shell/StatisticsDialog.h"
+
+#include <cstdio>
+
+namespace {
+
+const int kGameId = 8;
+const int kFont = 31, kPriority = 1, kAlignment = 5;
+
+const MenuItemRecord kGameMenuItems[] = {
+    {3301002, "SID_SHELL_MENU_PASS", -1, 80},   {3301003, "SID_DIZIRAVIRIR_MENU_GETNEWLETTERS", -1, 71},
+    {3301004, "SID_SHELL_MENU_UNDO", -1, 26},   {3301005, "SID_SHELL_MENU_PAUSE", -1, 0},
+    {3301006, "SID_SHELL_MENU_RESUME", -1, 0},  {3301007, "SID_SHELL_COLOR_BLUE", -1, 0},
+    {3301008, "SID_SHELL_COLOR_GREEN", -1, 0},  {3301009, "SID_SHELL_COLOR_RED", -1, 0},
+    {3301010, "SID_SHELL_COLOR_YELLOW", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
+const MenuDefinition kMenus[] = {{3301001, {3301002, 3301003, 3301004, -2, 3301005, -1}},
+                                 {3301011, {3301007, 3301008, 3301009, 3301010, -1}},
+                                 {3301012, {3301007, 3301008, 3301009, 3301010, -1}},
+                                 {3301013, {3301007, 3301008, 3301009, 3301010, -1}},
+                                 {3301014, {3301007, 3301008, 3301009, 3301010, -1}},
+                                 {-1, {-1}}};
+
+struct Row {
+  int id;
+  const char *label;
+  int labelWidth, x, y;
+};
+const Row kLabels[] = {{1, "Games Played:", 130, 47, 187},
+                       {3, "Games Won:", 130, 47, 212},
+                       {5, "Games Tied:", 130, 47, 237},
+                       {7, "High Scores:", 130, 47, 267}};
+const int kValueTexts[] = {2, 4, 6, 11, 12, 13};
+
+} // namespace
+
+DiziraVirirRoomInterface::DiziraVirirRoomInterface()
+    : PlaceholderRoomInterface({kGameId, "SID_DIZIRAVIRIR_DIZIRAVIRIR", 3301000, "dbl", 4, 4, DBLCROSS_SETTINGS_SIZE}) {}
+
+bool DiziraVirirRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) {
+  if (!counts)
+    return false;
+  counts->minPlayers = 2;
+  counts->maxPlayers = 4;
+  counts->minHumans = 1;
+  counts->maxHumans = 4;
+  counts->minComputers = 0;
+  counts->maxComputers = 3;
+  return true;
+}
+
+bool DiziraVirirRoomInterface::SetDefaultSettings(uint8_t *block) {
+  if (!block)
+    return false;
+  DblCrossSettings s;
+  s.Read(block);
+  s.SetDefaults();
+  s.Write(block);
+  return true;
+}
+
+bool DiziraVirirRoomInterface::ApplySavedSettings(const uint8_t *block) {
+  Shell *shell = GetProductShell();
+  uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr;
+  if (!block || !mine)
+    return false;
+  DblCrossSettings saved, own;
+  saved.Read(block);
+  own.Read(mine);
+  // The options come from the saved game, the statistics stay the player's own.
+  saved.gamesPlayed = own.gamesPlayed;
+  saved.winCount = own.winCount;
+  saved.gamesTied = own.gamesTied;
+  for (int i = 0; i < 3; ++i)
+    saved.highScore[i] = own.highScore[i];
+  saved.Write(mine);
+  return true;
+}
+
+bool DiziraVirirRoomInterface::ClearStatistics(uint8_t *block) {
+  if (!block)
+    return false;
+  DblCrossSettings s;
+  s.ClearStatistics();
+  DblCrossSettings::WriteStatistics(s, block);
+  return true;
+}
+
+bool DiziraVirirRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {
+  const uint8_t *block = player ? player->GetGameSettings(kGameId) : nullptr;
+  if (!dialog)
+    return false;
+  DblCrossSettings s;
+  if (block)
+    s.Read(block);
+  dialog->AddGroupBox(nullptr, 0, "", -1, 183, 192, 38, 179, 2, 134, 147, 162, 255, 255, 255, false);
+  for (const Row &r : kLabels)
+    dialog->AddText(nullptr, r.id, r.label, kFont, r.labelWidth, 15, r.x, r.y, kPriority, kAlignment, -1);
+  const int values[] = {s.gamesPlayed, s.winCount, s.gamesTied};
+  for (int i = 0; i < 3; ++i) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", values[i]);
+    dialog->AddText(nullptr, 2 + 2 * i, text, kFont, 50, 15, 157, kLabels[i].y, kPriority, kAlignment, -1);
+  }
+  for (int k = 0; k < 3; ++k) {
+    char label[16], value[16];
+    std::snprintf(label, sizeof label, "%d Players:", k + 2);
+    std::snprintf(value, sizeof value, "%d", s.highScore[k]);
+    dialog->AddText(nullptr, 8 + k, label, kFont, 200, 15, 77, 293 + 24 * k, kPriority, kAlignment, -1);
+    dialog->AddText(nullptr, 11 + k, value, kFont, 200, 15, 157, 293 + 24 * k, kPriority, kAlignment, -1);
+  }
+  return true;
+}
+
+bool DiziraVirirRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {
+  if (!dialog)
+    return false;
+  for (int id : kValueTexts)
+    dialog->SetText(id, "0");
+  return true;
+}
+
+const MenuDefinition *DiziraVirirRoomInterface::GetMenuDefinitions() { return kMenus; }
+const MenuItemRecord *DiziraVirirRoomInterface::GetGameMenuItems() { return kGameMenuItems; }
