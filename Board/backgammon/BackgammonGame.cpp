@@ -502,7 +502,10 @@ void BackgammonGame::ShowDice() {
     }
     die.value = left[i];
     die.SetView(view);
-    die.SetCel(die.value - 1);
+    // A double's die stands for two moves: after the first of them it shows its face half
+    // played (dieOne at three moves left, dieTwo at one).
+    const bool halfPlayed = p.doubles && p.movesLeft == (i == 0 ? 3 : 1);
+    die.SetCel(halfPlayed ? die.value + 5 : die.value - 1);
     die.Show();
     die.Invalidate();
   }

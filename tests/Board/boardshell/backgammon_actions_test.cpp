@@ -163,6 +163,35 @@ TEST(BackgammonActions, TheHeldStonesMarkersShowTheFacesThatGetItThere) {
   for (int i = 0; i < 8; ++i) EXPECT_FALSE(game.board->Marker(i)->IsShown());
 }
 
+// A double's two dice stand for two moves each: after one of a die's moves it shows its face
+// half played (cel value + 5), after both it is put away; dieOne goes first.
+TEST(BackgammonActions, ADoublesDiceShowTheirMovesHalfPlayed) {
+  GamehallSandbox program;
+  BackgammonGame &game = UpToThePersonsRoll(program);
+  game.PostAction(kActionRoll, 4, 4);
+  for (int frame = 0; frame < 200 && !game.AwaitingHumanMove(); ++frame) program.RunFrames(1);
+  ASSERT_TRUE(game.AwaitingHumanMove()) << "a double of 4 can be played";
+  auto expectDice = [&](int movesLeft) {
+    const int one = movesLeft > 2 ? (movesLeft == 3 ? 9 : 3) : -1, two = movesLeft > 0 ? (movesLeft == 1 ? 9 : 3) : -1;
+    EXPECT_EQ(game.dieOne->IsShown() ? game.dieOne->GetCel() : -1, one) << movesLeft << " moves left";
+    EXPECT_EQ(game.dieTwo->IsShown() ? game.dieTwo->GetCel() : -1, two) << movesLeft << " moves left";
+  };
+  expectDice(4);
+  bool sawHalf = false;
+  while (game.AwaitingHumanMove()) {
+    const auto move = PlayFirstLegal(game.match.Position(), game.match.Marks());
+    ASSERT_TRUE(move);
+    ASSERT_TRUE(game.PostMove(move->from, move->to));
+    for (int frame = 0; frame < 200 && game.IsHumanToMove() && !game.AwaitingHumanMove(); ++frame) program.RunFrames(1);
+    if (!game.IsHumanToMove())
+      break;
+    const int left = game.match.Position().movesLeft;
+    sawHalf |= left == 3 || left == 1;
+    expectDice(left);
+  }
+  EXPECT_TRUE(sawHalf) << "a single move of 4 was played";
+}
+
 TEST(BackgammonActions, TheOtherColoursUseTheirOwnTrayPictures) {
   GamehallSandbox program;
   BackgammonGame &game = UpToThePersonsRoll(program);
