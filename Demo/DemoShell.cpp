@@ -168,8 +168,8 @@ DemoRoom *DemoShell::GetCurrentSampleRoom() { return currentSampleRoom; }
 void DemoShell::GoToRoom(int roomNumber) {
   if (roomNumber == kVideoPoker)
     NewRoom(kCasinoFloor);
-  else if (roomNumber >= 0)
-    Shell::GoToRoom(roomNumber);
+  else if (GetRoomInterface(roomNumber) || roomNumber == kCasinoAbout || roomNumber >= 1000)
+    Shell::GoToRoom(roomNumber); // a number no sample or screen has (-1, 5) opens nothing
 }
 
 RoomInterface *DemoShell::GetRoomInterface(int index) {
