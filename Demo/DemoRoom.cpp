@@ -7,6 +7,7 @@
 #include "shell/Character.h"
 #include "shell/GettingStartedDialog.h"
 #include "platform/hostcalls.h"
+#include "voklib/vokmenu.h"
 #include "voklib/vokmenuitem.h"
 #include "voklib/vokview.h"
 
@@ -132,6 +133,20 @@ void DemoRoom::UpdateTutorial() {
     room->UncheckMenuItem(DemoShell::kTutorialCommand);
     room->DisableMenuItem(DemoShell::kAdviceCommand);
     tutorial->HideAll();
+  }
+}
+
+void DemoRoom::UpdateTutorMenuItems(vokMenu *menu) {
+  DemoShell *shell = GetDemoShell();
+  if (!menu || !shell)
+    return;
+  const bool on = shell->GetCurrentRoomNum() == DemoShell::kVideoPoker && shell->IsTutorialOn(-1);
+  if (vokMenuItem *item = menu->GetItem(DemoShell::kTutorialCommand))
+    on ? item->Check() : item->Uncheck();
+  if (vokMenuItem *item = menu->GetItem(DemoShell::kAdviceCommand)) {
+    auto *room = dynamic_cast<DemoRoom *>(gCurrentShellRoom);
+    const bool advice = on && tutorial && tutorial->GetHeader().adviceAvailable && !(room && room->IsBusy());
+    advice ? item->Enable() : item->Disable();
   }
 }
 

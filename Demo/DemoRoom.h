@@ -10,6 +10,7 @@
 class CasinoPlayer;
 class CreditDialog;
 class TutorialDialog;
+class vokMenu;
 class vokView;
 
 class DemoRoom : public BoardRoom {
@@ -40,6 +41,9 @@ public:
   // The tutor's commands, also for a game room that is no sample room.
   static void HandleTutorCommand(int command);
   static void UpdateTutorial();
+  // The tutor's two items of a menu as it opens: checked in Video Poker with the tutor on,
+  // advice enabled while the tutor offers it.
+  static void UpdateTutorMenuItems(vokMenu *menu);
   static TutorialDialog *GetTutorial();
   static int32_t GetLastCreditAmount();
   static void SetLastCreditAmount(int32_t amount);

@@ -5,6 +5,7 @@
 #include "Demo/shell/util.h"
 #include "platform/hostcalls.h"
 #include "voklib/vokmenu.h"
+#include "voklib/vokmenuitem.h"
 
 namespace {
 struct MainScreenButton {
@@ -57,6 +58,7 @@ bool DemoShell::UpdateMenu(vokMenu *menu, int menuId) {
       menu->AddItemById(kSeparator, -1, vokMenu::kAtEnd, true);
       menu->AddItemById(kAdviceCommand, -1, vokMenu::kAtEnd, true);
       menu->AddItemById(kTutorialCommand, -1, vokMenu::kAtEnd, true);
+      DemoRoom::UpdateTutorMenuItems(menu);
       break;
     }
   }
