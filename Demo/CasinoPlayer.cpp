@@ -18,6 +18,22 @@ void WriteI32(uint8_t *p, int32_t value) {
 }
 } // namespace
 
+CreditAmount ReadCasinoBank(const uint8_t *block) {
+  return block ? CreditAmount{ReadI32(block + kBankWhole), ReadI32(block + kBankCents)} : CreditAmount{};
+}
+
+void ReadClubCardNumber(const uint8_t *block, char *buffer, size_t size) {
+  if (!buffer || size == 0)
+    return;
+  size_t length = 0;
+  if (block)
+    while (length < kCardNumberSize && length + 1 < size && block[kCardNumber + length])
+      ++length;
+  if (length)
+    std::memcpy(buffer, block + kCardNumber, length);
+  buffer[length] = '\0';
+}
+
 void CasinoPlayer::Init() {
   uint8_t *block = GetCasinoBlock();
   if (!block)
@@ -61,10 +77,7 @@ void CasinoPlayer::SetTutorialOptionOn(bool on, int room) {
     *flag = on;
 }
 
-CreditAmount CasinoPlayer::GetCredits() {
-  const uint8_t *block = GetCasinoBlock();
-  return block ? CreditAmount{ReadI32(block + kBankWhole), ReadI32(block + kBankCents)} : CreditAmount{};
-}
+CreditAmount CasinoPlayer::GetCredits() { return ReadCasinoBank(GetCasinoBlock()); }
 
 bool CasinoPlayer::IsPerson() {
   const uint32_t kind = GetSettings()->kind;
@@ -86,18 +99,7 @@ void CasinoPlayer::AddCredits(int32_t whole, int32_t cents) {
   SetCredits(bank.whole, bank.cents);
 }
 
-void CasinoPlayer::GetClubCardNumber(char *buffer, size_t size) {
-  if (!buffer || size == 0)
-    return;
-  const uint8_t *block = GetCasinoBlock();
-  size_t length = 0;
-  if (block)
-    while (length < kCardNumberSize && length + 1 < size && block[kCardNumber + length])
-      ++length;
-  if (length)
-    std::memcpy(buffer, block + kCardNumber, length);
-  buffer[length] = '\0';
-}
+void CasinoPlayer::GetClubCardNumber(char *buffer, size_t size) { ReadClubCardNumber(GetCasinoBlock(), buffer, size); }
 
 void CasinoPlayer::AddToRunning(int32_t whole, int32_t cents) {
   AddToRunningTotal(whole, cents);

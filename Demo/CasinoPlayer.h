@@ -15,6 +15,10 @@ constexpr int kGames = 5;
 constexpr int32_t kStartingBank = 5000;
 } // namespace casinoblock
 
+// The bank of a stored block, and its club-card number ended within its 24 bytes.
+CreditAmount ReadCasinoBank(const uint8_t *block);
+void ReadClubCardNumber(const uint8_t *block, char *buffer, size_t size);
+
 class CasinoPlayer : public Player {
 public:
   CasinoPlayer() = default;
