@@ -44,6 +44,11 @@ void SamplerSandboxShell::StartRoom(int roomNumber) {
   DemoShell::StartRoom(roomNumber);
 }
 
+RoomInterface *SamplerSandboxShell::GetRoomInterface(int index) {
+  RoomInterface *own = descriptorFor ? descriptorFor(index) : nullptr;
+  return own ? own : DemoShell::GetRoomInterface(index);
+}
+
 std::string SamplerSandbox::DiscFolder() { return std::string(VOK_BINARY_DIR) + "/disc/cd"; }
 
 SamplerSandbox::SamplerSandbox() : root_(NewTemporaryTestFolder("vok-sampler-")) {

@@ -16,6 +16,9 @@ class SamplerSandboxShell : public DemoShell {
 public:
   void Doit() override;
   void StartRoom(int roomNumber) override;
+  // A test's own descriptor for a sample index, in place of the program's.
+  RoomInterface *GetRoomInterface(int index) override;
+  std::function<RoomInterface *(int)> descriptorFor;
   std::function<void()> afterFrame;
   std::vector<int> roomsStarted;
 };

@@ -5,6 +5,7 @@
 #include "Demo/CasinoPlayer.h"
 #include "Demo/CreditDialog.h"
 #include "Demo/DemoRoom.h"
+#include "Demo/SampleStandIns.h"
 #include "Demo/TutorialDialog.h"
 #include "shell/Player.h"
 #include "shell/menutables.h"
@@ -250,5 +251,43 @@ TEST_F(SampleRoomTest, TheAboutScreenCrossFadesItsSlidesAndAClickEndsAFade) {
   gCurrentShellRoom->ButtonPressed(CasinoDemoAboutRoom::kBackButton);
   program_.RunUntilRoom(kMainScreen, 60);
   EXPECT_EQ(program_.shell()->GetCurrentRoomNum(), kMainScreen);
+}
+} // namespace
+
+namespace {
+// A sample room that records the seats whose credits it is asked to settle.
+std::vector<int> settledSeats;
+class RecordingRoom : public SampleStandInRoom {
+public:
+  RecordingRoom() : SampleStandInRoom("Recording") {}
+  void SaveSeatCredits(int32_t seat) override { settledSeats.push_back(seat); }
+};
+class RecordingInterface : public SampleStandInInterface {
+public:
+  RecordingInterface() : SampleStandInInterface({DemoShell::kHearts, "3103001", 3103000, "Hearts", 4, 4, 4}) {}
+  Room *CreateRoom() override { return new RecordingRoom; }
+};
+
+TEST_F(SampleRoomTest, LeavingASampleSettlesEachPersonsSeatInOrderAndAScreenNone) {
+  RecordingInterface recording;
+  program_.shell()->descriptorFor = [&](int index) -> RoomInterface * {
+    return index == DemoShell::kHearts ? &recording : nullptr;
+  };
+  Enter(DemoShell::kHearts);
+  ASSERT_NE(dynamic_cast<RecordingRoom *>(DemoShell::GetCurrentSampleRoom()), nullptr);
+  Shell &shell = *program_.shell();
+  ASSERT_GE(shell.GetNumSeats(), 4);
+  shell.GetSeatPlayer(1)->Reset(1, kComputerPlayer);
+  shell.GetSeatPlayer(2)->Reset(2, kPerson);
+  shell.GetSeatPlayer(3)->Reset(3, kEmptySeat);
+  settledSeats.clear();
+  shell.NewRoom(kMainScreen);
+  program_.RunUntilRoom(kMainScreen);
+  EXPECT_EQ(settledSeats, (std::vector<int>{0, 2}));
+  settledSeats.clear();
+  shell.NewRoom(1002);
+  program_.RunUntilRoom(1002);
+  EXPECT_TRUE(settledSeats.empty()) << "a shell screen settles nothing";
+  program_.shell()->descriptorFor = nullptr;
 }
 } // namespace
