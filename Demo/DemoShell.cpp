@@ -13,6 +13,7 @@
 #include "shell/RoomInterface.h"
 #include "shell/SyncViewerRoom.h"
 #include "shell/shellglobals.h"
+#include "platform/globals.h"
 #include "platform/resman.h"
 #include "platform/sysfuncs.h"
 
@@ -75,7 +76,8 @@ Shell *CreateDemoShell() { return new DemoShell; }
 
 DemoShell *GetDemoShell() { return dynamic_cast<DemoShell *>(GetProductShell()); }
 
-DemoShell::DemoShell() : Shell(640, 480) {}
+// The framework's globals are set afresh as the program starts, before the shell is made.
+DemoShell::DemoShell() : Shell(640, 480) { gFramework.sampleEdition = true; }
 
 DemoShell::~DemoShell() { currentSampleRoom = nullptr; }
 

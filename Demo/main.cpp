@@ -1,7 +1,6 @@
 // The sampler as a program of its own: its numbered texts first, then the shell's start.
 #include "Demo/DemoShell.h"
 #include "Demo/shell/util.h"
-#include "platform/globals.h"
 #include "platform/WinOS/startup.h"
 #include "shell/startphases.h"
 #include "win32/process.h"
@@ -9,7 +8,6 @@
 int main() {
   if (!LoadStringsFile())
     return 1;
-  gFramework.sampleEdition = true;
   InitSampleDescriptors();
   SetShellFactory(&CreateDemoShell);
   int result = WinMain(reinterpret_cast<HINSTANCE>(1), nullptr, nullptr, SW_SHOW);

@@ -7,6 +7,7 @@
 #include "backgammon/BackgammonRoomInterface.h"
 #include "backgammon/BackgammonRoomScript.h"
 #include "backgammon/ScoreDialog.h"
+#include "platform/globals.h"
 #include "platform/hostcalls.h"
 #include "shell/menutables.h"
 #include "shell/Player.h"
@@ -152,11 +153,17 @@ void BackgammonRoom::CloseScoreDialog() {
   }
 }
 
+// The sampler names its texts by number: its three paragraphs and its closing text.
 void BackgammonRoom::FillGettingStarted(GettingStartedDialog *dialog) {
+  const bool sampler = gFramework.sampleEdition;
   if (Shell *shell = GetProductShell(); dialog && shell) {
-    dialog->AddParagraph(shell->GetString("SID_BACKGAMMON_GETTINGSTARTED1"), 0, 4);
-    dialog->AddParagraph(shell->GetString("SID_BACKGAMMON_GETTINGSTARTED2"), 1, 3);
-    dialog->AddParagraph(shell->GetString("SID_BACKGAMMON_GETTINGSTARTED3"), 2, 3);
+    dialog->AddParagraph(shell->GetString(sampler ? "3001044" : "SID_BACKGAMMON_GETTINGSTARTED1"), 0, 4);
+    dialog->AddParagraph(shell->GetString(sampler ? "3001045" : "SID_BACKGAMMON_GETTINGSTARTED2"), 1, 3);
+    dialog->AddParagraph(shell->GetString(sampler ? "3001046" : "SID_BACKGAMMON_GETTINGSTARTED3"), 2, 3);
+    if (sampler) {
+      dialog->AddClosingText(shell->GetString("3300001"));
+      return;
+    }
   }
   BoardRoom::FillGettingStarted(dialog);
 }

@@ -22,7 +22,10 @@
 #include "shell/Player.h"
 #include "shell/SaveRestoreDialog.h"
 #include "shell/roomdialogs.h"
+#include "shell/GettingStartedDialog.h"
+#include "voklib/voktext.h"
 #include "shell/menutables.h"
+#include "platform/globals.h"
 #include "platform/hostcalls.h"
 #include "win32/handles.h"
 #include "win32/msgbox.h"
@@ -148,6 +151,7 @@ TEST(SamplerProgram, BackgammonPlaysSavesAndRestores) {
   ASSERT_EQ(program.shell()->GetCurrentRoomNum(), DemoShell::kBackgammon);
   ASSERT_NE(roomBack, nullptr);
   ASSERT_NE(roomBack->theGame, nullptr);
+  EXPECT_TRUE(gFramework.sampleEdition) << "Backgammon's reduced presentation, one person only";
   EXPECT_EQ(program.shell()->CountHumanPlayers(), 1) << "one person against the computer in the sampler";
   RollUntilThePersonMoves(program);
   ASSERT_TRUE(PlayFirstMarkedMove());
@@ -259,4 +263,23 @@ TEST(SamplerStart, AMissingTextFileEndsTheStartWithItsBoxAndMakesNothing) {
                              program.root() / "c" / "strings.txt");
   EXPECT_TRUE(LoadStringsFile());
   EXPECT_STREQ(GetStringById(3300011), "Gamesampler");
+}
+
+TEST(SamplerProgram, BackgammonsGettingStartedTakesTheSamplersTexts) {
+  SamplerSandbox program;
+  program.Start();
+  SignIn(program);
+  Player &me = *program.shell()->GetMainPlayer();
+  me.GetSettings()->showGettingStarted[DemoShell::kBackgammon] = 1;
+  program.RunUntilRoom(kMainScreen);
+  gCurrentRoom->ButtonPressed(DemoShell::kBackgammon);
+  program.RunUntilRoom(DemoShell::kBackgammon, 60);
+  ASSERT_NE(gGettingStartedDialog, nullptr);
+  program.SavePicture("sampler-backgammon-getting-started");
+  EXPECT_FALSE(HasLine(program.DebugLines(), "iStringIndex")) << "a text asked for is missing";
+  bool found = false;
+  for (int i = 0; i < gGettingStartedDialog->GetControls(kControlTexts).Size(); ++i)
+    if (auto *text = static_cast<vokText *>(gGettingStartedDialog->GetControls(kControlTexts).At(i)))
+      found = found || std::string(text->GetText()) == GetStringById(3001044);
+  EXPECT_TRUE(found) << "the first paragraph is text 3001044";
 }

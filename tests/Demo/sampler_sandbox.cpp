@@ -77,7 +77,6 @@ SamplerSandbox::~SamplerSandbox() {
 
 void SamplerSandbox::Prepare() {
   LoadStringsFile();
-  gFramework.sampleEdition = true;
   InitSampleDescriptors();
   nextAfterFrame = afterFrame;
   SetShellFactory(&CreateSandboxShell);
