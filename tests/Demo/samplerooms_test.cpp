@@ -7,7 +7,9 @@
 #include "Demo/DemoRoom.h"
 #include "Demo/SampleStandIns.h"
 #include "Demo/TutorialDialog.h"
+#include "shell/Character.h"
 #include "shell/Player.h"
+#include "win32/msgbox.h"
 #include "shell/menutables.h"
 #include "voklib/vokcheckbox.h"
 #include "voklib/vokdialogbox.h"
@@ -289,5 +291,44 @@ TEST_F(SampleRoomTest, LeavingASampleSettlesEachPersonsSeatInOrderAndAScreenNone
   program_.RunUntilRoom(1002);
   EXPECT_TRUE(settledSeats.empty()) << "a shell screen settles nothing";
   program_.shell()->descriptorFor = nullptr;
+}
+} // namespace
+
+namespace {
+TEST_F(SampleRoomTest, TheSeatMarkerStandsBesideTheCharacterByItsSide) {
+  Enter(DemoShell::kHearts);
+  DemoRoom *room = DemoShell::GetCurrentSampleRoom();
+  ASSERT_NE(room, nullptr);
+  Shell &shell = *program_.shell();
+  shell.GetSeatPlayer(1)->Reset(1, kComputerPlayer);
+  shell.GetSeatPlayer(1)->SetCharacter(3, nullptr, true, false);
+  Character *character = shell.GetCharacter(1);
+  ASSERT_NE(character, nullptr);
+  for (int x : {40, 500}) {
+    character->SetPosition(x, 80);
+    room->ShowSeatMarker(1);
+    EXPECT_TRUE(room->GetSeatMarker()->IsShown());
+    EXPECT_EQ(room->GetSeatMarker()->GetX(), character->GetX() + (character->IsOnLeftSide() ? 2 : 81)) << x;
+    EXPECT_EQ(room->GetSeatMarker()->GetY(), character->GetY() + 68);
+  }
+  EXPECT_FALSE(character->IsOnLeftSide()) << "the second place is on the right half";
+  room->HideSeatMarker();
+  EXPECT_TRUE(room->GetSeatMarker()->IsHidden());
+}
+
+TEST_F(SampleRoomTest, ResettingTheBankTellsThePersonAndClearsTheStatistics) {
+  Enter(DemoShell::kHearts);
+  me().AddCredits(-4000, -50);
+  uint8_t *block = me().GetGameSettings(DemoShell::kBackgammon);
+  ASSERT_NE(block, nullptr);
+  compat::ScriptMessageBoxAnswers({IDOK});
+  DemoShell::GetCurrentSampleRoom()->ResetCreditBank(&me());
+  EXPECT_TRUE(me().GetCredits().IsEqual({5000, 0}));
+  std::vector<compat::MessageBoxRecord> boxes = compat::ShownMessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Your credits are reset to 5,000.");
+  Player reread;
+  ASSERT_TRUE(reread.Read("user0.log"));
+  EXPECT_EQ(ReadCasinoBank(reread.GetProductSettings()).whole, 5000) << "the player file was written";
 }
 } // namespace
