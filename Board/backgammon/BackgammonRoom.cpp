@@ -76,9 +76,10 @@ bool BackgammonRoom::IsGameOver() { return !theGame || !theGame->IsGameInProgres
 
 void BackgammonRoom::NewGame(bool skipConfirm) {
   Shell *shell = GetProductShell();
+  const bool sampler = gFramework.sampleEdition; // the sampler's question has numbered texts
   if (!IsGameOver() && !skipConfirm && shell &&
-      ShowMessageBox(shell->GetString("SID_GENERIC_CONFIRMRESTART"), shell->GetString("SID_BACKGAMMON_BACKGAMMON"),
-                     MB_YESNO) == IDNO)
+      ShowMessageBox(shell->GetString(sampler ? "76" : "SID_GENERIC_CONFIRMRESTART"),
+                     shell->GetString(sampler ? "75" : "SID_BACKGAMMON_BACKGAMMON"), MB_YESNO) == IDNO)
     return;
   CloseScoreDialog();
   if (theGame) theGame->EndGame(true);

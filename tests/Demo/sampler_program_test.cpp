@@ -283,3 +283,25 @@ TEST(SamplerProgram, BackgammonsGettingStartedTakesTheSamplersTexts) {
       found = found || std::string(text->GetText()) == GetStringById(3001044);
   EXPECT_TRUE(found) << "the first paragraph is text 3001044";
 }
+
+TEST(SamplerProgram, RestartingBackgammonAsksTheSamplersQuestionAndNoKeepsThePosition) {
+  SamplerSandbox program;
+  program.Start();
+  SignIn(program);
+  program.RunUntilRoom(kMainScreen);
+  gCurrentRoom->ButtonPressed(DemoShell::kBackgammon);
+  program.RunUntilRoom(DemoShell::kBackgammon, 60);
+  ASSERT_NE(roomBack, nullptr);
+  RollUntilThePersonMoves(program);
+  ASSERT_TRUE(PlayFirstMarkedMove());
+  program.RunFrames(2);
+  const backgammon::BackPosition before = roomBack->theGame->match.Position();
+  compat::ScriptMessageBoxAnswers({IDNO});
+  roomBack->NewGame(false);
+  program.RunFrames(3);
+  std::vector<compat::MessageBoxRecord> boxes = compat::ShownMessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, GetStringById(76));
+  EXPECT_EQ(boxes[0].caption, GetStringById(75));
+  EXPECT_EQ(roomBack->theGame->match.Position(), before) << "No abandons nothing";
+}
