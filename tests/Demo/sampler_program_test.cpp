@@ -20,6 +20,7 @@
 #include "backgammon/rules/BackMoves.h"
 #include "shell/LoginDialog.h"
 #include "shell/Player.h"
+#include "shell/SyncViewerRoom.h"
 #include "shell/SaveRestoreDialog.h"
 #include "shell/roomdialogs.h"
 #include "shell/GettingStartedDialog.h"
@@ -138,6 +139,12 @@ TEST(SamplerProgram, TheMainScreenButtonsLeadToTheirRooms) {
   EXPECT_EQ(program.shell()->GetRoomInterface(5), nullptr);
   EXPECT_EQ(program.shell()->GetRoomInterface(7), nullptr);
   EXPECT_NE(program.shell()->GetRoomInterface(6), nullptr);
+  // The screens: no intro movie and no room 1003; 1004 is the line viewer.
+  EXPECT_EQ(program.shell()->CreateRoom(1001), nullptr);
+  EXPECT_EQ(program.shell()->CreateRoom(1003), nullptr);
+  program.shell()->NewRoom(1004);
+  program.RunUntilRoom(1004, 60);
+  EXPECT_NE(dynamic_cast<SyncViewerRoom *>(gCurrentRoom), nullptr);
   EXPECT_FALSE(HasLine(program.DebugLines(), "iStringIndex")) << "a text asked for is missing";
 }
 
