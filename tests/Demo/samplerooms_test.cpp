@@ -332,3 +332,42 @@ TEST_F(SampleRoomTest, ResettingTheBankTellsThePersonAndClearsTheStatistics) {
   EXPECT_EQ(ReadCasinoBank(reread.GetProductSettings()).whole, 5000) << "the player file was written";
 }
 } // namespace
+
+namespace {
+void MoveOver(TutorialDialog *tutor, int x, int y) {
+  vokEvent e;
+  e.type = kEventMouseMoved;
+  e.x = x;
+  e.y = y;
+  tutor->HandleEvent(&e);
+  tutor->Doit();
+}
+
+TEST_F(SampleRoomTest, TheTutorsListOpensUnderThePointerAndATitleShowsItsStep) {
+  Enter(DemoShell::kVideoPoker);
+  TutorialDialog *tutor = DemoRoom::GetTutorial();
+  ASSERT_NE(tutor, nullptr);
+  ASSERT_TRUE(tutor->IsShown());
+  std::vector<TutorialStep> steps(2);
+  steps[0].titleText = 3305001;
+  steps[1].titleText = 3103001;
+  steps[1].infoText = 3208001;
+  steps[1].boxWidth = 180;
+  tutor->SetSteps({1, false, 0}, steps);
+  tutor->Refresh();
+  EXPECT_TRUE(tutor->GetTitle(1)->IsHidden()) << "closed: no titles";
+  MoveOver(tutor, 50, 50);
+  EXPECT_TRUE(tutor->IsExpanded());
+  EXPECT_TRUE(tutor->GetTitle(1)->IsShown());
+  TutorialTitle *title = tutor->GetTitle(1);
+  MoveOver(tutor, title->GetLeft() + 5, title->GetTop() + 5);
+  EXPECT_EQ(tutor->GetInfoBox()->GetStep(), 1);
+  EXPECT_TRUE(tutor->GetInfoBox()->IsShown());
+  EXPECT_TRUE(title->IsHighlighted());
+  EXPECT_EQ(tutor->GetInfoBox()->GetLeft(), tutor->GetLeft() + title->GetLeft() + title->GetWidth());
+  MoveOver(tutor, tutor->GetWidth() + 200, 300);
+  EXPECT_EQ(tutor->GetInfoBox()->GetStep(), -1) << "the pointer left: the box goes";
+  EXPECT_FALSE(tutor->IsExpanded()) << "and the list closes";
+  EXPECT_FALSE(title->IsHighlighted());
+}
+} // namespace
