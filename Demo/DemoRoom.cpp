@@ -46,6 +46,12 @@ bool DemoRoom::Init() {
   return ok;
 }
 
+void DemoRoom::Doit() {
+  BoardRoom::Doit();
+  if (!IsBusy())
+    EnableSaveMenuItem(CanSave() && !IsReplaying() && !IsScriptBusy());
+}
+
 void DemoRoom::HandleTutorCommand(int command) {
   if (command == DemoShell::kAdviceCommand) {
     if (DemoRoom *room = DemoShell::GetCurrentSampleRoom())

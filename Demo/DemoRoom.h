@@ -19,6 +19,7 @@ public:
   ~DemoRoom() override; // the tutor overlay goes with the room
 
   bool Init() override;
+  void Doit() override; // Save follows CanSave, the replay flag and the room script
   void HandleMenuCommand(int command, int menuId) override;
   void FillGettingStarted(GettingStartedDialog *dialog) override;
 
@@ -32,7 +33,6 @@ public:
   void HideSeatMarker();
   vokView *GetSeatMarker() const { return seatMarker_; }
   void RequestAdvice();
-  bool IsBusy() { return false; }
   void ResetCreditBank(CasinoPlayer *player);
   void OpenCreditDialog();
   void CloseCreditDialog();

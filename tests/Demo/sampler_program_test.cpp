@@ -185,6 +185,7 @@ TEST(SamplerProgram, BackgammonPlaysSavesAndRestores) {
   ASSERT_NE(game.match.Position(), saved);
 
   compat::ScriptMessageBoxAnswers({IDYES, IDYES});
+  roomBack->SetReplaying(true);
   roomBack->HandleMenuCommand(shellmenu::kRestore, shellmenu::kGameFileMenu);
   ASSERT_NE(gSaveRestoreDialog, nullptr);
   ASSERT_NE(gSaveRestoreDialog->GetSelectedEntry(), nullptr);
@@ -192,6 +193,7 @@ TEST(SamplerProgram, BackgammonPlaysSavesAndRestores) {
   program.RunFrames(5);
   ASSERT_NE(roomBack, nullptr);
   EXPECT_EQ(roomBack->theGame->match.Position(), saved) << "the saved game is back";
+  EXPECT_FALSE(roomBack->IsReplaying()) << "the restore ends a replay";
   program.SavePicture("sampler-backgammon-restored");
   EXPECT_FALSE(HasLine(program.DebugLines(), "iStringIndex")) << "a text asked for is missing";
 }

@@ -371,3 +371,46 @@ TEST_F(SampleRoomTest, TheTutorsListOpensUnderThePointerAndATitleShowsItsStep) {
   EXPECT_FALSE(title->IsHighlighted());
 }
 } // namespace
+
+namespace {
+class SavingRoom : public SampleStandInRoom {
+public:
+  SavingRoom() : SampleStandInRoom("Saving") {}
+  bool CanSave() override { return canSave; }
+  bool canSave = true;
+};
+class SavingInterface : public SampleStandInInterface {
+public:
+  SavingInterface() : SampleStandInInterface({DemoShell::kAnagrams, "3305001", 3305000, "Anagrams", 1, 1, 4}) {}
+  Room *CreateRoom() override { return new SavingRoom; }
+};
+
+TEST_F(SampleRoomTest, SaveIsOfferedOnlyWhileTheRoomAllowsItAndNoReplayRuns) {
+  SavingInterface saving;
+  program_.shell()->descriptorFor = [&](int index) -> RoomInterface * {
+    return index == DemoShell::kAnagrams ? &saving : nullptr;
+  };
+  Enter(DemoShell::kAnagrams);
+  auto *room = dynamic_cast<SavingRoom *>(DemoShell::GetCurrentSampleRoom());
+  ASSERT_NE(room, nullptr);
+  vokMenu *menu = room->OpenMenu(shellmenu::kGameFileMenu, 0, 0, 0, nullptr, false);
+  ASSERT_NE(menu, nullptr);
+  auto saveOffered = [&] { // the room's tick (an open menu holds the program's ticks)
+    room->Doit();
+    return room->IsMenuItemEnabled(shellmenu::kSave);
+  };
+  EXPECT_TRUE(saveOffered());
+  room->SetReplaying(true);
+  EXPECT_FALSE(saveOffered()) << "not while a replay runs";
+  room->SetReplaying(false);
+  room->canSave = false;
+  EXPECT_FALSE(saveOffered()) << "not where the room does not allow it";
+  room->canSave = true;
+  EXPECT_TRUE(saveOffered());
+  menu->Close();
+  program_.RunFrames(2);
+  program_.shell()->NewRoom(kMainScreen);
+  program_.RunUntilRoom(kMainScreen);
+  program_.shell()->descriptorFor = nullptr;
+}
+} // namespace
