@@ -2,7 +2,7 @@
 """Refuses includes that climb a layer or that do not name their library.
 
 Layers, bottom up, calls going down only:
-  common -> compat -> platform -> voklib -> shell -> games -> the product (Board/)
+  common -> compat -> platform -> voklib -> shell -> games -> the product (Board/, Demo/)
   Board/dictionary (the word lists every word game shares) sits between shell and games.
   ZANAPI and handheld/kit stand on compat and common; the handheld programs on the kit.
 Every quoted include is spelled from its library's root ("win32/gdi.h", "platform/VWindow.h",
@@ -57,6 +57,8 @@ def layer_of(path):
         if parts[1] in GAME_LIBRARIES:
             return 'gamelib', parts[1]
         return 'game', parts[1]
+    if head == 'Demo':
+        return 'product', head  # the sampler: its shell and samples over the shell and Backgammon
     if head == 'ZANAPI':
         return 'zanapi', head
     if path.startswith('handheld/kit/'):

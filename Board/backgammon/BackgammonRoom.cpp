@@ -7,6 +7,7 @@
 #include "backgammon/BackgammonRoomInterface.h"
 #include "backgammon/BackgammonRoomScript.h"
 #include "backgammon/ScoreDialog.h"
+#include "platform/globals.h"
 #include "platform/hostcalls.h"
 #include "shell/menutables.h"
 #include "shell/Player.h"
@@ -75,9 +76,10 @@ bool BackgammonRoom::IsGameOver() { return !theGame || !theGame->IsGameInProgres
 
 void BackgammonRoom::NewGame(bool skipConfirm) {
   Shell *shell = GetProductShell();
+  const bool sampler = gFramework.sampleEdition; // the sampler's question has numbered texts
   if (!IsGameOver() && !skipConfirm && shell &&
-      ShowMessageBox(shell->GetString("SID_GENERIC_CONFIRMRESTART"), shell->GetString("SID_BACKGAMMON_BACKGAMMON"),
-                     MB_YESNO) == IDNO)
+      ShowMessageBox(shell->GetString(sampler ? "76" : "SID_GENERIC_CONFIRMRESTART"),
+                     shell->GetString(sampler ? "75" : "SID_BACKGAMMON_BACKGAMMON"), MB_YESNO) == IDNO)
     return;
   CloseScoreDialog();
   if (theGame) theGame->EndGame(true);
@@ -152,11 +154,17 @@ void BackgammonRoom::CloseScoreDialog() {
   }
 }
 
+// The sampler names its texts by number: its three paragraphs and its closing text.
 void BackgammonRoom::FillGettingStarted(GettingStartedDialog *dialog) {
+  const bool sampler = gFramework.sampleEdition;
   if (Shell *shell = GetProductShell(); dialog && shell) {
-    dialog->AddParagraph(shell->GetString("SID_BACKGAMMON_GETTINGSTARTED1"), 0, 4);
-    dialog->AddParagraph(shell->GetString("SID_BACKGAMMON_GETTINGSTARTED2"), 1, 3);
-    dialog->AddParagraph(shell->GetString("SID_BACKGAMMON_GETTINGSTARTED3"), 2, 3);
+    dialog->AddParagraph(shell->GetString(sampler ? "3001044" : "SID_BACKGAMMON_GETTINGSTARTED1"), 0, 4);
+    dialog->AddParagraph(shell->GetString(sampler ? "3001045" : "SID_BACKGAMMON_GETTINGSTARTED2"), 1, 3);
+    dialog->AddParagraph(shell->GetString(sampler ? "3001046" : "SID_BACKGAMMON_GETTINGSTARTED3"), 2, 3);
+    if (sampler) {
+      dialog->AddClosingText(shell->GetString("3300001"));
+      return;
+    }
   }
   BoardRoom::FillGettingStarted(dialog);
 }

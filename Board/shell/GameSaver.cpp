@@ -336,6 +336,7 @@ bool GameSaver::Restore() {
   shell->StopAllShellSounds(false);
   shell->ApplySavedGameSettings(gameId, game.block.empty() ? nullptr : game.block.data());
   room->SetSaveData(game.blob.empty() ? nullptr : game.blob.data());
+  room->SetReplaying(false);
   room->SetBusy(false);
   return true;
 }

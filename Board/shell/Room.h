@@ -43,6 +43,12 @@ public:
   virtual bool DestroyMessageBox(vokMessageBox *box);
   virtual void MarkCurrentGame() {}
   virtual bool SaveFollowsScript() { return false; }
+  // The sampler's rooms enable Save only while CanSave is true, no replay runs and the room
+  // script has no child (DemoRoom::Doit); the restore of a saved game ends a replay.
+  virtual bool CanSave() { return false; }
+  virtual void RefreshDisplay() {} // redraws the game's pieces
+  bool IsReplaying() const { return replaying_; }
+  void SetReplaying(bool replaying) { replaying_ = replaying; }
   virtual int32_t UnusedHook1() { return 0; }
   virtual int32_t UnusedHook2() { return 0; }
   virtual int32_t UnusedHook3() { return 0; }
@@ -218,6 +224,7 @@ private:
   vokSound *sound1_ = nullptr;
   vokSound *sound2_ = nullptr;
   bool busy_ = false;
+  bool replaying_ = false;
   vokObject *auxiliary1_ = nullptr;
   vokObject *auxiliary2_ = nullptr;
 };

@@ -42,6 +42,10 @@ public:
   virtual int32_t GetCardFront() { return 0; }
   virtual bool PrepareStart(int32_t /*gameId*/, int32_t /*startOption*/) { return true; }
   virtual int32_t GetSeatRolloverIndex() { return -1; }
+  // The sampler's questions: whether the game plays in this program, and whether its tutor
+  // offers the option check box.
+  virtual bool IsPlayableHere() { return true; }
+  virtual bool HasTutorialOption() { return false; }
 
   static const int kNameSize = 64; // a game name's buffer
 

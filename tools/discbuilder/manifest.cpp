@@ -15,6 +15,7 @@
 #include "mjtiles.h"
 #include "movie.h"
 #include "packages.h"
+#include "sampler.h"
 #include "wordlists.h"
 #include "platform/restype.h"
 #include "platform/texbuilder.h"
@@ -471,6 +472,24 @@ std::string AddBumperViews(const Context &c, const std::vector<std::string> &arg
   return package.empty() ? "path outside its folder: " + args[0] : BuildBumperViews(*c.packages, package);
 }
 
+// OUT DATA...: the sampler's numbered text file from its own texts and the shell's tables.
+std::string AddNumberedTexts(const Context &c, const std::vector<std::string> &args) {
+  fs::path out = Inside(c.out, args[0]);
+  std::vector<fs::path> sources;
+  for (size_t i = 1; i < args.size(); ++i) {
+    sources.push_back(Inside(c.data, args[i]));
+    if (sources.back().empty())
+      return "path outside its folder: " + args[i];
+  }
+  return out.empty() ? "text file outside the data set: " + args[0] : WriteNumberedTexts(sources, out);
+}
+
+// PACKAGE: the sampler's card fronts, back and jokers.
+std::string AddSamplerCards(const Context &c, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]);
+  return package.empty() ? "path outside its folder: " + args[0] : BuildSamplerCards(*c.packages, package);
+}
+
 const struct {
   const char *name;
   size_t minArguments, maxArguments;
@@ -511,6 +530,8 @@ const struct {
     {"pachisi", 1, 1, AddPachisiViews},
     {"yacht", 1, 1, AddYachtViews},
     {"bumper", 1, 1, AddBumperViews},
+    {"strings", 2, 16, AddNumberedTexts},
+    {"samplercards", 1, 1, AddSamplerCards},
 };
 } // namespace
 

@@ -1,0 +1,85 @@
+// The sampler's main-screen buttons, its two menu items and its menu changes.
+#include "Demo/DemoShell.h"
+#include "Demo/DemoRoom.h"
+#include "shell/menutables.h"
+#include "Demo/shell/util.h"
+#include "platform/hostcalls.h"
+#include "voklib/vokmenu.h"
+#include "voklib/vokmenuitem.h"
+
+namespace {
+struct MainScreenButton {
+  int view, room, pressSound, sound, sound2;
+};
+const MainScreenButton kButtons[] = {
+    {3501001, DemoShell::kAnagrams, 3501007, 3501001, 3300201},
+    {3501002, DemoShell::kBackgammon, 3501007, 3501002, 3300202},
+    {3501003, DemoShell::kHearts, 3501007, 3501003, 3300203},
+    {3501004, DemoShell::kRavuroZuziv, 3501007, 3501004, 3300204},
+    {3501005, DemoShell::kVideoPoker, 3501007, 3501005, 3300205},
+    {3501006, 2001, 3501007, 3501006, 3300206},
+    {3501009, -1, 0, 0, 0},
+    {3501010, DemoShell::kCasinoAbout, 3501007, 3501006, 3300204},
+};
+const MainScreenButton kNoButton = {0, -1, 0, 0, 0};
+
+const MainScreenButton &ButtonAt(int button) { return button >= 0 && button < 8 ? kButtons[button] : kNoButton; }
+
+const MenuItemRecord kSamplerMenuItems[] = {{DemoShell::kAdviceCommand, "3300005", -1, 84},
+                                            {DemoShell::kTutorialCommand, "3300006", -1, 0},
+                                            {-1, "0", -1, 0}};
+const int kAboutCommand = 100013;
+} // namespace
+
+int DemoShell::GetMainScreenButtonView(int button) { return ButtonAt(button).view; }
+int DemoShell::GetMainScreenButtonRoom(int button) { return ButtonAt(button).room; }
+int DemoShell::GetMainScreenButtonSound(int button) { return ButtonAt(button).sound; }
+int DemoShell::GetMainScreenButtonSound2(int button) { return ButtonAt(button).sound2; }
+int DemoShell::GetMainScreenButtonPressSound(int button) { return ButtonAt(button).pressSound; }
+
+const MenuItemRecord *DemoShell::GetProductMenuItems() { return kSamplerMenuItems; }
+
+// The tutor's two commands stand in the game rooms' help menu; the screens lose the
+// sign-in and statistics items, the game rooms their statistics item.
+bool DemoShell::UpdateMenu(vokMenu *menu, int menuId) {
+  using namespace shellmenu;
+  if (menu) {
+    switch (menuId) {
+    case kFileMenu:
+      menu->RemoveItem(kSignIn, 0);
+      menu->RemoveItem(kStatistics, 0);
+      menu->RemoveItem(kSeparator, 0);
+      break;
+    case kGameFileMenu:
+      menu->RemoveItem(kStatistics, 0);
+      menu->RemoveItem(kSeparator, 0);
+      break;
+    case kGameHelpMenu:
+      menu->AddItemById(kSeparator, -1, vokMenu::kAtEnd, true);
+      menu->AddItemById(kAdviceCommand, -1, vokMenu::kAtEnd, true);
+      menu->AddItemById(kTutorialCommand, -1, vokMenu::kAtEnd, true);
+      DemoRoom::UpdateTutorMenuItems(menu);
+      break;
+    }
+  }
+  Shell::UpdateMenu(menu, menuId);
+  return true;
+}
+
+bool DemoShell::HandleShellCommand(int command) {
+  if (command != kAboutCommand)
+    return false;
+  ShowMessageBox(GetStringById(3300008), GetStringById(3300009), 0);
+  return true;
+}
+
+// The tutor's commands in a room that is no sample room (Backgammon) act as a sample
+// room's would.
+bool DemoShell::HandleProductMenuCommand(int command, int) {
+  if (command != kAdviceCommand && command != kTutorialCommand)
+    return false;
+  if (GetCurrentSampleRoom())
+    return false; // the sample room has handled it
+  DemoRoom::HandleTutorCommand(command);
+  return true;
+}

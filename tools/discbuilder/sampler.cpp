@@ -1,0 +1,118 @@
+#include "sampler.h"
+#include "drawing.h"
+#include "Demo/shell/shelltextnumbers.h"
+#include "platform/restype.h"
+
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace discbuilder {
+namespace fs = std::filesystem;
+
+namespace {
+bool IsNumber(const std::string &word) {
+  if (word.empty() || word.size() > 10)
+    return false;
+  for (char c : word)
+    if (!std::isdigit(static_cast<unsigned char>(c)))
+      return false;
+  return std::stoull(word) <= 0xFFFFFFFFull;
+}
+
+const char *const kRanks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+struct Suit {
+  const char *name;
+  const char *colour;
+};
+// Clubs, diamonds, hearts, spades (the order of one-view fronts' cels).
+const Suit kSuits[] = {{"clubs", "202020"}, {"diamonds", "C02020"}, {"hearts", "C02020"}, {"spades", "202020"}};
+
+// One card cel of 71 x 96: a light face with its rank and suit written on it.
+std::string CardCel(const std::string &top, const std::string &bottom, const char *ink, const char *face) {
+  std::ostringstream cel;
+  cel << "cel\n"
+      << "rect 0 0 71 96 " << face << "\n"
+      << "frame 0 0 71 96 404040\n"
+      << "text 2 18 67 30 " << ink << " 20 " << top << "\n"
+      << "text 2 52 67 20 " << ink << " 11 " << bottom << "\n";
+  return cel.str();
+}
+
+std::string AddDrawn(Packages &packages, const fs::path &package, uint32_t number, const std::string &text) {
+  std::string error;
+  std::vector<uint8_t> sprite = MakeDrawnSprite("size 71 96\n" + text, error);
+  return sprite.empty() ? "card view " + std::to_string(number) + ": " + error
+                        : packages.Add(package, kResTEX, number, sprite);
+}
+} // namespace
+
+std::string WriteNumberedTexts(const std::vector<fs::path> &sources, const fs::path &out) {
+  std::map<uint32_t, std::string> keyOf;
+  std::ostringstream text;
+  text << "# The sampler's numbered texts (built from the data set's sources).\r\n";
+  for (const fs::path &source : sources) {
+    std::ifstream in(source, std::ios::binary);
+    if (!in)
+      return "cannot read " + source.string();
+    std::string line;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+      if (line.empty() || !std::isupper(static_cast<unsigned char>(line[0])))
+        continue;
+      std::istringstream words(line);
+      std::string name, second;
+      words >> name >> second;
+      if (IsNumber(second)) {
+        text << line << "\r\n";
+        continue;
+      }
+      const uint32_t number = ShellTextNumber(name.c_str());
+      auto [at, fresh] = keyOf.emplace(number, name);
+      if (!fresh && at->second != name)
+        return "keys " + at->second + " and " + name + " share the number " + std::to_string(number);
+      const size_t start = line.find_first_not_of(" \t", name.size());
+      text << name << " " << number << " " << (start == std::string::npos ? "" : line.substr(start)) << "\r\n";
+    }
+  }
+  std::error_code ignored;
+  fs::create_directories(out.parent_path(), ignored);
+  std::ofstream file(out, std::ios::binary | std::ios::trunc);
+  file << text.str();
+  return file.flush() ? "" : "cannot write " + out.string();
+}
+
+std::string BuildSamplerCards(Packages &packages, const fs::path &package) {
+  // One view a card: spades, clubs, diamonds, hearts from 2800, ace first.
+  const int kViewOrder[] = {3, 0, 1, 2};
+  for (int s = 0; s < 4; ++s)
+    for (int r = 0; r < 13; ++r) {
+      const Suit &suit = kSuits[kViewOrder[s]];
+      const uint32_t number = 2800 + static_cast<uint32_t>(s * 13 + r);
+      if (std::string error = AddDrawn(packages, package, number, CardCel(kRanks[r], suit.name, suit.colour, "F8F8F0"));
+          !error.empty())
+        return error;
+    }
+  // Four one-view fronts: cel (suit - 1) x 13 + rank - 2, the ace high.
+  const char *const kFaces[] = {"F8F0E0", "E8F0F8", "F0F8E8", "F8E8F0"};
+  for (int front = 0; front < 4; ++front) {
+    std::string cels;
+    for (const Suit &suit : kSuits)
+      for (int r = 1; r <= 13; ++r)
+        cels += CardCel(kRanks[r % 13], suit.name, suit.colour, kFaces[front]);
+    if (std::string error = AddDrawn(packages, package, 3150000 + static_cast<uint32_t>(front), cels); !error.empty())
+      return error;
+  }
+  if (std::string error = AddDrawn(packages, package, 3100361, CardCel("~", "back", "F0F0F0", "2050A0"));
+      !error.empty())
+    return error;
+  for (uint32_t joker = 0; joker < 12; ++joker)
+    if (std::string error = AddDrawn(packages, package, 27300 + joker,
+                                     CardCel("*", joker % 2 ? "joker 1" : "joker 2", "6020A0", "F8F8F0"));
+        !error.empty())
+      return error;
+  return "";
+}
+} // namespace discbuilder
