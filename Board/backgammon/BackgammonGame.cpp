@@ -36,7 +36,7 @@ using namespace backgammon;
 
 namespace {
 using RI = BackgammonRoomInterface;
-const int kComputerPause = 50, kTiePause = 60;
+const int kComputerPause = 50;
 
 int Throw() {
   Random *random = gApplication ? gApplication->GetRandom() : nullptr;
@@ -233,7 +233,7 @@ void BackgammonGame::RunRoll(int one, int two) {
     dieTwo->value = two;
     ShowPosition();
     if (!decided) {
-      Next(1, kTiePause);
+      Next(1, 0); // a tie throws again as soon as this throw has landed
       return;
     }
     throwComment_ = 100;

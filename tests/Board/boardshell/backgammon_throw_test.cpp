@@ -212,6 +212,23 @@ TEST(BackgammonThrow, WithoutAnimationsTheDiceLieAtRestAtOnceAndTheTurnBeginsASe
   EXPECT_LE(rest, 65);
 }
 
+// A tied opening throws again as soon as the tied dice have landed.
+TEST(BackgammonThrow, ATiedOpeningThrowsAgainAtOnce) {
+  Table t;
+  t.Open(0);
+  t.UntilOpeningRoll();
+  BackgammonGame &game = *t.game;
+  game.PostAction(kActionRoll, 3, 3);
+  ASSERT_TRUE(game.IsThrowing());
+  int frames = 0;
+  for (; frames < 1000 && game.IsThrowing(); ++frames) t.program.RunFrames(1);
+  ASSERT_LT(frames, 1000) << "the tied throw ends";
+  int gap = 0;
+  for (; gap < 100 && !game.IsThrowing(); ++gap) t.program.RunFrames(1);
+  EXPECT_LE(gap, 2) << "frames between the tied throw and the next";
+  EXPECT_TRUE(game.match.OpeningPending() || game.match.SeatToMove() >= 0);
+}
+
 TEST(BackgammonThrow, ARestoredRecordsPendingActIsPlayedAsTheActItself) {
   Table t;
   t.Open(0);
