@@ -1,5 +1,5 @@
 // The Veriru computer player on a mid-game board with the data set's word lists: one
-// Think call, and a whole decision, at each level.
+// Think call of the word search, and a whole decision, at each level.
 #include "common/Random.h"
 #include "dictionary/wgdict.h"
 #include "words/rules/VeriruAI.h"
@@ -65,6 +65,7 @@ void Decide(benchmark::State &run, bool oneCall) {
     t.ai.StartTurn(true, skill);
     t.ai.Think(); // phase 0
     if (oneCall) {
+      t.ai.Think(); // the rated lines; the call below searches the first of them
       t.ai.Think();
       continue;
     }

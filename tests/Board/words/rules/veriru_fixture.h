@@ -33,7 +33,7 @@ public:
   bool IsSeated(int seat) override { return kinds[seat] != 0; }
   bool IsHuman(int seat) override { return kinds[seat] >= 2; }
   int Random(int n) override { return int(random->Next(uint32_t(n))); }
-  uint32_t Ticks() override { return ticks; }
+  uint32_t Ticks() override { return ticks += ticksPerRead; }
   WordDictionary *Dictionary() override { return dictionary; }
   void AddRecentWord(const char *word) override { recent += std::string(word) + " "; }
   void Assert(const char *expression, const char *unit, int) override {
@@ -44,6 +44,7 @@ public:
   int kinds[4] = {2, 1, 0, 0}; // 0 empty, 1 computer, 2 person
   std::optional<::Random> random{std::in_place, 7u};
   uint32_t ticks = 0;
+  uint32_t ticksPerRead = 0; // a clock that moves at every read
   WordDictionary *dictionary = nullptr;
   std::string recent, asserts, traces;
 };
