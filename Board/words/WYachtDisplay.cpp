@@ -53,6 +53,8 @@ void WYachtPlayer::DressPlaque(Character *character, const char *score) {
     name->SetHeight(16);
     name->SetPriority(plaque->GetPriority() + 1);
     name->SetPosition(plaque->GetLeft() + 5, plaque->GetTop() + 2);
+    if (Player *player = character->GetPlayer())
+      name->SetTextToFit(player->GetSettings()->name); // fitted again in this font
   }
   if (vokText *text = plaque->GetSecondText()) {
     text->SetFont(114, -1, kInk);
@@ -117,9 +119,12 @@ WYachtDisplay::~WYachtDisplay() {
     delete die;
     die = nullptr;
   }
-  delete m_pauseButton;
-  delete m_clearButton;
-  delete m_enterButton;
+  // The buttons are the main plane's controls: the plane takes them out and deletes them.
+  vokPlane *plane = TheShell() ? TheShell()->GetMainPlane() : nullptr;
+  for (vokButton *button : {static_cast<vokButton *>(m_pauseButton), static_cast<vokButton *>(m_clearButton),
+                            static_cast<vokButton *>(m_enterButton)})
+    if (button && plane)
+      plane->RemoveButton(button);
   delete m_timer;
   delete m_wordList;
   delete m_cup;
@@ -148,6 +153,7 @@ bool WYachtDisplay::IsHumanSeat(int seat) const {
 }
 
 void WYachtDisplay::PlaySound(int number) {
+  m_lastSound = number;
   Shell *shell = TheShell();
   if (shell && shell->AreSoundEffectsOn())
     shell->PlaySound(number, nullptr, 0, -1, -1, 0);

@@ -115,6 +115,7 @@ public:
   uint8_t m_talking = 0;
   int32_t m_frameCount = 0;
   uint8_t m_computerScores = 0;
+  int32_t m_lastSound = 0; // the last sound the table asked for
   // The turn's words with its letters: what the open categories score.
   WYachtWordList m_turnList;
 

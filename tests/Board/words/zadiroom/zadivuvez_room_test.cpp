@@ -20,10 +20,32 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
+// Words of the rolled letters as an independent script finds them in the word lists.
+std::vector<std::string> FoundWords(const char *letters, int count) {
+  const std::string command = "python3 '" + std::string(VOK_SOURCE_DIR) +
+                              "/tests/Board/words/zadiroom/find_words.py' '" + letters + "' /usr/share/dict/scowl " +
+                              std::to_string(count);
+  std::vector<std::string> words;
+  if (FILE *pipe = popen(command.c_str(), "r")) {
+    char line[64];
+    while (std::fgets(line, sizeof line, pipe)) {
+      std::string w(line);
+      while (!w.empty() && (w.back() == '\n' || w.back() == '\r'))
+        w.pop_back();
+      if (!w.empty())
+        words.push_back(w);
+    }
+    pclose(pipe);
+  }
+  return words;
+}
+
 HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHandle(); }
 
 class ZadiVuvezInGamehall : public ::testing::Test {
@@ -34,8 +56,10 @@ protected:
   }
 
   // Enters the room with the person in seat 0 and computers after it, every seat on the card.
-  void Open(int players, int card) {
+  void Open(int players, int card, bool animations = true) {
     Shell &shell = *program_.shell();
+    shell.GetMainPlayer()->GetSettings()->animationsOn = animations ? 1 : 0;
+    shell.GetMainPlayer()->GetSettings()->speed = 4;
     uint8_t *block = shell.GetMainPlayerGameSettings(WYachtRoom::kGameId);
     ASSERT_NE(block, nullptr);
     WYachtSettings s;
@@ -119,8 +143,163 @@ protected:
         return r;
     return -1;
   }
+  // Rolls for the person and waits for the word time.
+  void RollForPerson() {
+    ASSERT_TRUE(RunUntil([&] { return PersonToRoll(); }));
+    Key(' ');
+    ASSERT_TRUE(RunUntil([&] { return PersonWordTime(); }));
+  }
+  // Types a word from the rolled letters and enters it; false when a letter is missing.
+  bool EnterWord(const std::string &word) {
+    for (char c : word) {
+      const int before = Display()->m_workArea->CountDice();
+      Key(char(c - 'A' + 'a'));
+      if (Display()->m_workArea->CountDice() != before + 1)
+        return false;
+    }
+    Key('\r');
+    return true;
+  }
+  int BestOpenRow() {
+    WYachtSheetDisp *sheet = Display()->m_sheet;
+    int best = -1, points = -1;
+    for (int r = 0; r < 8; ++r)
+      if (sheet->Row(r)->GetScore() < 0 && sheet->Row(r)->GetPossibleScore() > points)
+        best = r, points = sheet->Row(r)->GetPossibleScore();
+    return best;
+  }
   GamehallSandbox program_;
 };
+
+TEST_F(ZadiVuvezInGamehall, ThePersonTypesFoundWordsAgainstComputersAtEachScoreCard) {
+  for (int card = 1; card <= 3; ++card) {
+    Open(3, card);
+    int accepted = 0, entered = 0;
+    for (int round = 0; round < 8; ++round) {
+      RollForPerson();
+      if (HasFatalFailure())
+        return;
+      const std::vector<std::string> words = FoundWords(Display()->GetDiceLetters(), 12);
+      for (const std::string &w : words) {
+        ASSERT_TRUE(EnterWord(w)) << w << " from " << Display()->GetDiceLetters();
+        program_.RunFrames(1);
+      }
+      accepted += Display()->m_wordList->Count();
+      if (card == 2 && round == 0) {
+        Snap("zadivuvez-word-list");
+        // The row's help while the pointer rests on it.
+        WYachtPopupHelp *help = Display()->m_sheet->Row(0)->Help();
+        Move(help->GetLeft() + 20, help->GetTop() + 5);
+        EXPECT_TRUE(help->PanelShown());
+        Snap("zadivuvez-popup-help");
+        Move(help->GetLeft() + 20, help->GetTop() + 5 + 18);
+        EXPECT_FALSE(help->PanelShown()) << "the next row's help takes over";
+        EXPECT_TRUE(Display()->m_sheet->Row(1)->Help()->PanelShown());
+        Move(600, 470);
+      }
+      ASSERT_TRUE(RunUntil([&] { return PersonToChoose(); }, 60 * 130));
+      const int row = BestOpenRow();
+      ASSERT_GE(row, 0);
+      const int possible = Display()->m_sheet->Row(row)->GetPossibleScore();
+      if (card == 1 && round == 0) {
+        WYachtCardScore *box = Display()->m_sheet->Row(row)->Box();
+        Move(box->GetLeft() + 10, box->GetTop() + 7);
+        EXPECT_EQ(box->Style(), possible > 0 ? 3 : 1) << "the score under the pointer";
+        Snap("zadivuvez-possible-scores");
+      }
+      ClickRow(row);
+      ASSERT_EQ(Display()->m_phase, WYDISP_SCORED);
+      EXPECT_EQ(Display()->m_sheet->Row(row)->GetScore(), possible) << "the row keeps what it showed";
+      entered += possible;
+    }
+    ASSERT_TRUE(RunUntil([&] { return Over(); }));
+    program_.RunFrames(3);
+    EXPECT_GT(accepted, 8 * 5) << "card " << card;
+    EXPECT_GE(Display()->m_players[0]->m_score, entered) << "the entries and the bonuses";
+    EXPECT_NE(Display()->m_finalScores, nullptr);
+    if (card == 3)
+      Snap("zadivuvez-final-scores-3");
+    for (int seat = 1; seat < 3; ++seat)
+      EXPECT_GT(Display()->m_players[seat]->m_score, 0) << "a computer scored at card " << card;
+    Display()->m_finalScores->Close();
+    program_.RunFrames(2);
+  }
+}
+
+TEST_F(ZadiVuvezInGamehall, TheClockReadsWholeSecondsWarnsOnceAndEndsATickAfterZero) {
+  EXPECT_EQ(WYachtTimer::Reading(7200), "2:00");
+  EXPECT_EQ(WYachtTimer::Reading(7199), "1:59");
+  EXPECT_EQ(WYachtTimer::Reading(59), "0:00");
+  Open(1, 1, false);
+  RollForPerson();
+  WYachtDisplay *d = Display();
+  WYachtTimer *timer = d->m_timer;
+  timer->AdjustTicks(602);
+  d->m_lastSound = 0;
+  program_.RunFrames(1);
+  EXPECT_NE(d->m_lastSound, 1001) << "601 left: no warning yet";
+  program_.RunFrames(1);
+  EXPECT_EQ(timer->GetTicks(), 600);
+  EXPECT_EQ(d->m_lastSound, 1001);
+  d->m_lastSound = 0;
+  d->TogglePause();
+  program_.RunFrames(3);
+  EXPECT_EQ(timer->GetTicks(), 600) << "a pause holds the clock";
+  d->TogglePause();
+  program_.RunFrames(5);
+  EXPECT_NE(d->m_lastSound, 1001) << "one warning a turn, also across a pause";
+  timer->AdjustTicks(-5000);
+  EXPECT_EQ(timer->GetTicks(), 0);
+  timer->AdjustTicks(1);
+  program_.RunFrames(1);
+  EXPECT_EQ(timer->GetTicks(), 0);
+  EXPECT_EQ(d->m_phase, WYDISP_WORDS) << "0 is still word time";
+  program_.RunFrames(1);
+  EXPECT_EQ(d->m_phase, WYDISP_CHOOSE);
+  EXPECT_EQ(d->m_lastSound, 1002);
+}
+
+TEST(ZadiVuvezTyping, TheComputersPaceFollowsTimeCardAndSpeed) {
+  struct Case {
+    int ticks, card, pace, letterDelay;
+  } cases[] = {{7200, 1, 3, 22}, {7200, 1, 1, 8}, {7200, 3, 3, 10}, {3600, 1, 3, 22}};
+  for (const Case &c : cases) {
+    int16_t letter = 0, word = 0;
+    WYachtRoomScript::TypingDelays(c.ticks, c.card, c.pace, 40, 10, &letter, &word);
+    EXPECT_EQ(letter, c.letterDelay) << c.ticks << " ticks, card " << c.card << ", pace " << c.pace;
+    EXPECT_GE(word, 10);
+    EXPECT_LE(word, 600);
+  }
+  int16_t letter = 0, word = 0;
+  WYachtRoomScript::TypingDelays(7200, 1, 5, 200, 1, &letter, &word);
+  EXPECT_EQ(word, 10) << "a word delay below 0 becomes 10";
+  WYachtRoomScript::TypingDelays(7200, 1, 3, 3, 1, &letter, &word);
+  EXPECT_EQ(word, 600) << "one above 600 becomes 600";
+  EXPECT_EQ(WYachtRoomScript::Pace(0), 1);
+  EXPECT_EQ(WYachtRoomScript::Pace(4), 3);
+  EXPECT_EQ(WYachtRoomScript::Pace(11), 5);
+  EXPECT_EQ(WYachtRoomScript::CountWords("CAT#DOG#"), 2);
+  EXPECT_EQ(WYachtRoomScript::CountWords(nullptr), 0);
+}
+
+TEST(ZadiVuvezFinalScores, TitlesNameTheWinnerOrTheTiedAndEqualScoresKeepTheirSeats) {
+  const char *names[4] = {"Ann", "Bob", "Cy", "Di"};
+  struct Case {
+    int count;
+    int scores[4];
+    const char *title;
+  } cases[] = {{1, {90}, "Final Score:"},
+               {2, {80, 80}, "Everyone tied!"},
+               {3, {120, 80, 70}, "Ann Wins!"},
+               {4, {100, 100, 100, 20}, "Cy and Bob and Ann tied!"},
+               {4, {100, 100, 30, 20}, "Bob and Ann tied!"}};
+  for (const Case &c : cases)
+    EXPECT_EQ(WYachtFinalScoresDlg::TitleFor(names, c.scores, c.count), c.title);
+  int scores[4] = {50, 90, 50, 90}, seats[4] = {0, 1, 2, 3};
+  WYachtFinalScoresDlg::Rank(scores, seats, 4);
+  EXPECT_EQ(std::vector<int>(seats, seats + 4), (std::vector<int>{1, 3, 0, 2}));
+  EXPECT_EQ(std::vector<int>(scores, scores + 4), (std::vector<int>{90, 90, 50, 50}));
+}
 
 TEST_F(ZadiVuvezInGamehall, AGameOfThePersonAndAComputerRunsItsEightRounds) {
   Open(2, 1);
