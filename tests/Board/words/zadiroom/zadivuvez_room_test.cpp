@@ -8,6 +8,7 @@
 #include "shell/Player.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
+#include "voklib/vokevent.h"
 #include "win32/msgbox.h"
 #include "words/WYachtControls.h"
 #include "words/WYachtDice.h"
@@ -158,6 +159,7 @@ protected:
         return false;
     }
     Key('\r');
+    program_.RunFrames(1); // the server's answer
     return true;
   }
   int BestOpenRow() {
@@ -257,6 +259,226 @@ TEST_F(ZadiVuvezInGamehall, TheClockReadsWholeSecondsWarnsOnceAndEndsATickAfterZ
   program_.RunFrames(1);
   EXPECT_EQ(d->m_phase, WYDISP_CHOOSE);
   EXPECT_EQ(d->m_lastSound, 1002);
+}
+
+TEST_F(ZadiVuvezInGamehall, TheRollIsCutShortByAClickBeforeAndFromFrame18) {
+  for (int cutAt : {5, 18}) {
+    Open(1, 1);
+    ASSERT_TRUE(RunUntil([&] { return PersonToRoll(); }));
+    Key(' ');
+    WYachtRoomScript *script = wYachtRoom->Script();
+    ASSERT_TRUE(RunUntil([&] { return script->m_rolling && script->m_step >= cutAt; }));
+    ASSERT_LT(script->m_step, 22);
+    Click(300, 140); // anywhere on the table
+    program_.RunFrames(1);
+    if (cutAt < 18) {
+      EXPECT_EQ(script->m_step, 22) << "the faces are laid out at once";
+      EXPECT_TRUE(Display()->m_dice[0]->IsShown());
+      EXPECT_EQ(Display()->m_phase, WYDISP_NEWGAME) << "the word time starts 10 ticks later";
+      program_.RunFrames(11);
+    }
+    EXPECT_EQ(Display()->m_phase, WYDISP_WORDS) << "cut at " << cutAt;
+    EXPECT_TRUE(Display()->m_timer->IsRunning());
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(3);
+  }
+}
+
+TEST_F(ZadiVuvezInGamehall, DiceGoIntoTheRowAndBackAndTurnBlackWithAcceptedWords) {
+  Open(1, 1, false);
+  RollForPerson();
+  WYachtDisplay *d = Display();
+  // ShowRoll from spot 7: die 0 on 7, die 3 on 0, die 9 on 6, each at home there.
+  d->ShowRollFrom(wYachtRoom->Script()->m_faces, 7);
+  d->m_letterArea->ShowDice();
+  EXPECT_EQ(d->m_dice[0]->GetSpot(), 7);
+  EXPECT_EQ(d->m_dice[3]->GetSpot(), 0);
+  EXPECT_EQ(d->m_dice[9]->GetSpot(), 6);
+  EXPECT_EQ(d->m_dice[9]->GetHomeSpot(), 6);
+  auto clickDie = [&](WYachtDie *die) { Click(die->GetX() + 15, die->GetY() + 15); };
+  // Three dice clicked into the row enable Enter; one taken back disables it.
+  for (int spot : {0, 1, 2})
+    clickDie(d->m_letterArea->DieAt(spot));
+  EXPECT_EQ(d->m_workArea->CountDice(), 3);
+  EXPECT_TRUE(d->m_enterButton->IsEnabled());
+  EXPECT_TRUE(d->m_clearButton->IsEnabled());
+  WYachtDie *middle = d->m_workArea->DieAt(1);
+  const std::string word = d->m_workArea->GetWord();
+  clickDie(middle);
+  EXPECT_FALSE(d->m_enterButton->IsEnabled());
+  EXPECT_EQ(d->m_workArea->GetWord(), word.substr(0, 1) + word.substr(2)) << "the gap is skipped";
+  EXPECT_EQ(middle->GetArea(), d->m_letterArea);
+  // Return-dice on: the die went back to its home spot; off: to the lowest free spot.
+  EXPECT_EQ(middle->GetSpot(), middle->GetHomeSpot());
+  clickDie(d->m_letterArea->DieAt(3));
+  EXPECT_EQ(d->m_workArea->DieAt(1)->GetSpot(), 1) << "the next die fills the gap";
+  uint8_t *block = WYachtRoom::Settings();
+  block[9] = 0;
+  WYachtDie *back = d->m_workArea->DieAt(2);
+  clickDie(back);
+  int lowest = 0;
+  while (lowest < 10 && d->m_letterArea->DieAt(lowest) && d->m_letterArea->DieAt(lowest) != back)
+    ++lowest;
+  EXPECT_EQ(back->GetSpot(), lowest);
+  block[9] = 1;
+  d->m_letterArea->ReturnDiceHome();
+  for (int i = 0; i < 10; ++i) {
+    if (d->m_dice[i]->GetArea() == d->m_letterArea) {
+      EXPECT_EQ(d->m_dice[i]->GetSpot(), d->m_dice[i]->GetHomeSpot()) << "die " << i;
+    }
+  }
+  // Clear empties the row and disables both buttons.
+  d->m_clearButton->DoClick();
+  EXPECT_EQ(d->m_workArea->CountDice(), 0);
+  EXPECT_FALSE(d->m_clearButton->IsEnabled());
+  EXPECT_FALSE(d->m_enterButton->IsEnabled());
+  // An accepted word turns its dice black; a word the server refuses leaves them red.
+  const std::vector<std::string> words = FoundWords(d->GetDiceLetters(), 1);
+  ASSERT_FALSE(words.empty()) << d->GetDiceLetters();
+  ASSERT_TRUE(EnterWord(words[0]));
+  program_.RunFrames(2);
+  ASSERT_EQ(d->m_wordList->Count(), 1);
+  int black = 0;
+  for (WYachtDie *die : d->m_dice)
+    black += die->IsUsed();
+  EXPECT_EQ(black, int(words[0].size()));
+  EXPECT_EQ(d->m_lastSound, words[0].size() >= 7 ? 1097 + (words[0].size() == 7 ? 8 : int(words[0].size())) : 1101);
+  ASSERT_TRUE(EnterWord(words[0]));
+  program_.RunFrames(2);
+  EXPECT_EQ(d->m_wordList->Count(), 1);
+  EXPECT_EQ(d->m_lastSound, 1103) << "a word already in the list";
+}
+
+TEST_F(ZadiVuvezInGamehall, LongWordsEarnTheBonusByScoreCardWithItsSound) {
+  Open(1, 1, false);
+  RollForPerson();
+  WYachtDisplay *d = Display();
+  struct Case {
+    int card;
+    const char *word;
+    int bonus, sound;
+  } cases[] = {{1, "ABCDEFG", 50, 1105}, {2, "ABCDEFG", 0, 1101}, {3, "ABCDEFGH", 50, 1105},
+               {2, "ABCDEFGHI", 50, 1106}, {3, "ABCDEFGHIJ", 50, 1107}};
+  for (const Case &c : cases) {
+    WYachtMiniSheet *sheet = d->m_players[0]->m_sheet;
+    sheet->SetScoreCard(int16_t(c.card));
+    const int before = d->m_players[0]->m_score, bonusBefore = sheet->Bonus()->GetScore();
+    d->AcceptWord(c.word);
+    EXPECT_EQ(d->m_players[0]->m_score - before, c.bonus) << c.word << " on card " << c.card;
+    EXPECT_EQ(sheet->Bonus()->GetScore() - bonusBefore, c.bonus);
+    EXPECT_EQ(d->m_lastSound, c.sound);
+    EXPECT_TRUE(d->CheckScoreCache()) << "the cache follows the bonus";
+  }
+}
+
+TEST_F(ZadiVuvezInGamehall, PauseHidesDiceListAndSheetsAndHoldsTheClock) {
+  Open(2, 1, false);
+  RollForPerson();
+  WYachtDisplay *d = Display();
+  ASSERT_TRUE(EnterWord(FoundWords(d->GetDiceLetters(), 1).at(0)));
+  program_.RunFrames(2);
+  const int ticks = d->m_timer->GetTicks();
+  d->m_pauseButton->DoClick();
+  program_.RunFrames(30);
+  EXPECT_EQ(d->m_timer->GetTicks(), ticks);
+  for (WYachtDie *die : d->m_dice)
+    EXPECT_FALSE(die->IsShown());
+  EXPECT_FALSE(d->m_wordList->RowText(0)->IsShown());
+  EXPECT_FALSE(d->m_players[1]->m_sheet->View()->IsShown());
+  EXPECT_FALSE(d->m_enterButton->IsEnabled());
+  Key('a');
+  EXPECT_EQ(d->m_workArea->CountDice(), 0) << "no letters while paused";
+  Snap("zadivuvez-paused");
+  wYachtRoom->HandleMenuCommand(3308006, 3308001);
+  program_.RunFrames(2);
+  EXPECT_LT(d->m_timer->GetTicks(), ticks);
+  EXPECT_TRUE(d->m_dice[0]->IsShown());
+  EXPECT_TRUE(d->m_wordList->RowText(0)->IsShown());
+  EXPECT_TRUE(d->m_players[1]->m_sheet->View()->IsShown());
+}
+
+TEST_F(ZadiVuvezInGamehall, AGameSavedInTheWordTimeComesBackPausedAndADamagedOneChangesNothing) {
+  Open(2, 2, false);
+  RollForPerson();
+  WYachtDisplay *d = Display();
+  const std::vector<std::string> words = FoundWords(d->GetDiceLetters(), 3);
+  ASSERT_GE(words.size(), 2u);
+  ASSERT_TRUE(EnterWord(words[0]));
+  ASSERT_TRUE(EnterWord(words[1]));
+  program_.RunFrames(2);
+  Key(char(words[0][0] - 'A' + 'a')); // one die left in the row
+  program_.RunFrames(20);
+  const std::string letters = d->GetDiceLetters();
+  const int inRow = d->m_workArea->CountDice(), listed = d->m_wordList->Count();
+  ASSERT_EQ(inRow, 1);
+  std::vector<uint8_t> blob(WYACHT_STATE_SIZE);
+  wYachtRoom->GetSaveData(blob.data());
+  const int ticks = d->m_timer->GetTicks();
+  ASSERT_TRUE(wYachtRoom->CheckSaveData(blob.data()));
+  // A damaged blob is refused before anything changes.
+  std::vector<uint8_t> damaged = blob;
+  damaged[2] = 9; // curPlayer far beyond the seats
+  damaged[3] = 0;
+  EXPECT_FALSE(wYachtRoom->CheckSaveData(damaged.data()));
+  wYachtRoom->SetSaveData(damaged.data());
+  program_.RunFrames(2);
+  EXPECT_EQ(d->m_phase, WYDISP_WORDS);
+  EXPECT_EQ(d->m_wordList->Count(), listed);
+  EXPECT_EQ(d->m_curPlayer, 0);
+  EXPECT_EQ(wYachtRoom->m_tableReady, 1);
+  // The time runs out and the turn moves on; the saved one comes back as it was, paused.
+  ASSERT_TRUE(RunUntil([&] { return PersonToChoose(); }, 60 * 130));
+  ClickRow(BestOpenRow());
+  program_.RunFrames(200);
+  wYachtRoom->SetSaveData(blob.data());
+  program_.RunFrames(2);
+  EXPECT_EQ(d->m_phase, WYDISP_WORDS);
+  EXPECT_EQ(d->m_curPlayer, 0);
+  EXPECT_TRUE(d->m_paused);
+  EXPECT_FALSE(d->m_timer->IsRunning());
+  EXPECT_NEAR(d->m_timer->GetTicks(), ticks, 1);
+  EXPECT_EQ(d->GetDiceLetters(), letters);
+  EXPECT_EQ(d->m_workArea->CountDice(), inRow);
+  EXPECT_EQ(d->m_wordList->Count(), listed);
+  EXPECT_EQ(d->m_wordList->Word(0), words[0]);
+  Snap("zadivuvez-restored-paused");
+  d->TogglePause();
+  program_.RunFrames(2);
+  EXPECT_TRUE(d->m_timer->IsRunning());
+  Key(27); // Escape clears the row
+  EXPECT_EQ(d->m_workArea->CountDice(), 0);
+  ASSERT_TRUE(EnterWord(words.size() > 2 ? words[2] : words[1])) << "the game goes on";
+}
+
+TEST_F(ZadiVuvezInGamehall, NoSeatHasTheTurnBeforeTheFirstOneAndAComputersMissingLetterDropsItsWord) {
+  Open(1, 1, false);
+  WYachtDisplay *d = Display();
+  // Before the first turn no seat is human: Space rolls nothing.
+  d->m_curPlayer = -1;
+  vokEvent space;
+  space.type = kEventKeyTyped;
+  space.key = ' ';
+  d->HandleKey(&space);
+  EXPECT_EQ(d->m_rollRequested, 0);
+  d->m_curPlayer = 0;
+  RollForPerson();
+  // A computer's word with a letter no die shows is dropped: nothing goes to the list.
+  WYachtRoomScript *script = wYachtRoom->Script();
+  const std::string letters = d->GetDiceLetters();
+  char missing = 'A';
+  while (letters.find(missing) != std::string::npos)
+    ++missing;
+  const std::string bad = std::string(1, letters[0]) + missing + letters[1];
+  script->SetWords((bad + "#").c_str());
+  script->m_typePos = 0;
+  script->m_step = 1;
+  script->m_letterDelay = 1;
+  script->m_wordDelay = 1;
+  script->m_fastTyping = 1;
+  for (int i = 0; i < 6; ++i)
+    script->ChangeState(5);
+  EXPECT_EQ(d->m_wordList->Count(), 0);
+  EXPECT_EQ(d->m_workArea->CountDice(), 0) << "its letters went back";
 }
 
 TEST(ZadiVuvezTyping, TheComputersPaceFollowsTimeCardAndSpeed) {
