@@ -658,6 +658,18 @@ void WYachtDisplay::Doit() {
     m_lines->Doit();
   if (m_phase == WYDISP_GAMEOVER)
     return;
+  // The first player of a game keeps everyone waiting.
+  if (m_prevPlayer == -1) {
+    const int16_t before = m_idleTicks;
+    if (m_idleTicks < 30000)
+      ++m_idleTicks;
+    if (before > 900 && !m_diceTouched && m_timer && m_timer->GetTicks() > 300) {
+      int16_t talker = -1;
+      const int32_t line = ChooseSituation(0x40, 0, &talker);
+      SayLine(line, talker);
+      m_idleTicks = 0;
+    }
+  }
   if (m_phase == WYDISP_CHOOSE && CurrentIsHuman() && m_frameCount % 30 == 0 && m_sheet->Name())
     m_sheet->Name()->IsShown() ? m_sheet->Name()->Hide() : m_sheet->Name()->Show();
 }

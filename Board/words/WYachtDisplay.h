@@ -85,6 +85,17 @@ public:
   // The seats by score, best first, for the final scores.
   int WinnerSeat(bool *tie) const;
 
+  // Opponents' comments (kinds: a bit each, see WYachtComments.cpp); talker -1 any computer.
+  int32_t ChooseSituation(uint8_t kinds, int16_t points, int16_t *talker);
+  int32_t ChooseEventSituation(int16_t event, const char *word, const int16_t record[3], int16_t ticksLeft);
+  // True when the line went to a character, which cues the lines script when it ends.
+  bool SayLine(int32_t situation, int16_t talker);
+  bool AllCategoriesGood();
+  static int RollQuality(const char *letters);
+  static int CountVowels(const char *letters);
+  // A roll of mostly vowels or mostly consonants, or -1 (its quality decides then).
+  static int32_t RollSituation(const char *letters, bool computerTurn);
+
   WYachtClient *m_client = nullptr;
   WYachtPlayer *m_players[4] = {};
   WYachtTimer *m_timer = nullptr;

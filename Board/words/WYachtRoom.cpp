@@ -17,6 +17,7 @@
 #include "voklib/vokcheckbox.h"
 #include "voklib/vokdroplistbutton.h"
 #include "voklib/vokevent.h"
+#include "voklib/vokview.h"
 #include "voklib/voktab.h"
 #include "win32/msgbox.h"
 #include "words/WYachtControls.h"
@@ -40,7 +41,10 @@ const int kRollItem = 3308002, kClearItem = 3308003, kEnterItem = 3308004, kPaus
           kResumeItem = 3308006, kFirstCardItem = 3308007;
 const int kMenuButtonAdvance = 85, kAfterMenu = 100035;
 const int kSeatX[4] = {14, 526, 526, 14}, kSeatY[4] = {2, 2, 290, 290};
-const int kPlaqueDx[4] = {-12, -39, -39, 103};
+// Where a computer seat's revenge button stands: beside its plaque, clear of the sheets.
+const int kPlaqueDx[4] = {-12, -39, -39, 120};
+// The plaques stand under the characters, between the small sheets at the table's sides.
+const int kLeftPlaqueX = 32, kRightPlaqueX = 509;
 const int kPlaqueDy[4] = {88, 83, 83, 83};
 const vokColor kInk{1, 1, 1};
 
@@ -248,8 +252,12 @@ void WYachtRoom::Handle(const WYachtMessage &m) {
     std::memcpy(&result, p, sizeof result);
     result.word[10] = 0;
     d->OnWordChecked(result);
-    if (result.isWord && !result.rejected)
+    if (result.isWord && !result.rejected) {
+      script->m_commentLine = d->ChooseEventSituation(3, result.word, nullptr, 0);
       script->m_wordCount++;
+      d->SayLine(script->m_commentLine, script->m_commentSeat);
+      script->m_commentLine = script->m_commentSeat = -1;
+    }
     break;
   }
   case WYM_GAME_OVER:
@@ -487,6 +495,23 @@ int32_t WYachtRoom::GetSeatX(int32_t seat) { return seat >= 0 && seat < 4 ? kSea
 int32_t WYachtRoom::GetSeatY(int32_t seat) { return seat >= 0 && seat < 4 ? kSeatY[seat] : 0; }
 int32_t WYachtRoom::GetPlaqueX(int32_t seat) { return seat >= 0 && seat < 4 ? kSeatX[seat] + kPlaqueDx[seat] : 0; }
 int32_t WYachtRoom::GetPlaqueY(int32_t seat) { return seat >= 0 && seat < 4 ? kSeatY[seat] + kPlaqueDy[seat] : 0; }
+
+void WYachtRoom::PlacePlaque(vokFeature *plaque, vokView *characterView) {
+  if (!plaque || !characterView)
+    return;
+  const bool left = characterView->GetX() < 320;
+  plaque->SetPosition(left ? kLeftPlaqueX : kRightPlaqueX, characterView->GetY() + Character::kHeight);
+}
+
+void WYachtRoom::PlacePlaqueName(vokFeature *name, const vokFeature *plaque) {
+  if (name && plaque)
+    name->SetPosition(plaque->GetLeft() + 5, plaque->GetTop() + 2);
+}
+
+void WYachtRoom::PlacePlaqueText(vokFeature *text, const vokFeature *plaque) {
+  if (text && plaque)
+    text->SetPosition(plaque->GetLeft() + 5, plaque->GetTop() + 19);
+}
 
 // ---- Settings ----
 void WYachtRoom::AddSettingsPage(vokTab *, vokTab *, SettingsDialog *dialog, int32_t) {

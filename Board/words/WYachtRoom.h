@@ -80,6 +80,9 @@ public:
   int32_t GetPlaqueX(int32_t seat) override;
   int32_t GetPlaqueY(int32_t seat) override;
   bool RefusesSubstitutePlayer(const uint8_t *) override { return false; }
+  void PlacePlaque(vokFeature *plaque, vokView *characterView) override;
+  void PlacePlaqueName(vokFeature *name, const vokFeature *plaque) override;
+  void PlacePlaqueText(vokFeature *text, const vokFeature *plaque) override;
 
   void UpdateSeats(bool restoring);
   void ProcessMessage();

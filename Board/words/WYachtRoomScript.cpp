@@ -169,6 +169,7 @@ void WYachtRoomScript::Roll() {
       Client()->SetComputerTurn(true);
     d->m_enterButton->Disable();
     d->m_clearButton->Disable();
+    Comment(d->ChooseEventSituation(2, nullptr, nullptr, 0));
     return;
   }
   if (m_step < 0) {
@@ -240,6 +241,8 @@ void WYachtRoomScript::Type() {
         Client()->SubmitWord(word.c_str(), true);
       }
       --m_wordCount;
+      if (word.size() >= 3)
+        Comment(d->ChooseEventSituation(8, word.c_str(), nullptr, int16_t(left)));
       d->m_workArea->ClearWord();
     }
     if (m_typePos == std::string::npos || m_typePos >= m_compWords.size() ||
@@ -303,8 +306,11 @@ void WYachtRoomScript::Category() {
       d->m_sheet->Show();
       d->m_marker->Hide();
     }
+    const int16_t left = d->m_timer->GetTicks();
     d->ScoreCategory(m_compScore.category, m_compScore.points);
     d->m_timer->Stop();
+    const int16_t record[3] = {m_compScore.points, m_compScore.category, m_compScore.player};
+    Comment(d->ChooseEventSituation(9, nullptr, record, left));
     Client()->ScoreCategory(-1, -1);
   }
   SetWords(nullptr);
@@ -318,7 +324,29 @@ void WYachtRoomScript::GameEnd() {
     d->KeepTurn(d->m_curPlayer);
   wYachtRoom->SetGameOver(true);
   d->m_phase = WYDISP_GAMEOVER;
+  const int32_t line = d->ChooseSituation(0x20, 0, &m_commentSeat);
+  const bool spoken = d->SayLine(line, m_commentSeat);
+  m_commentLine = m_commentSeat = -1;
   d->UpdateControls(0);
-  d->ShowFinalScores();
-  d->UpdateControls(0);
+  bool computer = false;
+  for (int i = 0; i < d->m_numPlayers && i < 4; ++i)
+    computer |= !d->IsHumanSeat(i);
+  Shell *shell = GetProductShell();
+  // The lines script shows the final scores when the spoken line ends; a line that was not
+  // handed to a character cues nothing, so the script is started at once then too.
+  if (computer && (!(shell && shell->IsSpeechOn(false)) || !spoken)) {
+    if (d->m_lines)
+      d->m_lines->QueueState(1, 1);
+  } else if (!computer) {
+    d->ShowFinalScores();
+    d->UpdateControls(0);
+  }
+}
+
+void WYachtRoomScript::Comment(int32_t situation) {
+  WYachtDisplay *d = Display();
+  m_commentLine = situation;
+  if (d)
+    d->SayLine(m_commentLine, m_commentSeat);
+  m_commentLine = m_commentSeat = -1;
 }

@@ -46,4 +46,5 @@ private:
   void Category();
   void GameEnd();
   void ShowFaces();
+  void Comment(int32_t situation); // says the chosen line by m_commentSeat
 };

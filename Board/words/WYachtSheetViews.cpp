@@ -9,6 +9,7 @@
 #include "words/WYachtDice.h"
 #include "words/WYachtDisplay.h"
 #include "words/WYachtRoom.h"
+#include "words/WYachtRoomScript.h"
 #include "words/zadivuvez/WYachtCategory.h"
 #include "words/zadivuvez/WYachtClient.h"
 
@@ -182,7 +183,14 @@ void WYachtCardScore::HandleEvent(vokEvent *e) {
     over_ = 0;
     if (!over)
       return;
+    const int16_t left = d->m_timer ? d->m_timer->GetTicks() : 0;
     const int16_t points = d->ScoreCategory(row_, -1);
+    const int16_t record[3] = {points, row_, d->m_curPlayer};
+    int16_t talker = -1;
+    const int32_t line = d->ChooseEventSituation(9, nullptr, record, left);
+    if (WYachtRoomScript *script = wYachtRoom ? wYachtRoom->Script() : nullptr)
+      talker = script->m_commentSeat;
+    d->SayLine(line, talker);
     if (d->m_client)
       d->m_client->ScoreCategory(row_, points);
   }
@@ -249,7 +257,9 @@ void WYachtCatDisp::Refresh() {
   if (!category_ || !sheet_)
     return;
   const int type = category_->GetType(), score = category_->GetScore(), row = category_->GetIndex();
-  const int tier = score < 0 ? category_->GetTier(List()) : 0;
+  WYachtDisplay *d = gWYachtDisplay;
+  const bool words = d && (d->m_phase == WYDISP_WORDS || d->m_phase == WYDISP_CHOOSE) && !d->m_peeking;
+  const int tier = score < 0 && words ? category_->GetTier(List()) : 0; // what this turn's words reach
   const int scoreTier = score > 0 ? category_->TierForScore(int16_t(score)) : 0;
   int view = 0, cel = 0;
   Picture(type, row, sheet_->GetScoreCard(), score, tier, scoreTier, &view, &cel);

@@ -481,6 +481,44 @@ TEST_F(ZadiVuvezInGamehall, NoSeatHasTheTurnBeforeTheFirstOneAndAComputersMissin
   EXPECT_EQ(d->m_workArea->CountDice(), 0) << "its letters went back";
 }
 
+TEST(ZadiVuvezComments, RollsAreJudgedByTheirVowelsAndLetters) {
+  struct Case {
+    const char *letters;
+    int32_t human, computer;
+  } cases[] = {{"AEIOUBCDFG", 3124, 3115}, {"AEIOBCDFGH", -1, -1}, {"AEIBCDFGHJ", 3123, 3114}};
+  for (const Case &c : cases) {
+    EXPECT_EQ(WYachtDisplay::RollSituation(c.letters, false), c.human) << c.letters;
+    EXPECT_EQ(WYachtDisplay::RollSituation(c.letters, true), c.computer) << c.letters;
+  }
+  EXPECT_EQ(WYachtDisplay::RollQuality("AOELPTDSIR"), 8) << "each of the eight letter rules adds 1";
+  EXPECT_EQ(WYachtDisplay::RollQuality("QXBCDFGHIO"), -10) << "every rule against, Q without U, no E or A";
+}
+
+TEST_F(ZadiVuvezInGamehall, TheGameEndsCommentNamesTheWinnerOrATiedComputer) {
+  Open(3, 1, false);
+  WYachtDisplay *d = Display();
+  struct Case {
+    int scores[3];
+    int32_t situation;
+    int16_t talker;
+    bool humanWins;
+  } cases[] = {{{90, 50, 40}, 1167, -1, true},
+               {{10, 90, 40}, 1091, 1, false},
+               {{50, 80, 80}, 1126, 2, false},
+               {{80, 80, 10}, 1126, 1, false}};
+  for (const Case &c : cases) {
+    for (int seat = 0; seat < 3; ++seat)
+      d->m_players[seat]->m_score = int16_t(c.scores[seat]);
+    int16_t talker = -7;
+    EXPECT_EQ(d->ChooseSituation(0x20, 0, &talker), c.situation);
+    EXPECT_EQ(talker, c.talker);
+    EXPECT_EQ(d->m_winnerIsHuman != 0, c.humanWins);
+  }
+  EXPECT_EQ(d->m_winner, 0);
+  // Speech off: no event gives a line.
+  EXPECT_EQ(d->ChooseEventSituation(2, nullptr, nullptr, 0), -1);
+}
+
 TEST(ZadiVuvezTyping, TheComputersPaceFollowsTimeCardAndSpeed) {
   struct Case {
     int ticks, card, pace, letterDelay;
@@ -523,21 +561,27 @@ TEST(ZadiVuvezFinalScores, TitlesNameTheWinnerOrTheTiedAndEqualScoresKeepTheirSe
   EXPECT_EQ(std::vector<int>(scores, scores + 4), (std::vector<int>{90, 90, 50, 50}));
 }
 
-TEST_F(ZadiVuvezInGamehall, AGameOfThePersonAndAComputerRunsItsEightRounds) {
-  Open(2, 1);
-  for (int round = 0; round < 8; ++round) {
-    ASSERT_TRUE(RunUntil([&] { return PersonToRoll() || Over(); })) << "round " << round;
-    Key(' ');
-    ASSERT_TRUE(RunUntil([&] { return PersonWordTime(); })) << "round " << round;
-    if (round == 0)
-      Snap("zadivuvez-roll");
-    ASSERT_TRUE(RunUntil([&] { return PersonToChoose(); }, 60 * 130)) << "round " << round;
-    ClickRow(FirstOpenRow());
-    EXPECT_EQ(Display()->m_phase, WYDISP_SCORED) << "round " << round;
+TEST_F(ZadiVuvezInGamehall, AGameOfThePersonAndAComputerRunsItsEightRoundsWithSpeechOffAndOn) {
+  for (bool speech : {false, true}) {
+    Open(2, 1);
+    program_.shell()->GetMainPlayer()->GetSettings()->speechOn = speech ? 1 : 0;
+    for (int round = 0; round < 8; ++round) {
+      ASSERT_TRUE(RunUntil([&] { return PersonToRoll() || Over(); })) << "round " << round;
+      Key(' ');
+      ASSERT_TRUE(RunUntil([&] { return PersonWordTime(); })) << "round " << round;
+      if (round == 0 && !speech)
+        Snap("zadivuvez-roll");
+      ASSERT_TRUE(RunUntil([&] { return PersonToChoose(); }, 60 * 130)) << "round " << round;
+      ClickRow(FirstOpenRow());
+      EXPECT_EQ(Display()->m_phase, WYDISP_SCORED) << "round " << round;
+    }
+    ASSERT_TRUE(RunUntil([&] { return Over() && Display()->m_finalScores; })) << "speech " << speech;
+    program_.RunFrames(5);
+    if (!speech)
+      Snap("zadivuvez-final-scores");
+    Display()->m_finalScores->Close();
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(3);
   }
-  ASSERT_TRUE(RunUntil([&] { return Over(); }));
-  program_.RunFrames(5);
-  Snap("zadivuvez-final-scores");
-  EXPECT_NE(Display()->m_finalScores, nullptr);
 }
 } // namespace
