@@ -214,11 +214,10 @@ TEST_F(ZadiVuvezInGamehall, ThePersonTypesFoundWordsAgainstComputersAtEachScoreC
       EXPECT_EQ(Display()->m_sheet->Row(row)->GetScore(), possible) << "the row keeps what it showed";
       entered += possible;
     }
-    ASSERT_TRUE(RunUntil([&] { return Over(); }));
+    ASSERT_TRUE(RunUntil([&] { return Over() && Display()->m_finalScores; })) << "after the win animation";
     program_.RunFrames(3);
     EXPECT_GT(accepted, 8 * 5) << "card " << card;
     EXPECT_GE(Display()->m_players[0]->m_score, entered) << "the entries and the bonuses";
-    EXPECT_NE(Display()->m_finalScores, nullptr);
     if (card == 3)
       Snap("zadivuvez-final-scores-3");
     for (int seat = 1; seat < 3; ++seat)
