@@ -386,8 +386,8 @@ void WYachtDisplay::OnWordChecked(const WYachtWordResult &result) {
 void WYachtDisplay::AcceptWord(const char *word) {
   if (!word || m_curPlayer < 0)
     return;
-  m_wordList->AddWord(word);
   m_turnList.AddWord(word);
+  m_wordList->AddWord(word);
   if (WordGamesHost *host = WordGamesHost::Get())
     host->AddRecentWord(word);
   m_workArea->MarkWordLettersUsed();
@@ -517,10 +517,12 @@ void WYachtDisplay::UpdateControls(int) {
     m_clearButton->Show();
     m_enterButton->Show();
   }
-  if (m_phase == WYDISP_NEWGAME)
+  if (m_phase == WYDISP_NEWGAME) {
+    m_wordList->Key()->HideAll();
     m_timer->HideAll();
-  else
+  } else {
     m_timer->Refresh();
+  }
   for (WYachtPlayer *p : m_players)
     if (p && p->m_sheet)
       (m_paused || m_phase == WYDISP_NEWGAME) ? p->m_sheet->Hide() : p->m_sheet->Show();
@@ -801,8 +803,8 @@ void WYachtDisplay::Restore(const WYachtState &s) {
     for (int i = 0; i < WYACHT_TURNWORDS_SIZE && w[i]; ++i) {
       if (w[i] == '#') {
         if (!word.empty()) {
-          m_wordList->AddWord(word.c_str());
           m_turnList.AddWord(word.c_str());
+          m_wordList->AddWord(word.c_str());
         }
         word.clear();
       } else {

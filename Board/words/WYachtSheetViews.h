@@ -126,6 +126,30 @@ private:
   WYachtDisplay *display_;
 };
 
+// The key beside the word list: how many words of 3, 4, 5, 6 and 7 or more letters, and the
+// commonest first letter with its count.
+class WYachtKey : public vokActor {
+public:
+  WYachtKey();
+  ~WYachtKey() override;
+  void SetStarter(char letter, int16_t count);
+  void CountWord(int16_t length);
+  void ResetCounts();
+  void Refresh();
+  void HideAll();
+  int16_t LengthCount(int group) const { return group >= 0 && group < 5 ? m_lengthCounts[group] : 0; }
+  char Starter() const { return starter_; }
+
+  int16_t m_lengthCounts[5] = {};
+
+private:
+  static void Number(vokView *tens, vokView *units, int value, int x, int unitsX, int y);
+  vokView *labels_[5] = {}, *counts_[5] = {}, *units_[5] = {};
+  vokView *starterLabel_ = nullptr, *starterLetter_ = nullptr, *starterCount_[2] = {};
+  char starter_ = 'A';
+  int16_t starterCount_n = 0;
+};
+
 class WYachtWordRow : public vokText {
 public:
   void HandleEvent(vokEvent *event) override;
@@ -138,7 +162,8 @@ public:
   ~WYachtWordListDisp();
   WYachtWordListDisp(const WYachtWordListDisp &) = delete;
   WYachtWordListDisp &operator=(const WYachtWordListDisp &) = delete;
-  void AddWord(const char *word);
+  // The key's commonest start comes from source (null: the turn's list).
+  void AddWord(const char *word, const WYachtWordList *source = nullptr);
   void ShowSheetWords(const WYachtWordList *list);
   void Reset();
   void ShowAll();
@@ -147,6 +172,7 @@ public:
   const std::string &Word(int i) const { return words_[size_t(i)]; }
   vokText *RowText(int i) const { return i >= 0 && i < 10 ? rows_[i] : nullptr; }
   vokText *TotalText() const { return total_; }
+  WYachtKey *Key() const { return key_; }
 
 private:
   void Refresh();
@@ -154,5 +180,7 @@ private:
   vokView *background_ = nullptr, *frame_ = nullptr;
   WYachtWordRow *rows_[10] = {};
   vokText *total_ = nullptr;
+  WYachtKey *key_ = nullptr;
+  WYachtDisplay *display_;
   bool hidden_ = false;
 };

@@ -187,6 +187,14 @@ TEST_F(ZadiVuvezInGamehall, ThePersonTypesFoundWordsAgainstComputersAtEachScoreC
         program_.RunFrames(1);
       }
       accepted += Display()->m_wordList->Count();
+      WYachtKey *key = Display()->m_wordList->Key();
+      int keyed = 0;
+      for (int group = 0; group < 5; ++group)
+        keyed += key->LengthCount(group);
+      EXPECT_EQ(keyed, Display()->m_wordList->Count()) << "the key counts every listed word";
+      if (!words.empty() && Display()->m_wordList->Count() > 0) {
+        EXPECT_EQ(key->Starter(), Display()->m_turnList.MostCommonStart());
+      }
       if (card == 2 && round == 0) {
         Snap("zadivuvez-word-list");
         // The row's help while the pointer rests on it.
