@@ -26,6 +26,7 @@ public:
   bool IsUsed() const { return used_ != 0; }
   void MoveTo(int x, int y);
   char GetLetter() const;
+  int16_t GetFace() const { return face_; }
   void Roll(int16_t face, int look);
   void ShowFace();
   void HideFace() { Hide(); }

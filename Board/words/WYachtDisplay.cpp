@@ -296,7 +296,7 @@ void WYachtDisplay::KeepTurn(int seat) {
     return;
   uint8_t faces[10];
   for (int i = 0; i < 10; ++i)
-    faces[i] = 0;
+    faces[i] = uint8_t(m_dice[i] && m_dice[i]->GetFace() >= 0 ? m_dice[i]->GetFace() : 0);
   const bool marker = m_marker && m_marker->IsShown();
   p->m_sheet->KeepTurn(faces, GetDiceLetters(), marker ? m_marker->GetX() : -1, marker ? m_marker->GetY() : -1);
   if (WYachtWordList *list = p->m_sheet->TurnList())
