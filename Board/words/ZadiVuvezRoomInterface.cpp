@@ -5,6 +5,7 @@
 #include "shell/StatisticsDialog.h"
 #include "shell/roomdialogs.h"
 #include "voklib/vokradiobuttongroup.h"
+#include "words/WYachtRoom.h"
 #include "words/zadivuvez/WYachtSettings.h"
 
 #include <cstdio>
@@ -56,6 +57,8 @@ int Clamp(int level) { return level < 0 || level > 2 ? 0 : level; }
 
 ZadiVuvezRoomInterface::ZadiVuvezRoomInterface()
     : PlaceholderRoomInterface({kGameId, "SID_ZADIVUVEZ_ZADIVUVEZ", 3308000, "yacht", 4, 4, WYACHT_SETTINGS_SIZE}) {}
+
+Room *ZadiVuvezRoomInterface::CreateRoom() { return new WYachtRoom; }
 
 bool ZadiVuvezRoomInterface::SetDefaultSettings(uint8_t *block) {
   if (!block)

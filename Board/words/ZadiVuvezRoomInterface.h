@@ -1,6 +1,6 @@
 // Zadi Vuvez's descriptor in the shell's registry (game id 17): its name, players, menus,
-// the 140-byte settings-and-statistics block and the statistics page by score-card level.
-// The table room comes later: until then the shell's stand-in room is entered.
+// the 140-byte settings-and-statistics block, the statistics page by score-card level and
+// the table room.
 #pragma once
 #include "shell/placeholdergame.h"
 
@@ -10,6 +10,7 @@ class Player;
 class ZadiVuvezRoomInterface : public PlaceholderRoomInterface {
 public:
   ZadiVuvezRoomInterface();
+  Room *CreateRoom() override;
   bool SetDefaultSettings(uint8_t *block) override;
   bool ApplySavedSettings(const uint8_t *block) override;
   bool ClearStatistics(uint8_t *block) override;

@@ -23,6 +23,16 @@ void WYachtClient::PostMessage(int32_t type, const void *payload) {
   queue_->Append(std::make_unique<WYachtMessage>(type, payload));
 }
 
+std::unique_ptr<WYachtMessage> WYachtQueue::TakeFirst(int32_t type) {
+  for (auto it = items_.begin(); it != items_.end(); ++it)
+    if (*it && (*it)->Type() == type) {
+      std::unique_ptr<WYachtMessage> m = std::move(*it);
+      items_.erase(it);
+      return m;
+    }
+  return nullptr;
+}
+
 std::unique_ptr<WYachtMessage> WYachtClient::PopMessage() { return queue_ ? queue_->PopFront() : nullptr; }
 
 void WYachtClient::StartGame(bool fromRecord, const WYachtStartRecord *record) {

@@ -24,6 +24,8 @@ class WYachtQueue {
 public:
   void Append(std::unique_ptr<WYachtMessage> m) { items_.push_back(std::move(m)); }
   std::unique_ptr<WYachtMessage> PopFront();
+  // The first message of the type, taken out; the others keep their order.
+  std::unique_ptr<WYachtMessage> TakeFirst(int32_t type);
   int Count() const { return static_cast<int>(items_.size()); }
 
 private:
@@ -39,6 +41,7 @@ public:
 
   void PostMessage(int32_t type, const void *payload);
   std::unique_ptr<WYachtMessage> PopMessage();
+  std::unique_ptr<WYachtMessage> TakeMessage(int32_t type) { return queue_ ? queue_->TakeFirst(type) : nullptr; }
   int GetMessageCount() const { return queue_ ? queue_->Count() : 0; }
 
   void StartGame(bool fromRecord, const WYachtStartRecord *record);

@@ -9,6 +9,7 @@
 #include "shell/Player.h"
 #include "shell/placeholdergame.h"
 #include "gamehall_sandbox.h"
+#include "standin_game.h"
 #include "tests/testshell/png.h"
 #include "win32/sos.h"
 #include "voklib/voktext.h"
@@ -18,7 +19,6 @@
 #include <vector>
 
 namespace {
-const int kStandInGame = 17; // Zadi Vuvez, still a stand-in room
 
 bool MixedOutputIsHeard(int frames) {
   std::vector<int16_t> stereo(2 * static_cast<size_t>(frames));
@@ -39,6 +39,7 @@ TEST(GamehallCharacters, AComputerSeatSpeaksAGeneratedLineWithMovingLips) {
   Shell &shell = *program.shell();
   shell.GetMainPlayer()->GetSettings()->speechOn = 1;
   shell.GetMainPlayer()->GetSettings()->attitude = 5;
+  UseStandInGame();
   shell.NewRoom(kStandInGame);
   program.RunFrames(3);
   ASSERT_EQ(shell.GetCurrentRoomNum(), kStandInGame);
@@ -83,6 +84,7 @@ TEST(GamehallCharacters, TheRevengeButtonLeavesTheLineAndAClickOnTheCharacterEnd
   program.SignInMainPlayer("Me");
   Shell &shell = *program.shell();
   shell.GetMainPlayer()->GetSettings()->speechOn = 1;
+  UseStandInGame();
   shell.NewRoom(kStandInGame);
   program.RunFrames(3);
   int seat = shell.PickRandomComputerSeat();

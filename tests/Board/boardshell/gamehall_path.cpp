@@ -12,6 +12,7 @@
 #include "platform/VWindow.h"
 #include "platform/WinOS/Window.h"
 #include "shell/placeholderrooms.h"
+#include "standin_game.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokplane.h"
 #include "win32/window.h"
@@ -19,7 +20,7 @@
 #include <cstring>
 
 namespace {
-const int kMainScreen = 1000, kStandInGame = 17; // Zadi Vuvez, still a stand-in room
+const int kMainScreen = 1000;
 } // namespace
 
 GamehallPath::GamehallPath(Click click, Type type, Confirm confirm, std::string pictureName, int patienceFrames)
@@ -37,6 +38,8 @@ void GamehallPath::AfterFrame() {
   if (!shell)
     return;
   const int room = shell->GetCurrentRoomNum();
+  if (rooms_.empty())
+    UseStandInGame();
   if (rooms_.empty() || rooms_.back() != room)
     rooms_.push_back(room);
   const Stage before = stage_;

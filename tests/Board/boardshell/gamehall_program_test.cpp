@@ -6,6 +6,7 @@
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
 #include "gamehall_sandbox.h"
+#include "standin_game.h"
 #include "tests/testshell/png.h"
 #include "platform/resman.h"
 #include "shell/roomdialogs.h"
@@ -142,9 +143,10 @@ TEST(GamehallStartUp, TheMainScreenOffersEveryListedGameAndTakesOneToItsRoom) {
     SaveFrameBufferPng(*window->GetFrameBuffer(), TestPicturePath("gamehall-main-screen"));
   }
   program.shell()->GetMainPlayer()->Reset(0, kPerson); // a game starts only with a person
-  gCurrentRoom->ButtonPressed(17);                     // Zadi Vuvez, still a stand-in room
+  UseStandInGame();
+  gCurrentRoom->ButtonPressed(kStandInGame);
   program.RunFrames(2);
-  EXPECT_EQ(program.shell()->GetCurrentRoomNum(), 17);
+  EXPECT_EQ(program.shell()->GetCurrentRoomNum(), kStandInGame);
   EXPECT_EQ(BoardShell::GetLastGameRoom(), static_cast<void *>(gCurrentRoom));
   if (VWindow *window = gApplication->GetWindow()) {
     window->RedrawAll();

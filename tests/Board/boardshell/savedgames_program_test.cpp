@@ -16,6 +16,7 @@
 #include "shell/roomdialogs.h"
 #include "shell/savedgamefile.h"
 #include "gamehall_sandbox.h"
+#include "standin_game.h"
 #include "tests/testshell/png.h"
 #include "voklib/voklistbox.h"
 #include "voklib/voktext.h"
@@ -29,7 +30,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-const int kStandInGame = 17; // Zadi Vuvez, still a stand-in room
 
 void SignIn(GamehallSandbox &program) {
   Player &me = *program.shell()->GetMainPlayer();
@@ -41,6 +41,7 @@ void SignIn(GamehallSandbox &program) {
 }
 
 PlaceholderGameRoom *EnterStandInGame(GamehallSandbox &program) {
+  UseStandInGame();
   program.shell()->NewRoom(kStandInGame);
   program.RunFrames(3);
   return dynamic_cast<PlaceholderGameRoom *>(program.shell()->GetCurrentGameRoom());

@@ -351,3 +351,21 @@ TEST(WYachtStateCheck, DamagedBlobsAreRefusedBeforeAnythingChanges) {
 }
 
 } // namespace
+
+TEST(WYachtQueueTake, TakesTheFirstOfATypeAndKeepsTheOthersInOrder) {
+  WYachtQueue queue;
+  const uint16_t seat = 1;
+  queue.Append(std::make_unique<WYachtMessage>(WYM_TURN_STARTED, &seat));
+  queue.Append(std::make_unique<WYachtMessage>(WYM_GAME_OVER, nullptr));
+  uint8_t state[WYACHT_STATE_SIZE] = {};
+  queue.Append(std::make_unique<WYachtMessage>(WYM_PLAYERS_CHANGED, state));
+  queue.Append(std::make_unique<WYachtMessage>(WYM_RESTARTING, &seat));
+  std::unique_ptr<WYachtMessage> taken = queue.TakeFirst(WYM_PLAYERS_CHANGED);
+  ASSERT_NE(taken, nullptr);
+  EXPECT_EQ(taken->Type(), WYM_PLAYERS_CHANGED);
+  EXPECT_EQ(queue.TakeFirst(WYM_PLAYERS_CHANGED), nullptr);
+  std::vector<int32_t> rest;
+  while (std::unique_ptr<WYachtMessage> m = queue.PopFront())
+    rest.push_back(m->Type());
+  EXPECT_EQ(rest, (std::vector<int32_t>{WYM_TURN_STARTED, WYM_GAME_OVER, WYM_RESTARTING}));
+}

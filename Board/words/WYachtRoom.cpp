@@ -1,0 +1,671 @@
+#include "words/WYachtRoom.h"
+#include "common/Random.h"
+#include "dictionary/WordGamesHost.h"
+#include "platform/VApplication.h"
+#include "platform/globals.h"
+#include "platform/hostcalls.h"
+#include "platform/sysfuncs.h"
+#include "platform/trace.h"
+#include "shell/Character.h"
+#include "shell/GettingStartedDialog.h"
+#include "shell/Plaque.h"
+#include "shell/Player.h"
+#include "shell/SettingsDialog.h"
+#include "shell/Shell.h"
+#include "shell/roomdialogs.h"
+#include "voklib/vokbutton.h"
+#include "voklib/vokcheckbox.h"
+#include "voklib/vokdroplistbutton.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokview.h"
+#include "voklib/voktab.h"
+#include "win32/msgbox.h"
+#include "words/WYachtControls.h"
+#include "words/WYachtDice.h"
+#include "words/WYachtDisplay.h"
+#include "words/WYachtRoomScript.h"
+#include "words/WYachtSheetViews.h"
+#include "words/zadivuvez/WYachtServer.h"
+#include "words/zadivuvez/WYachtSettings.h"
+#include "words/zadivuvez/WYachtState.h"
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+WYachtRoom *wYachtRoom = nullptr;
+
+namespace {
+const int kGameMenu = 3308001, kThisGameItem = 3308000;
+const int kRollItem = 3308002, kClearItem = 3308003, kEnterItem = 3308004, kPauseItem = 3308005,
+          kResumeItem = 3308006, kFirstCardItem = 3308007;
+const int kMenuButtonAdvance = 85, kAfterMenu = 100035;
+const int kSeatX[4] = {14, 526, 526, 14}, kSeatY[4] = {2, 2, 290, 290};
+// Where a computer seat's revenge button stands: beside its plaque, clear of the sheets.
+const int kPlaqueDx[4] = {-12, -39, -39, 120};
+// The plaques stand under the characters, between the small sheets at the table's sides.
+const int kLeftPlaqueX = 32, kRightPlaqueX = 509;
+const int kPlaqueDy[4] = {88, 83, 83, 83};
+const vokColor kInk{1, 1, 1};
+
+Shell *TheShell() { return GetProductShell(); }
+const char *Text(const char *key) {
+  Shell *shell = TheShell();
+  const char *text = shell ? shell->GetString(key) : nullptr;
+  return text && *text ? text : key;
+}
+bool SeatIsHuman(int seat) {
+  Shell *shell = TheShell();
+  Player *player = shell ? shell->GetSeatPlayer(seat) : nullptr;
+  const int kind = player ? int(player->GetSettings()->kind) : 0;
+  return kind == 2 || kind == 3;
+}
+} // namespace
+
+// ---- The rules' host ----
+WYachtShellHost::WYachtShellHost() = default;
+WYachtShellHost::~WYachtShellHost() = default;
+
+WordDictionary *WYachtShellHost::Dictionary() {
+  WordGamesHost *host = WordGamesHost::Get();
+  return host ? host->GetDictionary() : nullptr;
+}
+
+Random &WYachtShellHost::Generator() {
+  if (gApplication && gApplication->GetRandom())
+    return *gApplication->GetRandom();
+  if (!own_)
+    own_ = std::make_unique<Random>(uint32_t(std::time(nullptr)));
+  return *own_;
+}
+
+uint8_t *WYachtShellHost::MainPlayerSettings() { return WYachtRoom::Settings(); }
+
+uint8_t *WYachtShellHost::SeatSettings(int seat) {
+  Shell *shell = TheShell();
+  Player *player = shell ? shell->GetSeatPlayer(seat) : nullptr;
+  return player ? player->GetGameSettings(WYachtRoom::kGameId) : nullptr;
+}
+
+void WYachtShellHost::WritePlayer(int seat) {
+  Shell *shell = TheShell();
+  if (Player *player = shell ? shell->GetSeatPlayer(seat) : nullptr)
+    player->Write();
+}
+
+void WYachtShellHost::Assert(const char *expression, const char *unit, int line) {
+  ReportAssert(expression, unit, line);
+}
+
+void WYachtShellHost::Trace(const char *text) { DebugPrintf("%s", text); }
+
+// ---- The options page's rollover help ----
+void WYachtSettingsHelpText::HandleEvent(vokEvent *event) {
+  SettingsDialog *dialog = gSettingsDialog;
+  if (!wYachtRoom || !dialog || !event)
+    return;
+  static const char *const kHelp[3] = {
+      "Clears the word area after you enter a word. Turn this off to leave the last word you typed in the word "
+      "area, so you can add letters to it and make other words.",
+      "After you enter a word, returns the dice to the same positions they were in previously.",
+      "Shows a description of items on the scorecard when you place your cursor over those items."};
+  for (int i = 0; i < 3; ++i) {
+    vokCheckBox *box = dialog->GetCheckBox(SettingsDialog::ControlIdOf(i, -1));
+    if (box && box->OnMe(event)) {
+      SetText(kHelp[i]);
+      return;
+    }
+  }
+  if (event->type == kEventMouseMoved && *GetText())
+    SetText("");
+}
+
+// ---- The room ----
+WYachtRoom::WYachtRoom() {
+  wYachtRoom = this;
+  if (gShell && TheShell())
+    gShell->SetWindowTitle(Text("SID_ZADIVUVEZ_ZADIVUVEZ"));
+  SetPicture(12001);
+}
+
+WYachtRoom::~WYachtRoom() {
+  SetScript(nullptr);
+  if (gShell)
+    gShell->SetWindowTitle(nullptr);
+  delete m_display;
+  m_display = nullptr;
+  delete m_client;
+  m_client = nullptr;
+  if (wYachtRoom == this)
+    wYachtRoom = nullptr;
+}
+
+uint8_t *WYachtRoom::Settings() {
+  Shell *shell = TheShell();
+  return shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr;
+}
+
+bool WYachtRoom::Option(int byte) {
+  const uint8_t *block = Settings();
+  return block && block[byte] != 0;
+}
+
+int16_t WYachtRoom::ScoreCardOf(int seat) {
+  const uint8_t *block = Settings();
+  if (!block || seat < 0 || seat > 3)
+    return 1;
+  WYachtSettings s;
+  s.Read(block);
+  return s.ScoreCard(seat);
+}
+
+WYachtRoomScript *WYachtRoom::Script() const { return dynamic_cast<WYachtRoomScript *>(GetScript()); }
+
+bool WYachtRoom::Init() {
+  const bool ok = BoardRoom::Init();
+  SetScript(new WYachtRoomScript);
+  return ok;
+}
+
+void WYachtRoom::SetUpGame() {
+  UpdateSeats(false);
+  bool first = false;
+  if (!m_client) {
+    m_client = new WYachtClient(&host_);
+    first = true;
+  }
+  m_client->StartGame(first, &m_start);
+  first = false;
+  if (!m_display) {
+    m_display = new WYachtDisplay;
+    m_display->m_numPlayers = m_seatCount;
+    m_display->SetClient(m_client);
+    first = true;
+  }
+  m_display->Init(first);
+}
+
+void WYachtRoom::Doit() {
+  BoardRoom::Doit();
+  if (!m_client)
+    return;
+  WYachtDisplay *d = m_display;
+  if (m_client->GetServer() && d && d->m_acceptMessages) {
+    WYachtTimer *timer = d->m_timer;
+    const int phase = d->m_phase;
+    const bool computer = d->m_curPlayer >= 0 && !d->IsHumanSeat(d->m_curPlayer);
+    if (!timer || timer->IsRunning() || m_gameOver || phase == WYDISP_SCORED ||
+        (phase == WYDISP_CHOOSE && computer) || phase == WYDISP_ROLL || d->m_newGameRequested)
+      m_client->Doit();
+  }
+  if (d && d->m_timer && d->m_timer->IsRunning())
+    d->m_timer->Tick();
+  if (d)
+    d->Doit();
+  while (m_display && m_display->m_acceptMessages && HasMessages())
+    ProcessMessage();
+}
+
+void WYachtRoom::ProcessMessage() {
+  if (!m_client)
+    return;
+  std::unique_ptr<WYachtMessage> message = m_client->PopMessage();
+  if (message)
+    Handle(*message);
+}
+
+void WYachtRoom::Handle(const WYachtMessage &m) {
+  WYachtRoomScript *script = Script();
+  WYachtDisplay *d = m_display;
+  if (!script || !d)
+    return;
+  const uint8_t *p = m.Payload();
+  switch (m.Type()) {
+  case WYM_GAME_STARTED:
+    d->NextTurn();
+    break;
+  case WYM_TURN_STARTED:
+    script->QueueState(4, 120);
+    script->m_wordCount = 0;
+    break;
+  case WYM_DICE_ROLLED: {
+    if (p && m.PayloadSize() >= 10)
+      std::memcpy(script->m_faces, p, 10);
+    Shell *shell = TheShell();
+    script->QueueState(2, 0);
+    script->m_step = shell && shell->AreAnimationsOn() && shell->GetSpeed(0) >= 2 ? 0 : -1;
+    if (d->m_peeking) {
+      d->m_sheet->SetSheet(d->m_players[d->m_curPlayer]->m_sheet);
+      d->m_wordList->Reset();
+      d->m_workArea->ClearDice();
+      d->m_peeking = 0;
+      d->UpdateControls(0);
+    }
+    d->m_cup->Hide();
+    d->m_cup->active = 0;
+    break;
+  }
+  case WYM_WORD_CHECKED: {
+    if (!p || m.PayloadSize() < int(sizeof(WYachtWordResult)))
+      break;
+    WYachtWordResult result;
+    std::memcpy(&result, p, sizeof result);
+    result.word[10] = 0;
+    d->OnWordChecked(result);
+    if (result.isWord && !result.rejected) {
+      script->m_commentLine = d->ChooseEventSituation(3, result.word, nullptr, 0);
+      script->m_wordCount++;
+      d->SayLine(script->m_commentLine, script->m_commentSeat);
+      script->m_commentLine = script->m_commentSeat = -1;
+    }
+    break;
+  }
+  case WYM_GAME_OVER:
+    script->QueueState(8, 120);
+    break;
+  case WYM_RESTARTING: {
+    m_restartRequested = 0;
+    uint16_t value = 0;
+    if (p && m.PayloadSize() >= 2)
+      value = uint16_t(p[0] | (p[1] << 8));
+    if (value == 0) {
+      ShowMessageBox("Sorry, you cannot restart now", "Zadi Vuvez", 0);
+    } else {
+      script->QueueState(1, 1);
+      m_gameOver = 1;
+    }
+    break;
+  }
+  case WYM_RESTORED:
+    if (p && m.PayloadSize() >= WYACHT_STATE_SIZE) {
+      WYachtState state;
+      state.Read(p);
+      m_gameOver = 0;
+      d->Restore(state);
+    }
+    break;
+  case WYM_PLAYERS_CHANGED:
+    if (p && m.PayloadSize() >= WYACHT_STATE_SIZE) {
+      WYachtState state;
+      state.Read(p);
+      d->SyncPlayers(state, IsGameOver());
+    }
+    break;
+  case WYM_COMPUTER_WORDS:
+    script->QueueState(5, 0);
+    script->SetWords(p ? reinterpret_cast<const char *>(p) : "");
+    script->m_step = -1;
+    break;
+  case WYM_COMPUTER_SCORED:
+    if (p && m.PayloadSize() >= 6) {
+      script->m_compScore.points = int16_t(p[0] | (p[1] << 8));
+      script->m_compScore.category = int16_t(p[2] | (p[3] << 8));
+      script->m_compScore.player = int16_t(p[4] | (p[5] << 8));
+    }
+    script->QueueState(6, 1);
+    script->m_step = 1;
+    break;
+  default:
+    ReportAssert("false", "wytroom", __LINE__);
+    break;
+  }
+}
+
+void WYachtRoom::UpdateSeats(bool restoring) {
+  Shell *shell = TheShell();
+  if (!shell)
+    return;
+  m_seatCount = int16_t(shell->CountSeatedPlayers());
+  WYachtDisplay *d = m_display;
+  const bool inGame = !IsGameOver();
+  bool wasHuman = false, changed = false;
+  if (d && inGame && d->m_curPlayer >= 0 && d->m_curPlayer < 4) {
+    wasHuman = m_start.isHuman[d->m_curPlayer] != 0;
+    changed = shell->IsPlayerHuman(d->m_curPlayer) != wasHuman;
+  }
+  m_start.numPlayers = m_seatCount;
+  if (d)
+    d->m_numPlayers = m_seatCount;
+  for (int i = 0; i < m_seatCount && i < 4; ++i) {
+    char score[16] = "0";
+    if (!inGame) {
+      m_start.timeLeft = 7200;
+    } else {
+      if (!restoring && d && d->m_players[i])
+        std::snprintf(score, sizeof score, "%d", d->m_players[i]->m_score);
+      const bool timed = d && (d->m_phase == WYDISP_WORDS || d->m_phase == WYDISP_CHOOSE);
+      m_start.timeLeft = int16_t(timed && d->m_timer ? d->m_timer->GetTicks() : -1);
+    }
+    if (Character *character = shell->GetCharacter(i)) {
+      character->SetPosition(kSeatX[i], kSeatY[i]);
+      WYachtPlayer::DressPlaque(character, score);
+    }
+    m_start.isHuman[i] = SeatIsHuman(i) ? 1 : 0;
+    m_start.scoreCard[i] = uint16_t(ScoreCardOf(i));
+  }
+  for (int i = m_seatCount < 0 ? 0 : m_seatCount; i < 4; ++i) {
+    m_start.isHuman[i] = 0xFF;
+    m_start.scoreCard[i] = 1;
+  }
+  if (d && m_client && m_tableReady)
+    m_client->SetPlayers(&m_start, IsGameOver(), wasHuman);
+  WYachtRoomScript *script = Script();
+  if (inGame && d && script && d->m_phase != WYDISP_SCORED && !script->m_rolling && changed) {
+    script->QueueState(7, 1);
+    script->SetWords(nullptr);
+    d->m_workArea->ClearWord();
+  }
+}
+
+bool WYachtRoom::BuildMenus() {
+  AddMenuButton(kGameMenu, kMenuButtonAdvance, kAfterMenu);
+  return BoardRoom::BuildMenus();
+}
+
+void WYachtRoom::HandleMenuCommand(int command, int menuId) {
+  WYachtDisplay *d = m_display;
+  switch (command) {
+  case kRollItem:
+    if (d && !d->m_dice[0]->active && d->m_cup && d->m_cup->active && !d->m_rollRequested) {
+      d->m_cup->Hide();
+      d->m_cup->active = 0;
+      d->m_rollRequested = 1;
+      DisableMenuItem(kRollItem);
+      m_client->RollDice();
+    }
+    break;
+  case kClearItem:
+    if (!IsGameOver() && d && d->m_clearButton && d->m_clearButton->IsEnabled())
+      d->m_clearButton->DoClick();
+    break;
+  case kEnterItem:
+    if (!IsGameOver() && d && d->m_enterButton && d->m_enterButton->IsEnabled())
+      d->m_enterButton->DoClick();
+    break;
+  case kPauseItem:
+  case kResumeItem:
+    if (!IsGameOver() && d)
+      d->TogglePause();
+    break;
+  default:
+    break;
+  }
+  BoardRoom::HandleMenuCommand(command, menuId);
+}
+
+void WYachtRoom::MarkCurrentGame() { DisableMenuItem(kThisGameItem); }
+
+void WYachtRoom::NewGame(bool skipConfirm) {
+  WYachtDisplay *d = m_display;
+  const bool ended = d && d->m_phase == WYDISP_GAMEOVER;
+  if (!IsGameOver() && !skipConfirm && !ended) {
+    if (ShowMessageBox(Text("SID_GENERIC_CONFIRMRESTART"), Text("SID_ZADIVUVEZ_ZADIVUVEZ"), MB_YESNO) == IDNO)
+      return;
+    if (Shell *shell = TheShell())
+      shell->SilenceCharacters();
+  }
+  if (d && (!IsGameOver() || ended)) {
+    d->RequestNewGame();
+  } else if (WYachtRoomScript *script = Script()) {
+    if (script->m_rolling) {
+      script->StopRollAnimation();
+      if (d)
+        d->UpdateControls(0);
+    }
+  }
+  if (d && d->m_cup)
+    d->m_cup->newGame = 0;
+}
+
+void WYachtRoom::Resume(bool restart, int32_t) {
+  WYachtDisplay *d = m_display;
+  if (restart && d && (d->m_phase == WYDISP_GAMEOVER || !IsGameOver())) {
+    if (Shell *shell = TheShell())
+      m_start.numPlayers = int16_t(shell->CountSeatedPlayers());
+    NewGame(true);
+    return;
+  }
+  UpdateSeats(false);
+}
+
+int32_t WYachtRoom::GetSaveDataSize() { return WYACHT_STATE_SIZE; }
+
+void WYachtRoom::GetSaveData(uint8_t *blob) {
+  if (!blob || !m_client || !m_display)
+    return;
+  WYachtDisplay *d = m_display;
+  WYachtState room;
+  room.displayPhase = d->m_phase;
+  for (int i = 0; i < WYACHT_NUMDICE; ++i) {
+    WYachtDie *die = d->m_dice[i];
+    if (d->m_phase == WYDISP_ROLL || d->m_phase == WYDISP_SCORED || !die) {
+      room.dieInWork[i] = room.dieSpot[i] = room.dieUsed[i] = 0;
+      room.dieHome[i] = 0xFF;
+    } else {
+      room.dieInWork[i] = die->GetArea() == d->m_workArea ? 1 : 0;
+      room.dieSpot[i] = uint8_t(die->GetSpot() < 0 ? 0 : die->GetSpot());
+      room.dieUsed[i] = die->IsUsed() ? 1 : 0;
+      room.dieHome[i] = uint8_t(die->GetHomeSpot() < 0 ? 0xFF : die->GetHomeSpot());
+    }
+  }
+  if (const uint8_t *block = Settings()) {
+    room.optClearWord = block[8];
+    room.optReturnDice = block[9];
+    room.optPopupHelp = block[10];
+    for (int i = 0; i < 4; ++i)
+      room.scoreCard[i] = uint16_t(ScoreCardOf(i));
+  }
+  room.Write(blob);
+  m_client->GetSaveData(blob, uint16_t(d->m_timer ? d->m_timer->GetTicks() : 0));
+}
+
+bool WYachtRoom::CheckSaveData(const uint8_t *blob) { return blob && WYachtState::Check(blob); }
+
+void WYachtRoom::SetSaveData(const uint8_t *blob) {
+  // A refused blob changes nothing: not the seats, not the server.
+  if (!CheckSaveData(blob))
+    return;
+  if (!m_client)
+    SetUpGame();
+  m_tableReady = 0;
+  UpdateSeats(true);
+  m_tableReady = 1;
+  m_client->SetSaveData(blob);
+}
+
+void WYachtRoom::FillGettingStarted(GettingStartedDialog *dialog) {
+  if (dialog) {
+    static const char *const kTips[4] = {"SID_ZADIVUVEZ_TIP1", "SID_ZADIVUVEZ_TIP2", "SID_ZADIVUVEZ_TIP3",
+                                         "SID_ZADIVUVEZ_TIP4"};
+    for (int i = 0; i < 4; ++i)
+      dialog->AddParagraph(Text(kTips[i]), i, 0);
+  }
+  BoardRoom::FillGettingStarted(dialog);
+}
+
+void WYachtRoom::GetSeatPosition(int seat, int *x, int *y) const {
+  const int s = seat < 0 || seat > 3 ? 0 : seat;
+  if (x)
+    *x = kSeatX[s];
+  if (y)
+    *y = kSeatY[s];
+}
+
+int32_t WYachtRoom::GetSeatX(int32_t seat) { return seat >= 0 && seat < 4 ? kSeatX[seat] : 0; }
+int32_t WYachtRoom::GetSeatY(int32_t seat) { return seat >= 0 && seat < 4 ? kSeatY[seat] : 0; }
+int32_t WYachtRoom::GetPlaqueX(int32_t seat) { return seat >= 0 && seat < 4 ? kSeatX[seat] + kPlaqueDx[seat] : 0; }
+int32_t WYachtRoom::GetPlaqueY(int32_t seat) { return seat >= 0 && seat < 4 ? kSeatY[seat] + kPlaqueDy[seat] : 0; }
+
+void WYachtRoom::PlacePlaque(vokFeature *plaque, vokView *characterView) {
+  if (!plaque || !characterView)
+    return;
+  const bool left = characterView->GetX() < 320;
+  plaque->SetPosition(left ? kLeftPlaqueX : kRightPlaqueX, characterView->GetY() + Character::kHeight);
+}
+
+void WYachtRoom::PlacePlaqueName(vokFeature *name, const vokFeature *plaque) {
+  if (name && plaque)
+    name->SetPosition(plaque->GetLeft() + 5, plaque->GetTop() + 2);
+}
+
+void WYachtRoom::PlacePlaqueText(vokFeature *text, const vokFeature *plaque) {
+  if (text && plaque)
+    text->SetPosition(plaque->GetLeft() + 5, plaque->GetTop() + 19);
+}
+
+// ---- Settings ----
+void WYachtRoom::AddSettingsPage(vokTab *, vokTab *, SettingsDialog *dialog, int32_t) {
+  if (!dialog)
+    return;
+  for (int i = 0; i < 4; ++i)
+    m_optScoreCard[i] = ScoreCardOf(i);
+  static const char *const kLabels[3] = {"Clear word after entering", "Return dice to original positions",
+                                         "Show popup help"};
+  dialog->AddGroupBox(4, "Game Options", 12, 78, 244, 112);
+  for (int i = 0; i < 3; ++i) {
+    dialog->AddCheckBox(i, kLabels[i], 18, 98 + 30 * i);
+    if (Option(8 + i))
+      dialog->SetCheckBox(i);
+  }
+  dialog->AddHelpBox(3, 22, 264, 230, 6, new WYachtSettingsHelpText);
+}
+
+void WYachtRoom::BuildSeatRows(vokTab *tab, SettingsDialog *dialog, int32_t base) {
+  if (!dialog)
+    return;
+  SeatPosition rows[4] = {};
+  GetSeatPanelPositions(rows, 4);
+  for (int seat = 0; seat < 4; ++seat) {
+    Player *copy = dialog->GetSeatCopy(seat);
+    const bool empty = !copy || copy->GetSettings()->kind == 0;
+    const int listId = base + 4 + seat, captionId = base + 10 + seat;
+    vokDropListButton *list = dialog->GetDropListButton(listId);
+    if (empty) {
+      if (list) {
+        if (tab)
+          tab->RemoveFromPage(list);
+        dialog->RemoveDropListButton(list, listId);
+      }
+      if (vokText *caption = dialog->GetText(captionId)) {
+        if (tab)
+          tab->RemoveFromPage(caption);
+        dialog->RemoveText(caption, captionId);
+      }
+      continue;
+    }
+    if (!list) {
+      list = dialog->AddDropListButton(nullptr, listId, 3300209, rows[seat].x + 105, rows[seat].y + 85, 1,
+                                       3308010 + seat, true, "", 31, 31, 31, 31);
+      vokText *caption = dialog->AddText(nullptr, captionId, "Score Card:", 72, 180, 20, rows[seat].x + 107,
+                                         rows[seat].y + 63, 3, 5, -1);
+      if (tab) {
+        tab->AddToPage(list);
+        tab->AddToPage(caption);
+      }
+    }
+  }
+  for (int seat = 0; seat < 4; ++seat)
+    if (vokDropListButton *list = dialog->GetDropListButton(base + 4 + seat)) {
+      const int card = m_optScoreCard[seat] >= 1 && m_optScoreCard[seat] <= 3 ? m_optScoreCard[seat] : 1;
+      list->SelectItem(kFirstCardItem + card - 1, false);
+    }
+}
+
+void WYachtRoom::SettingsDropListChanged(SettingsDialog *dialog, int32_t base, int32_t item, int32_t control) {
+  if (item < kFirstCardItem || item > kFirstCardItem + 2)
+    return;
+  const int seat = control - (base + 4);
+  if (seat < 0 || seat > 3)
+    return;
+  m_optScoreCard[seat] = int16_t(item - kFirstCardItem + 1);
+  if (dialog)
+    BuildSeatRows(dialog->GetTab(SettingsDialog::kPlayersTab), dialog, base);
+}
+
+void WYachtRoom::SeatCleared(int32_t seat) {
+  for (int i = seat; i >= 0 && i < 3; ++i)
+    m_optScoreCard[i] = m_optScoreCard[i + 1];
+}
+
+void WYachtRoom::SettingsRollover(vokEvent *event, vokText *helpText) {
+  SettingsDialog *dialog = gSettingsDialog;
+  Shell *shell = TheShell();
+  if (!dialog || !helpText || !event || !shell)
+    return;
+  for (int seat = 0; seat < shell->CountSeatedPlayers() && seat < 4; ++seat) {
+    vokDropListButton *list = dialog->GetDropListButton(SettingsDialog::kFirstGameId + 4 + seat);
+    if (list && list->OnMe(event)) {
+      helpText->SetText("Sets the scorecard for this player in this game.");
+      return;
+    }
+  }
+  helpText->SetText("");
+}
+
+bool WYachtRoom::SettingsNeedRestart(SettingsDialog *dialog, int32_t base) {
+  if (IsGameOver() || !dialog)
+    return false;
+  int lists = 0;
+  for (int seat = 0; seat < 4; ++seat)
+    if (dialog->GetDropListButton(base + 4 + seat)) {
+      ++lists;
+      if (m_optScoreCard[seat] != ScoreCardOf(seat))
+        return true;
+    }
+  return lists != m_start.numPlayers;
+}
+
+void WYachtRoom::ApplySettings(SettingsDialog *dialog, int32_t base) {
+  uint8_t *block = Settings();
+  Shell *shell = TheShell();
+  if (!dialog || !block || !shell)
+    return;
+  const bool restart = SettingsNeedRestart(dialog, base);
+  const bool ended = m_display && m_display->m_phase == WYDISP_GAMEOVER;
+  const bool oldReturn = block[9] != 0;
+  for (int i = 0; i < 3; ++i)
+    block[8 + i] = dialog->IsCheckBoxChecked(i) ? 1 : 0;
+  WYachtSettings s;
+  s.Read(block);
+  int count = 0;
+  for (int seat = 0; seat < 4; ++seat)
+    if (dialog->GetDropListButton(base + 4 + seat)) {
+      s.scoreCard[seat] = m_optScoreCard[seat];
+      m_start.isHuman[seat] = SeatIsHuman(seat) ? 1 : 0;
+      ++count;
+    }
+  if (count > 0) {
+    m_start.numPlayers = int16_t(count);
+    s.numPlayers = int16_t(count);
+  }
+  s.Write(block);
+  shell->SaveMainPlayer();
+  if (ended) {
+    m_start.numPlayers = int16_t(shell->CountSeatedPlayers());
+    NewGame(true);
+    return;
+  }
+  if (!IsGameOver()) {
+    if (restart)
+      return; // the shell restarts the game
+    if (!oldReturn && block[9] && m_display && m_display->m_phase == WYDISP_WORDS)
+      m_display->m_letterArea->ReturnDiceHome();
+    UpdateSeats(false);
+    return;
+  }
+  UpdateSeats(false);
+  FinishPlayersChanged();
+}
+
+// Between games the players-changed record that the seat update made the server post is
+// taken at once; any other waiting message keeps its place in the queue.
+void WYachtRoom::FinishPlayersChanged() {
+  if (!m_client || !m_display)
+    return;
+  std::unique_ptr<WYachtMessage> m = m_client->TakeMessage(WYM_PLAYERS_CHANGED);
+  if (m && m->PayloadSize() >= WYACHT_STATE_SIZE) {
+    WYachtState state;
+    state.Read(m->Payload());
+    m_display->SyncPlayers(state, true);
+  }
+}
