@@ -349,7 +349,7 @@ uint8_t *DrawRunAnyScale(Blit mode, uint8_t op, const uint8_t *payload, int m, u
 inline uint32_t *Pixels(uint8_t *p) { return reinterpret_cast<uint32_t *>(p); }
 
 // The kinds a decoded row holds, drawn from its pixels at scale 1 or 2: an opaque run is
-// one copy, blends read no palette. Null for what is left to the coded payload.
+// one copy, blends read no palette (a blended repeat is left to its own loop). Null for what is left to the coded payload.
 template <int N, int Rows>
 uint8_t *DrawDecodedRun(Blit mode, uint8_t op, const uint32_t *source, int m, uint8_t *dest, ptrdiff_t gap, int v) {
   const bool opaque = mode == Blit::kOpaque;
@@ -362,6 +362,12 @@ uint8_t *DrawDecodedRun(Blit mode, uint8_t op, const uint32_t *source, int m, ui
     MixDecodedPixels<N, Rows, From>(out + N * done, below ? below + N * done : nullptr, source + done, m - done, w);
   };
   switch (op) {
+  case kTexRepeat:
+  case kTexRepeat24:
+    if (!(opaque && N == 1 && Rows == 1))
+      return nullptr;
+    std::memcpy(out, source, 4 * static_cast<size_t>(m)); // the C library's copy has the wider stores
+    break;
   case kTexLiteral:
   case kTexLiteral24:
     if (opaque && N == 1 && Rows == 1)

@@ -162,8 +162,16 @@ const TSprite::Cel *TSprite::CelAt(int loop, int cel) const {
 
 TSprite::Cel *TSprite::CelAt(int loop, int cel) { return const_cast<Cel *>(std::as_const(*this).CelAt(loop, cel)); }
 
+namespace {
+// Cels past this many pixels (a row code can make a wide cel of a few bytes) are drawn
+// from their coded rows alone.
+const size_t kMostDecodedPixels = size_t(4) << 20;
+} // namespace
+
 const uint32_t *TSprite::DecodedRows(Cel &cel) const {
   const size_t width = static_cast<size_t>(cel.width);
+  if (width * cel.rows.size() > kMostDecodedPixels)
+    return nullptr;
   if (cel.decoded.empty() && width > 0 && cel.height > 0) {
     cel.decoded.resize(width * cel.rows.size());
     for (size_t r = 0; r < cel.rows.size(); ++r)

@@ -3,6 +3,7 @@
 // destination rectangles, clips, view alphas and scales over random backgrounds.
 #include "platform/FrameBuffer.h"
 #include "platform/blitkernels.h"
+#include "platform/tex.h"
 #include "platform/texlayout.h"
 #include "platform/tsprite.h"
 
@@ -71,4 +72,35 @@ TEST(SpriteBlits, WideAndPlainLoopsDrawTheSameBytes) {
     ASSERT_EQ(Bytes(wide), Bytes(plain)) << "round " << round << " alpha " << alpha << " scale " << scale;
   }
   UseWideBlitKernels(wideAtStart);
+}
+
+// A cel too large to keep decoded (32767 x 32767 from four bytes a row) is drawn from its
+// coded rows: the right pixels, and no allocation of its size.
+TEST(SpriteBlits, AHugeCelFromAFewBytesDrawsFromItsCode) {
+  const int side = 32767;
+  std::vector<uint8_t> data = {'t', 'e', 'x', ' ', '1', '0', '0', '1'};
+  data.resize(8 + 768, 0);
+  data[8 + 3 * 7] = 10, data[8 + 3 * 7 + 1] = 20, data[8 + 3 * 7 + 2] = 30;
+  auto put16 = [&data](int v) {
+    data.push_back(static_cast<uint8_t>(v));
+    data.push_back(static_cast<uint8_t>(v >> 8));
+  };
+  put16(1); // loops
+  put16(1); // cels
+  for (int field : {side, side, 0, 0, 0, 0})
+    put16(field);
+  for (int y = 0; y < side; ++y) {
+    put16(4);
+    data.push_back(kTexRepeat);
+    put16(side);
+    data.push_back(7);
+  }
+  TSprite sprite(kResTEX, 1, data.data(), static_cast<uint32_t>(data.size()));
+  ASSERT_EQ(sprite.GetWidth(0, 0), side);
+  FrameBuffer frame(16, 4, 4, false);
+  sprite.Draw(0, 0, &frame, {0, 0, 16, 4}, {30000, 30000, side, side}, 128, 2);
+  sprite.Draw(0, 0, &frame, {0, 0, 16, 4}, {30000, 30000, side, side}, 255, 1);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 16; ++x)
+      ASSERT_EQ(frame.GetPixel(x, y) & 0xFFFFFFu, 0x0A141Eu) << x << "," << y;
 }
