@@ -75,6 +75,16 @@ void FrameBuffer::Release() {
     std::free(memory_);
 }
 
+void FrameBuffer::MoveOut() {
+  if (!giveBack_)
+    return;
+  const size_t size = static_cast<size_t>(stride_) * height_;
+  auto *own = static_cast<uint8_t *>(std::calloc(size ? size : 1, 1));
+  if (!own)
+    return; // stays where it is
+  MoveInto(own, nullptr);
+}
+
 void FrameBuffer::MoveInto(uint8_t *memory, void (*giveBack)(uint8_t *)) {
   if (!memory || memory == memory_)
     return;

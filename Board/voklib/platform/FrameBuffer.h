@@ -30,6 +30,8 @@ public:
   // Draws from now on into `memory` (rows top-down, the stride apart), the picture moved
   // along; `giveBack` returns it when the buffer lets go of it.
   void MoveInto(uint8_t *memory, void (*giveBack)(uint8_t *));
+  void MoveOut(); // back into memory of its own (top-down), the picture along
+  bool IsInLentMemory() const { return giveBack_ != nullptr; }
 
 private:
   void Release();

@@ -240,10 +240,15 @@ void Window::PaintBorder() {
 // Where the window's screen has the frame buffer's size, the frame buffer draws straight
 // into it: the copy below then copies nothing and only tells what changed.
 void Window::DrawInPlace() {
-  if (frameBuffer_->GetBytesPerPixel() != 4)
+  if (!blitting_ || frameBuffer_->GetBytesPerPixel() != 4)
     return;
   if (uint8_t *screen = compat::LendWindowPixels(handle_, frameBuffer_->GetWidth(), frameBuffer_->GetHeight()))
     frameBuffer_->MoveInto(screen, compat::GiveBackWindowPixels);
+}
+
+void Window::LeaveScreen() {
+  if (frameBuffer_)
+    frameBuffer_->MoveOut();
 }
 
 void Window::BlitRect(const RECT &rect) {

@@ -39,6 +39,7 @@ private:
   bool CreateHandle(DWORD style, int x, int y, int width, int height);
   void PaintBorder();
   void DrawInPlace();
+  void LeaveScreen() override;
   void PaintBlack(const RECT &client);
   POINT GameAreaPoint(LPARAM lParam) const;
 

@@ -296,3 +296,28 @@ TEST_F(WindowTest, TheFrameBufferKeepsDrawingWhenTheClientAreaChangesSize) {
         << "grown by " << grow;
   }
 }
+
+// While blitting is off (a movie plays on the screen) drawing into the frame buffer leaves
+// the screen alone; once it is back on, a flush shows the frame buffer again.
+TEST_F(WindowTest, WithBlittingOffTheFrameBufferDrawsOffTheScreen) {
+  FrameBuffer &frame = *program.frameBuffer();
+  gShell->GetMainPlane()->InvalidateAll();
+  window()->FlushDirtyRects();
+  Pump();
+  const uint32_t shown = compat::ReadWindowPixels(handle()).At(320, 240) & 0xFFFFFF;
+  EXPECT_TRUE(frame.IsInLentMemory()) << "the window's pixels are the frame buffer's";
+  window()->DisableBlitting();
+  EXPECT_FALSE(frame.IsInLentMemory());
+  room()->SetBackgroundColor(255, 0, 0);
+  gShell->GetMainPlane()->InvalidateAll();
+  window()->FlushDirtyRects();
+  Pump();
+  ASSERT_EQ(frame.GetPixel(320, 240) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(compat::ReadWindowPixels(handle()).At(320, 240) & 0xFFFFFF, shown);
+  window()->EnableBlitting();
+  room()->SetBackgroundColor(0, 0, 255);
+  gShell->GetMainPlane()->InvalidateAll();
+  window()->FlushDirtyRects();
+  Pump();
+  EXPECT_EQ(compat::ReadWindowPixels(handle()).At(320, 240) & 0xFFFFFF, 0x0000FFu);
+}
