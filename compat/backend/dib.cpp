@@ -176,8 +176,10 @@ int SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD height, i
     long first = std::max({0L, -static_cast<long>(xSrc), -static_cast<long>(xDest)});
     long last = std::min({static_cast<long>(width), static_cast<long>(h.biWidth) - xSrc, static_cast<long>(p.width) - xDest});
     if (last > first) {
-      std::memcpy(reinterpret_cast<uint32_t *>(p.Row(static_cast<int>(destY))) + xDest + first, row + xSrc + first,
-                  sizeof(uint32_t) * static_cast<size_t>(last - first));
+      uint32_t *to = reinterpret_cast<uint32_t *>(p.Row(static_cast<int>(destY))) + xDest + first;
+      const uint32_t *from = row + xSrc + first;
+      if (to != from) // lent pixels drawn in place are there already
+        std::memmove(to, from, sizeof(uint32_t) * static_cast<size_t>(last - first));
       changed = {std::min(changed.left, LONG(xDest + first)), std::min(changed.top, LONG(destY)),
                  std::max(changed.right, LONG(xDest + last)), std::max(changed.bottom, LONG(destY + 1))};
     }

@@ -5,10 +5,12 @@
 #include "backend/gdi_objects.h"
 
 #include "backend/window_store.h"
+#include "win32/dib.h"
 #include "win32/system.h"
 #include "win32/window.h"
 
 #include <map>
+#include <vector>
 
 namespace {
 std::map<HWND, std::unique_ptr<compat::BitmapObject>> &FrameBuffers() {
@@ -16,6 +18,20 @@ std::map<HWND, std::unique_ptr<compat::BitmapObject>> &FrameBuffers() {
   return *buffers;
 }
 void (*presentHook)(HWND) = nullptr;
+
+// Frame-buffer pixels lent out (LendWindowPixels), and the storage of lent pixels that
+// their window no longer shows (resized or gone), kept until given back.
+std::map<uint8_t *, std::vector<uint8_t>> &LentPixels() {
+  static auto *lent = new std::map<uint8_t *, std::vector<uint8_t>>;
+  return *lent;
+}
+
+// A window's storage about to be replaced or dropped: when lent, it moves aside intact.
+void KeepIfLent(compat::BitmapObject &buffer) {
+  auto found = LentPixels().find(buffer.storage.data());
+  if (found != LentPixels().end())
+    found->second = std::move(buffer.storage);
+}
 // The contexts of windows whose class has CS_OWNDC, kept while the window lives.
 std::map<HWND, HDC> &OwnContexts() {
   static auto *contexts = new std::map<HWND, HDC>;
@@ -44,6 +60,7 @@ BitmapObject *FrameBufferOf(HWND window) {
       for (int x = 0; x < std::min(width, buffer->width); ++x)
         resized->Put(x, y, buffer->Get(x, y));
     buffer->width = width, buffer->height = height, buffer->stride = resized->stride;
+    KeepIfLent(*buffer);
     buffer->storage = std::move(resized->storage);
   }
   return buffer.get();
@@ -55,8 +72,23 @@ void DropFrameBuffer(HWND window) {
     DeleteDC(own->second);
     OwnContexts().erase(own);
   }
+  auto buffer = FrameBuffers().find(window);
+  if (buffer != FrameBuffers().end() && buffer->second)
+    KeepIfLent(*buffer->second);
   FrameBuffers().erase(window);
 }
+
+uint8_t *LendWindowPixels(HWND window, int width, int height) {
+  BitmapObject *buffer = IsWindow(window) ? FrameBufferOf(window) : nullptr;
+  if (!buffer || buffer->width != width || buffer->height != height || buffer->bitsPerPixel != 32 ||
+      buffer->bottomUp || buffer->stride != width * 4)
+    return nullptr;
+  uint8_t *pixels = buffer->storage.data();
+  LentPixels().try_emplace(pixels); // its storage stays with the window while it shows them
+  return pixels;
+}
+
+void GiveBackWindowPixels(uint8_t *pixels) { LentPixels().erase(pixels); }
 
 void SetPresentHook(void (*hook)(HWND)) { presentHook = hook; }
 

@@ -28,4 +28,10 @@ int PresentCount(HWND window); // presents since the window was opened
 // What the last present showed: the rectangles changed since the one before, or the
 // whole client area.
 std::vector<RECT> LastPresentedArea(HWND window);
+// The window's frame-buffer pixels lent to draw in place: rows top-down, `width` * 4 bytes
+// apart, when its client area is width x height; null otherwise. Lent pixels stay valid
+// until given back, also once the window has changed size or gone (they are then no
+// longer what it shows). A copy from them to where they lie copies nothing.
+uint8_t *LendWindowPixels(HWND window, int width, int height);
+void GiveBackWindowPixels(uint8_t *pixels); // null and pixels not lent are ignored
 } // namespace compat

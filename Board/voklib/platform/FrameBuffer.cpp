@@ -66,7 +66,35 @@ FrameBuffer::FrameBuffer(int width, int height, int bytesPerPixel, bool topDown)
   row0_ = topDown || height_ == 0 ? memory_ : memory_ + static_cast<size_t>(stride_) * (height_ - 1);
 }
 
-FrameBuffer::~FrameBuffer() { std::free(memory_); }
+FrameBuffer::~FrameBuffer() { Release(); }
+
+void FrameBuffer::Release() {
+  if (giveBack_)
+    giveBack_(memory_);
+  else
+    std::free(memory_);
+}
+
+void FrameBuffer::MoveOut() {
+  if (!giveBack_)
+    return;
+  const size_t size = static_cast<size_t>(stride_) * height_;
+  auto *own = static_cast<uint8_t *>(std::calloc(size ? size : 1, 1));
+  if (!own)
+    return; // stays where it is
+  MoveInto(own, nullptr);
+}
+
+void FrameBuffer::MoveInto(uint8_t *memory, void (*giveBack)(uint8_t *)) {
+  if (!memory || memory == memory_)
+    return;
+  for (int y = 0; y < height_; ++y)
+    std::memcpy(memory + static_cast<size_t>(y) * stride_, GetRow(y), static_cast<size_t>(stride_));
+  Release();
+  memory_ = row0_ = memory;
+  pitch_ = stride_;
+  giveBack_ = giveBack;
+}
 
 void FrameBuffer::SetPixel(int x, int y, uint32_t color, int mode) {
   if (x >= 0 && x < width_ && y >= 0 && y < height_)

@@ -27,11 +27,18 @@ public:
   void DrawLine(int x1, int y1, int x2, int y2, uint32_t color, int mode);
   void FillRect(int left, int top, int right, int bottom, uint32_t color, int mode); // right, bottom included
   void CopyToBitmap(Bitmap *bitmap, double xScale, double yScale) const;
+  // Draws from now on into `memory` (rows top-down, the stride apart), the picture moved
+  // along; `giveBack` returns it when the buffer lets go of it.
+  void MoveInto(uint8_t *memory, void (*giveBack)(uint8_t *));
+  void MoveOut(); // back into memory of its own (top-down), the picture along
+  bool IsInLentMemory() const { return giveBack_ != nullptr; }
 
 private:
+  void Release();
   int width_, height_, stride_, pitch_, bytesPerPixel_;
   uint8_t *memory_;
   uint8_t *row0_;
+  void (*giveBack_)(uint8_t *) = nullptr; // null: the buffer's own memory
 };
 
 // Draws a run of pixels of one colour in a pixel mode.

@@ -51,7 +51,10 @@ public:
   void RedrawAll();
   void AddDirtyRectUnmerged(const RECT &rect);
   void EnableBlitting() { blitting_ = true; }
-  void DisableBlitting() { blitting_ = false; }
+  void DisableBlitting() { // the frame buffer stays off the screen (a movie plays there)
+    blitting_ = false;
+    LeaveScreen();
+  }
   bool IsBlittingEnabled() const { return blitting_; }
 
   int GetWidth() const { return gameRect_.right - gameRect_.left; }
@@ -80,6 +83,7 @@ protected:
   List dirty_;
   bool visible_ = false;
   char *title_ = nullptr;
+  virtual void LeaveScreen() {} // a frame buffer drawn in place moves back into memory of its own
   bool blitting_ = true;
 
 private:

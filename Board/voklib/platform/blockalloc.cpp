@@ -17,16 +17,19 @@ const size_t kBlockBytes = 65536;
 const int kMaxBlocks = 100;
 
 // Header, 32 bytes before the address handed out, at the slot's (or raw block's) start:
-//   +0 marker  +4 number (16 bits)  +8 requested size  +16 raw address (64 bits)
+//   +0 marker  +4 number (16 bits)  +6 pool (0-2, 3 for a raw block)  +8 requested size
+//   +12 bucket  +16 raw address (64 bits). The pool and bucket spare the release the
+//   sums the allocation made.
 struct Header {
   uint32_t marker;
   uint16_t number;
-  uint16_t unused;
+  uint16_t pool;
   uint32_t size;
-  uint32_t unused2;
+  uint32_t bucket;
   void *raw;
-  uint64_t unused3;
+  uint64_t unused;
 };
+const uint16_t kRawPool = 3;
 static_assert(sizeof(Header) == kHeader);
 static_assert(alignof(std::max_align_t) >= 16, "heap blocks must be 16-byte aligned");
 
@@ -55,12 +58,7 @@ uint16_t nextNumber = 0;
 bool tracingAllocs = false, tracingFrees = false;
 bool inTrace = false; // tracing allocates; those allocations are not traced again
 
-Pool *PoolFor(size_t total) {
-  for (auto &pool : pools)
-    if (total <= pool.slotSize)
-      return &pool;
-  return nullptr;
-}
+uint16_t PoolIndexFor(size_t total) { return total <= 64 ? 0 : total <= 128 ? 1 : total <= 256 ? 2 : kRawPool; }
 
 uint32_t BucketOf(size_t n) {
   size_t bucket = (n + kHeader) / 10;
@@ -181,8 +179,10 @@ void *BlockAlloc(size_t n) {
   uint32_t bucket = BucketOf(n);
   ++stats.requests[bucket];
   size_t total = n + kHeader;
+  const uint16_t index = PoolIndexFor(total);
   char *raw;
-  if (Pool *pool = PoolFor(total)) {
+  if (index != kRawPool) {
+    Pool *pool = &pools[index];
     if (!pool->freeList && !RefillPool(*pool))
       return nullptr; // a pool block the heap could not give
     FreeSlot *slot = pool->freeList;
@@ -196,7 +196,7 @@ void *BlockAlloc(size_t n) {
       return nullptr;
   }
   auto *header = reinterpret_cast<Header *>(raw);
-  *header = {kInUse, nextNumber++, 0, static_cast<uint32_t>(n), 0, raw, 0};
+  *header = {kInUse, nextNumber++, index, static_cast<uint32_t>(n), bucket, raw, 0};
   char *address = raw + kHeader;
   stats.bytesInUse += static_cast<uint32_t>(n);
   if (stats.bytesInUse > stats.peakBytesInUse)
@@ -221,9 +221,10 @@ void BlockFree(void *pointer) {
           static_cast<int>(n), reinterpret_cast<unsigned long>(pointer), reinterpret_cast<unsigned long>(raw));
   stats.bytesInUse -= static_cast<uint32_t>(n);
   --stats.liveAllocations;
-  if (Pool *pool = PoolFor(n + kHeader)) {
+  if (header->pool != kRawPool) {
+    Pool *pool = &pools[header->pool];
     --stats.livePooled;
-    --stats.liveInBucket[BucketOf(n)];
+    --stats.liveInBucket[header->bucket];
     auto *slot = reinterpret_cast<FreeSlot *>(raw);
     *slot = {kFree, kPattern, pool->freeList};
     pool->freeList = slot;

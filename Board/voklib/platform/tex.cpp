@@ -1,5 +1,6 @@
 #include "platform/tex.h"
 #include "common/LittleEndian.h"
+#include "platform/blitkernels.h"
 #include "platform/sysfuncs.h"
 #include "platform/vectorclones.h"
 
@@ -219,6 +220,30 @@ VOK_VECTOR_CLONES void MixPalettePixels(uint32_t *__restrict dest, uint32_t *__r
   }
 }
 
+inline uint32_t ScaledWeight(uint32_t a, uint32_t v) {
+  const uint32_t x = a * v;
+  return (x + 1 + (x >> 8)) >> 8; // x / 255 for x up to 255 * 255
+}
+
+// `m` decoded pixels (colour, and the alpha byte in the fourth), each `N` times, at the
+// weight `From` names (blitkernels.h); no look-ups, so the loops vectorise without gathers.
+template <int N, int Rows, MixWeight From>
+VOK_VECTOR_CLONES void MixDecodedPixels(uint32_t *__restrict dest, uint32_t *__restrict below,
+                                        const uint32_t *__restrict source, int m, uint32_t w) {
+  for (int k = 0; k < m; ++k) {
+    const uint32_t s = source[k];
+    const uint32_t weight = From == MixWeight::kPacket ? w
+                            : From == MixWeight::kOwn  ? s >> 24
+                                                           : ScaledWeight(s >> 24, w);
+    const Share share(s, weight);
+    for (int r = 0; r < N; ++r) {
+      dest[N * k + r] = share.Mix(dest[N * k + r]);
+      if constexpr (Rows == 2)
+        below[N * k + r] = share.Mix(below[N * k + r]);
+    }
+  }
+}
+
 // Pixels gathered a chunk at a time, each `N` times, then mixed in at their weights.
 template <int N, typename Source, typename Weight>
 uint8_t *MixChunks(uint8_t *dest, int m, Source source, Weight weight) {
@@ -323,35 +348,83 @@ uint8_t *DrawRunAnyScale(Blit mode, uint8_t op, const uint8_t *payload, int m, u
 
 inline uint32_t *Pixels(uint8_t *p) { return reinterpret_cast<uint32_t *>(p); }
 
+// The kinds a decoded row holds, drawn from its pixels at scale 1 or 2: an opaque run is
+// one copy, blends read no palette (a blended repeat is left to its own loop). Null for what is left to the coded payload.
+template <int N, int Rows>
+uint8_t *DrawDecodedRun(Blit mode, uint8_t op, const uint32_t *source, int m, uint8_t *dest, ptrdiff_t gap, int v) {
+  const bool opaque = mode == Blit::kOpaque;
+  uint32_t *out = Pixels(dest);
+  uint32_t *below = Rows == 2 ? Pixels(dest + gap) : nullptr;
+  const uint32_t w = uint32_t(v);
+  // The wide loop takes the first multiple of eight, the plain one the rest.
+  auto mix = [&]<MixWeight From>() {
+    const int done = WideMixDecoded(out, below, source, m, N, w, From);
+    MixDecodedPixels<N, Rows, From>(out + N * done, below ? below + N * done : nullptr, source + done, m - done, w);
+  };
+  switch (op) {
+  case kTexRepeat:
+  case kTexRepeat24:
+    if (!(opaque && N == 1 && Rows == 1))
+      return nullptr;
+    std::memcpy(out, source, 4 * static_cast<size_t>(m)); // the C library's copy has the wider stores
+    break;
+  case kTexLiteral:
+  case kTexLiteral24:
+    if (opaque && N == 1 && Rows == 1)
+      std::memcpy(out, source, 4 * static_cast<size_t>(m));
+    else if (!opaque && w <= 255)
+      mix.template operator()<MixWeight::kPacket>();
+    else
+      return nullptr;
+    break;
+  case kTexAlpha:
+  case kTexAlpha24:
+    if (opaque)
+      mix.template operator()<MixWeight::kOwn>();
+    else if (w <= 255)
+      mix.template operator()<MixWeight::kTable>();
+    else
+      return nullptr;
+    break;
+  default:
+    return nullptr;
+  }
+  return dest + 4 * N * m;
+}
+
 // The palette kinds at scale 1 or 2, into one row or two (`gap` bytes apart); null for
 // the kinds left to the general loops.
 template <int N, int Rows>
 uint8_t *DrawPaletteRun(Blit mode, uint8_t op, const uint8_t *payload, int m, uint8_t *dest, ptrdiff_t gap,
                         const uint32_t *palette, int v) {
   const bool opaque = mode == Blit::kOpaque;
+  uint32_t *out = Pixels(dest);
   uint32_t *below = Rows == 2 ? Pixels(dest + gap) : nullptr;
   switch (op) {
   case kTexLiteral:
     if (opaque && N == 1 && Rows == 1)
-      StorePalettePixels(Pixels(dest), payload, m, palette);
+      StorePalettePixels(out, payload, m, palette);
     else if (!opaque)
-      MixPalettePixels<N, Rows, Weight::kPacket>(Pixels(dest), below, payload, m, palette, nullptr, uint32_t(v));
+      MixPalettePixels<N, Rows, Weight::kPacket>(out, below, payload, m, palette, nullptr, uint32_t(v));
     else
       return nullptr;
     break;
   case kTexRepeat:
-    if (opaque && N == 1 && Rows == 1)
-      std::fill_n(Pixels(dest), m, palette[payload[0]]);
-    else if (!opaque)
-      MixPixelRun<Rows>(Pixels(dest), below, N * m, palette[payload[0]], uint32_t(v));
-    else
+    if (opaque && N == 1 && Rows == 1) {
+      std::fill_n(out, m, palette[payload[0]]);
+    } else if (!opaque) {
+      // The wide loop takes the first multiple of eight, the plain one the rest.
+      const int done = WideMixPixelRun(out, below, N * m, palette[payload[0]], uint32_t(v));
+      MixPixelRun<Rows>(out + done, below ? below + done : nullptr, N * m - done, palette[payload[0]], uint32_t(v));
+    } else {
       return nullptr;
+    }
     break;
   case kTexAlpha:
     if (opaque)
-      MixPalettePixels<N, Rows, Weight::kOwn>(Pixels(dest), below, payload, m, palette, nullptr, 0);
+      MixPalettePixels<N, Rows, Weight::kOwn>(out, below, payload, m, palette, nullptr, 0);
     else
-      MixPalettePixels<N, Rows, Weight::kTable>(Pixels(dest), below, payload, m, palette, currentTable, 0);
+      MixPalettePixels<N, Rows, Weight::kTable>(out, below, payload, m, palette, currentTable, 0);
     break;
   default:
     return nullptr;
@@ -361,12 +434,20 @@ uint8_t *DrawPaletteRun(Blit mode, uint8_t op, const uint8_t *payload, int m, ui
 
 // Draws `m` pixels of one packet's payload, each `n` times, into the row at `dest` and,
 // where `gap` is not 0, the row `gap` bytes on; gives the next destination.
-uint8_t *DrawRun(Blit mode, uint8_t op, const uint8_t *payload, int m, uint8_t *dest, ptrdiff_t gap, int n,
-                 const uint32_t *palette, int v) {
+uint8_t *DrawRun(Blit mode, uint8_t op, const uint8_t *payload, const uint32_t *decoded, int m, uint8_t *dest,
+                 ptrdiff_t gap, int n, const uint32_t *palette, int v) {
   if (op == kTexTransparent)
     return dest + 4 * m * n;
   if (mode != Blit::kMarked) {
     uint8_t *end = nullptr;
+    if (decoded && n == 1)
+      end = gap ? DrawDecodedRun<1, 2>(mode, op, decoded, m, dest, gap, v)
+                : DrawDecodedRun<1, 1>(mode, op, decoded, m, dest, gap, v);
+    else if (decoded && n == 2)
+      end = gap ? DrawDecodedRun<2, 2>(mode, op, decoded, m, dest, gap, v)
+                : DrawDecodedRun<2, 1>(mode, op, decoded, m, dest, gap, v);
+    if (end)
+      return end;
     if (n == 1)
       end = gap ? DrawPaletteRun<1, 2>(mode, op, payload, m, dest, gap, palette, v)
                 : DrawPaletteRun<1, 1>(mode, op, payload, m, dest, gap, palette, v);
@@ -382,8 +463,9 @@ uint8_t *DrawRun(Blit mode, uint8_t op, const uint8_t *payload, int m, uint8_t *
 }
 
 // The walk of one row: skip whole packets, enter the one reached, draw `count` pixels.
-void WalkRow(Blit mode, uint8_t *dest, ptrdiff_t gap, const uint8_t *row, int skip, int count, const uint32_t *palette,
-             int v, int n) {
+void WalkRow(Blit mode, uint8_t *dest, ptrdiff_t gap, const uint8_t *row, const uint32_t *decoded, int skip, int count,
+             const uint32_t *palette, int v, int n) {
+  const int firstColumn = skip;
   const uint8_t *p = row;
   uint8_t op = 0;
   int c = 0;
@@ -405,11 +487,14 @@ void WalkRow(Blit mode, uint8_t *dest, ptrdiff_t gap, const uint8_t *row, int sk
     if (!next())
       return;
   }
+  const uint32_t *at = decoded ? decoded + firstColumn : nullptr; // the decoded pixel of the first drawn column
   c -= skip;
   payload += kKinds[op].perPixel * skip;
   while (count > 0) {
     int m = std::min(count, c);
-    dest = DrawRun(mode, op, payload, m, dest, gap, n, palette, v);
+    dest = DrawRun(mode, op, payload, at, m, dest, gap, n, palette, v);
+    if (at)
+      at += c;
     count -= m;
     if (count == 0 || !next())
       return;
@@ -436,6 +521,38 @@ bool IsRepeatAhead(const uint8_t *p, const uint8_t *mask, int i, int count, bool
   return true;
 }
 } // namespace
+
+void DecodeTexRow(const uint8_t *row, int width, const uint32_t *palette, uint32_t *out) {
+  for (int x = 0; x < width;) {
+    const uint8_t op = row[0];
+    const int count = std::min<int>(GetLE16(row + 1), width - x);
+    const uint8_t *payload = row + 3;
+    for (int i = 0; i < count; ++i, ++x)
+      switch (op) {
+      case kTexLiteral:
+        out[x] = palette[payload[i]];
+        break;
+      case kTexRepeat:
+        out[x] = palette[payload[0]];
+        break;
+      case kTexAlpha:
+        out[x] = (palette[payload[2 * i]] & 0xFFFFFFu) | uint32_t(payload[2 * i + 1]) << 24;
+        break;
+      case kTexLiteral24:
+        out[x] = Pixel24(payload + 3 * i);
+        break;
+      case kTexRepeat24:
+        out[x] = Pixel24(payload);
+        break;
+      case kTexAlpha24:
+        out[x] = (Pixel24(payload + 4 * i) & 0xFFFFFFu) | uint32_t(payload[4 * i + 3]) << 24;
+        break;
+      default:
+        out[x] = 0;
+      }
+    row = payload + TexPayloadBytes(op, GetLE16(row + 1));
+  }
+}
 
 long TexPayloadBytes(uint8_t opcode, uint32_t count) {
   Kind kind = kKinds[opcode];
@@ -472,29 +589,30 @@ void SelectAlphaTable(int alpha) {
   currentTable = t.weight;
 }
 
-void BlitRowOpaque(uint8_t *dest, const uint8_t *row, int firstColumn, int count, const uint32_t *palette, int alpha) {
-  WalkRow(Blit::kOpaque, dest, 0, row, firstColumn, count, palette, alpha, 1);
+void BlitRowOpaque(uint8_t *dest, const uint8_t *row, int firstColumn, int count, const uint32_t *palette, int alpha,
+                   const uint32_t *decoded) {
+  WalkRow(Blit::kOpaque, dest, 0, row, decoded, firstColumn, count, palette, alpha, 1);
 }
 
 void BlitRowBlended(uint8_t *dest, const uint8_t *row, int firstColumn, int count, const uint32_t *palette, int alpha,
-                    int scale) {
+                    int scale, const uint32_t *decoded) {
   if (!currentTable)
     SelectAlphaTable(alpha);
-  WalkRow(Blit::kBlended, dest, 0, row, firstColumn, count, palette, alpha, std::max(1, scale));
+  WalkRow(Blit::kBlended, dest, 0, row, decoded, firstColumn, count, palette, alpha, std::max(1, scale));
 }
 
 void BlitRowBlendedTwice(uint8_t *dest, ptrdiff_t gap, const uint8_t *row, int firstColumn, int count,
-                         const uint32_t *palette, int alpha, int scale) {
+                         const uint32_t *palette, int alpha, int scale, const uint32_t *decoded) {
   if (!currentTable)
     SelectAlphaTable(alpha);
-  WalkRow(Blit::kBlended, dest, gap, row, firstColumn, count, palette, alpha, std::max(1, scale));
+  WalkRow(Blit::kBlended, dest, gap, row, decoded, firstColumn, count, palette, alpha, std::max(1, scale));
 }
 
 void BlitRowMarked(uint8_t *dest, const uint8_t *row, int firstColumn, int count, const uint32_t *palette, int alpha,
                    int scale) {
   if (!currentTable)
     SelectAlphaTable(alpha);
-  WalkRow(Blit::kMarked, dest, 0, row, firstColumn, count, palette, alpha, std::max(1, scale));
+  WalkRow(Blit::kMarked, dest, 0, row, nullptr, firstColumn, count, palette, alpha, std::max(1, scale));
 }
 
 uint8_t *EncodeRLE(const uint8_t *pixels, int count, int &size, const uint8_t *alphaMask, int mode) {

@@ -25,16 +25,22 @@ long TexPayloadBytes(uint8_t opcode, uint32_t count);
 // Whether `row` (length bytes) is a well-formed row of exactly `width` pixels.
 bool TexRowIsValid(const uint8_t *row, size_t length, int width);
 
+// The pixels of a validated row of `width` pixels, from its first column: colour kinds as
+// the palette (or the payload) gives them, alpha kinds with their alpha byte in the fourth
+// byte, others 0. The blitters draw the colour and alpha kinds from it when given.
+void DecodeTexRow(const uint8_t *row, int width, const uint32_t *palette, uint32_t *out);
+
 // Row blitters: `count` source pixels from `firstColumn` of a validated row into `dest`.
-// `palette` holds 256 frame-buffer pixels; `alpha` is the view alpha V, `scale` n >= 1.
+// `palette` holds 256 frame-buffer pixels; `alpha` is the view alpha V, `scale` n >= 1;
+// `decoded`, when given, the row through DecodeTexRow with the same palette.
 void BlitRowOpaque(uint8_t *dest, const uint8_t *row, int firstColumn, int count, const uint32_t *palette,
-                   int alpha);
+                   int alpha, const uint32_t *decoded = nullptr);
 void BlitRowBlended(uint8_t *dest, const uint8_t *row, int firstColumn, int count, const uint32_t *palette,
-                    int alpha, int scale);
+                    int alpha, int scale, const uint32_t *decoded = nullptr);
 // The blended blitter into two rows at once, the second `gap` bytes after the first: one
 // walk of the source row for the two frame-buffer rows a scale of 2 or more makes of it.
 void BlitRowBlendedTwice(uint8_t *dest, ptrdiff_t gap, const uint8_t *row, int firstColumn, int count,
-                         const uint32_t *palette, int alpha, int scale);
+                         const uint32_t *palette, int alpha, int scale, const uint32_t *decoded = nullptr);
 void BlitRowMarked(uint8_t *dest, const uint8_t *row, int firstColumn, int count, const uint32_t *palette,
                    int alpha, int scale);
 // Makes the table for this view alpha current; the two tables alternate.

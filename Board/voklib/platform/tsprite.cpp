@@ -8,6 +8,7 @@
 #include "platform/tex.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 const uint32_t kPaletteOffset = 8;
@@ -16,25 +17,31 @@ const uint32_t kLoopsOffset = 776;
 int16_t S16(const uint8_t *p) { return static_cast<int16_t>(GetLE16(p)); }
 
 using RowBlitter = void (*)(uint8_t *dest, const uint8_t *row, int firstColumn, int count, const uint32_t *palette,
-                            int alpha, int scale);
+                            int alpha, int scale, const uint32_t *decoded);
 
-void Opaque(uint8_t *dest, const uint8_t *row, int first, int count, const uint32_t *palette, int alpha, int) {
-  BlitRowOpaque(dest, row, first, count, palette, alpha);
+void Opaque(uint8_t *dest, const uint8_t *row, int first, int count, const uint32_t *palette, int alpha, int,
+            const uint32_t *decoded) {
+  BlitRowOpaque(dest, row, first, count, palette, alpha, decoded);
+}
+
+void Marked(uint8_t *dest, const uint8_t *row, int first, int count, const uint32_t *palette, int alpha, int scale,
+            const uint32_t *) {
+  BlitRowMarked(dest, row, first, count, palette, alpha, scale);
 }
 
 // One frame-buffer row of a scaled cel row, or two (`gap` bytes apart) when `twice` is
 // set: `left` scaled pixels into the cel's scaled row, `width` frame-buffer pixels. A
 // source pixel cut by the clip at either end is drawn whole into a scratch run and only
 // its visible part is copied, so nothing shifts.
-void BlitScaledSpan(RowBlitter blit, uint8_t *dest, ptrdiff_t gap, const uint8_t *row, int left, int width,
-                    const uint32_t *palette, int alpha, int s, std::vector<uint32_t> &scratch) {
+void BlitScaledSpan(RowBlitter blit, uint8_t *dest, ptrdiff_t gap, const uint8_t *row, const uint32_t *decoded,
+                    int left, int width, const uint32_t *palette, int alpha, int s, std::vector<uint32_t> &scratch) {
   auto *out = reinterpret_cast<uint32_t *>(dest);
   auto partial = [&](int column, int skip, int take) {
     scratch.resize(static_cast<size_t>(s));
     for (int r = 0; r < (gap ? 2 : 1); ++r) {
       auto *to = reinterpret_cast<uint32_t *>(reinterpret_cast<uint8_t *>(out) + r * gap);
       std::copy(to, to + take, scratch.begin() + skip);
-      blit(reinterpret_cast<uint8_t *>(scratch.data()), row, column, 1, palette, alpha, s);
+      blit(reinterpret_cast<uint8_t *>(scratch.data()), row, column, 1, palette, alpha, s, decoded);
       std::copy(scratch.begin() + skip, scratch.begin() + skip + take, to);
     }
     out += take;
@@ -45,9 +52,9 @@ void BlitScaledSpan(RowBlitter blit, uint8_t *dest, ptrdiff_t gap, const uint8_t
     partial(column++, lead, std::min(s - lead, width));
   if (int whole = width / s; whole > 0) {
     if (gap)
-      BlitRowBlendedTwice(reinterpret_cast<uint8_t *>(out), gap, row, column, whole, palette, alpha, s);
+      BlitRowBlendedTwice(reinterpret_cast<uint8_t *>(out), gap, row, column, whole, palette, alpha, s, decoded);
     else
-      blit(reinterpret_cast<uint8_t *>(out), row, column, whole, palette, alpha, s);
+      blit(reinterpret_cast<uint8_t *>(out), row, column, whole, palette, alpha, s, decoded);
     out += whole * s;
     width -= whole * s;
     column += whole;
@@ -110,7 +117,7 @@ bool TSprite::ParseSpriteCel(Reader &reader, Cel &cel) {
   const uint8_t *head = reader.Take(12);
   if (!head)
     return false;
-  cel = Cel{S16(head), S16(head + 2), S16(head + 8), S16(head + 10), {}};
+  cel = Cel{S16(head), S16(head + 2), S16(head + 8), S16(head + 10), {}, {}};
   if (cel.width < 0 || cel.height < 0) {
     reader.fault = "a cel of negative size";
     return false;
@@ -153,6 +160,26 @@ const TSprite::Cel *TSprite::CelAt(int loop, int cel) const {
   return &loops_[loop][cel];
 }
 
+TSprite::Cel *TSprite::CelAt(int loop, int cel) { return const_cast<Cel *>(std::as_const(*this).CelAt(loop, cel)); }
+
+namespace {
+// Cels past this many pixels (a row code can make a wide cel of a few bytes) are drawn
+// from their coded rows alone.
+const size_t kMostDecodedPixels = size_t(4) << 20;
+} // namespace
+
+const uint32_t *TSprite::DecodedRows(Cel &cel) const {
+  const size_t width = static_cast<size_t>(cel.width);
+  if (width * cel.rows.size() > kMostDecodedPixels)
+    return nullptr;
+  if (cel.decoded.empty() && width > 0 && cel.height > 0) {
+    cel.decoded.resize(width * cel.rows.size());
+    for (size_t r = 0; r < cel.rows.size(); ++r)
+      DecodeTexRow(cel.rows[r], cel.width, palette_, cel.decoded.data() + r * width);
+  }
+  return cel.decoded.data();
+}
+
 int TSprite::GetNumCels(int loop) const {
   return loop >= 0 && loop < GetNumLoops() ? static_cast<int>(loops_[loop].size()) : 0;
 }
@@ -181,7 +208,7 @@ void TSprite::Draw(int loop, int cel, FrameBuffer *frameBuffer, RECT dest, RECT 
 // clip edge may fall inside a source pixel.
 void TSprite::Draw(int loop, int cel, const PixelSurface &surface, RECT dest, RECT source, int alpha, int scale,
                    const RECT *clip) {
-  const Cel *c = CelAt(loop, cel);
+  Cel *c = CelAt(loop, cel);
   if (!c || !surface.pixels)
     return;
   const int s = std::max(1, scale);
@@ -202,19 +229,21 @@ void TSprite::Draw(int loop, int cel, const PixelSurface &surface, RECT dest, RE
   const bool opaque = !marked && alpha >= 255 && s == 1;
   if (!opaque)
     SelectAlphaTable(alpha);
-  const RowBlitter blit = opaque ? Opaque : marked ? BlitRowMarked : BlitRowBlended;
+  const RowBlitter blit = opaque ? Opaque : marked ? Marked : BlitRowBlended;
+  const uint32_t *decoded = marked ? nullptr : DecodedRows(*c);
   const int spanWidth = scaledDest.right - scaledDest.left;
   std::vector<uint32_t> scratch;
   uint8_t *line = surface.pixels + static_cast<ptrdiff_t>(scaledDest.top) * surface.pitch + 4 * scaledDest.left;
   for (int y = scaledSource.top; y < scaledSource.bottom; ++y, line += surface.pitch) {
     const uint8_t *row = c->rows[static_cast<size_t>(y / s)];
+    const uint32_t *pixels = decoded ? decoded + static_cast<size_t>(y / s) * static_cast<size_t>(c->width) : nullptr;
     if (s == 1) {
-      blit(line, row, scaledSource.left, spanWidth, palette_, alpha, 1);
+      blit(line, row, scaledSource.left, spanWidth, palette_, alpha, 1, pixels);
       continue;
     }
     // Two frame-buffer rows of one source row in one walk where the blend allows it.
     const bool pair = blit == BlitRowBlended && y + 1 < scaledSource.bottom && (y + 1) / s == y / s;
-    BlitScaledSpan(blit, line, pair ? surface.pitch : 0, row, scaledSource.left, spanWidth, palette_, alpha, s,
+    BlitScaledSpan(blit, line, pair ? surface.pitch : 0, row, pixels, scaledSource.left, spanWidth, palette_, alpha, s,
                    scratch);
     if (pair) {
       ++y;

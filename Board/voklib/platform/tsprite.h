@@ -52,9 +52,14 @@ private:
   struct Cel {
     int16_t width, height, xOffset, yOffset;
     std::vector<const uint8_t *> rows; // into the resource data
+    // The rows as frame-buffer pixels (DecodeTexRow), made when the cel is first drawn:
+    // the blits copy and blend from them without the palette.
+    std::vector<uint32_t> decoded;
   };
+  const uint32_t *DecodedRows(Cel &cel) const;
   void Parse();
   const Cel *CelAt(int loop, int cel) const;
+  Cel *CelAt(int loop, int cel);
   // The reading of the data: a cursor into it and the first fault met.
   struct Reader {
     const uint8_t *data;

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 // The raw address that the header keeps, 16 bytes before the address handed out.
@@ -125,4 +128,55 @@ TEST(BlockAlloc, LargeBlocksAreReusedWithTheirHeadersAndStatistics) {
   }
   EXPECT_EQ(GetMemoryStatistics().bytesInUse, before);
   EXPECT_EQ(GetMemoryStatistics().liveAllocations, live);
+}
+
+// Churn over every pool and raw sizes, freed in another order than allocated: each block
+// keeps its bytes while it lives, and the counters come back to where they began.
+namespace {
+bool Intact(const std::pair<unsigned char *, size_t> &block) {
+  for (size_t i = 0; i < block.second; ++i)
+    if (block.first[i] != static_cast<unsigned char>(block.second + i))
+      return false;
+  return true;
+}
+
+// Blocks of every pool and raw sizes, each filled with its own pattern, freed and taken
+// again at random; false when a block lost a byte.
+bool Churn() {
+  std::vector<std::pair<unsigned char *, size_t>> live(300, {nullptr, 0});
+  uint32_t seed = 9;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, seed >> 8; };
+  const size_t sizes[] = {1, 16, 32, 33, 96, 97, 200, 224, 225, 1024, 3000, 5000};
+  bool intact = true;
+  for (int step = 0; step < 20000; ++step) {
+    auto &slot = live[next() % live.size()];
+    if (slot.first) {
+      intact = intact && Intact(slot);
+      BlockFree(slot.first);
+    }
+    const size_t n = sizes[next() % std::size(sizes)];
+    slot = {static_cast<unsigned char *>(BlockAlloc(n)), n};
+    for (size_t i = 0; i < n; ++i)
+      slot.first[i] = static_cast<unsigned char>(n + i);
+  }
+  for (auto &slot : live) {
+    intact = intact && Intact(slot);
+    BlockFree(slot.first);
+  }
+  return intact;
+}
+} // namespace
+
+// Churn freed in another order than allocated: each block keeps its bytes while it lives,
+// and the counters come back to where they began.
+TEST(BlockAlloc, ChurnKeepsEveryBlockAndTheCountersBalance) {
+  const MemoryStatistics start = GetMemoryStatistics();
+  const bool intact = Churn();
+  const MemoryStatistics end = GetMemoryStatistics();
+  EXPECT_TRUE(intact);
+  EXPECT_EQ(end.bytesInUse, start.bytesInUse);
+  EXPECT_EQ(end.liveAllocations, start.liveAllocations);
+  EXPECT_EQ(end.livePooled, start.livePooled);
+  for (int b = 0; b < 26; ++b)
+    EXPECT_EQ(end.liveInBucket[b], start.liveInBucket[b]) << "bucket " << b;
 }

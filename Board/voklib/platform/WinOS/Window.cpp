@@ -237,9 +237,24 @@ void Window::PaintBorder() {
     PaintBlack(band);
 }
 
+// Where the window's screen has the frame buffer's size, the frame buffer draws straight
+// into it: the copy below then copies nothing and only tells what changed.
+void Window::DrawInPlace() {
+  if (!blitting_ || frameBuffer_->GetBytesPerPixel() != 4)
+    return;
+  if (uint8_t *screen = compat::LendWindowPixels(handle_, frameBuffer_->GetWidth(), frameBuffer_->GetHeight()))
+    frameBuffer_->MoveInto(screen, compat::GiveBackWindowPixels);
+}
+
+void Window::LeaveScreen() {
+  if (frameBuffer_)
+    frameBuffer_->MoveOut();
+}
+
 void Window::BlitRect(const RECT &rect) {
   if (!dc_ || !frameBuffer_)
     return;
+  DrawInPlace();
   const int fbWidth = frameBuffer_->GetWidth(), fbHeight = frameBuffer_->GetHeight();
   RECT source = rect, dest = rect;
   if (!ClipBlitRects(dest, {0, 0, GetWidth(), GetHeight()}, source, {0, 0, fbWidth, fbHeight}))
@@ -248,11 +263,20 @@ void Window::BlitRect(const RECT &rect) {
   BITMAPINFOHEADER &h = state.info.bmiHeader;
   PrepareHeader();
   h.biWidth = fbWidth;
-  h.biHeight = fbHeight; // bottom-up: the bits begin at the rectangle's bottom row
   h.biBitCount = static_cast<WORD>(frameBuffer_->GetBytesPerPixel() * 8);
-  const int lines = source.bottom - source.top, firstScan = fbHeight - source.bottom;
-  if (!SetDIBitsToDevice(dc_, dest.left, dest.top, source.right - source.left, lines, source.left, firstScan,
-                         firstScan, lines, frameBuffer_->GetRow(source.bottom - 1), &state.info, DIB_RGB_COLORS)) {
+  const int lines = source.bottom - source.top;
+  int copied = 0;
+  if (frameBuffer_->GetPitch() > 0) { // top-down: the bits begin at row 0
+    h.biHeight = -fbHeight;
+    copied = SetDIBitsToDevice(dc_, dest.left, dest.top, source.right - source.left, lines, source.left, source.top, 0,
+                               fbHeight, frameBuffer_->GetRow(0), &state.info, DIB_RGB_COLORS);
+  } else { // bottom-up: the bits begin at the rectangle's bottom row
+    h.biHeight = fbHeight;
+    const int firstScan = fbHeight - source.bottom;
+    copied = SetDIBitsToDevice(dc_, dest.left, dest.top, source.right - source.left, lines, source.left, firstScan,
+                               firstScan, lines, frameBuffer_->GetRow(source.bottom - 1), &state.info, DIB_RGB_COLORS);
+  }
+  if (!copied) {
     char text[256] = "";
     FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, GetLastError(), 0, text, sizeof text, nullptr);
     DebugPrintf("Error returned by SetDIBitsToDevice: %s", text);

@@ -38,6 +38,8 @@ private:
   void OpenFullScreen();
   bool CreateHandle(DWORD style, int x, int y, int width, int height);
   void PaintBorder();
+  void DrawInPlace();
+  void LeaveScreen() override;
   void PaintBlack(const RECT &client);
   POINT GameAreaPoint(LPARAM lParam) const;
 

@@ -1,7 +1,9 @@
 // Every packet kind through the row blitters, opaque, blended and marked, at scales 1
-// and 2 and with skipped columns, byte for byte against the per-pixel reference.
+// and 2 and with skipped columns, from the coded rows and from their decoded pixels, byte
+// for byte against the per-pixel reference.
 #include "blit_reference.h"
 #include "common/LittleEndian.h"
+#include "platform/blitkernels.h"
 #include "platform/tex.h"
 
 #include <gtest/gtest.h>
@@ -93,4 +95,57 @@ TEST(RowBlitters, TwoRowsInOneWalkMatchTheReferenceRowByRow) {
                                         << " scale " << scale << " skip " << skip;
           }
     }
+}
+
+// Rows drawn from their decoded pixels, with the wide loops and without, give the
+// reference's pixels: packets long enough for whole groups of eight and a tail, entered
+// part way, one row or two.
+TEST(RowBlitters, DecodedRowsMatchTheReferenceWithAndWithoutTheWideLoops) {
+  const uint8_t kinds[] = {kTexTransparent, kTexLiteral, kTexAlpha,   kTexRepeat,  kTexAdd,
+                           kTexLiteral24,   kTexAlpha24, kTexRepeat24, kTexOverlay};
+  std::mt19937 random(23);
+  uint32_t palette[256];
+  for (uint32_t &p : palette)
+    p = random();
+  const bool wideAtStart = WideBlitKernels();
+  for (bool wide : {false, true}) {
+    UseWideBlitKernels(wide);
+    for (uint8_t first : kinds)
+      for (uint8_t second : {kTexLiteral, kTexAlpha, kTexAlpha24, kTexRepeat}) {
+        std::vector<uint8_t> row;
+        AddPacket(row, first, 19, random);
+        AddPacket(row, second, 26, random);
+        const int width = 45;
+        std::vector<uint32_t> decoded(width);
+        DecodeTexRow(row.data(), width, palette, decoded.data());
+        for (int mode = 0; mode < 2; ++mode)
+          for (int alpha : {255, 200, 128, 1, 0})
+            for (int scale : {1, 2, 3})
+              for (int skip : {0, 3, 19, 30})
+                for (bool twice : {false, true}) {
+                  if (mode == 0 && (alpha != 255 || scale != 1 || twice))
+                    continue;
+                  const int count = width - skip, rowBytes = 4 * count * scale, gap = twice ? rowBytes + 8 : 0;
+                  std::vector<uint8_t> expected(static_cast<size_t>(gap + rowBytes));
+                  for (uint8_t &b : expected)
+                    b = static_cast<uint8_t>(random());
+                  std::vector<uint8_t> actual = expected;
+                  for (int r = 0; r < (twice ? 2 : 1); ++r)
+                    blit_reference::BlitRow(mode, expected.data() + r * gap, row.data(), skip, count, palette, alpha,
+                                            scale);
+                  SelectAlphaTable(alpha);
+                  if (mode == 0)
+                    BlitRowOpaque(actual.data(), row.data(), skip, count, palette, alpha, decoded.data());
+                  else if (twice)
+                    BlitRowBlendedTwice(actual.data(), gap, row.data(), skip, count, palette, alpha, scale,
+                                        decoded.data());
+                  else
+                    BlitRowBlended(actual.data(), row.data(), skip, count, palette, alpha, scale, decoded.data());
+                  ASSERT_EQ(actual, expected) << "kinds " << int(first) << "+" << int(second) << " mode " << mode
+                                              << " alpha " << alpha << " scale " << scale << " skip " << skip
+                                              << " twice " << twice << " wide " << wide;
+                }
+      }
+  }
+  UseWideBlitKernels(wideAtStart);
 }

@@ -221,3 +221,103 @@ TEST(WindowStart, AScreenNoTallerThanTheGameShowsACaptionlessMaximisedWindow) {
   }
   compat::SetDesktop(std::nullopt);
 }
+
+namespace {
+// Whether the screen shows the frame buffer inside `r` (frame-buffer coordinates, the
+// game area `offset` into the client area).
+bool ScreenShowsFrame(const compat::ScreenPixels &screen, const FrameBuffer &frame, const RECT &r, POINT offset) {
+  for (int y = std::max<LONG>(0, r.top); y < std::min<long>(frame.GetHeight(), r.bottom); ++y)
+    for (int x = std::max<LONG>(0, r.left); x < std::min<long>(frame.GetWidth(), r.right); ++x)
+      if ((screen.At(x + offset.x, y + offset.y) ^ frame.GetPixel(x, y)) & 0xFFFFFF)
+        return false;
+  return true;
+}
+} // namespace
+
+// Random dirty sets over a changing picture: after each flush and present the screen shows
+// the frame buffer wherever the flush redrew, the present names only what changed, and a
+// still frame presents nothing.
+TEST_F(WindowTest, FlushesOfRandomDirtySetsShowTheFrameBuffer) {
+  std::mt19937 random(3);
+  FrameBuffer &frame = *program.frameBuffer();
+  gShell->GetMainPlane()->InvalidateAll();
+  window()->FlushDirtyRects();
+  Pump();
+  for (int round = 0; round < 40; ++round) {
+    room()->SetBackgroundColor(static_cast<uint8_t>(random()), static_cast<uint8_t>(random()),
+                               static_cast<uint8_t>(random()));
+    window()->ClearDirtyRects();
+    for (int i = 0, count = 1 + static_cast<int>(random() % 12); i < count; ++i) {
+      const int x = static_cast<int>(random() % 700) - 30, y = static_cast<int>(random() % 540) - 30;
+      window()->AddDirtyRect({x, y, x + 1 + static_cast<int>(random() % 200), y + 1 + static_cast<int>(random() % 150)});
+    }
+    const std::vector<RECT> dirty = Queue(); // as merged
+    const int presents = compat::PresentCount(handle());
+    window()->FlushDirtyRects();
+    Pump();
+    const bool onScreen = std::any_of(dirty.begin(), dirty.end(), [](const RECT &r) {
+      return r.right > 0 && r.bottom > 0 && r.left < 640 && r.top < 480;
+    });
+    ASSERT_EQ(compat::PresentCount(handle()), presents + (onScreen ? 1 : 0)) << "round " << round;
+    const compat::ScreenPixels screen = compat::ReadWindowPixels(handle());
+    for (const RECT &r : dirty)
+      ASSERT_TRUE(ScreenShowsFrame(screen, frame, r, {0, 0})) << "round " << round;
+    for (const RECT &shown : onScreen ? compat::LastPresentedArea(handle()) : std::vector<RECT>{})
+      ASSERT_TRUE(std::any_of(dirty.begin(), dirty.end(), [&](const RECT &r) {
+        return shown.left >= std::max<LONG>(0, r.left) && shown.top >= std::max<LONG>(0, r.top) && shown.right <= r.right &&
+               shown.bottom <= r.bottom;
+      })) << "round " << round;
+  }
+  const int presents = compat::PresentCount(handle());
+  window()->FlushDirtyRects();
+  Pump();
+  EXPECT_EQ(compat::PresentCount(handle()), presents) << "a still frame";
+}
+
+// The frame buffer may draw straight into the window's screen; when the client area grows
+// past it and shrinks back, drawing goes on unharmed and the screen still shows it.
+TEST_F(WindowTest, TheFrameBufferKeepsDrawingWhenTheClientAreaChangesSize) {
+  FrameBuffer &frame = *program.frameBuffer();
+  RECT outer{};
+  GetWindowRect(handle(), &outer);
+  const int width = outer.right - outer.left, height = outer.bottom - outer.top;
+  for (int grow : {100, 0, 60, 0}) {
+    SetWindowPos(handle(), nullptr, 0, 0, width + grow, height + grow, SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+    room()->SetBackgroundColor(static_cast<uint8_t>(40 + grow), 90, 140);
+    gShell->GetMainPlane()->InvalidateAll();
+    window()->FlushDirtyRects();
+    Pump();
+    RECT client{};
+    GetClientRect(handle(), &client);
+    const POINT offset{std::max<LONG>(0, (client.right - 640) / 2), std::max<LONG>(0, (client.bottom - 480) / 2)};
+    EXPECT_EQ(frame.GetPixel(320, 240) & 0xFFFFFF, (40u + grow) << 16 | 90u << 8 | 140u) << "grown by " << grow;
+    EXPECT_TRUE(ScreenShowsFrame(compat::ReadWindowPixels(handle()), frame, {0, 0, 640, 480}, offset))
+        << "grown by " << grow;
+  }
+}
+
+// While blitting is off (a movie plays on the screen) drawing into the frame buffer leaves
+// the screen alone; once it is back on, a flush shows the frame buffer again.
+TEST_F(WindowTest, WithBlittingOffTheFrameBufferDrawsOffTheScreen) {
+  FrameBuffer &frame = *program.frameBuffer();
+  gShell->GetMainPlane()->InvalidateAll();
+  window()->FlushDirtyRects();
+  Pump();
+  const uint32_t shown = compat::ReadWindowPixels(handle()).At(320, 240) & 0xFFFFFF;
+  EXPECT_TRUE(frame.IsInLentMemory()) << "the window's pixels are the frame buffer's";
+  window()->DisableBlitting();
+  EXPECT_FALSE(frame.IsInLentMemory());
+  room()->SetBackgroundColor(255, 0, 0);
+  gShell->GetMainPlane()->InvalidateAll();
+  window()->FlushDirtyRects();
+  Pump();
+  ASSERT_EQ(frame.GetPixel(320, 240) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(compat::ReadWindowPixels(handle()).At(320, 240) & 0xFFFFFF, shown);
+  window()->EnableBlitting();
+  room()->SetBackgroundColor(0, 0, 255);
+  gShell->GetMainPlane()->InvalidateAll();
+  window()->FlushDirtyRects();
+  Pump();
+  EXPECT_EQ(compat::ReadWindowPixels(handle()).At(320, 240) & 0xFFFFFF, 0x0000FFu);
+}
