@@ -7,6 +7,7 @@
 #include "Demo/hearts/rules/HeartsState.h"
 
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -69,7 +70,9 @@ inline std::string CardsText(const Card *cards, int n) {
 
 // One hand as the flow plays it with four computer seats: deal, pass, tricks (claiming
 // when offered), scoring with the moon. Lines describing it go to log when given.
-inline void PlayComputerHand(HeartsState &s, HeartsAI &ai, TestHeartsHost &host, bool newGame, std::vector<std::string> *log) {
+// events gets 1 after each card, 2 when a trick is complete and 3 when the hand is scored.
+inline void PlayComputerHand(HeartsState &s, HeartsAI &ai, TestHeartsHost &host, bool newGame, std::vector<std::string> *log,
+                             const std::function<void(int)> &events = {}) {
   HeartsRecord &r = s.Record();
   if (newGame) {
     s.NewGame();
@@ -116,7 +119,11 @@ inline void PlayComputerHand(HeartsState &s, HeartsAI &ai, TestHeartsHost &host,
       const Card c = ai.ChooseCard(p, skill);
       say("L " + std::to_string(t) + " " + std::to_string(p) + CardsText(&c, 1));
       s.PlayCard(p, c);
+      if (events)
+        events(1);
     }
+    if (events)
+      events(2);
     s.RecordTrick();
     s.SetLeader(s.GetCurrentTrickWinner());
   }
@@ -129,6 +136,8 @@ inline void PlayComputerHand(HeartsState &s, HeartsAI &ai, TestHeartsHost &host,
       moon = p;
   for (int p = 0; p < 4; p++)
     s.SetScore(p, s.GetScore(p) + (moon == -1 ? taken[p] : p == moon ? 0 : 26));
+  if (events)
+    events(3);
   say("S " + std::to_string(s.GetScore(0)) + " " + std::to_string(s.GetScore(1)) + " " + std::to_string(s.GetScore(2)) + " " +
       std::to_string(s.GetScore(3)));
   uint8_t record[kHeartsRecordSize];

@@ -106,3 +106,43 @@ TEST(HeartsRecord, EveryTruncationIsRefused) {
   }
   EXPECT_FALSE(CheckHeartsSaveData(nullptr, 760, nullptr));
 }
+
+TEST(HeartsRecord, DamagedBlobsAreRefusedOrPlayOnWithoutFault) {
+  TestHeartsHost host(8);
+  HeartsState s(&host);
+  HeartsAI ai(&s);
+  s.SetAI(&ai);
+  const std::vector<uint8_t> good = SavedGame(s, ai, host);
+  std::mt19937 rng(99);
+  int accepted = 0;
+  for (int round = 0; round < 3000; round++) {
+    std::vector<uint8_t> blob = good;
+    for (int n = 1 + round % 3; n > 0; n--)
+      blob[rng() % blob.size()] = static_cast<uint8_t>(rng());
+    TestHeartsHost other(round);
+    HeartsState restored(&other);
+    HeartsAI otherAI(&restored);
+    restored.SetAI(&otherAI);
+    if (!restored.SetSaveData(blob.data(), blob.size(), nullptr))
+      continue;
+    accepted++;
+    for (int step = 0; step < 80; step++) {
+      const int trick = restored.GetTrickNumber();
+      if (trick < 1 || trick > 13 || !restored.IsPassingDone())
+        break;
+      if (restored.IsTrickComplete()) {
+        restored.RecordTrick();
+        restored.SetLeader(restored.GetCurrentTrickWinner());
+        restored.SetTrickNumber(trick + 1);
+        restored.ClearTrick();
+        continue;
+      }
+      const int p = restored.GetCurrentPlayer();
+      const Card card = otherAI.ChooseCard(p, 1 + round % 3);
+      if (card == EMPTY_CARD)
+        break;
+      restored.PlayCard(p, card);
+    }
+  }
+  EXPECT_GT(accepted, 0);
+}
