@@ -132,40 +132,42 @@ print('OK' if not bad else 'BAD %d' % len(bad))
 )PY";
 } // namespace
 
-TEST(HeartsSoak, ComputerGamesAtEverySkillAndOptionMixAreLegalAndScoredRight) {
-  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "hearts-soak";
+class HeartsSoak : public testing::TestWithParam<int> {};
+
+TEST_P(HeartsSoak, ComputerGamesAtEveryOptionMixAreLegalAndScoredRight) {
+  const int skill = GetParam();
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / ("hearts-soak-" + std::to_string(skill));
   std::filesystem::create_directories(folder);
   const std::string tracePath = (folder / "games.txt").string();
   std::ofstream trace(tracePath);
   std::vector<std::string> log, stateFaults;
   int games = 0;
-  uint32_t seed = 1;
-  for (int skill = 1; skill <= 3; skill++)
-    for (int mode = 0; mode <= 2; mode++)
-      for (int mix = 0; mix < 8; mix++)
-        for (int game = 0; game < 14; game++, games++) {
-          TestHeartsHost host(seed++);
-          HeartsState s(&host);
-          HeartsAI ai(&s);
-          s.SetAI(&ai);
-          s.Init();
-          s.SetQueenBreaksHearts(mix & 1);
-          s.SetPointsOnFirstTrick(mix & 2);
-          s.SetTwoOfClubsLeads(mix & 4);
-          s.SetPassMode(mode);
-          s.SetSkillLevel(skill);
-          trace << "G " << (mix & 1) << ' ' << ((mix >> 1) & 1) << ' ' << ((mix >> 2) & 1) << ' ' << mode << ' ' << skill << '\n';
-          for (int hand = 0; !s.IsGameOver() && hand < 40; hand++) {
-            log.clear();
-            PlayComputerHand(s, ai, host, hand == 0, &log);
-            for (const std::string &line : log)
-              trace << line << '\n';
-          }
-          trace << "E\n";
-          for (const std::string &a : host.asserts)
-            if (a.rfind("Demo/heartsstate", 0) == 0)
-              stateFaults.push_back(a);
+  uint32_t seed = 1000u * static_cast<uint32_t>(skill);
+  for (int mode = 0; mode <= 2; mode++)
+    for (int mix = 0; mix < 8; mix++)
+      for (int game = 0; game < 14; game++, games++) {
+        TestHeartsHost host(seed++);
+        HeartsState s(&host);
+        HeartsAI ai(&s);
+        s.SetAI(&ai);
+        s.Init();
+        s.SetQueenBreaksHearts(mix & 1);
+        s.SetPointsOnFirstTrick(mix & 2);
+        s.SetTwoOfClubsLeads(mix & 4);
+        s.SetPassMode(mode);
+        s.SetSkillLevel(skill);
+        trace << "G " << (mix & 1) << ' ' << ((mix >> 1) & 1) << ' ' << ((mix >> 2) & 1) << ' ' << mode << ' ' << skill << '\n';
+        for (int hand = 0; !s.IsGameOver() && hand < 40; hand++) {
+          log.clear();
+          PlayComputerHand(s, ai, host, hand == 0, &log);
+          for (const std::string &line : log)
+            trace << line << '\n';
         }
+        trace << "E\n";
+        for (const std::string &a : host.asserts)
+          if (a.rfind("Demo/heartsstate", 0) == 0)
+            stateFaults.push_back(a);
+      }
   trace.close();
   EXPECT_TRUE(stateFaults.empty()) << stateFaults.front();
   std::ofstream(folder / "judge.py") << kJudge;
@@ -175,3 +177,5 @@ TEST(HeartsSoak, ComputerGamesAtEverySkillAndOptionMixAreLegalAndScoredRight) {
   EXPECT_NE(out.find("\nOK"), std::string::npos) << out;
   EXPECT_NE(out.find("games " + std::to_string(games)), std::string::npos) << out;
 }
+
+INSTANTIATE_TEST_SUITE_P(Skills, HeartsSoak, testing::Values(1, 2, 3));
