@@ -1,6 +1,7 @@
 // Random layouts of whole hands in Block, Draw and Fives: an independent script works out
 // which bones of the hand to move fit the open ends, and the Fives total; the table agrees.
 #include "matchplayer.h"
+#include "tests/testshell/scratchfile.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,8 @@ void WriteCase(std::ofstream &out, DominoesTable &t) {
 } // namespace
 
 TEST(OpenEnds, AnIndependentScriptAgreesWithTheTable) {
-  const std::string path = testing::TempDir() + "dominoes_open_ends.txt";
+  ScratchFile scratch("dominoes_open_ends.txt");
+  const std::string path = scratch.path();
   std::ofstream out(path);
   int cases = 0;
   for (int variation : {dom::kBlock, dom::kDraw, dom::kFives})

@@ -5,6 +5,7 @@
 #include "common/Random.h"
 #include "dictionary/wgdict.h"
 #include "win32/files.h"
+#include "tests/testshell/scratchfile.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,8 @@ std::string RunChecker(const std::string &transcript) {
 } // namespace
 
 TEST(DoubleCrossGames, EverySkillAndSeatCountPlaysToTheEndAndChecksOut) {
-  const std::string path = testing::TempDir() + "doublecross_games.txt";
+  ScratchFile scratch("doublecross_games.txt");
+  const std::string path = scratch.path();
   std::ofstream out(path);
   uint32_t seed = 1;
   for (int skill = 1; skill <= 3; ++skill)
@@ -71,7 +73,8 @@ TEST(DoubleCrossGames, ATimedGameAndASlicedSearchPlayAlike) {
 }
 
 TEST(DoubleCrossGames, ASavedGameRestoredGoesOnAlike) {
-  const std::string path = testing::TempDir() + "doublecross_saved.txt";
+  ScratchFile scratch("doublecross_saved.txt");
+  const std::string path = scratch.path();
   std::ofstream out(path);
   DoubleCrossMatchOptions o;
   o.seed = 33;

@@ -4,6 +4,7 @@
 // exhaustively solved result.
 #include "fakehost.h"
 #include "mancala/rules/MancalaPits.h"
+#include "tests/testshell/scratchfile.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,8 @@ private:
 };
 
 TEST(Solver, AnIndependentScriptAgreesWithTheSowingAndTheExpert) {
-  const std::string path = testing::TempDir() + "mancala_solver.txt";
+  ScratchFile scratch("mancala_solver.txt");
+  const std::string path = scratch.path();
   std::ofstream out(path);
   Walker walker(out);
   Random random(2024);

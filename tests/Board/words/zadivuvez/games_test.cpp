@@ -4,6 +4,7 @@
 #include "common/Random.h"
 #include "dictionary/wgdict.h"
 #include "win32/files.h"
+#include "tests/testshell/scratchfile.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,8 @@ namespace {
 const std::string kData = std::string(VOK_BINARY_DIR) + "/disc/Gamehall/data";
 
 TEST(ZadiVuvezGames, EveryCardAndSeatCountPlaysToTheEnd) {
-  const std::string path = testing::TempDir() + "zadivuvez_games.txt";
+  ScratchFile scratch("zadivuvez_games.txt");
+  const std::string path = scratch.path();
   std::ofstream out(path);
   uint32_t seed = 1;
   for (int card = 1; card <= 3; ++card)

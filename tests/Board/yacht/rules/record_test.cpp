@@ -2,6 +2,7 @@
 // damaged records, and the settings block.
 #include "fakehost.h"
 #include "yacht/rules/YachtFormat.h"
+#include "tests/testshell/scratchfile.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,8 @@ TEST(Record, PythonReadsTheFieldsAtTheirOffsets) {
   t.game.SaveState();
   uint8_t bytes[kRecordSize];
   WriteRecord(t.game.saveRecord, bytes);
-  const std::string path = testing::TempDir() + "yacht_record.bin";
+  ScratchFile scratch("yacht_record.bin");
+  const std::string path = scratch.path();
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(bytes), kRecordSize);
   const std::string script = std::string(VOK_SOURCE_DIR) + "/tests/Board/yacht/rules/record.py";
   ASSERT_EQ(std::system(("python3 '" + script + "' '" + path + "' > '" + path + ".txt'").c_str()), 0);

@@ -2,6 +2,7 @@
 // corner cases, and which stored scores a category can hold.
 #include "yacht/rules/YachtScoring.h"
 #include "yacht/rules/YachtConstants.h"
+#include "tests/testshell/scratchfile.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,8 @@
 using namespace yacht;
 
 TEST(Scoring, EveryRollAgreesWithAnIndependentScript) {
-  const std::string path = testing::TempDir() + "yacht_rolls.txt";
+  ScratchFile scratch("yacht_rolls.txt");
+  const std::string path = scratch.path();
   {
     std::ofstream out(path);
     for (int n = 0; n < 7776; ++n) {
