@@ -295,6 +295,71 @@ template <int S> bool Attacked(int square) {
   return false;
 }
 
+// For each pair of squares, the direction (queenRays order) from the first to the second
+// when they share a line, or -1.
+struct LineTable {
+  int8_t direction[64][64];
+};
+
+constexpr LineTable BuildLines() {
+  LineTable t{};
+  constexpr int kSteps[8][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+  for (int a = 0; a < 64; ++a) {
+    for (int b = 0; b < 64; ++b)
+      t.direction[a][b] = -1;
+    for (int d = 0; d < 8; ++d)
+      for (int file = a % 8 + kSteps[d][0], row = a / 8 - kSteps[d][1]; file >= 0 && file < 8 && row >= 0 && row < 8;
+           file += kSteps[d][0], row -= kSteps[d][1])
+        t.direction[a][row * 8 + file] = static_cast<int8_t>(d);
+  }
+  return t;
+}
+constexpr LineTable kLines = BuildLines();
+
+// Attacked<A> for a square, asked of A's listed pieces: each slider on a line with the
+// square attacks it when the board between them is empty.
+template <int A> bool AttackedFromLists(int square) {
+  if (square < 0 || square > 63)
+    return false;
+  const int32_t *board = chessPos.gameBoard;
+  const ChessSideState &attacker = chessPos.side[A];
+  const int32_t sign = Sign(A);
+  const int32_t(&pawnFrom)[4] = chessGeo.pawnSteps[1 - A][square];
+  if ((pawnFrom[1] >= 0 && board[pawnFrom[1]] == sign * CHESS_PAWN) || (pawnFrom[2] >= 0 && board[pawnFrom[2]] == sign * CHESS_PAWN))
+    return true;
+  const int8_t(&line)[64] = kLines.direction[square];
+  for (int i = 0; i < attacker.pieceTypeCt[CHESS_KNIGHT] && i < MAXPIECESOFTYPE; ++i) {
+    const int from = attacker.pieceList[CHESS_KNIGHT][i];
+    const int fileGap = chessGeo.fileOf[from] - chessGeo.fileOf[square], rankGap = chessGeo.rankOf[from] - chessGeo.rankOf[square];
+    if (fileGap * fileGap + rankGap * rankGap == 5)
+      return true;
+  }
+  for (int i = 0; i < attacker.pieceTypeCt[CHESS_KING] && i < MAXPIECESOFTYPE; ++i) {
+    const int from = attacker.pieceList[CHESS_KING][i];
+    if (line[from] >= 0 && chessGeo.queenRays[square][line[from]][0] == from)
+      return true;
+  }
+  const auto reaches = [&](int from, int direction) {
+    for (const int32_t sq : chessGeo.queenRays[square][direction]) {
+      if (sq == from)
+        return true;
+      if (sq < 0 || board[sq] != EMPTY)
+        return false;
+    }
+    return false;
+  };
+  const auto slides = [&](int type, int firstDirection) {
+    for (int i = 0; i < attacker.pieceTypeCt[type] && i < MAXPIECESOFTYPE; ++i) {
+      const int from = attacker.pieceList[type][i];
+      const int direction = line[from];
+      if (direction >= firstDirection && direction < firstDirection + (type == CHESS_QUEEN ? 8 : 4) && reaches(from, direction))
+        return true;
+    }
+    return false;
+  };
+  return slides(CHESS_QUEEN, 0) || slides(CHESS_ROOK, 0) || slides(CHESS_BISHOP, 4);
+}
+
 template <int S> bool CastleTest(bool kingSide) {
   const ChessHomeSquares &home = homeSquares[S];
   const int32_t flags = chessPos.side[S].castle;
@@ -355,6 +420,10 @@ bool ChessMoveGen::IsAttackedByWhite(int square) { return Attacked<CHSWHITE>(squ
 bool ChessMoveGen::IsAttackedByBlack(int square) { return Attacked<CHSBLACK>(square); }
 bool ChessMoveGen::IsWhiteInCheck() { return Attacked<CHSBLACK>(ChessPosition::KingSquare(CHSWHITE)); }
 bool ChessMoveGen::IsBlackInCheck() { return Attacked<CHSWHITE>(ChessPosition::KingSquare(CHSBLACK)); }
+bool ChessMoveGen::IsInCheckFromLists(int side) {
+  return side == CHSWHITE ? AttackedFromLists<CHSBLACK>(ChessPosition::KingSquare(CHSWHITE))
+                          : AttackedFromLists<CHSWHITE>(ChessPosition::KingSquare(CHSBLACK));
+}
 
 bool ChessMoveGen::CanCastleWhiteKingSide() { return CastleTest<CHSWHITE>(true); }
 bool ChessMoveGen::CanCastleWhiteQueenSide() { return CastleTest<CHSWHITE>(false); }

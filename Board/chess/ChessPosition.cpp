@@ -89,6 +89,7 @@ int32_t RemoveEntry(int side, int square) {
   s.listPos[lastSquare] = where;
   s.pieceList[where.type][last] = -1;
   s.listPos[square] = {0, 0};
+  s.squares &= ~(uint64_t(1) << (square & 63));
   return where.type;
 }
 
@@ -102,6 +103,7 @@ bool AddEntry(int side, int32_t type, int square) {
   s.pieceList[type][n] = square;
   s.listPos[square] = {type, n};
   s.pieceTypeCt[type] = n + 1;
+  s.squares |= uint64_t(1) << (square & 63);
   return true;
 }
 
@@ -111,6 +113,7 @@ void MoveEntry(int side, int from, int to) {
   s.pieceList[where.type][where.slot] = to;
   s.listPos[to] = where;
   s.listPos[from] = {0, 0};
+  s.squares = (s.squares & ~(uint64_t(1) << (from & 63))) | uint64_t(1) << (to & 63);
 }
 
 void CaptureOn(int victimSide, int square) {
@@ -204,7 +207,7 @@ template <int S> bool MakeSideMove(const ChessMove &move, ChessUndo &undo) {
   board[to] = placed;
   board[from] = EMPTY;
 
-  const bool inCheck = S == CHSWHITE ? ChessMoveGen::IsWhiteInCheck() : ChessMoveGen::IsBlackInCheck();
+  const bool inCheck = ChessMoveGen::IsInCheckFromLists(S);
   if (inCheck) {
     ChessPosition::UnmakeMove(undo);
     return false;
@@ -314,6 +317,7 @@ void ChessPosition::RebuildPieceLists() {
     std::memset(s.pieceList, 0xff, sizeof s.pieceList);
     std::memset(s.pieceTypeCt, 0, sizeof s.pieceTypeCt);
     std::memset(s.listPos, 0, sizeof s.listPos);
+    s.squares = 0;
     s.material = 0;
     s.pieceTotal = 0;
   }

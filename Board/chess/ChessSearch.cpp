@@ -126,7 +126,7 @@ void ChessSearch::PumpMessages() {
 }
 
 int ChessSearch::NoMoveScore(int side, int depth) {
-  if (chessCore && chessCore->inEndGame && !ChessMoveGen::IsInCheck(side))
+  if (chessCore && chessCore->inEndGame && !ChessMoveGen::IsInCheckFromLists(side))
     return chessCore->WantsDraw(side) ? kInfinity : -kInfinity;
   return -kInfinity - 5 * depth;
 }
@@ -200,7 +200,7 @@ int ChessSearch::Leaf(int side, int ply) {
     captureTarget = captureSquare[ply - 1];
     return CaptureSearch(1, ply, side, -kInfinity, kInfinity);
   }
-  if (!core->inOpening && ChessMoveGen::IsInCheck(side) && !ChessMoveGen::HasLegalMoveAt(side, ply))
+  if (!core->inOpening && ChessMoveGen::IsInCheckFromLists(side) && !ChessMoveGen::HasLegalMoveAt(side, ply))
     return -kInfinity;
   return core->weights.ScoreLeaf(side);
 }
@@ -217,7 +217,7 @@ int ChessSearch::CaptureSearch(int step, int ply, int side, int lower, int upper
   if (n == 0) {
     if (core->inOpening)
       return core->weights.ScoreLeaf(side);
-    if (ChessMoveGen::IsInCheck(side) && !ChessMoveGen::HasLegalMoveAt(side, ply))
+    if (ChessMoveGen::IsInCheckFromLists(side) && !ChessMoveGen::HasLegalMoveAt(side, ply))
       return 5 * step - kInfinity;
     return core->weights.ScoreLeaf(side);
   }

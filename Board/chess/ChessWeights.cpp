@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 const int32_t centreWeight[64] = {
     0, 1, 1, 1, 1, 1, 1, 0, //
@@ -65,41 +66,77 @@ const DefaultWeight kDefaults[] = {
 
 constexpr int32_t kForkBonus = 14;
 
-bool IsCentre(int sq) {
-  const int file = chessGeo.fileOf[sq], rank = chessGeo.rankOf[sq];
-  return file >= 3 && file <= 6 && rank >= 3 && rank <= 6;
+// Squares as bits (bit n = square n, a8 first) for the leaf's piece-by-piece terms.
+struct SquareMasks {
+  uint64_t ray[64][8]; // N, S, E, W, NE, NW, SE, SW: the squares beyond the square
+  uint64_t knight[64];
+  uint64_t king[64];
+  bool centre[64], edge[64];
+};
+
+constexpr int kDirection[8][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+// Whether a direction runs to higher square numbers: its nearest blocker is the lowest bit.
+constexpr bool kAscending[8] = {false, true, true, false, false, false, true, true};
+constexpr int kKnightJump[8][2] = {{1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
+
+constexpr int StepFrom(int square, int fileStep, int rankStep) {
+  const int file = square % 8 + fileStep, row = square / 8 - rankStep;
+  return file < 0 || file > 7 || row < 0 || row > 7 ? -1 : row * 8 + file;
 }
 
-bool IsEdge(int sq) {
-  const int file = chessGeo.fileOf[sq], rank = chessGeo.rankOf[sq];
-  return file == 1 || file == 8 || rank == 1 || rank == 8;
+constexpr SquareMasks BuildMasks() {
+  SquareMasks m{};
+  for (int sq = 0; sq < 64; ++sq) {
+    for (int d = 0; d < 8; ++d) {
+      for (int to = StepFrom(sq, kDirection[d][0], kDirection[d][1]); to >= 0; to = StepFrom(to, kDirection[d][0], kDirection[d][1]))
+        m.ray[sq][d] |= uint64_t(1) << to;
+      if (const int to = StepFrom(sq, kDirection[d][0], kDirection[d][1]); to >= 0)
+        m.king[sq] |= uint64_t(1) << to;
+      if (const int to = StepFrom(sq, kKnightJump[d][0], kKnightJump[d][1]); to >= 0)
+        m.knight[sq] |= uint64_t(1) << to;
+    }
+    const int file = sq % 8 + 1, rank = 8 - sq / 8;
+    m.centre[sq] = file >= 3 && file <= 6 && rank >= 3 && rank <= 6;
+    m.edge[sq] = file == 1 || file == 8 || rank == 1 || rank == 8;
+  }
+  return m;
+}
+constexpr SquareMasks kMasks = BuildMasks();
+
+// Bits set, without the library call a plain x86-64 build makes of std::popcount.
+inline int BitCount(uint64_t x) {
+  x -= (x >> 1) & 0x5555555555555555ull;
+  x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+  x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+  return int((x * 0x0101010101010101ull) >> 56);
 }
 
-// A zero divisor (a hand-edited weights file) leaves the value unscaled.
+// A zero divisor (a hand-edited weights file) leaves the value unscaled; equal factors
+// small enough for an exact product leave it as it is too.
 int32_t Scale(int32_t value, int32_t x, int32_t y) {
-  return y == 0 ? value : static_cast<int32_t>(std::trunc(static_cast<double>(value) * x / y));
+  if (y == 0 || (x == y && x <= (1 << 20) && x >= -(1 << 20)))
+    return value;
+  return static_cast<int32_t>(std::trunc(static_cast<double>(value) * x / y));
+}
+
+// The squares a slider on `from` reaches along directions First..Last-1: every empty one
+// and the first occupied one.
+template <int D> uint64_t RayReach(int from, uint64_t occupied) {
+  const uint64_t ray = kMasks.ray[from][D];
+  // With no blocker the far corner stands in: no ray goes on from it in this direction.
+  const int nearest = kAscending[D] ? __builtin_ctzll((ray & occupied) | (uint64_t(1) << 63)) : 63 - __builtin_clzll((ray & occupied) | 1);
+  return ray ^ kMasks.ray[nearest][D];
+}
+
+template <int First, int... D> uint64_t SliderReach(int from, uint64_t occupied, std::integer_sequence<int, D...>) {
+  return (RayReach<First + D>(from, occupied) | ...);
 }
 
 // Every empty square along the rays counts, and the first occupied one when it holds an enemy.
-template <int Rays> int32_t Mobility(int side, int type, const int32_t (&rays)[64][Rays][8]) {
-  const ChessSideState &own = chessPos.side[side];
+template <int First, int Last> int32_t Mobility(const ChessSideState &own, int type, uint64_t occupied, uint64_t ownSquares) {
   int32_t count = 0;
-  for (int i = 0; i < own.pieceTypeCt[type]; ++i) {
-    for (const auto &ray : rays[own.pieceList[type][i]]) {
-      for (const int32_t sq : ray) {
-        if (sq < 0)
-          break;
-        const int32_t code = chessPos.gameBoard[sq];
-        if (code == EMPTY) {
-          ++count;
-          continue;
-        }
-        if (SideOf(code) != side)
-          ++count;
-        break;
-      }
-    }
-  }
+  for (int i = 0; i < own.pieceTypeCt[type]; ++i)
+    count += BitCount(SliderReach<First>(own.pieceList[type][i], occupied, std::make_integer_sequence<int, Last - First>()) & ~ownSquares);
   return count;
 }
 } // namespace
@@ -112,6 +149,7 @@ int32_t ChessWeights::EvaluateSide(int side) {
   const auto w = [this](int slot) { return slots[slot].value; };
   ChessCore *core = chessCore;
   const bool opening = core && core->inOpening;
+  const uint64_t ownSquares = occupied_[side], occupied = occupied_[0] | occupied_[1];
   int32_t score = 0;
 
   if (opening) {
@@ -126,17 +164,11 @@ int32_t ChessWeights::EvaluateSide(int side) {
 
   // Pawns: only the first doubled or tripled file counts.
   int32_t *onFile = pawnsOnFile[side];
-  for (int i = 0; i < own.pieceTypeCt[CHESS_PAWN]; ++i)
-    ++onFile[chessGeo.fileOf[own.pieceList[CHESS_PAWN][i]]];
-  for (int file = 1; file <= 8; ++file)
-    if (onFile[file] >= 2) {
-      score += onFile[file] == 2 ? w(W_PAWNS_DOUBLED) : w(W_PAWNS_TRIPLED);
-      break;
-    }
   const int secondRank = side == CHSWHITE ? 2 : 7;
   for (int i = 0; i < own.pieceTypeCt[CHESS_PAWN]; ++i) {
     const int sq = own.pieceList[CHESS_PAWN][i];
     const int file = chessGeo.fileOf[sq];
+    ++onFile[file];
     score += centreWeight[sq];
     const bool onHomeRank = chessGeo.rankOf[sq] == secondRank;
     if (opening && onHomeRank && file >= 7) {
@@ -147,16 +179,23 @@ int32_t ChessWeights::EvaluateSide(int side) {
         score += w(W_PAWN_BLOCKED);
     }
   }
+  for (int file = 1; file <= 8; ++file)
+    if (onFile[file] >= 2) {
+      score += onFile[file] == 2 ? w(W_PAWNS_DOUBLED) : w(W_PAWNS_TRIPLED);
+      break;
+    }
 
   for (int i = 0; i < own.pieceTypeCt[CHESS_KNIGHT]; ++i) {
     const int sq = own.pieceList[CHESS_KNIGHT][i];
-    if (IsEdge(sq))
+    if (kMasks.edge[sq])
       score += w(W_KNIGHT_RIM);
-    if (IsCentre(sq))
+    if (kMasks.centre[sq])
       score += w(W_KNIGHT_CENTER);
     if (w(W_KNIGHT_FORKS_ON) && core) {
       core->lastMove.to = static_cast<int8_t>(sq);
-      if (core->KnightFork())
+      // A fork needs two enemy pieces in reach; only then is it worth the full test.
+      const uint64_t inReach = kMasks.knight[sq] & occupied_[1 - side];
+      if ((inReach & (inReach - 1)) && core->KnightFork())
         score += kForkBonus;
     }
   }
@@ -165,14 +204,14 @@ int32_t ChessWeights::EvaluateSide(int side) {
   if (bishops == 2)
     score += w(W_BOTH_BISHOPS);
   if (!opening && w(W_BISHOP_MOBILITY) && bishops > 0)
-    score += bishops * Scale(Mobility(side, CHESS_BISHOP, chessGeo.bishopRays), w(W_BISHOP_X), w(W_BISHOP_Y));
+    score += bishops * Scale(Mobility<4, 8>(own, CHESS_BISHOP, occupied, ownSquares), w(W_BISHOP_X), w(W_BISHOP_Y));
   const int queens = own.pieceTypeCt[CHESS_QUEEN];
   if (!opening && w(W_QUEEN_MOBILITY) && queens > 0)
-    score += queens * Scale(Mobility(side, CHESS_QUEEN, chessGeo.queenRays), w(W_QUEEN_X), w(W_QUEEN_Y));
+    score += queens * Scale(Mobility<0, 8>(own, CHESS_QUEEN, occupied, ownSquares), w(W_QUEEN_X), w(W_QUEEN_Y));
 
   const int rooks = own.pieceTypeCt[CHESS_ROOK];
   const int32_t rookMobility = !opening && w(W_ROOK_MOBILITY) && rooks > 0
-                                   ? Scale(Mobility(side, CHESS_ROOK, chessGeo.rookRays), w(W_ROOK_X), w(W_ROOK_Y))
+                                   ? Scale(Mobility<0, 4>(own, CHESS_ROOK, occupied, ownSquares), w(W_ROOK_X), w(W_ROOK_Y))
                                    : 0;
   const int queenFile = queens > 0 ? chessGeo.fileOf[own.pieceList[CHESS_QUEEN][0]] : 0;
   const int seventhRank = side == CHSWHITE ? 7 : 2;
@@ -198,10 +237,7 @@ int32_t ChessWeights::EvaluateSide(int side) {
   if (king >= 0) {
     if (openFile[chessGeo.fileOf[king]])
       score += w(W_KING_OPEN_FILE);
-    int emptyAround = 0;
-    for (const int32_t sq : chessGeo.kingSteps[king])
-      if (sq >= 0 && board[sq] == EMPTY)
-        ++emptyAround;
+    const int emptyAround = BitCount(kMasks.king[king] & ~occupied);
     if (emptyAround < w(W_KING_ESCAPE_MIN))
       score += w(W_KING_ESCAPE);
   }
@@ -220,6 +256,10 @@ void ChessWeights::Evaluate() {
   }
   if (chessCore && chessCore->inEndGame)
     return;
+  // The lists hold what the board holds: every piece, on its square.
+  const uint64_t white = chessPos.side[CHSWHITE].squares, black = chessPos.side[CHSBLACK].squares;
+  occupied_[CHSWHITE] = white;
+  occupied_[CHSBLACK] = black;
   whiteScore = Scale(EvaluateSide(CHSWHITE), slots[W_POS_X].value, slots[W_POS_Y].value);
   blackScore = Scale(EvaluateSide(CHSBLACK), slots[W_POS_X].value, slots[W_POS_Y].value);
 }

@@ -42,4 +42,5 @@ public:
 
 private:
   int32_t EvaluateSide(int side);
+  uint64_t occupied_[2] = {}; // each side's squares as bits, taken by Evaluate from the board
 };
