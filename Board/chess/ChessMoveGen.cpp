@@ -296,68 +296,69 @@ template <int S> bool Attacked(int square) {
 }
 
 // For each pair of squares, the direction (queenRays order) from the first to the second
-// when they share a line, or -1.
+// when they share a line, or -1; and per square its lines and its knight jumps as bits.
 struct LineTable {
   int8_t direction[64][64];
+  uint64_t lines[64];
+  uint64_t knightJumps[64];
 };
 
 constexpr LineTable BuildLines() {
   LineTable t{};
   constexpr int kSteps[8][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+  constexpr int kJumps[8][2] = {{1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
   for (int a = 0; a < 64; ++a) {
     for (int b = 0; b < 64; ++b)
       t.direction[a][b] = -1;
-    for (int d = 0; d < 8; ++d)
+    for (int d = 0; d < 8; ++d) {
       for (int file = a % 8 + kSteps[d][0], row = a / 8 - kSteps[d][1]; file >= 0 && file < 8 && row >= 0 && row < 8;
-           file += kSteps[d][0], row -= kSteps[d][1])
+           file += kSteps[d][0], row -= kSteps[d][1]) {
         t.direction[a][row * 8 + file] = static_cast<int8_t>(d);
+        t.lines[a] |= uint64_t(1) << (row * 8 + file);
+      }
+      const int file = a % 8 + kJumps[d][0], row = a / 8 - kJumps[d][1];
+      if (file >= 0 && file < 8 && row >= 0 && row < 8)
+        t.knightJumps[a] |= uint64_t(1) << (row * 8 + file);
+    }
   }
   return t;
 }
 constexpr LineTable kLines = BuildLines();
 
-// Attacked<A> for a square, asked of A's listed pieces: each slider on a line with the
-// square attacks it when the board between them is empty.
+// Attacked<A> for a square, asked of A's listed squares: a piece on a line with the
+// square attacks it when it moves that way and the board between them is empty.
 template <int A> bool AttackedFromLists(int square) {
   if (square < 0 || square > 63)
     return false;
   const int32_t *board = chessPos.gameBoard;
-  const ChessSideState &attacker = chessPos.side[A];
+  const uint64_t attackers = chessPos.side[A].squares;
   const int32_t sign = Sign(A);
   const int32_t(&pawnFrom)[4] = chessGeo.pawnSteps[1 - A][square];
   if ((pawnFrom[1] >= 0 && board[pawnFrom[1]] == sign * CHESS_PAWN) || (pawnFrom[2] >= 0 && board[pawnFrom[2]] == sign * CHESS_PAWN))
     return true;
-  const int8_t(&line)[64] = kLines.direction[square];
-  for (int i = 0; i < attacker.pieceTypeCt[CHESS_KNIGHT] && i < MAXPIECESOFTYPE; ++i) {
-    const int from = attacker.pieceList[CHESS_KNIGHT][i];
-    const int fileGap = chessGeo.fileOf[from] - chessGeo.fileOf[square], rankGap = chessGeo.rankOf[from] - chessGeo.rankOf[square];
-    if (fileGap * fileGap + rankGap * rankGap == 5)
+  for (uint64_t jumps = attackers & kLines.knightJumps[square]; jumps; jumps &= jumps - 1)
+    if (board[__builtin_ctzll(jumps)] == sign * CHESS_KNIGHT)
       return true;
-  }
-  for (int i = 0; i < attacker.pieceTypeCt[CHESS_KING] && i < MAXPIECESOFTYPE; ++i) {
-    const int from = attacker.pieceList[CHESS_KING][i];
-    if (line[from] >= 0 && chessGeo.queenRays[square][line[from]][0] == from)
-      return true;
-  }
-  const auto reaches = [&](int from, int direction) {
-    for (const int32_t sq : chessGeo.queenRays[square][direction]) {
+  for (uint64_t onLine = attackers & kLines.lines[square]; onLine; onLine &= onLine - 1) {
+    const int from = __builtin_ctzll(onLine);
+    const int direction = kLines.direction[square][from];
+    const int32_t(&ray)[8] = chessGeo.queenRays[square][direction];
+    const int32_t type = board[from] * sign;
+    if (type == CHESS_KING) {
+      if (ray[0] == from)
+        return true;
+      continue;
+    }
+    if (type != CHESS_QUEEN && type != (direction < 4 ? CHESS_ROOK : CHESS_BISHOP))
+      continue;
+    for (const int32_t sq : ray) {
       if (sq == from)
         return true;
       if (sq < 0 || board[sq] != EMPTY)
-        return false;
+        break;
     }
-    return false;
-  };
-  const auto slides = [&](int type, int firstDirection) {
-    for (int i = 0; i < attacker.pieceTypeCt[type] && i < MAXPIECESOFTYPE; ++i) {
-      const int from = attacker.pieceList[type][i];
-      const int direction = line[from];
-      if (direction >= firstDirection && direction < firstDirection + (type == CHESS_QUEEN ? 8 : 4) && reaches(from, direction))
-        return true;
-    }
-    return false;
-  };
-  return slides(CHESS_QUEEN, 0) || slides(CHESS_ROOK, 0) || slides(CHESS_BISHOP, 4);
+  }
+  return false;
 }
 
 template <int S> bool CastleTest(bool kingSide) {

@@ -68,7 +68,27 @@ constexpr ChessGeometry BuildGeometry() {
 }
 static_assert(kOffNorth + kOffSouth == 0 && kOffEast + kOffWest == 0);
 
+struct KeyTable {
+  uint64_t words[2][8][64]; // side, piece type, square
+};
+
+constexpr KeyTable BuildKeys() {
+  KeyTable t{};
+  uint64_t state = 0x9e3779b97f4a7c15ull; // splitmix64
+  for (auto &side : t.words)
+    for (auto &type : side)
+      for (uint64_t &word : type) {
+        uint64_t z = (state += 0x9e3779b97f4a7c15ull);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+        word = z ^ (z >> 31);
+      }
+  return t;
+}
+constexpr KeyTable kKeys = BuildKeys();
+
 ChessSideState &Side(int side) { return chessPos.side[side]; }
+uint64_t KeyOf(int side, int type, int square) { return kKeys.words[side & 1][type & 7][square & 63]; }
 
 // Swap-with-last removal keeps every list dense.
 int32_t RemoveEntry(int side, int square) {
@@ -90,6 +110,7 @@ int32_t RemoveEntry(int side, int square) {
   s.pieceList[where.type][last] = -1;
   s.listPos[square] = {0, 0};
   s.squares &= ~(uint64_t(1) << (square & 63));
+  s.key ^= KeyOf(side, where.type, square);
   return where.type;
 }
 
@@ -104,6 +125,7 @@ bool AddEntry(int side, int32_t type, int square) {
   s.listPos[square] = {type, n};
   s.pieceTypeCt[type] = n + 1;
   s.squares |= uint64_t(1) << (square & 63);
+  s.key ^= KeyOf(side, type, square);
   return true;
 }
 
@@ -114,6 +136,7 @@ void MoveEntry(int side, int from, int to) {
   s.listPos[to] = where;
   s.listPos[from] = {0, 0};
   s.squares = (s.squares & ~(uint64_t(1) << (from & 63))) | uint64_t(1) << (to & 63);
+  s.key ^= KeyOf(side, where.type, from) ^ KeyOf(side, where.type, to);
 }
 
 void CaptureOn(int victimSide, int square) {
@@ -318,6 +341,7 @@ void ChessPosition::RebuildPieceLists() {
     std::memset(s.pieceTypeCt, 0, sizeof s.pieceTypeCt);
     std::memset(s.listPos, 0, sizeof s.listPos);
     s.squares = 0;
+    s.key = 0;
     s.material = 0;
     s.pieceTotal = 0;
   }

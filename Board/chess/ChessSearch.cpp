@@ -69,8 +69,10 @@ int ChessSearch::Search(int side, int rootPly) {
   haveRootBest_ = false;
   startClock = nowClock = static_cast<int32_t>(timeGetTime());
   lastPump_ = static_cast<uint32_t>(startClock);
-  if (chessCore)
+  if (chessCore) {
     chessCore->EnsureRecordRoom(chessCore->moveNumber + MAXPLY);
+    chessCore->weights.BeginSearch();
+  }
 
   const int s = chessCore ? chessCore->weights.ScoreLeaf(side) : 0;
   int lower = s - 90, upper = s + 90, depth = 2, d = 2, r = s;
@@ -103,6 +105,8 @@ int ChessSearch::Search(int side, int rootPly) {
         haveRootBest_ = true;
       }
   }
+  if (chessCore)
+    chessCore->weights.EndSearch();
   return r;
 }
 

@@ -244,6 +244,34 @@ int32_t ChessWeights::EvaluateSide(int side) {
   return score;
 }
 
+ChessWeights::ChessWeights() : cache_(size_t(1) << kCacheBits) {}
+
+void ChessWeights::BeginSearch() {
+  caching_ = true;
+  if (++search_ == 0) { // the counter wrapped: no entry may pass for this search's
+    for (CachedScores &entry : cache_)
+      entry = CachedScores{};
+    search_ = 1;
+  }
+}
+
+// A hit leaves every field as the evaluation itself would have.
+void ChessWeights::TakeCached(const CachedScores &entry) {
+  whiteScore = entry.whiteScore;
+  blackScore = entry.blackScore;
+  ChessCore *core = chessCore;
+  for (int side = 0; side < 2; ++side) {
+    const ChessSideState &s = chessPos.side[side];
+    for (int i = 0; i < s.pieceTypeCt[CHESS_PAWN]; ++i)
+      ++pawnsOnFile[side][chessGeo.fileOf[s.pieceList[CHESS_PAWN][i]]];
+    if (s.pieceTypeCt[CHESS_ROOK] > 0)
+      firstRookFile = chessGeo.fileOf[s.pieceList[CHESS_ROOK][0]];
+    const int knights = s.pieceTypeCt[CHESS_KNIGHT];
+    if (knights > 0 && slots[W_KNIGHT_FORKS_ON].value && core)
+      core->lastMove.to = static_cast<int8_t>(s.pieceList[CHESS_KNIGHT][knights - 1]);
+  }
+}
+
 void ChessWeights::Evaluate() {
   whiteScore = blackScore = 0;
   std::memset(pawnsOnFile, 0, sizeof pawnsOnFile);
@@ -260,8 +288,28 @@ void ChessWeights::Evaluate() {
   const uint64_t white = chessPos.side[CHSWHITE].squares, black = chessPos.side[CHSBLACK].squares;
   occupied_[CHSWHITE] = white;
   occupied_[CHSBLACK] = black;
+
+  // Scores of a position depend on its pieces' squares, the opening's castling words and,
+  // with a second queen, a third rook or not one king, the lists' order: those go uncached.
+  const ChessSideState &w = chessPos.side[CHSWHITE], &b = chessPos.side[CHSBLACK];
+  CachedScores *entry = nullptr;
+  int32_t flags = 0;
+  uint64_t key = 0;
+  if (caching_ && chessCore && w.pieceTypeCt[CHESS_QUEEN] < 2 && b.pieceTypeCt[CHESS_QUEEN] < 2 &&
+      w.pieceTypeCt[CHESS_ROOK] < 3 && b.pieceTypeCt[CHESS_ROOK] < 3 && w.pieceTypeCt[CHESS_KING] == 1 &&
+      b.pieceTypeCt[CHESS_KING] == 1) {
+    flags = chessCore->inOpening ? 1 | (w.castle & 0xff) << 8 | (b.castle & 0xff) << 16 : 0;
+    key = w.key ^ b.key ^ uint64_t(flags) * 0x9e3779b97f4a7c15ull;
+    entry = &cache_[key >> (64 - kCacheBits)];
+    if (entry->search == search_ && entry->key == key && entry->white == white && entry->black == black && entry->flags == flags) {
+      TakeCached(*entry);
+      return;
+    }
+  }
   whiteScore = Scale(EvaluateSide(CHSWHITE), slots[W_POS_X].value, slots[W_POS_Y].value);
   blackScore = Scale(EvaluateSide(CHSBLACK), slots[W_POS_X].value, slots[W_POS_Y].value);
+  if (entry)
+    *entry = {key, white, black, search_, flags, whiteScore, blackScore};
 }
 
 int32_t ChessWeights::ScoreLeaf(int side) {
