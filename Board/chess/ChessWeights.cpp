@@ -300,11 +300,17 @@ void ChessWeights::Evaluate() {
       b.pieceTypeCt[CHESS_KING] == 1) {
     flags = chessCore->inOpening ? 1 | (w.castle & 0xff) << 8 | (b.castle & 0xff) << 16 : 0;
     key = w.key ^ b.key ^ uint64_t(flags) * 0x9e3779b97f4a7c15ull;
-    entry = &cache_[key >> (64 - kCacheBits)];
-    if (entry->search == search_ && entry->key == key && entry->white == white && entry->black == black && entry->flags == flags) {
-      TakeCached(*entry);
-      return;
+    // Two places a position may stand in; a new one takes the place of the older.
+    CachedScores *pair = &cache_[(key >> (64 - kCacheBits)) & ~size_t(1)];
+    for (int i = 0; i < 2; ++i) {
+      const CachedScores &e = pair[i];
+      if (e.search == search_ && e.key == key && e.white == white && e.black == black && e.flags == flags) {
+        TakeCached(e);
+        return;
+      }
     }
+    pair[1] = pair[0];
+    entry = &pair[0];
   }
   whiteScore = Scale(EvaluateSide(CHSWHITE), slots[W_POS_X].value, slots[W_POS_Y].value);
   blackScore = Scale(EvaluateSide(CHSBLACK), slots[W_POS_X].value, slots[W_POS_Y].value);
