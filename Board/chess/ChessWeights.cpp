@@ -320,7 +320,7 @@ void ChessWeights::Evaluate() {
     CachedScores *pair = &cache_[(key >> (64 - kCacheBits)) & ~size_t(1)];
     for (int i = 0; i < 2; ++i) {
       const CachedScores &e = pair[i];
-      if (e.search == search_ && e.key == key && e.white == white && e.black == black && e.flags == flags) {
+      if (e.search == search_ && e.key == key && e.occupied == (white | black) && e.flags == flags) {
         TakeCached(e);
         return;
       }
@@ -331,7 +331,7 @@ void ChessWeights::Evaluate() {
   whiteScore = Scale(EvaluateSide(CHSWHITE), slots[W_POS_X].value, slots[W_POS_Y].value);
   blackScore = Scale(EvaluateSide(CHSBLACK), slots[W_POS_X].value, slots[W_POS_Y].value);
   if (entry)
-    *entry = {key, white, black, search_, flags, whiteScore, blackScore};
+    *entry = {key, white | black, search_, flags, whiteScore, blackScore};
 }
 
 int32_t ChessWeights::ScoreLeaf(int side) {

@@ -49,13 +49,13 @@ public:
   void EndSearch() { caching_ = false; }
 
 private:
-  struct CachedScores {
-    uint64_t key = 0, white = 0, black = 0;
+  struct CachedScores { // 32 bytes: the table stays in the processor's nearer caches
+    uint64_t key = 0, occupied = 0;
     uint32_t search = 0;
     int32_t flags = 0;
     int32_t whiteScore = 0, blackScore = 0;
   };
-  static constexpr int kCacheBits = 14;
+  static constexpr int kCacheBits = 13;
 
   int32_t EvaluateSide(int side);
   void TakeCached(const CachedScores &entry);
