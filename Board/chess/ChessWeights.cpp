@@ -1,19 +1,16 @@
 #include "chess/ChessWeights.h"
 
+#include "chess/ChessBits.h"
 #include "chess/ChessCore.h"
 #include "chess/ChessHost.h"
 #include "chess/ChessMoveGen.h"
 #include "chess/ChessPosition.h"
 
 #include <cmath>
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <cpuid.h>
-#endif
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <utility>
 
 const int32_t centreWeight[64] = {
     0, 1, 1, 1, 1, 1, 1, 0, //
@@ -69,63 +66,15 @@ const DefaultWeight kDefaults[] = {
 
 constexpr int32_t kForkBonus = 14;
 
-// Squares as bits (bit n = square n, a8 first) for the leaf's piece-by-piece terms.
-struct SquareMasks {
-  uint64_t ray[64][8]; // N, S, E, W, NE, NW, SE, SW: the squares beyond the square
-  uint64_t knight[64];
-  uint64_t king[64];
-  bool centre[64], edge[64];
-};
-
-constexpr int kDirection[8][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
-// Whether a direction runs to higher square numbers: its nearest blocker is the lowest bit.
-constexpr bool kAscending[8] = {false, true, true, false, false, false, true, true};
-constexpr int kKnightJump[8][2] = {{1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
-
-constexpr int StepFrom(int square, int fileStep, int rankStep) {
-  const int file = square % 8 + fileStep, row = square / 8 - rankStep;
-  return file < 0 || file > 7 || row < 0 || row > 7 ? -1 : row * 8 + file;
+bool IsCentre(int sq) {
+  const int file = chessGeo.fileOf[sq], rank = chessGeo.rankOf[sq];
+  return file >= 3 && file <= 6 && rank >= 3 && rank <= 6;
 }
 
-constexpr SquareMasks BuildMasks() {
-  SquareMasks m{};
-  for (int sq = 0; sq < 64; ++sq) {
-    for (int d = 0; d < 8; ++d) {
-      for (int to = StepFrom(sq, kDirection[d][0], kDirection[d][1]); to >= 0; to = StepFrom(to, kDirection[d][0], kDirection[d][1]))
-        m.ray[sq][d] |= uint64_t(1) << to;
-      if (const int to = StepFrom(sq, kDirection[d][0], kDirection[d][1]); to >= 0)
-        m.king[sq] |= uint64_t(1) << to;
-      if (const int to = StepFrom(sq, kKnightJump[d][0], kKnightJump[d][1]); to >= 0)
-        m.knight[sq] |= uint64_t(1) << to;
-    }
-    const int file = sq % 8 + 1, rank = 8 - sq / 8;
-    m.centre[sq] = file >= 3 && file <= 6 && rank >= 3 && rank <= 6;
-    m.edge[sq] = file == 1 || file == 8 || rank == 1 || rank == 8;
-  }
-  return m;
+bool IsEdge(int sq) {
+  const int file = chessGeo.fileOf[sq], rank = chessGeo.rankOf[sq];
+  return file == 1 || file == 8 || rank == 1 || rank == 8;
 }
-constexpr SquareMasks kMasks = BuildMasks();
-
-// Bits set, without the library call a plain x86-64 build makes of std::popcount; the
-// processor's own instruction where it has one.
-int PlainBitCount(uint64_t x) {
-  x -= (x >> 1) & 0x5555555555555555ull;
-  x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-  x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
-  return int((x * 0x0101010101010101ull) >> 56);
-}
-
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-__attribute__((target("popcnt"))) int CountInstruction(uint64_t x) { return __builtin_popcountll(x); }
-
-int (*ChooseBitCount())(uint64_t) {
-  unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
-  return __get_cpuid(1, &eax, &ebx, &ecx, &edx) && (ecx >> 23 & 1) ? CountInstruction : PlainBitCount; // ecx bit 23: popcnt
-}
-#else
-int (*ChooseBitCount())(uint64_t) { return PlainBitCount; }
-#endif
-int (*const BitCount)(uint64_t) = ChooseBitCount();
 
 // A zero divisor (a hand-edited weights file) leaves the value unscaled; equal factors
 // small enough for an exact product leave it as it is too.
@@ -135,24 +84,11 @@ int32_t Scale(int32_t value, int32_t x, int32_t y) {
   return static_cast<int32_t>(std::trunc(static_cast<double>(value) * x / y));
 }
 
-// The squares a slider on `from` reaches along directions First..Last-1: every empty one
-// and the first occupied one.
-template <int D> uint64_t RayReach(int from, uint64_t occupied) {
-  const uint64_t ray = kMasks.ray[from][D];
-  // With no blocker the far corner stands in: no ray goes on from it in this direction.
-  const int nearest = kAscending[D] ? __builtin_ctzll((ray & occupied) | (uint64_t(1) << 63)) : 63 - __builtin_clzll((ray & occupied) | 1);
-  return ray ^ kMasks.ray[nearest][D];
-}
-
-template <int First, int... D> uint64_t SliderReach(int from, uint64_t occupied, std::integer_sequence<int, D...>) {
-  return (RayReach<First + D>(from, occupied) | ...);
-}
-
 // Every empty square along the rays counts, and the first occupied one when it holds an enemy.
 template <int First, int Last> int32_t Mobility(const ChessSideState &own, int type, uint64_t occupied, uint64_t ownSquares) {
   int32_t count = 0;
   for (int i = 0; i < own.pieceTypeCt[type]; ++i)
-    count += BitCount(SliderReach<First>(own.pieceList[type][i], occupied, std::make_integer_sequence<int, Last - First>()) & ~ownSquares);
+    count += ChessBitCount(ChessSliderReach<First, Last>(own.pieceList[type][i], occupied) & ~ownSquares);
   return count;
 }
 } // namespace
@@ -203,14 +139,14 @@ int32_t ChessWeights::EvaluateSide(int side) {
 
   for (int i = 0; i < own.pieceTypeCt[CHESS_KNIGHT]; ++i) {
     const int sq = own.pieceList[CHESS_KNIGHT][i];
-    if (kMasks.edge[sq])
+    if (IsEdge(sq))
       score += w(W_KNIGHT_RIM);
-    if (kMasks.centre[sq])
+    if (IsCentre(sq))
       score += w(W_KNIGHT_CENTER);
     if (w(W_KNIGHT_FORKS_ON) && core) {
       core->lastMove.to = static_cast<int8_t>(sq);
       // A fork needs two enemy pieces in reach; only then is it worth the full test.
-      const uint64_t inReach = kMasks.knight[sq] & occupied_[1 - side];
+      const uint64_t inReach = chessMasks.knight[sq] & occupied_[1 - side];
       if ((inReach & (inReach - 1)) && core->KnightFork())
         score += kForkBonus;
     }
@@ -253,7 +189,7 @@ int32_t ChessWeights::EvaluateSide(int side) {
   if (king >= 0) {
     if (openFile[chessGeo.fileOf[king]])
       score += w(W_KING_OPEN_FILE);
-    const int emptyAround = BitCount(kMasks.king[king] & ~occupied);
+    const int emptyAround = ChessBitCount(chessMasks.king[king] & ~occupied);
     if (emptyAround < w(W_KING_ESCAPE_MIN))
       score += w(W_KING_ESCAPE);
   }
