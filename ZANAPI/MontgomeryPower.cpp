@@ -1,6 +1,7 @@
 #include "ZANAPI/MontgomeryPower.h"
 
 #include <algorithm>
+#include <atomic>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <cpuid.h>
@@ -95,14 +96,34 @@ bool HasWideRows() { return false; }
 #endif
 
 using RowFunction = Limb (*)(Limb *, const Limb *, size_t, Limb);
-RowFunction AddMulRow = HasWideRows() ? AddMulRowWide : AddMulRowPlain;
+Limb FirstAddMulRow(Limb *t, const Limb *m, size_t n, Limb q);
+// Constant-initialised, so a power during another unit's start-up finds it set; the first
+// row asks the processor and puts the chosen routine in its place.
+std::atomic<RowFunction> rowFunction{FirstAddMulRow};
+
+Limb FirstAddMulRow(Limb *t, const Limb *m, size_t n, Limb q) {
+  const RowFunction chosen = HasWideRows() ? AddMulRowWide : AddMulRowPlain;
+  rowFunction.store(chosen, std::memory_order_relaxed);
+  return chosen(t, m, n, q);
+}
+
+// The routine for this power's rows, taken once per power.
+RowFunction RowRoutine() {
+  const RowFunction row = rowFunction.load(std::memory_order_relaxed);
+  if (row != FirstAddMulRow)
+    return row;
+  const RowFunction chosen = HasWideRows() ? AddMulRowWide : AddMulRowPlain;
+  rowFunction.store(chosen, std::memory_order_relaxed);
+  return chosen;
+}
 
 // N limbs fixed at compile time (the common key sizes, whose loops the compiler can lay
 // out in full), or 0 for a count known only at run time.
 template <size_t N> class Montgomery {
 public:
   Montgomery(const uint32_t *modulus, size_t words)
-      : n_(N ? N : (words + 1) / 2), m_(ToLimbs(modulus, words, n_)), inverse_(NegatedInverse(m_[0])), t_(2 * n_ + 1) {}
+      : n_(N ? N : (words + 1) / 2), m_(ToLimbs(modulus, words, n_)), inverse_(NegatedInverse(m_[0])), t_(2 * n_ + 1),
+        AddMulRow(RowRoutine()) {}
 
   size_t Limbs() const { return N ? N : n_; }
 
@@ -193,6 +214,7 @@ private:
   std::vector<Limb> m_;
   Limb inverse_;
   std::vector<Limb> t_;
+  const RowFunction AddMulRow;
 };
 
 int BitLength(const uint32_t *words, size_t count) {
@@ -277,8 +299,9 @@ std::vector<uint32_t> PowerIn(const uint32_t *base, size_t baseWords, const uint
 } // namespace
 
 bool UseMontgomeryPlainRows(bool plain) {
-  AddMulRow = plain || !HasWideRows() ? AddMulRowPlain : AddMulRowWide;
-  return AddMulRow == AddMulRowWide;
+  const RowFunction chosen = plain || !HasWideRows() ? AddMulRowPlain : AddMulRowWide;
+  rowFunction.store(chosen, std::memory_order_relaxed);
+  return chosen == AddMulRowWide;
 }
 
 std::vector<uint32_t> MontgomeryPower(const uint32_t *base, size_t baseWords, const uint32_t *exponent,

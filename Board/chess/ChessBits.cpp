@@ -23,9 +23,12 @@ int (*ChooseBitCount())(uint64_t) {
 #else
 int (*ChooseBitCount())(uint64_t) { return PlainBitCount; }
 #endif
-} // namespace
-
-int ChessBitCount(uint64_t bits) {
-  static int (*const count)(uint64_t) = ChooseBitCount();
+// The first call finds the processor's kind and puts the chosen count in its place.
+int FirstBitCount(uint64_t bits) {
+  int (*const count)(uint64_t) = ChooseBitCount();
+  chessBitCounter.store(count, std::memory_order_relaxed);
   return count(bits);
 }
+} // namespace
+
+std::atomic<int (*)(uint64_t)> chessBitCounter{FirstBitCount};

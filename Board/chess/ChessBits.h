@@ -1,6 +1,7 @@
 // Squares as bits (bit n = square n, a8 first): each square's rays, knight jumps and king
 // steps, what a slider reaches over a set of occupied squares, and a bit count.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <utility>
 
@@ -58,5 +59,6 @@ template <int First, int Last> uint64_t ChessSliderReach(int from, uint64_t occu
   return ChessBitsDetail::Reach<First>(from, occupied, std::make_integer_sequence<int, Last - First>());
 }
 
-// Bits set; the processor's own instruction where it has one.
-int ChessBitCount(uint64_t bits);
+// Bits set; the processor's own instruction where it has one (chosen at the first call).
+extern std::atomic<int (*)(uint64_t)> chessBitCounter;
+inline int ChessBitCount(uint64_t bits) { return chessBitCounter.load(std::memory_order_relaxed)(bits); }

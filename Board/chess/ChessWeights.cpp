@@ -115,21 +115,24 @@ int32_t ChessWeights::EvaluateSide(int side) {
   }
 
   // Pawns: only the first doubled or tripled file counts.
+  // On the home rank, a pawn on the g or h file covers the king in the opening, and one on
+  // the c to f files counts as blocked with a piece of its own side just ahead.
   int32_t *onFile = pawnsOnFile[side];
-  const int secondRank = side == CHSWHITE ? 2 : 7;
+  uint64_t pawns = 0;
   for (int i = 0; i < own.pieceTypeCt[CHESS_PAWN]; ++i) {
     const int sq = own.pieceList[CHESS_PAWN][i];
-    const int file = chessGeo.fileOf[sq];
-    ++onFile[file];
+    pawns |= uint64_t(1) << (sq & 63);
+    ++onFile[chessGeo.fileOf[sq]];
     score += centreWeight[sq];
-    const bool onHomeRank = chessGeo.rankOf[sq] == secondRank;
-    if (opening && onHomeRank && file >= 7) {
-      score += w(W_KING_PAWN_COVER);
-    } else if (onHomeRank && file >= 3 && file <= 6) {
-      const int32_t ahead = board[chessGeo.pawnSteps[side][sq][0]];
-      if (ahead != EMPTY && SideOf(ahead) == side)
-        score += w(W_PAWN_BLOCKED);
-    }
+  }
+  constexpr uint64_t kFileA = 0x0101010101010101ull;
+  constexpr uint64_t kKingFiles = kFileA << 6 | kFileA << 7, kCentreFiles = kFileA << 2 | kFileA << 3 | kFileA << 4 | kFileA << 5;
+  const uint64_t onHomeRank = pawns & (side == CHSWHITE ? 0x00ff000000000000ull : 0x000000000000ff00ull);
+  if (onHomeRank) {
+    if (opening)
+      score += ChessBitCount(onHomeRank & kKingFiles) * w(W_KING_PAWN_COVER);
+    const uint64_t centre = onHomeRank & kCentreFiles, ahead = side == CHSWHITE ? centre >> 8 : centre << 8;
+    score += ChessBitCount(ahead & ownSquares) * w(W_PAWN_BLOCKED);
   }
   for (int file = 1; file <= 8; ++file)
     if (onFile[file] >= 2) {
