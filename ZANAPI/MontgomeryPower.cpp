@@ -1,6 +1,11 @@
 #include "ZANAPI/MontgomeryPower.h"
 
 #include <algorithm>
+#include <atomic>
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <cpuid.h>
+#endif
 
 namespace ZANAPI {
 
@@ -43,46 +48,106 @@ Limb SubtractInPlace(Limb *a, const Limb *b, size_t n) {
   return borrow;
 }
 
-class Montgomery {
+// t[0..n) += q * m[0..n); returns the limb carried out. n >= 1.
+Limb AddMulRowPlain(Limb *t, const Limb *m, size_t n, Limb q) {
+  Limb carry = 0;
+  for (size_t j = 0; j < n; ++j) {
+    Wide s = Wide(q) * m[j] + t[j] + carry;
+    t[j] = Limb(s);
+    carry = Limb(s >> 64);
+  }
+  return carry;
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// The same with two carry chains at once (adcx adds the low halves, adox the high halves
+// of the products before), on processors that have mulx, adcx and adox.
+__attribute__((target("bmi2,adx"))) Limb AddMulRowWide(Limb *t, const Limb *m, size_t n, Limb q) {
+  Limb high = 0, low, next, zero = 0;
+  __asm__ volatile("xor %%eax, %%eax\n\t" // clears CF and OF
+                   "1:\n\t"
+                   "mulx (%[m]), %[low], %[next]\n\t"
+                   "adcx (%[t]), %[low]\n\t"
+                   "adox %[high], %[low]\n\t"
+                   "mov %[low], (%[t])\n\t"
+                   "mov %[next], %[high]\n\t"
+                   "lea 8(%[m]), %[m]\n\t"
+                   "lea 8(%[t]), %[t]\n\t"
+                   "lea -1(%[n]), %[n]\n\t"
+                   "jrcxz 2f\n\t"
+                   "jmp 1b\n\t"
+                   "2:\n\t"
+                   "adcx %[zero], %[high]\n\t"
+                   "adox %[zero], %[high]\n\t"
+                   : [high] "+&r"(high), [low] "=&r"(low), [next] "=&r"(next), [m] "+&r"(m), [t] "+&r"(t), [n] "+&c"(n)
+                   : "d"(q), [zero] "r"(zero)
+                   : "rax", "cc", "memory");
+  return high;
+}
+
+// CPUID leaf 7: bmi2 is bit 8 of ebx, adx bit 19.
+bool HasWideRows() {
+  unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+  return __get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) && (ebx >> 8 & 1) && (ebx >> 19 & 1);
+}
+#else
+Limb AddMulRowWide(Limb *t, const Limb *m, size_t n, Limb q) { return AddMulRowPlain(t, m, n, q); }
+bool HasWideRows() { return false; }
+#endif
+
+using RowFunction = Limb (*)(Limb *, const Limb *, size_t, Limb);
+Limb FirstAddMulRow(Limb *t, const Limb *m, size_t n, Limb q);
+// Constant-initialised, so a power during another unit's start-up finds it set; the first
+// row asks the processor and puts the chosen routine in its place.
+std::atomic<RowFunction> rowFunction{FirstAddMulRow};
+
+Limb FirstAddMulRow(Limb *t, const Limb *m, size_t n, Limb q) {
+  const RowFunction chosen = HasWideRows() ? AddMulRowWide : AddMulRowPlain;
+  rowFunction.store(chosen, std::memory_order_relaxed);
+  return chosen(t, m, n, q);
+}
+
+// The routine for this power's rows, taken once per power.
+RowFunction RowRoutine() {
+  const RowFunction row = rowFunction.load(std::memory_order_relaxed);
+  if (row != FirstAddMulRow)
+    return row;
+  const RowFunction chosen = HasWideRows() ? AddMulRowWide : AddMulRowPlain;
+  rowFunction.store(chosen, std::memory_order_relaxed);
+  return chosen;
+}
+
+// N limbs fixed at compile time (the common key sizes, whose loops the compiler can lay
+// out in full), or 0 for a count known only at run time.
+template <size_t N> class Montgomery {
 public:
   Montgomery(const uint32_t *modulus, size_t words)
-      : n_((words + 1) / 2), m_(ToLimbs(modulus, words, n_)), inverse_(NegatedInverse(m_[0])), t_(2 * n_ + 1) {}
+      : n_(N ? N : (words + 1) / 2), m_(ToLimbs(modulus, words, n_)), inverse_(NegatedInverse(m_[0])), t_(2 * n_ + 1),
+        AddMulRow(RowRoutine()) {}
 
-  size_t Limbs() const { return n_; }
+  size_t Limbs() const { return N ? N : n_; }
 
   // r = a * b / R mod m; r may be a or b.
   void Multiply(Limb *r, const Limb *a, const Limb *b) {
+    const size_t n = Limbs();
     Limb *t = t_.data();
-    for (size_t j = 0; j < n_; ++j)
+    for (size_t j = 0; j < n; ++j)
       t[j] = 0;
-    for (size_t i = 0; i < n_; ++i) {
-      Limb ai = a[i], carry = 0;
-      for (size_t j = 0; j < n_; ++j) {
-        Wide s = Wide(ai) * b[j] + t[i + j] + carry;
-        t[i + j] = Limb(s);
-        carry = Limb(s >> 64);
-      }
-      t[i + n_] = carry;
-    }
+    for (size_t i = 0; i < n; ++i)
+      t[i + n] = AddMulRow(t + i, b, n, a[i]);
     Reduce(r);
   }
 
   // r = a * a / R mod m; r may be a.
   void Square(Limb *r, const Limb *a) {
+    const size_t n = Limbs();
     Limb *t = t_.data();
-    std::fill(t, t + 2 * n_, 0);
-    for (size_t i = 0; i + 1 < n_; ++i) { // the products below the diagonal, once
-      Limb ai = a[i], carry = 0;
-      for (size_t j = i + 1; j < n_; ++j) {
-        Wide s = Wide(ai) * a[j] + t[i + j] + carry;
-        t[i + j] = Limb(s);
-        carry = Limb(s >> 64);
-      }
-      t[i + n_] = carry;
-    }
+    std::fill(t, t + 2 * n, 0);
+    for (size_t i = 0; i + 1 < n; ++i) // the products below the diagonal, once
+      t[i + n] = AddMulRow(t + 2 * i + 1, a + i + 1, n - i - 1, a[i]);
     Limb high = 0; // twice them, plus the squares on the diagonal
     Limb carry = 0;
-    for (size_t i = 0; i < n_; ++i) {
+    for (size_t i = 0; i < n; ++i) {
       Limb lo = t[2 * i], hi = t[2 * i + 1];
       Limb doubledLo = (lo << 1) | high;
       Limb doubledHi = (hi << 1) | (lo >> 63);
@@ -99,21 +164,23 @@ public:
 
   // x = 2x mod m, x < m.
   void Double(Limb *x) {
-    Limb top = x[n_ - 1] >> 63;
-    for (size_t i = n_; i-- > 1;)
+    const size_t n = Limbs();
+    Limb top = x[n - 1] >> 63;
+    for (size_t i = n; i-- > 1;)
       x[i] = (x[i] << 1) | (x[i - 1] >> 63);
     x[0] <<= 1;
-    if (top || Compare(x, m_.data(), n_) >= 0)
-      SubtractInPlace(x, m_.data(), n_);
+    if (top || Compare(x, m_.data(), n) >= 0)
+      SubtractInPlace(x, m_.data(), n);
   }
 
   // R^2 mod m, R = 2^(64n): R mod m by doubling, then Montgomery squares double the exponent.
   std::vector<Limb> RSquared(size_t modulusBits) {
-    std::vector<Limb> x(n_, 0);
+    const size_t n = Limbs();
+    std::vector<Limb> x(n, 0);
     x[(modulusBits - 1) / 64] = Limb(1) << ((modulusBits - 1) % 64);
-    for (size_t i = modulusBits - 1; i < 64 * n_; ++i)
+    for (size_t i = modulusBits - 1; i < 64 * n; ++i)
       Double(x.data());
-    size_t odd = 64 * n_, squarings = 0; // 64n = odd * 2^squarings
+    size_t odd = 64 * n, squarings = 0; // 64n = odd * 2^squarings
     while (odd % 2 == 0) {
       odd /= 2;
       ++squarings;
@@ -128,29 +195,26 @@ public:
 private:
   // r = t / R mod m for the 2n limbs of t_.
   void Reduce(Limb *r) {
+    const size_t n = Limbs();
     Limb *t = t_.data();
     Limb overflow = 0;
-    for (size_t i = 0; i < n_; ++i) {
-      Limb q = t[i] * inverse_, carry = 0;
-      for (size_t j = 0; j < n_; ++j) {
-        Wide s = Wide(q) * m_[j] + t[i + j] + carry;
-        t[i + j] = Limb(s);
-        carry = Limb(s >> 64);
-      }
-      Wide s = Wide(t[i + n_]) + carry + overflow;
-      t[i + n_] = Limb(s);
+    for (size_t i = 0; i < n; ++i) {
+      const Limb carry = AddMulRow(t + i, m_.data(), n, t[i] * inverse_);
+      Wide s = Wide(t[i + n]) + carry + overflow;
+      t[i + n] = Limb(s);
       overflow = Limb(s >> 64);
     }
-    Limb *upper = t + n_;
-    if (overflow || Compare(upper, m_.data(), n_) >= 0)
-      SubtractInPlace(upper, m_.data(), n_);
-    std::copy(upper, upper + n_, r);
+    Limb *upper = t + n;
+    if (overflow || Compare(upper, m_.data(), n) >= 0)
+      SubtractInPlace(upper, m_.data(), n);
+    std::copy(upper, upper + n, r);
   }
 
   size_t n_;
   std::vector<Limb> m_;
   Limb inverse_;
   std::vector<Limb> t_;
+  const RowFunction AddMulRow;
 };
 
 int BitLength(const uint32_t *words, size_t count) {
@@ -167,11 +231,11 @@ int WindowBits(int exponentBits) {
   return exponentBits >= 24 ? 3 : 1;
 }
 
-} // namespace
 
-std::vector<uint32_t> MontgomeryPower(const uint32_t *base, size_t baseWords, const uint32_t *exponent,
-                                      size_t exponentWords, const uint32_t *modulus, size_t modulusWords) {
-  Montgomery space(modulus, modulusWords);
+template <size_t N>
+std::vector<uint32_t> PowerIn(const uint32_t *base, size_t baseWords, const uint32_t *exponent, size_t exponentWords,
+                              const uint32_t *modulus, size_t modulusWords) {
+  Montgomery<N> space(modulus, modulusWords);
   const size_t n = space.Limbs();
   const int modulusBits = BitLength(modulus, modulusWords);
   const int bits = BitLength(exponent, exponentWords);
@@ -230,6 +294,28 @@ std::vector<uint32_t> MontgomeryPower(const uint32_t *base, size_t baseWords, co
   while (!words.empty() && !words.back())
     words.pop_back();
   return words;
+}
+
+} // namespace
+
+bool UseMontgomeryPlainRows(bool plain) {
+  const RowFunction chosen = plain || !HasWideRows() ? AddMulRowPlain : AddMulRowWide;
+  rowFunction.store(chosen, std::memory_order_relaxed);
+  return chosen == AddMulRowWide;
+}
+
+std::vector<uint32_t> MontgomeryPower(const uint32_t *base, size_t baseWords, const uint32_t *exponent,
+                                      size_t exponentWords, const uint32_t *modulus, size_t modulusWords) {
+  switch ((modulusWords + 1) / 2) {
+  case 8:
+    return PowerIn<8>(base, baseWords, exponent, exponentWords, modulus, modulusWords);
+  case 16:
+    return PowerIn<16>(base, baseWords, exponent, exponentWords, modulus, modulusWords);
+  case 32:
+    return PowerIn<32>(base, baseWords, exponent, exponentWords, modulus, modulusWords);
+  default:
+    return PowerIn<0>(base, baseWords, exponent, exponentWords, modulus, modulusWords);
+  }
 }
 
 } // namespace ZANAPI

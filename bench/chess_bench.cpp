@@ -1,7 +1,7 @@
 // Chess engine speed: perft from the start position, search nodes per second at the
 // playing levels and at fixed depths, the engine's move at each level with the longest gap
 // between message pumps, allocations during a search, and the perft rate
-// of the outside reference program measured in the same run.
+// of the outside reference program measured around ours in the same run.
 #include "chess/ChessCore.h"
 #include "chess/ChessEngine.h"
 #include "chess/ChessFen.h"
@@ -135,7 +135,16 @@ double ReferenceSeconds(const std::string &program, int depth) {
   return status == 0 ? seconds : -1.0;
 }
 
-// Our perft rate over the reference's, both on perft(5) from the start position.
+// The reference's perft rate from the start position at depth 6, its start-up (depth 1)
+// taken off.
+double ReferenceNodesPerSecond(const std::string &program) {
+  const double overhead = ReferenceSeconds(program, 1);
+  const double seconds = ReferenceSeconds(program, 6) - overhead;
+  return seconds > 0 ? 119060324.0 / seconds : 0;
+}
+
+// Our perft rate (perft 5 from the start, repeated for half a second) over the reference's,
+// which is timed just before and just after ours so that a change of load weighs on both.
 void BM_PerftRatioToReference(benchmark::State &state) {
   const std::string program = FindReference();
   if (program.empty()) {
@@ -147,14 +156,17 @@ void BM_PerftRatioToReference(benchmark::State &state) {
   ChessFen::Parse(kStartFen, position, error);
   double ours = 0, reference = 0;
   for (auto _ : state) {
+    const double before = ReferenceNodesPerSecond(program);
+    uint64_t nodes = 0;
     const auto start = std::chrono::steady_clock::now();
-    ChessFen::Load(position);
-    const uint64_t nodes = ChessPerft::Count(CHSWHITE, 5);
-    ours = nodes / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    // Depth 1 measures the start-up, which is taken off.
-    const double overhead = ReferenceSeconds(program, 1);
-    const double seconds = ReferenceSeconds(program, 6) - overhead;
-    reference = seconds > 0 ? 119060324.0 / seconds : 0;
+    std::chrono::duration<double> spent{};
+    while (spent.count() < 0.5) {
+      ChessFen::Load(position);
+      nodes += ChessPerft::Count(CHSWHITE, 5);
+      spent = std::chrono::steady_clock::now() - start;
+    }
+    ours = double(nodes) / spent.count();
+    reference = (before + ReferenceNodesPerSecond(program)) / 2;
   }
   state.counters["ours_nodes_per_second"] = ours;
   state.counters["reference_nodes_per_second"] = reference;

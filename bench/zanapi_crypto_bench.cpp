@@ -1,6 +1,7 @@
 // Throughput of the online-service library's ciphers, with outside references
 // measured in the same run: `openssl speed` for MD5 and Blowfish, GMP for the
-// modular power. The vs_* counters are our speed over theirs (1.0 = equal).
+// modular power (sampled around each of our runs). The vs_* counters are our speed
+// over theirs (1.0 = equal).
 #include "ZANAPI/BigInteger.h"
 #include "ZANAPI/Blowfish.h"
 #include "ZANAPI/MD5Digest.h"
@@ -87,25 +88,38 @@ void BM_BlowfishKeySchedule(benchmark::State &state) {
 }
 BENCHMARK(BM_BlowfishKeySchedule);
 
-// Seconds per GMP mpz_powm of the same operands.
-double GmpSecondsPerPower(const std::string &base, const std::string &exponent, const std::string &modulus) {
-  mpz_t b, e, m, r;
-  mpz_inits(b, e, m, r, nullptr);
-  mpz_import(b, base.size(), 1, 1, 1, 0, base.data());
-  mpz_import(e, exponent.size(), 1, 1, 1, 0, exponent.data());
-  mpz_import(m, modulus.size(), 1, 1, 1, 0, modulus.data());
-  int rounds = 0;
-  auto start = std::chrono::steady_clock::now();
-  std::chrono::duration<double> spent{};
-  while (spent.count() < 0.2) {
-    mpz_powm(r, b, e, m);
-    ++rounds;
-    spent = std::chrono::steady_clock::now() - start;
+// GMP's mpz_powm of the same operands, for timing samples beside ours.
+class GmpPower {
+public:
+  GmpPower(const std::string &base, const std::string &exponent, const std::string &modulus) {
+    mpz_inits(b_, e_, m_, r_, nullptr);
+    mpz_import(b_, base.size(), 1, 1, 1, 0, base.data());
+    mpz_import(e_, exponent.size(), 1, 1, 1, 0, exponent.data());
+    mpz_import(m_, modulus.size(), 1, 1, 1, 0, modulus.data());
   }
-  mpz_clears(b, e, m, r, nullptr);
-  return spent.count() / rounds;
-}
+  ~GmpPower() { mpz_clears(b_, e_, m_, r_, nullptr); }
+  GmpPower(const GmpPower &) = delete;
+  GmpPower &operator=(const GmpPower &) = delete;
 
+  // Seconds per power over a sample of about `seconds`.
+  double SecondsPerPower(double seconds) {
+    int rounds = 0;
+    auto start = std::chrono::steady_clock::now();
+    std::chrono::duration<double> spent{};
+    while (spent.count() < seconds) {
+      mpz_powm(r_, b_, e_, m_);
+      ++rounds;
+      spent = std::chrono::steady_clock::now() - start;
+    }
+    return spent.count() / rounds;
+  }
+
+private:
+  mpz_t b_, e_, m_, r_;
+};
+
+// Ours against GMP, on the same clock: GMP is sampled just before and just after our run,
+// so a change of load during the run weighs on both. vs_gmp is GMP's time over ours.
 void BM_ModExp(benchmark::State &state) {
   int bits = int(state.range(0));
   std::string modulus = RandomBytes(size_t(bits) / 8, "modulus"), base = RandomBytes(size_t(bits) / 8 - 1, "base"),
@@ -114,12 +128,18 @@ void BM_ModExp(benchmark::State &state) {
   modulus.back() = char(uint8_t(modulus.back()) | 1);
   BigInteger m(modulus), a(base), e(exponent), reciprocal, r;
   int recipBits = BigInteger::recip(reciprocal, m);
-  double gmp = GmpSecondsPerPower(base, exponent, modulus);
+  GmpPower gmp(base, exponent, modulus);
+  const double before = gmp.SecondsPerPower(0.1);
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     BigInteger::modExp(r, a, e, m, reciprocal, recipBits);
     benchmark::DoNotOptimize(r);
   }
-  state.counters["vs_gmp"] = benchmark::Counter(gmp, benchmark::Counter::kIsIterationInvariantRate);
+  const double ours = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                      double(state.iterations());
+  const double theirs = (before + gmp.SecondsPerPower(0.1)) / 2;
+  state.counters["gmp_ms"] = theirs * 1e3;
+  state.counters["vs_gmp"] = ours > 0 ? theirs / ours : 0;
 }
 BENCHMARK(BM_ModExp)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // GIF decoding in megapixels per second: the toolkit's decoder against Pillow on the same
-// files, made once by ImageMagick. Pillow's figure comes from a python3 run of its own;
-// the ratio is ours over Pillow's.
+// files, made once by ImageMagick. Pillow's figure comes from python3 runs of its own just
+// before and just after ours, with every frame kept in palette mode as ours are; the ratio
+// is ours over the mean of those two.
 #include "ZANAPI/FileReader.h"
 #include "ZANAPI/GUI/GIFDecoder.h"
 
@@ -32,7 +33,7 @@ const Sample kSamples[] = {
 struct Files {
   std::filesystem::path folder = std::filesystem::temp_directory_path() / "zanapi_gif_bench";
   std::map<std::string, std::vector<uint8_t>> bytes;
-  std::map<std::string, double> pillow; // megapixels per second
+  std::map<std::string, std::string> paths;
   Files() {
     std::filesystem::create_directories(folder);
     for (const Sample &s : kSamples) {
@@ -43,16 +44,19 @@ struct Files {
         continue;
       std::ifstream in(path, std::ios::binary);
       bytes[s.name] = std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-      pillow[s.name] = Pillow(path);
+      paths[s.name] = path;
     }
   }
   ~Files() { std::filesystem::remove_all(folder); }
 
-  // Pillow decodes every frame for about a second; its rate in megapixels per second.
+  // Pillow decodes every frame for a third of a second; its rate in megapixels per second.
+  // Pillow turns the frames after the first into RGB unless told to keep a shared palette.
   static double Pillow(const std::string &path) {
     std::string script =
-        "import sys,time\nfrom PIL import Image\npx=0\nt=time.perf_counter()\n"
-        "while time.perf_counter()-t<1:\n im=Image.open(sys.argv[1])\n"
+        "import sys,time\nfrom PIL import Image, GifImagePlugin as g\n"
+        "if hasattr(g,'LoadingStrategy'): g.LOADING_STRATEGY=g.LoadingStrategy.RGB_AFTER_DIFFERENT_PALETTE_ONLY\n"
+        "px=0\nt=time.perf_counter()\n"
+        "while time.perf_counter()-t<0.3:\n im=Image.open(sys.argv[1])\n"
         " for i in range(getattr(im,'n_frames',1)):\n  im.seek(i); im.load(); px+=im.size[0]*im.size[1]\n"
         "print(px/(time.perf_counter()-t)/1e6)\n";
     std::string scriptPath = path + ".py";
@@ -83,6 +87,7 @@ void BM_GifDecode(benchmark::State &state, const char *name) {
   GIFDecoder decoder;
   FileReader reader;
   double pixels = 0;
+  const double pillowBefore = Files::Pillow(files.paths[name]);
   auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     reader.Open(it->second.data(), uint32_t(it->second.size()));
@@ -91,13 +96,15 @@ void BM_GifDecode(benchmark::State &state, const char *name) {
       pixels += double(frame->image->GetWidth()) * frame->image->GetHeight();
   }
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  double ours = seconds > 0 ? pixels / seconds / 1e6 : 0, pillow = files.pillow[name];
+  const double pillowAfter = Files::Pillow(files.paths[name]);
+  double ours = seconds > 0 ? pixels / seconds / 1e6 : 0, pillow = (pillowBefore + pillowAfter) / 2;
   state.counters["MPix/s"] = ours;
   state.counters["PillowMPix/s"] = pillow;
   state.counters["ratio"] = pillow > 0 ? ours / pillow : 0;
 }
 } // namespace
 
-BENCHMARK_CAPTURE(BM_GifDecode, photo, "photo")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GifDecode, interlaced, "interlaced")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GifDecode, animation, "animation")->Unit(benchmark::kMillisecond);
+// A fixed count: every run of the function samples Pillow, so no calibration runs.
+BENCHMARK_CAPTURE(BM_GifDecode, photo, "photo")->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GifDecode, interlaced, "interlaced")->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GifDecode, animation, "animation")->Iterations(50)->Unit(benchmark::kMillisecond);

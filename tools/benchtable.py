@@ -118,8 +118,9 @@ def main():
         t.add(label, values(s, "bytes_per_second"), "B/s", ratios=values(s, "vs_openssl"), goal=goal)
     for bits in (1024, 2048):
         s = crypto.get(f"BM_ModExp/{bits}", [])
-        t.add(f"modular power {bits} bits / GMP mpz_powm", time_ms(s), "ms", ratios=values(s, "vs_gmp"), goal=0.5,
-              higher=False)
+        gmp = values(s, "gmp_ms")
+        t.add(f"modular power {bits} bits / GMP mpz_powm", time_ms(s), "ms", peer=statistics.median(gmp) if gmp else None,
+              ratios=values(s, "vs_gmp"), goal=0.5, higher=False)
 
     chess = run(build, "chess_bench", repetitions, "BM_PerftRatioToReference|BM_EngineMoveAtLevel")
     s = next((v for k, v in chess.items() if k.startswith("BM_PerftRatioToReference")), [])
@@ -159,9 +160,10 @@ def main():
 
     gif = run(build, "zanapi_gif_bench", repetitions)
     for name, s in gif.items():
+        pillow = values(s, "PillowMPix/s")
         if values(s, "ratio"):
-            t.add(f"GIF decoding, {name.split('/')[1]} / Pillow", [x * 1e6 for x in values(s, "MPix/s")], "/s",
-                  ratios=values(s, "ratio"))
+            t.add(f"GIF decoding, {name.split('/')[1]} / Pillow (palette kept)", [x * 1e6 for x in values(s, "MPix/s")], "/s",
+                  peer=statistics.median(pillow) * 1e6 if pillow else None, ratios=values(s, "ratio"))
 
     # Each game's computer move against the 16.7 ms tick.
     for level in range(3):

@@ -17,6 +17,7 @@ public:
   }
   // For any other move: a pinned piece must stay on the line between its king and the pinner.
   bool StaysOnPinLine(int from, int to) const { return pinRay_[from] < 0 || OnPinLine(from, to); }
+  bool IsPinned(int from) const { return pinRay_[from] >= 0; }
   // Legal moves among the first n of a move-table column.
   int CountLegal(const ChessMove *moves, int n) const;
 

@@ -1,5 +1,6 @@
 #include "chess/ChessMoveGen.h"
 
+#include "chess/ChessBits.h"
 #include "chess/ChessHost.h"
 #include "chess/ChessLegality.h"
 #include "chess/ChessPosition.h"
@@ -199,15 +200,98 @@ private:
   Kept keep_[kKept];
 };
 
+// GenerateInto's count for a side not in check: an unpinned knight or slider has a legal
+// move to every square it reaches but its own pieces' and the enemy king's, counted as
+// bits; every other piece goes through the counter.
+template <int S> int CountUnchecked(const ChessLegality &legality) {
+  LegalCounter counter(legality);
+  const ChessSideState &side = chessPos.side[S], &enemy = chessPos.side[1 - S];
+  uint64_t enemyKings = 0;
+  for (int i = 0; i < enemy.pieceTypeCt[CHESS_KING] && i < MAXPIECESOFTYPE; ++i)
+    enemyKings |= uint64_t(1) << (enemy.pieceList[CHESS_KING][i] & 63);
+  const uint64_t occupied = side.squares | enemy.squares, closed = side.squares | enemyKings;
+  int reached = 0;
+  const auto each = [&](int type, int most, const char *text, auto &&add) {
+    const int n = side.pieceTypeCt[type];
+    CheckCount(n, most, text);
+    for (int i = 0; i < n && i < MAXPIECESOFTYPE; ++i)
+      add(side.pieceList[type][i]);
+  };
+  each(CHESS_QUEEN, 9, "BETWEEN_ZERO_AND(n,9)", [&](int sq) {
+    if (legality.IsPinned(sq))
+      AddSlider<S>(counter, sq, chessGeo.queenRays[sq]);
+    else
+      reached += ChessBitCount(ChessSliderReach<0, 8>(sq, occupied) & ~closed);
+  });
+  each(CHESS_KING, MAXPIECESOFTYPE, nullptr, [&](int sq) {
+    for (const int32_t to : chessGeo.kingSteps[sq])
+      if (to >= 0)
+        AddTarget<S>(counter, sq, to);
+    if (sq == homeSquares[S].king)
+      AddCastling<S>(counter);
+  });
+  each(CHESS_ROOK, 10, "BETWEEN_ZERO_AND(n,10)", [&](int sq) {
+    if (legality.IsPinned(sq))
+      AddSlider<S>(counter, sq, chessGeo.rookRays[sq]);
+    else
+      reached += ChessBitCount(ChessSliderReach<0, 4>(sq, occupied) & ~closed);
+  });
+  each(CHESS_BISHOP, 10, "BETWEEN_ZERO_AND(n,10)", [&](int sq) {
+    if (legality.IsPinned(sq))
+      AddSlider<S>(counter, sq, chessGeo.bishopRays[sq]);
+    else
+      reached += ChessBitCount(ChessSliderReach<4, 8>(sq, occupied) & ~closed);
+  });
+  each(CHESS_KNIGHT, 10, "BETWEEN_ZERO_AND(n,10)", [&](int sq) {
+    if (legality.IsPinned(sq)) {
+      for (const int32_t to : chessGeo.knightSteps[sq])
+        if (to >= 0)
+          AddTarget<S>(counter, sq, to);
+    } else {
+      reached += ChessBitCount(chessMasks.knight[sq] & ~closed);
+    }
+  });
+  // Unpinned pawns as bits: their steps and captures are counted as shifts; an en-passant
+  // capture is tried on the board through the counter.
+  uint64_t pawns = 0;
+  each(CHESS_PAWN, 8, "BETWEEN_ZERO_AND(n,8)", [&](int sq) {
+    if (legality.IsPinned(sq)) {
+      AddPawn<S>(counter, sq);
+      return;
+    }
+    pawns |= uint64_t(1) << (sq & 63);
+    const int32_t(&steps)[4] = chessGeo.pawnSteps[S][sq];
+    const int ep = chessPos.epSquare;
+    if (ep >= 0 && steps[1] == ep)
+      AddPawnCapture<S>(counter, sq, steps[1], chessGeo.dirWest[sq]);
+    if (ep >= 0 && steps[2] == ep)
+      AddPawnCapture<S>(counter, sq, steps[2], chessGeo.dirEast[sq]);
+  });
+  constexpr uint64_t kFileA = 0x0101010101010101ull, kFileH = kFileA << 7;
+  const uint64_t empty = ~occupied, prey = enemy.squares & ~enemyKings;
+  uint64_t single, twice, west, east;
+  if constexpr (S == CHSWHITE) { // towards square 0
+    single = pawns >> 8 & empty;
+    twice = (single & 0x0000ff0000000000ull) >> 8 & empty; // from the second rank through the third
+    west = (pawns & ~kFileA) >> 9 & prey;
+    east = (pawns & ~kFileH) >> 7 & prey;
+  } else {
+    single = pawns << 8 & empty;
+    twice = (single & 0x0000000000ff0000ull) << 8 & empty; // from the seventh rank through the sixth
+    west = (pawns & ~kFileA) << 7 & prey;
+    east = (pawns & ~kFileH) << 9 & prey;
+  }
+  reached += ChessBitCount(single) + ChessBitCount(twice) + ChessBitCount(west) + ChessBitCount(east);
+  return reached + counter.Finish();
+}
+
 template <int S> int CountLegal(int ply) {
   const ChessLegality legality(S);
   if (legality.InCheck()) {
     const int n = Generate<S>(ply);
     return legality.CountLegal(moveTable[ply], n);
   }
-  LegalCounter counter(legality);
-  GenerateInto<S>(counter);
-  return counter.Finish();
+  return CountUnchecked<S>(legality);
 }
 
 // Does the ray from a piece on `from` reach `target` with every square between empty?
@@ -295,6 +379,72 @@ template <int S> bool Attacked(int square) {
   return false;
 }
 
+// For each pair of squares, the direction (queenRays order) from the first to the second
+// when they share a line, or -1; and per square its lines and its knight jumps as bits.
+struct LineTable {
+  int8_t direction[64][64];
+  uint64_t lines[64];
+  uint64_t knightJumps[64];
+};
+
+constexpr LineTable BuildLines() {
+  LineTable t{};
+  constexpr int kSteps[8][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+  constexpr int kJumps[8][2] = {{1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
+  for (int a = 0; a < 64; ++a) {
+    for (int b = 0; b < 64; ++b)
+      t.direction[a][b] = -1;
+    for (int d = 0; d < 8; ++d) {
+      for (int file = a % 8 + kSteps[d][0], row = a / 8 - kSteps[d][1]; file >= 0 && file < 8 && row >= 0 && row < 8;
+           file += kSteps[d][0], row -= kSteps[d][1]) {
+        t.direction[a][row * 8 + file] = static_cast<int8_t>(d);
+        t.lines[a] |= uint64_t(1) << (row * 8 + file);
+      }
+      const int file = a % 8 + kJumps[d][0], row = a / 8 - kJumps[d][1];
+      if (file >= 0 && file < 8 && row >= 0 && row < 8)
+        t.knightJumps[a] |= uint64_t(1) << (row * 8 + file);
+    }
+  }
+  return t;
+}
+constexpr LineTable kLines = BuildLines();
+
+// Attacked<A> for a square, asked of A's listed squares: a piece on a line with the
+// square attacks it when it moves that way and the board between them is empty.
+template <int A> bool AttackedFromLists(int square) {
+  if (square < 0 || square > 63)
+    return false;
+  const int32_t *board = chessPos.gameBoard;
+  const uint64_t attackers = chessPos.side[A].squares;
+  const int32_t sign = Sign(A);
+  const int32_t(&pawnFrom)[4] = chessGeo.pawnSteps[1 - A][square];
+  if ((pawnFrom[1] >= 0 && board[pawnFrom[1]] == sign * CHESS_PAWN) || (pawnFrom[2] >= 0 && board[pawnFrom[2]] == sign * CHESS_PAWN))
+    return true;
+  for (uint64_t jumps = attackers & kLines.knightJumps[square]; jumps; jumps &= jumps - 1)
+    if (board[__builtin_ctzll(jumps)] == sign * CHESS_KNIGHT)
+      return true;
+  for (uint64_t onLine = attackers & kLines.lines[square]; onLine; onLine &= onLine - 1) {
+    const int from = __builtin_ctzll(onLine);
+    const int direction = kLines.direction[square][from];
+    const int32_t(&ray)[8] = chessGeo.queenRays[square][direction];
+    const int32_t type = board[from] * sign;
+    if (type == CHESS_KING) {
+      if (ray[0] == from)
+        return true;
+      continue;
+    }
+    if (type != CHESS_QUEEN && type != (direction < 4 ? CHESS_ROOK : CHESS_BISHOP))
+      continue;
+    for (const int32_t sq : ray) {
+      if (sq == from)
+        return true;
+      if (sq < 0 || board[sq] != EMPTY)
+        break;
+    }
+  }
+  return false;
+}
+
 template <int S> bool CastleTest(bool kingSide) {
   const ChessHomeSquares &home = homeSquares[S];
   const int32_t flags = chessPos.side[S].castle;
@@ -355,6 +505,10 @@ bool ChessMoveGen::IsAttackedByWhite(int square) { return Attacked<CHSWHITE>(squ
 bool ChessMoveGen::IsAttackedByBlack(int square) { return Attacked<CHSBLACK>(square); }
 bool ChessMoveGen::IsWhiteInCheck() { return Attacked<CHSBLACK>(ChessPosition::KingSquare(CHSWHITE)); }
 bool ChessMoveGen::IsBlackInCheck() { return Attacked<CHSWHITE>(ChessPosition::KingSquare(CHSBLACK)); }
+bool ChessMoveGen::IsInCheckFromLists(int side) {
+  return side == CHSWHITE ? AttackedFromLists<CHSBLACK>(ChessPosition::KingSquare(CHSWHITE))
+                          : AttackedFromLists<CHSWHITE>(ChessPosition::KingSquare(CHSBLACK));
+}
 
 bool ChessMoveGen::CanCastleWhiteKingSide() { return CastleTest<CHSWHITE>(true); }
 bool ChessMoveGen::CanCastleWhiteQueenSide() { return CastleTest<CHSWHITE>(false); }

@@ -24,6 +24,9 @@ public:
   static bool IsWhiteInCheck();
   static bool IsBlackInCheck();
   static bool IsInCheck(int side) { return side == CHSWHITE ? IsWhiteInCheck() : IsBlackInCheck(); }
+  // The same answer from the other side's piece lists, for a position whose lists hold
+  // what its board holds (as after every make and take-back).
+  static bool IsInCheckFromLists(int side);
 
   static bool CanCastleWhiteKingSide();
   static bool CanCastleWhiteQueenSide();

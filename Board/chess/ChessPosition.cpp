@@ -68,7 +68,27 @@ constexpr ChessGeometry BuildGeometry() {
 }
 static_assert(kOffNorth + kOffSouth == 0 && kOffEast + kOffWest == 0);
 
+struct KeyTable {
+  uint64_t words[2][8][64]; // side, piece type, square
+};
+
+constexpr KeyTable BuildKeys() {
+  KeyTable t{};
+  uint64_t state = 0x9e3779b97f4a7c15ull; // splitmix64
+  for (auto &side : t.words)
+    for (auto &type : side)
+      for (uint64_t &word : type) {
+        uint64_t z = (state += 0x9e3779b97f4a7c15ull);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+        word = z ^ (z >> 31);
+      }
+  return t;
+}
+constexpr KeyTable kKeys = BuildKeys();
+
 ChessSideState &Side(int side) { return chessPos.side[side]; }
+uint64_t KeyOf(int side, int type, int square) { return kKeys.words[side & 1][type & 7][square & 63]; }
 
 // Swap-with-last removal keeps every list dense.
 int32_t RemoveEntry(int side, int square) {
@@ -89,6 +109,8 @@ int32_t RemoveEntry(int side, int square) {
   s.listPos[lastSquare] = where;
   s.pieceList[where.type][last] = -1;
   s.listPos[square] = {0, 0};
+  s.squares &= ~(uint64_t(1) << (square & 63));
+  s.key ^= KeyOf(side, where.type, square);
   return where.type;
 }
 
@@ -102,6 +124,8 @@ bool AddEntry(int side, int32_t type, int square) {
   s.pieceList[type][n] = square;
   s.listPos[square] = {type, n};
   s.pieceTypeCt[type] = n + 1;
+  s.squares |= uint64_t(1) << (square & 63);
+  s.key ^= KeyOf(side, type, square);
   return true;
 }
 
@@ -111,6 +135,8 @@ void MoveEntry(int side, int from, int to) {
   s.pieceList[where.type][where.slot] = to;
   s.listPos[to] = where;
   s.listPos[from] = {0, 0};
+  s.squares = (s.squares & ~(uint64_t(1) << (from & 63))) | uint64_t(1) << (to & 63);
+  s.key ^= KeyOf(side, where.type, from) ^ KeyOf(side, where.type, to);
 }
 
 void CaptureOn(int victimSide, int square) {
@@ -204,7 +230,7 @@ template <int S> bool MakeSideMove(const ChessMove &move, ChessUndo &undo) {
   board[to] = placed;
   board[from] = EMPTY;
 
-  const bool inCheck = S == CHSWHITE ? ChessMoveGen::IsWhiteInCheck() : ChessMoveGen::IsBlackInCheck();
+  const bool inCheck = ChessMoveGen::IsInCheckFromLists(S);
   if (inCheck) {
     ChessPosition::UnmakeMove(undo);
     return false;
@@ -314,6 +340,8 @@ void ChessPosition::RebuildPieceLists() {
     std::memset(s.pieceList, 0xff, sizeof s.pieceList);
     std::memset(s.pieceTypeCt, 0, sizeof s.pieceTypeCt);
     std::memset(s.listPos, 0, sizeof s.listPos);
+    s.squares = 0;
+    s.key = 0;
     s.material = 0;
     s.pieceTotal = 0;
   }

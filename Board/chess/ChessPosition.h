@@ -14,6 +14,8 @@ struct ChessSideState {
   int32_t pieceList[7][MAXPIECESOFTYPE]; // squares per piece type; free slots -1; king in slot 0
   int32_t pieceTypeCt[7];
   ChessListPos listPos[64]; // where a square of this side stands in its list; {0, 0} otherwise
+  uint64_t squares;         // the listed squares as bits (bit n = square n), kept with the lists
+  uint64_t key;             // a hash of the listed pieces and their squares, kept with the lists
   int32_t material;
   int32_t pieceTotal; // king and pawns included, as of the last rebuild
   int32_t castle;     // ChessCastleFlag bits

@@ -213,6 +213,13 @@ bool ChessCore::KnightFork() const {
   const int enemy = 1 - SideOf(board[at]);
   int32_t saved[8];
   const int32_t(&targets)[8] = chessGeo.knightSteps[at];
+  // Fewer than two enemy pieces in reach is no fork, whatever defends them.
+  int inReach = 0;
+  for (const int32_t sq : targets)
+    if (sq >= 0 && board[sq] != EMPTY && SideOf(board[sq]) == enemy)
+      ++inReach;
+  if (inReach < 2)
+    return false;
   for (int i = 0; i < 8; ++i)
     if (targets[i] >= 0) {
       saved[i] = board[targets[i]];

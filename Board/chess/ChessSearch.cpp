@@ -69,8 +69,10 @@ int ChessSearch::Search(int side, int rootPly) {
   haveRootBest_ = false;
   startClock = nowClock = static_cast<int32_t>(timeGetTime());
   lastPump_ = static_cast<uint32_t>(startClock);
-  if (chessCore)
+  if (chessCore) {
     chessCore->EnsureRecordRoom(chessCore->moveNumber + MAXPLY);
+    chessCore->weights.BeginSearch();
+  }
 
   const int s = chessCore ? chessCore->weights.ScoreLeaf(side) : 0;
   int lower = s - 90, upper = s + 90, depth = 2, d = 2, r = s;
@@ -103,6 +105,8 @@ int ChessSearch::Search(int side, int rootPly) {
         haveRootBest_ = true;
       }
   }
+  if (chessCore)
+    chessCore->weights.EndSearch();
   return r;
 }
 
@@ -126,7 +130,7 @@ void ChessSearch::PumpMessages() {
 }
 
 int ChessSearch::NoMoveScore(int side, int depth) {
-  if (chessCore && chessCore->inEndGame && !ChessMoveGen::IsInCheck(side))
+  if (chessCore && chessCore->inEndGame && !ChessMoveGen::IsInCheckFromLists(side))
     return chessCore->WantsDraw(side) ? kInfinity : -kInfinity;
   return -kInfinity - 5 * depth;
 }
@@ -200,7 +204,7 @@ int ChessSearch::Leaf(int side, int ply) {
     captureTarget = captureSquare[ply - 1];
     return CaptureSearch(1, ply, side, -kInfinity, kInfinity);
   }
-  if (!core->inOpening && ChessMoveGen::IsInCheck(side) && !ChessMoveGen::HasLegalMoveAt(side, ply))
+  if (!core->inOpening && ChessMoveGen::IsInCheckFromLists(side) && !ChessMoveGen::HasLegalMoveAt(side, ply))
     return -kInfinity;
   return core->weights.ScoreLeaf(side);
 }
@@ -217,7 +221,7 @@ int ChessSearch::CaptureSearch(int step, int ply, int side, int lower, int upper
   if (n == 0) {
     if (core->inOpening)
       return core->weights.ScoreLeaf(side);
-    if (ChessMoveGen::IsInCheck(side) && !ChessMoveGen::HasLegalMoveAt(side, ply))
+    if (ChessMoveGen::IsInCheckFromLists(side) && !ChessMoveGen::HasLegalMoveAt(side, ply))
       return 5 * step - kInfinity;
     return core->weights.ScoreLeaf(side);
   }

@@ -1,5 +1,6 @@
 #include "chess/ChessWeights.h"
 
+#include "chess/ChessBits.h"
 #include "chess/ChessCore.h"
 #include "chess/ChessHost.h"
 #include "chess/ChessMoveGen.h"
@@ -75,31 +76,19 @@ bool IsEdge(int sq) {
   return file == 1 || file == 8 || rank == 1 || rank == 8;
 }
 
-// A zero divisor (a hand-edited weights file) leaves the value unscaled.
+// A zero divisor (a hand-edited weights file) leaves the value unscaled; equal factors
+// small enough for an exact product leave it as it is too.
 int32_t Scale(int32_t value, int32_t x, int32_t y) {
-  return y == 0 ? value : static_cast<int32_t>(std::trunc(static_cast<double>(value) * x / y));
+  if (y == 0 || (x == y && x <= (1 << 20) && x >= -(1 << 20)))
+    return value;
+  return static_cast<int32_t>(std::trunc(static_cast<double>(value) * x / y));
 }
 
 // Every empty square along the rays counts, and the first occupied one when it holds an enemy.
-template <int Rays> int32_t Mobility(int side, int type, const int32_t (&rays)[64][Rays][8]) {
-  const ChessSideState &own = chessPos.side[side];
+template <int First, int Last> int32_t Mobility(const ChessSideState &own, int type, uint64_t occupied, uint64_t ownSquares) {
   int32_t count = 0;
-  for (int i = 0; i < own.pieceTypeCt[type]; ++i) {
-    for (const auto &ray : rays[own.pieceList[type][i]]) {
-      for (const int32_t sq : ray) {
-        if (sq < 0)
-          break;
-        const int32_t code = chessPos.gameBoard[sq];
-        if (code == EMPTY) {
-          ++count;
-          continue;
-        }
-        if (SideOf(code) != side)
-          ++count;
-        break;
-      }
-    }
-  }
+  for (int i = 0; i < own.pieceTypeCt[type]; ++i)
+    count += ChessBitCount(ChessSliderReach<First, Last>(own.pieceList[type][i], occupied) & ~ownSquares);
   return count;
 }
 } // namespace
@@ -112,6 +101,7 @@ int32_t ChessWeights::EvaluateSide(int side) {
   const auto w = [this](int slot) { return slots[slot].value; };
   ChessCore *core = chessCore;
   const bool opening = core && core->inOpening;
+  const uint64_t ownSquares = occupied_[side], occupied = occupied_[0] | occupied_[1];
   int32_t score = 0;
 
   if (opening) {
@@ -125,28 +115,30 @@ int32_t ChessWeights::EvaluateSide(int side) {
   }
 
   // Pawns: only the first doubled or tripled file counts.
+  // On the home rank, a pawn on the g or h file covers the king in the opening, and one on
+  // the c to f files counts as blocked with a piece of its own side just ahead.
   int32_t *onFile = pawnsOnFile[side];
-  for (int i = 0; i < own.pieceTypeCt[CHESS_PAWN]; ++i)
-    ++onFile[chessGeo.fileOf[own.pieceList[CHESS_PAWN][i]]];
+  uint64_t pawns = 0;
+  for (int i = 0; i < own.pieceTypeCt[CHESS_PAWN]; ++i) {
+    const int sq = own.pieceList[CHESS_PAWN][i];
+    pawns |= uint64_t(1) << (sq & 63);
+    ++onFile[chessGeo.fileOf[sq]];
+    score += centreWeight[sq];
+  }
+  constexpr uint64_t kFileA = 0x0101010101010101ull;
+  constexpr uint64_t kKingFiles = kFileA << 6 | kFileA << 7, kCentreFiles = kFileA << 2 | kFileA << 3 | kFileA << 4 | kFileA << 5;
+  const uint64_t onHomeRank = pawns & (side == CHSWHITE ? 0x00ff000000000000ull : 0x000000000000ff00ull);
+  if (onHomeRank) {
+    if (opening)
+      score += ChessBitCount(onHomeRank & kKingFiles) * w(W_KING_PAWN_COVER);
+    const uint64_t centre = onHomeRank & kCentreFiles, ahead = side == CHSWHITE ? centre >> 8 : centre << 8;
+    score += ChessBitCount(ahead & ownSquares) * w(W_PAWN_BLOCKED);
+  }
   for (int file = 1; file <= 8; ++file)
     if (onFile[file] >= 2) {
       score += onFile[file] == 2 ? w(W_PAWNS_DOUBLED) : w(W_PAWNS_TRIPLED);
       break;
     }
-  const int secondRank = side == CHSWHITE ? 2 : 7;
-  for (int i = 0; i < own.pieceTypeCt[CHESS_PAWN]; ++i) {
-    const int sq = own.pieceList[CHESS_PAWN][i];
-    const int file = chessGeo.fileOf[sq];
-    score += centreWeight[sq];
-    const bool onHomeRank = chessGeo.rankOf[sq] == secondRank;
-    if (opening && onHomeRank && file >= 7) {
-      score += w(W_KING_PAWN_COVER);
-    } else if (onHomeRank && file >= 3 && file <= 6) {
-      const int32_t ahead = board[chessGeo.pawnSteps[side][sq][0]];
-      if (ahead != EMPTY && SideOf(ahead) == side)
-        score += w(W_PAWN_BLOCKED);
-    }
-  }
 
   for (int i = 0; i < own.pieceTypeCt[CHESS_KNIGHT]; ++i) {
     const int sq = own.pieceList[CHESS_KNIGHT][i];
@@ -156,7 +148,9 @@ int32_t ChessWeights::EvaluateSide(int side) {
       score += w(W_KNIGHT_CENTER);
     if (w(W_KNIGHT_FORKS_ON) && core) {
       core->lastMove.to = static_cast<int8_t>(sq);
-      if (core->KnightFork())
+      // A fork needs two enemy pieces in reach; only then is it worth the full test.
+      const uint64_t inReach = chessMasks.knight[sq] & occupied_[1 - side];
+      if ((inReach & (inReach - 1)) && core->KnightFork())
         score += kForkBonus;
     }
   }
@@ -165,14 +159,14 @@ int32_t ChessWeights::EvaluateSide(int side) {
   if (bishops == 2)
     score += w(W_BOTH_BISHOPS);
   if (!opening && w(W_BISHOP_MOBILITY) && bishops > 0)
-    score += bishops * Scale(Mobility(side, CHESS_BISHOP, chessGeo.bishopRays), w(W_BISHOP_X), w(W_BISHOP_Y));
+    score += bishops * Scale(Mobility<4, 8>(own, CHESS_BISHOP, occupied, ownSquares), w(W_BISHOP_X), w(W_BISHOP_Y));
   const int queens = own.pieceTypeCt[CHESS_QUEEN];
   if (!opening && w(W_QUEEN_MOBILITY) && queens > 0)
-    score += queens * Scale(Mobility(side, CHESS_QUEEN, chessGeo.queenRays), w(W_QUEEN_X), w(W_QUEEN_Y));
+    score += queens * Scale(Mobility<0, 8>(own, CHESS_QUEEN, occupied, ownSquares), w(W_QUEEN_X), w(W_QUEEN_Y));
 
   const int rooks = own.pieceTypeCt[CHESS_ROOK];
   const int32_t rookMobility = !opening && w(W_ROOK_MOBILITY) && rooks > 0
-                                   ? Scale(Mobility(side, CHESS_ROOK, chessGeo.rookRays), w(W_ROOK_X), w(W_ROOK_Y))
+                                   ? Scale(Mobility<0, 4>(own, CHESS_ROOK, occupied, ownSquares), w(W_ROOK_X), w(W_ROOK_Y))
                                    : 0;
   const int queenFile = queens > 0 ? chessGeo.fileOf[own.pieceList[CHESS_QUEEN][0]] : 0;
   const int seventhRank = side == CHSWHITE ? 7 : 2;
@@ -198,14 +192,39 @@ int32_t ChessWeights::EvaluateSide(int side) {
   if (king >= 0) {
     if (openFile[chessGeo.fileOf[king]])
       score += w(W_KING_OPEN_FILE);
-    int emptyAround = 0;
-    for (const int32_t sq : chessGeo.kingSteps[king])
-      if (sq >= 0 && board[sq] == EMPTY)
-        ++emptyAround;
+    const int emptyAround = ChessBitCount(chessMasks.king[king] & ~occupied);
     if (emptyAround < w(W_KING_ESCAPE_MIN))
       score += w(W_KING_ESCAPE);
   }
   return score;
+}
+
+ChessWeights::ChessWeights() : cache_(size_t(1) << kCacheBits) {}
+
+void ChessWeights::BeginSearch() {
+  caching_ = true;
+  if (++search_ == 0) { // the counter wrapped: no entry may pass for this search's
+    for (CachedScores &entry : cache_)
+      entry = CachedScores{};
+    search_ = 1;
+  }
+}
+
+// A hit leaves every field as the evaluation itself would have.
+void ChessWeights::TakeCached(const CachedScores &entry) {
+  whiteScore = entry.whiteScore;
+  blackScore = entry.blackScore;
+  ChessCore *core = chessCore;
+  for (int side = 0; side < 2; ++side) {
+    const ChessSideState &s = chessPos.side[side];
+    for (int i = 0; i < s.pieceTypeCt[CHESS_PAWN]; ++i)
+      ++pawnsOnFile[side][chessGeo.fileOf[s.pieceList[CHESS_PAWN][i]]];
+    if (s.pieceTypeCt[CHESS_ROOK] > 0)
+      firstRookFile = chessGeo.fileOf[s.pieceList[CHESS_ROOK][0]];
+    const int knights = s.pieceTypeCt[CHESS_KNIGHT];
+    if (knights > 0 && slots[W_KNIGHT_FORKS_ON].value && core)
+      core->lastMove.to = static_cast<int8_t>(s.pieceList[CHESS_KNIGHT][knights - 1]);
+  }
 }
 
 void ChessWeights::Evaluate() {
@@ -220,8 +239,38 @@ void ChessWeights::Evaluate() {
   }
   if (chessCore && chessCore->inEndGame)
     return;
+  // The lists hold what the board holds: every piece, on its square.
+  const uint64_t white = chessPos.side[CHSWHITE].squares, black = chessPos.side[CHSBLACK].squares;
+  occupied_[CHSWHITE] = white;
+  occupied_[CHSBLACK] = black;
+
+  // Scores of a position depend on its pieces' squares, the opening's castling words and,
+  // with a second queen, a third rook or not one king, the lists' order: those go uncached.
+  const ChessSideState &w = chessPos.side[CHSWHITE], &b = chessPos.side[CHSBLACK];
+  CachedScores *entry = nullptr;
+  int32_t flags = 0;
+  uint64_t key = 0;
+  if (caching_ && chessCore && w.pieceTypeCt[CHESS_QUEEN] < 2 && b.pieceTypeCt[CHESS_QUEEN] < 2 &&
+      w.pieceTypeCt[CHESS_ROOK] < 3 && b.pieceTypeCt[CHESS_ROOK] < 3 && w.pieceTypeCt[CHESS_KING] == 1 &&
+      b.pieceTypeCt[CHESS_KING] == 1) {
+    flags = chessCore->inOpening ? 1 | (w.castle & 0xff) << 8 | (b.castle & 0xff) << 16 : 0;
+    key = w.key ^ b.key ^ uint64_t(flags) * 0x9e3779b97f4a7c15ull;
+    // Two places a position may stand in; a new one takes the place of the older.
+    CachedScores *pair = &cache_[(key >> (64 - kCacheBits)) & ~size_t(1)];
+    for (int i = 0; i < 2; ++i) {
+      const CachedScores &e = pair[i];
+      if (e.search == search_ && e.key == key && e.occupied == (white | black) && e.flags == flags) {
+        TakeCached(e);
+        return;
+      }
+    }
+    pair[1] = pair[0];
+    entry = &pair[0];
+  }
   whiteScore = Scale(EvaluateSide(CHSWHITE), slots[W_POS_X].value, slots[W_POS_Y].value);
   blackScore = Scale(EvaluateSide(CHSBLACK), slots[W_POS_X].value, slots[W_POS_Y].value);
+  if (entry)
+    *entry = {key, white | black, search_, flags, whiteScore, blackScore};
 }
 
 int32_t ChessWeights::ScoreLeaf(int side) {

@@ -3,6 +3,8 @@
 #pragma once
 #include "chess/ChessTypes.h"
 
+#include <vector>
+
 constexpr int MAX_TVAR = 100;
 constexpr int kWeightNameSize = 40;
 
@@ -25,6 +27,8 @@ extern const int32_t centreWeight[64];
 
 class ChessWeights {
 public:
+  ChessWeights();
+
   int32_t whiteScore = 0, blackScore = 0;
   bool openFile[9] = {};             // index 1 = a-file .. 8 = h-file
   int32_t pawnsOnFile[2][9] = {};    // per side
@@ -39,7 +43,24 @@ public:
   bool LoadWeights(const char *fileName);
   bool SaveWeights(const char *fileName) const;
   void PrintWeights() const;
+  // Between these, a position met again (by another move order) takes its scores from
+  // the first time: the search brackets itself with them.
+  void BeginSearch();
+  void EndSearch() { caching_ = false; }
 
 private:
+  struct CachedScores { // 32 bytes: the table stays in the processor's nearer caches
+    uint64_t key = 0, occupied = 0;
+    uint32_t search = 0;
+    int32_t flags = 0;
+    int32_t whiteScore = 0, blackScore = 0;
+  };
+  static constexpr int kCacheBits = 13;
+
   int32_t EvaluateSide(int side);
+  void TakeCached(const CachedScores &entry);
+  uint64_t occupied_[2] = {}; // each side's squares as bits, as the lists hold them
+  std::vector<CachedScores> cache_;
+  uint32_t search_ = 0;
+  bool caching_ = false;
 };

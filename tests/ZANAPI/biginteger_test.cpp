@@ -1,4 +1,5 @@
 #include "ZANAPI/BigInteger.h"
+#include "ZANAPI/MontgomeryPower.h"
 #include "ZANAPI/RandomGenerator.h"
 #include "TestUtil.h"
 
@@ -80,16 +81,22 @@ TEST(BigInteger, AgreesWithPythonIntegers) {
 }
 
 // Windowed Montgomery powers (odd moduli) and the even-modulus path, 512 to 4096 bits,
-// with bases beyond the modulus, exponents 0 and 1 and moduli 1 and 2.
+// with bases beyond the modulus, exponents 0 and 1 and moduli 1 and 2; on the plain
+// product rows and on the processor's where it has them.
 TEST(BigInteger, ModularPowersAgreeWithPython) {
   auto cases = zanapi_test::FixtureLines("powmod_cases.txt");
   ASSERT_GE(cases.size(), 100u) << "fixture missing: built by tests/ZANAPI/powmod_cases.py";
-  for (const auto &c : cases) {
-    BigInteger a = Number(c[1]), e = Number(c[2]), m = Number(c[3]), reciprocal, r;
-    int bits = BigInteger::recip(reciprocal, m);
-    BigInteger::modExp(r, a, e, m, reciprocal, bits);
-    EXPECT_EQ(NumberHex(r), c[4]) << c[1].substr(0, 40) << " ^ " << c[2].substr(0, 40) << " mod " << c[3].substr(0, 40);
+  for (bool plain : {true, false}) {
+    const bool wide = UseMontgomeryPlainRows(plain);
+    for (const auto &c : cases) {
+      BigInteger a = Number(c[1]), e = Number(c[2]), m = Number(c[3]), reciprocal, r;
+      int bits = BigInteger::recip(reciprocal, m);
+      BigInteger::modExp(r, a, e, m, reciprocal, bits);
+      EXPECT_EQ(NumberHex(r), c[4]) << (wide ? "wide rows: " : "plain rows: ") << c[1].substr(0, 40) << " ^ "
+                                    << c[2].substr(0, 40) << " mod " << c[3].substr(0, 40);
+    }
   }
+  UseMontgomeryPlainRows(false);
 }
 
 TEST(BigInteger, ConvertsToAndFromBigEndianBytes) {
