@@ -60,7 +60,7 @@ int ColourOfSeat(const DblCrossState &s, int seat) {
 DblCrossRoom::DblCrossRoom() {
   gDblCrossRoom = this;
   if (gShell)
-    gShell->SetWindowTitle(Text("SID_DIZIRAVIRIR_DIZIRAVIRIR"));
+    gShell->SetWindowTitle(Text("DiziraVirir"));
   SetPicture(30033);
   block_.numPlayers = 4;
   for (int i = 0; i < 4; ++i) {
@@ -108,7 +108,7 @@ bool DblCrossRoom::Init() {
       commentText_[i] = plane->AddText(nullptr, -1, "", kCommentFont, 244, 15, 376, 1 + 15 * i, 5,
                                        kAlignCenter | kAlignMiddle, -1);
     clock_ = plane->AddText(nullptr, -1, "", 5, 40, 24, 298, 7, 6, kAlignCenter | kAlignMiddle, -1);
-    propsText_ = plane->AddText(nullptr, -1, "", kCommentFont, 120, 26, 8, 6, 5, kAlignLeft | kAlignTop, -1);
+    propsText_ = plane->AddText(nullptr, -1, "", kCommentFont, 200, 16, 8, 8, 5, kAlignLeft | kAlignTop, -1);
   }
   commentPanel_ = OwnedFeature(new vokView);
   commentPanel_->Init(30058, 0, 0, 3, -1);
@@ -255,10 +255,16 @@ void DblCrossRoom::StartPlay() {
   DblCrossServer *server = GetServer();
   if (!server || !server->GetState())
     return;
+  // Options that need no new deal (time, word size, skill) are taken as the game begins.
+  server->UpdateSettings();
+  for (uint8_t &skill : server->GetState()->skill)
+    skill = MainSettings().skill;
+  shown_.timeLimit = server->GetState()->timeLimit;
   gameOver_ = false;
   gameFinished_ = false;
   started_ = true;
   paused_ = false;
+  SetComment("");
   BeginTurn(*server->GetState());
 }
 
@@ -409,7 +415,7 @@ void DblCrossRoom::SyncTable(const DblCrossState &s) {
   SyncPanels(s);
   if (propsText_) {
     char line[80];
-    std::snprintf(line, sizeof line, "Minimum word: %d\nTiles left: %d", int(s.minWordSize), int(s.bagCount));
+    std::snprintf(line, sizeof line, "Min. word %d   Tiles left %d", int(s.minWordSize), int(s.bagCount));
     propsText_->SetText(line);
   }
   ShowTiles(!paused_);

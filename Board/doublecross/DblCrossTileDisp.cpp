@@ -1,5 +1,6 @@
 #include "doublecross/DblCrossTileDisp.h"
 #include "doublecross/DblCrossRoom.h"
+#include "shell/Character.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokview.h"
 
@@ -80,6 +81,8 @@ void DblCrossTileDisp::SetLayer(int priority) {
 }
 
 int DblCrossTileDisp::SymbolView() const {
+  if (kind_ == kSpecialBody)
+    return kBonusDigits; // a bonus space shows its plus sign
   if (kind_ != 0)
     return kind_;
   return IsStable() ? kStableFace + (GetColour() >= 0 && GetColour() <= 4 ? GetColour() : 0) : kUnstableFace;
@@ -87,6 +90,8 @@ int DblCrossTileDisp::SymbolView() const {
 
 int DblCrossTileDisp::SymbolCel() const {
   const char l = GetLetter();
+  if (kind_ == kSpecialBody)
+    return 10;
   return kind_ == 0 && l >= 'A' && l <= 'Z' ? l - 'A' : 0;
 }
 
@@ -105,17 +110,13 @@ void DblCrossTileDisp::Refresh() {
       SetView(kUnstableBody);
     SetCel(colour * 2 - 2 + (lit_ ? 1 : 0));
   }
-  const bool bodyOnly = kind_ == kSpecialBody; // a bonus space shows only its body
-  if (!symbol_ && !bodyOnly) {
+  if (!symbol_) {
     symbol_ = new vokView;
+    ReleaseFromRoomChange(symbol_);
     symbol_->Init(SymbolView(), homeX_, homeY_, GetPriority() + 1, -1);
   }
   Show();
   if (symbol_) {
-    if (bodyOnly) {
-      symbol_->Hide();
-      return;
-    }
     if (symbol_->GetView() != SymbolView())
       symbol_->SetView(SymbolView());
     symbol_->SetCel(SymbolCel());

@@ -10,7 +10,7 @@ class vokView;
 
 class DblCrossTileDisp : public vokActor, public DblCrossTile {
 public:
-  static constexpr int kUnstableBody = 30034, kStableBody = 30035, kSpecialBody = 30036, kUnstableFace = 30002,
+  static constexpr int kUnstableBody = 30034, kStableBody = 30035, kSpecialBody = 30036, kUnstableFace = 30002, kBonusDigits = 30042,
                        kStableFace = 30005;
   static constexpr int kRestLayer = 5, kRackLayer = 600, kHeldLayer = 602;
 

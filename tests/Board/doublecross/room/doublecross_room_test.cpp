@@ -217,6 +217,11 @@ TEST_F(DoubleCrossInGamehall, WholeGamesOfAPersonPassingAgainstComputersEnd) {
         ++turns;
       }
       ASSERT_TRUE(Over()) << players << " players, skill " << skill;
+      int letters = 0;
+      for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 15; ++x)
+          letters += State().IsLetter(x, y);
+      EXPECT_GT(letters, 5) << "the computers laid words";
       DblCrossFinalScoresDlg *dialog = Room()->GetFinalScores();
       ASSERT_NE(dialog, nullptr);
       EXPECT_TRUE(dialog->IsShown());
