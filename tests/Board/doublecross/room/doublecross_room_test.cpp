@@ -6,6 +6,8 @@
 #include "doublecross/DblCrossRoom.h"
 #include "doublecross/DblCrossSettingsHelpText.h"
 #include "doublecross/DblCrossTileDisp.h"
+#include "doublecross/rules/DblCrossEngine.h"
+#include "doublecross/rules/DblCrossPartWord.h"
 #include "doublecross/rules/DblCrossSettings.h"
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
@@ -162,12 +164,12 @@ protected:
     PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(bx, by));
     program_.RunFrames(1);
   }
-  // Drags the person's first rack tile to a cell.
-  void DragToCell(int x, int y) {
-    int slot = 0;
-    while (slot < 6 && !Room()->RackTile(0, slot))
-      ++slot;
-    ASSERT_LT(slot, 6);
+  // Drags the person's first rack tile (or the given slot's) to a cell.
+  void DragToCell(int x, int y, int slot = -1) {
+    if (slot < 0)
+      for (slot = 0; slot < 5 && !Room()->RackTile(0, slot);)
+        ++slot;
+    ASSERT_NE(Room()->RackTile(0, slot), nullptr);
     const int n = State().numPlayers;
     Drag(DblCrossRoom::RackSlotX(0, n, slot) + 12, DblCrossRoom::RackSlotY(0, n, slot) + 12, DblCrossRoom::CellX(x) + 12,
          DblCrossRoom::CellY(y) + 12);
@@ -189,6 +191,40 @@ protected:
         }
       }
     return false;
+  }
+  // A plain cell and a rack slot whose letter the rules take there without making a word
+  // (so the tile can be taken back): tried on the server's board and put back at once.
+  bool FindUndoableDrop(int *cx, int *cy, int *cslot) {
+    DblCrossServer *server = Room()->GetServer();
+    DblCrossState &s = *server->GetState();
+    for (int y = 0; y < 15; ++y)
+      for (int x = 0; x < 15; ++x) {
+        if (s.Cell(x, y) != 0 || !DblCrossRoom::CanPlaceLetter(s, x, y))
+          continue;
+        for (int slot = 0; slot < 6; ++slot) {
+          const char c = s.rack[0][slot];
+          if (c < 'A' || c > 'Z')
+            continue;
+          s.SetCell(x, y, uint8_t(c - 'A' + 1));
+          DblCrossPartWordList words;
+          DblCrossEngine *engine = server->GetEngine();
+          const bool ok = engine->IsPlacementLegal(x, y, words) && !engine->FindLongestWord(2, words) &&
+                          !engine->FindLongestWord(1, words);
+          s.SetCell(x, y, 0);
+          if (ok) {
+            *cx = x;
+            *cy = y;
+            *cslot = slot;
+            return true;
+          }
+        }
+      }
+    return false;
+  }
+  void RunUntilReportShown() {
+    program_.RunFrames(1);
+    for (int i = 0; i < 600 && Room()->IsReportShowing(); ++i)
+      program_.RunFrames(1);
   }
   int RackCount() { return State().RackCount(0); }
   GamehallSandbox program_;
@@ -266,25 +302,31 @@ TEST_F(DoubleCrossInGamehall, DropsAreJudgedAndUndoTakesBackOneTile) {
   EXPECT_EQ(Room()->CommentLine(0), "Tile must connect to stable tile");
   EXPECT_EQ(RackCount(), before);
   EXPECT_EQ(State().Cell(x, y), 0);
-  // Beside a stable letter: taken by the server.
-  ASSERT_TRUE(FindCell(true, &x, &y));
-  DragToCell(x, y);
-  EXPECT_TRUE(State().IsLetter(x, y));
+  // Beside a stable letter with a letter the rules take: laid, and no word made, so it
+  // can be taken back.
+  int slot = 0;
+  ASSERT_TRUE(FindUndoableDrop(&x, &y, &slot));
+  const char letter = State().rack[0][slot];
+  DragToCell(x, y, slot);
+  RunUntilReportShown();
+  EXPECT_EQ(State().Letter(x, y), letter);
   EXPECT_EQ(RackCount(), before - 1);
+  EXPECT_EQ(Room()->CurrentSeat(), 0);
   Snap("doublecross-word");
-  for (int i = 0; i < 600 && Room()->IsReportShowing(); ++i)
-    program_.RunFrames(1);
-  if (Room()->UndoAvailable() && State().IsLetter(x, y) && !State().IsStable(x, y)) {
-    // Ctrl+Z and then the menu's Undo: one tile comes back, the second finds nothing.
-    vokEvent key;
-    key.type = kEventKeyTyped;
-    key.key = 26;
-    Room()->HandleEvent(&key);
-    Room()->HandleMenuCommand(3301004, 3301001);
-    EXPECT_EQ(RackCount(), before);
-    EXPECT_EQ(State().Cell(x, y), 0);
-    EXPECT_FALSE(Room()->UndoAvailable());
-  }
+  ASSERT_TRUE(Room()->UndoAvailable());
+  // Ctrl+Z and then the menu's Undo: one tile comes back, the second finds nothing.
+  vokEvent key;
+  key.type = kEventKeyTyped;
+  key.key = 26;
+  Room()->HandleEvent(&key);
+  EXPECT_EQ(RackCount(), before);
+  EXPECT_EQ(State().Cell(x, y), 0);
+  Room()->HandleMenuCommand(3301004, 3301001);
+  program_.RunFrames(2);
+  EXPECT_EQ(RackCount(), before);
+  EXPECT_EQ(State().Cell(x, y), 0);
+  EXPECT_FALSE(Room()->UndoAvailable());
+  EXPECT_NE(Room()->RackTile(0, slot), nullptr) << "the tile is back in its slot";
 }
 
 TEST_F(DoubleCrossInGamehall, TheClockWarnsAtTenSecondsAndEndsTheTurnWhileATileIsHeld) {
