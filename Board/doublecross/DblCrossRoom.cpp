@@ -17,6 +17,8 @@
 #include "shell/roomdialogs.h"
 #include "voklib/vokbutton.h"
 #include "voklib/vokcheckbox.h"
+#include "voklib/vokdroplistbutton.h"
+#include "shell/GameSettings.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokmenuitem.h"
 #include "voklib/vokplane.h"
@@ -1246,6 +1248,8 @@ void DblCrossRoom::AddSettingsPage(vokTab *, vokTab *, SettingsDialog *dialog, i
   if (!dialog)
     return;
   const DblCrossSettings s = MainSettings();
+  for (int i = 0; i < 4; ++i)
+    dialogColours_[i] = s.colour[i];
   dialog->AddGroupBox(DblCrossSettingsHelpText::kOptionsBox, "Game Options", 12, 78, 244, 194);
   const uint8_t on[7] = {s.colouredBombs, s.directionalBombs, s.bonusSpaces, s.blockSpaces, s.gridMode, s.mysterySpaces,
                          s.verbose};
@@ -1287,6 +1291,9 @@ bool DblCrossRoom::SettingsNeedRestart(SettingsDialog *dialog, int32_t) {
   for (int i = 0; i < 6; ++i)
     if (dialog->IsCheckBoxChecked(DblCrossSettingsHelpText::kFirstCheck + i) != (stored[i] != 0))
       return true;
+  for (int i = 0; i < 4; ++i)
+    if (dialogColours_[i] != s.colour[i])
+      return true;
   return dialog->CountSeated() != block_.numPlayers ||
          dialog->GetRadioChoice(DblCrossSettingsHelpText::kTimeGroup) != TimeChoice(s.timeLimit) ||
          dialog->GetRadioChoice(DblCrossSettingsHelpText::kSizeGroup) != (s.minWordSize == 4 ? 1 : 0) ||
@@ -1304,6 +1311,8 @@ void DblCrossRoom::ApplySettings(SettingsDialog *dialog, int32_t firstId) {
   bool changed = false;
   for (int i = 0; i < 6; ++i)
     changed = changed || dialog->IsCheckBoxChecked(DblCrossSettingsHelpText::kFirstCheck + i) != (before[i] != 0);
+  for (int i = 0; i < 4; ++i)
+    changed = changed || dialogColours_[i] != s.colour[i];
   const bool restart = SettingsNeedRestart(dialog, firstId);
   uint8_t *fields[7] = {&s.colouredBombs, &s.directionalBombs, &s.bonusSpaces, &s.blockSpaces,
                         &s.gridMode,      &s.mysterySpaces,    &s.verbose};
@@ -1319,6 +1328,8 @@ void DblCrossRoom::ApplySettings(SettingsDialog *dialog, int32_t firstId) {
   if (skill >= 0 && skill < 3)
     s.skill = uint8_t(skill + 1);
   s.numPlayers = uint16_t(dialog->CountSeated() >= 2 ? dialog->CountSeated() : 2);
+  for (int i = 0; i < 4; ++i)
+    s.colour[i] = block_.colour[i] = dialogColours_[i];
   s.Write(block);
   shell->SaveMainPlayer();
   if (gameOver_ && !gameFinished_ && changed)
@@ -1333,4 +1344,110 @@ DblCrossTileDisp *DblCrossRoom::BoardTile(int x, int y) const {
 
 DblCrossTileDisp *DblCrossRoom::RackTile(int seat, int slot) const {
   return seat >= 0 && seat < 4 && slot >= 0 && slot < 6 ? racks_[seat][slot] : nullptr;
+}
+
+// ---- Tile colours on the players page ----
+namespace {
+const int kColourMenu = 3301011, kColourListBase = 1000;
+const char kColourHelp[] = "Sets the color for this player in this game.";
+} // namespace
+
+int DblCrossRoom::ColourOfCommand(int command) {
+  switch (command) {
+  case 3301007:
+    return 3;
+  case 3301008:
+    return 4;
+  case 3301009:
+    return 1;
+  case 3301010:
+    return 2;
+  default:
+    return 0;
+  }
+}
+
+int DblCrossRoom::CommandOfColour(int colour) {
+  static const int kCommands[5] = {0, 3301009, 3301010, 3301007, 3301008};
+  return colour >= 1 && colour <= 4 ? kCommands[colour] : 0;
+}
+
+void DblCrossRoom::ChooseColour(int32_t colours[4], int seat, int colour) {
+  if (seat < 0 || seat > 3 || colour < 1 || colour > 4)
+    return;
+  const int32_t former = colours[seat];
+  for (int other = 0; other < 4; ++other)
+    if (other != seat && colours[other] == colour) {
+      colours[other] = former;
+      break;
+    }
+  colours[seat] = colour;
+}
+
+void DblCrossRoom::ClearSeatColour(int32_t colours[4], int seat) {
+  if (seat < 0 || seat > 3)
+    return;
+  const int32_t emptied = colours[seat];
+  for (int i = seat; i < 3; ++i)
+    colours[i] = colours[i + 1];
+  colours[3] = emptied;
+}
+
+void DblCrossRoom::BuildSeatRows(vokTab *tab, SettingsDialog *dialog, int32_t firstId) {
+  if (!dialog || !tab)
+    return;
+  ::SeatPosition at[4] = {};
+  GetSeatPanelPositions(at, 4);
+  const int page = dialog->GetShownSeatsPage();
+  for (int seat = 0; seat < 4 && seat < dialog->GetSeatCount(); ++seat) {
+    const int id = firstId + kColourListBase + seat;
+    Player *copy = dialog->GetSeatCopy(seat);
+    vokDropListButton *list = dialog->GetDropListButton(id);
+    if (!copy || copy->GetSettings()->kind == kEmptySeat) {
+      if (list) {
+        tab->RemoveFromPage(list);
+        dialog->RemoveDropListButton(list, id);
+      }
+      continue;
+    }
+    if (!list) {
+      list = dialog->AddDropListButton(nullptr, id, 3300209, at[seat].x + 105, at[seat].y + 85, 1, kColourMenu + seat,
+                                       true, "", 31, 31, 31, 31);
+      if (list)
+        tab->AddToPage(list);
+    }
+    if (list) {
+      list->SelectItem(CommandOfColour(dialogColours_[seat]), false);
+      list->SetVisible(seat / 4 == page);
+    }
+  }
+}
+
+void DblCrossRoom::SettingsDropListChanged(SettingsDialog *dialog, int32_t firstId, int32_t command,
+                                           int32_t dropListId) {
+  const int seat = dropListId - (firstId + kColourListBase), colour = ColourOfCommand(command);
+  if (!dialog || seat < 0 || seat > 3 || colour == 0)
+    return;
+  ChooseColour(dialogColours_, seat, colour);
+  BuildSeatRows(dialog->GetTab(SettingsDialog::kPlayersTab), dialog, firstId);
+}
+
+void DblCrossRoom::SeatCleared(int32_t seat) {
+  ClearSeatColour(dialogColours_, seat);
+  if (gSettingsDialog)
+    BuildSeatRows(gSettingsDialog->GetTab(SettingsDialog::kPlayersTab), gSettingsDialog, SettingsDialog::kFirstGameId);
+}
+
+void DblCrossRoom::SettingsRollover(vokEvent *event, vokText *helpText) {
+  if (!helpText)
+    return;
+  const int base = SettingsDialog::kFirstGameId + kColourListBase;
+  for (int seat = 0; seat < 4 && gSettingsDialog && event; ++seat)
+    if (vokDropListButton *list = gSettingsDialog->GetDropListButton(base + seat);
+        list && !list->IsHidden() && list->OnMe(event)) {
+      helpText->SetFont(35, -1, vokColor{1, 1, 1});
+      helpText->SetText(kColourHelp);
+      return;
+    }
+  helpText->SetText("");
 }

@@ -53,6 +53,18 @@ public:
   void SettingsButtonPressed(SettingsDialog *dialog, int32_t firstId, int32_t buttonId) override;
   void ApplySettings(SettingsDialog *dialog, int32_t firstId) override;
   bool SettingsNeedRestart(SettingsDialog *dialog, int32_t firstId) override;
+  void BuildSeatRows(vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
+  void SettingsDropListChanged(SettingsDialog *dialog, int32_t firstId, int32_t command, int32_t dropListId) override;
+  void SeatCleared(int32_t seat) override;
+  void SettingsRollover(vokEvent *event, vokText *helpText) override;
+
+  // Seat colours (1 red, 2 yellow, 3 blue, 4 green) stay distinct: a seat taking another's
+  // colour gives it its own; an emptied seat's colour moves to the last entry.
+  static void ChooseColour(int32_t colours[4], int seat, int colour);
+  static void ClearSeatColour(int32_t colours[4], int seat);
+  static int ColourOfCommand(int command); // 0 for another command
+  static int CommandOfColour(int colour);
+  const int32_t *DialogColours() const { return dialogColours_; }
 
   // Seats and the table.
   static void SeatPosition(int seat, int seated, int *x, int *y);
@@ -159,6 +171,7 @@ private:
   vokView *propsPlate_ = nullptr;
   vokText *propsText_ = nullptr;
   DblCrossFinalScoresDlg *finalScores_ = nullptr;
+  int32_t dialogColours_[4] = {1, 2, 3, 4};
 };
 
 extern DblCrossRoom *gDblCrossRoom;

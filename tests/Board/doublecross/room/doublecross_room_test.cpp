@@ -88,6 +88,23 @@ TEST(DblCrossDrop, ALetterMustMeetAStableLetterInLine) {
     EXPECT_EQ(DblCrossRoom::CanPlaceLetter(s, c.x, c.y), c.ok) << c.x << "," << c.y;
 }
 
+TEST(DblCrossColours, SeatsKeepFourDistinctColours) {
+  int32_t colours[4] = {1, 2, 3, 4};
+  DblCrossRoom::ChooseColour(colours, 0, 3); // seat 0 takes seat 2's blue: they swap
+  EXPECT_EQ(std::vector<int32_t>(colours, colours + 4), (std::vector<int32_t>{3, 2, 1, 4}));
+  DblCrossRoom::ChooseColour(colours, 1, 2); // its own colour: nothing changes
+  EXPECT_EQ(std::vector<int32_t>(colours, colours + 4), (std::vector<int32_t>{3, 2, 1, 4}));
+  DblCrossRoom::ChooseColour(colours, 1, 9); // not a colour
+  EXPECT_EQ(std::vector<int32_t>(colours, colours + 4), (std::vector<int32_t>{3, 2, 1, 4}));
+  int32_t four[4] = {1, 2, 3, 4};
+  DblCrossRoom::ClearSeatColour(four, 1); // seats 2 and 3 move up, seat 3 gets seat 1's
+  EXPECT_EQ(std::vector<int32_t>(four, four + 4), (std::vector<int32_t>{1, 3, 4, 2}));
+  for (int colour = 1; colour <= 4; ++colour)
+    EXPECT_EQ(DblCrossRoom::ColourOfCommand(DblCrossRoom::CommandOfColour(colour)), colour);
+  EXPECT_EQ(DblCrossRoom::ColourOfCommand(3301009), 1); // red
+  EXPECT_EQ(DblCrossRoom::ColourOfCommand(3301007), 3); // blue
+}
+
 TEST(DblCrossHelp, TheRestartNoteIsLeftOffVerboseDescriptions) {
   const int verbose = DblCrossSettingsHelpText::kVerboseGroup - DblCrossSettingsHelpText::kFirstCheck;
   const std::string note = " Changing this option will restart the game.";
