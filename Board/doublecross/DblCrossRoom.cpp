@@ -345,6 +345,7 @@ void DblCrossRoom::ProcessMessage() {
     steps_.clear();
     reportShowing_ = false;
     CancelDrag();
+    client_->Doit(-1); // deals the next game, which waits for the start button
     break;
   case DCM_RESTORED:
     if (m->GetPayloadSize() >= DBLCROSS_SAVED_SIZE) {

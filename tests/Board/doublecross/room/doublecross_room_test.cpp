@@ -301,6 +301,14 @@ TEST_F(DoubleCrossInGamehall, WholeGamesOfAPersonPassingAgainstComputersEnd) {
       dialog->ButtonPressed(DblCrossFinalScoresDlg::kOkView);
       program_.RunFrames(2);
       EXPECT_EQ(Room()->GetFinalScores(), nullptr);
+      // Start on a finished table deals a new game, which waits for Start again.
+      Room()->ButtonPressed(DblCrossRoom::kStartButton);
+      program_.RunFrames(3);
+      EXPECT_FALSE(Room()->IsFinished());
+      EXPECT_TRUE(Room()->IsGameOver());
+      EXPECT_EQ(State().score[0], 0);
+      EXPECT_LE(State().bagCount, DBLCROSS_TILES - 6 * players) << "dealt: the racks and the start word";
+      EXPECT_GE(State().bagCount, DBLCROSS_TILES - 6 * players - 5);
       program_.shell()->NewRoom(1000);
       program_.RunFrames(5);
       EXPECT_EQ(gDblCrossRoom, nullptr);
