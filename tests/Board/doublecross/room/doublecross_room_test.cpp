@@ -436,3 +436,33 @@ TEST_F(DoubleCrossInGamehall, SavedGamesComeBackPausedOrEndedAndADamagedOneChang
   EXPECT_TRUE(Room()->IsFinished());
 }
 } // namespace
+
+namespace {
+TEST_F(DoubleCrossInGamehall, EveryonePassedAsksAndNoPlaysOnYesEnds) {
+  Open(2, 1);
+  ASSERT_TRUE(RunUntilPersonOrOver());
+  ASSERT_TRUE(PersonToMove());
+  // The computer passed last; the person's pass makes it everyone.
+  for (int answer : {IDNO, IDYES}) {
+    compat::ScriptMessageBoxAnswers({answer});
+    Room()->GetServer()->passes = 1;
+    Room()->ButtonPressed(DblCrossRoom::kPassButton);
+    program_.RunFrames(3);
+    const std::vector<compat::MessageBoxRecord> boxes = compat::ShownMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Everyone Passed");
+    EXPECT_EQ(boxes[0].text, "Do you wish to end the game?");
+    if (answer == IDNO) {
+      EXPECT_FALSE(Over());
+      EXPECT_EQ(Room()->CurrentSeat(), 1) << "play goes on";
+      EXPECT_EQ(Room()->GetServer()->Passes(), 0);
+      ASSERT_TRUE(RunUntilPersonOrOver());
+      ASSERT_TRUE(PersonToMove());
+    } else {
+      program_.RunFrames(3);
+      EXPECT_TRUE(Over());
+      EXPECT_NE(Room()->GetFinalScores(), nullptr);
+    }
+  }
+}
+} // namespace
