@@ -83,7 +83,6 @@ public:
   void PickUp(DblCrossTileDisp *tile);
   DblCrossTileDisp *HeldTile() const { return held_; }
   void DropTile(DblCrossTileDisp *tile, int x, int y);
-  void ShowWordLinesAt(int, int) {}
   void ForgetTile(DblCrossTileDisp *tile);
 
   // For tests and the dialogs.

@@ -45,8 +45,6 @@ void DblCrossTileDisp::OnMouseMove(vokEvent *event) {
   y = y < 0 ? 0 : y > 450 ? 450 : y;
   SetHome(x, y);
   moved = true;
-  if (DblCrossRoom *room = gDblCrossRoom)
-    room->ShowWordLinesAt(event->x, event->y);
 }
 
 void DblCrossTileDisp::OnLeftUp(vokEvent *event) {

@@ -466,3 +466,59 @@ TEST_F(DoubleCrossInGamehall, EveryonePassedAsksAndNoPlaysOnYesEnds) {
   }
 }
 } // namespace
+
+#include "shell/SettingsDialog.h"
+#include "shell/roomdialogs.h"
+#include "voklib/vokcheckbox.h"
+
+namespace {
+TEST_F(DoubleCrossInGamehall, GridModeFollowsBlockingSpacesAndTheHelpNamesTheRestart) {
+  Open(2, 2);
+  ASSERT_FALSE(Room()->IsGameOver());
+  Room()->OpenSettingsDialog(SettingsDialog::kSettingsTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  auto box = [](int group) {
+    return gSettingsDialog->vokPlane::GetCheckBox(SettingsDialog::ControlIdOf(group, -1));
+  };
+  vokCheckBox *blocking = box(DblCrossSettingsHelpText::kBlockGroup), *grid = box(DblCrossSettingsHelpText::kGridGroup);
+  ASSERT_NE(blocking, nullptr);
+  ASSERT_NE(grid, nullptr);
+  EXPECT_FALSE(blocking->IsChecked());
+  EXPECT_FALSE(grid->IsEnabled()) << "no blocking spaces, no grid mode";
+  const int blockingId = SettingsDialog::ControlIdOf(DblCrossSettingsHelpText::kBlockGroup, -1);
+  blocking->Check();
+  Room()->SettingsButtonPressed(gSettingsDialog, 50, blockingId);
+  EXPECT_TRUE(grid->IsEnabled());
+  EXPECT_FALSE(grid->IsChecked());
+  grid->Check();
+  blocking->Uncheck();
+  Room()->SettingsButtonPressed(gSettingsDialog, 50, blockingId);
+  EXPECT_FALSE(grid->IsEnabled());
+  EXPECT_FALSE(grid->IsChecked());
+  // The rollover help: the restart note on every option but the verbose descriptions.
+  vokText *help = gSettingsDialog->GetText(SettingsDialog::ControlIdOf(DblCrossSettingsHelpText::kHelpGroup, -1) + 1);
+  ASSERT_NE(help, nullptr);
+  vokEvent move;
+  move.type = kEventMouseMoved;
+  vokCheckBox *verbose = box(DblCrossSettingsHelpText::kVerboseGroup), *bonus = box(DblCrossSettingsHelpText::kFirstCheck + 2);
+  ASSERT_NE(verbose, nullptr);
+  ASSERT_NE(bonus, nullptr);
+  move.x = verbose->GetLeft() + 3;
+  move.y = verbose->GetTop() + 3;
+  help->HandleEvent(&move);
+  EXPECT_EQ(std::string(help->GetText()), "Describes every play in the game in the DiziraVirir status area. Turn this "
+                                          "off to display only critical messages.");
+  move.x = bonus->GetLeft() + 3;
+  move.y = bonus->GetTop() + 3;
+  help->HandleEvent(&move);
+  EXPECT_TRUE(std::string(help->GetText()).ends_with(" Changing this option will restart the game."));
+  Snap("doublecross-options");
+  move.x = 600;
+  move.y = 5;
+  help->HandleEvent(&move);
+  EXPECT_EQ(std::string(help->GetText()), "");
+  gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
+  program_.RunFrames(3);
+}
+} // namespace
