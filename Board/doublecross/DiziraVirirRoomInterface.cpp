@@ -1,5 +1,6 @@
 #include "doublecross/DiziraVirirRoomInterface.h"
 
+#include "doublecross/DblCrossRoom.h"
 #include "doublecross/rules/DblCrossSettings.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
@@ -35,11 +36,18 @@ const Row kLabels[] = {{1, "Games Played:", 130, 47, 187},
                        {5, "Games Tied:", 130, 47, 237},
                        {7, "High Scores:", 130, 47, 267}};
 const int kValueTexts[] = {2, 4, 6, 11, 12, 13};
+const char *const kNoNames[] = {nullptr};
 
 } // namespace
 
 DiziraVirirRoomInterface::DiziraVirirRoomInterface()
     : PlaceholderRoomInterface({kGameId, "SID_DIZIRAVIRIR_DIZIRAVIRIR", 3301000, "dbl", 4, 4, DBLCROSS_SETTINGS_SIZE}) {}
+
+Room *DiziraVirirRoomInterface::CreateRoom() { return new DblCrossRoom; }
+
+// Loose files come from the data set's packages; there are no development folders here.
+const char *const *DiziraVirirRoomInterface::GetResourceFolders() { return kNoNames; }
+const char *const *DiziraVirirRoomInterface::GetPrfFileNames() { return kNoNames; }
 
 bool DiziraVirirRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) {
   if (!counts)

@@ -1,6 +1,5 @@
 // Double Cross's descriptor in the shell's registry (game id 8): its name, players, menus,
-// the 60-byte options-and-statistics block and its statistics page. The table room comes
-// later: until then the shell's stand-in room is entered.
+// the 60-byte options-and-statistics block and its statistics page; it makes the table room.
 #pragma once
 #include "shell/placeholdergame.h"
 
@@ -10,6 +9,9 @@ class Player;
 class DiziraVirirRoomInterface : public PlaceholderRoomInterface {
 public:
   DiziraVirirRoomInterface();
+  Room *CreateRoom() override;
+  const char *const *GetResourceFolders() override;
+  const char *const *GetPrfFileNames() override;
   bool GetPlayerCounts(PlayerCounts *counts, int32_t value) override;
   bool SetDefaultSettings(uint8_t *block) override;
   bool ApplySavedSettings(const uint8_t *block) override;

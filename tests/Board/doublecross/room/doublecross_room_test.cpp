@@ -1,0 +1,524 @@
+// Double Cross in Gamehall headless with the data set: whole games of a person passing
+// against computers at each skill, drops beside the start word and refused ones, undo,
+// the clock, saved games restored paused or ended and a damaged one refused, and the final
+// scores' rows and result line. Pictures go to build/test-pictures/.
+#include "doublecross/DblCrossFinalScoresDlg.h"
+#include "doublecross/DblCrossRoom.h"
+#include "doublecross/DblCrossSettingsHelpText.h"
+#include "doublecross/DblCrossTileDisp.h"
+#include "doublecross/rules/DblCrossEngine.h"
+#include "doublecross/rules/DblCrossPartWord.h"
+#include "doublecross/rules/DblCrossSettings.h"
+#include "platform/VApplication.h"
+#include "platform/VWindow.h"
+#include "platform/WinOS/Window.h"
+#include "shell/GameSettings.h"
+#include "shell/Player.h"
+#include "tests/Board/boardshell/gamehall_sandbox.h"
+#include "tests/testshell/png.h"
+#include "voklib/vokbutton.h"
+#include "voklib/vokevent.h"
+#include "win32/msgbox.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHandle(); }
+
+struct FinalCase {
+  std::vector<int> scores;
+  std::vector<int> rowSeats;
+  std::string line;
+};
+
+TEST(DblCrossFinalScores, RowsAndResultLineFollowTheScores) {
+  const std::string names[4] = {"Ann", "Bob", "Cy", "Di"};
+  const FinalCase cases[] = {
+      {{30, 45, 12}, {1, 0, 2}, "Bob Wins!"},
+      {{40, 40, 10}, {0, 1, 2}, "Bob and Ann tied!"},
+      {{0, 0}, {0, 1}, "Everyone tied!"},
+      {{20, 35, 35, 35}, {1, 2, 3, 0}, "Di and Cy and Bob tied!"},
+  };
+  for (const FinalCase &c : cases) {
+    int scores[4] = {};
+    const int n = int(c.scores.size());
+    for (int i = 0; i < n; ++i)
+      scores[i] = c.scores[i];
+    int order[4], sorted[4];
+    DblCrossFinalScoresDlg::Order(scores, n, order, sorted);
+    std::string rowNames[4];
+    for (int r = 0; r < n; ++r) {
+      EXPECT_EQ(order[r], c.rowSeats[r]) << c.line << " row " << r;
+      EXPECT_EQ(sorted[r], scores[c.rowSeats[r]]);
+      rowNames[r] = names[order[r]];
+    }
+    EXPECT_EQ(DblCrossFinalScoresDlg::ResultLine(rowNames, sorted, n), c.line);
+  }
+}
+
+TEST(DblCrossDrop, ALetterMustMeetAStableLetterInLine) {
+  DblCrossState s;
+  // A stable start word across row 7 from column 5, an unstable letter hanging under it,
+  // a blocking space and a bonus space.
+  for (int x = 5; x < 10; ++x)
+    s.SetCell(x, 7, uint8_t(0x80 | (x - 4)));
+  for (int x = 5; x < 10; ++x)
+    s.SetStable(x, 7, true);
+  s.SetCell(5, 8, 3); // unstable, seat 0
+  s.SetCell(3, 7, DBL_BLOCK_SPACE);
+  s.SetCell(10, 7, DBL_BONUS_SPACE);
+  struct Case {
+    int x, y;
+    bool ok;
+  } cases[] = {
+      {4, 7, true},   // beside the word's first letter
+      {7, 6, true},   // above a letter
+      {5, 9, true},   // under the unstable letter, in line with the word through it
+      {7, 9, false},  // two cells off
+      {3, 7, false},  // a blocking space, whatever its neighbours
+      {10, 7, true},  // a bonus space may be covered
+      {5, 7, false},  // a letter
+      {-1, 7, false}, // off the board
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(DblCrossRoom::CanPlaceLetter(s, c.x, c.y), c.ok) << c.x << "," << c.y;
+}
+
+TEST(DblCrossColours, SeatsKeepFourDistinctColours) {
+  int32_t colours[4] = {1, 2, 3, 4};
+  DblCrossRoom::ChooseColour(colours, 0, 3); // seat 0 takes seat 2's blue: they swap
+  EXPECT_EQ(std::vector<int32_t>(colours, colours + 4), (std::vector<int32_t>{3, 2, 1, 4}));
+  DblCrossRoom::ChooseColour(colours, 1, 2); // its own colour: nothing changes
+  EXPECT_EQ(std::vector<int32_t>(colours, colours + 4), (std::vector<int32_t>{3, 2, 1, 4}));
+  DblCrossRoom::ChooseColour(colours, 1, 9); // not a colour
+  EXPECT_EQ(std::vector<int32_t>(colours, colours + 4), (std::vector<int32_t>{3, 2, 1, 4}));
+  int32_t four[4] = {1, 2, 3, 4};
+  DblCrossRoom::ClearSeatColour(four, 1); // seats 2 and 3 move up, seat 3 gets seat 1's
+  EXPECT_EQ(std::vector<int32_t>(four, four + 4), (std::vector<int32_t>{1, 3, 4, 2}));
+  for (int colour = 1; colour <= 4; ++colour)
+    EXPECT_EQ(DblCrossRoom::ColourOfCommand(DblCrossRoom::CommandOfColour(colour)), colour);
+  EXPECT_EQ(DblCrossRoom::ColourOfCommand(3301009), 1); // red
+  EXPECT_EQ(DblCrossRoom::ColourOfCommand(3301007), 3); // blue
+}
+
+TEST(DblCrossHelp, TheRestartNoteIsLeftOffVerboseDescriptions) {
+  const int verbose = DblCrossSettingsHelpText::kVerboseGroup - DblCrossSettingsHelpText::kFirstCheck;
+  const std::string note = " Changing this option will restart the game.";
+  for (int entry = 0; entry < DblCrossSettingsHelpText::kEntries; ++entry) {
+    const std::string inGame = DblCrossSettingsHelpText::LineFor(entry, true);
+    EXPECT_EQ(inGame.ends_with(note), entry != verbose) << entry;
+    EXPECT_FALSE(DblCrossSettingsHelpText::LineFor(entry, false).ends_with(note)) << entry;
+  }
+}
+
+class DoubleCrossInGamehall : public ::testing::Test {
+protected:
+  void SetUp() override {
+    program_.Start();
+    program_.SignInMainPlayer("Ada");
+  }
+
+  void Open(int players, int skill, int seconds = 0, bool bombs = false) {
+    uint8_t *block = program_.shell()->GetMainPlayerGameSettings(DblCrossRoom::kGameId);
+    ASSERT_NE(block, nullptr);
+    DblCrossSettings s;
+    s.Read(block);
+    s.skill = uint8_t(skill);
+    s.timeLimit = uint16_t(seconds);
+    s.directionalBombs = bombs ? 1 : 0;
+    s.Write(block);
+    program_.shell()->GetMainPlayer()->GetSettings()->speechOn = 0;
+    program_.shell()->StartGame(DblCrossRoom::kGameId, -1);
+    program_.RunFrames(10);
+    ASSERT_EQ(program_.shell()->GetCurrentRoomNum(), DblCrossRoom::kGameId);
+    ASSERT_NE(gDblCrossRoom, nullptr);
+    for (int seat = players; seat < 4; ++seat)
+      if (Player *p = program_.shell()->GetSeatPlayer(seat); p && !program_.shell()->IsPlayerEmpty(seat))
+        p->DeleteCharacter(), p->Reset(seat, kEmptySeat);
+    ASSERT_EQ(program_.shell()->CountSeatedPlayers(), players);
+    gDblCrossRoom->NewGame(true); // dealt for these seats
+    EXPECT_TRUE(gDblCrossRoom->IsGameOver()); // nothing runs until the start button
+    gDblCrossRoom->ButtonPressed(DblCrossRoom::kStartButton);
+    program_.RunFrames(2);
+  }
+  DblCrossRoom *Room() { return gDblCrossRoom; }
+  const DblCrossState &State() { return *Room()->GetServer()->GetState(); }
+  bool PersonToMove() { return Room() && Room()->AcceptsTileInput(); }
+  bool Over() { return Room() && Room()->IsFinished(); }
+  // Runs until the person may move or the game ends; after every frame with no report
+  // being shown the panels show the server's scores.
+  bool RunUntilPersonOrOver(int limit = 60 * 600) {
+    for (int i = 0; i < limit; ++i) {
+      if (PersonToMove() || Over())
+        return true;
+      program_.RunFrames(1);
+      if (Room() && !Room()->IsReportShowing())
+        for (int seat = 0; seat < State().numPlayers; ++seat)
+          if (Room()->ShownScore(seat) != State().score[seat]) {
+            ADD_FAILURE() << "seat " << seat << " shows " << Room()->ShownScore(seat) << " of "
+                          << State().score[seat];
+            return false;
+          }
+    }
+    return false;
+  }
+  void Snap(const std::string &name) {
+    gApplication->GetWindow()->RedrawAll();
+    SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath(name));
+  }
+  void Drag(int ax, int ay, int bx, int by) {
+    PostMessageA(Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(ax, ay));
+    PostMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ax, ay));
+    program_.RunFrames(1);
+    PostMessageA(Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM((ax + bx) / 2, (ay + by) / 2));
+    program_.RunFrames(1);
+    PostMessageA(Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(bx, by));
+    program_.RunFrames(1);
+    PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(bx, by));
+    program_.RunFrames(1);
+  }
+  // Drags the person's first rack tile (or the given slot's) to a cell.
+  void DragToCell(int x, int y, int slot = -1) {
+    if (slot < 0)
+      for (slot = 0; slot < 5 && !Room()->RackTile(0, slot);)
+        ++slot;
+    ASSERT_NE(Room()->RackTile(0, slot), nullptr);
+    const int n = State().numPlayers;
+    Drag(DblCrossRoom::RackSlotX(0, n, slot) + 12, DblCrossRoom::RackSlotY(0, n, slot) + 12, DblCrossRoom::CellX(x) + 12,
+         DblCrossRoom::CellY(y) + 12);
+  }
+  // An empty plain cell the local check accepts (ok) or one with no letter in line at all.
+  bool FindCell(bool ok, int *cx, int *cy) {
+    const DblCrossState &s = State();
+    for (int y = 0; y < 15; ++y)
+      for (int x = 0; x < 15; ++x) {
+        if (s.Cell(x, y) != 0)
+          continue;
+        bool alone = true;
+        for (int d = -1; d <= 1; d += 2)
+          alone = alone && !s.IsLetter(x + d, y) && !s.IsLetter(x, y + d);
+        if ((ok && DblCrossRoom::CanPlaceLetter(s, x, y)) || (!ok && alone && !DblCrossRoom::CanPlaceLetter(s, x, y))) {
+          *cx = x;
+          *cy = y;
+          return true;
+        }
+      }
+    return false;
+  }
+  // A plain cell and a rack slot whose letter the rules take there without making a word
+  // (so the tile can be taken back): tried on the server's board and put back at once.
+  bool FindUndoableDrop(int *cx, int *cy, int *cslot) {
+    DblCrossServer *server = Room()->GetServer();
+    DblCrossState &s = *server->GetState();
+    for (int y = 0; y < 15; ++y)
+      for (int x = 0; x < 15; ++x) {
+        if (s.Cell(x, y) != 0 || !DblCrossRoom::CanPlaceLetter(s, x, y))
+          continue;
+        for (int slot = 0; slot < 6; ++slot) {
+          const char c = s.rack[0][slot];
+          if (c < 'A' || c > 'Z')
+            continue;
+          s.SetCell(x, y, uint8_t(c - 'A' + 1));
+          DblCrossPartWordList words;
+          DblCrossEngine *engine = server->GetEngine();
+          const bool ok = engine->IsPlacementLegal(x, y, words) && !engine->FindLongestWord(2, words) &&
+                          !engine->FindLongestWord(1, words);
+          s.SetCell(x, y, 0);
+          if (ok) {
+            *cx = x;
+            *cy = y;
+            *cslot = slot;
+            return true;
+          }
+        }
+      }
+    return false;
+  }
+  void RunUntilReportShown() {
+    program_.RunFrames(1);
+    for (int i = 0; i < 600 && Room()->IsReportShowing(); ++i)
+      program_.RunFrames(1);
+  }
+  int RackCount() { return State().RackCount(0); }
+  GamehallSandbox program_;
+};
+
+TEST_F(DoubleCrossInGamehall, WholeGamesOfAPersonPassingAgainstComputersEnd) {
+  compat::ScriptMessageBoxAnswers(std::vector<int>(50, IDYES));
+  for (int players : {2, 4})
+    for (int skill : {1, 2, 3}) {
+      if (players == 4 && skill == 2)
+        continue;
+      const int playedBefore = [&] {
+        DblCrossSettings s;
+        s.Read(program_.shell()->GetMainPlayerGameSettings(DblCrossRoom::kGameId));
+        return s.gamesPlayed;
+      }();
+      Open(players, skill);
+      if (players == 4 && skill == 3)
+        Snap("doublecross-deal");
+      int turns = 0;
+      while (!Over() && turns < 400) {
+        ASSERT_TRUE(RunUntilPersonOrOver()) << players << " players, skill " << skill;
+        if (Over())
+          break;
+        Room()->ButtonPressed(DblCrossRoom::kPassButton);
+        ++turns;
+      }
+      ASSERT_TRUE(Over()) << players << " players, skill " << skill;
+      int letters = 0;
+      for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 15; ++x)
+          letters += State().IsLetter(x, y);
+      EXPECT_GT(letters, 5) << "the computers laid words";
+      DblCrossFinalScoresDlg *dialog = Room()->GetFinalScores();
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_TRUE(dialog->IsShown());
+      int order[4], sorted[4], scores[4] = {};
+      for (int i = 0; i < players; ++i) {
+        scores[i] = State().score[i];
+        EXPECT_EQ(Room()->ShownScore(i), scores[i]) << "the table shows the server's final scores";
+      }
+      DblCrossFinalScoresDlg::Order(scores, players, order, sorted);
+      for (int row = 0; row < 4; ++row) {
+        const std::string text = dialog->GetRowText(row);
+        EXPECT_EQ(text.empty(), row >= players) << row;
+        if (row < players) {
+          EXPECT_TRUE(text.ends_with(" " + std::to_string(sorted[row]))) << text;
+        }
+      }
+      const std::string title = dialog->GetTitleText();
+      EXPECT_TRUE(title == "Everyone tied!" || title.ends_with(" Wins!") || title.ends_with(" tied!")) << title;
+      if (players == 4 && skill == 3)
+        Snap("doublecross-final-scores");
+      DblCrossSettings after;
+      after.Read(program_.shell()->GetMainPlayerGameSettings(DblCrossRoom::kGameId));
+      EXPECT_EQ(after.gamesPlayed, playedBefore + 1);
+      dialog->ButtonPressed(DblCrossFinalScoresDlg::kOkView);
+      program_.RunFrames(2);
+      EXPECT_EQ(Room()->GetFinalScores(), nullptr);
+      // Start on a finished table deals a new game, which waits for Start again.
+      Room()->ButtonPressed(DblCrossRoom::kStartButton);
+      program_.RunFrames(3);
+      EXPECT_FALSE(Room()->IsFinished());
+      EXPECT_TRUE(Room()->IsGameOver());
+      EXPECT_EQ(State().score[0], 0);
+      EXPECT_LE(State().bagCount, DBLCROSS_TILES - 6 * players) << "dealt: the racks and the start word";
+      EXPECT_GE(State().bagCount, DBLCROSS_TILES - 6 * players - 5);
+      program_.shell()->NewRoom(1000);
+      program_.RunFrames(5);
+      EXPECT_EQ(gDblCrossRoom, nullptr);
+    }
+}
+
+TEST_F(DoubleCrossInGamehall, DropsAreJudgedAndUndoTakesBackOneTile) {
+  Open(2, 1);
+  ASSERT_TRUE(RunUntilPersonOrOver());
+  ASSERT_TRUE(PersonToMove());
+  // Two cells off any letter: refused here, the tile back in its slot.
+  int x = 0, y = 0;
+  ASSERT_TRUE(FindCell(false, &x, &y));
+  const int before = RackCount();
+  DragToCell(x, y);
+  EXPECT_EQ(Room()->CommentLine(0), "Tile must connect to stable tile");
+  EXPECT_EQ(RackCount(), before);
+  EXPECT_EQ(State().Cell(x, y), 0);
+  // Beside a stable letter with a letter the rules take: laid, and no word made, so it
+  // can be taken back.
+  int slot = 0;
+  ASSERT_TRUE(FindUndoableDrop(&x, &y, &slot));
+  const char letter = State().rack[0][slot];
+  DragToCell(x, y, slot);
+  RunUntilReportShown();
+  EXPECT_EQ(State().Letter(x, y), letter);
+  EXPECT_EQ(RackCount(), before - 1);
+  EXPECT_EQ(Room()->CurrentSeat(), 0);
+  Snap("doublecross-word");
+  ASSERT_TRUE(Room()->UndoAvailable());
+  // Ctrl+Z and then the menu's Undo: one tile comes back, the second finds nothing.
+  vokEvent key;
+  key.type = kEventKeyTyped;
+  key.key = 26;
+  Room()->HandleEvent(&key);
+  EXPECT_EQ(RackCount(), before);
+  EXPECT_EQ(State().Cell(x, y), 0);
+  Room()->HandleMenuCommand(3301004, 3301001);
+  program_.RunFrames(2);
+  EXPECT_EQ(RackCount(), before);
+  EXPECT_EQ(State().Cell(x, y), 0);
+  EXPECT_FALSE(Room()->UndoAvailable());
+  EXPECT_NE(Room()->RackTile(0, slot), nullptr) << "the tile is back in its slot";
+}
+
+TEST_F(DoubleCrossInGamehall, TheClockWarnsAtTenSecondsAndEndsTheTurnWhileATileIsHeld) {
+  Open(2, 1, 30);
+  ASSERT_TRUE(RunUntilPersonOrOver());
+  ASSERT_TRUE(PersonToMove());
+  EXPECT_GT(Room()->TicksLeft(), 29 * 60);
+  EXPECT_LE(Room()->TicksLeft(), 30 * 60);
+  while (Room()->TicksLeft() > 600)
+    program_.RunFrames(1);
+  EXPECT_EQ(Room()->ShownSeconds(), 10);
+  // A tile picked up with a click; the time runs out while it is held.
+  int slot = 0;
+  while (slot < 6 && !Room()->RackTile(0, slot))
+    ++slot;
+  ASSERT_LT(slot, 6);
+  DblCrossTileDisp *tile = Room()->RackTile(0, slot);
+  Room()->PickUp(tile);
+  EXPECT_EQ(Room()->HeldTile(), tile);
+  const int seat = Room()->CurrentSeat();
+  for (int i = 0; i < 700 && Room()->CurrentSeat() == seat; ++i)
+    program_.RunFrames(1);
+  EXPECT_NE(Room()->CurrentSeat(), seat) << "the turn ended at the time-out";
+  EXPECT_EQ(Room()->HeldTile(), nullptr);
+}
+
+TEST_F(DoubleCrossInGamehall, SavedGamesComeBackPausedOrEndedAndADamagedOneChangesNothing) {
+  Open(2, 2);
+  ASSERT_TRUE(RunUntilPersonOrOver());
+  ASSERT_TRUE(PersonToMove());
+  uint8_t blob[DBLCROSS_SAVED_SIZE] = {};
+  Room()->GetSaveData(blob);
+  EXPECT_EQ(blob[22] | blob[23] << 8, 1);
+  const DblCrossState kept = State();
+  Room()->ButtonPressed(DblCrossRoom::kPassButton);
+  ASSERT_TRUE(RunUntilPersonOrOver());
+  ASSERT_TRUE(Room()->CheckSaveData(blob));
+  Room()->SetSaveData(blob);
+  EXPECT_FALSE(Room()->RefusedLastSave());
+  EXPECT_TRUE(Room()->IsPaused());
+  EXPECT_FALSE(Room()->IsGameOver());
+  EXPECT_EQ(State().curPlayer, kept.curPlayer);
+  EXPECT_EQ(std::memcmp(State().rack, kept.rack, sizeof kept.rack), 0);
+  Snap("doublecross-restored-paused");
+  program_.RunFrames(30);
+  EXPECT_FALSE(PersonToMove()) << "nothing moves while paused";
+  Room()->ButtonPressed(DblCrossRoom::kStartButton);
+  program_.RunFrames(2);
+  EXPECT_FALSE(Room()->IsPaused());
+  EXPECT_TRUE(PersonToMove());
+  // A damaged blob (a seat's colour repeated) is refused before anything changes.
+  uint8_t bad[DBLCROSS_SAVED_SIZE];
+  std::memcpy(bad, blob, sizeof bad);
+  Room()->GetSaveData(bad);
+  const DblCrossState now = State();
+  uint8_t broken[DBLCROSS_SAVED_SIZE];
+  std::memcpy(broken, bad, sizeof broken);
+  for (int i = 0; i < DBLCROSS_SAVED_SIZE; i += 7)
+    broken[i] = 0xEE;
+  EXPECT_FALSE(Room()->CheckSaveData(broken));
+  Room()->SetSaveData(broken);
+  EXPECT_TRUE(Room()->RefusedLastSave());
+  EXPECT_EQ(std::memcmp(State().board, now.board, sizeof now.board), 0);
+  EXPECT_EQ(State().curPlayer, now.curPlayer);
+  EXPECT_FALSE(Room()->IsPaused());
+  // Played to its end and saved: it comes back ended.
+  compat::ScriptMessageBoxAnswers(std::vector<int>(50, IDYES));
+  for (int turns = 0; !Over() && turns < 400; ++turns) {
+    ASSERT_TRUE(RunUntilPersonOrOver());
+    if (!Over())
+      Room()->ButtonPressed(DblCrossRoom::kPassButton);
+  }
+  ASSERT_TRUE(Over());
+  uint8_t ended[DBLCROSS_SAVED_SIZE] = {};
+  Room()->GetSaveData(ended);
+  EXPECT_EQ(ended[22] | ended[23] << 8, 2);
+  Room()->SetSaveData(blob);
+  EXPECT_FALSE(Room()->IsGameOver());
+  Room()->SetSaveData(ended);
+  EXPECT_FALSE(Room()->RefusedLastSave());
+  EXPECT_TRUE(Room()->IsGameOver());
+  EXPECT_TRUE(Room()->IsFinished());
+}
+} // namespace
+
+namespace {
+TEST_F(DoubleCrossInGamehall, EveryonePassedAsksAndNoPlaysOnYesEnds) {
+  Open(2, 1);
+  ASSERT_TRUE(RunUntilPersonOrOver());
+  ASSERT_TRUE(PersonToMove());
+  // The computer passed last; the person's pass makes it everyone.
+  for (int answer : {IDNO, IDYES}) {
+    compat::ScriptMessageBoxAnswers({answer});
+    Room()->GetServer()->passes = 1;
+    Room()->ButtonPressed(DblCrossRoom::kPassButton);
+    program_.RunFrames(3);
+    const std::vector<compat::MessageBoxRecord> boxes = compat::ShownMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Everyone Passed");
+    EXPECT_EQ(boxes[0].text, "Do you wish to end the game?");
+    if (answer == IDNO) {
+      EXPECT_FALSE(Over());
+      EXPECT_EQ(Room()->CurrentSeat(), 1) << "play goes on";
+      EXPECT_EQ(Room()->GetServer()->Passes(), 0);
+      ASSERT_TRUE(RunUntilPersonOrOver());
+      ASSERT_TRUE(PersonToMove());
+    } else {
+      program_.RunFrames(3);
+      EXPECT_TRUE(Over());
+      EXPECT_NE(Room()->GetFinalScores(), nullptr);
+    }
+  }
+}
+} // namespace
+
+#include "shell/SettingsDialog.h"
+#include "shell/roomdialogs.h"
+#include "voklib/vokcheckbox.h"
+
+namespace {
+TEST_F(DoubleCrossInGamehall, GridModeFollowsBlockingSpacesAndTheHelpNamesTheRestart) {
+  Open(2, 2);
+  ASSERT_FALSE(Room()->IsGameOver());
+  Room()->OpenSettingsDialog(SettingsDialog::kSettingsTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  auto box = [](int group) {
+    return gSettingsDialog->vokPlane::GetCheckBox(SettingsDialog::ControlIdOf(group, -1));
+  };
+  vokCheckBox *blocking = box(DblCrossSettingsHelpText::kBlockGroup), *grid = box(DblCrossSettingsHelpText::kGridGroup);
+  ASSERT_NE(blocking, nullptr);
+  ASSERT_NE(grid, nullptr);
+  EXPECT_FALSE(blocking->IsChecked());
+  EXPECT_FALSE(grid->IsEnabled()) << "no blocking spaces, no grid mode";
+  const int blockingId = SettingsDialog::ControlIdOf(DblCrossSettingsHelpText::kBlockGroup, -1);
+  blocking->Check();
+  Room()->SettingsButtonPressed(gSettingsDialog, 50, blockingId);
+  EXPECT_TRUE(grid->IsEnabled());
+  EXPECT_FALSE(grid->IsChecked());
+  grid->Check();
+  blocking->Uncheck();
+  Room()->SettingsButtonPressed(gSettingsDialog, 50, blockingId);
+  EXPECT_FALSE(grid->IsEnabled());
+  EXPECT_FALSE(grid->IsChecked());
+  // The rollover help: the restart note on every option but the verbose descriptions.
+  vokText *help = gSettingsDialog->GetText(SettingsDialog::ControlIdOf(DblCrossSettingsHelpText::kHelpGroup, -1) + 1);
+  ASSERT_NE(help, nullptr);
+  vokEvent move;
+  move.type = kEventMouseMoved;
+  vokCheckBox *verbose = box(DblCrossSettingsHelpText::kVerboseGroup), *bonus = box(DblCrossSettingsHelpText::kFirstCheck + 2);
+  ASSERT_NE(verbose, nullptr);
+  ASSERT_NE(bonus, nullptr);
+  move.x = verbose->GetLeft() + 3;
+  move.y = verbose->GetTop() + 3;
+  help->HandleEvent(&move);
+  EXPECT_EQ(std::string(help->GetText()), "Describes every play in the game in the DiziraVirir status area. Turn this "
+                                          "off to display only critical messages.");
+  move.x = bonus->GetLeft() + 3;
+  move.y = bonus->GetTop() + 3;
+  help->HandleEvent(&move);
+  EXPECT_TRUE(std::string(help->GetText()).ends_with(" Changing this option will restart the game."));
+  Snap("doublecross-options");
+  move.x = 600;
+  move.y = 5;
+  help->HandleEvent(&move);
+  EXPECT_EQ(std::string(help->GetText()), "");
+  gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
+  program_.RunFrames(3);
+}
+} // namespace
