@@ -26,6 +26,23 @@ expect() { # expect STEP TITLES: waits up to 20 seconds for exactly these window
   exit 1
 }
 press() { xdotool mousemove "$1" "$2" click 1; }
+# A page's Next is pressed once it is enabled (its label black, not grey): a page that is
+# still asking its server shows before its button can be pressed.
+next_when_ready() {
+  for _ in $(seq 100); do
+    import -display "$DISPLAY" -window root "$work/now.png"
+    local darkest
+    darkest=$(convert "$work/now.png" -crop 50x10+561+433 +repage -colorspace gray -format '%[fx:minima]' info:)
+    if awk -v d="$darkest" 'BEGIN { exit !(d < 0.2) }'; then
+      press 586 438
+      return 0
+    fi
+    sleep 0.2
+  done
+  shot failed-next
+  echo "Next was not enabled on '$(titles)'"
+  exit 1
+}
 page() { echo "LundarUpdate - $1|"; }
 # Sorted, a box's title comes before its page's (the proxy box has the page's title).
 with_box() { echo "$2|LundarUpdate - $1|"; }
@@ -46,13 +63,13 @@ expect refused-closed "$(page "Proxy Configuration")"
 xdotool key Escape
 expect escape-after-refusal "$(page "The Game")"
 
-press 586 438
+next_when_ready
 expect message "$(page "Message of the Day")"
-press 586 438
+next_when_ready
 expect version "$(page "Fetching Version Information")"
-press 586 438
+next_when_ready
 expect hosts "$(page "Select Download Location")"
-press 586 438 # the HTTP host: its download takes some fifteen seconds
+next_when_ready # the HTTP host: its download takes some fifteen seconds
 expect download "$(page "Download Progress")"
 press 465 188 # Visit HTTP: the host has no web page
 expect no-page "$(with_box "Download Progress" "Error")"
