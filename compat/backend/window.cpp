@@ -89,16 +89,18 @@ void GiveHostFocus(HWND window) {
   }
 }
 
-// Activation inside the running program, which stays the active one.
+// Activation inside the running program, which stays the active one. Posted like the focus:
+// a box shows and goes in the middle of its program's event handling, which must not run
+// again inside the show or the destroy.
 void ActivateWithin(HWND window) {
   HWND previous = GetForegroundWindow();
   compat::SetForeground(window);
   if (previous == window)
     return;
   if (previous)
-    SendMessageA(previous, WM_ACTIVATE, WA_INACTIVE, 0);
+    compat::QueueMessage(previous, WM_ACTIVATE, WA_INACTIVE, 0);
   if (IsWindow(window))
-    SendMessageA(window, WM_ACTIVATE, WA_ACTIVE, 0);
+    compat::QueueMessage(window, WM_ACTIVATE, WA_ACTIVE, 0);
 }
 
 // A box that shows takes the keyboard; it keeps the window that had it for its return.
