@@ -469,14 +469,24 @@ void Container::AddModalLevel() {
     RecomputePointerChild();
   if (focusChild_ && !focusChild_->HasFlag(ModalUsable)) {
     focusChild_->LostFocus();
+    focusBeforeModal_ = focusChild_;
     focusChild_ = nullptr;
   }
 }
 
+// The child that had the focus before the levels were set has it again, so that keys reach
+// the component the person left once a box over the window is gone.
 void Container::ClearModalLevels() {
   if (modalCount_ < 1)
     return;
   modalCount_ = 0;
   RecomputePointerChild();
+  SmartPtr<Component> back = std::move(focusBeforeModal_);
+  focusBeforeModal_ = nullptr;
+  if (focusChild_ || !back || back->GetParent() != this || !back->CanFocus())
+    return;
+  focusChild_ = back.Get();
+  if (HasFlag(HasFocus))
+    back->GotFocus();
 }
 } // namespace ZANAPI

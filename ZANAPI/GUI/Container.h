@@ -89,6 +89,7 @@ private:
 
   Component *pointerChild_ = nullptr;
   Component *focusChild_ = nullptr;
+  SmartPtr<Component> focusBeforeModal_; // dropped by a modal level, given back when cleared
   ChildList children_;
   std::map<Component *, SmartPtr<Component>> timerChildren_;
   ChildLayoutManager layout_;

@@ -85,19 +85,31 @@ BOOL GetCursorPos(POINT *point) {
   return TRUE;
 }
 
+// Owned windows (boxes, dialogs) lie above their owner, whichever of them is active.
 HWND WindowFromPoint(POINT point) {
   auto hit = [point](HWND h) {
     compat::WindowRecord *w = compat::FindWindowRecord(h);
-    return w && w->visible && Contains(w->rect, point);
+    return w && w->visible && !(w->style & WS_CHILD) && Contains(w->rect, point);
   };
+  HWND found = nullptr;
   HWND front = GetForegroundWindow();
   if (front && hit(front))
-    return front;
+    found = front;
   std::vector<HWND> windows = compat::TopLevelWindows();
-  for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+  for (auto it = windows.rbegin(); it != windows.rend() && !found; ++it)
     if (hit(*it))
-      return *it;
-  return nullptr;
+      found = *it;
+  std::vector<HWND> owned = compat::OwnedWindows();
+  for (bool raised = found != nullptr; raised;) {
+    raised = false;
+    for (auto it = owned.rbegin(); it != owned.rend(); ++it)
+      if (GetParent(*it) == found && hit(*it)) {
+        found = *it;
+        raised = true;
+        break;
+      }
+  }
+  return found;
 }
 
 BOOL ScreenToClient(HWND window, POINT *point) {

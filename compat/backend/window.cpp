@@ -57,6 +57,86 @@ void CreateSdlWindow(compat::WindowRecord &w) {
     SDL_StartTextInput();
 }
 
+// An owned window: a box or dialog over its program's window, not a child drawn inside it.
+bool IsOwnedPopup(const compat::WindowRecord &w) { return w.parent && !(w.style & WS_CHILD); }
+
+HWND TopLevelOf(HWND window) {
+  compat::WindowRecord *w = compat::FindWindowRecord(window);
+  for (int depth = 0; w && (w->style & WS_CHILD) && w->parent && depth < 64; ++depth)
+    w = compat::FindWindowRecord(w->parent);
+  return w ? w->handle : nullptr;
+}
+
+// The focus moves as the system moves it: the window losing it hears first, then the one
+// gaining it. Posted, so that the windows hear of it from their own loop.
+void MoveFocus(HWND to) {
+  if (to == focus)
+    return;
+  HWND from = focus;
+  focus = to;
+  if (from && compat::FindWindowRecord(from))
+    compat::QueueMessage(from, WM_KILLFOCUS, reinterpret_cast<WPARAM>(to), 0);
+  if (to)
+    compat::QueueMessage(to, WM_SETFOCUS, reinterpret_cast<WPARAM>(from), 0);
+}
+
+// The host's keyboard follows: without it a box that went leaves the keys with nobody.
+void GiveHostFocus(HWND window) {
+  compat::WindowRecord *w = compat::FindWindowRecord(TopLevelOf(window));
+  if (w && w->sdl && w->visible && !w->destroying) {
+    SDL_RaiseWindow(w->sdl);
+    SDL_SetWindowInputFocus(w->sdl);
+  }
+}
+
+// Activation inside the running program, which stays the active one. Posted like the focus:
+// a box shows and goes in the middle of its program's event handling, which must not run
+// again inside the show or the destroy.
+void ActivateWithin(HWND window) {
+  HWND previous = GetForegroundWindow();
+  compat::SetForeground(window);
+  if (previous == window)
+    return;
+  if (previous)
+    compat::QueueMessage(previous, WM_ACTIVATE, WA_INACTIVE, 0);
+  if (IsWindow(window))
+    compat::QueueMessage(window, WM_ACTIVATE, WA_ACTIVE, 0);
+}
+
+// A box that shows takes the keyboard; it keeps the window that had it for its return.
+void ActivateShownPopup(compat::WindowRecord &w) {
+  HWND window = w.handle;
+  HWND before = TopLevelOf(focus ? focus : foreground);
+  w.focusBefore = before != window ? focus : nullptr;
+  ActivateWithin(window);
+  GiveHostFocus(window);
+}
+
+// A box that goes, while it or a window inside it had the keyboard, hands it back to the
+// window that had it before (else to its owner).
+HWND ReturnTarget(HWND before, HWND owner) {
+  for (HWND candidate : {before, owner}) {
+    compat::WindowRecord *c = compat::FindWindowRecord(candidate);
+    compat::WindowRecord *top = compat::FindWindowRecord(TopLevelOf(candidate));
+    if (c && top && top->visible && !c->destroying && !top->destroying)
+      return candidate;
+  }
+  return nullptr;
+}
+
+void ReturnFocus(HWND before, HWND owner) {
+  HWND target = ReturnTarget(before, owner);
+  if (!target)
+    return;
+  ActivateWithin(TopLevelOf(target));
+  MoveFocus(target);
+  GiveHostFocus(target);
+}
+
+bool HoldsKeyboard(HWND window) {
+  return window && (foreground == window || (focus && TopLevelOf(focus) == window));
+}
+
 void ReleaseSdlWindow(compat::WindowRecord &w) {
   compat::DropScreenOf(w.handle);
   if (w.sdl)
@@ -96,6 +176,14 @@ std::vector<HWND> TopLevelWindows() {
   return out;
 }
 
+std::vector<HWND> OwnedWindows() {
+  std::vector<HWND> out;
+  for (HWND h : creationOrder)
+    if (auto *w = FindWindowRecord(h); w && IsOwnedPopup(*w))
+      out.push_back(h);
+  return out;
+}
+
 SDL_Window *SdlWindowOf(HWND window) {
   WindowRecord *w = FindWindowRecord(window);
   return w ? w->sdl : nullptr;
@@ -117,7 +205,12 @@ HWND InputWindow() {
   return nullptr;
 }
 
-void SetForeground(HWND window) { foreground = focus = window; }
+// The focus stays with a window inside the one that becomes active.
+void SetForeground(HWND window) {
+  foreground = window;
+  if (!focus || TopLevelOf(focus) != window)
+    MoveFocus(window);
+}
 
 void DestroyAllWindows() {
   for (auto &[handle, w] : windows)
@@ -213,9 +306,14 @@ BOOL DestroyWindow(HWND window) {
     DestroyWindow(child);
   compat::DropTimersOf(window);
   SendMessageA(window, WM_NCDESTROY, 0, 0);
-  if ((w = compat::FindWindowRecord(window)))
+  HWND before = nullptr, owner = nullptr;
+  if ((w = compat::FindWindowRecord(window))) {
+    if (IsOwnedPopup(*w) && HoldsKeyboard(window))
+      before = w->focusBefore, owner = w->parent;
     ReleaseSdlWindow(*w);
+  }
   Forget(window);
+  ReturnFocus(before, owner);
   return TRUE;
 }
 
@@ -237,6 +335,11 @@ BOOL ShowWindow(HWND window, int command) {
     w->visible = false;
     if (w->sdl)
       SDL_HideWindow(w->sdl);
+    if (IsOwnedPopup(*w) && HoldsKeyboard(window)) {
+      if (foreground == window)
+        foreground = nullptr;
+      ReturnFocus(w->focusBefore, w->parent);
+    }
     SendMessageA(window, WM_SHOWWINDOW, FALSE, 0);
     return TRUE;
   }
@@ -250,6 +353,8 @@ BOOL ShowWindow(HWND window, int command) {
     SendMessageA(window, WM_SHOWWINDOW, TRUE, 0);
     if (IsWindow(window) && !w->parent && !compat::FindWindowRecord(foreground))
       SetForegroundWindow(window);
+    else if ((w = compat::FindWindowRecord(window)) && IsOwnedPopup(*w) && w->visible && command != SW_MINIMIZE)
+      ActivateShownPopup(*w);
   }
   if ((w = compat::FindWindowRecord(window)))
     compat::ApplyShowCommand(*w, command);
@@ -443,10 +548,18 @@ BOOL SetForegroundWindow(HWND window) {
 HWND GetActiveWindow() { return GetForegroundWindow(); }
 HWND GetFocus() { return compat::FindWindowRecord(focus) ? focus : nullptr; }
 
+// A window inside another top-level window than the active one makes that one active.
 HWND SetFocus(HWND window) {
   HWND previous = GetFocus();
+  if (!IsWindow(window))
+    return previous;
+  HWND top = TopLevelOf(window);
+  if (top != GetForegroundWindow()) {
+    ActivateWithin(top);
+    GiveHostFocus(top);
+  }
   if (IsWindow(window))
-    focus = window;
+    MoveFocus(window);
   return previous;
 }
 

@@ -22,6 +22,7 @@ struct WindowRecord {
   bool destroying = false;
   bool maximized = false, minimized = false;
   RECT restoreRect{};   // the rectangle before maximising
+  HWND focusBefore = nullptr; // an owned window: who had the keyboard before it showed
   SDL_Window *sdl = nullptr; // only while visible (or once shown, while hidden)
   // Full screen: the host window is the display, showing the client area scaled to it, so
   // its size is not the client's.
@@ -31,6 +32,8 @@ struct WindowRecord {
 WindowRecord *FindWindowRecord(HWND window);
 // Top-level windows in creation order.
 std::vector<HWND> TopLevelWindows();
+// Windows with an owner that are not its children (boxes, dialogs), in creation order.
+std::vector<HWND> OwnedWindows();
 SDL_Window *SdlWindowOf(HWND window);
 HWND WindowOfSdl(uint32_t sdlWindowId);
 // The window that input without a window goes to: the foreground window, else the

@@ -187,6 +187,30 @@ TEST(GuiContainer, TabWrapsForwardAndShiftTabGoesBack) {
   EXPECT_TRUE(root->KeyboardUsed());
 }
 
+// A box's modal level takes the focus from the window below; once it goes, the keys reach
+// the component that had the focus before, unless that one went meanwhile.
+TEST(GuiContainer, ClearedModalLevelsGiveTheFocusBackToTheChildThatHadIt) {
+  compat::FakeClock clock(1000);
+  SmartPtr<WindowManager> manager = new WindowManager;
+  SmartPtr<MemoryWindow> window = new MemoryWindow;
+  window->Open(Rect(0, 0, 100, 100));
+  RootContainer *root = window->GetRootContainer();
+  SmartPtr<Focusable> a = new Focusable, b = new Focusable;
+  root->AddChild(a.Get());
+  root->AddChild(b.Get());
+  b->RequestFocus();
+  root->AddModalLevel();
+  EXPECT_EQ(root->GetFocusChild(), nullptr);
+  EXPECT_FALSE(b->HasFlag(Component::HasFocus));
+  root->ClearModalLevels();
+  EXPECT_EQ(root->GetFocusChild(), b.Get());
+  EXPECT_TRUE(b->HasFlag(Component::HasFocus));
+  root->AddModalLevel();
+  root->RemoveChild(b.Get());
+  root->ClearModalLevels();
+  EXPECT_EQ(root->GetFocusChild(), nullptr);
+}
+
 TEST(GuiContainer, TabEntersANestedCyclingContainerAndLeavesItAtItsEnd) {
   SmartPtr<RootSpy> root = new RootSpy;
   root->SetTabCycles(true);

@@ -12,7 +12,8 @@ source "$(dirname "$0")/xvfb_session.sh"
 start() {
   SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout 100 "$demo" --optional >"$out/$1.log" 2>&1 &
   demo_pid=$!
-  sleep 3
+  wait_for_updater
+  sleep 1.5
 }
 finish() {
   for _ in $(seq 50); do kill -0 "$demo_pid" 2>/dev/null || break; sleep 0.2; done

@@ -11,7 +11,8 @@ source "$(dirname "$0")/xvfb_session.sh"
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout 80 "$demo" --self-update -- Debug >"$out/demo.log" 2>&1 &
 demo_pid=$!
 
-sleep 3
+wait_for_updater
+sleep 1.5
 shot 1-welcome
 next 2.5
 shot 3-message

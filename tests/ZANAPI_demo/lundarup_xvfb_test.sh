@@ -11,7 +11,8 @@ source "$(dirname "$0")/xvfb_session.sh"
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout 100 "$demo" >"$out/demo.log" 2>&1 &
 demo_pid=$!
 
-sleep 3
+wait_for_updater
+sleep 1.5
 shot 1-welcome
 # Alt+Space shows the window's menu; its About opens the About box, whose Close ends it.
 xdotool mousemove 400 300 click 1 key alt+space

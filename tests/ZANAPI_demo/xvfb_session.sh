@@ -24,3 +24,13 @@ click() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-1.5}"; }
 next() { click 586 438 "${1:-1.5}"; }
 back() { click 516 438 "${1:-1.5}"; }
 shot() { import -display "$DISPLAY" -window root "$out/$1.png"; }
+# Waits up to 30 seconds for the updater's window: on a busy machine the demo's servers and
+# the updater take longer to start than the clicks' fixed delays allow.
+wait_for_updater() {
+  for _ in $(seq 300); do
+    xdotool search --onlyvisible --class LundarUp >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "the updater's window did not show"
+  return 1
+}

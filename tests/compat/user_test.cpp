@@ -33,7 +33,7 @@ LRESULT Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 class User : public ::testing::Test {
 protected:
-  HWND Make(UINT classStyle, RECT r) {
+  HWND Make(UINT classStyle, RECT r, HWND owner = nullptr) {
     static int n = 0;
     std::string name = "UserTest" + std::to_string(n++);
     WNDCLASSA wc{};
@@ -42,7 +42,7 @@ protected:
     wc.lpszClassName = name.c_str();
     EXPECT_NE(RegisterClassA(&wc), 0);
     return CreateWindowA(name.c_str(), "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, r.left, r.top, r.right - r.left,
-                         r.bottom - r.top, nullptr, nullptr, nullptr, nullptr);
+                         r.bottom - r.top, owner, nullptr, nullptr, nullptr);
   }
   std::vector<UINT> Pump() {
     seen.clear();
@@ -154,6 +154,37 @@ TEST_F(User, ThePointerIsFoundInWindowsAndTheirClientCoordinates) {
   EXPECT_EQ(GetCapture(), back);
   ReleaseCapture();
   EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// A box over its program's window takes the keyboard when it shows and gives it back when
+// it goes, by hiding or by its end, and it lies above the window even while that is active.
+TEST_F(User, AnOwnedBoxTakesTheFocusWhileShownAndLiesAboveItsOwner) {
+  for (bool destroy : {false, true}) {
+    SCOPED_TRACE(destroy ? "destroyed" : "hidden");
+    HWND page = Make(0, {0, 0, 400, 300});
+    Pump();
+    ASSERT_EQ(GetFocus(), page);
+    HWND box = Make(0, {100, 100, 300, 200}, page);
+    EXPECT_EQ(GetFocus(), box);
+    EXPECT_EQ(GetForegroundWindow(), box);
+    std::vector<UINT> shown = Pump();
+    EXPECT_EQ(Count(shown, WM_KILLFOCUS), 1);
+    EXPECT_EQ(Count(shown, WM_SETFOCUS), 1);
+    SetForegroundWindow(page);
+    EXPECT_EQ(WindowFromPoint({150, 150}), box);
+    EXPECT_EQ(WindowFromPoint({50, 50}), page);
+    SetFocus(box);
+    Pump();
+    if (destroy)
+      DestroyWindow(box);
+    else
+      ShowWindow(box, SW_HIDE);
+    EXPECT_EQ(GetFocus(), page);
+    EXPECT_EQ(GetForegroundWindow(), page);
+    EXPECT_EQ(Count(Pump(), WM_SETFOCUS), 1);
+    EXPECT_EQ(WindowFromPoint({150, 150}), page);
+    compat::ResetWindowing();
+  }
 }
 
 TEST_F(User, CursorsAreSharedWhenStandardAndOwnedWhenMade) {

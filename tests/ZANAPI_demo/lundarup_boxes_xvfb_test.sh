@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Clicks each of the updater's boxes once on a private Xvfb display and then presses a key
+# for the page below: the box must close at the first click and the key must reach the page
+# without a click on it. The boxes: the proxy page's refusal, the download page's "no web
+# page" notice and its question to abandon the download (answered No, then Yes). Escape is
+# the page's Back, so each key shows where it went: back to the welcome page, the question,
+# the version page. Every step waits for the windows it expects, not for a fixed time.
+#   lundarup_boxes_xvfb_test.sh LUNDARUP_DEMO OUTPUT_FOLDER
+set -euo pipefail
+demo=$1 out=$2
+source "$(dirname "$0")/xvfb_session.sh"
+
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout 100 "$demo" >"$out/demo.log" 2>&1 &
+demo_pid=$!
+
+# The titles of the updater's visible windows, the page's first, then a box's.
+titles() { xdotool search --onlyvisible --class LundarUp getwindowname %@ 2>/dev/null | sort | tr '\n' '|' || true; }
+expect() { # expect STEP TITLES: waits up to 20 seconds for exactly these windows
+  local step=$1 want=$2
+  for _ in $(seq 200); do
+    [ "$(titles)" = "$want" ] && return 0
+    sleep 0.1
+  done
+  shot "failed-$step"
+  echo "$step: expected windows '$want', found '$(titles)'"
+  exit 1
+}
+press() { xdotool mousemove "$1" "$2" click 1; }
+# A page's Next is pressed once it is enabled (its label black, not grey): a page that is
+# still asking its server shows before its button can be pressed.
+next_when_ready() {
+  for _ in $(seq 100); do
+    import -display "$DISPLAY" -window root "$work/now.png"
+    local darkest
+    darkest=$(convert "$work/now.png" -crop 50x10+561+433 +repage -colorspace gray -format '%[fx:minima]' info:)
+    if awk -v d="$darkest" 'BEGIN { exit !(d < 0.2) }'; then
+      press 586 438
+      return 0
+    fi
+    sleep 0.2
+  done
+  shot failed-next
+  echo "Next was not enabled on '$(titles)'"
+  exit 1
+}
+page() { echo "LundarUpdate - $1|"; }
+# Sorted, a box's title comes before its page's (the proxy box has the page's title).
+with_box() { echo "$2|LundarUpdate - $1|"; }
+
+expect start "$(page "The Game")"
+press 418 438 # Configure Proxy...
+expect proxy "$(page "Proxy Configuration")"
+press 319 348 # Use Proxy
+press 480 372
+xdotool type --delay 30 127.0.0.1
+press 480 398
+xdotool type --delay 30 99999
+press 586 438 # OK: the port is out of range
+expect refused "$(with_box "Proxy Configuration" "LundarUpdate - Proxy Configuration")"
+shot 1-refused
+press 399 323 # the box's OK, once
+expect refused-closed "$(page "Proxy Configuration")"
+xdotool key Escape
+expect escape-after-refusal "$(page "The Game")"
+
+next_when_ready
+expect message "$(page "Message of the Day")"
+next_when_ready
+expect version "$(page "Fetching Version Information")"
+next_when_ready
+expect hosts "$(page "Select Download Location")"
+next_when_ready # the HTTP host: its download takes some fifteen seconds
+expect download "$(page "Download Progress")"
+press 465 188 # Visit HTTP: the host has no web page
+expect no-page "$(with_box "Download Progress" "Error")"
+shot 2-no-page
+press 399 316
+expect no-page-closed "$(page "Download Progress")"
+xdotool key Escape # Back while the download runs: the question
+expect question "$(with_box "Download Progress" "Confirm Action")"
+shot 3-question
+press 444 316 # No: the download goes on
+expect question-no "$(page "Download Progress")"
+xdotool key Escape
+expect question-again "$(with_box "Download Progress" "Confirm Action")"
+press 354 316 # Yes: back to the hosts
+expect question-yes "$(page "Select Download Location")"
+xdotool key Escape
+expect escape-on-hosts "$(page "Fetching Version Information")"
+shot 4-version
+echo "every box closed at its first click, and the keys after it reached the page"
