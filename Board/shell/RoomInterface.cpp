@@ -1,5 +1,7 @@
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
+#include "shell/StatisticsDialog.h"
+#include "shell/roomdialogs.h"
 
 #include <cstdio>
 
@@ -56,5 +58,13 @@ bool RoomInterface::CopyToMainPlayer(int32_t gameId, const uint8_t *block,
   if (!block || !mine)
     return false;
   copy(block, mine);
+  return true;
+}
+
+bool RoomInterface::ShowStatisticsPage(int32_t asked, int32_t baseNumber, int32_t gameId) {
+  if (asked != baseNumber)
+    return false;
+  if (gStatisticsDialog)
+    gStatisticsDialog->ShowGame(gameId);
   return true;
 }

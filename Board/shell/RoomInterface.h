@@ -65,6 +65,9 @@ protected:
   static bool WriteBlock(uint8_t *block, void (*write)(uint8_t *block));
   // A saved block's options copied into the main player's block of the game; false without
   // either block.
+  // The statistics dialog's page of gameId when the asked base number is the game's own;
+  // false for another game's.
+  static bool ShowStatisticsPage(int32_t asked, int32_t baseNumber, int32_t gameId);
   static bool CopyToMainPlayer(int32_t gameId, const uint8_t *block, void (*copy)(const uint8_t *from, uint8_t *to));
 };
 

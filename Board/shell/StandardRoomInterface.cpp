@@ -1,8 +1,6 @@
 #include "shell/StandardRoomInterface.h"
 #include "shell/Shell.h"
-#include "shell/StatisticsDialog.h"
 #include "shell/menutables.h"
-#include "shell/roomdialogs.h"
 
 namespace {
 const char *const kNoNames[] = {nullptr};
@@ -13,11 +11,7 @@ const char *const *StandardRoomInterface::GetResourceFolders() { return kNoNames
 const char *const *StandardRoomInterface::GetPrfFileNames() { return kNoNames; }
 
 bool StandardRoomInterface::ShowStatisticsFor(int32_t baseNumber) {
-  if (baseNumber != baseNumber_)
-    return false;
-  if (gStatisticsDialog)
-    gStatisticsDialog->ShowGame(gameId_);
-  return true;
+  return ShowStatisticsPage(baseNumber, baseNumber_, gameId_);
 }
 
 bool StandardRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {

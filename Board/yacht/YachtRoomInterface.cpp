@@ -42,17 +42,16 @@ bool YachtRoomInterface::ApplySavedSettings(const uint8_t *block) {
 }
 
 bool YachtRoomInterface::ClearStatistics(uint8_t *block) {
-  if (!block)
-    return false;
-  yacht::YachtSettings s = yacht::ReadSettings(block);
-  const uint8_t skill[4] = {block[0], block[1], block[2], block[3]};
-  s.played = s.withOpponent = s.won = s.tied = 0;
-  s.average = 0;
-  s.high = s.low = 0;
-  yacht::WriteSettings(s, block);
-  for (int i = 0; i < 4; ++i)
-    block[i] = skill[i];
-  return true;
+  return WriteBlock(block, [](uint8_t *b) {
+    yacht::YachtSettings s = yacht::ReadSettings(b);
+    const uint8_t skill[4] = {b[0], b[1], b[2], b[3]};
+    s.played = s.withOpponent = s.won = s.tied = 0;
+    s.average = 0;
+    s.high = s.low = 0;
+    yacht::WriteSettings(s, b);
+    for (int i = 0; i < 4; ++i)
+      b[i] = skill[i];
+  });
 }
 
 bool YachtRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {
