@@ -19,10 +19,6 @@ public:
   bool FillStatistics(StatisticsDialog *dialog, Player *player) override;
   bool LayoutStatistics(StatisticsDialog *dialog) override;
   const MenuItemRecord *GetMenuItems() override;
-  MenuBarEntry *GetMenuItem(int32_t menuId) override { return menuButton_.Get(3309001, menuId); }
   const MenuDefinition *GetMenuDefinitions() override;
   const MenuItemRecord *GetGameMenuItems() override;
-
-private:
-  GameMenuButton menuButton_;
 };
