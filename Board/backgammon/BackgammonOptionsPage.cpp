@@ -122,30 +122,9 @@ void BackgammonRoom::BuildSeatRows(vokTab *tab, SettingsDialog *dialog, int32_t 
   GetSeatPanelPositions(at, 2);
   for (int seat = 0; seat < 2; ++seat) {
     const int listId = firstId + kColourList + seat, captionId = firstId + kColourCaption + seat;
-    Player *copy = dialog->GetSeatCopy(seat);
-    vokDropListButton *list = dialog->GetDropListButton(listId);
-    vokText *caption = dialog->GetText(captionId);
-    if (!copy || copy->GetSettings()->kind == kEmptySeat) {
-      if (list) {
-        tab->RemoveFromPage(list);
-        dialog->RemoveDropListButton(list, listId);
-      }
-      if (caption) {
-        tab->RemoveFromPage(caption);
-        dialog->RemoveText(caption, captionId);
-      }
-      continue;
-    }
-    if (!list) {
-      list = dialog->AddDropListButton(nullptr, listId, 3300209, at[seat].x + 105, at[seat].y + 85, 1,
-                                       BackgammonRoomInterface::kBaseNumber + 6 + seat, true, "", 31, 31, 31, 31);
-      caption = dialog->AddText(nullptr, captionId, GetShellString("SID_BACKGAMMON_COLOR_COLON"), 72, 180, 20,
-                                at[seat].x + 107, at[seat].y + 63, 3, kAlignLeft | kAlignTop, -1);
-      if (list)
-        tab->AddToPage(list);
-      if (caption)
-        tab->AddToPage(caption);
-    }
+    vokDropListButton *list =
+        PlaceSeatColourList(tab, dialog, seat, at[seat], listId, BackgammonRoomInterface::kBaseNumber + 6 + seat,
+                            captionId, GetShellString("SID_BACKGAMMON_COLOR_COLON"));
     if (list)
       list->SelectItem(kBrown + seatColour[seat], false);
   }

@@ -20,8 +20,6 @@ namespace {
 
 const char *const kNameKey = "SID_BACKGAMMON_BACKGAMMON";
 using shellmenu::kEnd;
-using shellmenu::kGameGamesMenu;
-using shellmenu::kGamesMenu;
 const int32_t kBrown = 100104, kWhite = 100105;
 const MenuItemRecord kEndRecord = {kEnd, "SID_GENERIC_EMPTY", -1, 0};
 
@@ -32,8 +30,6 @@ Room *BackgammonRoomInterface::CreateRoom() { return new BackgammonRoom; }
 const char *BackgammonRoomInterface::GetName() {
   return GetProductShell() ? GetProductShell()->GetString(kNameKey) : kNameKey;
 }
-
-bool BackgammonRoomInterface::CopyName(char *buffer) { return CopyNameInto(buffer); }
 
 const char *const *BackgammonRoomInterface::GetResourceFolders() {
   static const char *const folders[] = {"Board\\Backgammon", "Board\\Backgammon\\optional", "", nullptr};
@@ -79,12 +75,6 @@ bool BackgammonRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {
   return true;
 }
 
-bool BackgammonRoomInterface::ShowStatisticsFor(int32_t baseNumber) {
-  if (baseNumber != kBaseNumber) return false;
-  if (gStatisticsDialog) gStatisticsDialog->ShowGame(kGameId);
-  return true;
-}
-
 const MenuItemRecord *BackgammonRoomInterface::GetMenuItems() {
   static const MenuItemRecord items[] = {{kBaseNumber, kNameKey, -1, 0}, kEndRecord};
   return items;
@@ -115,10 +105,4 @@ const MenuItemRecord *BackgammonRoomInterface::GetGameMenuItems() {
       {3001015, "SID_BACKGAMMON_MENU_6DOUBLES", -1, 0},
       kEndRecord};
   return items;
-}
-
-bool BackgammonRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
-  if (command != kBaseNumber || (menuId != kGamesMenu && menuId != kGameGamesMenu)) return false;
-  if (Shell *shell = GetProductShell()) shell->StartGame(kGameId, -1);
-  return true;
 }

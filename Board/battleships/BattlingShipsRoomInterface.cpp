@@ -12,7 +12,6 @@
 
 namespace {
 const int kGameId = 2, kBase = 3007000;
-const char *const kNoNames[] = {nullptr};
 const MenuItemRecord kGamesMenuEntry[] = {{kBase, "SID_BATTLING_BATTLINGSHIPS", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
 const MenuItemRecord kGameMenuItems[] = {{3007002, "SID_BATTLING_MENU_FIRE", -1, 0},
                                          {3007003, "SID_BATTLING_MENU_CLEARALL", -1, 0},
@@ -20,6 +19,7 @@ const MenuItemRecord kGameMenuItems[] = {{3007002, "SID_BATTLING_MENU_FIRE", -1,
 const MenuDefinition kMenus[] = {{3007001, {3007002, 3007003, -1}}, {-1, {-1}}};
 } // namespace
 
+BattlingShipsRoomInterface::BattlingShipsRoomInterface() : StandardRoomInterface(kGameId, kBase) {}
 
 Room *BattlingShipsRoomInterface::CreateRoom() { return new RoomBattleShips; }
 
@@ -27,36 +27,19 @@ const char *BattlingShipsRoomInterface::GetName() {
   return ShellText("SID_BATTLING_BATTLINGSHIPS");
 }
 
-bool BattlingShipsRoomInterface::CopyName(char *buffer) { return CopyNameInto(buffer); }
-
-// Loose files come from the data set's packages; there are no development folders here.
-const char *const *BattlingShipsRoomInterface::GetResourceFolders() { return kNoNames; }
-const char *const *BattlingShipsRoomInterface::GetPrfFileNames() { return kNoNames; }
-
 bool BattlingShipsRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) { return FillTwoSeatCounts(counts); }
 
-bool BattlingShipsRoomInterface::SetDefaultSettings(uint8_t *block) {
-  if (!block)
-    return false;
-  WriteBattleDefaults(block);
-  return true;
-}
+bool BattlingShipsRoomInterface::SetDefaultSettings(uint8_t *block) { return WriteBlock(block, WriteBattleDefaults); }
 
 bool BattlingShipsRoomInterface::ApplySavedSettings(const uint8_t *block) {
-  Shell *shell = GetProductShell();
-  uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr;
-  if (!block || !mine)
-    return false;
-  std::memcpy(mine, block, 5);
-  std::memcpy(mine + 8, block + 8, 4);
-  return true;
+  return CopyToMainPlayer(kGameId, block, [](const uint8_t *from, uint8_t *to) {
+    std::memcpy(to, from, 5);
+    std::memcpy(to + 8, from + 8, 4);
+  });
 }
 
 bool BattlingShipsRoomInterface::ClearStatistics(uint8_t *block) {
-  if (!block)
-    return false;
-  std::memset(block + 12, 0, 12);
-  return true;
+  return WriteBlock(block, [](uint8_t *b) { std::memset(b + 12, 0, 12); });
 }
 
 bool BattlingShipsRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {
@@ -78,22 +61,6 @@ bool BattlingShipsRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {
   return true;
 }
 
-bool BattlingShipsRoomInterface::ShowStatisticsFor(int32_t baseNumber) {
-  if (baseNumber != kBase)
-    return false;
-  if (gStatisticsDialog)
-    gStatisticsDialog->ShowGame(kGameId);
-  return true;
-}
-
 const MenuItemRecord *BattlingShipsRoomInterface::GetMenuItems() { return kGamesMenuEntry; }
 const MenuDefinition *BattlingShipsRoomInterface::GetMenuDefinitions() { return kMenus; }
 const MenuItemRecord *BattlingShipsRoomInterface::GetGameMenuItems() { return kGameMenuItems; }
-
-bool BattlingShipsRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
-  if (command != kBase || (menuId != shellmenu::kGamesMenu && menuId != shellmenu::kGameGamesMenu))
-    return false;
-  if (Shell *shell = GetProductShell())
-    shell->StartGame(kGameId, -1);
-  return true;
-}

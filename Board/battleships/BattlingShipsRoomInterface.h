@@ -1,17 +1,14 @@
 // Battling Ships's descriptor in the shell's registry (game id 2): its room, name, players,
 // 24-byte settings-and-statistics block and menus.
 #pragma once
-#include "shell/RoomInterface.h"
+#include "shell/StandardRoomInterface.h"
 
-class BattlingShipsRoomInterface : public RoomInterface {
+class BattlingShipsRoomInterface : public StandardRoomInterface {
 public:
+  BattlingShipsRoomInterface();
   Room *CreateRoom() override;
   const char *GetName() override;
-  bool CopyName(char *buffer) override;
-  int32_t GetStringResource() override { return 3007000; }
   const char *GetShortName() override { return "battl"; }
-  const char *const *GetResourceFolders() override;
-  const char *const *GetPrfFileNames() override;
   int32_t GetDefaultPlayers() override { return 2; }
   int32_t GetMaxPlayers() override { return 2; }
   bool GetPlayerCounts(PlayerCounts *counts, int32_t value) override;
@@ -19,19 +16,9 @@ public:
   bool SetDefaultSettings(uint8_t *block) override;
   bool ApplySavedSettings(const uint8_t *block) override;
   bool ClearStatistics(uint8_t *block) override;
-  bool IsNotStartable() override { return false; }
   bool FillStatistics(StatisticsDialog *dialog, Player *player) override;
   bool LayoutStatistics(StatisticsDialog *dialog) override;
-  bool ShowStatisticsFor(int32_t baseNumber) override;
-  bool StatisticsCheckBoxChanged(int32_t) override { return false; }
-  bool StatisticsSpinBoxChanged(int32_t) override { return false; }
   const MenuItemRecord *GetMenuItems() override;
-  MenuBarEntry *GetMenuItem(int32_t menuId) override { return menuButton_.Get(3007000, menuId); }
   const MenuDefinition *GetMenuDefinitions() override;
   const MenuItemRecord *GetGameMenuItems() override;
-  bool HandleMenuCommand(int32_t command, int32_t menuId) override;
-
-
-private:
-  GameMenuButton menuButton_;
 };

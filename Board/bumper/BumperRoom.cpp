@@ -40,7 +40,7 @@ const char *BumperText(const char *key) {
 
 namespace {
 const int kThisGameItem = 3418000, kGameMenu = 3418001, kTakeTicketItem = 3418002, kColourMenu = 3418004;
-const int kDropListView = 3300209, kPieceView = 3017030;
+const int kPieceView = 3017030;
 // The shell's colour items of red, blue, yellow and green.
 const int kColourItem[4] = {100101, 100103, 100102, 100099};
 
@@ -238,30 +238,8 @@ void BumperRoom::BuildSeatRows(vokTab *tab, SettingsDialog *dialog, int32_t base
   GetSeatPanelPositions(at, 4);
   for (int seat = 0; seat < 4; ++seat) {
     const int id = base + 17 + seat, labelId = base + 25 + seat;
-    Player *copy = dialog->GetSeatCopy(seat);
-    vokDropListButton *list = dialog->GetDropListButton(id);
-    vokText *label = dialog->GetText(labelId);
-    if (!copy || copy->GetSettings()->kind == kEmptySeat) {
-      if (list) {
-        tab->RemoveFromPage(list);
-        dialog->RemoveDropListButton(list, id);
-      }
-      if (label) {
-        tab->RemoveFromPage(label);
-        dialog->RemoveText(label, labelId);
-      }
-      continue;
-    }
-    if (!list) {
-      list = dialog->AddDropListButton(nullptr, id, kDropListView, at[seat].x + 105, at[seat].y + 85, 1,
-                                       kColourMenu + seat, true, "", 31, 31, 31, 31);
-      label = dialog->AddText(nullptr, labelId, BumperText("SID_BUMPER_PIECECOLOR_COLON"), 72, 180, 20,
-                              at[seat].x + 107, at[seat].y + 63, 3, kAlignLeft | kAlignTop, -1);
-      if (list)
-        tab->AddToPage(list);
-      if (label)
-        tab->AddToPage(label);
-    }
+    vokDropListButton *list = PlaceSeatColourList(tab, dialog, seat, at[seat], id, kColourMenu + seat, labelId,
+                                                  BumperText("SID_BUMPER_PIECECOLOR_COLON"));
     if (list)
       list->SelectItem(kColourItem[seatColors_[seat] & 3], false);
   }

@@ -19,57 +19,30 @@ const MenuItemRecord kGameItems[] = {{kTakeTicket, "SID_BUMPER_MENU_TAKETICKET",
 const MenuDefinition kMenus[] = {{kGameMenu, {kTakeTicket, -1}}, {3418004, BUMPER_COLOURS}, {3418005, BUMPER_COLOURS},
                                  {3418006, BUMPER_COLOURS},      {3418007, BUMPER_COLOURS}, {-1, {-1}}};
 #undef BUMPER_COLOURS
-MenuBarEntry gMenuButton{kGameMenu, 0, 0};
-bool gMenuButtonMade = false;
 } // namespace
 
-BumperRoomInterface::BumperRoomInterface() = default;
+BumperRoomInterface::BumperRoomInterface() : StandardRoomInterface(kBumperGameId, kBase) {}
 
 Room *BumperRoomInterface::CreateRoom() { return new BumperRoom; }
 
 const char *BumperRoomInterface::GetName() { return ShellText("SID_BUMPER_BUMPER"); }
 
-bool BumperRoomInterface::CopyName(char *buffer) { return CopyNameInto(buffer); }
-
 const char *const *BumperRoomInterface::GetResourceFolders() { return kFolders; }
 const char *const *BumperRoomInterface::GetPrfFileNames() { return kNoNames; }
 
 bool BumperRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) {
-  if (!counts)
-    return false;
-  counts->minPlayers = 2;
-  counts->maxPlayers = 4;
-  counts->minHumans = 1;
-  counts->maxHumans = 4;
-  counts->minComputers = 0;
-  counts->maxComputers = 3;
-  return true;
+  return FillSeatCounts(counts, {2, 4, 1, 4, 0, 3});
 }
 
 int32_t BumperRoomInterface::GetSettingsSize() { return kBumperSettingsSize; }
 
-bool BumperRoomInterface::SetDefaultSettings(uint8_t *block) {
-  if (!block)
-    return false;
-  WriteBumperDefaults(block);
-  return true;
-}
+bool BumperRoomInterface::SetDefaultSettings(uint8_t *block) { return WriteBlock(block, WriteBumperDefaults); }
 
 bool BumperRoomInterface::ApplySavedSettings(const uint8_t *block) {
-  Shell *shell = GetProductShell();
-  uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(kBumperGameId) : nullptr;
-  if (!block || !mine)
-    return false;
-  CopyBumperOptions(block, mine);
-  return true;
+  return CopyToMainPlayer(kBumperGameId, block, CopyBumperOptions);
 }
 
-bool BumperRoomInterface::ClearStatistics(uint8_t *block) {
-  if (!block)
-    return false;
-  ClearBumperStatistics(block);
-  return true;
-}
+bool BumperRoomInterface::ClearStatistics(uint8_t *block) { return WriteBlock(block, ClearBumperStatistics); }
 
 bool BumperRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {
   const uint8_t *block = player ? player->GetGameSettings(kBumperGameId) : nullptr;
@@ -89,36 +62,7 @@ bool BumperRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {
   return true;
 }
 
-bool BumperRoomInterface::ShowStatisticsFor(int32_t baseNumber) {
-  if (baseNumber != kBase)
-    return false;
-  if (gStatisticsDialog)
-    gStatisticsDialog->ShowGame(kBumperGameId);
-  return true;
-}
-
 const MenuItemRecord *BumperRoomInterface::GetMenuItems() { return kGamesMenuEntry; }
-
-MenuBarEntry *BumperRoomInterface::GetMenuItem(int32_t command) {
-  if (command != kGameMenu)
-    return nullptr;
-  if (!gMenuButtonMade) {
-    if (Shell *shell = GetProductShell()) {
-      gMenuButton.view = shell->GetGameMenuButtonView();
-      gMenuButton.width = shell->GetMenuButtonWidth(gMenuButton.view);
-      gMenuButtonMade = true;
-    }
-  }
-  return &gMenuButton;
-}
 
 const MenuDefinition *BumperRoomInterface::GetMenuDefinitions() { return kMenus; }
 const MenuItemRecord *BumperRoomInterface::GetGameMenuItems() { return kGameItems; }
-
-bool BumperRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
-  if (command != kBase || (menuId != shellmenu::kGamesMenu && menuId != shellmenu::kGameGamesMenu))
-    return false;
-  if (Shell *shell = GetProductShell())
-    shell->StartGame(kBumperGameId, -1);
-  return true;
-}

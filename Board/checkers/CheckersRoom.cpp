@@ -335,30 +335,8 @@ void CheckersRoom::BuildSeatRows(vokTab *tab, SettingsDialog *dialog, int32_t fi
   GetSeatPanelPositions(at, 2);
   for (int seat = 0; seat < 2; ++seat) {
     const int id = firstId + 1000 + seat;
-    Player *copy = dialog->GetSeatCopy(seat);
-    vokDropListButton *list = dialog->GetDropListButton(id);
-    vokText *label = dialog->GetText(id + 2);
-    if (!copy || copy->GetSettings()->kind == kEmptySeat) {
-      if (list) {
-        tab->RemoveFromPage(list);
-        dialog->RemoveDropListButton(list, id);
-      }
-      if (label) {
-        tab->RemoveFromPage(label);
-        dialog->RemoveText(label, id + 2);
-      }
-      continue;
-    }
-    if (!list) {
-      list = dialog->AddDropListButton(nullptr, id, 3300209, at[seat].x + 105, at[seat].y + 85, 1, 3003005 + seat,
-                                       true, "", 31, 31, 31, 31);
-      vokText *text = dialog->AddText(nullptr, id + 2, Text("SID_CHECKERS_COLOR_COLON"), 72, 180, 20,
-                                      at[seat].x + 107, at[seat].y + 63, 3, 5, -1);
-      if (list)
-        tab->AddToPage(list);
-      if (text)
-        tab->AddToPage(text);
-    }
+    vokDropListButton *list =
+        PlaceSeatColourList(tab, dialog, seat, at[seat], id, 3003005 + seat, id + 2, Text("SID_CHECKERS_COLOR_COLON"));
     if (list)
       list->SelectItem(pendingColour_[seat] == -1 ? 3003007 : 3003008, false);
   }

@@ -12,7 +12,6 @@
 
 namespace {
 const int kBase = 3003000;
-const char *const kNoNames[] = {nullptr};
 const MenuItemRecord kGamesMenuEntry[] = {{kBase, "SID_CHECKERS_CHECKERS", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
 const MenuItemRecord kGameMenuItems[] = {{3003002, "SID_SHELL_MENU_RESIGN", -1, 0},
                                          {3003003, "SID_SHELL_MENU_REQUESTDRAW", -1, 0},
@@ -26,44 +25,23 @@ const MenuDefinition kMenus[] = {{3003001, {3003002, 3003003, 3003004, -1}},
                                  {-1, {-1}}};
 } // namespace
 
-CheckersRoomInterface::CheckersRoomInterface() = default;
+CheckersRoomInterface::CheckersRoomInterface() : StandardRoomInterface(kCheckersGameId, kBase) {}
 
 Room *CheckersRoomInterface::CreateRoom() { return new CheckersRoom; }
 
 const char *CheckersRoomInterface::GetName() { return ShellText("SID_CHECKERS_CHECKERS"); }
 
-bool CheckersRoomInterface::CopyName(char *buffer) { return CopyNameInto(buffer); }
-
-// Loose files come from the data set's packages; there are no development folders here.
-const char *const *CheckersRoomInterface::GetResourceFolders() { return kNoNames; }
-const char *const *CheckersRoomInterface::GetPrfFileNames() { return kNoNames; }
-
 bool CheckersRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) { return FillTwoSeatCounts(counts); }
 
 int32_t CheckersRoomInterface::GetSettingsSize() { return kCheckersBlockSize; }
 
-bool CheckersRoomInterface::SetDefaultSettings(uint8_t *block) {
-  if (!block)
-    return false;
-  WriteCheckersDefaults(block);
-  return true;
-}
+bool CheckersRoomInterface::SetDefaultSettings(uint8_t *block) { return WriteBlock(block, WriteCheckersDefaults); }
 
 bool CheckersRoomInterface::ApplySavedSettings(const uint8_t *block) {
-  Shell *shell = GetProductShell();
-  uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(kCheckersGameId) : nullptr;
-  if (!block || !mine)
-    return false;
-  CopyCheckersOptions(block, mine);
-  return true;
+  return CopyToMainPlayer(kCheckersGameId, block, CopyCheckersOptions);
 }
 
-bool CheckersRoomInterface::ClearStatistics(uint8_t *block) {
-  if (!block)
-    return false;
-  ClearCheckersStatistics(block);
-  return true;
-}
+bool CheckersRoomInterface::ClearStatistics(uint8_t *block) { return WriteBlock(block, ClearCheckersStatistics); }
 
 bool CheckersRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {
   const uint8_t *block = player ? player->GetGameSettings(kCheckersGameId) : nullptr;
@@ -84,22 +62,6 @@ bool CheckersRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {
   return true;
 }
 
-bool CheckersRoomInterface::ShowStatisticsFor(int32_t baseNumber) {
-  if (baseNumber != kBase)
-    return false;
-  if (gStatisticsDialog)
-    gStatisticsDialog->ShowGame(kCheckersGameId);
-  return true;
-}
-
 const MenuItemRecord *CheckersRoomInterface::GetMenuItems() { return kGamesMenuEntry; }
 const MenuDefinition *CheckersRoomInterface::GetMenuDefinitions() { return kMenus; }
 const MenuItemRecord *CheckersRoomInterface::GetGameMenuItems() { return kGameMenuItems; }
-
-bool CheckersRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
-  if (command != kBase || (menuId != shellmenu::kGamesMenu && menuId != shellmenu::kGameGamesMenu))
-    return false;
-  if (Shell *shell = GetProductShell())
-    shell->StartGame(kCheckersGameId, -1);
-  return true;
-}

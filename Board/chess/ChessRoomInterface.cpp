@@ -10,7 +10,6 @@
 
 namespace {
 const int kBase = 3006000;
-const char *const kNoNames[] = {nullptr};
 const MenuItemRecord kGamesMenuEntry[] = {{kBase, "SID_CHESS_CHESS", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
 const MenuItemRecord kGameMenuItems[] = {{3006004, "SID_SHELL_MENU_REQUESTDRAW", -1, 0},
                                          {3006005, "SID_SHELL_MENU_RESIGN", -1, 0},
@@ -24,51 +23,34 @@ const MenuDefinition kMenus[] = {{3006001, {3006002, 3006003, -2, 3006004, 30060
                                  {-1, {-1}}};
 } // namespace
 
+ChessRoomInterface::ChessRoomInterface() : StandardRoomInterface(kChessGameId, kBase) {}
+
 Room *ChessRoomInterface::CreateRoom() { return new ChessRoom; }
 
 const char *ChessRoomInterface::GetName() {
   return ShellText("SID_CHESS_CHESS");
 }
 
-bool ChessRoomInterface::CopyName(char *buffer) { return CopyNameInto(buffer); }
-
-// Loose files come from the data set's packages: no development folders, no package of its own.
-const char *const *ChessRoomInterface::GetResourceFolders() { return kNoNames; }
-const char *const *ChessRoomInterface::GetPrfFileNames() { return kNoNames; }
-
 bool ChessRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) { return FillTwoSeatCounts(counts); }
 
-bool ChessRoomInterface::SetDefaultSettings(uint8_t *block) {
-  if (!block)
-    return false;
-  WriteChessOptionDefaults(block);
-  return true;
-}
+bool ChessRoomInterface::SetDefaultSettings(uint8_t *block) { return WriteBlock(block, WriteChessOptionDefaults); }
 
 bool ChessRoomInterface::ApplySavedSettings(const uint8_t *block) {
-  Shell *shell = GetProductShell();
-  uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(kChessGameId) : nullptr;
-  if (!block || !mine)
-    return false;
-  ChessSettings saved = ReadChessSettings(block);
-  KeepChessOptionsInRange(saved);
-  ChessSettings s = ReadChessSettings(mine);
-  s.reserved = saved.reserved;
-  s.board2D = saved.board2D;
-  s.woodBoard = saved.woodBoard;
-  s.alternateColors = saved.alternateColors;
-  s.playerIsWhite = saved.playerIsWhite;
-  s.skillLevel = saved.skillLevel;
-  WriteChessSettings(s, mine);
-  return true;
+  return CopyToMainPlayer(kChessGameId, block, [](const uint8_t *from, uint8_t *to) {
+    ChessSettings saved = ReadChessSettings(from);
+    KeepChessOptionsInRange(saved);
+    ChessSettings s = ReadChessSettings(to);
+    s.reserved = saved.reserved;
+    s.board2D = saved.board2D;
+    s.woodBoard = saved.woodBoard;
+    s.alternateColors = saved.alternateColors;
+    s.playerIsWhite = saved.playerIsWhite;
+    s.skillLevel = saved.skillLevel;
+    WriteChessSettings(s, to);
+  });
 }
 
-bool ChessRoomInterface::ClearStatistics(uint8_t *block) {
-  if (!block)
-    return false;
-  ClearChessStatistics(block);
-  return true;
-}
+bool ChessRoomInterface::ClearStatistics(uint8_t *block) { return WriteBlock(block, ClearChessStatistics); }
 
 // Played, won and drawn games; the lost games are kept in the block but not shown.
 bool ChessRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {
@@ -90,22 +72,6 @@ bool ChessRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {
   return true;
 }
 
-bool ChessRoomInterface::ShowStatisticsFor(int32_t number) {
-  if (number != kBase)
-    return false;
-  if (gStatisticsDialog)
-    gStatisticsDialog->ShowGame(kChessGameId);
-  return true;
-}
-
 const MenuItemRecord *ChessRoomInterface::GetMenuItems() { return kGamesMenuEntry; }
 const MenuDefinition *ChessRoomInterface::GetMenuDefinitions() { return kMenus; }
 const MenuItemRecord *ChessRoomInterface::GetGameMenuItems() { return kGameMenuItems; }
-
-bool ChessRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
-  if (command != kBase || (menuId != shellmenu::kGamesMenu && menuId != shellmenu::kGameGamesMenu))
-    return false;
-  if (Shell *shell = GetProductShell())
-    shell->StartGame(kChessGameId, -1);
-  return true;
-}

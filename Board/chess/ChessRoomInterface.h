@@ -2,17 +2,14 @@
 // 28-byte settings-and-statistics block and the menus.
 #pragma once
 #include "chess/ChessSettings.h"
-#include "shell/RoomInterface.h"
+#include "shell/StandardRoomInterface.h"
 
-class ChessRoomInterface : public RoomInterface {
+class ChessRoomInterface : public StandardRoomInterface {
 public:
+  ChessRoomInterface();
   Room *CreateRoom() override;
   const char *GetName() override;
-  bool CopyName(char *buffer) override;
-  int32_t GetStringResource() override { return 3006000; }
   const char *GetShortName() override { return "chess"; }
-  const char *const *GetResourceFolders() override;
-  const char *const *GetPrfFileNames() override;
   int32_t GetDefaultPlayers() override { return 2; }
   int32_t GetMaxPlayers() override { return 2; }
   bool GetPlayerCounts(PlayerCounts *counts, int32_t value) override;
@@ -20,19 +17,9 @@ public:
   bool SetDefaultSettings(uint8_t *block) override;
   bool ApplySavedSettings(const uint8_t *block) override;
   bool ClearStatistics(uint8_t *block) override;
-  bool IsNotStartable() override { return false; }
   bool FillStatistics(StatisticsDialog *dialog, Player *player) override;
   bool LayoutStatistics(StatisticsDialog *dialog) override;
-  bool ShowStatisticsFor(int32_t number) override;
-  bool StatisticsCheckBoxChanged(int32_t) override { return false; }
-  bool StatisticsSpinBoxChanged(int32_t) override { return false; }
   const MenuItemRecord *GetMenuItems() override;
-  MenuBarEntry *GetMenuItem(int32_t menuId) override { return menuButton_.Get(3006000, menuId); }
   const MenuDefinition *GetMenuDefinitions() override;
   const MenuItemRecord *GetGameMenuItems() override;
-  bool HandleMenuCommand(int32_t command, int32_t menuId) override;
-
-
-private:
-  GameMenuButton menuButton_;
 };

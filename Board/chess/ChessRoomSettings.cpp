@@ -23,7 +23,7 @@
 namespace {
 enum Group { kColoursBox = 2, kAlternate = 3, kSkill = 4, kBoardStyle = 5, kLayoutBox = 6, kHelp = 100 };
 const int kSideGroup = 851, kBlackToMove = 852, kWhiteToMove = 853, kClearButton = 1150, kResetButton = 1250;
-const int kSideView = 3300202, kButtonView = 3300222, kColourListView = 3300209;
+const int kSideView = 3300202, kButtonView = 3300222;
 const int kWhiteItem = 100105, kBlackItem = 100106, kFirstColourMenu = 3006007;
 const int kTextFont = 31, kLabelFont = 72, kPressedFont = 75, kDisabledFont = 74, kRolloverFont = 65;
 const int kTextPressedFont = 69, kTextDisabledFont = 66;
@@ -138,29 +138,8 @@ void ChessRoom::BuildSeatRows(vokTab *tab, SettingsDialog *dialog, int32_t first
   GetSeatPanelPositions(at, 2);
   for (int seat = 0; seat < 2; ++seat) {
     const int id = firstId + 3000 + seat, labelId = firstId + 3002 + seat;
-    Player *copy = dialog->GetSeatCopy(seat);
-    vokDropListButton *list = dialog->GetDropListButton(id);
-    if (!copy || copy->GetSettings()->kind == kEmptySeat) {
-      if (list) {
-        tab->RemoveFromPage(list);
-        dialog->RemoveDropListButton(list, id);
-      }
-      if (vokText *label = dialog->GetText(labelId)) {
-        tab->RemoveFromPage(label);
-        dialog->RemoveText(label, labelId);
-      }
-      continue;
-    }
-    if (!list) {
-      list = dialog->AddDropListButton(nullptr, id, kColourListView, at[seat].x + 105, at[seat].y + 85, 1,
-                                       kFirstColourMenu + seat, true, "", kTextFont, kTextFont, kTextFont, kTextFont);
-      vokText *label = dialog->AddText(nullptr, labelId, Text("SID_CHESS_COLOR_COLON"), kLabelFont, 180, 20,
-                                       at[seat].x + 107, at[seat].y + 63, 3, 5, -1);
-      if (list)
-        tab->AddToPage(list);
-      if (label)
-        tab->AddToPage(label);
-    }
+    vokDropListButton *list = PlaceSeatColourList(tab, dialog, seat, at[seat], id, kFirstColourMenu + seat, labelId,
+                                                  Text("SID_CHESS_COLOR_COLON"));
     if (list)
       list->SelectItem(seatColor[seat] == 1 ? kBlackItem : kWhiteItem, false);
   }

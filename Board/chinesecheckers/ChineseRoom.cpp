@@ -33,7 +33,6 @@ namespace {
 const int kThisGameItem = 3004000;
 const int kFirstColourCommand = 100098;
 const int kColourMenu = 3004001;
-const int kDropListView = 3300209;
 // The revenge buttons; north's stands left of its plate, which stands left of the character.
 const int kPlaqueX[6] = {446, 1, 1, 22, 599, 599}, kPlaqueY[6] = {405, 290, 150, 40, 150, 290};
 const int kNorth = 3;
@@ -293,30 +292,9 @@ void ChineseRoom::BuildSeatRows(vokTab *tab, SettingsDialog *dialog, int32_t fir
   const int page = dialog->GetShownSeatsPage();
   for (int seat = 0; seat < CHINESE_MAX_PLAYERS; ++seat) {
     const int id = firstId + 1000 + seat, labelId = firstId + 1006 + seat;
-    Player *copy = dialog->GetSeatCopy(seat);
-    vokDropListButton *list = dialog->GetDropListButton(id);
+    vokDropListButton *list = PlaceSeatColourList(tab, dialog, seat, at[seat], id, kColourMenu + seat, labelId,
+                                                  Text("SID_CHINESE_COLOR_COLON"));
     vokText *label = dialog->GetText(labelId);
-    if (!copy || copy->GetSettings()->kind == kEmptySeat) {
-      if (list) {
-        tab->RemoveFromPage(list);
-        dialog->RemoveDropListButton(list, id);
-      }
-      if (label) {
-        tab->RemoveFromPage(label);
-        dialog->RemoveText(label, labelId);
-      }
-      continue;
-    }
-    if (!list) {
-      list = dialog->AddDropListButton(nullptr, id, kDropListView, at[seat].x + 105, at[seat].y + 85, 1,
-                                       kColourMenu + seat, true, "", 31, 31, 31, 31);
-      label = dialog->AddText(nullptr, labelId, Text("SID_CHINESE_COLOR_COLON"), 72, 180, 20, at[seat].x + 107,
-                              at[seat].y + 63, 3, kAlignLeft | kAlignTop, -1);
-      if (list)
-        tab->AddToPage(list);
-      if (label)
-        tab->AddToPage(label);
-    }
     const bool shown = seat / 4 == page;
     if (list) {
       list->SelectItem(kFirstColourCommand + colorChoice_[seat], false);

@@ -12,7 +12,6 @@
 
 namespace {
 const int kBase = 3004000;
-const char *const kNoNames[] = {nullptr};
 const MenuItemRecord kGamesMenuEntry[] = {{kBase, "SID_CHINESE_CHINESECHECKERS", -1, 0},
                                           {-1, "SID_GENERIC_EMPTY", -1, 0}};
 const MenuItemRecord kNoItems[] = {{-1, "SID_GENERIC_EMPTY", -1, 0}};
@@ -23,54 +22,25 @@ const MenuDefinition kMenus[] = {{3004001, CHINESE_COLOURS}, {3004002, CHINESE_C
 #undef CHINESE_COLOURS
 } // namespace
 
-ChineseRoomInterface::ChineseRoomInterface() = default;
+ChineseRoomInterface::ChineseRoomInterface() : StandardRoomInterface(kChineseGameId, kBase) {}
 
 Room *ChineseRoomInterface::CreateRoom() { return new ChineseRoom; }
 
 const char *ChineseRoomInterface::GetName() { return ShellText("SID_CHINESE_CHINESECHECKERS"); }
 
-bool ChineseRoomInterface::CopyName(char *buffer) { return CopyNameInto(buffer); }
-
-// Loose files come from the data set's packages; there are no development folders here.
-const char *const *ChineseRoomInterface::GetResourceFolders() { return kNoNames; }
-const char *const *ChineseRoomInterface::GetPrfFileNames() { return kNoNames; }
-
 bool ChineseRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) {
-  if (!counts)
-    return false;
-  counts->minPlayers = 2;
-  counts->maxPlayers = 6;
-  counts->minHumans = 1;
-  counts->maxHumans = 6;
-  counts->minComputers = 0;
-  counts->maxComputers = 5;
-  return true;
+  return FillSeatCounts(counts, {2, 6, 1, 6, 0, 5});
 }
 
 int32_t ChineseRoomInterface::GetSettingsSize() { return static_cast<int32_t>(kChineseBlockSize); }
 
-bool ChineseRoomInterface::SetDefaultSettings(uint8_t *block) {
-  if (!block)
-    return false;
-  WriteChineseDefaults(block);
-  return true;
-}
+bool ChineseRoomInterface::SetDefaultSettings(uint8_t *block) { return WriteBlock(block, WriteChineseDefaults); }
 
 bool ChineseRoomInterface::ApplySavedSettings(const uint8_t *block) {
-  Shell *shell = GetProductShell();
-  uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(kChineseGameId) : nullptr;
-  if (!block || !mine)
-    return false;
-  CopyChineseOptions(block, mine);
-  return true;
+  return CopyToMainPlayer(kChineseGameId, block, CopyChineseOptions);
 }
 
-bool ChineseRoomInterface::ClearStatistics(uint8_t *block) {
-  if (!block)
-    return false;
-  ClearChineseStatistics(block);
-  return true;
-}
+bool ChineseRoomInterface::ClearStatistics(uint8_t *block) { return WriteBlock(block, ClearChineseStatistics); }
 
 bool ChineseRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {
   const uint8_t *block = player ? player->GetGameSettings(kChineseGameId) : nullptr;
@@ -94,22 +64,6 @@ bool ChineseRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {
   return true;
 }
 
-bool ChineseRoomInterface::ShowStatisticsFor(int32_t baseNumber) {
-  if (baseNumber != kBase)
-    return false;
-  if (gStatisticsDialog)
-    gStatisticsDialog->ShowGame(kChineseGameId);
-  return true;
-}
-
 const MenuItemRecord *ChineseRoomInterface::GetMenuItems() { return kGamesMenuEntry; }
 const MenuDefinition *ChineseRoomInterface::GetMenuDefinitions() { return kMenus; }
 const MenuItemRecord *ChineseRoomInterface::GetGameMenuItems() { return kNoItems; }
-
-bool ChineseRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
-  if (command != kBase || (menuId != shellmenu::kGamesMenu && menuId != shellmenu::kGameGamesMenu))
-    return false;
-  if (Shell *shell = GetProductShell())
-    shell->StartGame(kChineseGameId, -1);
-  return true;
-}

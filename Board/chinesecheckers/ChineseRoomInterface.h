@@ -2,18 +2,14 @@
 // six players, settings-and-statistics block, statistics page, games-menu entry and the
 // seats' colour menus.
 #pragma once
-#include "shell/RoomInterface.h"
+#include "shell/StandardRoomInterface.h"
 
-class ChineseRoomInterface : public RoomInterface {
+class ChineseRoomInterface : public StandardRoomInterface {
 public:
   ChineseRoomInterface();
   Room *CreateRoom() override;
   const char *GetName() override;
-  bool CopyName(char *buffer) override;
-  int32_t GetStringResource() override { return 3004000; }
   const char *GetShortName() override { return "cchck"; }
-  const char *const *GetResourceFolders() override;
-  const char *const *GetPrfFileNames() override;
   int32_t GetDefaultPlayers() override { return 6; }
   int32_t GetMaxPlayers() override { return 6; }
   bool GetPlayerCounts(PlayerCounts *counts, int32_t value) override;
@@ -21,15 +17,10 @@ public:
   bool SetDefaultSettings(uint8_t *block) override;
   bool ApplySavedSettings(const uint8_t *block) override;
   bool ClearStatistics(uint8_t *block) override;
-  bool IsNotStartable() override { return false; }
   bool FillStatistics(StatisticsDialog *dialog, Player *player) override;
   bool LayoutStatistics(StatisticsDialog *dialog) override;
-  bool ShowStatisticsFor(int32_t baseNumber) override;
-  bool StatisticsCheckBoxChanged(int32_t) override { return false; }
-  bool StatisticsSpinBoxChanged(int32_t) override { return false; }
   const MenuItemRecord *GetMenuItems() override;
   MenuBarEntry *GetMenuItem(int32_t) override { return nullptr; }
   const MenuDefinition *GetMenuDefinitions() override;
   const MenuItemRecord *GetGameMenuItems() override;
-  bool HandleMenuCommand(int32_t command, int32_t menuId) override;
 };

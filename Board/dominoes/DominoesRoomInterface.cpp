@@ -11,21 +11,15 @@
 
 namespace {
 const int kGameId = 7, kBase = 3002000;
-const char *const kNoNames[] = {nullptr};
 const MenuItemRecord kGamesMenuEntry[] = {{kBase, "SID_DOMINOES_DOMINOES", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
 const MenuItemRecord kGameMenuItems[] = {{3002002, "SID_SHELL_MENU_PASS", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
 const MenuDefinition kMenus[] = {{3002001, {3002002, -1}}, {-1, {-1}}};
 } // namespace
 
-DominoesRoomInterface::DominoesRoomInterface() = default;
+DominoesRoomInterface::DominoesRoomInterface() : StandardRoomInterface(kGameId, kBase) {}
 
 Room *DominoesRoomInterface::CreateRoom() { return new DominoesRoom; }
 const char *DominoesRoomInterface::GetName() { return ShellText("SID_DOMINOES_DOMINOES"); }
-bool DominoesRoomInterface::CopyName(char *buffer) { return CopyNameInto(buffer); }
-
-// Loose files come from the data set's packages; there are no development folders here.
-const char *const *DominoesRoomInterface::GetResourceFolders() { return kNoNames; }
-const char *const *DominoesRoomInterface::GetPrfFileNames() { return kNoNames; }
 
 bool DominoesRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) {
   if (!counts)
@@ -43,30 +37,21 @@ bool DominoesRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) {
   return true;
 }
 
-bool DominoesRoomInterface::SetDefaultSettings(uint8_t *block) {
-  if (!block)
-    return false;
-  WriteDominoesDefaults(block);
-  return true;
-}
+bool DominoesRoomInterface::SetDefaultSettings(uint8_t *block) { return WriteBlock(block, WriteDominoesDefaults); }
 
 bool DominoesRoomInterface::ApplySavedSettings(const uint8_t *block) {
-  Shell *shell = GetProductShell();
-  uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr;
-  if (!block || !mine)
-    return false;
-  for (int i = 0; i < 15; ++i)
-    mine[i] = block[i];
-  return true;
+  return CopyToMainPlayer(kGameId, block, [](const uint8_t *from, uint8_t *to) {
+    for (int i = 0; i < 15; ++i)
+      to[i] = from[i];
+  });
 }
 
 bool DominoesRoomInterface::ClearStatistics(uint8_t *block) {
-  if (!block)
-    return false;
-  DominoesSettings s;
-  s.played = s.wins = s.ties = 0;
-  WriteDominoesStatistics(s, block);
-  return true;
+  return WriteBlock(block, [](uint8_t *b) {
+    DominoesSettings s;
+    s.played = s.wins = s.ties = 0;
+    WriteDominoesStatistics(s, b);
+  });
 }
 
 bool DominoesRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {
@@ -88,22 +73,6 @@ bool DominoesRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {
   return true;
 }
 
-bool DominoesRoomInterface::ShowStatisticsFor(int32_t baseNumber) {
-  if (baseNumber != kBase)
-    return false;
-  if (gStatisticsDialog)
-    gStatisticsDialog->ShowGame(kGameId);
-  return true;
-}
-
 const MenuItemRecord *DominoesRoomInterface::GetMenuItems() { return kGamesMenuEntry; }
 const MenuDefinition *DominoesRoomInterface::GetMenuDefinitions() { return kMenus; }
 const MenuItemRecord *DominoesRoomInterface::GetGameMenuItems() { return kGameMenuItems; }
-
-bool DominoesRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
-  if (command != kBase || (menuId != shellmenu::kGamesMenu && menuId != shellmenu::kGameGamesMenu))
-    return false;
-  if (Shell *shell = GetProductShell())
-    shell->StartGame(kGameId, -1);
-  return true;
-}

@@ -25,30 +25,23 @@ bool MJGravityRoomInterface::GetPlayerCounts(PlayerCounts *c, int32_t) {
 }
 
 bool MJGravityRoomInterface::SetDefaultSettings(uint8_t *block) {
-  if (!block)
-    return false;
-  PutLE16(block + 4, 4);
-  block[6] = 0;
-  PutLE16(block + 8, 2);
-  return true;
+  return WriteBlock(block, [](uint8_t *b) {
+    PutLE16(b + 4, 4);
+    b[6] = 0;
+    PutLE16(b + 8, 2);
+  });
 }
 
 bool MJGravityRoomInterface::ApplySavedSettings(const uint8_t *block) {
-  Shell *shell = GetProductShell();
-  uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr;
-  if (!block || !mine)
-    return false;
-  std::memcpy(mine + 4, block + 4, 2);
-  mine[6] = block[6];
-  std::memcpy(mine + 8, block + 8, 2);
-  return true;
+  return CopyToMainPlayer(kGameId, block, [](const uint8_t *from, uint8_t *to) {
+    std::memcpy(to + 4, from + 4, 2);
+    to[6] = from[6];
+    std::memcpy(to + 8, from + 8, 2);
+  });
 }
 
 bool MJGravityRoomInterface::ClearStatistics(uint8_t *block) {
-  if (!block)
-    return false;
-  std::memset(block + 12, 0, 24);
-  return true;
+  return WriteBlock(block, [](uint8_t *b) { std::memset(b + 12, 0, 24); });
 }
 
 bool MJGravityRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {
@@ -84,11 +77,7 @@ bool MJGravityRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {
 }
 
 bool MJGravityRoomInterface::ShowStatisticsFor(int32_t baseNumber) {
-  if (baseNumber != 3005014)
-    return false;
-  if (gStatisticsDialog)
-    gStatisticsDialog->ShowGame(kGameId);
-  return true;
+  return ShowStatisticsPage(baseNumber, 3005014, kGameId);
 }
 
 const MenuItemRecord *MJGravityRoomInterface::GetMenuItems() { return kGamesMenu; }

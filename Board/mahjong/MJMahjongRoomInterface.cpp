@@ -70,28 +70,20 @@ bool MJMahjongRoomInterface::SetDefaultSettings(uint8_t *block) {
 }
 
 bool MJMahjongRoomInterface::ApplySavedSettings(const uint8_t *block) {
-  Shell *shell = GetProductShell();
-  uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr;
-  if (!block || !mine)
-    return false;
-  const MahjongTilesSettings saved = ReadMahjongSettings(block);
-  MahjongTilesSettings s = ReadMahjongSettings(mine);
-  s.startChoice = saved.startChoice;
-  s.useTimer = saved.useTimer;
-  s.turnSeconds = saved.turnSeconds;
-  s.faceDown = saved.faceDown;
-  std::memcpy(s.layoutName, saved.layoutName, sizeof s.layoutName);
-  s.tileSet = saved.tileSet;
-  WriteMahjongSettings(s, mine);
-  return true;
+  return CopyToMainPlayer(kGameId, block, [](const uint8_t *from, uint8_t *to) {
+    const MahjongTilesSettings saved = ReadMahjongSettings(from);
+    MahjongTilesSettings s = ReadMahjongSettings(to);
+    s.startChoice = saved.startChoice;
+    s.useTimer = saved.useTimer;
+    s.turnSeconds = saved.turnSeconds;
+    s.faceDown = saved.faceDown;
+    std::memcpy(s.layoutName, saved.layoutName, sizeof s.layoutName);
+    s.tileSet = saved.tileSet;
+    WriteMahjongSettings(s, to);
+  });
 }
 
-bool MJMahjongRoomInterface::ClearStatistics(uint8_t *block) {
-  if (!block)
-    return false;
-  ClearMahjongStatistics(block);
-  return true;
-}
+bool MJMahjongRoomInterface::ClearStatistics(uint8_t *block) { return WriteBlock(block, ClearMahjongStatistics); }
 
 bool MJMahjongRoomInterface::IsNotStartable() {
   if (!selection_)
@@ -135,11 +127,7 @@ bool MJMahjongRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {
 }
 
 bool MJMahjongRoomInterface::ShowStatisticsFor(int32_t baseNumber) {
-  if (baseNumber != 3005011)
-    return false;
-  if (gStatisticsDialog)
-    gStatisticsDialog->ShowGame(kGameId);
-  return true;
+  return ShowStatisticsPage(baseNumber, 3005011, kGameId);
 }
 
 bool MJMahjongRoomInterface::HandleMenuCommand(int32_t command, int32_t) {

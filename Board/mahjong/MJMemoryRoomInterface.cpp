@@ -45,32 +45,25 @@ bool MJMemoryRoomInterface::GetPlayerCounts(PlayerCounts *c, int32_t value) {
 }
 
 bool MJMemoryRoomInterface::SetDefaultSettings(uint8_t *block) {
-  if (!block)
-    return false;
-  PutLE32(block, 4);
-  PutLE32(block + 4, 0);
-  block[8] = 0;
-  PutLE16(block + 10, 20);
-  PutLE16(block + 12, 4);
-  PutLE16(block + 14, 4);
-  return true;
+  return WriteBlock(block, [](uint8_t *b) {
+    PutLE32(b, 4);
+    PutLE32(b + 4, 0);
+    b[8] = 0;
+    PutLE16(b + 10, 20);
+    PutLE16(b + 12, 4);
+    PutLE16(b + 14, 4);
+  });
 }
 
 bool MJMemoryRoomInterface::ApplySavedSettings(const uint8_t *block) {
-  Shell *shell = GetProductShell();
-  uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr;
-  if (!block || !mine)
-    return false;
-  std::memcpy(mine, block, 9);
-  std::memcpy(mine + 10, block + 10, 6);
-  return true;
+  return CopyToMainPlayer(kGameId, block, [](const uint8_t *from, uint8_t *to) {
+    std::memcpy(to, from, 9);
+    std::memcpy(to + 10, from + 10, 6);
+  });
 }
 
 bool MJMemoryRoomInterface::ClearStatistics(uint8_t *block) {
-  if (!block)
-    return false;
-  std::memset(block + 16, 0, 24);
-  return true;
+  return WriteBlock(block, [](uint8_t *b) { std::memset(b + 16, 0, 24); });
 }
 
 bool MJMemoryRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {

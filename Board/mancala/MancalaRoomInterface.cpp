@@ -12,7 +12,6 @@
 
 namespace {
 const int kGameId = 11, kBase = 3011000;
-const char *const kNoNames[] = {nullptr};
 const MenuItemRecord kGamesMenuEntry[] = {{kBase, "SID_MANCALA_MANCALA", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
 const MenuItemRecord kGameMenuItems[] = {{3011002, "SID_SHELL_MENU_RESIGN", -1, 0},
                                          {3011003, "SID_SHELL_MENU_UNDO", -1, 0},
@@ -26,41 +25,23 @@ std::string Share(int value, int total) {
 }
 } // namespace
 
-MancalaRoomInterface::MancalaRoomInterface() = default;
+MancalaRoomInterface::MancalaRoomInterface() : StandardRoomInterface(kGameId, kBase) {}
 
 Room *MancalaRoomInterface::CreateRoom() { return new MancalaRoom; }
 const char *MancalaRoomInterface::GetName() { return ShellText("SID_MANCALA_MANCALA"); }
-bool MancalaRoomInterface::CopyName(char *buffer) { return CopyNameInto(buffer); }
-
-// Loose files come from the data set's packages; there are no development folders here.
-const char *const *MancalaRoomInterface::GetResourceFolders() { return kNoNames; }
-const char *const *MancalaRoomInterface::GetPrfFileNames() { return kNoNames; }
 
 bool MancalaRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) { return FillTwoSeatCounts(counts, 2); }
 
-bool MancalaRoomInterface::SetDefaultSettings(uint8_t *block) {
-  if (!block)
-    return false;
-  WriteMancalaDefaults(block);
-  return true;
-}
+bool MancalaRoomInterface::SetDefaultSettings(uint8_t *block) { return WriteBlock(block, WriteMancalaDefaults); }
 
 bool MancalaRoomInterface::ApplySavedSettings(const uint8_t *block) {
-  Shell *shell = GetProductShell();
-  uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr;
-  if (!block || !mine)
-    return false;
-  for (int i : {0, 1, 2, 4, 5, 6, 7})
-    mine[i] = block[i];
-  return true;
+  return CopyToMainPlayer(kGameId, block, [](const uint8_t *from, uint8_t *to) {
+    for (int i : {0, 1, 2, 4, 5, 6, 7})
+      to[i] = from[i];
+  });
 }
 
-bool MancalaRoomInterface::ClearStatistics(uint8_t *block) {
-  if (!block)
-    return false;
-  ClearMancalaStatistics(block);
-  return true;
-}
+bool MancalaRoomInterface::ClearStatistics(uint8_t *block) { return WriteBlock(block, ClearMancalaStatistics); }
 
 bool MancalaRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {
   const uint8_t *block = player ? player->GetGameSettings(kGameId) : nullptr;
@@ -93,22 +74,6 @@ bool MancalaRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {
   return true;
 }
 
-bool MancalaRoomInterface::ShowStatisticsFor(int32_t baseNumber) {
-  if (baseNumber != kBase)
-    return false;
-  if (gStatisticsDialog)
-    gStatisticsDialog->ShowGame(kGameId);
-  return true;
-}
-
 const MenuItemRecord *MancalaRoomInterface::GetMenuItems() { return kGamesMenuEntry; }
 const MenuDefinition *MancalaRoomInterface::GetMenuDefinitions() { return kMenus; }
 const MenuItemRecord *MancalaRoomInterface::GetGameMenuItems() { return kGameMenuItems; }
-
-bool MancalaRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
-  if (command != kBase || (menuId != shellmenu::kGamesMenu && menuId != shellmenu::kGameGamesMenu))
-    return false;
-  if (Shell *shell = GetProductShell())
-    shell->StartGame(kGameId, -1);
-  return true;
-}

@@ -13,7 +13,6 @@
 
 namespace {
 const int kGameId = 12, kBase = 3015000;
-const char *const kNoNames[] = {nullptr};
 const MenuItemRecord kGamesMenuEntry[] = {{kBase, "SID_MASTER_MASTERMATCH", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
 // The option fields: board and peg counts, rows, colours, skill, points to win, no duplicates.
 const struct {
@@ -25,44 +24,31 @@ const MenuItemRecord kGameMenuItems[] = {{3015002, "SID_MASTER_MENU_SUBMITPUZZLE
 const MenuDefinition kMenus[] = {{3015001, {3015002, 3015003, -1}}, {-1, {-1}}};
 } // namespace
 
-MasterRoomInterface::MasterRoomInterface() = default;
+MasterRoomInterface::MasterRoomInterface() : StandardRoomInterface(kGameId, kBase) {}
 
 const char *MasterRoomInterface::GetName() { return ShellText("SID_MASTER_MASTERMATCH"); }
-
-bool MasterRoomInterface::CopyName(char *buffer) { return CopyNameInto(buffer); }
-
-// Loose files come from the data set's packages; there are no development folders here.
-const char *const *MasterRoomInterface::GetResourceFolders() { return kNoNames; }
-const char *const *MasterRoomInterface::GetPrfFileNames() { return kNoNames; }
 
 bool MasterRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) { return FillTwoSeatCounts(counts); }
 
 // Only the options: the statistics and padding keep what they hold.
 bool MasterRoomInterface::SetDefaultSettings(uint8_t *block) {
-  if (!block)
-    return false;
-  uint8_t defaults[kMasterBlockSize];
-  WriteMasterDefaults(defaults);
-  for (const auto &field : kOptionFields)
-    std::memcpy(block + field.offset, defaults + field.offset, static_cast<size_t>(field.size));
-  return true;
+  return WriteBlock(block, [](uint8_t *b) {
+    uint8_t defaults[kMasterBlockSize];
+    WriteMasterDefaults(defaults);
+    for (const auto &field : kOptionFields)
+      std::memcpy(b + field.offset, defaults + field.offset, static_cast<size_t>(field.size));
+  });
 }
 
 bool MasterRoomInterface::ApplySavedSettings(const uint8_t *block) {
-  Shell *shell = GetProductShell();
-  uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr;
-  if (!block || !mine)
-    return false;
-  for (const auto &field : kOptionFields)
-    std::memcpy(mine + field.offset, block + field.offset, static_cast<size_t>(field.size));
-  return true;
+  return CopyToMainPlayer(kGameId, block, [](const uint8_t *from, uint8_t *to) {
+    for (const auto &field : kOptionFields)
+      std::memcpy(to + field.offset, from + field.offset, static_cast<size_t>(field.size));
+  });
 }
 
 bool MasterRoomInterface::ClearStatistics(uint8_t *block) {
-  if (!block)
-    return false;
-  std::memset(block + 24, 0, kMasterBlockSize - 24);
-  return true;
+  return WriteBlock(block, [](uint8_t *b) { std::memset(b + 24, 0, kMasterBlockSize - 24); });
 }
 
 bool MasterRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {
@@ -88,23 +74,7 @@ bool MasterRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {
   return true;
 }
 
-bool MasterRoomInterface::ShowStatisticsFor(int32_t baseNumber) {
-  if (baseNumber != kBase)
-    return false;
-  if (gStatisticsDialog)
-    gStatisticsDialog->ShowGame(kGameId);
-  return true;
-}
-
 const MenuItemRecord *MasterRoomInterface::GetMenuItems() { return kGamesMenuEntry; }
-
-bool MasterRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
-  if (command != kBase || (menuId != shellmenu::kGamesMenu && menuId != shellmenu::kGameGamesMenu))
-    return false;
-  if (Shell *shell = GetProductShell())
-    shell->StartGame(kGameId, -1);
-  return true;
-}
 
 Room *MasterRoomInterface::CreateRoom() { return new MasterRoom; }
 const MenuDefinition *MasterRoomInterface::GetMenuDefinitions() { return kMenus; }

@@ -25,7 +25,6 @@ PachisiRoom *roomPachisi = nullptr;
 namespace {
 const int kGameMenu = 3009001, kThisGameItem = 3009000, kColourMenu = 3009005;
 const int kMenuButtonAdvance = 85;
-const int kDropListView = 3300209;
 const int kColourButtons[4] = {100099, 100103, 100101, 100102};
 const int kSeatX[4] = {10, 535, 535, 10}, kSeatY[4] = {32, 32, 300, 300}, kPlaqueDx[4] = {86, -24, -24, 86};
 
@@ -282,21 +281,7 @@ void PachisiRoom::BuildSeatRows(vokTab *tab, SettingsDialog *dialog, int32_t fir
   const int page = dialog->GetShownSeatsPage();
   for (int seat = 0; seat < 4 && seat < dialog->GetSeatCount(); ++seat) {
     const int id = firstId + 1000 + seat;
-    Player *copy = dialog->GetSeatCopy(seat);
-    vokDropListButton *list = dialog->GetDropListButton(id);
-    if (!copy || copy->GetSettings()->kind == kEmptySeat) {
-      if (list) {
-        tab->RemoveFromPage(list);
-        dialog->RemoveDropListButton(list, id);
-      }
-      continue;
-    }
-    if (!list) {
-      list = dialog->AddDropListButton(nullptr, id, kDropListView, at[seat].x + 105, at[seat].y + 85, 1, kColourMenu,
-                                       true, "", 31, 31, 31, 31);
-      if (list)
-        tab->AddToPage(list);
-    }
+    vokDropListButton *list = PlaceSeatColourList(tab, dialog, seat, at[seat], id, kColourMenu, -1, nullptr);
     if (list) {
       list->SelectItem(ColourToButton(colours_[seat]), false);
       list->SetVisible(seat / 4 == page);

@@ -10,7 +10,6 @@
 
 namespace {
 const int kGameId = pach::kGameId, kBase = 3009000;
-const char *const kNoNames[] = {nullptr};
 const MenuItemRecord kGamesMenuEntry[] = {{kBase, "SID_PACHISI_PACHISI", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
 const MenuItemRecord kGameMenuItems[] = {{3009002, "SID_SHELL_MENU_PASS", -1, 13},
                                          {3009003, "SID_SHELL_MENU_ROLLDICE", -1, 32},
@@ -22,47 +21,26 @@ const MenuDefinition kMenus[] = {{3009001, {3009002, 3009003, 3009004, -1}},
                                  {-1, {-1}}};
 } // namespace
 
+PachisiRoomInterface::PachisiRoomInterface() : StandardRoomInterface(kGameId, kBase) {}
+
 Room *PachisiRoomInterface::CreateRoom() { return new PachisiRoom; }
 const char *PachisiRoomInterface::GetName() { return ShellText("SID_PACHISI_PACHISI"); }
-bool PachisiRoomInterface::CopyName(char *buffer) { return CopyNameInto(buffer); }
-
-// Loose files come from the data set's packages; there are no development folders here.
-const char *const *PachisiRoomInterface::GetResourceFolders() { return kNoNames; }
-const char *const *PachisiRoomInterface::GetPrfFileNames() { return kNoNames; }
 
 bool PachisiRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) {
-  if (!counts)
-    return false;
-  counts->minPlayers = 2;
-  counts->maxPlayers = 4;
-  counts->minHumans = 1;
-  counts->maxHumans = 4;
-  counts->minComputers = 0;
-  counts->maxComputers = 3;
-  return true;
+  return FillSeatCounts(counts, {2, 4, 1, 4, 0, 3});
 }
 
 bool PachisiRoomInterface::SetDefaultSettings(uint8_t *block) {
-  if (!block)
-    return false;
-  WritePachisiOptions(PachisiSettings{}, block);
-  return true;
+  return WriteBlock(block, [](uint8_t *b) { WritePachisiOptions(PachisiSettings{}, b); });
 }
 
 bool PachisiRoomInterface::ApplySavedSettings(const uint8_t *block) {
-  Shell *shell = GetProductShell();
-  uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr;
-  if (!block || !mine)
-    return false;
-  WritePachisiOptions(ReadPachisiSettings(block), mine);
-  return true;
+  return CopyToMainPlayer(kGameId, block,
+                          [](const uint8_t *from, uint8_t *to) { WritePachisiOptions(ReadPachisiSettings(from), to); });
 }
 
 bool PachisiRoomInterface::ClearStatistics(uint8_t *block) {
-  if (!block)
-    return false;
-  WritePachisiStatistics(PachisiSettings{}, block);
-  return true;
+  return WriteBlock(block, [](uint8_t *b) { WritePachisiStatistics(PachisiSettings{}, b); });
 }
 
 bool PachisiRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {
@@ -83,22 +61,6 @@ bool PachisiRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {
   return true;
 }
 
-bool PachisiRoomInterface::ShowStatisticsFor(int32_t baseNumber) {
-  if (baseNumber != kBase)
-    return false;
-  if (gStatisticsDialog)
-    gStatisticsDialog->ShowGame(kGameId);
-  return true;
-}
-
 const MenuItemRecord *PachisiRoomInterface::GetMenuItems() { return kGamesMenuEntry; }
 const MenuDefinition *PachisiRoomInterface::GetMenuDefinitions() { return kMenus; }
 const MenuItemRecord *PachisiRoomInterface::GetGameMenuItems() { return kGameMenuItems; }
-
-bool PachisiRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
-  if (command != kBase || (menuId != shellmenu::kGamesMenu && menuId != shellmenu::kGameGamesMenu))
-    return false;
-  if (Shell *shell = GetProductShell())
-    shell->StartGame(kGameId, -1);
-  return true;
-}

@@ -12,9 +12,6 @@
 
 namespace {
 const int kGameId = 14, kBase = 3012000;
-using shellmenu::kGameGamesMenu;
-using shellmenu::kGamesMenu;
-const char *const kNoNames[] = {nullptr};
 const MenuItemRecord kGamesMenuEntry[] = {{kBase, "SID_REVERSI_REVERSI", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
 const MenuItemRecord kGameMenuItems[] = {{3012002, "SID_SHELL_MENU_RESIGN", -1, 0},
                                          {3012003, "SID_SHELL_MENU_UNDO", -1, 0},
@@ -27,7 +24,7 @@ const MenuDefinition kMenus[] = {{3012001, {3012002, 3012003, -1}},
                                  {-1, {-1}}};
 } // namespace
 
-ReversiRoomInterface::ReversiRoomInterface() = default;
+ReversiRoomInterface::ReversiRoomInterface() : StandardRoomInterface(kGameId, kBase) {}
 
 Room *ReversiRoomInterface::CreateRoom() { return new ReversiRoom; }
 
@@ -35,43 +32,28 @@ const char *ReversiRoomInterface::GetName() {
   return ShellText("SID_REVERSI_REVERSI");
 }
 
-bool ReversiRoomInterface::CopyName(char *buffer) { return CopyNameInto(buffer); }
-
-// Loose files come from the data set's packages; there are no development folders here.
-const char *const *ReversiRoomInterface::GetResourceFolders() { return kNoNames; }
-const char *const *ReversiRoomInterface::GetPrfFileNames() { return kNoNames; }
-
 bool ReversiRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) { return FillTwoSeatCounts(counts); }
 
-bool ReversiRoomInterface::SetDefaultSettings(uint8_t *block) {
-  if (!block)
-    return false;
-  WriteReversiDefaults(block);
-  return true;
-}
+bool ReversiRoomInterface::SetDefaultSettings(uint8_t *block) { return WriteBlock(block, WriteReversiDefaults); }
 
 bool ReversiRoomInterface::ApplySavedSettings(const uint8_t *block) {
-  Shell *shell = GetProductShell();
-  uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr;
-  if (!block || !mine)
-    return false;
-  const ReversiSettings saved = ReadReversiSettings(block);
-  ReversiSettings s = ReadReversiSettings(mine);
-  s.boardType = saved.boardType;
-  s.firstColour = saved.firstColour;
-  s.alternate = saved.alternate;
-  s.skill = saved.skill;
-  WriteReversiSettings(s, mine);
-  return true;
+  return CopyToMainPlayer(kGameId, block, [](const uint8_t *from, uint8_t *to) {
+    const ReversiSettings saved = ReadReversiSettings(from);
+    ReversiSettings s = ReadReversiSettings(to);
+    s.boardType = saved.boardType;
+    s.firstColour = saved.firstColour;
+    s.alternate = saved.alternate;
+    s.skill = saved.skill;
+    WriteReversiSettings(s, to);
+  });
 }
 
 bool ReversiRoomInterface::ClearStatistics(uint8_t *block) {
-  if (!block)
-    return false;
-  ReversiSettings s = ReadReversiSettings(block);
-  s.played = s.wins = s.tied = s.highScore = 0;
-  WriteReversiSettings(s, block);
-  return true;
+  return WriteBlock(block, [](uint8_t *b) {
+    ReversiSettings s = ReadReversiSettings(b);
+    s.played = s.wins = s.tied = s.highScore = 0;
+    WriteReversiSettings(s, b);
+  });
 }
 
 bool ReversiRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {
@@ -94,22 +76,6 @@ bool ReversiRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {
   return true;
 }
 
-bool ReversiRoomInterface::ShowStatisticsFor(int32_t baseNumber) {
-  if (baseNumber != kBase)
-    return false;
-  if (gStatisticsDialog)
-    gStatisticsDialog->ShowGame(kGameId);
-  return true;
-}
-
 const MenuItemRecord *ReversiRoomInterface::GetMenuItems() { return kGamesMenuEntry; }
 const MenuDefinition *ReversiRoomInterface::GetMenuDefinitions() { return kMenus; }
 const MenuItemRecord *ReversiRoomInterface::GetGameMenuItems() { return kGameMenuItems; }
-
-bool ReversiRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
-  if (command != kBase || (menuId != kGamesMenu && menuId != kGameGamesMenu))
-    return false;
-  if (Shell *shell = GetProductShell())
-    shell->StartGame(kGameId, -1);
-  return true;
-}

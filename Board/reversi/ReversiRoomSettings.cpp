@@ -105,30 +105,8 @@ void ReversiRoom::BuildSeatRows(vokTab *tab, SettingsDialog *dialog, int32_t fir
   GetSeatPanelPositions(at, 2);
   for (int seat = 0; seat < 2; ++seat) {
     const int id = firstId + kColourListOffset + seat;
-    Player *copy = dialog->GetSeatCopy(seat);
-    vokDropListButton *list = dialog->GetDropListButton(id);
-    vokText *label = dialog->GetText(id + 2);
-    if (!copy || copy->GetSettings()->kind == kEmptySeat) {
-      if (list) {
-        tab->RemoveFromPage(list);
-        dialog->RemoveDropListButton(list, id);
-      }
-      if (label) {
-        tab->RemoveFromPage(label);
-        dialog->RemoveText(label, id + 2);
-      }
-      continue;
-    }
-    if (!list) {
-      list = dialog->AddDropListButton(nullptr, id, 3300209, at[seat].x + 105, at[seat].y + 85, 1, kColourMenu + seat,
-                                       true, "", 31, 31, 31, 31);
-      vokText *text = dialog->AddText(nullptr, id + 2, Text("SID_REVERSI_COLOR_COLON"), 72, 180, 20,
-                                      at[seat].x + 107, at[seat].y + 63, 3, 5, -1);
-      if (list)
-        tab->AddToPage(list);
-      if (text)
-        tab->AddToPage(text);
-    }
+    vokDropListButton *list = PlaceSeatColourList(tab, dialog, seat, at[seat], id, kColourMenu + seat, id + 2,
+                                                  Text("SID_REVERSI_COLOR_COLON"));
     if (list)
       list->SelectItem(seatColours_[seat] == 1 ? kColour1Item : kColour2Item, false);
   }

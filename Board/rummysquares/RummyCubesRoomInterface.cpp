@@ -10,7 +10,6 @@
 
 namespace {
 const int kBase = 3016000;
-const char *const kNoNames[] = {nullptr};
 const MenuItemRecord kGamesMenuEntry[] = {{kBase, "SID_RUMMYSQUARES_RUMMYSQUARES", -1, 0},
                                           {-1, "SID_GENERIC_EMPTY", -1, 0}};
 const MenuItemRecord kGameMenuItems[] = {{3016002, "SID_SHELL_MENU_PASS", -1, 'P'},
@@ -20,48 +19,23 @@ const MenuItemRecord kGameMenuItems[] = {{3016002, "SID_SHELL_MENU_PASS", -1, 'P
 const MenuDefinition kMenus[] = {{3016001, {3016002, 3016003, -2, 3016004, -1}}, {-1, {-1}}};
 } // namespace
 
+RummyCubesRoomInterface::RummyCubesRoomInterface() : StandardRoomInterface(RUM_GAME_ID, kBase) {}
+
 Room *RummyCubesRoomInterface::CreateRoom() { return new RumRoom; }
 
 const char *RummyCubesRoomInterface::GetName() { return ShellText("SID_RUMMYSQUARES_RUMMYSQUARES"); }
 
-// Loose files come from the data set's packages; there are no development folders here.
-const char *const *RummyCubesRoomInterface::GetResourceFolders() { return kNoNames; }
-const char *const *RummyCubesRoomInterface::GetPrfFileNames() { return kNoNames; }
-
 bool RummyCubesRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) {
-  if (!counts)
-    return false;
-  counts->minPlayers = 2;
-  counts->maxPlayers = 4;
-  counts->minHumans = 1;
-  counts->maxHumans = 1;
-  counts->minComputers = 1;
-  counts->maxComputers = 3;
-  return true;
+  return FillSeatCounts(counts, {2, 4, 1, 1, 1, 3});
 }
 
-bool RummyCubesRoomInterface::SetDefaultSettings(uint8_t *block) {
-  if (!block)
-    return false;
-  WriteRumDefaults(block);
-  return true;
-}
+bool RummyCubesRoomInterface::SetDefaultSettings(uint8_t *block) { return WriteBlock(block, WriteRumDefaults); }
 
 bool RummyCubesRoomInterface::ApplySavedSettings(const uint8_t *block) {
-  Shell *shell = GetProductShell();
-  uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(RUM_GAME_ID) : nullptr;
-  if (!block || !mine)
-    return false;
-  CopyRumOptions(block, mine);
-  return true;
+  return CopyToMainPlayer(RUM_GAME_ID, block, CopyRumOptions);
 }
 
-bool RummyCubesRoomInterface::ClearStatistics(uint8_t *block) {
-  if (!block)
-    return false;
-  ClearRumStatistics(block);
-  return true;
-}
+bool RummyCubesRoomInterface::ClearStatistics(uint8_t *block) { return WriteBlock(block, ClearRumStatistics); }
 
 bool RummyCubesRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {
   const uint8_t *block = player ? player->GetGameSettings(RUM_GAME_ID) : nullptr;
@@ -81,22 +55,6 @@ bool RummyCubesRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {
   return true;
 }
 
-bool RummyCubesRoomInterface::ShowStatisticsFor(int32_t baseNumber) {
-  if (baseNumber != kBase)
-    return false;
-  if (gStatisticsDialog)
-    gStatisticsDialog->ShowGame(RUM_GAME_ID);
-  return true;
-}
-
 const MenuItemRecord *RummyCubesRoomInterface::GetMenuItems() { return kGamesMenuEntry; }
 const MenuDefinition *RummyCubesRoomInterface::GetMenuDefinitions() { return kMenus; }
 const MenuItemRecord *RummyCubesRoomInterface::GetGameMenuItems() { return kGameMenuItems; }
-
-bool RummyCubesRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
-  if (command != kBase || (menuId != shellmenu::kGamesMenu && menuId != shellmenu::kGameGamesMenu))
-    return false;
-  if (Shell *shell = GetProductShell())
-    shell->StartGame(RUM_GAME_ID, -1);
-  return true;
-}

@@ -1,5 +1,7 @@
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
+#include "shell/StatisticsDialog.h"
+#include "shell/roomdialogs.h"
 
 #include <cstdio>
 
@@ -27,12 +29,42 @@ const char *RoomInterface::ShellText(const char *key) {
 }
 
 bool RoomInterface::FillTwoSeatCounts(PlayerCounts *counts, int32_t maxHumans) {
+  return FillSeatCounts(counts, {2, 2, 1, maxHumans, 0, 1});
+}
+
+bool RoomInterface::FillSeatCounts(PlayerCounts *counts, const SeatLimits &limits) {
   if (!counts)
     return false;
-  counts->minPlayers = counts->maxPlayers = 2;
-  counts->minHumans = 1;
-  counts->maxHumans = maxHumans;
-  counts->minComputers = 0;
-  counts->maxComputers = 1;
+  counts->minPlayers = limits.minPlayers;
+  counts->maxPlayers = limits.maxPlayers;
+  counts->minHumans = limits.minHumans;
+  counts->maxHumans = limits.maxHumans;
+  counts->minComputers = limits.minComputers;
+  counts->maxComputers = limits.maxComputers;
+  return true;
+}
+
+bool RoomInterface::WriteBlock(uint8_t *block, void (*write)(uint8_t *block)) {
+  if (!block)
+    return false;
+  write(block);
+  return true;
+}
+
+bool RoomInterface::CopyToMainPlayer(int32_t gameId, const uint8_t *block,
+                                     void (*copy)(const uint8_t *from, uint8_t *to)) {
+  Shell *shell = GetProductShell();
+  uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(gameId) : nullptr;
+  if (!block || !mine)
+    return false;
+  copy(block, mine);
+  return true;
+}
+
+bool RoomInterface::ShowStatisticsPage(int32_t asked, int32_t baseNumber, int32_t gameId) {
+  if (asked != baseNumber)
+    return false;
+  if (gStatisticsDialog)
+    gStatisticsDialog->ShowGame(gameId);
   return true;
 }

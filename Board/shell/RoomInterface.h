@@ -56,6 +56,19 @@ protected:
   static const char *ShellText(const char *key);
   // A game of two seats: one or more people, at most one computer.
   static bool FillTwoSeatCounts(PlayerCounts *counts, int32_t maxHumans = 2);
+  // The seats a game allows, all of PlayerCounts but `wanted`.
+  struct SeatLimits {
+    int32_t minPlayers, maxPlayers, minHumans, maxHumans, minComputers, maxComputers;
+  };
+  static bool FillSeatCounts(PlayerCounts *counts, const SeatLimits &limits);
+  // A game's block written by its own writer; false without a block.
+  static bool WriteBlock(uint8_t *block, void (*write)(uint8_t *block));
+  // A saved block's options copied into the main player's block of the game; false without
+  // either block.
+  // The statistics dialog's page of gameId when the asked base number is the game's own;
+  // false for another game's.
+  static bool ShowStatisticsPage(int32_t asked, int32_t baseNumber, int32_t gameId);
+  static bool CopyToMainPlayer(int32_t gameId, const uint8_t *block, void (*copy)(const uint8_t *from, uint8_t *to));
 };
 
 // The menu-bar entry of a game's own menu (base + 1), made from the shell's button view

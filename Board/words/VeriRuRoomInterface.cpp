@@ -9,7 +9,6 @@
 
 namespace {
 const int kBase = 3309000, kGameId = VeriruRoom::kGameId;
-const char *const kNoNames[] = {nullptr};
 const MenuItemRecord kGamesMenuEntry[] = {{kBase, "SID_VERIRU_VERIRU", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
 const MenuItemRecord kGameMenuItems[] = {{3309002, "SID_VERIRU_MENU_SUBMIT", -1, 13},
                                          {3309003, "SID_SHELL_MENU_PASS", -1, 32},
@@ -19,47 +18,25 @@ const MenuItemRecord kGameMenuItems[] = {{3309002, "SID_VERIRU_MENU_SUBMIT", -1,
 const MenuDefinition kMenus[] = {{3309001, {3309002, 3309003, -2, 3309004, -1}}, {-1, {-1}}};
 } // namespace
 
+VeriRuRoomInterface::VeriRuRoomInterface() : StandardRoomInterface(kGameId, kBase) {}
+
 Room *VeriRuRoomInterface::CreateRoom() { return new VeriruRoom; }
 
 const char *VeriRuRoomInterface::GetName() { return ShellText("SID_VERIRU_VERIRU"); }
 
-// Loose files come from the data set's packages; there are no development folders here.
-const char *const *VeriRuRoomInterface::GetResourceFolders() { return kNoNames; }
-const char *const *VeriRuRoomInterface::GetPrfFileNames() { return kNoNames; }
-
 bool VeriRuRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) {
-  if (!counts)
-    return false;
-  counts->minPlayers = 2;
-  counts->maxPlayers = 4;
-  counts->minHumans = 1;
-  counts->maxHumans = 4;
-  counts->minComputers = 0;
-  counts->maxComputers = 3;
-  return true;
+  return FillSeatCounts(counts, {2, 4, 1, 4, 0, 3});
 }
 
-bool VeriRuRoomInterface::SetDefaultSettings(uint8_t *block) {
-  if (!block)
-    return false;
-  WriteVeriruDefaults(block);
-  return true;
-}
+bool VeriRuRoomInterface::SetDefaultSettings(uint8_t *block) { return WriteBlock(block, WriteVeriruDefaults); }
 
 bool VeriRuRoomInterface::ApplySavedSettings(const uint8_t *block) {
-  Shell *shell = GetProductShell();
-  uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr;
-  if (!block || !mine)
-    return false;
-  WriteVeriruOptions(ReadVeriruSettings(block), mine);
-  return true;
+  return CopyToMainPlayer(kGameId, block,
+                          [](const uint8_t *from, uint8_t *to) { WriteVeriruOptions(ReadVeriruSettings(from), to); });
 }
 
 bool VeriRuRoomInterface::ClearStatistics(uint8_t *block) {
-  if (!block)
-    return false;
-  WriteVeriruStatistics(VeriruSettings{}, block);
-  return true;
+  return WriteBlock(block, [](uint8_t *b) { WriteVeriruStatistics(VeriruSettings{}, b); });
 }
 
 bool VeriRuRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {
@@ -81,22 +58,6 @@ bool VeriRuRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {
   return true;
 }
 
-bool VeriRuRoomInterface::ShowStatisticsFor(int32_t baseNumber) {
-  if (baseNumber != kBase)
-    return false;
-  if (gStatisticsDialog)
-    gStatisticsDialog->ShowGame(kGameId);
-  return true;
-}
-
 const MenuItemRecord *VeriRuRoomInterface::GetMenuItems() { return kGamesMenuEntry; }
 const MenuDefinition *VeriRuRoomInterface::GetMenuDefinitions() { return kMenus; }
 const MenuItemRecord *VeriRuRoomInterface::GetGameMenuItems() { return kGameMenuItems; }
-
-bool VeriRuRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
-  if (command != kBase || (menuId != shellmenu::kGamesMenu && menuId != shellmenu::kGameGamesMenu))
-    return false;
-  if (Shell *shell = GetProductShell())
-    shell->StartGame(kGameId, -1);
-  return true;
-}

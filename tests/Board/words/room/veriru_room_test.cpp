@@ -234,6 +234,10 @@ TEST_F(VeriruInGamehall, TheOptionsPageAndTheBlock) {
   EXPECT_EQ(block[10], 0x33) << "the reserved bytes stay";
   ASSERT_TRUE(descriptor.ClearStatistics(block));
   EXPECT_EQ(ReadVeriruSettings(block).gamesPlayed, 0);
+  MenuBarEntry *gameMenu = descriptor.GetMenuItem(3309001);
+  ASSERT_NE(gameMenu, nullptr) << "the room's game menu has its bar button";
+  EXPECT_EQ(gameMenu->menuId, 3309001);
+  EXPECT_EQ(descriptor.GetMenuItem(3309002), nullptr) << "a command is no menu";
 
   // A player file, so the players page's copy of the person keeps the game blocks.
   ASSERT_TRUE(program_.shell()->GetMainPlayer()->SetFileName("user0.log"));
