@@ -45,7 +45,6 @@ namespace {
 constexpr int N = VERIRU_BOARD_DIMENSION;
 const int kGameMenu = 3309001, kSubmitItem = 3309002, kPassItem = 3309003, kPauseItem = 3309004,
           kResumeItem = 3309005;
-const int kSubmitButton = 1, kPassButton = 2, kGameButton = 3;
 
 Shell *TheShell() { return GetProductShell(); }
 const char *Text(const char *key) {
@@ -70,12 +69,7 @@ VeriruRoom::~VeriruRoom() {
   if (showdown_)
     showdown_->Dispose();
   showdown_ = nullptr;
-  for (auto &panel : players_)
-    panel.reset();
-  for (VeriruTileDisplay *&t : tiles_) {
-    delete t;
-    t = nullptr;
-  }
+  display_.reset();
   if (WordGamesHost *host = WordGamesHost::Get())
     if (WordDictionary *dictionary = host->GetDictionary())
       dictionary->Unload();
@@ -89,25 +83,12 @@ bool VeriruRoom::Init() {
   state_.Init(game_.options.turnSeconds);
   if (WordDictionary *dictionary = host_.Dictionary())
     dictionary->Load(7);
-  vokPlane *plane = gShell ? gShell->GetMainPlane() : nullptr;
-  for (VeriruTileDisplay *&t : tiles_) {
-    t = new VeriruTileDisplay;
-    ReleaseFromRoomChange(t);
-    t->Init(VeriruTileDisplay::kView, 0, 0, VeriruTileDisplay::kRestPriority, -1);
-    t->Hide();
-  }
-  if (plane) {
-    const int views[3] = {3309001, 3309002, 3309012};
-    for (int i = 0; i < 3; ++i)
-      buttons_[i] = plane->AddButton(nullptr, i + 1, views[i], 0, 0, 1, "", 31, 31, 31, 31, 0);
-  }
-  timer_ = std::make_unique<VeriruTimerDisplay>();
-  timer_->Attach(plane);
+  display_->Init(gShell ? gShell->GetMainPlane() : nullptr);
   game_.NewGame();
   ai_.NewGame();
   flow_ = Flow::kNoGame;
   OpenGettingStarted(false, true);
-  UpdatePanels();
+  display_->UpdatePlayers();
   Refresh();
   if (TheShell() && TheShell()->IsDemoRunning())
     StartGame();
@@ -130,25 +111,21 @@ bool VeriruRoom::HumanToMove() {
   return state_.inProgress && state_.currentSeat >= 0 && host_.IsHuman(state_.currentSeat) && flow_ == Flow::kTurn;
 }
 
-bool VeriruRoom::AcceptsTileInput() const { return flow_ == Flow::kTurn && !state_.IsPaused() && !inAnimation_; }
+bool VeriruRoom::AcceptsTileInput() const {
+  return flow_ == Flow::kTurn && !state_.IsPaused() && !display_->InAnimation();
+}
 
 void VeriruRoom::StartGame() {
   game_.options = ReadVeriruSettings(TheShell() ? TheShell()->GetMainPlayerGameSettings(kGameId) : nullptr);
   SetScript(nullptr);
-  inAnimation_ = false;
   lastOutcome_ = VeriruTurnOutcome::kIgnored;
   if (showdown_)
     showdown_->Dispose();
   showdown_ = nullptr;
-  for (VeriruTileDisplay *t : tiles_)
-    if (t) {
-      t->SetMotion(nullptr);
-      t->dragging = t->pressed = false;
-    }
+  display_->ResetForNewGame();
   game_.NewGame();
   ai_.NewGame();
-  UpdatePanels();
-  selected_ = nullptr;
+  display_->UpdatePlayers();
   FinishTurn();
 }
 
@@ -178,10 +155,7 @@ void VeriruRoom::EnableSaveAndRestore(bool on) {
   EnableMenuItem(100007, on);
 }
 
-void VeriruRoom::EnableGameButton(bool on) {
-  if (buttons_[2])
-    buttons_[2]->SetEnabled(on);
-}
+void VeriruRoom::EnableGameButton(bool on) { display_->EnableGameButton(on); }
 
 bool VeriruRoom::CommentOnTurnEnd(vokScript *cue) {
   switch (lastOutcome_) {
@@ -282,8 +256,7 @@ bool VeriruRoom::ReportEvent(int event, vokScript *cue) {
 }
 
 void VeriruRoom::StartNextTurn() {
-  selected_ = nullptr;
-  lowTimeWarned_ = timeUpWarned_ = false;
+  display_->StartTurn();
   state_.NextTurn();
   state_.inProgress = 1;
   flow_ = Flow::kTurn;
@@ -299,7 +272,7 @@ void VeriruRoom::EndGame() {
   flow_ = Flow::kOver;
   state_.inProgress = 0;
   ai_.SetIdle();
-  inAnimation_ = false;
+  display_->SetInAnimation(false);
   UpdateStatistics();
   Refresh();
   SetScript(new VeriruEndGameScript);
@@ -342,12 +315,12 @@ void VeriruRoom::UpdateStatistics() {
 void VeriruRoom::EndTurn(int action) {
   if (flow_ != Flow::kTurn && flow_ != Flow::kPlacing)
     return;
-  selected_ = nullptr;
+  display_->DropSelection();
   const VeriruTurnResult r = game_.EndTurn(action);
   if (r.outcome == VeriruTurnOutcome::kIgnored)
     return;
   lastOutcome_ = r.outcome;
-  inAnimation_ = false;
+  display_->SetInAnimation(false);
   if (r.outcome == VeriruTurnOutcome::kCleared) {
     flow_ = Flow::kClearing;
     SetScript(new VeriruClearBoardScript);
@@ -372,21 +345,11 @@ void VeriruRoom::DisposeShowdownDialog() {
 void VeriruRoom::Doit() {
   BoardRoom::Doit();
   DisposeShowdownDialog();
-  if (timer_)
-    timer_->Tick(GetTickCount());
-  PulseTurnMarkers();
-  if (state_.IsPaused() || flow_ != Flow::kTurn)
+  VeriruTimerDisplay *timer = display_->GetTimerDisplay();
+  if (!timer || !timer->Doit())
     return;
-  // The clock.
-  if (state_.turnTicksLeft > 0)
-    --state_.turnTicksLeft;
-  ShowClock();
-  if (state_.turnTicksLeft <= 0) {
-    EndTurn(1);
-    return;
-  }
   // The computer thinks while no tile moves.
-  if (inAnimation_ || host_.IsHuman(state_.currentSeat))
+  if (display_->InAnimation() || host_.IsHuman(state_.currentSeat))
     return;
   const uint32_t before = host_.Ticks();
   const VeriruAI::Step step = ai_.Think();
@@ -398,136 +361,23 @@ void VeriruRoom::Doit() {
   } else if (step == VeriruAI::Step::kPlace) {
     const VeriruAIPlay &play = ai_.Chosen();
     flow_ = Flow::kPlacing;
-    inAnimation_ = true;
+    display_->SetInAnimation(true);
     SetScript(new VeriruAIPlaceTilesScript(play.start, play.direction, play.text, 0));
   }
 }
 
-void VeriruRoom::ShowClock() {
-  if (!timer_)
-    return;
-  const int seconds = (state_.turnTicksLeft + 59) / 60;
-  timer_->ShowTime(seconds, flow_ != Flow::kNoGame && flow_ != Flow::kOver);
-  if (seconds <= 10 && !lowTimeWarned_) {
-    lowTimeWarned_ = true;
-    PlaySound(1001);
-  }
-  if (seconds <= 0 && !timeUpWarned_) {
-    timeUpWarned_ = true;
-    PlaySound(1002);
-  }
-}
-
 void VeriruRoom::ShowMessage(const std::string &text) {
-  if (timer_)
-    timer_->ShowMessage(text, state_.currentSeat);
+  if (VeriruTimerDisplay *timer = display_->GetTimerDisplay())
+    timer->ShowMessage(text, state_.currentSeat);
 }
 
 const std::string &VeriruRoom::MessageShown() const {
   static const std::string none;
-  return timer_ ? timer_->GetMessage() : none;
+  VeriruTimerDisplay *timer = display_->GetTimerDisplay();
+  return timer ? timer->GetMessage() : none;
 }
 
-// The frame of the seat to move dims in the first half of every second of its clock.
-void VeriruRoom::PulseTurnMarkers() {
-  const bool running = flow_ == Flow::kTurn && !state_.IsPaused();
-  const int phase = state_.turnTicksLeft % 60;
-  const uint8_t alpha = !running || (phase >= 30 && phase <= 59) ? 255 : 80;
-  for (auto &panel : players_)
-    if (panel)
-      panel->SetTurnAlpha(alpha);
-}
-
-void VeriruRoom::Refresh() {
-  int k = 0;
-  for (int x = 0; x < N; ++x)
-    for (int y = 0; y < N; ++y) {
-      VeriruSquare s = Sq(x, y);
-      if (state_.IsEmpty(s) || k >= 176)
-        continue;
-      VeriruTileDisplay *t = tiles_[k++];
-      if (!t || t->dragging || t->GetMotion())
-        continue;
-      t->SetPriority(VeriruTileDisplay::kRestPriority);
-      t->SetPosition(SquareX(x), SquareY(y));
-      t->SetTile(s, state_.GetOwner(s), state_.GetLetter(s), state_.IsNew(s), t == selected_);
-    }
-  for (int slot = 0; slot < VERIRU_NUM_RACK_LETTERS; ++slot) {
-    if (!state_.rack[slot] || k >= 176)
-      continue;
-    VeriruTileDisplay *t = tiles_[k++];
-    if (!t || t->dragging || t->GetMotion())
-      continue;
-    t->SetPriority(VeriruTileDisplay::kRestPriority);
-    t->SetPosition(SlotX(slot), kRackY);
-    t->SetTile(Sq(-1, slot), -1, state_.rack[slot], true, t == selected_);
-  }
-  for (; k < 176; ++k)
-    if (tiles_[k] && !tiles_[k]->dragging) {
-      tiles_[k]->Hide();
-      if (tiles_[k] == selected_)
-        selected_ = nullptr;
-    }
-  for (VeriruTileDisplay *t : tiles_)
-    if (t) {
-      t->SetPaused(state_.IsPaused()); // a sliding tile waits too
-      if (state_.IsPaused())
-        t->Hide();
-    }
-  UpdateButtons();
-  UpdatePanels();
-  if (timer_ && (flow_ == Flow::kNoGame || flow_ == Flow::kOver))
-    timer_->Hide();
-  else if (flow_ == Flow::kTurn)
-    ShowClock();
-}
-
-void VeriruRoom::UpdateButtons() {
-  const bool human = HumanToMove() && !state_.IsPaused() && !inAnimation_ && state_.turnTicksLeft > 0;
-  const bool submit = human && state_.CountNewTiles() > 0;
-  if (buttons_[0]) {
-    buttons_[0]->SetEnabled(submit);
-    buttons_[0]->Show();
-  }
-  if (buttons_[1]) {
-    buttons_[1]->SetEnabled(human);
-    buttons_[1]->Show();
-  }
-  EnableMenuItem(kSubmitItem, submit);
-  EnableMenuItem(kPassItem, human);
-  if (vokButton *b = buttons_[2]) {
-    const bool running = flow_ != Flow::kNoGame && flow_ != Flow::kOver;
-    if (!running)
-      b->SetCels(0, 1, 2, 3);
-    else if (!state_.IsPaused())
-      b->SetCels(4, 5, 6, 7);
-    else
-      b->SetCels(8, 9, 10, 11);
-    if (flow_ != Flow::kOver || !GetScript())
-      b->SetEnabled(true); // the end's script holds it while the showdown comes
-    b->Show();
-  }
-}
-
-void VeriruRoom::UpdatePanels() {
-  Shell *shell = TheShell();
-  if (!shell)
-    return;
-  const bool inGame = flow_ != Flow::kNoGame && flow_ != Flow::kOver;
-  for (int seat = 0; seat < 4; ++seat) {
-    if (shell->IsPlayerEmpty(seat) || !shell->GetCharacter(seat)) {
-      if (players_[seat])
-        players_[seat]->Hide();
-      players_[seat].reset();
-      continue;
-    }
-    if (!players_[seat])
-      players_[seat] = std::make_unique<VeriruPlayerDisplay>(seat);
-    players_[seat]->Init(); // the shell may have placed the character anew
-    const VeriruSeat &s = state_.seats[seat];
-    players_[seat]->Update(inGame && seat == state_.currentSeat, s.score, s.bonusCount);
-  }
-}
+void VeriruRoom::Refresh() { display_->Refresh(); }
 
 bool VeriruRoom::TargetAt(int x, int y, VeriruSquare &target) const {
   // The tile is held by its top left corner less the grab offset; the point is the pointer.
@@ -543,27 +393,17 @@ bool VeriruRoom::TargetAt(int x, int y, VeriruSquare &target) const {
 }
 
 void VeriruRoom::MoveTileByPerson(char letter, VeriruSquare from, VeriruSquare to) {
-  selected_ = nullptr;
+  display_->DropSelection();
   game_.moveMade = true;
   if (!AcceptsTileInput() || !HumanToMove() || !state_.Trace(state_.currentSeat, letter, from, to)) {
     Refresh();
     return;
   }
-  inAnimation_ = true;
+  display_->SetInAnimation(true);
   SetScript(new VeriruMoveTileScript(letter, from, to, -1));
 }
 
-VeriruTileDisplay *VeriruRoom::TileShowing(VeriruSquare square, char letter) const {
-  for (VeriruTileDisplay *t : tiles_)
-    if (t && t->IsShown() && t->square == square && t->letter == letter)
-      return t;
-  return nullptr;
-}
-
-void VeriruRoom::SelectTile(VeriruTileDisplay *tile) {
-  selected_ = tile;
-  Refresh();
-}
+void VeriruRoom::SelectTile(VeriruTileDisplay *tile) { display_->SelectTile(tile); }
 
 void VeriruRoom::LookUpWordAt(VeriruSquare square, bool preferAcross) {
   const std::string word = game_.LookUpWordAt(square, preferAcross);
@@ -574,65 +414,15 @@ void VeriruRoom::LookUpWordAt(VeriruSquare square, bool preferAcross) {
 }
 
 void VeriruRoom::HandleEvent(vokEvent *event) {
-  if (event && !event->claimed && AcceptsTileInput()) {
-    // A click on a square or slot while a tile is selected moves it there.
-    if (event->type == kEventMouseReleased && selected_ && !selected_->dragging) {
-      VeriruSquare target;
-      if (TargetAt(event->x, event->y, target) && !(target == selected_->square)) {
-        VeriruTileDisplay *tile = selected_;
-        event->claimed = true;
-        tile->DropAt(event->x, event->y);
-        return;
-      }
-    }
-    if (event->type == kEventKeyDown || event->type == kEventKeyTyped) {
-      if (event->key == 13 && buttons_[0] && buttons_[0]->IsEnabled()) {
-        event->claimed = true;
-        EndTurn(1);
-        return;
-      }
-      if (event->key == 32 && buttons_[1] && buttons_[1]->IsEnabled()) {
-        event->claimed = true;
-        EndTurn(2);
-        return;
-      }
-      if (event->key == 27 && selected_) {
-        event->claimed = true;
-        SelectTile(nullptr);
-        return;
-      }
-    }
-  }
+  VeriruTimerDisplay *timer = display_->GetTimerDisplay();
+  if (timer && timer->HandleInput(event))
+    return;
   BoardRoom::HandleEvent(event);
 }
 
-void VeriruRoom::ButtonPressed(int id) {
-  switch (id) {
-  case kSubmitButton:
-    if (HumanToMove())
-      EndTurn(1);
-    break;
-  case kPassButton:
-    if (HumanToMove())
-      EndTurn(2);
-    break;
-  case kGameButton:
-    if (flow_ == Flow::kNoGame || flow_ == Flow::kOver)
-      StartGame();
-    else
-      TogglePause();
-    break;
-  default:
-    ReportAssert("false", "Board/veriruDisplay", __LINE__);
-    break;
-  }
-}
+void VeriruRoom::ButtonPressed(int id) { display_->ButtonPressed(id); }
 
-void VeriruRoom::TogglePause() {
-  state_.TogglePaused();
-  UpdateMenuItem(state_.IsPaused() ? kResumeItem : kPauseItem, state_.IsPaused() ? kPauseItem : kResumeItem);
-  Refresh();
-}
+void VeriruRoom::TogglePause() { display_->TogglePause(); }
 
 bool VeriruRoom::BuildMenus() {
   Shell *shell = TheShell();
@@ -644,10 +434,10 @@ bool VeriruRoom::BuildMenus() {
 void VeriruRoom::HandleMenuCommand(int command, int menuId) {
   const bool inGame = flow_ != Flow::kNoGame && flow_ != Flow::kOver;
   if (command == kSubmitItem) {
-    if (inGame && buttons_[0] && buttons_[0]->IsEnabled())
+    if (inGame && display_->IsSubmitEnabled())
       EndTurn(1);
   } else if (command == kPassItem) {
-    if (inGame && buttons_[1] && buttons_[1]->IsEnabled())
+    if (inGame && display_->IsPassEnabled())
       EndTurn(2);
   } else if (command == kPauseItem || command == kResumeItem) {
     if (inGame)
@@ -682,18 +472,13 @@ void VeriruRoom::SetSaveData(const uint8_t *blob) {
     ReportAssert("saved Veriru game refused", "Board/veriruroom", __LINE__);
     return;
   }
-  selected_ = nullptr;
+  display_->DropSelection();
   SetScript(nullptr);
-  inAnimation_ = false;
+  display_->SetInAnimation(false);
   if (showdown_)
     showdown_->Dispose();
   showdown_ = nullptr;
-  for (VeriruTileDisplay *t : tiles_)
-    if (t) {
-      t->SetMotion(nullptr);
-      t->dragging = t->pressed = false;
-      t->Hide();
-    }
+  display_->StopAll();
   game_.options = ReadVeriruSettings(TheShell() ? TheShell()->GetMainPlayerGameSettings(kGameId) : nullptr);
   state_.SetTurnSeconds(game_.options.turnSeconds);
   game_.ReturnNewTiles(false);
@@ -704,12 +489,12 @@ void VeriruRoom::SetSaveData(const uint8_t *blob) {
     ai_.StartTurn(computer, game_.options.skillLevel);
     // A restored game comes up paused: the tiles hidden and the clock stopped.
     state_.SetPaused(false);
-    UpdatePanels();
+    display_->UpdatePlayers();
     TogglePause();
   } else {
     flow_ = Flow::kNoGame;
     state_.SetPaused(false);
-    UpdatePanels();
+    display_->UpdatePlayers();
     Refresh();
   }
 }
@@ -720,7 +505,7 @@ void VeriruRoom::Resume(bool restart, int32_t) {
     return;
   }
   game_.options = ReadVeriruSettings(TheShell() ? TheShell()->GetMainPlayerGameSettings(kGameId) : nullptr);
-  UpdatePanels();
+  display_->UpdatePlayers();
   Refresh();
 }
 
@@ -870,7 +655,7 @@ void VeriruRoom::ApplySettings(SettingsDialog *dialog, int32_t firstId) {
   shell->SaveMainPlayer();
   if (!restart || IsGameOver()) {
     game_.options = s;
-    UpdatePanels();
+    display_->UpdatePlayers();
     Refresh();
   }
 }

@@ -1,9 +1,10 @@
-// The Veriru screen: it owns the state, the rules, the computer player and the tiles,
-// drives the turns a tick at a time (laying the rack, a person's or a computer's turn
+// The Veriru screen: it owns the state, the rules, the computer player and the table's
+// display, drives the turns a tick at a time (laying the rack, a person's or a computer's turn
 // against the clock, the computer's letters one by one, the pink clear, the dump, the end),
 // and saves and restores the game.
 #pragma once
 #include "shell/BoardRoom.h"
+#include "words/VeriruDisplay.h"
 #include "words/VeriruShellHost.h"
 #include "words/rules/VeriruAI.h"
 #include "words/rules/VeriruGame.h"
@@ -16,7 +17,6 @@ class VeriruPlayerDisplay;
 class VeriruShowdownDialog;
 class VeriruTileDisplay;
 class VeriruTimerDisplay;
-class vokButton;
 class vokFeature;
 class vokScript;
 class vokView;
@@ -68,7 +68,7 @@ public:
   bool TargetAt(int x, int y, VeriruSquare &target) const;
   void MoveTileByPerson(char letter, VeriruSquare from, VeriruSquare to);
   void SelectTile(VeriruTileDisplay *tile);
-  VeriruTileDisplay *SelectedTile() const { return selected_; }
+  VeriruTileDisplay *SelectedTile() const { return display_->SelectedTile(); }
   void LookUpWordAt(VeriruSquare square, bool preferAcross);
   void Refresh();
   void EndTurn(int action);
@@ -76,8 +76,9 @@ public:
 
   // For the scripts.
   bool PlaySound(int number, vokScript *client = nullptr); // true when the client will be cued
-  void SetInAnimation(bool on) { inAnimation_ = on; }
-  bool InAnimation() const { return inAnimation_; }
+  void SetInAnimation(bool on) { display_->SetInAnimation(on); }
+  bool InAnimation() const { return display_->InAnimation(); }
+  void StartGame();
   void StartNextTurn();
   void FinishTurn();
   void EndGame();
@@ -89,12 +90,15 @@ public:
   void ShowShowdown();
   void EnableSaveAndRestore(bool on);
   void EnableGameButton(bool on);
-  VeriruTileDisplay *TileShowing(VeriruSquare square, char letter) const;
+  VeriruTileDisplay *TileShowing(VeriruSquare square, char letter) const {
+    return display_->TileShowing(square, letter);
+  }
   int Speed();
   bool RefusedLastSave() const { return refusedSave_; }
   const std::string &MessageShown() const;
-  VeriruTimerDisplay *GetTimerDisplay() const { return timer_.get(); }
-  VeriruPlayerDisplay *GetPlayerDisplay(int seat) const { return seat >= 0 && seat < 4 ? players_[seat].get() : nullptr; }
+  VeriruDisplay &Display() const { return *display_; }
+  VeriruTimerDisplay *GetTimerDisplay() const { return display_->GetTimerDisplay(); }
+  VeriruPlayerDisplay *GetPlayerDisplay(int seat) const { return display_->GetPlayerDisplay(seat); }
   VeriruShowdownDialog *GetShowdownDialog() const { return showdown_; }
   void DisposeShowdownDialog();
 
@@ -104,11 +108,6 @@ public:
   static constexpr int kRackY = 377;
 
 private:
-  void StartGame();
-  void ShowClock();
-  void PulseTurnMarkers();
-  void UpdateButtons();
-  void UpdatePanels();
   void UpdateStatistics();
   // An opponent comments: 0 start, 1 pass, 2 good play, 3 refused play, 4 cleared board,
   // 5 the end.
@@ -120,14 +119,9 @@ private:
   VeriruAI ai_{state_, game_, host_};
   Flow flow_ = Flow::kNoGame;
   VeriruTurnOutcome lastOutcome_ = VeriruTurnOutcome::kIgnored;
-  bool inAnimation_ = false;
-  VeriruTileDisplay *tiles_[176] = {};
-  VeriruTileDisplay *selected_ = nullptr;
-  vokButton *buttons_[3] = {};
-  std::unique_ptr<VeriruTimerDisplay> timer_;
-  std::unique_ptr<VeriruPlayerDisplay> players_[4];
+  std::unique_ptr<VeriruDisplay> display_ = std::make_unique<VeriruDisplay>(*this);
   VeriruShowdownDialog *showdown_ = nullptr;
-  bool lowTimeWarned_ = false, timeUpWarned_ = false, refusedSave_ = false;
+  bool refusedSave_ = false;
   int settingsSeatCount_ = 0;
 };
 

@@ -1,4 +1,8 @@
 #include "words/VeriruTimerDisplay.h"
+#include "words/VeriruDisplay.h"
+#include "words/VeriruRoom.h"
+#include "words/VeriruTileDisplay.h"
+#include "voklib/vokevent.h"
 #include "voklib/vokplane.h"
 #include "voklib/voktext.h"
 #include "win32/time.h"
@@ -74,6 +78,60 @@ void VeriruTimerDisplay::Tick(uint32_t now) {
   } else {
     messageText_->Show();
   }
+}
+
+bool VeriruTimerDisplay::Doit() {
+  Tick(GetTickCount());
+  VeriruRoom *room = gVeriruRoom;
+  VeriruDisplay *display = gVeriruDisplay;
+  if (!room || !display)
+    return false;
+  display->PulseTurnMarkers();
+  VeriruState &state = room->State();
+  if (state.IsPaused() || room->GetFlow() != VeriruRoom::Flow::kTurn)
+    return false;
+  if (state.turnTicksLeft > 0)
+    --state.turnTicksLeft;
+  display->ShowClock();
+  if (state.turnTicksLeft <= 0) {
+    room->EndTurn(1);
+    return false;
+  }
+  return true;
+}
+
+bool VeriruTimerDisplay::HandleInput(vokEvent *event) {
+  VeriruRoom *room = gVeriruRoom;
+  VeriruDisplay *display = gVeriruDisplay;
+  if (!event || event->claimed || !room || !display || !room->AcceptsTileInput())
+    return false;
+  VeriruTileDisplay *selected = display->SelectedTile();
+  if (event->type == kEventMouseReleased && selected && !selected->dragging) {
+    VeriruSquare target;
+    if (room->TargetAt(event->x, event->y, target) && !(target == selected->square)) {
+      event->claimed = true;
+      selected->DropAt(event->x, event->y);
+      return true;
+    }
+  }
+  if (event->type != kEventKeyDown && event->type != kEventKeyTyped)
+    return false;
+  if (event->key == 13 && display->IsSubmitEnabled()) {
+    event->claimed = true;
+    room->EndTurn(1);
+    return true;
+  }
+  if (event->key == 32 && display->IsPassEnabled()) {
+    event->claimed = true;
+    room->EndTurn(2);
+    return true;
+  }
+  if (event->key == 27 && selected) {
+    event->claimed = true;
+    display->SelectTile(nullptr);
+    return true;
+  }
+  return false;
 }
 
 void VeriruTimerDisplay::Hide() {

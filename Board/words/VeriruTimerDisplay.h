@@ -1,10 +1,11 @@
 // The turn clock of the Veriru table (minutes, colon, tens and seconds, the digits blinking
 // in the last 15 seconds) and the message line under the board, which goes after five
-// seconds.
+// seconds. It counts the turn down a tick at a time and takes the table's keys.
 #pragma once
 #include <cstdint>
 #include <string>
 
+class vokEvent;
 class vokPlane;
 class vokText;
 
@@ -24,6 +25,12 @@ public:
   void ShowMessage(const std::string &text, int seat);
   // Every tick: the message line goes once it has stood five whole seconds.
   void Tick(uint32_t now);
+  // Every tick: the message line, the turn frames and, while a turn runs and is not paused,
+  // the clock, which ends the turn as a Submit when it runs out. True while the turn goes on.
+  bool Doit();
+  // Enter submits, Space passes, Esc drops the selection, and with a tile selected a click on
+  // a square or slot moves it there. True when the event was taken.
+  bool HandleInput(vokEvent *event);
   void Hide();
 
   const std::string &GetMessage() const { return message_; }

@@ -5,6 +5,7 @@
 #include "words/VeriruRoom.h"
 #include "words/VeriruShowdownDialog.h"
 #include "words/VeriruTileDisplay.h"
+#include "voklib/vokevent.h"
 #include "words/rules/VeriruSettings.h"
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
@@ -119,6 +120,54 @@ TEST_F(VeriruInGamehall, WholeGamesOfThePersonAndComputersEnd) {
       program_.RunFrames(5);
       EXPECT_EQ(gVeriruRoom, nullptr);
     }
+}
+
+// Clicks without a drag select a rack tile and move it; the table's keys.
+TEST_F(VeriruInGamehall, ClickToMoveAndTheKeys) {
+  OpenVeriru(2, 2, 240);
+  ASSERT_TRUE(RunUntilPersonOrOver());
+  ASSERT_TRUE(PersonToMove());
+  VeriruState &state = gVeriruRoom->State();
+  auto click = [&](int x, int y) {
+    PostMessageA(Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+    PostMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    program_.RunFrames(1);
+    PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    program_.RunFrames(1);
+  };
+  auto key = [&](int k) {
+    vokEvent event;
+    event.type = kEventKeyTyped;
+    event.key = static_cast<uint8_t>(k);
+    gVeriruRoom->HandleEvent(&event);
+    program_.RunFrames(2);
+    return event.claimed;
+  };
+  EXPECT_FALSE(key(13)); // no new tile: Enter does nothing
+  VeriruSquare target = VeriruState::MakeSquare(6, 6);
+  for (int x = 0; x < 13 && !state.IsBoardEmpty(); ++x)
+    if (state.IsEmpty(VeriruState::MakeSquare(x, 12))) {
+      target = VeriruState::MakeSquare(x, 12);
+      break;
+    }
+  const char letter = state.rack[0];
+  click(VeriruRoom::SlotX(0) + 12, VeriruRoom::kRackY + 12);
+  ASSERT_NE(gVeriruRoom->SelectedTile(), nullptr);
+  EXPECT_EQ(gVeriruRoom->SelectedTile()->square, VeriruState::MakeSquare(-1, 0));
+  click(VeriruRoom::SquareX(target.x) + 12, VeriruRoom::SquareY(target.y) + 12);
+  program_.RunFrames(3);
+  EXPECT_EQ(state.GetLetter(target), letter);
+  EXPECT_TRUE(state.IsNew(target));
+  EXPECT_EQ(gVeriruRoom->SelectedTile(), nullptr);
+  // Esc drops a selection; Space passes.
+  click(VeriruRoom::SlotX(1) + 12, VeriruRoom::kRackY + 12);
+  ASSERT_NE(gVeriruRoom->SelectedTile(), nullptr);
+  EXPECT_TRUE(key(27));
+  EXPECT_EQ(gVeriruRoom->SelectedTile(), nullptr);
+  const int seat = state.currentSeat;
+  EXPECT_TRUE(key(32));
+  EXPECT_EQ(state.seats[seat].passed, 1);
+  EXPECT_FALSE(PersonToMove());
 }
 
 TEST_F(VeriruInGamehall, DragRefusedSubmitPauseSaveAndRestore) {
