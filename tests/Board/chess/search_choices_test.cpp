@@ -70,13 +70,21 @@ protected:
   }
 };
 
+// The sanitizers make each search many times slower: their build checks every fifth position.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+const size_t kCaseStep = 5;
+#else
+const size_t kCaseStep = 1;
+#endif
+
 TEST_F(ChessSearchChoicesTest, EveryLevelChoosesAsRecorded) {
   compat::FakeClock clock; // no time limit cuts a search short
   ChessHost::SetDebug([](const char *) {});
   const std::vector<Case> cases = ReadCases();
   ASSERT_EQ(cases.size(), 200u);
   int differing = 0;
-  for (const Case &c : cases) {
+  for (size_t k = 0; k < cases.size(); k += kCaseStep) {
+    const Case &c = cases[k];
     const std::string got[4] = {Choose(c, 0, false), Choose(c, 1, false), Choose(c, 2, false), Choose(c, 2, true)};
     for (int i = 0; i < 4; ++i)
       if (got[i] != c.choices[i] && ++differing <= 10)

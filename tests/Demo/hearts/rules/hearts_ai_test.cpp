@@ -156,7 +156,7 @@ TEST(HeartsAI, CardsItMustPlayOrDrop) {
           target = 3;
         if (CountPlainCards(t.s.GetHand(target), 13, ANY_SUIT) < 13)
           AddCard(t.s.GetHand(target), 13, card);
-        next = next % 3 + 2;
+        next = next == 2 ? 3 : 2; // seats 2 and 3 in turn
       }
     EXPECT_EQ(t.ai.ChooseCard(seat, 2), c.expected) << c.name;
   }
