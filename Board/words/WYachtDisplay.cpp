@@ -307,8 +307,12 @@ void WYachtDisplay::KeepTurn(int seat) {
     faces[i] = uint8_t(m_dice[i] && m_dice[i]->GetFace() >= 0 ? m_dice[i]->GetFace() : 0);
   const bool marker = m_marker && m_marker->IsShown();
   p->m_sheet->KeepTurn(faces, GetDiceLetters(), marker ? m_marker->GetX() : -1, marker ? m_marker->GetY() : -1);
-  if (WYachtWordList *list = p->m_sheet->TurnList())
+  // The sheet's KeepTurn copied its shared list; another list would miss the turn's words.
+  WYachtWordList *list = p->m_sheet->TurnList();
+  if (list && p->m_sheet->GetSharedList() != &m_turnList) {
+    list->Clear();
     list->CopyFrom(&m_turnList);
+  }
   p->m_sheet->hasTurn = 1;
 }
 
