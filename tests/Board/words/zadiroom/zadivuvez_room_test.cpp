@@ -1,6 +1,7 @@
 // Zadi Vuvez in Gamehall headless with the data set: whole games of the person and computers
 // at each score card, rolls, typed and clicked words, the clock, pause, categories, save and
 // restore, and the final scores. Pictures go to build/test-pictures/.
+#include "dictionary/WordGamesHost.h"
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
 #include "platform/WinOS/Window.h"
@@ -46,6 +47,16 @@ std::vector<std::string> FoundWords(const char *letters, int count) {
   }
   return words;
 }
+
+// Keeps the words the table asks to look up.
+class LookUpRecorder : public WordGamesHost {
+public:
+  WordDictionary *GetDictionary() override { return nullptr; }
+  OnlineDictionaryMRU *GetRecentWords() override { return nullptr; }
+  bool AddRecentWord(const char *) override { return false; }
+  void OpenWordLookUp(const char *word) override { looked.push_back(word); }
+  std::vector<std::string> looked;
+};
 
 HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHandle(); }
 
@@ -665,8 +676,16 @@ TEST_F(ZadiVuvezInGamehall, TheWordListScrollsPastTenWordsAndCountsThem) {
   list->Refresh();
   EXPECT_EQ(list->GetTopIndex(), 0);
   EXPECT_STREQ(list->RowText(0)->GetText(), words[0].c_str());
+  // A press on a word looks it up.
+  WordGamesHost *host = WordGamesHost::Get();
+  LookUpRecorder recorder;
+  WordGamesHost::Register(&recorder);
+  Click(160, 244);
+  WordGamesHost::Register(host);
+  EXPECT_EQ(recorder.looked, std::vector<std::string>{words[0]});
   list->Reset();
   EXPECT_EQ(list->Count(), 0);
+  EXPECT_FALSE(list->RowText(0)->IsShown()) << "an emptied list shows no rows";
   EXPECT_STREQ(list->TotalText()->GetText(), "0");
   EXPECT_EQ(list->Key()->LengthCount(1), 0);
   Display()->m_timer->AdjustTicks(0);
@@ -738,8 +757,7 @@ TEST_F(ZadiVuvezInGamehall, PressingAComputersSheetLaysOutItsRecordedRollAndTheR
   for (int w = 0; w < recorded->Count(); ++w) {
     EXPECT_EQ(d->m_wordList->Word(w), recorded->Word(w));
   }
-  if (recorded->Count() > 0)
-    EXPECT_GE(used, int(recorded->Word(0).size())) << "each letter of a word takes a die of its own";
+  EXPECT_GE(used, int(recorded->Word(0).size())) << "each letter of a word takes a die of its own";
   program_.RunFrames(1);
   Snap("zadivuvez-peek-recorded-roll");
 
