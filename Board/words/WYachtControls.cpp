@@ -1,6 +1,7 @@
 #include "words/WYachtControls.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
+#include "voklib/vokactor.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokplane.h"
 #include "voklib/voktext.h"
@@ -16,7 +17,10 @@ const vokColor kInk{1, 1, 1};
 } // namespace
 
 // ---- The clock ----
-WYachtTimer::~WYachtTimer() { delete text_; }
+WYachtTimer::~WYachtTimer() {
+  for (vokActor *d : digits_)
+    delete d;
+}
 
 std::string WYachtTimer::Reading(int ticks) {
   const int seconds = ticks < 0 ? 0 : ticks / 60;
@@ -25,14 +29,29 @@ std::string WYachtTimer::Reading(int ticks) {
   return text;
 }
 
+// A digit flips on the two ticks before it changes: p counts down 2, 1 over them.
+static int FlipCel(int digit, int p) { return 3 * digit + (p == 1 || p == 2 ? 3 - p : 0); }
+
+void WYachtTimer::DigitCels(int ticks, int cels[3]) {
+  const int t = ticks < 0 ? 0 : ticks;
+  const int seconds = t / 60;
+  cels[0] = FlipCel(seconds / 60 % 10, (t + 59) % 3600);
+  cels[1] = FlipCel((seconds % 60) / 10, (t + 60) % 600);
+  cels[2] = FlipCel(seconds % 10, t % 60);
+}
+
 void WYachtTimer::Start() {
   running_ = 0;
-  if (!text_) {
-    text_ = new vokText;
-    text_->Init("", 115, 70, 24, 26, 191, 20, kAlignCenter | kAlignMiddle, -1);
-    text_->SetFont(115, -1, kInk);
-    text_->Attach();
-    text_->Hide();
+  static const int kDigitX[3] = {28, 56, 78};
+  for (int i = 0; i < 3; ++i) {
+    if (!digits_[i]) {
+      digits_[i] = new vokActor;
+      digits_[i]->Init(12015, kDigitX[i], 191, 20, -1);
+      digits_[i]->Attach();
+      digits_[i]->Hide();
+    } else {
+      digits_[i]->SetPosition(kDigitX[i], 191);
+    }
   }
   ticks_ = limit_;
   warned_ = 0;
@@ -77,19 +96,23 @@ void WYachtTimer::Tick() {
 }
 
 void WYachtTimer::Refresh() {
-  Show();
-  if (text_) {
-    const std::string reading = Reading(ticks_);
-    if (reading != text_->GetText())
-      text_->SetText(reading.c_str());
-    text_->Show();
+  int cels[3];
+  DigitCels(ticks_, cels);
+  for (int i = 0; i < 3; ++i) {
+    if (!digits_[i])
+      continue;
+    if (digits_[i]->GetCel() != cels[i])
+      digits_[i]->SetCel(cels[i]);
+    digits_[i]->Show();
   }
+  Show();
 }
 
 void WYachtTimer::HideAll() {
   Hide();
-  if (text_)
-    text_->Hide();
+  for (vokActor *d : digits_)
+    if (d)
+      d->Hide();
 }
 
 // ---- Buttons ----

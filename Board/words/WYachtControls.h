@@ -11,7 +11,7 @@
 #include <string>
 
 class WYachtDisplay;
-class vokText;
+class vokActor;
 
 class WYachtTimer : public vokView {
 public:
@@ -30,9 +30,13 @@ public:
   void HideAll();
   // The clock's reading of a count: minutes, tens and units of whole seconds.
   static std::string Reading(int ticks);
+  // The cels of the minutes, tens and units digits (view 12015: digit d at 3d, its two flip
+  // frames after it) at a count.
+  static void DigitCels(int ticks, int cels[3]);
+  vokActor *Digit(int i) const { return i >= 0 && i < 3 ? digits_[i] : nullptr; }
 
 private:
-  vokText *text_ = nullptr;
+  vokActor *digits_[3] = {};
   int32_t ticks_ = 0;
   uint8_t running_ = 0;
   int16_t limit_ = 60;

@@ -62,6 +62,15 @@ void WYachtDie::MarkUsed(bool matchLook) {
   SetCel(cel);
 }
 
+void WYachtDie::Restore(int16_t face, int16_t look, bool used) {
+  face_ = face;
+  look_ = look;
+  used_ = used ? 1 : 0;
+  SetView(look_);
+  if (const char letter = GetLetter())
+    SetCel(letter - 'A');
+}
+
 void WYachtDie::HandleEvent(vokEvent *e) {
   WYachtDisplay *d = gWYachtDisplay;
   if (!d || e->claimed || !d->m_timer || !d->m_timer->IsRunning() || !active || !d->CurrentIsHuman())

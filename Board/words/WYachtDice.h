@@ -31,6 +31,8 @@ public:
   void ShowFace();
   void HideFace() { Hide(); }
   void MarkUsed(bool matchLook);
+  // Puts back a face and look kept earlier (a shown recorded roll gives the dice back).
+  void Restore(int16_t face, int16_t look, bool used);
   static int BlackTwin(int redLook);
 
   uint8_t active = 0;

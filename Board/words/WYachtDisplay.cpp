@@ -126,7 +126,10 @@ WYachtDisplay::~WYachtDisplay() {
     if (button && plane)
       plane->RemoveButton(button);
   delete m_timer;
-  delete m_wordList;
+  if (m_wordList && plane)
+    plane->RemoveListBox(m_wordList, -1);
+  else
+    delete m_wordList;
   delete m_cup;
   delete m_frameView;
   delete m_marker;
@@ -187,8 +190,13 @@ void WYachtDisplay::Init(bool newButtons) {
   if (WYachtRoomScript *script = Script())
     script->StopRollAnimation();
   m_numPlayers = wYachtRoom->m_start.numPlayers < 1 ? 1 : wYachtRoom->m_start.numPlayers;
-  if (!m_wordList)
+  if (!m_wordList) {
     m_wordList = new WYachtWordListDisp(this);
+    if (vokPlane *plane = TheShell() ? TheShell()->GetMainPlane() : nullptr)
+      plane->AddListBox(m_wordList, 0, 12043, 149, 234, 20, 0, 12047, 118, 139, 12046, 118, 0, 12042, 118, 19, 121,
+                        118, 19, 17, 119, 3, 3, 112, 15, 10, 114, 114, 114, 166, 202, 240, 0);
+    m_wordList->Attach();
+  }
   for (int seat = 0; seat < m_numPlayers && seat < 4; ++seat)
     MakeSeat(seat);
   if (!m_cup) {
@@ -299,8 +307,12 @@ void WYachtDisplay::KeepTurn(int seat) {
     faces[i] = uint8_t(m_dice[i] && m_dice[i]->GetFace() >= 0 ? m_dice[i]->GetFace() : 0);
   const bool marker = m_marker && m_marker->IsShown();
   p->m_sheet->KeepTurn(faces, GetDiceLetters(), marker ? m_marker->GetX() : -1, marker ? m_marker->GetY() : -1);
-  if (WYachtWordList *list = p->m_sheet->TurnList())
+  // The sheet's KeepTurn copied its shared list; another list would miss the turn's words.
+  WYachtWordList *list = p->m_sheet->TurnList();
+  if (list && p->m_sheet->GetSharedList() != &m_turnList) {
+    list->Clear();
     list->CopyFrom(&m_turnList);
+  }
   p->m_sheet->hasTurn = 1;
 }
 
@@ -317,6 +329,7 @@ void WYachtDisplay::CacheScores() {
 }
 
 void WYachtDisplay::NextTurn() {
+  m_diceLent = 0;
   if (m_curPlayer != -1) {
     m_phase = WYDISP_ROLL;
     m_rollRequested = 0;
@@ -347,7 +360,45 @@ void WYachtDisplay::NextTurn() {
 
 void WYachtDisplay::ShowRoll(const uint8_t faces[10]) { ShowRollFrom(faces, int(Rng().Next(10))); }
 
+void WYachtDisplay::LendDice(const uint8_t faces[10]) {
+  if (!m_diceLent)
+    for (int i = 0; i < 10; ++i) {
+      const WYachtDie *die = m_dice[i];
+      m_keptDice[i] = {die->GetFace(),  die->GetLook(),     die->GetSpot(),
+                       die->GetHomeSpot(), uint8_t(die->IsUsed()), die->active,
+                       uint8_t(die->GetArea() == m_workArea)};
+    }
+  ShowRoll(faces);
+  m_diceLent = 1;
+}
+
+void WYachtDisplay::GiveBackDice() {
+  if (!m_diceLent)
+    return;
+  m_diceLent = 0;
+  m_letterArea->ClearDice();
+  m_workArea->ClearDice();
+  for (int i = 0; i < 10; ++i) {
+    WYachtDie *die = m_dice[i];
+    const KeptDie &k = m_keptDice[i];
+    die->Restore(k.face, k.look, k.used != 0);
+    die->active = k.active;
+    die->SetHomeSpot(k.home);
+    die->SetSpot(k.spot);
+    WYachtArea *area = k.spot < 0 || k.spot > 9 ? nullptr : k.inWork ? static_cast<WYachtArea *>(m_workArea)
+                                                                      : static_cast<WYachtArea *>(m_letterArea);
+    die->SetArea(area);
+    if (!area)
+      continue;
+    area->PutDieAt(die, k.spot);
+    int x = 0, y = 0;
+    area->GetSpotPosition(k.spot, &x, &y);
+    die->MoveTo(x, y);
+  }
+}
+
 void WYachtDisplay::ShowRollFrom(const uint8_t faces[10], int start) {
+  m_diceLent = 0;
   start = start < 0 || start > 9 ? 0 : start;
   m_letterArea->ClearDice();
   m_workArea->ClearDice();

@@ -68,6 +68,10 @@ public:
   void ShowRoll(const uint8_t faces[10]);
   // Die 0 on the spot start, the others after it around the ten spots.
   void ShowRollFrom(const uint8_t faces[10], int start);
+  // Lays out a recorded roll over the table's dice, keeping theirs for GiveBackDice.
+  void LendDice(const uint8_t faces[10]);
+  void GiveBackDice();
+  bool DiceLent() const { return m_diceLent != 0; }
   const char *GetDiceLetters();
   void OnWordChecked(const WYachtWordResult &result);
   void AcceptWord(const char *word);
@@ -131,6 +135,12 @@ public:
   WYachtWordList m_turnList;
 
 private:
+  struct KeptDie {
+    int16_t face, look, spot, home;
+    uint8_t used, active, inWork;
+  };
+  KeptDie m_keptDice[10] = {};
+  uint8_t m_diceLent = 0;
   void MakeSeat(int seat);
   void DeleteSeats();
 };

@@ -5,6 +5,9 @@
 #include "shell/Plaque.h"
 #include "shell/Shell.h"
 #include "voklib/vokevent.h"
+#include "voklib/voklistboxitem.h"
+#include "voklib/voklistboxtext.h"
+#include "voklib/vokplane.h"
 #include "words/WYachtControls.h"
 #include "words/WYachtDice.h"
 #include "words/WYachtDisplay.h"
@@ -56,20 +59,34 @@ void WYachtMiniView::HandleEvent(vokEvent *e) {
   if (!d || e->claimed || d->m_curPlayer < 0 || d->m_phase == WYDISP_NEWGAME || d->m_paused)
     return;
   WYachtMiniSheet *own = d->m_players[d->m_curPlayer] ? d->m_players[d->m_curPlayer]->m_sheet : nullptr;
-  if (e->type == kEventMousePressed && IsShown() && OnMe(e) && sheet_ != own) {
+  const bool rolling = wYachtRoom && wYachtRoom->Script() && wYachtRoom->Script()->m_rolling;
+  // Before a human rolls and at the end the peek lays out the sheet's recorded roll.
+  const bool before = d->m_phase == WYDISP_ROLL && d->CurrentIsHuman() && !rolling;
+  const bool layDice = before || d->m_phase == WYDISP_GAMEOVER;
+  if (e->type == kEventMousePressed && IsShown() && OnMe(e) && sheet_ != own &&
+      (d->m_phase != WYDISP_ROLL || before)) {
     e->claimed = true;
     pressed_ = 1;
     d->m_peeking = 1;
     d->m_sheet->SetSheet(sheet_);
     d->m_sheet->Show();
     d->m_wordList->Reset();
-    if (sheet_->hasTurn && sheet_->TurnList())
-      d->m_wordList->ShowSheetWords(sheet_->TurnList());
+    if (sheet_->hasTurn && sheet_->TurnList()) {
+      const WYachtWordList *list = sheet_->TurnList();
+      if (layDice) {
+        d->LendDice(list->GetDieFaces());
+        d->m_wordList->ShowSheetWords(list);
+      } else {
+        for (int i = 0; i < list->Count(); ++i)
+          d->m_wordList->AddWord(list->Word(i).c_str(), list);
+      }
+    }
     d->UpdateControls(0);
   } else if (e->type == kEventMouseReleased && pressed_) {
     e->claimed = true;
     pressed_ = 0;
     d->m_peeking = 0;
+    d->GiveBackDice();
     if (own) {
       d->m_sheet->SetSheet(own);
       d->m_sheet->ShowPotentials();
@@ -520,98 +537,139 @@ void WYachtKey::HideAll() {
       v->Hide();
 }
 
-// ---- The word list ----
-void WYachtWordRow::HandleEvent(vokEvent *e) {
-  if (e->claimed || e->type != kEventMouseReleased || !IsShown() || !*GetText() || !Contains(e->x, e->y))
-    return;
-  e->claimed = true;
-  if (WordGamesHost *host = WordGamesHost::Get())
-    host->OpenWordLookUp(GetText());
+// ---- The word count ----
+WYachtWordTotal::~WYachtWordTotal() { delete text_; }
+
+void WYachtWordTotal::SetPosition(int x, int y) {
+  x_ = x;
+  y_ = y;
+  if (text_)
+    text_->SetPosition(x, y);
 }
 
-WYachtWordListDisp::WYachtWordListDisp(WYachtDisplay *display) : display_(display) {
-  key_ = new WYachtKey;
-  background_ = new vokView;
-  background_->Init(12043, 149, 234, 20, -1);
-  background_->Attach();
-  frame_ = new vokView;
-  frame_->Init(12044, 149, 214, 19, -1);
-  frame_->Attach();
-  for (int i = 0; i < 10; ++i) {
-    rows_[i] = new WYachtWordRow;
-    rows_[i]->Init("", 114, 112, 15, 152, 237 + 15 * i, 21, kAlignLeft | kAlignMiddle, -1);
-    rows_[i]->SetFont(114, -1, kInk);
-    rows_[i]->Attach();
+void WYachtWordTotal::Show() {
+  if (!text_) {
+    text_ = new vokText;
+    text_->Init("0", 114, 45, 15, x_, y_, 50, kAlignLeft | kAlignTop, -1);
+    text_->SetFont(114, -1, kInk);
+    text_->Attach();
   }
-  total_ = new vokText;
-  total_->Init("0", 114, 45, 15, 259, 216, 50, kAlignLeft | kAlignTop, -1);
-  total_->SetFont(114, -1, kInk);
-  total_->Attach();
+  char count[16];
+  std::snprintf(count, sizeof count, "%d", count_);
+  if (std::strcmp(text_->GetText(), count) != 0)
+    text_->SetText(count);
+  text_->Show();
 }
 
+void WYachtWordTotal::Hide() {
+  if (text_)
+    text_->Hide();
+}
+
+// ---- The word list ----
 WYachtWordListDisp::~WYachtWordListDisp() {
-  delete background_;
   delete frame_;
-  for (WYachtWordRow *r : rows_)
-    delete r;
   delete total_;
   delete key_;
 }
 
-void WYachtWordListDisp::Refresh() {
-  const int first = Count() > 10 ? Count() - 10 : 0;
-  for (int i = 0; i < 10; ++i) {
-    const int w = first + i;
-    const char *text = w < Count() ? words_[size_t(w)].c_str() : "";
-    if (std::strcmp(rows_[i]->GetText(), text) != 0)
-      rows_[i]->SetText(text);
+void WYachtWordListDisp::Attach() {
+  vokFeature::Attach();
+  if (!key_)
+    key_ = new WYachtKey;
+  if (!total_) {
+    total_ = new WYachtWordTotal(display_);
+    total_->SetPosition(259, 216);
+    total_->Set(0);
+    total_->Show();
   }
-  char count[16];
-  std::snprintf(count, sizeof count, "%d", Count());
-  if (std::strcmp(total_->GetText(), count) != 0)
-    total_->SetText(count);
+  if (!frame_) {
+    frame_ = new vokView;
+    frame_->Init(12044, 149, 214, GetPriority() - 1, -1);
+    frame_->Attach();
+    frame_->Show();
+  }
+}
+
+vokText *WYachtWordListDisp::RowText(int i) const { return GetRow(i); }
+
+void WYachtWordListDisp::SelectMatchingText(const vokText *row) {
+  vokListBox::SelectMatchingText(row);
+  if (!row || !*row->GetText())
+    return;
+  char word[11];
+  std::snprintf(word, sizeof word, "%s", row->GetText());
+  if (WordGamesHost *host = WordGamesHost::Get())
+    host->OpenWordLookUp(word);
 }
 
 void WYachtWordListDisp::AddWord(const char *word, const WYachtWordList *source) {
-  if (!word)
+  if (!word || !key_)
     return;
-  words_.emplace_back(word);
+  AddItem(new vokListBoxItem, word);
   if (!source && display_)
     source = &display_->m_turnList;
   if (source)
     key_->SetStarter(source->MostCommonStart(), source->MaxSameStart());
   key_->CountWord(int16_t(std::strlen(word)));
+  total_->Add(1);
+  if (!hidden_)
+    total_->Show();
+  ScrollIntoView(GetItemCount() - 1);
   Refresh();
 }
 
+// Each letter of each word takes a die of its own, as long as dice remain.
 void WYachtWordListDisp::ShowSheetWords(const WYachtWordList *list) {
-  for (int i = 0; list && i < list->Count(); ++i)
-    AddWord(list->Word(i).c_str(), list);
+  char letters[10] = {};
+  for (int i = 0; display_ && i < 10; ++i)
+    letters[i] = display_->m_dice[i] ? display_->m_dice[i]->GetLetter() : 0;
+  int marked = 0;
+  for (int w = 0; list && w < list->Count(); ++w) {
+    std::string word = list->Word(w);
+    AddWord(word.c_str(), list);
+    for (int i = 0; i < 10 && marked < 10; ++i) {
+      if (!letters[i])
+        continue;
+      const size_t at = word.find(letters[i]);
+      if (at == std::string::npos)
+        continue;
+      display_->m_dice[i]->MarkUsed(true);
+      word[at] = ' ';
+      letters[i] = 0;
+      ++marked;
+    }
+  }
 }
 
 void WYachtWordListDisp::Reset() {
-  words_.clear();
+  RemoveAllItems();
+  if (!key_)
+    return;
   key_->ResetCounts();
   if (!hidden_ && key_->IsShown())
     key_->Refresh();
-  Refresh();
+  total_->Set(0);
+  if (!hidden_)
+    total_->Show();
 }
 
 void WYachtWordListDisp::ShowAll() {
   hidden_ = false;
-  for (WYachtWordRow *r : rows_)
-    r->Show();
-  total_->Show();
-  background_->Show();
-  frame_->Show();
-  if (!display_ || display_->m_phase != WYDISP_NEWGAME)
+  Show();
+  if (total_)
+    total_->Show();
+  if (frame_)
+    frame_->Show();
+  if (key_ && (!display_ || display_->m_phase != WYDISP_NEWGAME))
     key_->Refresh();
 }
 
 void WYachtWordListDisp::HideAll() {
   hidden_ = true;
-  for (WYachtWordRow *r : rows_)
-    r->Hide();
-  total_->Hide();
-  key_->HideAll();
+  Hide();
+  if (total_)
+    total_->Hide();
+  if (key_)
+    key_->HideAll();
 }

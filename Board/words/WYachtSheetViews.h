@@ -3,6 +3,8 @@
 // count.
 #pragma once
 #include "voklib/vokactor.h"
+#include "voklib/voklistbox.h"
+#include "voklib/vokobject.h"
 #include "voklib/vokrect.h"
 #include "voklib/voktext.h"
 #include "words/zadivuvez/WYachtSheet.h"
@@ -150,37 +152,54 @@ private:
   int16_t starterCount_n = 0;
 };
 
-class WYachtWordRow : public vokText {
+// The count of the turn's words above the list.
+class WYachtWordTotal : public vokObject {
 public:
-  void HandleEvent(vokEvent *event) override;
+  explicit WYachtWordTotal(WYachtDisplay *) {}
+  ~WYachtWordTotal() override;
+  WYachtWordTotal(const WYachtWordTotal &) = delete;
+  WYachtWordTotal &operator=(const WYachtWordTotal &) = delete;
+  void Set(int16_t n) { count_ = n; }
+  void Add(int16_t n) { count_ = int16_t(count_ + n); }
+  int16_t Get() const { return count_; }
+  void SetPosition(int x, int y);
+  void Show();
+  void Hide();
+  vokText *Text() const { return text_; }
+
+private:
+  vokText *text_ = nullptr;
+  int16_t count_ = 0;
+  int32_t x_ = 0, y_ = 0;
 };
 
-// The turn's accepted words, the last ten on view; a click looks a word up.
-class WYachtWordListDisp {
+// The turn's accepted words in a scrolling list box of ten rows; a press on a word looks
+// it up. It is a main-plane control: the plane deletes it (vokPlane::RemoveListBox).
+class WYachtWordListDisp : public vokListBox {
 public:
-  explicit WYachtWordListDisp(WYachtDisplay *display);
-  ~WYachtWordListDisp();
+  explicit WYachtWordListDisp(WYachtDisplay *display) : display_(display) {}
+  ~WYachtWordListDisp() override;
   WYachtWordListDisp(const WYachtWordListDisp &) = delete;
   WYachtWordListDisp &operator=(const WYachtWordListDisp &) = delete;
+  void Attach() override;
+  void SelectMatchingText(const vokText *row) override;
   // The key's commonest start comes from source (null: the turn's list).
   void AddWord(const char *word, const WYachtWordList *source = nullptr);
   void ShowSheetWords(const WYachtWordList *list);
   void Reset();
   void ShowAll();
   void HideAll();
-  int Count() const { return int(words_.size()); }
-  const std::string &Word(int i) const { return words_[size_t(i)]; }
-  vokText *RowText(int i) const { return i >= 0 && i < 10 ? rows_[i] : nullptr; }
-  vokText *TotalText() const { return total_; }
+  int Count() const { return GetItemCount(); }
+  std::string Word(int i) const { return GetItemTextAt(i); }
+  vokText *RowText(int i) const;
+  vokText *TotalText() const { return total_ ? total_->Text() : nullptr; }
+  WYachtWordTotal *Total() const { return total_; }
   WYachtKey *Key() const { return key_; }
 
 private:
-  void Refresh();
-  std::vector<std::string> words_;
-  vokView *background_ = nullptr, *frame_ = nullptr;
-  WYachtWordRow *rows_[10] = {};
-  vokText *total_ = nullptr;
   WYachtKey *key_ = nullptr;
+  WYachtWordTotal *total_ = nullptr;
+  vokView *frame_ = nullptr;
   WYachtDisplay *display_;
   bool hidden_ = false;
 };

@@ -1,6 +1,7 @@
 // Zadi Vuvez in Gamehall headless with the data set: whole games of the person and computers
 // at each score card, rolls, typed and clicked words, the clock, pause, categories, save and
 // restore, and the final scores. Pictures go to build/test-pictures/.
+#include "dictionary/WordGamesHost.h"
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
 #include "platform/WinOS/Window.h"
@@ -46,6 +47,16 @@ std::vector<std::string> FoundWords(const char *letters, int count) {
   }
   return words;
 }
+
+// Keeps the words the table asks to look up.
+class LookUpRecorder : public WordGamesHost {
+public:
+  WordDictionary *GetDictionary() override { return nullptr; }
+  OnlineDictionaryMRU *GetRecentWords() override { return nullptr; }
+  bool AddRecentWord(const char *) override { return false; }
+  void OpenWordLookUp(const char *word) override { looked.push_back(word); }
+  std::vector<std::string> looked;
+};
 
 HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHandle(); }
 
@@ -592,3 +603,177 @@ TEST_F(ZadiVuvezInGamehall, AGameOfThePersonAndAComputerRunsItsEightRoundsWithSp
   }
 }
 } // namespace
+
+TEST(ZadiVuvezClock, EachDigitShowsItsCelAndFlipsOnTheTwoTicksBeforeItChanges) {
+  struct Case {
+    int ticks, minutes, tens, units;
+  } cases[] = {
+      {7200, 6, 0, 0},   // 2:00
+      {7199, 3, 15, 27}, // 1:59
+      {59, 0, 0, 0},     // 0:00 for the last 59 ticks
+      {61, 0, 0, 5},     // 0:01, the units' second flip frame
+      {662, 0, 3, 4},    // 0:11, the units' first flip frame
+      {541, 0, 2, 29},   // 0:09 turning: tens and units flip together
+      {3542, 2, 16, 28}, // 0:59 turning: all three flip
+  };
+  for (const Case &c : cases) {
+    int cels[3];
+    WYachtTimer::DigitCels(c.ticks, cels);
+    EXPECT_EQ(cels[0], c.minutes) << c.ticks;
+    EXPECT_EQ(cels[1], c.tens) << c.ticks;
+    EXPECT_EQ(cels[2], c.units) << c.ticks;
+  }
+}
+
+TEST_F(ZadiVuvezInGamehall, TheClockDigitsFollowTheTimeAndHideWithTheClock) {
+  Open(1, 1, false);
+  RollForPerson();
+  WYachtTimer *timer = Display()->m_timer;
+  const int xs[3] = {28, 56, 78};
+  for (int left : {7000, 3542, 59}) {
+    timer->AdjustTicks(int16_t(left + 1));
+    program_.RunFrames(1);
+    ASSERT_EQ(timer->GetTicks(), left);
+    int cels[3];
+    WYachtTimer::DigitCels(left, cels);
+    for (int i = 0; i < 3; ++i) {
+      vokActor *digit = timer->Digit(i);
+      ASSERT_NE(digit, nullptr);
+      EXPECT_TRUE(digit->IsShown());
+      EXPECT_EQ(digit->GetView(), 12015);
+      EXPECT_EQ(digit->GetCel(), cels[i]) << left << " digit " << i;
+      EXPECT_EQ(digit->GetLeft(), xs[i]);
+    }
+  }
+  Snap("zadivuvez-clock");
+  timer->HideAll();
+  for (int i = 0; i < 3; ++i)
+    EXPECT_FALSE(timer->Digit(i)->IsShown());
+  timer->AdjustTicks(0);
+}
+
+TEST_F(ZadiVuvezInGamehall, TheWordListScrollsPastTenWordsAndCountsThem) {
+  Open(1, 1, false);
+  RollForPerson();
+  WYachtWordListDisp *list = Display()->m_wordList;
+  list->Reset();
+  EXPECT_STREQ(list->TotalText()->GetText(), "0");
+  std::vector<std::string> words;
+  for (int i = 0; i < 12; ++i)
+    words.push_back(std::string("W") + char('A' + i) + "RD");
+  for (const std::string &w : words)
+    list->AddWord(w.c_str());
+  program_.RunFrames(1);
+  ASSERT_EQ(list->Count(), 12);
+  EXPECT_STREQ(list->TotalText()->GetText(), "12");
+  EXPECT_TRUE(list->TotalText()->IsShown());
+  EXPECT_EQ(list->Key()->LengthCount(1), 12) << "four letters each";
+  EXPECT_EQ(list->GetTopIndex(), 2) << "the last word is in view";
+  EXPECT_STREQ(list->RowText(0)->GetText(), words[2].c_str());
+  EXPECT_STREQ(list->RowText(9)->GetText(), words[11].c_str());
+  Snap("zadivuvez-word-list-scrolled");
+  list->Scroll(true, 2);
+  list->Refresh();
+  EXPECT_EQ(list->GetTopIndex(), 0);
+  EXPECT_STREQ(list->RowText(0)->GetText(), words[0].c_str());
+  // A press on a word looks it up.
+  WordGamesHost *host = WordGamesHost::Get();
+  LookUpRecorder recorder;
+  WordGamesHost::Register(&recorder);
+  Click(160, 244);
+  WordGamesHost::Register(host);
+  EXPECT_EQ(recorder.looked, std::vector<std::string>{words[0]});
+  list->Reset();
+  EXPECT_EQ(list->Count(), 0);
+  EXPECT_FALSE(list->RowText(0)->IsShown()) << "an emptied list shows no rows";
+  EXPECT_STREQ(list->TotalText()->GetText(), "0");
+  EXPECT_EQ(list->Key()->LengthCount(1), 0);
+  Display()->m_timer->AdjustTicks(0);
+}
+
+TEST(ZadiVuvezWordTotal, ShowsItsCountAtItsPlaceOnceShown) {
+  WYachtWordTotal total(nullptr);
+  total.Set(3);
+  EXPECT_EQ(total.Text(), nullptr) << "the text comes with the first Show";
+  total.SetPosition(259, 216);
+  total.Show();
+  ASSERT_NE(total.Text(), nullptr);
+  EXPECT_STREQ(total.Text()->GetText(), "3");
+  EXPECT_EQ(total.Text()->GetLeft(), 259);
+  EXPECT_EQ(total.Text()->GetTop(), 216);
+  total.Add(9);
+  total.Show();
+  EXPECT_STREQ(total.Text()->GetText(), "12");
+  total.Hide();
+  EXPECT_FALSE(total.Text()->IsShown());
+}
+
+TEST_F(ZadiVuvezInGamehall, PressingAComputersSheetLaysOutItsRecordedRollAndTheReleaseGivesTheDiceBack) {
+  Open(3, 1, false);
+  RollForPerson();
+  WYachtDisplay *d = Display();
+  const std::vector<std::string> words = FoundWords(d->GetDiceLetters(), 2);
+  for (const std::string &w : words)
+    ASSERT_TRUE(EnterWord(w));
+  d->m_timer->AdjustTicks(0);
+  ASSERT_TRUE(RunUntil([&] { return PersonToChoose(); }));
+  ClickRow(BestOpenRow());
+  // Both computers play; the table still shows the second one's roll when the first one's
+  // sheet is pressed.
+  ASSERT_TRUE(RunUntil([&] { return PersonToRoll() && d->m_prevPlayer == 2; }));
+  WYachtMiniSheet *theirs = d->m_players[1]->m_sheet;
+  ASSERT_TRUE(theirs->hasTurn);
+  const WYachtWordList *recorded = theirs->TurnList();
+  int16_t facesBefore[10];
+  bool differs = false;
+  for (int i = 0; i < 10; ++i) {
+    facesBefore[i] = d->m_dice[i]->GetFace();
+    differs = differs || facesBefore[i] != recorded->GetDieFaces()[i];
+  }
+  ASSERT_TRUE(differs) << "two rolls alike";
+  ASSERT_GT(recorded->Count(), 0);
+  for (int w = 0; w < recorded->Count(); ++w)
+    for (int o = w + 1; o < recorded->Count(); ++o)
+      EXPECT_NE(recorded->Word(w), recorded->Word(o)) << "the kept turn holds each word once";
+
+  PostMessageA(Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(621, 65));
+  PostMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(621, 65));
+  program_.RunFrames(1);
+  ASSERT_TRUE(d->m_peeking);
+  EXPECT_EQ(d->m_sheet->GetSheet(), theirs);
+  EXPECT_TRUE(d->DiceLent());
+  int used = 0;
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(d->m_dice[i]->GetFace(), recorded->GetDieFaces()[i]) << "die " << i;
+    EXPECT_TRUE(d->m_dice[i]->IsShown()) << "die " << i;
+    used += d->m_dice[i]->IsUsed();
+    if (d->m_dice[i]->IsUsed()) {
+      const int view = d->m_dice[i]->GetView();
+      EXPECT_FALSE(view >= WYachtDie::kRedLook && view < WYachtDie::kRedLook + 8) << "die " << i << " shows black";
+    }
+  }
+  EXPECT_STREQ(d->GetDiceLetters(), recorded->GetLetters());
+  ASSERT_EQ(d->m_wordList->Count(), recorded->Count());
+  for (int w = 0; w < recorded->Count(); ++w) {
+    EXPECT_EQ(d->m_wordList->Word(w), recorded->Word(w));
+  }
+  EXPECT_GE(used, int(recorded->Word(0).size())) << "each letter of a word takes a die of its own";
+  program_.RunFrames(1);
+  Snap("zadivuvez-peek-recorded-roll");
+
+  PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(621, 65));
+  program_.RunFrames(1);
+  EXPECT_FALSE(d->m_peeking);
+  EXPECT_FALSE(d->DiceLent());
+  EXPECT_EQ(d->m_sheet->GetSheet(), d->m_players[0]->m_sheet);
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(d->m_dice[i]->GetFace(), facesBefore[i]) << "die " << i;
+    EXPECT_FALSE(d->m_dice[i]->IsShown()) << "before the roll the table's dice stay hidden";
+  }
+  EXPECT_EQ(d->m_wordList->Count(), 0);
+  // The next roll is the person's own.
+  RollForPerson();
+  for (int i = 0; i < 10; ++i)
+    EXPECT_FALSE(d->m_dice[i]->IsUsed());
+  d->m_timer->AdjustTicks(0);
+}
