@@ -1,6 +1,7 @@
 #include "words/VeriruAIPlaceTilesScript.h"
 #include "words/VeriruMoveTileScript.h"
 #include "words/VeriruRoom.h"
+#include "words/VeriruScriptStep.h"
 #include "platform/sysfuncs.h"
 
 VeriruAIPlaceTilesScript::VeriruAIPlaceTilesScript(VeriruSquare start, int direction, const std::string &word,
@@ -8,14 +9,10 @@ VeriruAIPlaceTilesScript::VeriruAIPlaceTilesScript(VeriruSquare start, int direc
     : start_(start), direction_(int16_t(direction)), word_(word.substr(0, kMaxLetters)), index_(int16_t(index)) {}
 
 void VeriruAIPlaceTilesScript::ChangeState(int state) {
-  VeriruRoom *room = gVeriruRoom;
+  VeriruRoom *room = RoomForScriptStep(*this, state);
   if (!room)
     return;
   VeriruState &s = room->State();
-  if (s.IsPaused()) {
-    QueueState(state, 1);
-    return;
-  }
   const int dx = direction_ == 1 ? 1 : 0, dy = 1 - dx;
   while (true) {
     const VeriruSquare square = VeriruState::MakeSquare(start_.x + index_ * dx, start_.y + index_ * dy);

@@ -1,16 +1,13 @@
 #include "words/VeriruDumpTilesScript.h"
 #include "words/VeriruFillRackScript.h"
 #include "words/VeriruRoom.h"
+#include "words/VeriruScriptStep.h"
 
 void VeriruDumpTilesScript::ChangeState(int state) {
-  VeriruRoom *room = gVeriruRoom;
+  VeriruRoom *room = RoomForScriptStep(*this, state);
   if (!room)
     return;
   VeriruState &s = room->State();
-  if (s.IsPaused()) {
-    QueueState(state, 1);
-    return;
-  }
   for (int slot = 0; slot < VERIRU_NUM_RACK_LETTERS; ++slot)
     if (s.rack[slot]) {
       room->PlaySound(3054);

@@ -1,17 +1,14 @@
 #include "words/VeriruEndGameScript.h"
 #include "words/VeriruRoom.h"
+#include "words/VeriruScriptStep.h"
 #include "shell/GameSettings.h"
 #include "shell/Shell.h"
 #include "voklib/vokbutton.h"
 
 void VeriruEndGameScript::ChangeState(int state) {
-  VeriruRoom *room = gVeriruRoom;
+  VeriruRoom *room = RoomForScriptStep(*this, state);
   if (!room)
     return;
-  if (room->State().IsPaused()) {
-    QueueState(state, 1);
-    return;
-  }
   Shell *shell = GetProductShell();
   switch (state) {
   case 0:

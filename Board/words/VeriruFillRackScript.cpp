@@ -1,5 +1,6 @@
 #include "words/VeriruFillRackScript.h"
 #include "words/VeriruRoom.h"
+#include "words/VeriruScriptStep.h"
 
 #include <cstring>
 
@@ -13,14 +14,10 @@ VeriruFillRackScript::VeriruFillRackScript(const char letters[VERIRU_NUM_RACK_LE
 }
 
 void VeriruFillRackScript::ChangeState(int state) {
-  VeriruRoom *room = gVeriruRoom;
+  VeriruRoom *room = RoomForScriptStep(*this, state);
   if (!room)
     return;
   VeriruState &s = room->State();
-  if (s.IsPaused()) {
-    QueueState(state, 1);
-    return;
-  }
   switch (state) {
   case 0:
     SetNextState(1);

@@ -2,6 +2,7 @@
 #include "words/VeriruAIPlaceTilesScript.h"
 #include "words/VeriruRoom.h"
 #include "words/VeriruTileDisplay.h"
+#include "words/VeriruScriptStep.h"
 #include "platform/sysfuncs.h"
 #include "voklib/vokmotion.h"
 
@@ -15,13 +16,9 @@ VeriruMoveTileScript::~VeriruMoveTileScript() {
 }
 
 void VeriruMoveTileScript::ChangeState(int state) {
-  VeriruRoom *room = gVeriruRoom;
+  VeriruRoom *room = RoomForScriptStep(*this, state);
   if (!room)
     return;
-  if (room->State().IsPaused()) {
-    QueueState(state, 1);
-    return;
-  }
   switch (state) {
   case 0: {
     SetNextState(1);
