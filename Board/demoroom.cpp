@@ -1,9 +1,7 @@
 #include "Board/demoroom.h"
 #include "Board/boardshell.h"
 #include "shell/Player.h"
-#include "shell/RoomInterface.h"
 #include "shell/Shell.h"
-#include "shell/placeholdergame.h"
 #include "platform/sysfuncs.h"
 #include "voklib/vokplane.h"
 #include "voklib/vokview.h"
@@ -34,11 +32,6 @@ Shell &TheShell() { return *GetProductShell(); }
 void SetRunning(bool running) {
   TheShell().SetDemoRunning(running);
   TheShell().SetSelfRunning(running);
-}
-
-bool IsBuilt(int gameId) {
-  RoomInterface *game = TheShell().GetRoomInterface(gameId);
-  return game && !dynamic_cast<PlaceholderRoomInterface *>(game);
 }
 
 // Reads a player file into seat 0 as the demonstration needs it; false when it cannot be
@@ -141,10 +134,7 @@ int DemoRoom::NextStep() {
   if (!gDemo.stepPending)
     return 0;
   gDemo.stepPending = false;
-  // Stand-in games are passed over until they are built.
-  do {
-    gDemo.step = gDemo.step + 1 >= kStepCount ? -1 : gDemo.step + 1;
-  } while (gDemo.step != -1 && !IsBuilt(kSteps[gDemo.step].gameId));
+  gDemo.step = gDemo.step + 1 >= kStepCount ? -1 : gDemo.step + 1;
   TheShell().NewRoom(kTitleCardRoom);
   return gDemo.step == -1 ? 100 : kSteps[gDemo.step].ticks;
 }

@@ -10,7 +10,8 @@
 
 namespace {
 
-const int kGameId = 8;
+const int kGameId = 8, kBase = 3301000;
+const MenuItemRecord kGamesMenuEntry[] = {{kBase, "SID_DIZIRAVIRIR_DIZIRAVIRIR", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
 const int kFont = 31, kPriority = 1, kAlignment = 5;
 
 const MenuItemRecord kGameMenuItems[] = {
@@ -36,29 +37,18 @@ const Row kLabels[] = {{1, "Games Played:", 130, 47, 187},
                        {5, "Games Tied:", 130, 47, 237},
                        {7, "High Scores:", 130, 47, 267}};
 const int kValueTexts[] = {2, 4, 6, 11, 12, 13};
-const char *const kNoNames[] = {nullptr};
 
 } // namespace
 
-DiziraVirirRoomInterface::DiziraVirirRoomInterface()
-    : PlaceholderRoomInterface({kGameId, "SID_DIZIRAVIRIR_DIZIRAVIRIR", 3301000, "dbl", 4, 4, DBLCROSS_SETTINGS_SIZE}) {}
+DiziraVirirRoomInterface::DiziraVirirRoomInterface() : StandardRoomInterface(kGameId, kBase) {}
 
 Room *DiziraVirirRoomInterface::CreateRoom() { return new DblCrossRoom; }
-
-// Loose files come from the data set's packages; there are no development folders here.
-const char *const *DiziraVirirRoomInterface::GetResourceFolders() { return kNoNames; }
-const char *const *DiziraVirirRoomInterface::GetPrfFileNames() { return kNoNames; }
+const char *DiziraVirirRoomInterface::GetName() { return ShellText("SID_DIZIRAVIRIR_DIZIRAVIRIR"); }
+int32_t DiziraVirirRoomInterface::GetSettingsSize() { return DBLCROSS_SETTINGS_SIZE; }
+const MenuItemRecord *DiziraVirirRoomInterface::GetMenuItems() { return kGamesMenuEntry; }
 
 bool DiziraVirirRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) {
-  if (!counts)
-    return false;
-  counts->minPlayers = 2;
-  counts->maxPlayers = 4;
-  counts->minHumans = 1;
-  counts->maxHumans = 4;
-  counts->minComputers = 0;
-  counts->maxComputers = 3;
-  return true;
+  return FillSeatCounts(counts, {2, 4, 1, 4, 0, 3});
 }
 
 bool DiziraVirirRoomInterface::SetDefaultSettings(uint8_t *block) {

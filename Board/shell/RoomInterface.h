@@ -63,11 +63,11 @@ protected:
   static bool FillSeatCounts(PlayerCounts *counts, const SeatLimits &limits);
   // A game's block written by its own writer; false without a block.
   static bool WriteBlock(uint8_t *block, void (*write)(uint8_t *block));
-  // A saved block's options copied into the main player's block of the game; false without
-  // either block.
   // The statistics dialog's page of gameId when the asked base number is the game's own;
   // false for another game's.
   static bool ShowStatisticsPage(int32_t asked, int32_t baseNumber, int32_t gameId);
+  // A saved block's options copied into the main player's block of the game; false without
+  // either block.
   static bool CopyToMainPlayer(int32_t gameId, const uint8_t *block, void (*copy)(const uint8_t *from, uint8_t *to));
 };
 

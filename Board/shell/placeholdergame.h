@@ -1,6 +1,6 @@
-// The descriptor and room of a game that is not built yet: its id, name, base number,
-// code, players and settings-block size, and a table room that says so. Each game's own
-// descriptor replaces it.
+// A descriptor made from a few numbers (id, name, base number, code, players and
+// settings-block size) and a plain table room: the demonstration's entry (game 0) builds
+// on it, and so do the sampler's samples that are not built yet.
 #pragma once
 #include "shell/BoardRoom.h"
 #include "shell/RoomInterface.h"

@@ -1,5 +1,4 @@
-// The shell's own screens by room number. The one not built yet is a stand-in that shows
-// its name.
+// The shell's own screens by room number; any other number is none of them.
 #include "shell/CreditsRoom.h"
 #include "shell/ExitScreenRoom.h"
 #include "shell/IntroMovieRoom.h"

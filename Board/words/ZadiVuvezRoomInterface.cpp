@@ -14,7 +14,8 @@
 
 namespace {
 
-const int kGameId = 17;
+const int kGameId = 17, kBase = 3308000;
+const MenuItemRecord kGamesMenuEntry[] = {{kBase, "SID_ZADIVUVEZ_ZADIVUVEZ", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
 const int kFont = 31, kPriority = 1, kAlignment = 5;
 const int kLevelGroup = 0, kFirstLevelRadio = 4;
 
@@ -55,10 +56,17 @@ int Clamp(int level) { return level < 0 || level > 2 ? 0 : level; }
 
 } // namespace
 
-ZadiVuvezRoomInterface::ZadiVuvezRoomInterface()
-    : PlaceholderRoomInterface({kGameId, "SID_ZADIVUVEZ_ZADIVUVEZ", 3308000, "yacht", 4, 4, WYACHT_SETTINGS_SIZE}) {}
+ZadiVuvezRoomInterface::ZadiVuvezRoomInterface() : StandardRoomInterface(kGameId, kBase) {}
 
 Room *ZadiVuvezRoomInterface::CreateRoom() { return new WYachtRoom; }
+const char *ZadiVuvezRoomInterface::GetName() { return ShellText("SID_ZADIVUVEZ_ZADIVUVEZ"); }
+int32_t ZadiVuvezRoomInterface::GetSettingsSize() { return WYACHT_SETTINGS_SIZE; }
+const MenuItemRecord *ZadiVuvezRoomInterface::GetMenuItems() { return kGamesMenuEntry; }
+
+// One person or more, the rest of the table open to computer players.
+bool ZadiVuvezRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) {
+  return FillSeatCounts(counts, {1, 4, 1, 4, 0, 3});
+}
 
 bool ZadiVuvezRoomInterface::SetDefaultSettings(uint8_t *block) {
   if (!block)

@@ -2,15 +2,22 @@
 // the 140-byte settings-and-statistics block, the statistics page by score-card level and
 // the table room.
 #pragma once
-#include "shell/placeholdergame.h"
+#include "shell/StandardRoomInterface.h"
 
 class StatisticsDialog;
 class Player;
 
-class ZadiVuvezRoomInterface : public PlaceholderRoomInterface {
+class ZadiVuvezRoomInterface : public StandardRoomInterface {
 public:
   ZadiVuvezRoomInterface();
   Room *CreateRoom() override;
+  const char *GetName() override;
+  const char *GetShortName() override { return "yacht"; }
+  int32_t GetDefaultPlayers() override { return 4; }
+  int32_t GetMaxPlayers() override { return 4; }
+  bool GetPlayerCounts(PlayerCounts *counts, int32_t value) override;
+  int32_t GetSettingsSize() override;
+  const MenuItemRecord *GetMenuItems() override;
   bool SetDefaultSettings(uint8_t *block) override;
   bool ApplySavedSettings(const uint8_t *block) override;
   bool ClearStatistics(uint8_t *block) override;
