@@ -38,7 +38,14 @@ bool IsHeadless() {
   return !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
 }
 
-bool EnsureSdlVideo() { return StartSubsystem(SDL_INIT_VIDEO); }
+bool EnsureSdlVideo() {
+  if (SDL_WasInit(SDL_INIT_VIDEO))
+    return true;
+  if (!StartSubsystem(SDL_INIT_VIDEO))
+    return false;
+  ForgiveLateWakeUps();
+  return true;
+}
 
 bool EnsureSdlAudio() {
   if (Matches("SDL_AUDIODRIVER", {"dummy", "disk"}))

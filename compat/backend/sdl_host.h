@@ -8,4 +8,8 @@ namespace compat {
 bool IsHeadless();
 bool EnsureSdlVideo(); // false when SDL's video cannot start
 bool EnsureSdlAudio();
+// On X11: lets pass the one error a late wake-up of the main thread causes (an event sent to
+// a window destroyed meanwhile); every other X error goes to the handler before.
+void ForgiveLateWakeUps();
+bool IsLateWakeUpError(int errorCode, int requestCode);
 } // namespace compat

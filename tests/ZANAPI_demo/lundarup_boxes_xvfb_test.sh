@@ -13,40 +13,6 @@ source "$(dirname "$0")/xvfb_session.sh"
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout 100 "$demo" >"$out/demo.log" 2>&1 &
 demo_pid=$!
 
-# The titles of the updater's visible windows, the page's first, then a box's.
-titles() { xdotool search --onlyvisible --class LundarUp getwindowname %@ 2>/dev/null | sort | tr '\n' '|' || true; }
-expect() { # expect STEP TITLES: waits up to 20 seconds for exactly these windows
-  local step=$1 want=$2
-  for _ in $(seq 200); do
-    [ "$(titles)" = "$want" ] && return 0
-    sleep 0.1
-  done
-  shot "failed-$step"
-  echo "$step: expected windows '$want', found '$(titles)'"
-  exit 1
-}
-press() { xdotool mousemove "$1" "$2" click 1; }
-# A page's Next is pressed once it is enabled (its label black, not grey): a page that is
-# still asking its server shows before its button can be pressed.
-next_when_ready() {
-  for _ in $(seq 100); do
-    import -display "$DISPLAY" -window root "$work/now.png"
-    local darkest
-    darkest=$(convert "$work/now.png" -crop 50x10+561+433 +repage -colorspace gray -format '%[fx:minima]' info:)
-    if awk -v d="$darkest" 'BEGIN { exit !(d < 0.2) }'; then
-      press 586 438
-      return 0
-    fi
-    sleep 0.2
-  done
-  shot failed-next
-  echo "Next was not enabled on '$(titles)'"
-  exit 1
-}
-page() { echo "LundarUpdate - $1|"; }
-# Sorted, a box's title comes before its page's (the proxy box has the page's title).
-with_box() { echo "$2|LundarUpdate - $1|"; }
-
 expect start "$(page "The Game")"
 press 418 438 # Configure Proxy...
 expect proxy "$(page "Proxy Configuration")"

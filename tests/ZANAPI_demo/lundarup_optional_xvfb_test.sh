@@ -12,8 +12,7 @@ source "$(dirname "$0")/xvfb_session.sh"
 start() {
   SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout 100 "$demo" --optional >"$out/$1.log" 2>&1 &
   demo_pid=$!
-  wait_for_updater
-  sleep 1.5
+  expect start "$(page "The Game")" 30
 }
 finish() {
   for _ in $(seq 50); do kill -0 "$demo_pid" 2>/dev/null || break; sleep 0.2; done
@@ -28,35 +27,46 @@ finish() {
 start demo-proxy
 port=$(sed -n 's/^proxy 127\.0\.0\.1:\([0-9]*\) .*/\1/p' "$out/demo-proxy.log")
 [ -n "$port" ]
-click 418 438 # Configure Proxy...
-click 319 348 0.5 # Use Proxy
-click 480 372 0.3
+press 418 438 # Configure Proxy...
+expect proxy "$(page "Proxy Configuration")"
+press 319 348 # Use Proxy
+press 480 372
 xdotool type --delay 30 127.0.0.1
-click 480 398 0.3
+press 480 398
 xdotool type --delay 30 "$port"
-sleep 0.5
 shot 2-proxy
-next # OK, back to the welcome page
-next 2.5
+press 586 438 # OK, back to the welcome page
+expect proxy-set "$(page "The Game")"
+next_when_ready
+expect message "$(page "Message of the Day")"
 shot 3-message
-next
+next_when_ready
+expect version "$(page "Fetching Version Information")"
 shot 4-version
-next
+next_when_ready
+expect optional "Optional Update Detected|"
 shot 5-optional
-click 465 398 2 # View Update Details...
+press 465 398 # View Update Details...
+expect details "Update Details|"
 shot 6-details
-next
+next_when_ready
+expect hosts "$(page "Select Download Location")"
 shot 7-hosts
-next
+next_when_ready
+expect web-site "$(page "Web Site Location")"
 shot 9-web-site
-click 473 438 # its Back: its buttons keep their own widths
-click 410 283 0.5 # the loopback mirror
-next 2
-for _ in $(seq 160); do grep -q "The Game is now at version 2.0." "$out/demo-proxy.log" && break; sleep 0.25; done
-sleep 2.5
-shot 3-again # the update ran through the proxy and confirmed its version
-back
-back # the welcome page's Cancel closes the window
+press 473 438 # its Back: its buttons keep their own widths
+expect hosts-again "$(page "Select Download Location")"
+press 410 283 # the loopback mirror
+next_when_ready
+for _ in $(seq 240); do grep -q "The Game is now at version 2.0." "$out/demo-proxy.log" && break; sleep 0.25; done
+# The update ran through the proxy and confirmed its version.
+expect again "$(page "Message of the Day")" 30
+wait_next_enabled
+shot 3-again
+press 516 438
+expect back-on-welcome "$(page "The Game")"
+press 516 438 # the welcome page's Cancel closes the window
 finish demo-proxy
 grep -q "The Game is now at version 2.0." "$out/demo-proxy.log"
 for path in /motd/game/motd.txt /files/TheGame20.txt /files/TheGame20.exe; do
@@ -64,11 +74,17 @@ for path in /motd/game/motd.txt /files/TheGame20.txt /files/TheGame20.exe; do
 done
 
 start demo-browser
-next 2.5
-next
-next
-next # the optional update: on to the hosts, the web-site host chosen before
-next
-click 566 438 3 # Launch Browser
+next_when_ready
+expect browser-message "$(page "Message of the Day")"
+next_when_ready
+expect browser-version "$(page "Fetching Version Information")"
+next_when_ready
+expect browser-optional "Optional Update Detected|"
+next_when_ready # the optional update: on to the hosts, the web-site host chosen before
+expect browser-hosts "$(page "Select Download Location")"
+next_when_ready
+expect browser-web-site "$(page "Web Site Location")"
+press 566 438 # Launch Browser
+for _ in $(seq 100); do grep -q "^browser stand-in opened" "$out/demo-browser.log" && break; sleep 0.2; done
 finish demo-browser
 grep -q "^browser stand-in opened: http://127.0.0.1:[0-9]*/site/index.html (1 argument(s))$" "$out/demo-browser.log"

@@ -34,3 +34,34 @@ wait_for_updater() {
   echo "the updater's window did not show"
   return 1
 }
+
+# The titles of the updater's visible windows, sorted: a box's comes before its page's.
+titles() { xdotool search --onlyvisible --class LundarUp getwindowname %@ 2>/dev/null | sort | tr '\n' '|' || true; }
+page() { echo "LundarUpdate - $1|"; }
+with_box() { echo "$2|LundarUpdate - $1|"; }
+expect() { # expect STEP TITLES [SECONDS]: waits (20 seconds unless given) for exactly these windows
+  local step=$1 want=$2 tenths=$(( ${3:-20} * 10 ))
+  for _ in $(seq "$tenths"); do
+    [ "$(titles)" = "$want" ] && return 0
+    sleep 0.1
+  done
+  shot "failed-$step"
+  echo "$step: expected windows '$want', found '$(titles)'"
+  exit 1
+}
+press() { xdotool mousemove "$1" "$2" click 1; }
+# Waits until the page's Next is enabled (its label black, not grey): a page that is still
+# asking its server shows before its button can be pressed.
+wait_next_enabled() {
+  for _ in $(seq 150); do
+    import -display "$DISPLAY" -window root "$work/now.png"
+    local darkest
+    darkest=$(convert "$work/now.png" -crop 50x10+561+433 +repage -colorspace gray -format '%[fx:minima]' info:)
+    awk -v d="$darkest" 'BEGIN { exit !(d < 0.2) }' && return 0
+    sleep 0.2
+  done
+  shot failed-next
+  echo "Next was not enabled on '$(titles)'"
+  exit 1
+}
+next_when_ready() { wait_next_enabled; press 586 438; }
