@@ -6,6 +6,9 @@
 
 #include <cstdlib>
 
+// SDL's video start on X11 keeps a buffer of the message bus library for the process's life.
+extern "C" const char *__lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace {
 bool OnAnXServer() { return std::getenv("VOK_X11_ERROR_TESTS") && std::getenv("DISPLAY"); }
 
