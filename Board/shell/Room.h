@@ -219,6 +219,8 @@ protected:
   AboutDialog *aboutBox_ = nullptr;
 
 private:
+  void RunShellCommand(int command);     // a command of the shell's own numbering
+  void HandleSamplerCommand(int command); // a command of the sampler's tables
   WinAnimation *winAnimation_ = nullptr;
   Player *pendingSeat_ = nullptr;
   vokSound *sound1_ = nullptr;

@@ -1,6 +1,9 @@
 #include "shell/SettingsDialog.h"
 #include "shell/AIBiographyDialog.h"
 #include "shell/Player.h"
+#include "shell/menutables.h"
+#include "shell/samplermenutables.h"
+#include "shell/shellform.h"
 #include "shell/Room.h"
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
@@ -208,8 +211,10 @@ void SettingsDialog::SliderChanged(int id) {
 }
 
 void SettingsDialog::DropListChanged(int item, int id) {
-  const int kRealPerson = 100064, kLastCharacter = 100097;
-  if (item >= kRealPerson && item <= kLastCharacter)
+  const bool sampler = CurrentShellForm() == ShellForm::kSampler;
+  const int realPerson = RealPersonCommandOfForm();
+  const int lastCharacter = sampler ? int{samplermenu::kLastCharacter} : int{shellmenu::kLastCharacter};
+  if (item >= realPerson && item <= lastCharacter)
     ChooseSeatCommand(item);
   else if (Room *room = TheRoom())
     room->SettingsDropListChanged(this, kFirstGameId, item, id);

@@ -3,6 +3,7 @@
 #include "common/CopyText.h"
 #include "shell/AIBiographyDialog.h"
 #include "shell/Character.h"
+#include "shell/samplermenutables.h"
 #include "shell/CharacterPart.h"
 #include "shell/HumanSettingsDialog.h"
 #include "shell/Player.h"
@@ -28,7 +29,6 @@ const int kFrameView = 3300232, kSeatButtonView = 3300200, kDropListView = 33002
 const int kPreviousSeatsView = 3300259, kNextSeatsView = 3300260;
 const int kLabelFont = 72, kPressedFont = 75, kDisabledFont = 74;
 const int kTextFont = 31, kTextPressedFont = 69, kTextDisabledFont = 66;
-const int kRealPersonCommand = 100064;
 
 Shell *TheShell() { return GetProductShell(); }
 Room *TheRoom() { return gCurrentShellRoom; }
@@ -270,7 +270,7 @@ void SettingsDialog::PlayersButtonPressed(int id) {
 void SettingsDialog::ChooseSeatCommand(int command) {
   Shell *shell = TheShell();
   Room *room = TheRoom();
-  if (command == kRealPersonCommand) {
+  if (command == RealPersonCommandOfForm()) {
     if (room)
       room->OpenLoginDialog(0, 0, -1, -1, 0);
     return;

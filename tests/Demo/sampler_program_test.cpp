@@ -25,7 +25,7 @@
 #include "shell/roomdialogs.h"
 #include "shell/GettingStartedDialog.h"
 #include "voklib/voktext.h"
-#include "shell/menutables.h"
+#include "shell/samplermenutables.h"
 #include "platform/globals.h"
 #include "platform/hostcalls.h"
 #include "win32/handles.h"
@@ -167,7 +167,7 @@ TEST(SamplerProgram, BackgammonPlaysSavesAndRestores) {
   BackgammonGame &game = *roomBack->theGame;
   const backgammon::BackPosition saved = game.match.Position();
 
-  roomBack->HandleMenuCommand(shellmenu::kSave, shellmenu::kGameFileMenu);
+  roomBack->HandleMenuCommand(samplermenu::kSave, samplermenu::kGameFileMenu);
   ASSERT_NE(gSaveRestoreDialog, nullptr);
   gSaveRestoreDialog->SetEditBoxText(0, "Sampler game");
   program.RunFrames(2);
@@ -186,7 +186,7 @@ TEST(SamplerProgram, BackgammonPlaysSavesAndRestores) {
 
   compat::ScriptMessageBoxAnswers({IDYES, IDYES});
   roomBack->SetReplaying(true);
-  roomBack->HandleMenuCommand(shellmenu::kRestore, shellmenu::kGameFileMenu);
+  roomBack->HandleMenuCommand(samplermenu::kRestore, samplermenu::kGameFileMenu);
   ASSERT_NE(gSaveRestoreDialog, nullptr);
   ASSERT_NE(gSaveRestoreDialog->GetSelectedEntry(), nullptr);
   gSaveRestoreDialog->ButtonPressed(SaveRestoreDialog::kOkButton);

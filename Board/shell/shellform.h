@@ -1,0 +1,13 @@
+// The two forms of the shell: the board-games collection's, and the sampler's older one
+// (an 864-byte settings record with 15-character names, 31-byte seat records in saved
+// games, menus from tables of its own). The product's shell names its form; each program
+// has one form for its whole run.
+#pragma once
+
+enum class ShellForm { kGamehall, kSampler };
+
+// The form of the program's shell; the collection's while there is no shell.
+ShellForm CurrentShellForm();
+
+// The longest name a person may take in that form.
+int MostNameCharacters(ShellForm form);
