@@ -35,7 +35,7 @@ NewPlayerDialog::~NewPlayerDialog() {
 }
 
 void NewPlayerDialog::CreateControls() {
-  SetPicture(kPicture, 0);
+  SetPicture(DialogPicture(kPicture), 0);
   AddText(nullptr, -1, Text("SID_SHELL_NEWPLAYER"), kTitleFont, 244, 25, 3, 3, 1, kAlignRight | kAlignMiddle, -1);
   AddHorizontalLine(2, 124, 252);
   bool quits = keeper_ && keeper_->Rows().IsStartupForm() && keeper_->Rows().CountRows() == 0;

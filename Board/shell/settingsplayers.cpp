@@ -1,6 +1,7 @@
 // The settings dialog's players page: one row per seat, rebuilt from the seat copies after
 // every change.
 #include "common/CopyText.h"
+#include "shell/shellform.h"
 #include "shell/AIBiographyDialog.h"
 #include "shell/Character.h"
 #include "shell/samplermenutables.h"
@@ -37,8 +38,10 @@ bool IsHumanKind(uint32_t kind) { return kind == kPerson || kind == kPersonWithO
 
 void AddDivider(vokPlane &plane, vokTab *tab, int width, int height, int x, int y, int shadowPriority,
                 int lightPriority) {
-  vokRect *shadow = plane.AddRect(nullptr, -1, width, height, x, y, shadowPriority, 134, 147, 162, 0, 0, 0);
-  vokRect *light = plane.AddRect(nullptr, -1, width, height, x + 1, y + 1, lightPriority, 255, 255, 255, 0, 0, 0);
+  vokRect *shadow = plane.AddRect(nullptr, -1, width, height, x, y, shadowPriority, EtchedShadow()[0], EtchedShadow()[1],
+                                    EtchedShadow()[2], 0, 0, 0);
+  vokRect *light = plane.AddRect(nullptr, -1, width, height, x + 1, y + 1, lightPriority, EtchedLight()[0], EtchedLight()[1],
+                                   EtchedLight()[2], 0, 0, 0);
   if (tab) {
     tab->AddToPage(shadow);
     tab->AddToPage(light);

@@ -3,6 +3,7 @@
 // games, menus from tables of its own). The product's shell names its form; each program
 // has one form for its whole run.
 #pragma once
+#include <cstdint>
 
 enum class ShellForm { kGamehall, kSampler };
 
@@ -11,3 +12,9 @@ ShellForm CurrentShellForm();
 
 // The longest name a person may take in that form.
 int MostNameCharacters(ShellForm form);
+
+// A picture of the shell's dialogs; the sampler's are numbered 300000 higher.
+int DialogPicture(int picture);
+// The etched lines and frames of the dialogs: the shadow and the light colour (R, G, B).
+const uint8_t *EtchedShadow();
+const uint8_t *EtchedLight();

@@ -2,12 +2,19 @@
 // records in saved games, and its own menu tables and commands.
 #include "python_check.h"
 #include "sampler_sandbox.h"
+#include "Demo/shell/shelltextnumbers.h"
 #include "Demo/shell/util.h"
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
 #include "shell/samplermenutables.h"
 #include "shell/savedgamefile.h"
+#include "shell/AboutDialog.h"
+#include "shell/vokmessagebox.h"
+#include "voklib/vokbutton.h"
+#include "voklib/voktext.h"
+#include "win32/input.h"
+#include "win32/window.h"
 #include "shell/shellglobals.h"
 #include "tests/testshell/headless.h"
 #include "voklib/vokmenu.h"
@@ -239,6 +246,36 @@ TEST_F(SamplerFormTest, TheSamplersCommandsLeadToTheirRooms) {
     program_.RunUntilRoom(c.room, 60);
     EXPECT_EQ(program_.shell()->GetCurrentRoomNum(), c.room) << c.command;
   }
+}
+
+TEST_F(SamplerFormTest, TheDialogsTakeTheSamplersPicturesAndNumberedTexts) {
+  gCurrentShellRoom->HandleMenuCommand(kAbout, kHelpMenu);
+  vokPlane *about = gShell->GetModalPlane();
+  ASSERT_NE(dynamic_cast<AboutDialog *>(about), nullptr);
+  EXPECT_EQ(about->GetPicture(), 3300243);
+  EXPECT_STREQ(about->GetText(0)->GetText(), "About Gamesampler Games");
+  EXPECT_STREQ(about->GetText(2)->GetText(), GetStringById(2));
+  EXPECT_STREQ(about->GetText(3)->GetText(), GetStringById(3));
+  EXPECT_STREQ(about->GetButton(0)->GetLabelText(), GetStringById(5));
+  program_.RunFrames(1);
+  program_.SavePicture("sampler-about-box");
+  gCurrentShellRoom->CloseAbout();
+  program_.RunFrames(2);
+
+  vokMessageBox box(true, nullptr);
+  compat::InjectKey(nullptr, VK_RETURN, true);
+  compat::InjectKey(nullptr, VK_RETURN, false);
+  box.Run("Caption", "Two buttons", MB_YESNO, -1);
+  EXPECT_EQ(box.GetPicture(), 3300224);
+  EXPECT_STREQ(box.GetButton(0)->GetLabelText(), GetStringById(19));
+  EXPECT_STREQ(box.GetButton(1)->GetLabelText(), GetStringById(20));
+  EXPECT_EQ(box.GetAnswer(), IDYES);
+}
+
+TEST_F(SamplerFormTest, AShellTextThatBeginsWithANumberKeepsItsKeysNumber) {
+  EXPECT_STREQ(GetStringById(ShellTextNumber("SID_BACKGAMMON_MENU_2DOUBLES")), "2 doubles");
+  EXPECT_STREQ(GetStringById(2), "Copyright 2026") << "the sampler's own text 2 is not overwritten";
+  EXPECT_STREQ(GetStringById(1), "?");
 }
 
 TEST_F(SamplerFormTest, EveryItemOfTheTablesHasItsText) {
