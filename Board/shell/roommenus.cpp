@@ -170,6 +170,15 @@ bool Room::UpdateMenu(vokMenu *menu, int menuId) {
   return true;
 }
 
+bool Room::AddMenuButton(int menuId, int advance, int position) {
+  // -1 and -2 are the bar's ends, not menus.
+  if (IsSampler() && (position >= 1000 || position <= -1000)) {
+    const int sign = position < 0 ? -1 : 1;
+    position = sign * SamplerMenuOfShell(sign * position);
+  }
+  return vokRoom::AddMenuButton(menuId, advance, position);
+}
+
 // The item follows the state the window reached: a switch that fails (no full screen
 // here) leaves the item as it was.
 void Room::ToggleFullScreen() {

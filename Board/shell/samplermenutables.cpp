@@ -133,6 +133,18 @@ const vokMenuBarRecord *SamplerMenuBar(bool gameRooms) {
   return bar.records;
 }
 
+int32_t SamplerMenuOfShell(int32_t menuId) {
+  static const Translation kMenus[] = {
+      {kFileMenu, shellmenu::kFileMenu},       {kGameFileMenu, shellmenu::kGameFileMenu},
+      {kGamesMenu, shellmenu::kGamesMenu},     {kGameGamesMenu, shellmenu::kGameGamesMenu},
+      {kOptionsMenu, shellmenu::kOptionsMenu}, {kGameOptionsMenu, shellmenu::kGameOptionsMenu},
+      {kHelpMenu, shellmenu::kHelpMenu},       {kGameHelpMenu, shellmenu::kGameHelpMenu}};
+  for (const Translation &t : kMenus)
+    if (t.shell == menuId)
+      return t.sampler;
+  return menuId;
+}
+
 bool IsGamesMenuOfForm(int32_t menuId) {
   if (CurrentShellForm() == ShellForm::kSampler)
     return menuId == kGamesMenu || menuId == kGameGamesMenu;

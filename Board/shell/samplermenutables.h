@@ -32,6 +32,10 @@ const vokMenuBarRecord *SamplerMenuBar(bool gameRooms);
 // tool, web link).
 int32_t ShellCommandOfSampler(int32_t command);
 
+// The sampler's menu at the place of one of the collection's shell menus; any other id
+// as it is.
+int32_t SamplerMenuOfShell(int32_t menuId);
+
 // The games menus (of a game room and of the other rooms) of the program's form.
 bool IsGamesMenuOfForm(int32_t menuId);
 // The real-person item of the seat menus in the program's form.

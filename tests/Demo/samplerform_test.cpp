@@ -3,6 +3,7 @@
 #include "python_check.h"
 #include "sampler_sandbox.h"
 #include "Demo/shell/shelltextnumbers.h"
+#include "backgammon/BackgammonRoomInterface.h"
 #include "Demo/shell/util.h"
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
@@ -12,6 +13,7 @@
 #include "shell/AboutDialog.h"
 #include "shell/vokmessagebox.h"
 #include "voklib/vokbutton.h"
+#include "voklib/vokmenubutton.h"
 #include "voklib/voktext.h"
 #include "win32/input.h"
 #include "win32/window.h"
@@ -211,6 +213,12 @@ TEST_F(SamplerFormTest, TheScreensMenusAreTheSamplersWithItsChanges) {
 TEST_F(SamplerFormTest, OnlyHeartsOffersTheCardDesignsInItsOptionsMenu) {
   const std::vector<int> plain{kEnvironment, -2, kFullScreen, -2, kGamePlayers, kGameSettings};
   Enter(DemoShell::kBackgammon);
+  std::vector<int> bar;
+  for (int i = 0; i < gCurrentShellRoom->GetMenuBarSize(); ++i)
+    bar.push_back(gCurrentShellRoom->GetMenuBarButton(i)->GetMenuId());
+  EXPECT_EQ(bar, (std::vector<int>{kGameFileMenu, kGameGamesMenu, kGameOptionsMenu, BackgammonRoomInterface::kGameMenu,
+                                   kGameHelpMenu}))
+      << "Backgammon's own button after Options";
   EXPECT_EQ(Items(kGameOptionsMenu), plain);
   EXPECT_EQ(Items(kGameFileMenu), (std::vector<int>{kNew, kSave, kRestore, -2, kExit}));
   Enter(DemoShell::kHearts);
