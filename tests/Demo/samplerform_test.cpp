@@ -208,6 +208,9 @@ TEST_F(SamplerFormTest, TheScreensMenusAreTheSamplersWithItsChanges) {
   EXPECT_EQ(Items(kHelpMenu), (std::vector<int>{kProductHelp, -2, kWebLink, kAbout}))
       << "the web link in place of the wizard and the credits";
   EXPECT_EQ(Items(kOptionsMenu), (std::vector<int>{kEnvironment, -2, kFullScreen}));
+  EXPECT_EQ(Items(kGamesMenu), (std::vector<int>{kInternetGames, -2, kFaceTool, -2, 3305000,
+                                                 BackgammonRoomInterface::kBaseNumber, 3103000, 3014000, 3208000}))
+      << "the five samples by name, Anagrams no demonstration";
 }
 
 TEST_F(SamplerFormTest, OnlyHeartsOffersTheCardDesignsInItsOptionsMenu) {
