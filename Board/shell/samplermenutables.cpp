@@ -16,8 +16,10 @@ struct Item {
   int32_t command;
   const char *text; // a number of the sampler's text file
 };
+// Text 0 is the casino floor's name, so separators and the end take the empty text.
+const char *const kEmptyText = "SID_GENERIC_EMPTY";
 const Item kItems[] = {
-    {kSeparator, "0"},  {100002, "600002"}, {100005, "600004"},  {100004, "600005"},  {100008, "600006"},
+    {kSeparator, kEmptyText},  {100002, "600002"}, {100005, "600004"},  {100004, "600005"},  {100008, "600006"},
     {100006, "600007"}, {100007, "600008"}, {100009, "600009"},  {100010, "600010"},  {100013, "600012"},
     {100015, "600013"}, {100014, "600015"}, {100018, "600023"},  {100021, "600024"},  {100022, "600025"},
     {100019, "600029"}, {100020, "600030"}, {100023, "600027"},  {100024, "600028"},  {100025, "600034"},
@@ -38,7 +40,7 @@ std::vector<MenuItemRecord> MakeItems() {
   std::vector<MenuItemRecord> items;
   for (const Item &item : kItems)
     items.push_back({item.command, item.text, -1, item.command == kFullScreen || item.command == kWindow ? kAltEnter : 0});
-  items.push_back({kEnd, "0", -1, 0});
+  items.push_back({kEnd, kEmptyText, -1, 0});
   return items;
 }
 

@@ -8,6 +8,7 @@
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
+#include "shell/menutables.h"
 #include "shell/samplermenutables.h"
 #include "shell/savedgamefile.h"
 #include "shell/AboutDialog.h"
@@ -300,5 +301,8 @@ TEST_F(SamplerFormTest, EveryItemOfTheTablesHasItsText) {
     EXPECT_TRUE(!text.empty() && text != missing) << r->command << " text " << r->labelKey;
   }
   EXPECT_EQ(items, 71) << "73 records with the separator and the end";
+  const MenuItemRecord *separator = FindMenuItemRecord(SamplerMenuItems(), -2);
+  ASSERT_NE(separator, nullptr);
+  EXPECT_STREQ(program_.shell()->GetString(separator->labelKey), "") << "a separator shows no text";
 }
 } // namespace
