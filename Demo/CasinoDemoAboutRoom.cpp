@@ -2,6 +2,7 @@
 #include "Demo/shell/util.h"
 #include "shell/Shell.h"
 #include "shell/menutables.h"
+#include "shell/samplermenutables.h"
 #include "platform/sysfuncs.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokmenu.h"
@@ -28,13 +29,14 @@ bool CasinoDemoAboutRoom::Init() {
 }
 
 bool CasinoDemoAboutRoom::UpdateMenu(vokMenu *menu, int menuId) {
-  using namespace shellmenu;
+  using namespace samplermenu;
   if (menu && menuId == kFileMenu) {
     menu->RemoveItem(kSignIn, 0);
     menu->RemoveItem(kStatistics, 0);
-    menu->RemoveItem(kSeparator, 0);
-  } else if (menu && menuId == kOptionsMenu) {
-    menu->RemoveItem(kBackgrounds, 0);
+    menu->RemoveItem(shellmenu::kSeparator, 0);
+  } else if (menu && menuId == kHelpMenu) {
+    menu->RemoveItem(kSetupWizard, 0);
+    menu->RemoveItem(kCredits, 0);
   }
   return DemoRoom::UpdateMenu(menu, menuId);
 }

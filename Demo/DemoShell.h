@@ -48,6 +48,7 @@ public:
   int GetNumberOfGames() override { return kGames; }
   int GetNumberOfGameSettings() override { return kGames; }
   int GetSizeOfProductSpecificSettings() override { return 48; }
+  ShellForm GetShellForm() override { return ShellForm::kSampler; } // the older records
   int GetHelpContext(int room) override; // -1: the current room
   Player *NewPlayer() override;          // a CasinoPlayer for every seat
   void ClearComputerSeats() override;    // human seats' credits settled by the sample room first

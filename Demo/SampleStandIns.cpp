@@ -22,6 +22,10 @@ RoomInterface *NewSampleStandIn(int index) {
   return nullptr;
 }
 
+SampleStandInInterface::SampleStandInInterface(const PlaceholderGameData &data)
+    : PlaceholderRoomInterface(data),
+      gamesMenuEntry_{{data.baseNumber, data.nameKey, -1, 0}, {-1, "0", -1, 0}} {}
+
 Room *SampleStandInInterface::CreateRoom() { return new SampleStandInRoom(GetName()); }
 
 SampleStandInRoom::SampleStandInRoom(const char *name) {

@@ -6,8 +6,13 @@
 
 class SampleStandInInterface : public PlaceholderRoomInterface {
 public:
-  explicit SampleStandInInterface(const PlaceholderGameData &data) : PlaceholderRoomInterface(data) {}
+  explicit SampleStandInInterface(const PlaceholderGameData &data);
   Room *CreateRoom() override;
+  // The sample under its name (index 0 is a sample here, not the demonstration).
+  const MenuItemRecord *GetMenuItems() override { return gamesMenuEntry_; }
+
+private:
+  MenuItemRecord gamesMenuEntry_[2];
 };
 
 class SampleStandInRoom : public DemoRoom {

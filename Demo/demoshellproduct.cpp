@@ -2,6 +2,7 @@
 #include "Demo/DemoShell.h"
 #include "Demo/DemoRoom.h"
 #include "shell/menutables.h"
+#include "shell/samplermenutables.h"
 #include "Demo/shell/util.h"
 #include "platform/hostcalls.h"
 #include "voklib/vokmenu.h"
@@ -28,7 +29,6 @@ const MainScreenButton &ButtonAt(int button) { return button >= 0 && button < 8 
 const MenuItemRecord kSamplerMenuItems[] = {{DemoShell::kAdviceCommand, "3300005", -1, 84},
                                             {DemoShell::kTutorialCommand, "3300006", -1, 0},
                                             {-1, "0", -1, 0}};
-const int kAboutCommand = 100013;
 } // namespace
 
 int DemoShell::GetMainScreenButtonView(int button) { return ButtonAt(button).view; }
@@ -39,23 +39,34 @@ int DemoShell::GetMainScreenButtonPressSound(int button) { return ButtonAt(butto
 
 const MenuItemRecord *DemoShell::GetProductMenuItems() { return kSamplerMenuItems; }
 
-// The tutor's two commands stand in the game rooms' help menu; the screens lose the
-// sign-in and statistics items, the game rooms their statistics item.
+// The screens lose the sign-in and statistics items, the game rooms their statistics
+// item; Hearts offers the card designs; the screens' help menu gives the web link in place
+// of the set-up wizard and the credits. The tutor's two commands stand in the game rooms'
+// help menu.
 bool DemoShell::UpdateMenu(vokMenu *menu, int menuId) {
-  using namespace shellmenu;
+  using namespace samplermenu;
   if (menu) {
     switch (menuId) {
     case kFileMenu:
       menu->RemoveItem(kSignIn, 0);
       menu->RemoveItem(kStatistics, 0);
-      menu->RemoveItem(kSeparator, 0);
+      menu->RemoveItem(shellmenu::kSeparator, 0);
       break;
     case kGameFileMenu:
       menu->RemoveItem(kStatistics, 0);
-      menu->RemoveItem(kSeparator, 0);
+      menu->RemoveItem(shellmenu::kSeparator, 0);
+      break;
+    case kGameOptionsMenu:
+      if (GetCurrentRoomNum() == kHearts)
+        menu->AddItemById(kCards, -1, kEnvironment, true);
+      break;
+    case kHelpMenu:
+      menu->AddItemById(kWebLink, -1, kCredits, true);
+      menu->RemoveItem(kCredits, 0);
+      menu->RemoveItem(kSetupWizard, 0);
       break;
     case kGameHelpMenu:
-      menu->AddItemById(kSeparator, -1, vokMenu::kAtEnd, true);
+      menu->AddItemById(shellmenu::kSeparator, -1, vokMenu::kAtEnd, true);
       menu->AddItemById(kAdviceCommand, -1, vokMenu::kAtEnd, true);
       menu->AddItemById(kTutorialCommand, -1, vokMenu::kAtEnd, true);
       DemoRoom::UpdateTutorMenuItems(menu);
@@ -66,8 +77,9 @@ bool DemoShell::UpdateMenu(vokMenu *menu, int menuId) {
   return true;
 }
 
+// The Internet games item says that the sampler has none.
 bool DemoShell::HandleShellCommand(int command) {
-  if (command != kAboutCommand)
+  if (command != samplermenu::kInternetGames)
     return false;
   ShowMessageBox(GetStringById(3300008), GetStringById(3300009), 0);
   return true;
@@ -76,6 +88,8 @@ bool DemoShell::HandleShellCommand(int command) {
 // The tutor's commands in a room that is no sample room (Backgammon) act as a sample
 // room's would.
 bool DemoShell::HandleProductMenuCommand(int command, int) {
+  if (HandleShellCommand(command))
+    return true;
   if (command != kAdviceCommand && command != kTutorialCommand)
     return false;
   if (GetCurrentSampleRoom())

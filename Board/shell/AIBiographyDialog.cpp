@@ -1,4 +1,5 @@
 #include "shell/AIBiographyDialog.h"
+#include "shell/shellform.h"
 #include "shell/Character.h"
 #include "shell/Player.h"
 #include "shell/SettingsDialog.h"
@@ -42,14 +43,14 @@ AIBiographyDialog::AIBiographyDialog(int characterId)
 AIBiographyDialog::~AIBiographyDialog() { delete face_; }
 
 void AIBiographyDialog::CreateControls() {
-  SetPicture(kPicture, 0);
+  SetPicture(DialogPicture(kPicture), 0);
   AddText(nullptr, -1, GetShellString("SID_SHELL_BIOGRAPHY"), kTitleFont, 322, 25, 3, 3, 1,
           kAlignRight | kAlignMiddle, -1);
   AddButton(nullptr, 0, kOkView, 125, 225, 1, GetShellString("SID_GENERIC_OK"), kLabelFont, kPressedFont,
             kDisabledFont, kLabelFont, 0)
       ->SetKeyCode(13);
-  AddRect(nullptr, -1, 329, 1, 3, 218, 1, 134, 147, 162, 0, 0, 0);
-  AddRect(nullptr, -1, 329, 1, 4, 219, 1, 255, 255, 255, 0, 0, 0);
+  AddRect(nullptr, -1, 329, 1, 3, 218, 1, EtchedShadow()[0], EtchedShadow()[1], EtchedShadow()[2], 0, 0, 0);
+  AddRect(nullptr, -1, 329, 1, 4, 219, 1, EtchedLight()[0], EtchedLight()[1], EtchedLight()[2], 0, 0, 0);
   BiographyLayout layout{};
   const char *nameKey = CharacterNameKey(characterId_);
   if (!GetBiographyLayout(characterId_, layout) || !nameKey) {

@@ -1,4 +1,5 @@
 #include "shell/AboutDialog.h"
+#include "shell/shellform.h"
 #include "shell/Room.h"
 #include "shell/Shell.h"
 #include "voklib/vokbutton.h"
@@ -20,9 +21,10 @@ void AboutDialog::CreateControls() {
     return;
   const Shell::Position offset = shell->GetAboutOffset();
   const int x = offset.x + 92;
-  SetPicture(kPicture, 0);
+  const bool sampler = CurrentShellForm() == ShellForm::kSampler; // texts by number
+  SetPicture(DialogPicture(kPicture), 0);
   AddView(nullptr, 0, shell->GetAboutView(), 0, 0, 1, 0, 255, false);
-  AddText(nullptr, 0, shell->GetString("SID_GENERIC_ABOUT_PRODUCT"), kTitleFont, 244, 25, 5, 3, 2,
+  AddText(nullptr, 0, shell->GetString(sampler ? "4" : "SID_GENERIC_ABOUT_PRODUCT"), kTitleFont, 244, 25, 5, 3, 2,
           kAlignRight | kAlignMiddle, -1);
   vokText *version = AddText(nullptr, 1, shell->GetAboutVersion(), kTextFont, kVersionWidth, 1, x, offset.y + 50, 2,
                              kAlignLeft | kAlignTop, -1);
@@ -33,11 +35,11 @@ void AboutDialog::CreateControls() {
     lineHeight = version->GetLineHeight();
   }
   const int y = offset.y + (lines - 1) * lineHeight + 70;
-  AddText(nullptr, 2, shell->GetString("SID_GENERIC_COPYRIGHTYEAR"), kTextFont, 160, 18, x, y, 2,
+  AddText(nullptr, 2, shell->GetString(sampler ? "2" : "SID_GENERIC_COPYRIGHTYEAR"), kTextFont, 160, 18, x, y, 2,
           kAlignLeft | kAlignTop, -1);
-  AddText(nullptr, 3, shell->GetString("SID_GENERIC_LUNDARONLINE"), kTextFont, 180, 18, x, y + 20, 2,
+  AddText(nullptr, 3, shell->GetString(sampler ? "3" : "SID_GENERIC_LUNDARONLINE"), kTextFont, 180, 18, x, y + 20, 2,
           kAlignLeft | kAlignTop, -1);
-  AddButton(nullptr, 0, kOkButtonView, 86, 131, 2, shell->GetString("SID_GENERIC_OK"), kLabelFont, kPressedFont,
+  AddButton(nullptr, 0, kOkButtonView, 86, 131, 2, shell->GetString(sampler ? "5" : "SID_GENERIC_OK"), kLabelFont, kPressedFont,
             kDisabledFont, -1, kEnter);
   AddHorizontalLine(2, 124, 252); // the dialogs' etched line
 }

@@ -1,4 +1,5 @@
 #include "shell/BackgroundsDialog.h"
+#include "shell/shellform.h"
 #include "platform/globals.h"
 #include "platform/sysfuncs.h"
 #include "shell/Player.h"
@@ -16,7 +17,6 @@ namespace {
 const int kPicture = 3000245, kFrameView = 3300244;
 const int kTitleFont = 73, kLabelFont = 72, kPressedFont = 75, kDisabledFont = 74, kHelpFont = 35;
 const int kRowFont = 31, kRowSelectedFont = 69, kRowDisabledFont = 66;
-const uint8_t kShadow[3] = {134, 147, 162}, kLight[3] = {255, 255, 255};
 } // namespace
 
 BackgroundsDialogHelpGroupBox::~BackgroundsDialogHelpGroupBox() = default;
@@ -41,11 +41,11 @@ BackgroundsDialog::~BackgroundsDialog() {
 
 void BackgroundsDialog::CreateControls() {
   Shell *shell = GetProductShell();
-  SetPicture(kPicture, 0);
+  SetPicture(DialogPicture(kPicture), 0);
   AddText(nullptr, 0, GetShellString("SID_SHELL_BACKGROUNDS"), kTitleFont, 546, 25, 3, 3, 1,
           kAlignRight | kAlignMiddle, -1);
-  AddRect(nullptr, 0, 554, 1, 3, 344, 1, kShadow[0], kShadow[1], kShadow[2], 0, 0, 0);
-  AddRect(nullptr, 0, 554, 1, 4, 345, 1, kLight[0], kLight[1], kLight[2], 0, 0, 0);
+  AddRect(nullptr, 0, 554, 1, 3, 344, 1, EtchedShadow()[0], EtchedShadow()[1], EtchedShadow()[2], 0, 0, 0);
+  AddRect(nullptr, 0, 554, 1, 4, 345, 1, EtchedLight()[0], EtchedLight()[1], EtchedLight()[2], 0, 0, 0);
   const char *labels[] = {"SID_GENERIC_OK", "SID_GENERIC_CANCEL", "SID_GENERIC_APPLY"};
   for (int i = 0; i < 3; ++i)
     AddButton(nullptr, i, i == 0 ? 3300229 : 3300222, 284 + 90 * i, 352, 1, GetShellString(labels[i]), kLabelFont,
@@ -62,7 +62,7 @@ void BackgroundsDialog::CreateControls() {
   AddText(nullptr, 1, "", kRowFont, 215, 17, 307, 40, 3, kAlignLeft | kAlignTop, -1);
   helpBox_ = new BackgroundsDialogHelpGroupBox;
   helpBox_->SetPlane(this);
-  helpBox_->Create(293, 251, 1, 244, 84, kShadow[0], kShadow[1], kShadow[2], kLight[0], kLight[1], kLight[2],
+  helpBox_->Create(293, 251, 1, 244, 84, EtchedShadow()[0], EtchedShadow()[1], EtchedShadow()[2], EtchedLight()[0], EtchedLight()[1], EtchedLight()[2],
                    GetShellString("SID_GENERIC_HELP"), kLabelFont, 10, 10, 230, 71, kHelpFont, false, -1);
   helpBox_->Show();
   if (!list) {

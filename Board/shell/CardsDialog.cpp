@@ -1,4 +1,5 @@
 #include "shell/CardsDialog.h"
+#include "shell/shellform.h"
 #include "platform/sysfuncs.h"
 #include "shell/Room.h"
 #include "shell/Shell.h"
@@ -16,7 +17,6 @@ const int kPicture = 3000246, kRadioView = 3300202;
 const int kTitleFont = 73, kLabelFont = 72, kPressedFont = 75, kDisabledFont = 74, kHelpFont = 35;
 const int kRowFont = 31, kRowSelectedFont = 69, kRowDisabledFont = 66;
 const int kRolloverFronts = 6; // the help names the first six fronts
-const uint8_t kShadow[3] = {134, 147, 162}, kLight[3] = {255, 255, 255};
 
 bool IsShellCardFront(int id) { return id == 2800 || id == 27127 || id == 27694 || (id >= 3150000 && id <= 3150003); }
 } // namespace
@@ -47,10 +47,10 @@ bool CardsDialog::OffersFronts() const { return GetProductShell() && GetProductS
 
 void CardsDialog::CreateControls() {
   Shell *shell = GetProductShell();
-  SetPicture(kPicture, 0);
+  SetPicture(DialogPicture(kPicture), 0);
   AddText(nullptr, 0, "Cards", kTitleFont, 427, 25, 3, 5, 1, kAlignRight | kAlignTop, -1);
-  AddRect(nullptr, 0, 433, 1, 3, 337, 1, kShadow[0], kShadow[1], kShadow[2], 0, 0, 0);
-  AddRect(nullptr, 0, 433, 1, 4, 338, 1, kLight[0], kLight[1], kLight[2], 0, 0, 0);
+  AddRect(nullptr, 0, 433, 1, 3, 337, 1, EtchedShadow()[0], EtchedShadow()[1], EtchedShadow()[2], 0, 0, 0);
+  AddRect(nullptr, 0, 433, 1, 4, 338, 1, EtchedLight()[0], EtchedLight()[1], EtchedLight()[2], 0, 0, 0);
   const char *labels[] = {"SID_GENERIC_OK", "SID_GENERIC_CANCEL", "SID_GENERIC_APPLY"};
   for (int i = 0; i < 3; ++i)
     AddButton(nullptr, i, i == 0 ? 3300229 : 3300222, 164 + 90 * i, 349, 1, GetShellString(labels[i]), kLabelFont,
@@ -68,8 +68,8 @@ void CardsDialog::CreateControls() {
     vokView *front = AddView(nullptr, 1, shell->GetPlayerCardFront(), 346, 106, 1, 0, 255, false);
     if (front && shell->IsCardFrontPreviewOnLastCel(shell->GetPlayerCardFront()))
       front->SetCel(front->LastCel());
-    AddGroupBox(nullptr, 0, GetShellString("SID_SHELL_CARDFRONTS"), kLabelFont, 344, 60, 6, 40, 1, kShadow[0],
-                kShadow[1], kShadow[2], kLight[0], kLight[1], kLight[2], false);
+    AddGroupBox(nullptr, 0, GetShellString("SID_SHELL_CARDFRONTS"), kLabelFont, 344, 60, 6, 40, 1, EtchedShadow()[0],
+                EtchedShadow()[1], EtchedShadow()[2], EtchedLight()[0], EtchedLight()[1], EtchedLight()[2], false);
     for (int i = 0; i < shell->GetNumCardFronts(); ++i) {
       const int id = shell->GetCardFrontId(i);
       const char *name = shell->GetCardFrontName(id);
@@ -79,7 +79,7 @@ void CardsDialog::CreateControls() {
   }
   helpBox_ = new CardsDialogHelpGroupBox;
   helpBox_->SetPlane(this);
-  helpBox_->Create(247, 197, 1, 184, 134, kShadow[0], kShadow[1], kShadow[2], kLight[0], kLight[1], kLight[2],
+  helpBox_->Create(247, 197, 1, 184, 134, EtchedShadow()[0], EtchedShadow()[1], EtchedShadow()[2], EtchedLight()[0], EtchedLight()[1], EtchedLight()[2],
                    GetShellString("SID_GENERIC_HELP"), kLabelFont, 10, 10, 170, 120, kHelpFont, false, -1);
   helpBox_->Show();
   if (OffersBacks() && shell) {

@@ -1,4 +1,5 @@
 #include "shell/EnvironmentDialog.h"
+#include "shell/shellform.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
 #include "shell/Shell.h"
@@ -26,13 +27,12 @@ const int kPicture = 3000215, kOkView = 3300229, kButtonView = 3300222, kCheckVi
 const int kRulerView = 3300211, kThumbView = 3300212;
 const int kTitleFont = 73, kLabelFont = 72, kPressedFont = 75, kDisabledFont = 74;
 const int kTextFont = 31, kTextPressedFont = 69, kTextDisabledFont = 66, kHelpFont = 35;
-const uint8_t kShadow[3] = {134, 147, 162}, kLight[3] = {255, 255, 255};
 
 Shell *TheShell() { return GetProductShell(); }
 
 void AddEtched(vokPlane &plane, int width, int height, int x, int y) {
-  plane.AddRect(nullptr, -1, width, height, x, y, 1, kShadow[0], kShadow[1], kShadow[2], 0, 0, 0);
-  plane.AddRect(nullptr, -1, width, height, x + 1, y + 1, 1, kLight[0], kLight[1], kLight[2], 0, 0, 0);
+  plane.AddRect(nullptr, -1, width, height, x, y, 1, EtchedShadow()[0], EtchedShadow()[1], EtchedShadow()[2], 0, 0, 0);
+  plane.AddRect(nullptr, -1, width, height, x + 1, y + 1, 1, EtchedLight()[0], EtchedLight()[1], EtchedLight()[2], 0, 0, 0);
 }
 
 bool IsDiscMissing() { return gFramework.fullCopy; }
@@ -61,7 +61,7 @@ void EnvironmentDialog::AddEnvironmentCheckBox(int id, const char *key, int &y) 
 
 void EnvironmentDialog::CreateControls() {
   Shell *shell = TheShell();
-  SetPicture(kPicture, 0);
+  SetPicture(DialogPicture(kPicture), 0);
   const bool characters = shell && shell->GetNumAICharacters() > 0;
   const bool music = shell && shell->GetNumMusicChoices() != 0;
   AddEtched(*this, 1, 342, 259, 35);
@@ -81,10 +81,10 @@ void EnvironmentDialog::CreateControls() {
     AddEnvironmentCheckBox(kMusic, "SID_SHELL_BACKGROUNDMUSIC", y);
   AddEnvironmentCheckBox(kSoundEffects, "SID_SHELL_SOUNDEFFECTS", y);
   vokPlane::AddGroupBox(nullptr, -1, GetShellString("SID_SHELL_GENERAL"), kLabelFont, 243, characters ? 117 : 92, 9,
-                        44, 1, kShadow[0], kShadow[1], kShadow[2], kLight[0], kLight[1], kLight[2], false);
+                        44, 1, EtchedShadow()[0], EtchedShadow()[1], EtchedShadow()[2], EtchedLight()[0], EtchedLight()[1], EtchedLight()[2], false);
   if (shell && shell->HasIntroMovie()) {
     vokPlane::AddGroupBox(nullptr, -1, GetShellString("SID_SHELL_ATSTARTUP"), kLabelFont, 243, 47, 9, 189, 1,
-                          kShadow[0], kShadow[1], kShadow[2], kLight[0], kLight[1], kLight[2], false);
+                          EtchedShadow()[0], EtchedShadow()[1], EtchedShadow()[2], EtchedLight()[0], EtchedLight()[1], EtchedLight()[2], false);
     int movieY = 204;
     AddEnvironmentCheckBox(kIntroMovie, "SID_SHELL_SHOWINTROMOVIE", movieY);
   }
@@ -108,7 +108,7 @@ void EnvironmentDialog::CreateControls() {
   }
   helpBox_ = new EnvironmentDialogHelpGroupBox;
   helpBox_->SetPlane(this);
-  helpBox_->Create(9, 284, 1, 243, 83, kShadow[0], kShadow[1], kShadow[2], kLight[0], kLight[1], kLight[2],
+  helpBox_->Create(9, 284, 1, 243, 83, EtchedShadow()[0], EtchedShadow()[1], EtchedShadow()[2], EtchedLight()[0], EtchedLight()[1], EtchedLight()[2],
                    GetShellString("SID_GENERIC_HELP"), kLabelFont, 10, 10, 227, 71, kHelpFont, false, -1);
   helpBox_->Show();
   LoadValues();

@@ -61,7 +61,7 @@ bool ReadHeaderWithoutPicture(const char *path, int seats, std::vector<uint8_t> 
   FILE *file = compat::OpenFile(path, "rb");
   if (!file)
     return false;
-  const size_t seatBytes = static_cast<size_t>(seats) * kSeatBytes, named = 1 + kNameBytes;
+  const size_t seatBytes = static_cast<size_t>(seats) * SeatBytes(CurrentShellForm()), named = 1 + kNameBytes;
   bytes.assign(kHeaderBytes + seatBytes, 0);
   bool ok = std::fread(bytes.data(), 1, named, file) == named &&
             std::fseek(file, static_cast<long>(kHeaderBytes), SEEK_SET) == 0 &&
@@ -189,7 +189,7 @@ bool GameSaver::Write(bool overwrite) {
   game.blob.assign(static_cast<size_t>(blobSize > 0 ? blobSize : 0), 0);
   if (!game.blob.empty())
     room->GetSaveData(game.blob.data());
-  const std::vector<uint8_t> bytes = EncodeSavedGame(game);
+  const std::vector<uint8_t> bytes = EncodeSavedGame(game, CurrentShellForm());
   return overwrite ? ReplaceFile(path, bytes) : PlaceNewFile(path, sizeof path, bytes);
 }
 
@@ -250,12 +250,14 @@ bool GameSaver::ReadHeader(const char *fileName, char *name, size_t size) {
   const int seats = SeatCount(*shell);
   std::vector<uint8_t> bytes;
   SavedGame game;
-  if (!ReadHeaderWithoutPicture(path, seats, bytes) || !DecodeSavedGameHeader(bytes.data(), bytes.size(), seats, game))
+  const ShellForm form = CurrentShellForm();
+  if (!ReadHeaderWithoutPicture(path, seats, bytes) || !DecodeSavedGameHeader(bytes.data(), bytes.size(), seats, game, form))
     return false;
   const SavedGameSeat &first = game.seats.empty() ? SavedGameSeat{} : game.seats[0];
   if (!IsPersonKind(first.kind) || std::strcmp(first.name, main->GetSettings()->name) != 0)
     return false;
-  if (gCurrentShellRoom && !gCurrentShellRoom->CanRestoreFile(path))
+  // The sampler's rooms are not asked about the file.
+  if (form != ShellForm::kSampler && gCurrentShellRoom && !gCurrentShellRoom->CanRestoreFile(path))
     return false;
   std::snprintf(name, size, "%s", game.name);
   return true;
@@ -267,9 +269,9 @@ bool GameSaver::CheckHeader(SavedGame &header) {
     return false;
   const int seats = SeatCount(*shell);
   std::vector<uint8_t> bytes;
-  if (!ReadFileBytes(gSaveRestoreDialog->GetSelectedPath(), kHeaderBytes + static_cast<size_t>(seats) * kSeatBytes,
+  if (!ReadFileBytes(gSaveRestoreDialog->GetSelectedPath(), kHeaderBytes + static_cast<size_t>(seats) * SeatBytes(CurrentShellForm()),
                      bytes) ||
-      !DecodeSavedGameHeader(bytes.data(), bytes.size(), seats, header))
+      !DecodeSavedGameHeader(bytes.data(), bytes.size(), seats, header, CurrentShellForm()))
     return false;
   VOK_ASSERT_AS(header.gameId == shell->GetCurrentRoomNum(), "header->whichGame == shell->GetCurrentRoomNum()");
   return true;
@@ -294,7 +296,7 @@ bool GameSaver::Restore() {
   if (!ReadFileBytes(dialog->GetSelectedPath(), kMaxFileBytes, bytes))
     return false;
   SavedGame game;
-  if (!DecodeSavedGameHeader(bytes.data(), bytes.size(), SeatCount(*shell), game)) {
+  if (!DecodeSavedGameHeader(bytes.data(), bytes.size(), SeatCount(*shell), game, CurrentShellForm())) {
     Tell("SID_SHELL_SAVEDGAMEDAMAGED", "SID_GENERIC_RESTORE");
     return false;
   }
@@ -302,7 +304,7 @@ bool GameSaver::Restore() {
     VOK_ASSERT_AS(false, "false");
     return false;
   }
-  if (!DecodeSavedGame(bytes.data(), bytes.size(), SeatCount(*shell), game)) {
+  if (!DecodeSavedGame(bytes.data(), bytes.size(), SeatCount(*shell), game, CurrentShellForm())) {
     Tell("SID_SHELL_SAVEDGAMEDAMAGED", "SID_GENERIC_RESTORE");
     return false;
   }

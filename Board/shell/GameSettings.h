@@ -1,4 +1,5 @@
-// A person's or character's settings: the 888-byte record at the head of a player file.
+// A person's or character's settings: the record at the head of a player file, 888 bytes
+// in the board-games collection, 864 in the sampler's older form.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,7 @@ struct GameSettings {
   uint8_t showGettingStarted[kMaxGames]; // by game id
   int32_t cardBack, cardFront, background;
   uint8_t reserved[8];
+  double samplerValue = 0; // the sampler's own value, kept only by its form
 };
 
 const size_t kGameSettingsBytes = 888;
@@ -26,3 +28,9 @@ const size_t kGameSettingsBytes = 888;
 void EncodeGameSettings(const GameSettings &settings, uint8_t (&bytes)[kGameSettingsBytes]);
 // The text fields are always terminated, whatever the bytes hold.
 void DecodeGameSettings(const uint8_t (&bytes)[kGameSettingsBytes], GameSettings &settings);
+
+// The sampler's form: names of 15 characters (a longer one is cut) and the sampler's value
+// at 56; the other fields as in the collection's record.
+const size_t kSamplerGameSettingsBytes = 864;
+void EncodeSamplerGameSettings(const GameSettings &settings, uint8_t (&bytes)[kSamplerGameSettingsBytes]);
+void DecodeSamplerGameSettings(const uint8_t (&bytes)[kSamplerGameSettingsBytes], GameSettings &settings);

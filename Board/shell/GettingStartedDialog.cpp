@@ -1,4 +1,5 @@
 #include "shell/GettingStartedDialog.h"
+#include "shell/shellform.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
 #include "shell/Shell.h"
@@ -19,11 +20,10 @@ const int kRulesPicture = 3300249;
 const int kTitleFont = 73, kLabelFont = 72, kPressedFont = 75, kDisabledFont = 74;
 const int kTextFont = 31, kTextPressedFont = 69, kTextDisabledFont = 66;
 const int kLineHeight = 16, kFirstParagraphY = 63;
-const uint8_t kShadow[3] = {134, 147, 162}, kLight[3] = {255, 255, 255};
 
 void AddEtched(vokPlane &plane, int width, int height, int x, int y) {
-  plane.AddRect(nullptr, -1, width, height, x, y, 1, kShadow[0], kShadow[1], kShadow[2], 0, 0, 0);
-  plane.AddRect(nullptr, -1, width, height, x + 1, y + 1, 1, kLight[0], kLight[1], kLight[2], 0, 0, 0);
+  plane.AddRect(nullptr, -1, width, height, x, y, 1, EtchedShadow()[0], EtchedShadow()[1], EtchedShadow()[2], 0, 0, 0);
+  plane.AddRect(nullptr, -1, width, height, x + 1, y + 1, 1, EtchedLight()[0], EtchedLight()[1], EtchedLight()[2], 0, 0, 0);
 }
 } // namespace
 
@@ -35,7 +35,7 @@ GettingStartedDialog::~GettingStartedDialog() {
 }
 
 void GettingStartedDialog::CreateControls() {
-  SetPicture(kPicture, 0);
+  SetPicture(DialogPicture(kPicture), 0);
   Shell *shell = GetProductShell();
   char name[128] = "", title[256];
   if (shell)
@@ -68,8 +68,8 @@ void GettingStartedDialog::CreateControls() {
       {kRulesPicture, 216, kRules, "SID_SHELL_LEARNRULES", "SID_SHELL_RULES"}};
   for (const Row &row : rows) {
     AddView(nullptr, -1, row.picture, 9, row.y, 1, 0, 255, false);
-    vokPlane::AddGroupBox(nullptr, -1, "", kLabelFont, 203, 82, 9, row.y, 1, kShadow[0], kShadow[1], kShadow[2],
-                          kLight[0], kLight[1], kLight[2], false);
+    vokPlane::AddGroupBox(nullptr, -1, "", kLabelFont, 203, 82, 9, row.y, 1, EtchedShadow()[0], EtchedShadow()[1], EtchedShadow()[2],
+                          EtchedLight()[0], EtchedLight()[1], EtchedLight()[2], false);
     AddText(nullptr, -1, GetShellString(row.text), kTextFont, 105, 40, 103, row.y + 9, 1, kAlignLeft | kAlignTop, -1);
     AddButton(nullptr, row.button, kButtonView, 108, row.y + 49, 2, GetShellString(row.label), kLabelFont,
               kPressedFont, kDisabledFont, kLabelFont, 0);

@@ -1,4 +1,5 @@
 #include "shell/KelvoDialogKVDialog.h"
+#include "shell/shellform.h"
 #include "common/CopyText.h"
 #include "shell/KelvoDialog.h"
 #include "shell/roomdialogs.h"
@@ -11,7 +12,6 @@ KelvoDialogKVDialog *gKelvoDialogKVDialog = nullptr;
 namespace {
 const int kPicture = 3000242, kScrollView = 3300218;
 const int kTitleFont = 73, kLabelFont = 72, kPressedFont = 75, kDisabledFont = 74;
-const uint8_t kShadow[3] = {134, 147, 162}, kLight[3] = {255, 255, 255};
 } // namespace
 
 KelvoDialogKVScroll::KelvoDialogKVScroll(KelvoDialogKVDialog &dialog)
@@ -35,11 +35,11 @@ KelvoDialogKVDialog::~KelvoDialogKVDialog() {
 }
 
 void KelvoDialogKVDialog::CreateControls() {
-  SetPicture(kPicture, 0);
+  SetPicture(DialogPicture(kPicture), 0);
   Center(0, 0);
   AddText(nullptr, -1, GetShellString("SID_SHELL_LOADFACE"), kTitleFont, 322, 25, 3, 3, 1, kAlignCenter | kAlignMiddle, -1);
-  AddRect(nullptr, -1, 329, 1, 3, 218, 1, kShadow[0], kShadow[1], kShadow[2], kShadow[0], kShadow[1], kShadow[2]);
-  AddRect(nullptr, -1, 329, 1, 4, 219, 1, kLight[0], kLight[1], kLight[2], kLight[0], kLight[1], kLight[2]);
+  AddRect(nullptr, -1, 329, 1, 3, 218, 1, EtchedShadow()[0], EtchedShadow()[1], EtchedShadow()[2], EtchedShadow()[0], EtchedShadow()[1], EtchedShadow()[2]);
+  AddRect(nullptr, -1, 329, 1, 4, 219, 1, EtchedLight()[0], EtchedLight()[1], EtchedLight()[2], EtchedLight()[0], EtchedLight()[1], EtchedLight()[2]);
   AddButton(nullptr, 0, 3300229, 80, 225, 1, GetShellString("SID_GENERIC_OK"), kLabelFont, kPressedFont, kDisabledFont,
             kLabelFont, 0)
       ->SetKeyCode(13);

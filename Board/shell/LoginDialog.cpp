@@ -1,4 +1,5 @@
 #include "shell/LoginDialog.h"
+#include "shell/shellform.h"
 #include "common/CopyText.h"
 #include "shell/FaceSettings.h"
 #include "shell/NewPlayerDialog.h"
@@ -36,7 +37,6 @@ const int kOkView = 3300229, kWideView = 3300239, kButtonView = 3300222, kRadioV
 const int kCreditsRoom = 1002, kLineViewerRoom = 1003;
 const int kDeleteFaceButton = 99, kLineViewerButton = 1000;
 const size_t kLastLoginLength = 50;
-const uint8_t kShadow[3] = {134, 147, 162}, kLight[3] = {255, 255, 255};
 
 // A player file that is there but cannot be read is left alone and its person not listed;
 // the person is told once in a run which file it is and why.
@@ -97,8 +97,8 @@ void SeatPerson(Player &player, const LoginListBoxItem &item) {
 
 // An etched line: a shadow rectangle and a light one a pixel right of and below it.
 void AddEtchedLine(vokPlane &plane, int x, int y, int width, int height) {
-  plane.AddRect(nullptr, -1, width, height, x, y, 1, kShadow[0], kShadow[1], kShadow[2], 0, 0, 0);
-  plane.AddRect(nullptr, -1, width, height, x + 1, y + 1, 1, kLight[0], kLight[1], kLight[2], 0, 0, 0);
+  plane.AddRect(nullptr, -1, width, height, x, y, 1, EtchedShadow()[0], EtchedShadow()[1], EtchedShadow()[2], 0, 0, 0);
+  plane.AddRect(nullptr, -1, width, height, x + 1, y + 1, 1, EtchedLight()[0], EtchedLight()[1], EtchedLight()[2], 0, 0, 0);
 }
 
 } // namespace
@@ -135,7 +135,7 @@ int LoginDialog::GetButtonView(int index) {
 }
 
 void LoginDialog::CreateControls() {
-  SetPicture(kPicture, 0);
+  SetPicture(DialogPicture(kPicture), 0);
   AddText(nullptr, 0, GetShellString(switchPlayer_ && !startup_ ? "SID_SHELL_SIGNINDIFFERENT" : "SID_SHELL_SIGNIN"),
           kTitleFont, 505, 25, 5, 3, 1, kAlignRight | kAlignMiddle, -1);
   AddEtchedLine(*this, 259, 35, 1, 342);
@@ -170,7 +170,7 @@ void LoginDialog::CreateControls() {
 void LoginDialog::AddHelpBox() {
   helpBox_ = new LoginHelpGroupBox;
   helpBox_->SetPlane(this);
-  helpBox_->Create(9, 284, 1, 243, 83, kShadow[0], kShadow[1], kShadow[2], kLight[0], kLight[1], kLight[2],
+  helpBox_->Create(9, 284, 1, 243, 83, EtchedShadow()[0], EtchedShadow()[1], EtchedShadow()[2], EtchedLight()[0], EtchedLight()[1], EtchedLight()[2],
                    GetShellString("SID_GENERIC_HELP"), kLabelFont, 10, 10, 210, 71, kHelpFont, false, -1);
   helpBox_->Show();
 }

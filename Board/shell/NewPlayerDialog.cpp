@@ -1,4 +1,5 @@
 #include "shell/NewPlayerDialog.h"
+#include "shell/shellform.h"
 #include "shell/Shell.h"
 #include "shell/personkeeper.h"
 #include "shell/util.h"
@@ -34,7 +35,7 @@ NewPlayerDialog::~NewPlayerDialog() {
 }
 
 void NewPlayerDialog::CreateControls() {
-  SetPicture(kPicture, 0);
+  SetPicture(DialogPicture(kPicture), 0);
   AddText(nullptr, -1, Text("SID_SHELL_NEWPLAYER"), kTitleFont, 244, 25, 3, 3, 1, kAlignRight | kAlignMiddle, -1);
   AddHorizontalLine(2, 124, 252);
   bool quits = keeper_ && keeper_->Rows().IsStartupForm() && keeper_->Rows().CountRows() == 0;
@@ -50,8 +51,8 @@ void NewPlayerDialog::CreateControls() {
     AddButton(new NewPlayerButton(keeper_), place.id, place.view, place.x, 131, 1, Text(place.label), kLabelFont,
               kPressedFont, kDisabledFont, kLabelFont, place.key);
   vokEditBox *name = AddEditBox(nullptr, kNameBox, kNameBoxView, 21, 46, "", kNameFont, 200, 16, 9, 24, 1,
-                                kMostNameCharacters, kAlignLeft | kAlignTop);
-  name->SetMaxLength(kMostNameCharacters);
+                                MostNameCharacters(CurrentShellForm()), kAlignLeft | kAlignTop);
+  name->SetMaxLength(MostNameCharacters(CurrentShellForm()));
   name->SetMaxPixelWidth(kMostNamePixels);
   SetFocusFeature(name);
   AddText(nullptr, 0, Text("SID_SHELL_NAME_COLON"), kLabelFont, 116, 20, 28, 48, 2, kAlignLeft | kAlignTop, -1);

@@ -4,6 +4,7 @@
 #include "common/LittleEndian.h"
 #include "shell/Shell.h"
 #include "shell/playerfilelayout.h"
+#include "shell/shellform.h"
 #include "platform/savefailure.h"
 #include "shell/shellfuncs.h"
 #include "shell/wholefilewrite.h"
@@ -30,6 +31,36 @@ Shell &TheShell() { return *GetProductShell(); }
 int GameCount() { return GetProductShell() ? TheShell().GetNumberOfGameSettings() : 0; }
 int ProductSize() { return GetProductShell() ? TheShell().GetSizeOfProductSpecificSettings() : 0; }
 int GameBlockSize(int gameId) { return GetProductShell() ? TheShell().GetSettingsSize(gameId) : 0; }
+
+// The settings record in the program's form, behind its size word.
+void EncodeSettings(const GameSettings &settings, bool sampler, std::vector<uint8_t> &bytes) {
+  uint8_t record[kGameSettingsBytes];
+  uint8_t older[kSamplerGameSettingsBytes];
+  const uint8_t *from = record;
+  size_t size = sizeof record;
+  if (sampler) {
+    EncodeSamplerGameSettings(settings, older);
+    from = older;
+    size = sizeof older;
+  } else {
+    EncodeGameSettings(settings, record);
+  }
+  for (int shift = 0; shift < 32; shift += 8)
+    bytes.push_back(static_cast<uint8_t>(size >> shift));
+  bytes.insert(bytes.end(), from, from + size);
+}
+
+void DecodeSettings(const uint8_t *from, bool sampler, GameSettings &settings) {
+  if (sampler) {
+    uint8_t older[kSamplerGameSettingsBytes];
+    std::memcpy(older, from, sizeof older);
+    DecodeSamplerGameSettings(older, settings);
+  } else {
+    uint8_t record[kGameSettingsBytes];
+    std::memcpy(record, from, sizeof record);
+    DecodeGameSettings(record, settings);
+  }
+}
 
 int ResolveGame(int gameId) {
   return gameId == -1 && GetProductShell() ? TheShell().GetCurrentRoomNum() : gameId;
@@ -194,7 +225,9 @@ bool Player::Read(const char *fileName) {
       DebugPrintf("Player file %s is too short; kept as %s\n", fileName, aside.c_str());
     return false;
   }
-  std::vector<size_t> sizes{kGameSettingsBytes, static_cast<size_t>(ProductSize())};
+  const bool sampler = CurrentShellForm() == ShellForm::kSampler;
+  const size_t settingsBytes = sampler ? kSamplerGameSettingsBytes : kGameSettingsBytes;
+  std::vector<size_t> sizes{settingsBytes, static_cast<size_t>(ProductSize())};
   for (int game = 0; game < GameCount(); ++game)
     sizes.push_back(static_cast<size_t>(GameBlockSize(game)));
   PlayerFileLayout layout = LayOutPlayerFile(bytes, sizes);
@@ -204,9 +237,7 @@ bool Player::Read(const char *fileName) {
   CopyText(fileName_, fileName);
   ReleaseBlocks();
   if (clean(0)) {
-    uint8_t record[kGameSettingsBytes];
-    std::memcpy(record, data(0), sizeof record);
-    DecodeGameSettings(record, settings_);
+    DecodeSettings(data(0), sampler, settings_);
   } else {
     SetDefaultSettings();
     VOK_ASSERT_AS(false, "i == sizeof(GameSettings)");
@@ -247,10 +278,7 @@ bool Player::Read(const char *fileName) {
 
 std::vector<uint8_t> Player::EncodeFile() const {
   std::vector<uint8_t> bytes;
-  uint8_t record[kGameSettingsBytes];
-  EncodeGameSettings(settings_, record);
-  Put32(bytes, kGameSettingsBytes);
-  bytes.insert(bytes.end(), record, record + sizeof record);
+  EncodeSettings(settings_, CurrentShellForm() == ShellForm::kSampler, bytes);
   PutBlock(bytes, hasProductBlock_ ? &productBlock_ : nullptr, static_cast<size_t>(ProductSize()));
   for (int game = 0; game < GameCount(); ++game) {
     const std::vector<uint8_t> *block = static_cast<size_t>(game) < gameBlocks_.size() ? &gameBlocks_[game] : nullptr;

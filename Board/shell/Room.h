@@ -171,6 +171,9 @@ public:
   bool BuildMenus() override;
   bool UpdateMenu(vokMenu *menu, int menuId) override;
   void HandleMenuCommand(int command, int menuId) override;
+  // A menu-bar button placed by a shell menu: in the sampler's form a menu named by the
+  // collection's number stands for the sampler's menu of the same place.
+  bool AddMenuButton(int menuId, int advance, int position);
   void ToggleFullScreen(); // the window and the Full screen / Window item
   void ShowFullScreenItem();
   // ---- end of menus ----
@@ -219,6 +222,8 @@ protected:
   AboutDialog *aboutBox_ = nullptr;
 
 private:
+  void RunShellCommand(int command);     // a command of the shell's own numbering
+  void HandleSamplerCommand(int command); // a command of the sampler's tables
   WinAnimation *winAnimation_ = nullptr;
   Player *pendingSeat_ = nullptr;
   vokSound *sound1_ = nullptr;

@@ -1,4 +1,5 @@
 #include "shell/SaveRestoreDialog.h"
+#include "shell/shellform.h"
 #include "common/CopyText.h"
 #include "shell/BitmapFeature.h"
 #include "shell/GameSaver.h"
@@ -22,11 +23,10 @@ const int kPicture = 3000245;
 const int kTitleFont = 73, kLabelFont = 72, kPressedFont = 75, kDisabledFont = 74;
 const int kRowFont = 31, kRowSelectedFont = 69, kRowDisabledFont = 66, kHelpFont = 35;
 const int kOkView = 3300229, kButtonView = 3300222, kFrameView = 3300244;
-const uint8_t kShadow[3] = {134, 147, 162}, kLight[3] = {255, 255, 255};
 
 void AddEtchedLine(vokPlane &plane, int x, int y, int width, int height) {
-  plane.AddRect(nullptr, 0, width, height, x, y, 1, kShadow[0], kShadow[1], kShadow[2], 0, 0, 0);
-  plane.AddRect(nullptr, 0, width, height, x + 1, y + 1, 1, kLight[0], kLight[1], kLight[2], 0, 0, 0);
+  plane.AddRect(nullptr, 0, width, height, x, y, 1, EtchedShadow()[0], EtchedShadow()[1], EtchedShadow()[2], 0, 0, 0);
+  plane.AddRect(nullptr, 0, width, height, x + 1, y + 1, 1, EtchedLight()[0], EtchedLight()[1], EtchedLight()[2], 0, 0, 0);
 }
 
 GameSaver *Saver() { return GetProductShell() ? GetProductShell()->GetGameSaver() : nullptr; }
@@ -88,7 +88,7 @@ SaveRestoreDialog::~SaveRestoreDialog() {
 }
 
 void SaveRestoreDialog::CreateControls() {
-  SetPicture(kPicture, 0);
+  SetPicture(DialogPicture(kPicture), 0);
   struct ButtonPlace {
     int id;
     const char *label;
@@ -139,7 +139,7 @@ void SaveRestoreDialog::CreateControls() {
 void SaveRestoreDialog::AddHelpBox() {
   helpBox_ = new SaveGameHelpGroupBox;
   helpBox_->SetPlane(this);
-  helpBox_->Create(9, 254, 1, 303, 82, kShadow[0], kShadow[1], kShadow[2], kLight[0], kLight[1], kLight[2],
+  helpBox_->Create(9, 254, 1, 303, 82, EtchedShadow()[0], EtchedShadow()[1], EtchedShadow()[2], EtchedLight()[0], EtchedLight()[1], EtchedLight()[2],
                    GetShellString("SID_GENERIC_HELP"), kLabelFont, 5, 10, 291, 70, kHelpFont, false, -1);
   helpBox_->Show();
 }

@@ -1,6 +1,9 @@
 #include "shell/SettingsDialog.h"
 #include "shell/AIBiographyDialog.h"
 #include "shell/Player.h"
+#include "shell/menutables.h"
+#include "shell/samplermenutables.h"
+#include "shell/shellform.h"
 #include "shell/Room.h"
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
@@ -28,7 +31,6 @@ const int kOkView = 3300229, kCancelView = 3300222, kCheckView = 3300201, kRadio
 const int kDropListView = 3300209;
 const int kTitleFont = 73, kLabelFont = 72, kPressedFont = 75, kDisabledFont = 74;
 const int kTextFont = 31, kTextPressedFont = 69, kTextDisabledFont = 66, kHelpFont = 35;
-const uint8_t kShadow[3] = {134, 147, 162}, kLight[3] = {255, 255, 255};
 const int kMaxRadioKeys = 255, kMaxRadioButtons = 99;
 
 Shell *TheShell() { return GetProductShell(); }
@@ -38,7 +40,7 @@ void ReportMissing() { VOK_ASSERT_AS(false, "false"); }
 } // namespace
 
 SettingsDialog::SettingsDialog() : vokDialogBox(true) {
-  SetPicture(kPicture, 0);
+  SetPicture(DialogPicture(kPicture), 0);
   SetClaimsAllEvents(true);
   Shell *shell = TheShell();
   if (!shell)
@@ -93,9 +95,9 @@ void SettingsDialog::CreateControls() {
   AddButton(nullptr, kCancel, kCancelView, 424, 392, 1, GetShellString("SID_GENERIC_CANCEL"), kLabelFont,
             kPressedFont, kDisabledFont, kLabelFont, 0)
       ->SetKeyCode(27);
-  AddTab(new SettingsDialogTab, nullptr, kSettingsTab, kTabGroup, kSettingsTabView, 0, 0, 1,
+  AddTab(new SettingsDialogTab, nullptr, kSettingsTab, kTabGroup, DialogPicture(kSettingsTabView), 0, 0, 1,
          GetShellString("SID_GENERIC_SETTINGS"), kLabelFont, kPressedFont, kDisabledFont, kLabelFont);
-  AddTab(new SettingsDialogTab, nullptr, kPlayersTab, kTabGroup, kPlayersTabView, 0, 0, 1,
+  AddTab(new SettingsDialogTab, nullptr, kPlayersTab, kTabGroup, DialogPicture(kPlayersTabView), 0, 0, 1,
          GetShellString("SID_GENERIC_PLAYERS"), kLabelFont, kPressedFont, kDisabledFont, kLabelFont);
   helpLine_ = AddText(new SettingsHelpText, -1, "", kHelpFont, 320, 37, 7, 384, 1, kAlignLeft | kAlignMiddle, -1);
   if (room)
@@ -208,8 +210,10 @@ void SettingsDialog::SliderChanged(int id) {
 }
 
 void SettingsDialog::DropListChanged(int item, int id) {
-  const int kRealPerson = 100064, kLastCharacter = 100097;
-  if (item >= kRealPerson && item <= kLastCharacter)
+  const bool sampler = CurrentShellForm() == ShellForm::kSampler;
+  const int realPerson = RealPersonCommandOfForm();
+  const int lastCharacter = sampler ? int{samplermenu::kLastCharacter} : int{shellmenu::kLastCharacter};
+  if (item >= realPerson && item <= lastCharacter)
     ChooseSeatCommand(item);
   else if (Room *room = TheRoom())
     room->SettingsDropListChanged(this, kFirstGameId, item, id);
@@ -226,7 +230,7 @@ int SettingsDialog::CountSeated() const {
 
 void SettingsDialog::AddGroupBox(int group, const char *text, int x, int y, int width, int height) {
   vokGroupBox *box = vokPlane::AddGroupBox(nullptr, ControlIdOf(group, -1), text, kLabelFont, width, height, x, y, 2,
-                                           kShadow[0], kShadow[1], kShadow[2], kLight[0], kLight[1], kLight[2], false);
+                                           EtchedShadow()[0], EtchedShadow()[1], EtchedShadow()[2], EtchedLight()[0], EtchedLight()[1], EtchedLight()[2], false);
   if (vokTab *tab = GetTab(kSettingsTab))
     tab->AddToPage(box);
 }

@@ -1,4 +1,5 @@
 #include "shell/SetupWizardDialog.h"
+#include "shell/shellform.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
 #include "shell/Shell.h"
@@ -22,7 +23,7 @@ SetupWizardDialog::~SetupWizardDialog() {
 }
 
 void SetupWizardDialog::CreateControls() {
-  SetPicture(kPicture, 0);
+  SetPicture(DialogPicture(kPicture), 0);
   AddText(nullptr, 0, GetShellString("SID_SHELL_SETUPWIZARD"), kTitleFont, 477, 25, 3, 3, 1,
           kAlignRight | kAlignMiddle, -1);
   struct Place {

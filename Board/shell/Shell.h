@@ -5,6 +5,7 @@
 #include "shell/CharacterLines.h"
 #include "shell/charactertables.h"
 #include "shell/seatlist.h"
+#include "shell/shellform.h"
 #include "shell/shelltypes.h"
 #include "voklib/vokshell.h"
 
@@ -166,6 +167,8 @@ public:
   virtual int GetNumberOfGames() { return 0; }
   virtual int GetNumberOfGameSettings() { return 0; } // blocks in a player file
   virtual int GetSizeOfProductSpecificSettings() { return 0; }
+  // The form of the shell this program is: its records and menu tables.
+  virtual ShellForm GetShellForm() { return ShellForm::kGamehall; }
   virtual int GetHelpContext(int /*gameId*/) { return 0; }
   RoomInterface *GetCurrentRoomInterface();
   // A game's block: its size, players wanted and defaults, without a descriptor 1 and 4.

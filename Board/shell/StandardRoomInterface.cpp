@@ -1,5 +1,6 @@
 #include "shell/StandardRoomInterface.h"
 #include "shell/Shell.h"
+#include "shell/samplermenutables.h"
 #include "shell/menutables.h"
 
 namespace {
@@ -15,7 +16,7 @@ bool StandardRoomInterface::ShowStatisticsFor(int32_t baseNumber) {
 }
 
 bool StandardRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
-  if (command != baseNumber_ || (menuId != shellmenu::kGamesMenu && menuId != shellmenu::kGameGamesMenu))
+  if (command != baseNumber_ || !IsGamesMenuOfForm(menuId))
     return false;
   if (Shell *shell = GetProductShell())
     shell->StartGame(gameId_, -1);

@@ -1,4 +1,5 @@
 #include "shell/StatisticsDialog.h"
+#include "shell/shellform.h"
 #include "common/CopyText.h"
 #include "platform/sysfuncs.h"
 #include "shell/Room.h"
@@ -20,7 +21,6 @@ const int kTitleFont = 73, kLabelFont = 72, kPressedFont = 75, kDisabledFont = 7
 const int kRowFont = 31, kRowSelectedFont = 69, kRowDisabledFont = 66;
 const int kOkView = 3300229, kButtonView = 3300222, kGamesMenu = 5006;
 const int kRowTop = 100, kRowStep = 20, kRowHeight = 15;
-const uint8_t kShadow[3] = {134, 147, 162}, kLight[3] = {255, 255, 255};
 
 bool IsPersonKind(uint32_t kind) { return kind == kPerson || kind == kPersonWithOwnFace; }
 } // namespace
@@ -39,7 +39,7 @@ StatisticsDialog::~StatisticsDialog() {
 
 void StatisticsDialog::CreateControls() {
   Shell *shell = GetProductShell();
-  SetPicture(kPicture, 0);
+  SetPicture(DialogPicture(kPicture), 0);
   AddText(nullptr, 0, GetShellString("SID_SHELL_STATISTICS"), kTitleFont, 505, 25, 5, 3, 1,
           kAlignRight | kAlignMiddle, -1);
   const char *labels[] = {"SID_GENERIC_OK", "SID_GENERIC_CANCEL", "SID_SHELL_CLEAR"};
@@ -48,8 +48,8 @@ void StatisticsDialog::CreateControls() {
               kLabelFont, kPressedFont, kDisabledFont, kLabelFont, 0);
   GetButton(0)->SetKeyCode(13);
   GetButton(1)->SetKeyCode(27);
-  AddRect(nullptr, 0, 514, 1, 3, 384, 1, kShadow[0], kShadow[1], kShadow[2], 0, 0, 0);
-  AddRect(nullptr, 0, 514, 1, 4, 385, 1, kLight[0], kLight[1], kLight[2], 0, 0, 0);
+  AddRect(nullptr, 0, 514, 1, 3, 384, 1, EtchedShadow()[0], EtchedShadow()[1], EtchedShadow()[2], 0, 0, 0);
+  AddRect(nullptr, 0, 514, 1, 4, 385, 1, EtchedLight()[0], EtchedLight()[1], EtchedLight()[2], 0, 0, 0);
   AddText(nullptr, -1, GetShellString("SID_SHELL_PLAYER_COLON"), kLabelFont, 200, 25, 21, 34, 2,
           kAlignLeft | kAlignTop, -1);
   AddListBox(new StatisticsPlayersListBox, 0, 3300216, 15, 32, 1, 0, 3300204, 211, 108, 3300203, 211, 22, 3300207,

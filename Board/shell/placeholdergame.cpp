@@ -1,6 +1,7 @@
 #include "shell/placeholdergame.h"
 #include "shell/GettingStartedDialog.h"
 #include "shell/Shell.h"
+#include "shell/samplermenutables.h"
 #include "shell/placeholderrooms.h"
 #include "shell/StatisticsDialog.h"
 #include "shell/roomdialogs.h"
@@ -18,7 +19,7 @@
 namespace {
 const char *const kNoNames[] = {nullptr};
 const MenuDefinition kNoMenus[] = {{-1, {-1}}};
-const int32_t kDemonstration = 0, kGamesMenu = 100029, kGameGamesMenu = 100030;
+const int32_t kDemonstration = 0;
 const MenuItemRecord kEnd = {-1, "SID_GENERIC_EMPTY", -1, 0};
 // Around the table: the person bottom left, the others clockwise.
 const SeatPosition kSeats[] = {{40, 330}, {40, 80}, {270, 80}, {500, 80}, {500, 330}, {270, 330}};
@@ -70,7 +71,7 @@ bool PlaceholderRoomInterface::SetDefaultSettings(uint8_t *block) {
 const MenuItemRecord *PlaceholderRoomInterface::GetMenuItems() { return gamesMenuEntry_; }
 
 bool PlaceholderRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
-  if (command != data_.baseNumber || (menuId != kGamesMenu && menuId != kGameGamesMenu))
+  if (command != data_.baseNumber || !IsGamesMenuOfForm(menuId))
     return false;
   if (Shell *shell = GetProductShell())
     shell->StartGame(data_.gameId, -1);

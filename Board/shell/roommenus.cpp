@@ -9,6 +9,8 @@
 #include "platform/VWindow.h"
 #include "platform/WinOS/Window.h"
 #include "shell/menutables.h"
+#include "shell/samplermenutables.h"
+#include "shell/shellform.h"
 #include "shell/shellfuncs.h"
 #include "platform/sysfuncs.h"
 #include "voklib/vokmenu.h"
@@ -37,12 +39,25 @@ const MenuDefinition *FindDefinition(const MenuDefinition *definitions, int menu
   return nullptr;
 }
 
-bool IsCharacterCommand(int command) { return command >= kFirstCharacter && command <= kLastCharacter; }
+bool IsSampler() { return CurrentShellForm() == ShellForm::kSampler; }
+
+bool IsCharacterCommand(int command) {
+  if (IsSampler())
+    return command >= samplermenu::kFirstCharacter && command <= samplermenu::kLastCharacter;
+  return command >= kFirstCharacter && command <= kLastCharacter;
+}
 bool IsSeatMenuWithCharacters(int menuId) {
   return menuId == 5000 || menuId == 5001 || menuId == 5003 || menuId == 5005;
 }
 
 VWindow *TheWindow() { return gApplication ? gApplication->GetWindow() : nullptr; }
+
+bool IsGamesMenu(int menuId) {
+  if (IsSampler())
+    return menuId == samplermenu::kListedGamesMenu || menuId == samplermenu::kGamesMenu ||
+           menuId == samplermenu::kGameGamesMenu;
+  return menuId == kListedGamesMenu || menuId == kGamesMenu || menuId == kGameGamesMenu;
+}
 } // namespace
 
 bool Room::GetMenuBarInfo(int *x, int *y, const vokMenuBarRecord **records) {
@@ -54,7 +69,7 @@ bool Room::GetMenuBarInfo(int *x, int *y, const vokMenuBarRecord **records) {
     *x = at.x;
   if (y)
     *y = at.y;
-  *records = ShellMenuBar(IsGameMenuBar());
+  *records = IsSampler() ? SamplerMenuBar(IsGameMenuBar()) : ShellMenuBar(IsGameMenuBar());
   return true;
 }
 
@@ -78,10 +93,15 @@ bool Room::GetMenuItems(int menuId, vokMenuItemList *list) {
       return (found = FindDefinition(game.GetMenuDefinitions(), menuId)) != nullptr;
     });
   bool fromShell = false;
-  if (!found && (found = FindDefinition(ShellMenuDefinitions(), menuId)))
+  if (!found && (found = FindDefinition(IsSampler() ? SamplerMenuDefinitions() : ShellMenuDefinitions(), menuId)))
     fromShell = true;
   if (!found) {
-    ReportAssert("false", "Board/shell/room", kMenuDefinitionsLine);
+    if (IsSampler()) {
+      DebugPrintf("The menu you are trying to show has most likely not been defined in productmenus");
+      ReportAssert("false", "Demo/shell/room", kMenuDefinitionsLine);
+    } else {
+      ReportAssert("false", "Board/shell/room", kMenuDefinitionsLine);
+    }
     return false;
   }
   if (!list)
@@ -104,10 +124,11 @@ bool Room::GetMenuItemRecord(int itemId, vokMenuItemRecord *record) {
       found = FindMenuItemRecord(shell->GetProductMenuItems(), itemId);
   }
   if (!found)
-    found = FindMenuItemRecord(ShellMenuItems(), itemId);
+    found = FindMenuItemRecord(IsSampler() ? SamplerMenuItems() : ShellMenuItems(), itemId);
   if (!found) {
-    DebugPrintf("Menu item not defined.\n");
-    ReportAssert("false", "Board/shell/room", kMenuItemLine);
+    const bool sampler = IsSampler();
+    DebugPrintf(sampler ? "Menu item is not defined in productmenus.\n" : "Menu item not defined.\n");
+    ReportAssert("false", sampler ? "Demo/shell/room" : "Board/shell/room", kMenuItemLine);
     return false;
   }
   if (record)
@@ -117,7 +138,7 @@ bool Room::GetMenuItemRecord(int itemId, vokMenuItemRecord *record) {
 
 bool Room::BuildMenus() {
   if (HasNoSettingsPage())
-    DisableMenuItem(kGameSettings);
+    DisableMenuItem(IsSampler() ? int{samplermenu::kGameSettings} : int{kGameSettings});
   return true;
 }
 
@@ -128,7 +149,7 @@ bool Room::UpdateMenu(vokMenu *menu, int menuId) {
   if (IsSeatMenuWithCharacters(menuId)) {
     for (int i = 0; i < shell->GetNumAICharacters(); ++i)
       menu->AddItemById(shell->GetCommandOfCharacter(shell->GetAICharacterId(i)), -1, vokMenu::kAtEnd, true);
-  } else if (menuId == kListedGamesMenu || menuId == kGamesMenu || menuId == kGameGamesMenu) {
+  } else if (IsGamesMenu(menuId)) {
     // The games menus list the demonstration too, first with its separator.
     const bool listedOnly = menuId == kListedGamesMenu;
     shell->ForEachGame([&](RoomInterface &game) {
@@ -149,6 +170,15 @@ bool Room::UpdateMenu(vokMenu *menu, int menuId) {
   return true;
 }
 
+bool Room::AddMenuButton(int menuId, int advance, int position) {
+  // -1 and -2 are the bar's ends, not menus.
+  if (IsSampler() && (position >= 1000 || position <= -1000)) {
+    const int sign = position < 0 ? -1 : 1;
+    position = sign * SamplerMenuOfShell(sign * position);
+  }
+  return vokRoom::AddMenuButton(menuId, advance, position);
+}
+
 // The item follows the state the window reached: a switch that fails (no full screen
 // here) leaves the item as it was.
 void Room::ToggleFullScreen() {
@@ -159,10 +189,12 @@ void Room::ToggleFullScreen() {
 
 void Room::ShowFullScreenItem() {
   VWindow *window = TheWindow();
+  const int fullScreen = IsSampler() ? int{samplermenu::kFullScreen} : int{kFullScreen};
+  const int windowed = IsSampler() ? int{samplermenu::kWindow} : int{kWindow};
   if (window && window->IsFullScreen())
-    UpdateMenuItem(kWindow, kFullScreen);
+    UpdateMenuItem(windowed, fullScreen);
   else
-    UpdateMenuItem(kFullScreen, kWindow);
+    UpdateMenuItem(fullScreen, windowed);
 }
 
 void Room::HandleMenuCommand(int command, int menuId) {
@@ -177,11 +209,44 @@ void Room::HandleMenuCommand(int command, int menuId) {
     ChooseComputerCharacter(shell->GetCharacterOfCommand(command));
     return;
   }
+  if (IsSampler()) {
+    HandleSamplerCommand(command);
+    return;
+  }
   // The debug menu's win animations: kinds 0 to 15, no client, seat 0.
   if (command >= kFirstWinAnimationCommand && command < kFirstWinAnimationCommand + 16) {
     StartWinAnimation(nullptr, 0, command - kFirstWinAnimationCommand);
     return;
   }
+  RunShellCommand(command);
+}
+
+// The sampler's commands run the shell's, but for the few it answers its own way.
+void Room::HandleSamplerCommand(int command) {
+  Shell *shell = GetProductShell();
+  switch (command) {
+  case samplermenu::kNew:
+    if (!IsGameOver() && !ConfirmsOwnRestart() &&
+        ShowMessageBox(shell->GetString("76"), shell->GetString("500040"), MB_YESNO) != IDYES)
+      return;
+    NewGame(!ConfirmsOwnRestart());
+    return;
+  case samplermenu::kSyncViewer:
+    shell->NewRoom(1004);
+    return;
+  case samplermenu::kFaceTool:
+    OpenKelvoDialog(nullptr);
+    return;
+  case samplermenu::kWebLink:
+    shell->OpenWebLink(shell->GetString("500196"));
+    return;
+  }
+  if (int shellCommand = ShellCommandOfSampler(command))
+    RunShellCommand(shellCommand);
+}
+
+void Room::RunShellCommand(int command) {
+  Shell *shell = GetProductShell();
   switch (command) {
   case kExit:
     ConfirmQuit();

@@ -1,8 +1,10 @@
 // The settings dialog's players page: one row per seat, rebuilt from the seat copies after
 // every change.
 #include "common/CopyText.h"
+#include "shell/shellform.h"
 #include "shell/AIBiographyDialog.h"
 #include "shell/Character.h"
+#include "shell/samplermenutables.h"
 #include "shell/CharacterPart.h"
 #include "shell/HumanSettingsDialog.h"
 #include "shell/Player.h"
@@ -28,7 +30,6 @@ const int kFrameView = 3300232, kSeatButtonView = 3300200, kDropListView = 33002
 const int kPreviousSeatsView = 3300259, kNextSeatsView = 3300260;
 const int kLabelFont = 72, kPressedFont = 75, kDisabledFont = 74;
 const int kTextFont = 31, kTextPressedFont = 69, kTextDisabledFont = 66;
-const int kRealPersonCommand = 100064;
 
 Shell *TheShell() { return GetProductShell(); }
 Room *TheRoom() { return gCurrentShellRoom; }
@@ -37,8 +38,10 @@ bool IsHumanKind(uint32_t kind) { return kind == kPerson || kind == kPersonWithO
 
 void AddDivider(vokPlane &plane, vokTab *tab, int width, int height, int x, int y, int shadowPriority,
                 int lightPriority) {
-  vokRect *shadow = plane.AddRect(nullptr, -1, width, height, x, y, shadowPriority, 134, 147, 162, 0, 0, 0);
-  vokRect *light = plane.AddRect(nullptr, -1, width, height, x + 1, y + 1, lightPriority, 255, 255, 255, 0, 0, 0);
+  vokRect *shadow = plane.AddRect(nullptr, -1, width, height, x, y, shadowPriority, EtchedShadow()[0], EtchedShadow()[1],
+                                    EtchedShadow()[2], 0, 0, 0);
+  vokRect *light = plane.AddRect(nullptr, -1, width, height, x + 1, y + 1, lightPriority, EtchedLight()[0], EtchedLight()[1],
+                                   EtchedLight()[2], 0, 0, 0);
   if (tab) {
     tab->AddToPage(shadow);
     tab->AddToPage(light);
@@ -270,7 +273,7 @@ void SettingsDialog::PlayersButtonPressed(int id) {
 void SettingsDialog::ChooseSeatCommand(int command) {
   Shell *shell = TheShell();
   Room *room = TheRoom();
-  if (command == kRealPersonCommand) {
+  if (command == RealPersonCommandOfForm()) {
     if (room)
       room->OpenLoginDialog(0, 0, -1, -1, 0);
     return;

@@ -2,6 +2,8 @@
 #include "shell/Player.h"
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
+#include "shell/samplermenutables.h"
+#include "shell/shellform.h"
 #include "shell/SettingsDialog.h"
 #include "shell/roomdialogs.h"
 #include "platform/globals.h"
@@ -277,9 +279,21 @@ void Shell::CopyCharacterName(int characterId, char *buffer, size_t size) {
     std::snprintf(buffer, size, "%s", GetCharacterName(characterId));
 }
 
-int Shell::GetCommandOfCharacter(int characterId) { return CharacterCommand(characterId); }
+// The sampler's seat menus number the characters 100046 to 100070 by id.
+int Shell::GetCommandOfCharacter(int characterId) {
+  if (CurrentShellForm() != ShellForm::kSampler)
+    return CharacterCommand(characterId);
+  const int command = samplermenu::kFirstCharacter + characterId;
+  return characterId >= 0 && command <= samplermenu::kLastCharacter ? command : -1;
+}
 
-int Shell::GetCharacterOfCommand(int command) { return CharacterOfCommand(command); }
+int Shell::GetCharacterOfCommand(int command) {
+  if (CurrentShellForm() != ShellForm::kSampler)
+    return CharacterOfCommand(command);
+  return command >= samplermenu::kFirstCharacter && command <= samplermenu::kLastCharacter
+             ? command - samplermenu::kFirstCharacter
+             : -1;
+}
 
 int Shell::FindCharacterRecord(int characterId) {
   const CharacterRecord *table = CharacterTable();

@@ -1,10 +1,13 @@
 #include "shell/vokmessagebox.h"
+#include "shell/shellform.h"
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
 #include "voklib/vokbutton.h"
 #include "voklib/vokshell.h"
 #include "voklib/voktext.h"
 #include "win32/msgbox.h"
+
+#include <cstring>
 
 namespace {
 const int kStandardPicture = 3000224;
@@ -38,7 +41,21 @@ const Style &StyleOf(unsigned int style) {
   return kStyles[2];
 }
 
-const char *Text(const char *key) { return gShell ? gShell->GetString(key) : key; }
+// The sampler's buttons take their labels by number.
+const char *SamplerKey(const char *key) {
+  static const char *const kNumbers[][2] = {
+      {"SID_GENERIC_YES", "19"}, {"SID_GENERIC_NO", "20"}, {"SID_GENERIC_OK", "5"}, {"SID_GENERIC_CANCEL", "6"}};
+  for (const auto &pair : kNumbers)
+    if (std::strcmp(pair[0], key) == 0)
+      return pair[1];
+  return key;
+}
+
+const char *Text(const char *key) {
+  if (!gShell)
+    return key;
+  return gShell->GetString(CurrentShellForm() == ShellForm::kSampler ? SamplerKey(key) : key);
+}
 
 void SetChoice(vokButton *button, const Choice &choice) {
   if (!button)
@@ -69,7 +86,7 @@ void vokMessageBox::Run(const char *caption, const char *text, unsigned int styl
 
 void vokMessageBox::Build(const char *caption, const char *text, unsigned int style, int picture) {
   if (picture == -1)
-    picture = kStandardPicture;
+    picture = DialogPicture(kStandardPicture);
   SetPicture(picture, 0); // the plane takes the picture's size
   Center(0, 0);
   Show();

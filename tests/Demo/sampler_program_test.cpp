@@ -22,10 +22,11 @@
 #include "shell/Player.h"
 #include "shell/SyncViewerRoom.h"
 #include "shell/SaveRestoreDialog.h"
+#include "shell/savedgamefile.h"
 #include "shell/roomdialogs.h"
 #include "shell/GettingStartedDialog.h"
 #include "voklib/voktext.h"
-#include "shell/menutables.h"
+#include "shell/samplermenutables.h"
 #include "platform/globals.h"
 #include "platform/hostcalls.h"
 #include "win32/handles.h"
@@ -167,13 +168,24 @@ TEST(SamplerProgram, BackgammonPlaysSavesAndRestores) {
   BackgammonGame &game = *roomBack->theGame;
   const backgammon::BackPosition saved = game.match.Position();
 
-  roomBack->HandleMenuCommand(shellmenu::kSave, shellmenu::kGameFileMenu);
+  roomBack->HandleMenuCommand(samplermenu::kSave, samplermenu::kGameFileMenu);
   ASSERT_NE(gSaveRestoreDialog, nullptr);
   gSaveRestoreDialog->SetEditBoxText(0, "Sampler game");
   program.RunFrames(2);
   gSaveRestoreDialog->ButtonPressed(SaveRestoreDialog::kOkButton);
   program.RunFrames(2);
   ASSERT_EQ(gSaveRestoreDialog, nullptr);
+  // The file holds the sampler's 31-byte seat records.
+  std::filesystem::path file;
+  for (const auto &entry : std::filesystem::recursive_directory_iterator(program.ProgramFolder()))
+    if (entry.path().extension() == ".sav")
+      file = entry.path();
+  ASSERT_FALSE(file.empty());
+  const size_t blobSize = static_cast<size_t>(roomBack->GetSaveDataSize());
+  const size_t blockSize = static_cast<size_t>(program.shell()->GetSettingsSize(DemoShell::kBackgammon));
+  ASSERT_EQ(std::filesystem::file_size(file), savedgame::kHeaderBytes +
+                                                   static_cast<size_t>(program.shell()->GetNumSeats()) * 31 + 4 +
+                                                   blockSize + 4 + blobSize);
 
   for (int frame = 0; frame < 20000 && game.match.Position() == saved; ++frame) {
     if (game.CanRoll() && roomBack->GetScript()->GetState() == 3)
@@ -186,7 +198,7 @@ TEST(SamplerProgram, BackgammonPlaysSavesAndRestores) {
 
   compat::ScriptMessageBoxAnswers({IDYES, IDYES});
   roomBack->SetReplaying(true);
-  roomBack->HandleMenuCommand(shellmenu::kRestore, shellmenu::kGameFileMenu);
+  roomBack->HandleMenuCommand(samplermenu::kRestore, samplermenu::kGameFileMenu);
   ASSERT_NE(gSaveRestoreDialog, nullptr);
   ASSERT_NE(gSaveRestoreDialog->GetSelectedEntry(), nullptr);
   gSaveRestoreDialog->ButtonPressed(SaveRestoreDialog::kOkButton);
@@ -195,6 +207,28 @@ TEST(SamplerProgram, BackgammonPlaysSavesAndRestores) {
   EXPECT_EQ(roomBack->theGame->match.Position(), saved) << "the saved game is back";
   EXPECT_FALSE(roomBack->IsReplaying()) << "the restore ends a replay";
   program.SavePicture("sampler-backgammon-restored");
+
+  // A damaged state is refused by the room's check before anything changes.
+  {
+    std::fstream damage(file, std::ios::binary | std::ios::in | std::ios::out);
+    damage.seekp(static_cast<std::streamoff>(std::filesystem::file_size(file) - blobSize));
+    damage.write(std::string(blobSize, '\xFF').data(), static_cast<std::streamsize>(blobSize));
+  }
+  const backgammon::BackPosition restored = roomBack->theGame->match.Position();
+  compat::ScriptMessageBoxAnswers({IDYES, IDOK});
+  roomBack->HandleMenuCommand(samplermenu::kRestore, samplermenu::kGameFileMenu);
+  ASSERT_NE(gSaveRestoreDialog, nullptr);
+  gSaveRestoreDialog->ButtonPressed(SaveRestoreDialog::kOkButton);
+  program.RunFrames(5);
+  ASSERT_NE(roomBack, nullptr);
+  EXPECT_EQ(roomBack->theGame->match.Position(), restored) << "the damaged game is not restored";
+  const std::vector<compat::MessageBoxRecord> boxes = compat::ShownMessageBoxes();
+  EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const compat::MessageBoxRecord &box) {
+    return box.text == GetStringById(ShellTextNumber("SID_SHELL_SAVEDGAMEDAMAGED"));
+  })) << "the person is told";
+  if (gSaveRestoreDialog)
+    gSaveRestoreDialog->ButtonPressed(SaveRestoreDialog::kCancelButton);
+  program.RunFrames(2);
   EXPECT_FALSE(HasLine(program.DebugLines(), "iStringIndex")) << "a text asked for is missing";
 }
 

@@ -10,7 +10,7 @@
 #include "shell/Character.h"
 #include "shell/Player.h"
 #include "win32/msgbox.h"
-#include "shell/menutables.h"
+#include "shell/samplermenutables.h"
 #include "voklib/vokcheckbox.h"
 #include "voklib/vokdialogbox.h"
 #include "voklib/vokeditbox.h"
@@ -44,7 +44,7 @@ protected:
   }
   CasinoPlayer &me() { return *dynamic_cast<CasinoPlayer *>(program_.shell()->GetMainPlayer()); }
   vokMenu *OpenHelpMenu() {
-    return gCurrentShellRoom->OpenMenu(shellmenu::kGameHelpMenu, 0, 0, 0, nullptr, false);
+    return gCurrentShellRoom->OpenMenu(samplermenu::kGameHelpMenu, 0, 0, 0, nullptr, false);
   }
   SamplerSandbox program_;
 };
@@ -76,13 +76,13 @@ TEST_F(SampleRoomTest, TheTutorCommandTogglesTheGamesFlagAndWritesThePlayerFile)
   const auto file = program_.ProgramFolder() / "user0.log";
   ASSERT_TRUE(me().IsTutorialOn(-1));
   std::filesystem::remove(file);
-  gCurrentShellRoom->HandleMenuCommand(DemoShell::kTutorialCommand, shellmenu::kGameHelpMenu);
+  gCurrentShellRoom->HandleMenuCommand(DemoShell::kTutorialCommand, samplermenu::kGameHelpMenu);
   EXPECT_FALSE(me().IsTutorialOn(-1));
   EXPECT_TRUE(me().IsTutorialOn(DemoShell::kHearts)) << "the other games keep theirs";
   EXPECT_TRUE(std::filesystem::exists(file)) << "written";
   EXPECT_TRUE(DemoRoom::GetTutorial()->IsHidden());
   std::filesystem::remove(file);
-  gCurrentShellRoom->HandleMenuCommand(DemoShell::kTutorialCommand, shellmenu::kGameHelpMenu);
+  gCurrentShellRoom->HandleMenuCommand(DemoShell::kTutorialCommand, samplermenu::kGameHelpMenu);
   EXPECT_TRUE(me().IsTutorialOn(-1));
   EXPECT_TRUE(std::filesystem::exists(file)) << "written again";
   EXPECT_TRUE(DemoRoom::GetTutorial()->IsShown());
@@ -393,11 +393,11 @@ TEST_F(SampleRoomTest, SaveIsOfferedOnlyWhileTheRoomAllowsItAndNoReplayRuns) {
   Enter(DemoShell::kAnagrams);
   auto *room = dynamic_cast<SavingRoom *>(DemoShell::GetCurrentSampleRoom());
   ASSERT_NE(room, nullptr);
-  vokMenu *menu = room->OpenMenu(shellmenu::kGameFileMenu, 0, 0, 0, nullptr, false);
+  vokMenu *menu = room->OpenMenu(samplermenu::kGameFileMenu, 0, 0, 0, nullptr, false);
   ASSERT_NE(menu, nullptr);
   auto saveOffered = [&] { // the room's tick (an open menu holds the program's ticks)
     room->Doit();
-    return room->IsMenuItemEnabled(shellmenu::kSave);
+    return room->IsMenuItemEnabled(samplermenu::kSave);
   };
   EXPECT_TRUE(saveOffered());
   room->SetReplaying(true);

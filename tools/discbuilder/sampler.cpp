@@ -52,7 +52,10 @@ std::string WriteNumberedTexts(const std::vector<fs::path> &sources, const fs::p
   std::map<uint32_t, std::string> keyOf;
   std::ostringstream text;
   text << "# The sampler's numbered texts (built from the data set's sources).\r\n";
-  for (const fs::path &source : sources) {
+  // Only the first source, the sampler's own, names numbers; in the shell's key files a
+  // text may begin with a number ("2 doubles").
+  for (size_t index = 0; index < sources.size(); ++index) {
+    const fs::path &source = sources[index];
     std::ifstream in(source, std::ios::binary);
     if (!in)
       return "cannot read " + source.string();
@@ -65,14 +68,16 @@ std::string WriteNumberedTexts(const std::vector<fs::path> &sources, const fs::p
       std::istringstream words(line);
       std::string name, second;
       words >> name >> second;
-      if (IsNumber(second)) {
-        text << line << "\r\n";
-        continue;
-      }
-      const uint32_t number = ShellTextNumber(name.c_str());
+      const bool numbered = index == 0 && IsNumber(second);
+      const uint32_t number =
+          numbered ? static_cast<uint32_t>(std::stoul(second)) : ShellTextNumber(name.c_str());
       auto [at, fresh] = keyOf.emplace(number, name);
       if (!fresh && at->second != name)
         return "keys " + at->second + " and " + name + " share the number " + std::to_string(number);
+      if (numbered) {
+        text << line << "\r\n";
+        continue;
+      }
       const size_t start = line.find_first_not_of(" \t", name.size());
       text << name << " " << number << " " << (start == std::string::npos ? "" : line.substr(start)) << "\r\n";
     }

@@ -1,0 +1,20 @@
+// The two forms of the shell: the board-games collection's, and the sampler's older one
+// (an 864-byte settings record with 15-character names, 31-byte seat records in saved
+// games, menus from tables of its own). The product's shell names its form; each program
+// has one form for its whole run.
+#pragma once
+#include <cstdint>
+
+enum class ShellForm { kGamehall, kSampler };
+
+// The form of the program's shell; the collection's while there is no shell.
+ShellForm CurrentShellForm();
+
+// The longest name a person may take in that form.
+int MostNameCharacters(ShellForm form);
+
+// A picture of the shell's dialogs; the sampler's are numbered 300000 higher.
+int DialogPicture(int picture);
+// The etched lines and frames of the dialogs: the shadow and the light colour (R, G, B).
+const uint8_t *EtchedShadow();
+const uint8_t *EtchedLight();

@@ -1,0 +1,308 @@
+// The shell in the sampler's older form: its 864-byte settings record, its 31-byte seat
+// records in saved games, and its own menu tables and commands.
+#include "python_check.h"
+#include "sampler_sandbox.h"
+#include "Demo/shell/shelltextnumbers.h"
+#include "backgammon/BackgammonRoomInterface.h"
+#include "Demo/shell/util.h"
+#include "shell/GameSettings.h"
+#include "shell/Player.h"
+#include "shell/Room.h"
+#include "shell/menutables.h"
+#include "shell/samplermenutables.h"
+#include "shell/savedgamefile.h"
+#include "shell/AboutDialog.h"
+#include "shell/vokmessagebox.h"
+#include "voklib/vokbutton.h"
+#include "voklib/vokmenubutton.h"
+#include "voklib/voktext.h"
+#include "win32/input.h"
+#include "win32/window.h"
+#include "shell/shellglobals.h"
+#include "tests/testshell/headless.h"
+#include "voklib/vokmenu.h"
+#include "voklib/vokmenuitem.h"
+#include "win32/msgbox.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+using namespace samplermenu;
+const int kMainRoom = 1000;
+
+GameSettings Distinct() {
+  GameSettings s{};
+  s.kind = kPersonWithOwnFace;
+  std::snprintf(s.name, sizeof s.name, "Fifteen letters");
+  std::snprintf(s.faceFile, sizeof s.faceFile, "face07.fac");
+  s.builtInFace = -7;
+  s.animationsOn = 1, s.soundEffectsOn = 2, s.speechOn = 3, s.speed = 4, s.attitude = 9;
+  s.samplerValue = 2.5;
+  s.playersWanted[0] = 2, s.playersWanted[255] = 4;
+  s.preferredOpponent[1] = 7;
+  s.musicOn = 1;
+  s.musicChoice = -1;
+  s.showGettingStarted[4] = 1;
+  s.cardBack = 3100361, s.cardFront = 2800, s.background = -1;
+  std::memcpy(s.reserved, "RESERVED", 8);
+  return s;
+}
+
+std::string WriteTemporary(const std::filesystem::path &folder, const std::string &name, const uint8_t *bytes,
+                           size_t size) {
+  const std::string path = (folder / name).string();
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(bytes), static_cast<std::streamsize>(size));
+  return path;
+}
+
+TEST(SamplerSettingsRecord, FieldsLieWherePythonsStructReadsThem) {
+  uint8_t bytes[kSamplerGameSettingsBytes];
+  EncodeSamplerGameSettings(Distinct(), bytes);
+  const auto folder = NewTemporaryTestFolder("vok-samplersettings-");
+  const std::string path = WriteTemporary(folder, "record.bin", bytes, sizeof bytes);
+  const std::string out = RunPython(
+      "import struct\n"
+      "f = '<I16s28si4BdB256s256sB2xi256s3i4x8s'\n"
+      "assert struct.calcsize(f) == 864\n"
+      "v = struct.unpack(f, open('" + path + "', 'rb').read())\n"
+      "txt = lambda b: b.split(b'\\0')[0].decode()\n"
+      "print(v[0], txt(v[1]), txt(v[2]), v[3], v[4:8], v[8], v[9], v[10][0], v[10][255], v[11][1], v[12], v[13],\n"
+      "      v[14][4], v[15:18], v[18])\n",
+      folder.string());
+  EXPECT_EQ(out, "3 Fifteen letters face07.fac -7 (1, 2, 3, 4) 2.5 9 2 4 7 1 -1 1 (3100361, 2800, -1) b'RESERVED'\n");
+
+  GameSettings back;
+  DecodeSamplerGameSettings(bytes, back);
+  uint8_t again[kSamplerGameSettingsBytes];
+  EncodeSamplerGameSettings(back, again);
+  EXPECT_EQ(std::memcmp(bytes, again, sizeof bytes), 0) << "read and written again unchanged";
+  std::filesystem::remove_all(folder);
+}
+
+TEST(SamplerSettingsRecord, NamesAreCutToFifteenAndEndWithinTheirField) {
+  GameSettings s = Distinct();
+  std::snprintf(s.name, sizeof s.name, "A name of twenty one");
+  uint8_t bytes[kSamplerGameSettingsBytes];
+  EncodeSamplerGameSettings(s, bytes);
+  EXPECT_EQ(std::string(reinterpret_cast<char *>(bytes + 4)), "A name of twent");
+  EXPECT_EQ(bytes[19], 0) << "ended";
+
+  std::memset(bytes + 4, 'x', 16); // an unended name runs into the face file
+  GameSettings back;
+  DecodeSamplerGameSettings(bytes, back);
+  EXPECT_EQ(std::string(back.name), std::string(15, 'x'));
+  EXPECT_EQ(std::string(back.faceFile), "face07.fac");
+}
+
+TEST(SamplerSeatRecord, SeatsTakeThirtyOneBytesAndReadBackOrAreRefused) {
+  SavedGame game;
+  game.gameId = 1;
+  std::snprintf(game.name, sizeof game.name, "Close one");
+  game.seats.resize(2);
+  game.seats[0].kind = kPerson;
+  game.seats[0].characterId = -1;
+  std::snprintf(game.seats[0].name, sizeof game.seats[0].name, "Ann");
+  std::snprintf(game.seats[0].file, sizeof game.seats[0].file, "user12.log");
+  game.seats[1].kind = kComputerPlayer;
+  game.seats[1].characterId = 9;
+  std::snprintf(game.seats[1].name, sizeof game.seats[1].name, "Juno Marsh");
+  game.block = {1, 2, 3};
+  game.blob = {9, 8};
+  const std::vector<uint8_t> bytes = EncodeSavedGame(game, ShellForm::kSampler);
+  ASSERT_EQ(bytes.size(), savedgame::kHeaderBytes + 2 * 31 + 4 + 3 + 4 + 2);
+
+  const auto folder = NewTemporaryTestFolder("vok-samplerseats-");
+  const std::string path =
+      WriteTemporary(folder, "seats.bin", bytes.data() + savedgame::kHeaderBytes, 2 * savedgame::kSamplerSeatBytes);
+  const std::string out = RunPython("import struct\n"
+                                    "b = open('" + path + "', 'rb').read()\n"
+                                    "for k, c, n, f in struct.iter_unpack('<BB16s13s', b):\n"
+                                    "    print(k, c, n.split(b'\\0')[0].decode(), f.split(b'\\0')[0].decode())\n",
+                                    folder.string());
+  EXPECT_EQ(out, "2 255 Ann user12.log\n1 9 Juno Marsh \n");
+  std::filesystem::remove_all(folder);
+
+  SavedGame back;
+  ASSERT_TRUE(DecodeSavedGame(bytes.data(), bytes.size(), 2, back, ShellForm::kSampler));
+  EXPECT_EQ(back.seats[0].characterId, -1);
+  EXPECT_STREQ(back.seats[0].file, "user12.log");
+  EXPECT_EQ(back.seats[1].characterId, 9);
+  EXPECT_STREQ(back.seats[1].name, "Juno Marsh");
+  EXPECT_EQ(back.blob, game.blob);
+
+  struct Damage {
+    size_t at;
+    uint8_t value;
+    const char *what;
+  };
+  const Damage damages[] = {{0, 4, "a kind above 3"},
+                            {31 + 1, 33, "a character past 32"},
+                            {18, 'x', "a person's file that is no player file"}};
+  for (const Damage &d : damages) {
+    std::vector<uint8_t> damaged = bytes;
+    damaged[savedgame::kHeaderBytes + d.at] = d.value;
+    EXPECT_FALSE(DecodeSavedGameHeader(damaged.data(), damaged.size(), 2, back, ShellForm::kSampler)) << d.what;
+  }
+  EXPECT_FALSE(DecodeSavedGame(bytes.data(), savedgame::kHeaderBytes + 2 * 31 + 5, 2, back, ShellForm::kSampler))
+      << "a cut block";
+}
+
+class SamplerFormTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    program_.Start();
+    program_.SignInMainPlayer("Ann");
+    ASSERT_TRUE(program_.shell()->GetMainPlayer()->SetFileName("user0.log"));
+    ASSERT_TRUE(program_.shell()->GetMainPlayer()->Write());
+    program_.RunUntilRoom(kMainRoom);
+  }
+  void Enter(int room) {
+    program_.shell()->NewRoom(room);
+    program_.RunUntilRoom(room, 60);
+    ASSERT_EQ(program_.shell()->GetCurrentRoomNum(), room);
+  }
+  std::vector<int> Items(int menuId) {
+    std::vector<int> ids;
+    if (vokMenu *menu = gCurrentShellRoom->OpenMenu(menuId, 0, 0, 0, nullptr, false)) {
+      for (int i = 0; i < menu->GetItemCount(); ++i)
+        ids.push_back(menu->GetItemAt(i)->GetItemId());
+      menu->Close();
+      program_.RunFrames(2);
+    }
+    return ids;
+  }
+  SamplerSandbox program_;
+};
+
+TEST_F(SamplerFormTest, ThePlayerFileBeginsWithTheSmallerRecordAndReadsBack) {
+  Player *me = program_.shell()->GetMainPlayer();
+  me->GetSettings()->attitude = 12;
+  me->GetSettings()->samplerValue = 0.75;
+  ASSERT_TRUE(me->Write());
+  std::ifstream in(program_.ProgramFolder() / "user0.log", std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GE(bytes.size(), 4u + 864 + 4 + 48);
+  EXPECT_EQ(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | bytes[3] << 24, 864);
+  EXPECT_EQ(std::string(reinterpret_cast<char *>(bytes.data() + 4 + 4)), "Ann");
+  EXPECT_EQ(bytes[4 + 64], 12) << "attitude at 64";
+  EXPECT_EQ(bytes[4 + 864] | bytes[4 + 864 + 1] << 8, 48) << "the casino block follows";
+
+  Player *again = program_.shell()->NewPlayer();
+  ASSERT_TRUE(again->Read("user0.log"));
+  EXPECT_STREQ(again->GetSettings()->name, "Ann");
+  EXPECT_EQ(again->GetSettings()->attitude, 12);
+  EXPECT_EQ(again->GetSettings()->samplerValue, 0.75);
+  delete again;
+  EXPECT_FALSE(std::filesystem::exists(program_.ProgramFolder() / "user0.log.damaged")) << "read cleanly";
+}
+
+TEST_F(SamplerFormTest, TheScreensMenusAreTheSamplersWithItsChanges) {
+  EXPECT_EQ(Items(kFileMenu), (std::vector<int>{kExit})) << "no sign-in, statistics or bar";
+  EXPECT_EQ(Items(kHelpMenu), (std::vector<int>{kProductHelp, -2, kWebLink, kAbout}))
+      << "the web link in place of the wizard and the credits";
+  EXPECT_EQ(Items(kOptionsMenu), (std::vector<int>{kEnvironment, -2, kFullScreen}));
+  EXPECT_EQ(Items(kGamesMenu), (std::vector<int>{kInternetGames, -2, kFaceTool, -2, 3305000,
+                                                 BackgammonRoomInterface::kBaseNumber, 3103000, 3014000, 3208000}))
+      << "the five samples by name, Anagrams no demonstration";
+}
+
+TEST_F(SamplerFormTest, OnlyHeartsOffersTheCardDesignsInItsOptionsMenu) {
+  const std::vector<int> plain{kEnvironment, -2, kFullScreen, -2, kGamePlayers, kGameSettings};
+  Enter(DemoShell::kBackgammon);
+  std::vector<int> bar;
+  for (int i = 0; i < gCurrentShellRoom->GetMenuBarSize(); ++i)
+    bar.push_back(gCurrentShellRoom->GetMenuBarButton(i)->GetMenuId());
+  EXPECT_EQ(bar, (std::vector<int>{kGameFileMenu, kGameGamesMenu, kGameOptionsMenu, BackgammonRoomInterface::kGameMenu,
+                                   kGameHelpMenu}))
+      << "Backgammon's own button after Options";
+  EXPECT_EQ(Items(kGameOptionsMenu), plain);
+  EXPECT_EQ(Items(kGameFileMenu), (std::vector<int>{kNew, kSave, kRestore, -2, kExit}));
+  Enter(DemoShell::kHearts);
+  std::vector<int> hearts = plain;
+  hearts.insert(hearts.begin() + 1, kCards);
+  EXPECT_EQ(Items(kGameOptionsMenu), hearts);
+}
+
+TEST_F(SamplerFormTest, TheSeatMenusOfferTheSamplersThreeCharacters) {
+  Enter(DemoShell::kBackgammon);
+  EXPECT_EQ(Items(5000), (std::vector<int>{kClearSeat, -2, kRealPerson, -2, 100049, 100050, 100055}));
+  EXPECT_EQ(program_.shell()->GetCharacterOfCommand(100055), 9);
+  EXPECT_EQ(program_.shell()->GetCharacterOfCommand(100071), -1) << "past the last character";
+}
+
+TEST_F(SamplerFormTest, InternetGamesSaysTheSamplerHasNone) {
+  compat::ScriptMessageBoxAnswers({IDOK});
+  gCurrentShellRoom->HandleMenuCommand(kInternetGames, kGamesMenu);
+  const std::vector<compat::MessageBoxRecord> boxes = compat::ShownMessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, GetStringById(3300008));
+  EXPECT_EQ(boxes[0].caption, GetStringById(3300009));
+  EXPECT_EQ(boxes[0].type & 0xFu, static_cast<UINT>(MB_OK)) << "OK only";
+}
+
+TEST_F(SamplerFormTest, TheSamplersCommandsLeadToTheirRooms) {
+  struct Case {
+    int command, room;
+  };
+  for (const Case c : {Case{samplermenu::kMainScreen, 1000}, Case{kCredits, 1002}, Case{kSyncViewer, 1004}}) {
+    Enter(DemoShell::kBackgammon);
+    gCurrentShellRoom->HandleMenuCommand(c.command, kGameGamesMenu);
+    program_.RunUntilRoom(c.room, 60);
+    EXPECT_EQ(program_.shell()->GetCurrentRoomNum(), c.room) << c.command;
+  }
+}
+
+TEST_F(SamplerFormTest, TheDialogsTakeTheSamplersPicturesAndNumberedTexts) {
+  gCurrentShellRoom->HandleMenuCommand(kAbout, kHelpMenu);
+  vokPlane *about = gShell->GetModalPlane();
+  ASSERT_NE(dynamic_cast<AboutDialog *>(about), nullptr);
+  EXPECT_EQ(about->GetPicture(), 3300243);
+  EXPECT_STREQ(about->GetText(0)->GetText(), "About Gamesampler Games");
+  EXPECT_STREQ(about->GetText(2)->GetText(), GetStringById(2));
+  EXPECT_STREQ(about->GetText(3)->GetText(), GetStringById(3));
+  EXPECT_STREQ(about->GetButton(0)->GetLabelText(), GetStringById(5));
+  program_.RunFrames(1);
+  program_.SavePicture("sampler-about-box");
+  gCurrentShellRoom->CloseAbout();
+  program_.RunFrames(2);
+
+  vokMessageBox box(true, nullptr);
+  compat::InjectKey(nullptr, VK_RETURN, true);
+  compat::InjectKey(nullptr, VK_RETURN, false);
+  box.Run("Caption", "Two buttons", MB_YESNO, -1);
+  EXPECT_EQ(box.GetPicture(), 3300224);
+  EXPECT_STREQ(box.GetButton(0)->GetLabelText(), GetStringById(19));
+  EXPECT_STREQ(box.GetButton(1)->GetLabelText(), GetStringById(20));
+  EXPECT_EQ(box.GetAnswer(), IDYES);
+}
+
+TEST_F(SamplerFormTest, AShellTextThatBeginsWithANumberKeepsItsKeysNumber) {
+  EXPECT_STREQ(GetStringById(ShellTextNumber("SID_BACKGAMMON_MENU_2DOUBLES")), "2 doubles");
+  EXPECT_STREQ(GetStringById(2), "Copyright 2026") << "the sampler's own text 2 is not overwritten";
+  EXPECT_STREQ(GetStringById(1), "?");
+}
+
+TEST_F(SamplerFormTest, EveryItemOfTheTablesHasItsText) {
+  const std::string missing = GetStringById(1);
+  int items = 0;
+  for (const MenuItemRecord *r = SamplerMenuItems(); r->command != -1; ++r) {
+    if (r->command == -2)
+      continue;
+    ++items;
+    const std::string text = GetStringById(static_cast<uint32_t>(std::atol(r->labelKey)));
+    EXPECT_TRUE(!text.empty() && text != missing) << r->command << " text " << r->labelKey;
+  }
+  EXPECT_EQ(items, 71) << "73 records with the separator and the end";
+  const MenuItemRecord *separator = FindMenuItemRecord(SamplerMenuItems(), -2);
+  ASSERT_NE(separator, nullptr);
+  EXPECT_STREQ(program_.shell()->GetString(separator->labelKey), "") << "a separator shows no text";
+}
+} // namespace
