@@ -11,11 +11,28 @@
 #include "voklib/voksound.h"
 #include "voklib/voktext.h"
 #include "voklib/vokview.h"
-#include "words/WYachtControls.h"
-#include "words/WYachtDice.h"
+#include "words/WYachtArea.h"
+#include "words/WYachtCardScore.h"
+#include "words/WYachtCatDisp.h"
+#include "words/WYachtClearBtn.h"
+#include "words/WYachtCup.h"
+#include "words/WYachtDie.h"
+#include "words/WYachtEnterBtn.h"
+#include "words/WYachtFinalScoresDlg.h"
+#include "words/WYachtKey.h"
+#include "words/WYachtLetterArea.h"
+#include "words/WYachtLinesScript.h"
+#include "words/WYachtMiniSheet.h"
+#include "words/WYachtPauseBtn.h"
+#include "words/WYachtPlayer.h"
+#include "words/WYachtPopupHelp.h"
 #include "words/WYachtRoom.h"
 #include "words/WYachtRoomScript.h"
-#include "words/WYachtSheetViews.h"
+#include "words/WYachtSheetDisp.h"
+#include "words/WYachtTimer.h"
+#include "words/WYachtWordListDisp.h"
+#include "words/WYachtWordTotal.h"
+#include "words/WYachtWorkArea.h"
 #include "words/zadivuvez/WYachtCategory.h"
 #include "words/zadivuvez/WYachtClient.h"
 #include "words/zadivuvez/WYachtSettings.h"
@@ -30,7 +47,6 @@ WYachtDisplay *gWYachtDisplay = nullptr;
 namespace {
 const int kMiniX[4] = {4, 611, 611, 4}, kMiniY[4] = {55, 55, 345, 345};
 const int kCupX[4] = {97, 491, 491, 97}, kCupY[4] = {20, 20, 310, 310};
-const vokColor kInk{1, 1, 1};
 const int kRollItem = 3308002, kPauseItem = 3308005, kResumeItem = 3308006, kSaveItem = 100006,
           kRestoreItem = 100007;
 void Assert(const char *expression, int line) { ReportAssert(expression, "wytdisp", line); }
@@ -39,69 +55,6 @@ Random &Rng() { return wYachtRoom->Host()->Generator(); }
 WYachtRoomScript *Script() { return wYachtRoom ? wYachtRoom->Script() : nullptr; }
 } // namespace
 
-// ---- Seats ----
-WYachtPlayer::~WYachtPlayer() { delete m_sheet; }
-
-void WYachtPlayer::DressPlaque(Character *character, const char *score) {
-  Plaque *plaque = character ? character->GetPlaque() : nullptr;
-  if (!plaque)
-    return;
-  const int w = plaque->GetWidth() > 12 ? plaque->GetWidth() - 12 : plaque->GetWidth();
-  if (vokText *name = plaque->GetNameText()) {
-    name->SetFont(114, -1, kInk);
-    name->SetWidth(w);
-    name->SetHeight(16);
-    name->SetPriority(plaque->GetPriority() + 1);
-    name->SetPosition(plaque->GetLeft() + 5, plaque->GetTop() + 2);
-    if (Player *player = character->GetPlayer())
-      name->SetTextToFit(player->GetSettings()->name); // fitted again in this font
-  }
-  if (vokText *text = plaque->GetSecondText()) {
-    text->SetFont(114, -1, kInk);
-    text->SetWidth(w);
-    text->SetHeight(16);
-    text->SetPriority(plaque->GetPriority() + 1);
-    text->SetPosition(plaque->GetLeft() + 5, plaque->GetTop() + 19);
-    if (score)
-      text->SetText(score);
-  }
-}
-
-void WYachtPlayer::Init(int seat, WYachtDisplay *display) {
-  m_seat = int16_t(seat);
-  m_owner = display;
-  Shell *shell = TheShell();
-  m_player = shell ? shell->GetSeatPlayer(seat) : nullptr;
-  Character *character = shell ? shell->GetCharacter(seat) : nullptr;
-  if (character) {
-    int x = 0, y = 0;
-    wYachtRoom->GetSeatPosition(seat, &x, &y);
-    character->SetPosition(x, y);
-    DressPlaque(character, "0");
-    character->Show(false, false);
-  }
-  if (m_player)
-    std::snprintf(m_name, sizeof m_name, "%s", m_player->GetSettings()->name);
-  if (!m_sheet) {
-    m_sheet = new WYachtMiniSheet(int16_t(seat), display, WYachtRoom::ScoreCardOf(seat));
-    m_sheet->Place(kMiniX[seat & 3], kMiniY[seat & 3]);
-    m_sheet->BuildCategories();
-  }
-}
-
-void WYachtPlayer::ShowScore() {
-  Shell *shell = TheShell();
-  Character *character = shell ? shell->GetCharacter(m_seat) : nullptr;
-  Plaque *plaque = character ? character->GetPlaque() : nullptr;
-  if (vokText *text = plaque ? plaque->GetSecondText() : nullptr) {
-    char score[16];
-    std::snprintf(score, sizeof score, "%d", m_score);
-    text->SetText(score);
-    text->Show();
-  }
-}
-
-// ---- The display ----
 WYachtDisplay::WYachtDisplay() { gWYachtDisplay = this; }
 
 WYachtDisplay::~WYachtDisplay() {
@@ -329,7 +282,6 @@ void WYachtDisplay::CacheScores() {
 }
 
 void WYachtDisplay::NextTurn() {
-  m_diceLent = 0;
   if (m_curPlayer != -1) {
     m_phase = WYDISP_ROLL;
     m_rollRequested = 0;
@@ -360,45 +312,7 @@ void WYachtDisplay::NextTurn() {
 
 void WYachtDisplay::ShowRoll(const uint8_t faces[10]) { ShowRollFrom(faces, int(Rng().Next(10))); }
 
-void WYachtDisplay::LendDice(const uint8_t faces[10]) {
-  if (!m_diceLent)
-    for (int i = 0; i < 10; ++i) {
-      const WYachtDie *die = m_dice[i];
-      m_keptDice[i] = {die->GetFace(),  die->GetLook(),     die->GetSpot(),
-                       die->GetHomeSpot(), uint8_t(die->IsUsed()), die->active,
-                       uint8_t(die->GetArea() == m_workArea)};
-    }
-  ShowRoll(faces);
-  m_diceLent = 1;
-}
-
-void WYachtDisplay::GiveBackDice() {
-  if (!m_diceLent)
-    return;
-  m_diceLent = 0;
-  m_letterArea->ClearDice();
-  m_workArea->ClearDice();
-  for (int i = 0; i < 10; ++i) {
-    WYachtDie *die = m_dice[i];
-    const KeptDie &k = m_keptDice[i];
-    die->Restore(k.face, k.look, k.used != 0);
-    die->active = k.active;
-    die->SetHomeSpot(k.home);
-    die->SetSpot(k.spot);
-    WYachtArea *area = k.spot < 0 || k.spot > 9 ? nullptr : k.inWork ? static_cast<WYachtArea *>(m_workArea)
-                                                                      : static_cast<WYachtArea *>(m_letterArea);
-    die->SetArea(area);
-    if (!area)
-      continue;
-    area->PutDieAt(die, k.spot);
-    int x = 0, y = 0;
-    area->GetSpotPosition(k.spot, &x, &y);
-    die->MoveTo(x, y);
-  }
-}
-
 void WYachtDisplay::ShowRollFrom(const uint8_t faces[10], int start) {
-  m_diceLent = 0;
   start = start < 0 || start > 9 ? 0 : start;
   m_letterArea->ClearDice();
   m_workArea->ClearDice();

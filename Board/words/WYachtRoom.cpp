@@ -20,11 +20,29 @@
 #include "voklib/vokview.h"
 #include "voklib/voktab.h"
 #include "win32/msgbox.h"
-#include "words/WYachtControls.h"
-#include "words/WYachtDice.h"
+#include "words/WYachtArea.h"
+#include "words/WYachtCardScore.h"
+#include "words/WYachtCatDisp.h"
+#include "words/WYachtClearBtn.h"
+#include "words/WYachtCup.h"
+#include "words/WYachtDie.h"
 #include "words/WYachtDisplay.h"
+#include "words/WYachtEnterBtn.h"
+#include "words/WYachtFinalScoresDlg.h"
+#include "words/WYachtKey.h"
+#include "words/WYachtLetterArea.h"
+#include "words/WYachtLinesScript.h"
+#include "words/WYachtMiniSheet.h"
+#include "words/WYachtPauseBtn.h"
+#include "words/WYachtPlayer.h"
+#include "words/WYachtPopupHelp.h"
 #include "words/WYachtRoomScript.h"
-#include "words/WYachtSheetViews.h"
+#include "words/WYachtSettingsHelpText.h"
+#include "words/WYachtSheetDisp.h"
+#include "words/WYachtTimer.h"
+#include "words/WYachtWordListDisp.h"
+#include "words/WYachtWordTotal.h"
+#include "words/WYachtWorkArea.h"
 #include "words/zadivuvez/WYachtServer.h"
 #include "words/zadivuvez/WYachtSettings.h"
 #include "words/zadivuvez/WYachtState.h"
@@ -62,65 +80,6 @@ bool SeatIsHuman(int seat) {
 }
 } // namespace
 
-// ---- The rules' host ----
-WYachtShellHost::WYachtShellHost() = default;
-WYachtShellHost::~WYachtShellHost() = default;
-
-WordDictionary *WYachtShellHost::Dictionary() {
-  WordGamesHost *host = WordGamesHost::Get();
-  return host ? host->GetDictionary() : nullptr;
-}
-
-Random &WYachtShellHost::Generator() {
-  if (gApplication && gApplication->GetRandom())
-    return *gApplication->GetRandom();
-  if (!own_)
-    own_ = std::make_unique<Random>(uint32_t(std::time(nullptr)));
-  return *own_;
-}
-
-uint8_t *WYachtShellHost::MainPlayerSettings() { return WYachtRoom::Settings(); }
-
-uint8_t *WYachtShellHost::SeatSettings(int seat) {
-  Shell *shell = TheShell();
-  Player *player = shell ? shell->GetSeatPlayer(seat) : nullptr;
-  return player ? player->GetGameSettings(WYachtRoom::kGameId) : nullptr;
-}
-
-void WYachtShellHost::WritePlayer(int seat) {
-  Shell *shell = TheShell();
-  if (Player *player = shell ? shell->GetSeatPlayer(seat) : nullptr)
-    player->Write();
-}
-
-void WYachtShellHost::Assert(const char *expression, const char *unit, int line) {
-  ReportAssert(expression, unit, line);
-}
-
-void WYachtShellHost::Trace(const char *text) { DebugPrintf("%s", text); }
-
-// ---- The options page's rollover help ----
-void WYachtSettingsHelpText::HandleEvent(vokEvent *event) {
-  SettingsDialog *dialog = gSettingsDialog;
-  if (!wYachtRoom || !dialog || !event)
-    return;
-  static const char *const kHelp[3] = {
-      "Clears the word area after you enter a word. Turn this off to leave the last word you typed in the word "
-      "area, so you can add letters to it and make other words.",
-      "After you enter a word, returns the dice to the same positions they were in previously.",
-      "Shows a description of items on the scorecard when you place your cursor over those items."};
-  for (int i = 0; i < 3; ++i) {
-    vokCheckBox *box = dialog->GetCheckBox(SettingsDialog::ControlIdOf(i, -1));
-    if (box && box->OnMe(event)) {
-      SetText(kHelp[i]);
-      return;
-    }
-  }
-  if (event->type == kEventMouseMoved && *GetText())
-    SetText("");
-}
-
-// ---- The room ----
 WYachtRoom::WYachtRoom() {
   wYachtRoom = this;
   if (gShell && TheShell())

@@ -11,12 +11,29 @@
 #include "tests/testshell/png.h"
 #include "voklib/vokevent.h"
 #include "win32/msgbox.h"
-#include "words/WYachtControls.h"
-#include "words/WYachtDice.h"
+#include "words/WYachtArea.h"
+#include "words/WYachtCardScore.h"
+#include "words/WYachtCatDisp.h"
+#include "words/WYachtClearBtn.h"
+#include "words/WYachtCup.h"
+#include "words/WYachtDie.h"
 #include "words/WYachtDisplay.h"
+#include "words/WYachtEnterBtn.h"
+#include "words/WYachtFinalScoresDlg.h"
+#include "words/WYachtKey.h"
+#include "words/WYachtLetterArea.h"
+#include "words/WYachtLinesScript.h"
+#include "words/WYachtMiniSheet.h"
+#include "words/WYachtPauseBtn.h"
+#include "words/WYachtPlayer.h"
+#include "words/WYachtPopupHelp.h"
 #include "words/WYachtRoom.h"
 #include "words/WYachtRoomScript.h"
-#include "words/WYachtSheetViews.h"
+#include "words/WYachtSheetDisp.h"
+#include "words/WYachtTimer.h"
+#include "words/WYachtWordListDisp.h"
+#include "words/WYachtWordTotal.h"
+#include "words/WYachtWorkArea.h"
 #include "words/zadivuvez/WYachtSettings.h"
 #include "words/zadivuvez/WYachtState.h"
 
@@ -708,12 +725,11 @@ TEST(ZadiVuvezWordTotal, ShowsItsCountAtItsPlaceOnceShown) {
   EXPECT_FALSE(total.Text()->IsShown());
 }
 
-TEST_F(ZadiVuvezInGamehall, PressingAComputersSheetLaysOutItsRecordedRollAndTheReleaseGivesTheDiceBack) {
+TEST_F(ZadiVuvezInGamehall, APeekBeforeTheRollStaysUntilTheRollAndInTheWordTimeOnlyWhileHeld) {
   Open(3, 1, false);
   RollForPerson();
   WYachtDisplay *d = Display();
-  const std::vector<std::string> words = FoundWords(d->GetDiceLetters(), 2);
-  for (const std::string &w : words)
+  for (const std::string &w : FoundWords(d->GetDiceLetters(), 2))
     ASSERT_TRUE(EnterWord(w));
   d->m_timer->AdjustTicks(0);
   ASSERT_TRUE(RunUntil([&] { return PersonToChoose(); }));
@@ -721,59 +737,98 @@ TEST_F(ZadiVuvezInGamehall, PressingAComputersSheetLaysOutItsRecordedRollAndTheR
   // Both computers play; the table still shows the second one's roll when the first one's
   // sheet is pressed.
   ASSERT_TRUE(RunUntil([&] { return PersonToRoll() && d->m_prevPlayer == 2; }));
-  WYachtMiniSheet *theirs = d->m_players[1]->m_sheet;
+  WYachtMiniSheet *mine = d->m_players[0]->m_sheet, *theirs = d->m_players[1]->m_sheet;
   ASSERT_TRUE(theirs->hasTurn);
   const WYachtWordList *recorded = theirs->TurnList();
-  int16_t facesBefore[10];
-  bool differs = false;
-  for (int i = 0; i < 10; ++i) {
-    facesBefore[i] = d->m_dice[i]->GetFace();
-    differs = differs || facesBefore[i] != recorded->GetDieFaces()[i];
-  }
-  ASSERT_TRUE(differs) << "two rolls alike";
   ASSERT_GT(recorded->Count(), 0);
   for (int w = 0; w < recorded->Count(); ++w)
     for (int o = w + 1; o < recorded->Count(); ++o)
       EXPECT_NE(recorded->Word(w), recorded->Word(o)) << "the kept turn holds each word once";
-
-  PostMessageA(Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(621, 65));
-  PostMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(621, 65));
-  program_.RunFrames(1);
-  ASSERT_TRUE(d->m_peeking);
-  EXPECT_EQ(d->m_sheet->GetSheet(), theirs);
-  EXPECT_TRUE(d->DiceLent());
-  int used = 0;
-  for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(d->m_dice[i]->GetFace(), recorded->GetDieFaces()[i]) << "die " << i;
-    EXPECT_TRUE(d->m_dice[i]->IsShown()) << "die " << i;
-    used += d->m_dice[i]->IsUsed();
-    if (d->m_dice[i]->IsUsed()) {
-      const int view = d->m_dice[i]->GetView();
-      EXPECT_FALSE(view >= WYachtDie::kRedLook && view < WYachtDie::kRedLook + 8) << "die " << i << " shows black";
+  auto press = [&](int x, int y) {
+    PostMessageA(Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+    PostMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    program_.RunFrames(1);
+  };
+  auto release = [&](int x, int y) {
+    PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    program_.RunFrames(1);
+  };
+  // The recorded roll with the dice its words used in black, its words and its marker.
+  auto showsTheirTurn = [&](const char *when) {
+    EXPECT_TRUE(d->m_peeking) << when;
+    EXPECT_EQ(d->m_sheet->GetSheet(), theirs) << when;
+    int used = 0;
+    for (int i = 0; i < 10; ++i) {
+      EXPECT_EQ(d->m_dice[i]->GetFace(), recorded->GetDieFaces()[i]) << when << ", die " << i;
+      EXPECT_TRUE(d->m_dice[i]->IsShown()) << when << ", die " << i;
+      used += d->m_dice[i]->IsUsed();
+      if (d->m_dice[i]->IsUsed()) {
+        const int view = d->m_dice[i]->GetView();
+        EXPECT_FALSE(view >= WYachtDie::kRedLook && view < WYachtDie::kRedLook + 8) << "die " << i << " shows black";
+      }
     }
-  }
-  EXPECT_STREQ(d->GetDiceLetters(), recorded->GetLetters());
-  ASSERT_EQ(d->m_wordList->Count(), recorded->Count());
-  for (int w = 0; w < recorded->Count(); ++w) {
-    EXPECT_EQ(d->m_wordList->Word(w), recorded->Word(w));
-  }
-  EXPECT_GE(used, int(recorded->Word(0).size())) << "each letter of a word takes a die of its own";
+    EXPECT_STREQ(d->GetDiceLetters(), recorded->GetLetters()) << when;
+    ASSERT_EQ(d->m_wordList->Count(), recorded->Count()) << when;
+    for (int w = 0; w < recorded->Count(); ++w)
+      EXPECT_EQ(d->m_wordList->Word(w), recorded->Word(w)) << when;
+    EXPECT_GE(used, int(recorded->Word(0).size())) << "each letter of a word takes a die of its own";
+    EXPECT_TRUE(d->m_marker->IsShown()) << when;
+    EXPECT_EQ(d->m_marker->GetX(), theirs->MarkerX()) << when;
+    EXPECT_EQ(d->m_marker->GetY(), theirs->MarkerY()) << when;
+  };
+  d->m_lastSound = 0;
+  press(621, 65);
+  showsTheirTurn("pressed");
+  EXPECT_EQ(d->m_lastSound, 1109) << "the press sound";
   program_.RunFrames(1);
   Snap("zadivuvez-peek-recorded-roll");
+  release(621, 65);
+  showsTheirTurn("released before the roll");
+  program_.RunFrames(30);
+  showsTheirTurn("a while later");
 
-  PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(621, 65));
-  program_.RunFrames(1);
+  // The roll gives the table back.
+  Key(' ');
+  ASSERT_TRUE(RunUntil([&] { return PersonWordTime(); }));
   EXPECT_FALSE(d->m_peeking);
-  EXPECT_FALSE(d->DiceLent());
-  EXPECT_EQ(d->m_sheet->GetSheet(), d->m_players[0]->m_sheet);
-  for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(d->m_dice[i]->GetFace(), facesBefore[i]) << "die " << i;
-    EXPECT_FALSE(d->m_dice[i]->IsShown()) << "before the roll the table's dice stay hidden";
-  }
+  EXPECT_EQ(d->m_sheet->GetSheet(), mine);
   EXPECT_EQ(d->m_wordList->Count(), 0);
-  // The next roll is the person's own.
-  RollForPerson();
   for (int i = 0; i < 10; ++i)
-    EXPECT_FALSE(d->m_dice[i]->IsUsed());
+    EXPECT_FALSE(d->m_dice[i]->IsUsed()) << "the person's own roll, die " << i;
+
+  // In the word time the sheet shows only while the button is held; the dice and the list
+  // stay the person's.
+  const std::vector<std::string> words = FoundWords(d->GetDiceLetters(), 1);
+  ASSERT_FALSE(words.empty());
+  ASSERT_TRUE(EnterWord(words[0]));
+  program_.RunFrames(2);
+  const std::string letters = d->GetDiceLetters();
+  press(621, 65);
+  EXPECT_TRUE(d->m_peeking);
+  EXPECT_EQ(d->m_sheet->GetSheet(), theirs);
+  EXPECT_EQ(d->GetDiceLetters(), letters);
+  ASSERT_EQ(d->m_wordList->Count(), 1);
+  EXPECT_EQ(d->m_wordList->Word(0), words[0]);
+  release(621, 65);
+  EXPECT_FALSE(d->m_peeking);
+  EXPECT_EQ(d->m_sheet->GetSheet(), mine);
+  // The person's own card cannot be pressed in the word time.
+  press(14, 65);
+  EXPECT_FALSE(d->m_peeking);
+  release(14, 65);
+
+  // While a category is chosen or after it was entered no card can be pressed.
   d->m_timer->AdjustTicks(0);
+  ASSERT_TRUE(RunUntil([&] { return PersonToChoose(); }));
+  for (int phase : {WYDISP_CHOOSE, WYDISP_SCORED}) {
+    ASSERT_EQ(d->m_phase, phase);
+    d->m_lastSound = 0;
+    press(621, 65);
+    EXPECT_FALSE(d->m_peeking) << "phase " << phase;
+    EXPECT_EQ(d->m_sheet->GetSheet(), mine) << "phase " << phase;
+    EXPECT_NE(d->m_lastSound, 1109) << "phase " << phase;
+    release(621, 65);
+    if (phase == WYDISP_CHOOSE)
+      ClickRow(BestOpenRow());
+  }
 }
