@@ -1,25 +1,13 @@
 #include "words/WYachtCardScore.h"
-#include "platform/sysfuncs.h"
-#include "shell/Character.h"
-#include "shell/Plaque.h"
-#include "shell/Shell.h"
 #include "voklib/vokevent.h"
-#include "voklib/vokplane.h"
-#include "voklib/voktext.h"
-#include "voklib/vokview.h"
-#include "words/WYachtCardScore.h"
 #include "words/WYachtCatDisp.h"
 #include "words/WYachtDie.h"
 #include "words/WYachtDisplay.h"
-#include "words/WYachtPlayer.h"
-#include "words/WYachtKey.h"
 #include "words/WYachtMiniSheet.h"
-#include "words/WYachtPopupHelp.h"
+#include "words/WYachtPlayer.h"
 #include "words/WYachtRoom.h"
 #include "words/WYachtRoomScript.h"
-#include "words/WYachtSheetDisp.h"
 #include "words/WYachtTimer.h"
-#include "words/WYachtWordListDisp.h"
 #include "words/zadivuvez/WYachtCategory.h"
 #include "words/zadivuvez/WYachtClient.h"
 
@@ -115,13 +103,16 @@ void WYachtCardScore::HandleEvent(vokEvent *e) {
   WYachtDisplay *d = display_;
   if (!d || e->claimed || row_ < 0 || row_ > 7 || !category_)
     return;
-  const bool live = d->m_phase == WYDISP_CHOOSE && d->CurrentIsHuman() && !d->m_peeking &&
-                    !d->m_computerScores && category_->GetScore() < 0;
+  // Once the turn's dice are rolled a person may enter an open category, in the word time
+  // too (which ends it) or when it is over.
+  const bool rolled = !d->m_dice[0] || d->m_dice[0]->active;
+  const bool live = rolled && !d->m_paused && wYachtRoom && !wYachtRoom->IsGameOver() && d->m_phase != WYDISP_ROLL &&
+                    !d->m_peeking && !d->m_computerScores && category_->GetScore() < 0;
   const bool over = Within(*this, e);
   if (e->type == kEventMouseMoved) {
-    if (!live || !d->m_sheet || category_->GetScore() >= 0)
+    if (!live || !d->m_sheet || d->m_phase == WYDISP_SCORED)
       return;
-    if (over != (over_ != 0)) {
+    if (over != (over_ != 0) || (over && style_ != 3)) {
       over_ = over ? 1 : 0;
       score_ = category_->GetPossibleScore();
       Draw(over ? 3 : 2);
@@ -133,12 +124,12 @@ void WYachtCardScore::HandleEvent(vokEvent *e) {
   if (e->type == kEventMousePressed && over) {
     e->claimed = true;
     pressed_ = 1;
-  } else if (e->type == kEventMouseReleased && pressed_) {
-    e->claimed = true;
+  } else if (e->type == kEventMouseReleased && pressed_ && over) {
     pressed_ = 0;
     over_ = 0;
-    if (!over)
+    if (d->m_phase == WYDISP_SCORED || !d->CurrentIsHuman())
       return;
+    e->claimed = true;
     const int16_t left = d->m_timer ? d->m_timer->GetTicks() : 0;
     const int16_t points = d->ScoreCategory(row_, -1);
     const int16_t record[3] = {points, row_, d->m_curPlayer};

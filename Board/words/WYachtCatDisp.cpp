@@ -1,29 +1,10 @@
 #include "words/WYachtCatDisp.h"
 #include "platform/sysfuncs.h"
-#include "shell/Character.h"
-#include "shell/Plaque.h"
-#include "shell/Shell.h"
-#include "voklib/vokevent.h"
-#include "voklib/vokplane.h"
-#include "voklib/voktext.h"
-#include "voklib/vokview.h"
 #include "words/WYachtCardScore.h"
-#include "words/WYachtCatDisp.h"
-#include "words/WYachtDie.h"
 #include "words/WYachtDisplay.h"
-#include "words/WYachtKey.h"
-#include "words/WYachtMiniSheet.h"
 #include "words/WYachtPopupHelp.h"
 #include "words/WYachtRoom.h"
-#include "words/WYachtRoomScript.h"
-#include "words/WYachtSheetDisp.h"
-#include "words/WYachtTimer.h"
-#include "words/WYachtWordListDisp.h"
 #include "words/zadivuvez/WYachtCategory.h"
-#include "words/zadivuvez/WYachtClient.h"
-
-#include <cstdio>
-#include <cstring>
 
 namespace {
 void Assert(const char *expression, int line) { ReportAssert(expression, "wytdisp", line); }

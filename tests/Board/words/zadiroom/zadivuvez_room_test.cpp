@@ -497,6 +497,17 @@ TEST_F(ZadiVuvezInGamehall, NoSeatHasTheTurnBeforeTheFirstOneAndAComputersMissin
   EXPECT_EQ(d->m_rollRequested, 0);
   d->m_curPlayer = 0;
   RollForPerson();
+  // At the fastest pace a computer types every letter in 2 ticks, a word 10 ticks after it.
+  WYachtRoomScript *typing = wYachtRoom->Script();
+  program_.shell()->GetMainPlayer()->GetSettings()->speed = 0;
+  typing->m_step = -1;
+  typing->SetWords("TO#");
+  typing->ChangeState(5);
+  EXPECT_EQ(typing->m_letterDelay, 2);
+  EXPECT_EQ(typing->m_wordDelay, 10);
+  EXPECT_TRUE(typing->m_fastTyping);
+  program_.shell()->GetMainPlayer()->GetSettings()->speed = 4;
+  typing->QueueState(7, 0);
   // A computer's word with a letter no die shows is dropped: nothing goes to the list.
   WYachtRoomScript *script = wYachtRoom->Script();
   const std::string letters = d->GetDiceLetters();
@@ -606,9 +617,18 @@ TEST_F(ZadiVuvezInGamehall, AGameOfThePersonAndAComputerRunsItsEightRoundsWithSp
       ASSERT_TRUE(RunUntil([&] { return PersonWordTime(); })) << "round " << round;
       if (round == 0 && !speech)
         Snap("zadivuvez-roll");
-      ASSERT_TRUE(RunUntil([&] { return PersonToChoose(); }, 60 * 130)) << "round " << round;
-      ClickRow(FirstOpenRow());
+      // Every other round the person ends the word time early by entering a category.
+      const bool early = round % 2 == 1;
+      if (!early) {
+        ASSERT_TRUE(RunUntil([&] { return PersonToChoose(); }, 60 * 130)) << "round " << round;
+      }
+      const int row = FirstOpenRow();
+      ClickRow(row);
       EXPECT_EQ(Display()->m_phase, WYDISP_SCORED) << "round " << round;
+      EXPECT_GE(Display()->m_sheet->Row(row)->GetScore(), 0) << "round " << round;
+      if (early) {
+        EXPECT_FALSE(Display()->m_timer->IsRunning()) << "the word time ended with the entry";
+      }
     }
     ASSERT_TRUE(RunUntil([&] { return Over() && Display()->m_finalScores; })) << "speech " << speech;
     program_.RunFrames(5);
