@@ -18,7 +18,7 @@ namespace {
 const int kRowX[9] = {175, 175, 175, 174, 174, 174, 173, 173, 173};
 const int kRowY[9] = {130, 148, 166, 184, 202, 220, 238, 256, 274};
 const int kHotDx = 272, kHotDy = 117;
-const int kDigitView = 12035, kDigitStep = 9;
+const int kDigitView = 12035, kDigitStep = 10;
 
 // A hot spot is never drawn, so it stays hidden: its rectangle is tested here.
 bool Within(const vokFeature &f, const vokEvent *e) {

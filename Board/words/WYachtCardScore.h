@@ -22,6 +22,7 @@ public:
   void HideDigits();
   void PlaceHotSpot();
   int Style() const { return style_; }
+  vokActor *Digit(int i) const { return i >= 0 && i < 4 ? digits_[i] : nullptr; }
   // The cels the digits show: one per digit, -1 past the number.
   void Cels(int out[4]) const;
 

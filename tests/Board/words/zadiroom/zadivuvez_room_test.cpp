@@ -852,3 +852,60 @@ TEST_F(ZadiVuvezInGamehall, APeekBeforeTheRollStaysUntilTheRollAndInTheWordTimeO
       ClickRow(BestOpenRow());
   }
 }
+
+TEST_F(ZadiVuvezInGamehall, ScoresAreDrawnDigitByDigitAtTheirRowsPlaces) {
+  Open(1, 2, false);
+  RollForPerson();
+  WYachtSheetDisp *sheet = Display()->m_sheet;
+  // The left ends are the row's two-digit place (one digit 5 further right), or the three
+  // and four-digit places, all 272 across and 117 down on the table; digits 10 apart.
+  struct Case {
+    int row, score, style;
+    int x[4], cels[4];
+  } cases[] = {
+      {0, 7, 1, {462, -1, -1, -1}, {27, -1, -1, -1}},
+      {0, 10, 2, {457, 467, -1, -1}, {11, 10, -1, -1}},
+      {6, 100, 3, {450, 460, 470, -1}, {1, 0, 0, -1}},
+      {-1, 1234, 1, {445, 455, 465, 475}, {21, 22, 23, 24}},
+  };
+  for (const Case &c : cases) {
+    WYachtCardScore *box = c.row < 0 ? sheet->Total() : sheet->Row(c.row)->Box();
+    box->SetScore(int16_t(c.score));
+    box->Draw(c.style);
+    for (int i = 0; i < 4; ++i) {
+      if (c.x[i] < 0) {
+        EXPECT_TRUE(!box->Digit(i) || !box->Digit(i)->IsShown()) << c.score << " digit " << i;
+        continue;
+      }
+      ASSERT_NE(box->Digit(i), nullptr);
+      EXPECT_TRUE(box->Digit(i)->IsShown()) << c.score << " digit " << i;
+      EXPECT_EQ(box->Digit(i)->GetLeft(), c.x[i]) << c.score << " digit " << i;
+      EXPECT_EQ(box->Digit(i)->GetCel(), c.cels[i]) << c.score << " digit " << i;
+    }
+    EXPECT_EQ(box->Digit(0)->GetTop(), c.row < 0 ? 292 + 117 : 130 + 18 * c.row + 117);
+  }
+  Display()->m_timer->AdjustTicks(0);
+}
+
+TEST(ZadiVuvezSheetPictures, RowsShowTheirTierOrTheirEnteredScore) {
+  struct Case {
+    int type, row, card, score, tier, scoreTier;
+    int view, cel;
+  } cases[] = {
+      {WYACHT_YACHT, 7, 2, -1, 1, 0, 12033, 4},     // open, the words reach it: card + 2
+      {WYACHT_YACHT, 7, 2, 75, 0, 1, 12033, 7},     // entered with points: card + 5
+      {WYACHT_YACHT, 7, 3, 0, 0, 0, 12033, 2},      // entered 0: card - 1
+      {WYACHT_3LETTERS, 1, 2, -1, 2, 0, 12032, 9},  // open at tier 2: 7 row + 2
+      {WYACHT_3LETTERS, 1, 1, 45, 0, 3, 12031, 13}, // entered at tier 3: 7 row + 3 + 3
+      {WYACHT_STARTER, 4, 3, 0, 0, 0, 12030, 28},   // entered 0: 7 row
+      {WYACHT_SLAM, 5, 1, 20, 0, 0, 0, 0},          // no picture
+  };
+  for (const Case &c : cases) {
+    int view = -1, cel = -1;
+    WYachtCatDisp::Picture(c.type, c.row, c.card, c.score, c.tier, c.scoreTier, &view, &cel);
+    EXPECT_EQ(view, c.view) << "type " << c.type << " row " << c.row << " card " << c.card;
+    if (view) {
+      EXPECT_EQ(cel, c.cel) << "type " << c.type << " row " << c.row << " card " << c.card;
+    }
+  }
+}
