@@ -25,7 +25,6 @@
 #include "words/WYachtMiniSheet.h"
 #include "words/WYachtPauseBtn.h"
 #include "words/WYachtPlayer.h"
-#include "words/WYachtPopupHelp.h"
 #include "words/WYachtRoom.h"
 #include "words/WYachtRoomScript.h"
 #include "words/WYachtSheetDisp.h"
