@@ -73,6 +73,8 @@ void WYachtDisplay::SyncPlayers(const WYachtState &state, bool betweenGames) {
       }
       if (p->m_player)
         std::snprintf(p->m_name, sizeof p->m_name, "%s", p->m_player->GetSettings()->name);
+      if (m_sheet->GetSheet() == p->m_sheet && m_sheet->Name())
+        m_sheet->Name()->SetTextToFit(p->m_name);
       if (betweenGames && p->m_sheet && p->m_sheet->GetScoreCard() != WYachtRoom::ScoreCardOf(seat)) {
         if (m_sheet->GetSheet() == p->m_sheet)
           m_sheet->SetSheet(nullptr);

@@ -1,6 +1,7 @@
 #include "words/WYachtMiniSheet.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokview.h"
+#include "words/WYachtDie.h"
 #include "words/WYachtDisplay.h"
 #include "words/WYachtPlayer.h"
 #include "words/WYachtRoom.h"
@@ -46,6 +47,9 @@ void WYachtMiniView::Press(WYachtDisplay *d) {
     d->m_wordList->Reset();
     if (sheet_->hasTurn && sheet_->TurnList()) {
       d->ShowRoll(sheet_->TurnList()->GetDieFaces());
+      // A kept roll is only shown: its dice take no clicks, and this turn is still unrolled.
+      for (WYachtDie *die : d->m_dice)
+        die->active = 0;
       d->m_wordList->ShowSheetWords(sheet_->TurnList());
     }
   }

@@ -300,8 +300,8 @@ TEST_F(ZadiVuvezInGamehall, APeekBeforeTheRollStaysUntilTheRollAndInTheWordTimeO
   program_.RunFrames(30);
   showsTheirTurn("a while later");
 
-  // The roll gives the table back.
-  Key(' ');
+  // The roll (here from the menu, which only rolls an unrolled turn) gives the table back.
+  wYachtRoom->HandleMenuCommand(3308002, 3308001);
   ASSERT_TRUE(RunUntil([&] { return PersonWordTime(); }));
   EXPECT_FALSE(d->m_peeking);
   EXPECT_EQ(d->m_sheet->GetSheet(), mine);
