@@ -431,6 +431,9 @@ void WYachtDisplay::UpdateControls(int) {
     hideDice ? die->HideFace() : die->ShowFace();
   if (m_sheet->GetSheet())
     m_sheet->Show();
+  // The name blinks while a category is chosen (Doit); it stands in every other phase.
+  if (m_phase != WYDISP_CHOOSE && m_sheet->Name())
+    m_sheet->Name()->Show();
   // Buttons.
   if (m_phase == WYDISP_NEWGAME) {
     m_pauseButton->Hide();

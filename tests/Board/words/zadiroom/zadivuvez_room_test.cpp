@@ -200,10 +200,12 @@ TEST_F(ZadiVuvezInGamehall, AGameOfThePersonAndAComputerRunsItsEightRoundsWithSp
       const bool early = round % 2 == 1;
       if (!early) {
         ASSERT_TRUE(RunUntil([&] { return PersonToChoose(); }, 60 * 130)) << "round " << round;
+        Display()->m_sheet->Name()->Hide(); // as the blink leaves it half the time
       }
       const int row = FirstOpenRow();
       ClickRow(row);
       EXPECT_EQ(Display()->m_phase, WYDISP_SCORED) << "round " << round;
+      EXPECT_TRUE(Display()->m_sheet->Name()->IsShown()) << "the name stands once the row is entered";
       EXPECT_GE(Display()->m_sheet->Row(row)->GetScore(), 0) << "round " << round;
       if (early) {
         EXPECT_FALSE(Display()->m_timer->IsRunning()) << "the word time ended with the entry";
