@@ -359,8 +359,12 @@ void WYachtRoom::NewGame(bool skipConfirm) {
   } else if (WYachtRoomScript *script = Script()) {
     if (script->m_rolling) {
       script->StopRollAnimation();
-      if (d)
+      if (d) {
         d->UpdateControls(0);
+        // The stopped roll would leave the turn with its dice asked for and no word time:
+        // the table would stand still. A fresh table is what was asked for.
+        d->RequestNewGame();
+      }
     }
   }
   if (d && d->m_cup)
