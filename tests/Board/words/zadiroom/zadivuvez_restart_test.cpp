@@ -87,4 +87,22 @@ TEST_F(ZadiVuvezInGamehall, TheOptionsPageReseatsTheLettersAndOnlyScoreCardsNeed
   program_.RunFrames(3);
   EXPECT_EQ(WYachtRoom::ScoreCardOf(1), 1) << "Cancel keeps the stored card";
 }
+TEST_F(ZadiVuvezInGamehall, ASeatThatBecomesAComputerInItsOwnWordTimeIsPlayedOnByTheComputer) {
+  Open(2, 1, false);
+  RollForPerson();
+  WYachtDisplay *d = Display();
+  Player *seat0 = program_.shell()->GetSeatPlayer(0);
+  ASSERT_NE(seat0, nullptr);
+  seat0->GetSettings()->kind = kComputerPlayer;
+  wYachtRoom->UpdateSeats(false);
+  program_.RunFrames(2);
+  EXPECT_EQ(wYachtRoom->m_start.isHuman[0], 0);
+  EXPECT_EQ(d->m_workArea->CountDice(), 0) << "the row is cleared";
+  EXPECT_FALSE(d->m_enterButton->IsEnabled());
+  // The server's computer player takes the turn over: its words come and are typed.
+  ASSERT_TRUE(RunUntil([&] { return d->m_wordList->Count() > 0; }, 60 * 130)) << d->GetDiceLetters();
+  ASSERT_TRUE(RunUntil([&] { return d->m_phase == WYDISP_SCORED; }, 60 * 130));
+  seat0->GetSettings()->kind = kPerson;
+  wYachtRoom->UpdateSeats(false);
+}
 } // namespace zadiroom
