@@ -37,6 +37,11 @@ TEST_F(ZadiVuvezInGamehall, ThePersonTypesFoundWordsAgainstComputersAtEachScoreC
         EXPECT_FALSE(help->PanelShown()) << "the next row's help takes over";
         EXPECT_TRUE(Display()->m_sheet->Row(1)->Help()->PanelShown());
         Move(600, 470);
+        WYachtRoom::Settings()[10] = 0; // "Show popup help" off
+        Move(help->GetLeft() + 20, help->GetTop() + 5);
+        EXPECT_FALSE(help->PanelShown()) << "no help with the option off";
+        WYachtRoom::Settings()[10] = 1;
+        Move(600, 470);
       }
       ASSERT_TRUE(RunUntil([&] { return PersonToChoose(); }, 60 * 130));
       const int row = BestOpenRow();
