@@ -6,10 +6,10 @@
 #include "platform/VWindow.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
-#include "words/WYachtControls.h"
-#include "words/WYachtDice.h"
+#include "words/WYachtCup.h"
 #include "words/WYachtDisplay.h"
 #include "words/WYachtRoom.h"
+#include "words/WYachtTimer.h"
 
 #include <benchmark/benchmark.h>
 

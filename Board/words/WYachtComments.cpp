@@ -3,11 +3,13 @@
 #include "common/Random.h"
 #include "shell/Character.h"
 #include "shell/Shell.h"
-#include "words/WYachtControls.h"
 #include "words/WYachtDisplay.h"
+#include "words/WYachtLinesScript.h"
+#include "words/WYachtMiniSheet.h"
+#include "words/WYachtPlayer.h"
 #include "words/WYachtRoom.h"
 #include "words/WYachtRoomScript.h"
-#include "words/WYachtSheetViews.h"
+#include "words/WYachtSheetDisp.h"
 #include "words/zadivuvez/WYachtCategory.h"
 
 #include <cctype>

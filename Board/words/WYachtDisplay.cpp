@@ -11,11 +11,27 @@
 #include "voklib/voksound.h"
 #include "voklib/voktext.h"
 #include "voklib/vokview.h"
-#include "words/WYachtControls.h"
-#include "words/WYachtDice.h"
+#include "words/WYachtArea.h"
+#include "words/WYachtCardScore.h"
+#include "words/WYachtCatDisp.h"
+#include "words/WYachtClearBtn.h"
+#include "words/WYachtCup.h"
+#include "words/WYachtDie.h"
+#include "words/WYachtEnterBtn.h"
+#include "words/WYachtFinalScoresDlg.h"
+#include "words/WYachtKey.h"
+#include "words/WYachtLetterArea.h"
+#include "words/WYachtLinesScript.h"
+#include "words/WYachtMiniSheet.h"
+#include "words/WYachtPauseBtn.h"
+#include "words/WYachtPlayer.h"
 #include "words/WYachtRoom.h"
 #include "words/WYachtRoomScript.h"
-#include "words/WYachtSheetViews.h"
+#include "words/WYachtSheetDisp.h"
+#include "words/WYachtTimer.h"
+#include "words/WYachtWordListDisp.h"
+#include "words/WYachtWordTotal.h"
+#include "words/WYachtWorkArea.h"
 #include "words/zadivuvez/WYachtCategory.h"
 #include "words/zadivuvez/WYachtClient.h"
 #include "words/zadivuvez/WYachtSettings.h"
@@ -28,9 +44,7 @@
 WYachtDisplay *gWYachtDisplay = nullptr;
 
 namespace {
-const int kMiniX[4] = {4, 611, 611, 4}, kMiniY[4] = {55, 55, 345, 345};
 const int kCupX[4] = {97, 491, 491, 97}, kCupY[4] = {20, 20, 310, 310};
-const vokColor kInk{1, 1, 1};
 const int kRollItem = 3308002, kPauseItem = 3308005, kResumeItem = 3308006, kSaveItem = 100006,
           kRestoreItem = 100007;
 void Assert(const char *expression, int line) { ReportAssert(expression, "wytdisp", line); }
@@ -39,69 +53,6 @@ Random &Rng() { return wYachtRoom->Host()->Generator(); }
 WYachtRoomScript *Script() { return wYachtRoom ? wYachtRoom->Script() : nullptr; }
 } // namespace
 
-// ---- Seats ----
-WYachtPlayer::~WYachtPlayer() { delete m_sheet; }
-
-void WYachtPlayer::DressPlaque(Character *character, const char *score) {
-  Plaque *plaque = character ? character->GetPlaque() : nullptr;
-  if (!plaque)
-    return;
-  const int w = plaque->GetWidth() > 12 ? plaque->GetWidth() - 12 : plaque->GetWidth();
-  if (vokText *name = plaque->GetNameText()) {
-    name->SetFont(114, -1, kInk);
-    name->SetWidth(w);
-    name->SetHeight(16);
-    name->SetPriority(plaque->GetPriority() + 1);
-    name->SetPosition(plaque->GetLeft() + 5, plaque->GetTop() + 2);
-    if (Player *player = character->GetPlayer())
-      name->SetTextToFit(player->GetSettings()->name); // fitted again in this font
-  }
-  if (vokText *text = plaque->GetSecondText()) {
-    text->SetFont(114, -1, kInk);
-    text->SetWidth(w);
-    text->SetHeight(16);
-    text->SetPriority(plaque->GetPriority() + 1);
-    text->SetPosition(plaque->GetLeft() + 5, plaque->GetTop() + 19);
-    if (score)
-      text->SetText(score);
-  }
-}
-
-void WYachtPlayer::Init(int seat, WYachtDisplay *display) {
-  m_seat = int16_t(seat);
-  m_owner = display;
-  Shell *shell = TheShell();
-  m_player = shell ? shell->GetSeatPlayer(seat) : nullptr;
-  Character *character = shell ? shell->GetCharacter(seat) : nullptr;
-  if (character) {
-    int x = 0, y = 0;
-    wYachtRoom->GetSeatPosition(seat, &x, &y);
-    character->SetPosition(x, y);
-    DressPlaque(character, "0");
-    character->Show(false, false);
-  }
-  if (m_player)
-    std::snprintf(m_name, sizeof m_name, "%s", m_player->GetSettings()->name);
-  if (!m_sheet) {
-    m_sheet = new WYachtMiniSheet(int16_t(seat), display, WYachtRoom::ScoreCardOf(seat));
-    m_sheet->Place(kMiniX[seat & 3], kMiniY[seat & 3]);
-    m_sheet->BuildCategories();
-  }
-}
-
-void WYachtPlayer::ShowScore() {
-  Shell *shell = TheShell();
-  Character *character = shell ? shell->GetCharacter(m_seat) : nullptr;
-  Plaque *plaque = character ? character->GetPlaque() : nullptr;
-  if (vokText *text = plaque ? plaque->GetSecondText() : nullptr) {
-    char score[16];
-    std::snprintf(score, sizeof score, "%d", m_score);
-    text->SetText(score);
-    text->Show();
-  }
-}
-
-// ---- The display ----
 WYachtDisplay::WYachtDisplay() { gWYachtDisplay = this; }
 
 WYachtDisplay::~WYachtDisplay() {
@@ -268,28 +219,6 @@ void WYachtDisplay::Init(bool newButtons) {
   UpdateControls(0);
 }
 
-void WYachtDisplay::Reset(bool reinit) {
-  Shell *shell = TheShell();
-  if (shell)
-    shell->SilenceCharacters();
-  if (m_sheet)
-    m_sheet->SetSheet(nullptr);
-  for (int seat = 0; seat < 4; ++seat)
-    if (m_players[seat] && shell)
-      if (Character *c = shell->GetCharacter(seat); c && seat >= m_numPlayers)
-        c->Hide(true);
-  DeleteSeats();
-  if (reinit) {
-    Init(false);
-    m_letterArea->ClearDice();
-    m_workArea->ClearDice();
-    m_diceTouched = 0;
-  }
-  if (m_paused)
-    TogglePause();
-  m_newGameRequested = 0;
-}
-
 void WYachtDisplay::RequestNewGame() {
   if (WYachtRoomScript *script = Script())
     script->QueueState(1, 1);
@@ -329,7 +258,6 @@ void WYachtDisplay::CacheScores() {
 }
 
 void WYachtDisplay::NextTurn() {
-  m_diceLent = 0;
   if (m_curPlayer != -1) {
     m_phase = WYDISP_ROLL;
     m_rollRequested = 0;
@@ -360,45 +288,7 @@ void WYachtDisplay::NextTurn() {
 
 void WYachtDisplay::ShowRoll(const uint8_t faces[10]) { ShowRollFrom(faces, int(Rng().Next(10))); }
 
-void WYachtDisplay::LendDice(const uint8_t faces[10]) {
-  if (!m_diceLent)
-    for (int i = 0; i < 10; ++i) {
-      const WYachtDie *die = m_dice[i];
-      m_keptDice[i] = {die->GetFace(),  die->GetLook(),     die->GetSpot(),
-                       die->GetHomeSpot(), uint8_t(die->IsUsed()), die->active,
-                       uint8_t(die->GetArea() == m_workArea)};
-    }
-  ShowRoll(faces);
-  m_diceLent = 1;
-}
-
-void WYachtDisplay::GiveBackDice() {
-  if (!m_diceLent)
-    return;
-  m_diceLent = 0;
-  m_letterArea->ClearDice();
-  m_workArea->ClearDice();
-  for (int i = 0; i < 10; ++i) {
-    WYachtDie *die = m_dice[i];
-    const KeptDie &k = m_keptDice[i];
-    die->Restore(k.face, k.look, k.used != 0);
-    die->active = k.active;
-    die->SetHomeSpot(k.home);
-    die->SetSpot(k.spot);
-    WYachtArea *area = k.spot < 0 || k.spot > 9 ? nullptr : k.inWork ? static_cast<WYachtArea *>(m_workArea)
-                                                                      : static_cast<WYachtArea *>(m_letterArea);
-    die->SetArea(area);
-    if (!area)
-      continue;
-    area->PutDieAt(die, k.spot);
-    int x = 0, y = 0;
-    area->GetSpotPosition(k.spot, &x, &y);
-    die->MoveTo(x, y);
-  }
-}
-
 void WYachtDisplay::ShowRollFrom(const uint8_t faces[10], int start) {
-  m_diceLent = 0;
   start = start < 0 || start > 9 ? 0 : start;
   m_letterArea->ClearDice();
   m_workArea->ClearDice();
@@ -541,6 +431,9 @@ void WYachtDisplay::UpdateControls(int) {
     hideDice ? die->HideFace() : die->ShowFace();
   if (m_sheet->GetSheet())
     m_sheet->Show();
+  // The name blinks while a category is chosen (Doit); it stands in every other phase.
+  if (m_phase != WYDISP_CHOOSE && m_sheet->Name())
+    m_sheet->Name()->Show();
   // Buttons.
   if (m_phase == WYDISP_NEWGAME) {
     m_pauseButton->Hide();
@@ -725,182 +618,6 @@ void WYachtDisplay::Doit() {
   }
   if (m_phase == WYDISP_CHOOSE && CurrentIsHuman() && m_frameCount % 30 == 0 && m_sheet->Name())
     m_sheet->Name()->IsShown() ? m_sheet->Name()->Hide() : m_sheet->Name()->Show();
-}
-
-void WYachtDisplay::SyncPlayers(const WYachtState &state, bool betweenGames) {
-  Shell *shell = TheShell();
-  for (int seat = 0; seat < 4; ++seat) {
-    if (seat < state.numPlayers) {
-      if (!m_players[seat]) {
-        MakeSeat(seat);
-        continue;
-      }
-      WYachtPlayer *p = m_players[seat];
-      p->m_player = shell ? shell->GetSeatPlayer(seat) : nullptr;
-      if (Character *c = shell ? shell->GetCharacter(seat) : nullptr) {
-        c->Show(false, false);
-        if (p->m_player && c->GetPlaque() && c->GetPlaque()->GetNameText())
-          c->GetPlaque()->GetNameText()->SetTextToFit(p->m_player->GetSettings()->name);
-      }
-      if (p->m_player)
-        std::snprintf(p->m_name, sizeof p->m_name, "%s", p->m_player->GetSettings()->name);
-      if (betweenGames && p->m_sheet && p->m_sheet->GetScoreCard() != WYachtRoom::ScoreCardOf(seat)) {
-        if (m_sheet->GetSheet() == p->m_sheet)
-          m_sheet->SetSheet(nullptr);
-        delete p->m_sheet;
-        p->m_sheet = new WYachtMiniSheet(int16_t(seat), this, WYachtRoom::ScoreCardOf(seat));
-        p->m_sheet->Place(kMiniX[seat], kMiniY[seat]);
-        p->m_sheet->BuildCategories();
-        if (seat == 0) {
-          m_sheet->SetSheet(p->m_sheet);
-          m_sheet->Show();
-        }
-      }
-      if (!betweenGames && seat == m_curPlayer && m_phase != WYDISP_GAMEOVER) {
-        const bool computer = state.isHuman[seat] == 0;
-        if (computer || m_phase != WYDISP_WORDS) {
-          m_phase == WYDISP_WORDS ? m_pauseButton->Enable() : m_pauseButton->Disable();
-          m_clearButton->Disable();
-          m_enterButton->Disable();
-        } else {
-          m_pauseButton->Enable();
-          m_clearButton->Enable();
-          m_enterButton->Enable();
-        }
-        if (m_client)
-          m_client->SetComputerTurn(computer && (m_phase == WYDISP_WORDS || m_phase == WYDISP_CHOOSE));
-      }
-    } else if (m_players[seat]) {
-      if (m_sheet->GetSheet() == m_players[seat]->m_sheet)
-        m_sheet->SetSheet(m_players[0] && seat != 0 ? m_players[0]->m_sheet : nullptr);
-      delete m_players[seat];
-      m_players[seat] = nullptr;
-    }
-  }
-  m_numPlayers = state.numPlayers;
-  WYachtRoomScript *script = Script();
-  if (betweenGames || m_phase == WYDISP_GAMEOVER || !script || m_curPlayer < 0)
-    return;
-  const bool human = CurrentIsHuman();
-  if (m_phase == WYDISP_CHOOSE) {
-    if (human) {
-      if (!m_computerScores && m_timer->IsRunning())
-        m_phase = WYDISP_WORDS;
-      else if (m_computerScores) {
-        script->m_step = 1;
-        script->QueueState(6, 1);
-      }
-    } else {
-      script->m_step = 0;
-      script->QueueState(6, 1);
-    }
-  } else if (!human && (m_phase == WYDISP_NEWGAME || m_phase == WYDISP_ROLL)) {
-    script->QueueState(m_phase == WYDISP_ROLL && script->m_rolling ? 2 : 3, 0);
-  }
-}
-
-void WYachtDisplay::Restore(const WYachtState &s) {
-  m_paused = 0;
-  m_idleTicks = -1;
-  m_pauseButton->SetCels(4, 5, 6, 7);
-  m_pauseButton->SetCel(4);
-  wYachtRoom->UpdateMenuItem(kPauseItem, kResumeItem);
-  if (uint8_t *block = WYachtRoom::Settings()) {
-    block[8] = s.optClearWord;
-    block[9] = s.optReturnDice;
-    block[10] = s.optPopupHelp;
-    WYachtSettings settings;
-    settings.Read(block);
-    settings.numPlayers = s.numPlayers;
-    for (int i = 0; i < 4; ++i)
-      settings.scoreCard[i] = int16_t(s.scoreCard[i] >= 1 && s.scoreCard[i] <= 3 ? s.scoreCard[i] : 1);
-    settings.Write(block);
-  }
-  m_round = s.round;
-  if (WYachtRoomScript *script = Script())
-    script->StopRollAnimation();
-  m_phase = s.displayPhase;
-  m_rollRequested = m_phase == WYDISP_NEWGAME || m_phase == WYDISP_ROLL ? 0 : 1;
-  m_talking = 0;
-  m_peeking = 0;
-  m_numPlayers = s.numPlayers;
-  m_curPlayer = s.curPlayer;
-  m_prevPlayer = int16_t(s.curPlayer - 1 < 0 ? s.numPlayers - 1 : s.curPlayer - 1);
-  const int32_t phase = m_phase;
-  Reset(false);
-  m_phase = phase;
-  for (int seat = 0; seat < s.numPlayers; ++seat) {
-    m_players[seat] = new WYachtPlayer;
-    m_players[seat]->Init(seat, this);
-    WYachtPlayer *p = m_players[seat];
-    p->m_score = s.total[seat];
-    p->ShowScore();
-    p->m_sheet->SetPoints(s.total[seat]);
-    for (int r = 0; r < 8; ++r)
-      p->m_sheet->Category(r)->SetScore(s.catScore[seat][r]);
-    p->m_sheet->Bonus()->SetScore(s.catScore[seat][8]);
-    p->m_sheet->hasTurn = 0;
-  }
-  for (int seat = 0; seat < 4; ++seat) {
-    wYachtRoom->m_start.scoreCard[seat] = s.scoreCard[seat];
-    wYachtRoom->m_start.isHuman[seat] = s.isHuman[seat];
-  }
-  m_sheet->SetSheet(m_players[m_curPlayer]->m_sheet);
-  m_wordList->Reset();
-  m_turnList.Clear();
-  if (m_phase != WYDISP_NEWGAME && m_phase != WYDISP_ROLL) {
-    const char *w = s.turnWords;
-    std::string word;
-    for (int i = 0; i < WYACHT_TURNWORDS_SIZE && w[i]; ++i) {
-      if (w[i] == '#') {
-        if (!word.empty()) {
-          m_turnList.AddWord(word.c_str());
-          m_wordList->AddWord(word.c_str());
-        }
-        word.clear();
-      } else {
-        word += w[i];
-      }
-    }
-  }
-  wYachtRoom->m_start.numPlayers = m_numPlayers;
-  wYachtRoom->SetGameOver(false);
-  m_timer->Stop();
-  m_timer->Start();
-  m_timer->AdjustTicks(int16_t(s.timeLeft));
-  m_letterArea->ClearDice();
-  m_workArea->ClearDice();
-  if (m_phase == WYDISP_NEWGAME || m_phase == WYDISP_ROLL) {
-    if (!IsHumanSeat(m_curPlayer))
-      if (WYachtRoomScript *script = Script())
-        script->QueueState(3, 120);
-  } else {
-    for (int i = 0; i < 10; ++i) {
-      WYachtDie *die = m_dice[i];
-      die->Roll(int16_t(s.dieFace[i] % 6), WYachtDie::kRedLook);
-      WYachtArea *area = s.dieInWork[i] ? static_cast<WYachtArea *>(m_workArea) : m_letterArea;
-      int x = 0, y = 0;
-      area->GetSpotPosition(s.dieSpot[i] % 10, &x, &y);
-      die->MoveTo(x, y);
-      die->SetArea(area);
-      die->SetSpot(int16_t(s.dieSpot[i] % 10));
-      die->SetHomeSpot(int16_t(s.dieHome[i] == 0xFF ? s.dieSpot[i] % 10 : s.dieHome[i] % 10));
-      area->PutDieAt(die, int16_t(s.dieSpot[i] % 10));
-      if (s.dieUsed[i])
-        die->MarkUsed(false);
-    }
-  }
-  CacheScores();
-  m_turnList.SetLetters(GetDiceLetters());
-  m_sheet->ShowPotentials();
-  m_acceptMessages = 1;
-  if (m_phase == WYDISP_WORDS) {
-    m_timer->Run();
-    TogglePause();
-  }
-  if (m_lines)
-    m_lines->SetNextState(1);
-  UpdateControls(0);
 }
 
 int WYachtDisplay::WinnerSeat(bool *tie) const {

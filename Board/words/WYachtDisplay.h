@@ -8,7 +8,6 @@
 
 #include <cstdint>
 
-class Character;
 class Player;
 class WYachtArea;
 class WYachtClearBtn;
@@ -21,6 +20,7 @@ class WYachtLetterArea;
 class WYachtLinesScript;
 class WYachtMiniSheet;
 class WYachtPauseBtn;
+class WYachtPlayer;
 class WYachtSheetDisp;
 class WYachtTimer;
 class WYachtWordListDisp;
@@ -28,28 +28,6 @@ class WYachtWorkArea;
 class vokEvent;
 class vokView;
 struct WYachtState;
-
-class WYachtDisplay;
-
-// One seat at the table: its sheet, its name and the score on its plaque.
-class WYachtPlayer {
-public:
-  explicit WYachtPlayer(WYachtDisplay *owner = nullptr) : m_owner(owner) {}
-  ~WYachtPlayer();
-  WYachtPlayer(const WYachtPlayer &) = delete;
-  WYachtPlayer &operator=(const WYachtPlayer &) = delete;
-  void Init(int seat, WYachtDisplay *display);
-  void ShowScore();
-  // The plaque in Zadi Vuvez's dress: view 12049, 12 pixels left, name and score texts.
-  static void DressPlaque(Character *character, const char *score);
-
-  int16_t m_seat = 0;
-  WYachtMiniSheet *m_sheet = nullptr;
-  WYachtDisplay *m_owner = nullptr;
-  Player *m_player = nullptr;
-  char m_name[52] = {};
-  int16_t m_score = 0;
-};
 
 class WYachtDisplay : public vokProp {
 public:
@@ -68,10 +46,6 @@ public:
   void ShowRoll(const uint8_t faces[10]);
   // Die 0 on the spot start, the others after it around the ten spots.
   void ShowRollFrom(const uint8_t faces[10], int start);
-  // Lays out a recorded roll over the table's dice, keeping theirs for GiveBackDice.
-  void LendDice(const uint8_t faces[10]);
-  void GiveBackDice();
-  bool DiceLent() const { return m_diceLent != 0; }
   const char *GetDiceLetters();
   void OnWordChecked(const WYachtWordResult &result);
   void AcceptWord(const char *word);
@@ -135,12 +109,6 @@ public:
   WYachtWordList m_turnList;
 
 private:
-  struct KeptDie {
-    int16_t face, look, spot, home;
-    uint8_t used, active, inWork;
-  };
-  KeptDie m_keptDice[10] = {};
-  uint8_t m_diceLent = 0;
   void MakeSeat(int seat);
   void DeleteSeats();
 };

@@ -1,31 +1,25 @@
 #include "words/WYachtRoom.h"
-#include "common/Random.h"
-#include "dictionary/WordGamesHost.h"
-#include "platform/VApplication.h"
-#include "platform/globals.h"
 #include "platform/hostcalls.h"
 #include "platform/sysfuncs.h"
-#include "platform/trace.h"
 #include "shell/Character.h"
 #include "shell/GettingStartedDialog.h"
 #include "shell/Plaque.h"
 #include "shell/Player.h"
-#include "shell/SettingsDialog.h"
 #include "shell/Shell.h"
-#include "shell/roomdialogs.h"
-#include "voklib/vokbutton.h"
-#include "voklib/vokcheckbox.h"
-#include "voklib/vokdroplistbutton.h"
-#include "voklib/vokevent.h"
 #include "voklib/vokview.h"
-#include "voklib/voktab.h"
 #include "win32/msgbox.h"
-#include "words/WYachtControls.h"
-#include "words/WYachtDice.h"
+#include "words/WYachtArea.h"
+#include "words/WYachtClearBtn.h"
+#include "words/WYachtCup.h"
+#include "words/WYachtDie.h"
 #include "words/WYachtDisplay.h"
+#include "words/WYachtEnterBtn.h"
+#include "words/WYachtPlayer.h"
 #include "words/WYachtRoomScript.h"
-#include "words/WYachtSheetViews.h"
-#include "words/zadivuvez/WYachtServer.h"
+#include "words/WYachtSheetDisp.h"
+#include "words/WYachtTimer.h"
+#include "words/WYachtWordListDisp.h"
+#include "words/WYachtWorkArea.h"
 #include "words/zadivuvez/WYachtSettings.h"
 #include "words/zadivuvez/WYachtState.h"
 
@@ -38,7 +32,7 @@ WYachtRoom *wYachtRoom = nullptr;
 namespace {
 const int kGameMenu = 3308001, kThisGameItem = 3308000;
 const int kRollItem = 3308002, kClearItem = 3308003, kEnterItem = 3308004, kPauseItem = 3308005,
-          kResumeItem = 3308006, kFirstCardItem = 3308007;
+          kResumeItem = 3308006;
 const int kMenuButtonAdvance = 85, kAfterMenu = 100035;
 const int kSeatX[4] = {14, 526, 526, 14}, kSeatY[4] = {2, 2, 290, 290};
 // Where a computer seat's revenge button stands: beside its plaque, clear of the sheets.
@@ -62,65 +56,6 @@ bool SeatIsHuman(int seat) {
 }
 } // namespace
 
-// ---- The rules' host ----
-WYachtShellHost::WYachtShellHost() = default;
-WYachtShellHost::~WYachtShellHost() = default;
-
-WordDictionary *WYachtShellHost::Dictionary() {
-  WordGamesHost *host = WordGamesHost::Get();
-  return host ? host->GetDictionary() : nullptr;
-}
-
-Random &WYachtShellHost::Generator() {
-  if (gApplication && gApplication->GetRandom())
-    return *gApplication->GetRandom();
-  if (!own_)
-    own_ = std::make_unique<Random>(uint32_t(std::time(nullptr)));
-  return *own_;
-}
-
-uint8_t *WYachtShellHost::MainPlayerSettings() { return WYachtRoom::Settings(); }
-
-uint8_t *WYachtShellHost::SeatSettings(int seat) {
-  Shell *shell = TheShell();
-  Player *player = shell ? shell->GetSeatPlayer(seat) : nullptr;
-  return player ? player->GetGameSettings(WYachtRoom::kGameId) : nullptr;
-}
-
-void WYachtShellHost::WritePlayer(int seat) {
-  Shell *shell = TheShell();
-  if (Player *player = shell ? shell->GetSeatPlayer(seat) : nullptr)
-    player->Write();
-}
-
-void WYachtShellHost::Assert(const char *expression, const char *unit, int line) {
-  ReportAssert(expression, unit, line);
-}
-
-void WYachtShellHost::Trace(const char *text) { DebugPrintf("%s", text); }
-
-// ---- The options page's rollover help ----
-void WYachtSettingsHelpText::HandleEvent(vokEvent *event) {
-  SettingsDialog *dialog = gSettingsDialog;
-  if (!wYachtRoom || !dialog || !event)
-    return;
-  static const char *const kHelp[3] = {
-      "Clears the word area after you enter a word. Turn this off to leave the last word you typed in the word "
-      "area, so you can add letters to it and make other words.",
-      "After you enter a word, returns the dice to the same positions they were in previously.",
-      "Shows a description of items on the scorecard when you place your cursor over those items."};
-  for (int i = 0; i < 3; ++i) {
-    vokCheckBox *box = dialog->GetCheckBox(SettingsDialog::ControlIdOf(i, -1));
-    if (box && box->OnMe(event)) {
-      SetText(kHelp[i]);
-      return;
-    }
-  }
-  if (event->type == kEventMouseMoved && *GetText())
-    SetText("");
-}
-
-// ---- The room ----
 WYachtRoom::WYachtRoom() {
   wYachtRoom = this;
   if (gShell && TheShell())
@@ -409,8 +344,12 @@ void WYachtRoom::NewGame(bool skipConfirm) {
   } else if (WYachtRoomScript *script = Script()) {
     if (script->m_rolling) {
       script->StopRollAnimation();
-      if (d)
+      if (d) {
         d->UpdateControls(0);
+        // The stopped roll would leave the turn with its dice asked for and no word time:
+        // the table would stand still. A fresh table is what was asked for.
+        d->RequestNewGame();
+      }
     }
   }
   if (d && d->m_cup)
@@ -511,161 +450,4 @@ void WYachtRoom::PlacePlaqueName(vokFeature *name, const vokFeature *plaque) {
 void WYachtRoom::PlacePlaqueText(vokFeature *text, const vokFeature *plaque) {
   if (text && plaque)
     text->SetPosition(plaque->GetLeft() + 5, plaque->GetTop() + 19);
-}
-
-// ---- Settings ----
-void WYachtRoom::AddSettingsPage(vokTab *, vokTab *, SettingsDialog *dialog, int32_t) {
-  if (!dialog)
-    return;
-  for (int i = 0; i < 4; ++i)
-    m_optScoreCard[i] = ScoreCardOf(i);
-  static const char *const kLabels[3] = {"Clear word after entering", "Return dice to original positions",
-                                         "Show popup help"};
-  dialog->AddGroupBox(4, "Game Options", 12, 78, 244, 112);
-  for (int i = 0; i < 3; ++i) {
-    dialog->AddCheckBox(i, kLabels[i], 18, 98 + 30 * i);
-    if (Option(8 + i))
-      dialog->SetCheckBox(i);
-  }
-  dialog->AddHelpBox(3, 22, 264, 230, 6, new WYachtSettingsHelpText);
-}
-
-void WYachtRoom::BuildSeatRows(vokTab *tab, SettingsDialog *dialog, int32_t base) {
-  if (!dialog)
-    return;
-  SeatPosition rows[4] = {};
-  GetSeatPanelPositions(rows, 4);
-  for (int seat = 0; seat < 4; ++seat) {
-    Player *copy = dialog->GetSeatCopy(seat);
-    const bool empty = !copy || copy->GetSettings()->kind == 0;
-    const int listId = base + 4 + seat, captionId = base + 10 + seat;
-    vokDropListButton *list = dialog->GetDropListButton(listId);
-    if (empty) {
-      if (list) {
-        if (tab)
-          tab->RemoveFromPage(list);
-        dialog->RemoveDropListButton(list, listId);
-      }
-      if (vokText *caption = dialog->GetText(captionId)) {
-        if (tab)
-          tab->RemoveFromPage(caption);
-        dialog->RemoveText(caption, captionId);
-      }
-      continue;
-    }
-    if (!list) {
-      list = dialog->AddDropListButton(nullptr, listId, 3300209, rows[seat].x + 105, rows[seat].y + 85, 1,
-                                       3308010 + seat, true, "", 31, 31, 31, 31);
-      vokText *caption = dialog->AddText(nullptr, captionId, "Score Card:", 72, 180, 20, rows[seat].x + 107,
-                                         rows[seat].y + 63, 3, 5, -1);
-      if (tab) {
-        tab->AddToPage(list);
-        tab->AddToPage(caption);
-      }
-    }
-  }
-  for (int seat = 0; seat < 4; ++seat)
-    if (vokDropListButton *list = dialog->GetDropListButton(base + 4 + seat)) {
-      const int card = m_optScoreCard[seat] >= 1 && m_optScoreCard[seat] <= 3 ? m_optScoreCard[seat] : 1;
-      list->SelectItem(kFirstCardItem + card - 1, false);
-    }
-}
-
-void WYachtRoom::SettingsDropListChanged(SettingsDialog *dialog, int32_t base, int32_t item, int32_t control) {
-  if (item < kFirstCardItem || item > kFirstCardItem + 2)
-    return;
-  const int seat = control - (base + 4);
-  if (seat < 0 || seat > 3)
-    return;
-  m_optScoreCard[seat] = int16_t(item - kFirstCardItem + 1);
-  if (dialog)
-    BuildSeatRows(dialog->GetTab(SettingsDialog::kPlayersTab), dialog, base);
-}
-
-void WYachtRoom::SeatCleared(int32_t seat) {
-  for (int i = seat; i >= 0 && i < 3; ++i)
-    m_optScoreCard[i] = m_optScoreCard[i + 1];
-}
-
-void WYachtRoom::SettingsRollover(vokEvent *event, vokText *helpText) {
-  SettingsDialog *dialog = gSettingsDialog;
-  Shell *shell = TheShell();
-  if (!dialog || !helpText || !event || !shell)
-    return;
-  for (int seat = 0; seat < shell->CountSeatedPlayers() && seat < 4; ++seat) {
-    vokDropListButton *list = dialog->GetDropListButton(SettingsDialog::kFirstGameId + 4 + seat);
-    if (list && list->OnMe(event)) {
-      helpText->SetText("Sets the scorecard for this player in this game.");
-      return;
-    }
-  }
-  helpText->SetText("");
-}
-
-bool WYachtRoom::SettingsNeedRestart(SettingsDialog *dialog, int32_t base) {
-  if (IsGameOver() || !dialog)
-    return false;
-  int lists = 0;
-  for (int seat = 0; seat < 4; ++seat)
-    if (dialog->GetDropListButton(base + 4 + seat)) {
-      ++lists;
-      if (m_optScoreCard[seat] != ScoreCardOf(seat))
-        return true;
-    }
-  return lists != m_start.numPlayers;
-}
-
-void WYachtRoom::ApplySettings(SettingsDialog *dialog, int32_t base) {
-  uint8_t *block = Settings();
-  Shell *shell = TheShell();
-  if (!dialog || !block || !shell)
-    return;
-  const bool restart = SettingsNeedRestart(dialog, base);
-  const bool ended = m_display && m_display->m_phase == WYDISP_GAMEOVER;
-  const bool oldReturn = block[9] != 0;
-  for (int i = 0; i < 3; ++i)
-    block[8 + i] = dialog->IsCheckBoxChecked(i) ? 1 : 0;
-  WYachtSettings s;
-  s.Read(block);
-  int count = 0;
-  for (int seat = 0; seat < 4; ++seat)
-    if (dialog->GetDropListButton(base + 4 + seat)) {
-      s.scoreCard[seat] = m_optScoreCard[seat];
-      m_start.isHuman[seat] = SeatIsHuman(seat) ? 1 : 0;
-      ++count;
-    }
-  if (count > 0) {
-    m_start.numPlayers = int16_t(count);
-    s.numPlayers = int16_t(count);
-  }
-  s.Write(block);
-  shell->SaveMainPlayer();
-  if (ended) {
-    m_start.numPlayers = int16_t(shell->CountSeatedPlayers());
-    NewGame(true);
-    return;
-  }
-  if (!IsGameOver()) {
-    if (restart)
-      return; // the shell restarts the game
-    if (!oldReturn && block[9] && m_display && m_display->m_phase == WYDISP_WORDS)
-      m_display->m_letterArea->ReturnDiceHome();
-    UpdateSeats(false);
-    return;
-  }
-  UpdateSeats(false);
-  FinishPlayersChanged();
-}
-
-// Between games the players-changed record that the seat update made the server post is
-// taken at once; any other waiting message keeps its place in the queue.
-void WYachtRoom::FinishPlayersChanged() {
-  if (!m_client || !m_display)
-    return;
-  std::unique_ptr<WYachtMessage> m = m_client->TakeMessage(WYM_PLAYERS_CHANGED);
-  if (m && m->PayloadSize() >= WYACHT_STATE_SIZE) {
-    WYachtState state;
-    state.Read(m->Payload());
-    m_display->SyncPlayers(state, true);
-  }
 }

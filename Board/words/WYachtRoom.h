@@ -3,9 +3,8 @@
 // and the options page, and saves and restores the game as the 988-byte state record.
 #pragma once
 #include "shell/BoardRoom.h"
-#include "voklib/voktext.h"
 #include "words/zadivuvez/WYachtClient.h"
-#include "words/zadivuvez/ZadiVuvezHost.h"
+#include "words/WYachtShellHost.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,30 +13,6 @@ class WYachtDisplay;
 class WYachtRoomScript;
 class WYachtMessage;
 class Random;
-
-// The rules' view of the program: the dictionary, the random numbers and the players'
-// blocks of the shell.
-class WYachtShellHost : public ZadiVuvezHost {
-public:
-  WYachtShellHost();
-  ~WYachtShellHost() override;
-  WordDictionary *Dictionary() override;
-  Random &Generator() override;
-  uint8_t *MainPlayerSettings() override;
-  uint8_t *SeatSettings(int seat) override;
-  void WritePlayer(int seat) override;
-  void Assert(const char *expression, const char *unit, int line) override;
-  void Trace(const char *text) override;
-
-private:
-  std::unique_ptr<Random> own_;
-};
-
-// The rollover help of the options page.
-class WYachtSettingsHelpText : public vokText {
-public:
-  void HandleEvent(vokEvent *event) override;
-};
 
 enum WYachtPhase : int32_t {
   WYDISP_NEWGAME = 0,

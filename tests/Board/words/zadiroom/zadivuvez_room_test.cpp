@@ -1,189 +1,9 @@
-// Zadi Vuvez in Gamehall headless with the data set: whole games of the person and computers
-// at each score card, rolls, typed and clicked words, the clock, pause, categories, save and
-// restore, and the final scores. Pictures go to build/test-pictures/.
-#include "dictionary/WordGamesHost.h"
-#include "platform/VApplication.h"
-#include "platform/VWindow.h"
-#include "platform/WinOS/Window.h"
-#include "shell/GameSettings.h"
-#include "shell/Player.h"
-#include "tests/Board/boardshell/gamehall_sandbox.h"
-#include "tests/testshell/png.h"
-#include "voklib/vokevent.h"
-#include "win32/msgbox.h"
-#include "words/WYachtControls.h"
-#include "words/WYachtDice.h"
-#include "words/WYachtDisplay.h"
-#include "words/WYachtRoom.h"
-#include "words/WYachtRoomScript.h"
-#include "words/WYachtSheetViews.h"
-#include "words/zadivuvez/WYachtSettings.h"
-#include "words/zadivuvez/WYachtState.h"
+// Zadi Vuvez in Gamehall headless: whole games of the person and computers at each score
+// card, save and restore, a seat with no turn, computers typing, and the end of a game.
+// Pictures go to build/test-pictures/.
+#include "tests/Board/words/zadiroom/zadiroom_fixture.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <cstring>
-#include <string>
-#include <vector>
-
-namespace {
-// Words of the rolled letters as an independent script finds them in the word lists.
-std::vector<std::string> FoundWords(const char *letters, int count) {
-  const std::string command = "python3 '" + std::string(VOK_SOURCE_DIR) +
-                              "/tests/Board/words/zadiroom/find_words.py' '" + letters + "' /usr/share/dict/scowl " +
-                              std::to_string(count);
-  std::vector<std::string> words;
-  if (FILE *pipe = popen(command.c_str(), "r")) {
-    char line[64];
-    while (std::fgets(line, sizeof line, pipe)) {
-      std::string w(line);
-      while (!w.empty() && (w.back() == '\n' || w.back() == '\r'))
-        w.pop_back();
-      if (!w.empty())
-        words.push_back(w);
-    }
-    pclose(pipe);
-  }
-  return words;
-}
-
-// Keeps the words the table asks to look up.
-class LookUpRecorder : public WordGamesHost {
-public:
-  WordDictionary *GetDictionary() override { return nullptr; }
-  OnlineDictionaryMRU *GetRecentWords() override { return nullptr; }
-  bool AddRecentWord(const char *) override { return false; }
-  void OpenWordLookUp(const char *word) override { looked.push_back(word); }
-  std::vector<std::string> looked;
-};
-
-HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHandle(); }
-
-class ZadiVuvezInGamehall : public ::testing::Test {
-protected:
-  void SetUp() override {
-    program_.Start();
-    program_.SignInMainPlayer("Ada");
-  }
-
-  // Enters the room with the person in seat 0 and computers after it, every seat on the card.
-  void Open(int players, int card, bool animations = true) {
-    Shell &shell = *program_.shell();
-    shell.GetMainPlayer()->GetSettings()->animationsOn = animations ? 1 : 0;
-    shell.GetMainPlayer()->GetSettings()->speed = 4;
-    uint8_t *block = shell.GetMainPlayerGameSettings(WYachtRoom::kGameId);
-    ASSERT_NE(block, nullptr);
-    WYachtSettings s;
-    s.Read(block);
-    for (int16_t &c : s.scoreCard)
-      c = int16_t(card);
-    s.popupHelp = 1;
-    s.Write(block);
-    shell.GetMainPlayer()->GetSettings()->speechOn = 0;
-    shell.StartGame(WYachtRoom::kGameId, -1);
-    program_.RunFrames(10);
-    ASSERT_EQ(shell.GetCurrentRoomNum(), WYachtRoom::kGameId);
-    ASSERT_NE(wYachtRoom, nullptr);
-    for (int seat = players; seat < 4; ++seat)
-      if (Player *p = shell.GetSeatPlayer(seat); p && !shell.IsPlayerEmpty(seat))
-        p->DeleteCharacter(), p->Reset(seat, kEmptySeat);
-    ASSERT_EQ(shell.CountSeatedPlayers(), players);
-    wYachtRoom->Resume(false, 0); // as after the players page
-    program_.RunFrames(5);
-    ASSERT_NE(Display(), nullptr);
-  }
-  static WYachtDisplay *Display() { return wYachtRoom ? wYachtRoom->m_display : nullptr; }
-  bool RunUntil(const std::function<bool()> &done, int limit = 60 * 400) {
-    for (int i = 0; i < limit; ++i) {
-      if (done())
-        return true;
-      program_.RunFrames(1);
-    }
-    return done();
-  }
-  void Snap(const std::string &name) {
-    gApplication->GetWindow()->RedrawAll();
-    SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath(name));
-  }
-  void Click(int x, int y) {
-    PostMessageA(Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
-    PostMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-    program_.RunFrames(1);
-    PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
-    program_.RunFrames(1);
-  }
-  void Move(int x, int y) {
-    PostMessageA(Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
-    program_.RunFrames(1);
-  }
-  void Key(char c) {
-    PostMessageA(Handle(), WM_CHAR, WPARAM(static_cast<unsigned char>(c)), 0);
-    program_.RunFrames(1);
-  }
-  void Type(const std::string &text) {
-    for (char c : text)
-      Key(c);
-  }
-  // The person's turn: rolled by Space, the word time on.
-  bool PersonWordTime() {
-    WYachtDisplay *d = Display();
-    return d && d->CurrentIsHuman() && d->m_phase == WYDISP_WORDS && d->m_timer->IsRunning();
-  }
-  bool PersonToRoll() {
-    WYachtDisplay *d = Display();
-    return d && d->CurrentIsHuman() && (d->m_phase == WYDISP_NEWGAME || d->m_phase == WYDISP_ROLL) &&
-           !d->m_rollRequested && d->m_cup->active;
-  }
-  bool PersonToChoose() {
-    WYachtDisplay *d = Display();
-    return d && d->CurrentIsHuman() && d->m_phase == WYDISP_CHOOSE;
-  }
-  bool Over() {
-    WYachtDisplay *d = Display();
-    return d && d->m_phase == WYDISP_GAMEOVER;
-  }
-  // The hot spot of an open row of the person's sheet.
-  void ClickRow(int row) {
-    WYachtCardScore *box = Display()->m_sheet->Row(row)->Box();
-    Click(box->GetLeft() + 10, box->GetTop() + 7);
-  }
-  int FirstOpenRow() {
-    WYachtMiniSheet *sheet = Display()->m_sheet->GetSheet();
-    for (int r = 0; r < 8; ++r)
-      if (sheet->Category(r)->GetScore() < 0)
-        return r;
-    return -1;
-  }
-  // Rolls for the person and waits for the word time.
-  void RollForPerson() {
-    ASSERT_TRUE(RunUntil([&] { return PersonToRoll(); }));
-    Key(' ');
-    ASSERT_TRUE(RunUntil([&] { return PersonWordTime(); }));
-  }
-  // Types a word from the rolled letters and enters it; false when a letter is missing.
-  bool EnterWord(const std::string &word) {
-    for (char c : word) {
-      const int before = Display()->m_workArea->CountDice();
-      Key(char(c - 'A' + 'a'));
-      if (Display()->m_workArea->CountDice() != before + 1)
-        return false;
-    }
-    Key('\r');
-    program_.RunFrames(1); // the server's answer
-    return true;
-  }
-  int BestOpenRow() {
-    WYachtSheetDisp *sheet = Display()->m_sheet;
-    int best = -1, points = -1;
-    for (int r = 0; r < 8; ++r)
-      if (sheet->Row(r)->GetScore() < 0 && sheet->Row(r)->GetPossibleScore() > points)
-        best = r, points = sheet->Row(r)->GetPossibleScore();
-    return best;
-  }
-  GamehallSandbox program_;
-};
-
+namespace zadiroom {
 TEST_F(ZadiVuvezInGamehall, ThePersonTypesFoundWordsAgainstComputersAtEachScoreCard) {
   for (int card = 1; card <= 3; ++card) {
     Open(3, card);
@@ -217,6 +37,11 @@ TEST_F(ZadiVuvezInGamehall, ThePersonTypesFoundWordsAgainstComputersAtEachScoreC
         EXPECT_FALSE(help->PanelShown()) << "the next row's help takes over";
         EXPECT_TRUE(Display()->m_sheet->Row(1)->Help()->PanelShown());
         Move(600, 470);
+        WYachtRoom::Settings()[10] = 0; // "Show popup help" off
+        Move(help->GetLeft() + 20, help->GetTop() + 5);
+        EXPECT_FALSE(help->PanelShown()) << "no help with the option off";
+        WYachtRoom::Settings()[10] = 1;
+        Move(600, 470);
       }
       ASSERT_TRUE(RunUntil([&] { return PersonToChoose(); }, 60 * 130));
       const int row = BestOpenRow();
@@ -244,175 +69,6 @@ TEST_F(ZadiVuvezInGamehall, ThePersonTypesFoundWordsAgainstComputersAtEachScoreC
     Display()->m_finalScores->Close();
     program_.RunFrames(2);
   }
-}
-
-TEST_F(ZadiVuvezInGamehall, TheClockReadsWholeSecondsWarnsOnceAndEndsATickAfterZero) {
-  EXPECT_EQ(WYachtTimer::Reading(7200), "2:00");
-  EXPECT_EQ(WYachtTimer::Reading(7199), "1:59");
-  EXPECT_EQ(WYachtTimer::Reading(59), "0:00");
-  Open(1, 1, false);
-  RollForPerson();
-  WYachtDisplay *d = Display();
-  WYachtTimer *timer = d->m_timer;
-  timer->AdjustTicks(602);
-  d->m_lastSound = 0;
-  program_.RunFrames(1);
-  EXPECT_NE(d->m_lastSound, 1001) << "601 left: no warning yet";
-  program_.RunFrames(1);
-  EXPECT_EQ(timer->GetTicks(), 600);
-  EXPECT_EQ(d->m_lastSound, 1001);
-  d->m_lastSound = 0;
-  d->TogglePause();
-  program_.RunFrames(3);
-  EXPECT_EQ(timer->GetTicks(), 600) << "a pause holds the clock";
-  d->TogglePause();
-  program_.RunFrames(5);
-  EXPECT_NE(d->m_lastSound, 1001) << "one warning a turn, also across a pause";
-  timer->AdjustTicks(-5000);
-  EXPECT_EQ(timer->GetTicks(), 0);
-  timer->AdjustTicks(1);
-  program_.RunFrames(1);
-  EXPECT_EQ(timer->GetTicks(), 0);
-  EXPECT_EQ(d->m_phase, WYDISP_WORDS) << "0 is still word time";
-  program_.RunFrames(1);
-  EXPECT_EQ(d->m_phase, WYDISP_CHOOSE);
-  EXPECT_EQ(d->m_lastSound, 1002);
-}
-
-TEST_F(ZadiVuvezInGamehall, TheRollIsCutShortByAClickBeforeAndFromFrame18) {
-  for (int cutAt : {5, 18}) {
-    Open(1, 1);
-    ASSERT_TRUE(RunUntil([&] { return PersonToRoll(); }));
-    Key(' ');
-    WYachtRoomScript *script = wYachtRoom->Script();
-    ASSERT_TRUE(RunUntil([&] { return script->m_rolling && script->m_step >= cutAt; }));
-    ASSERT_LT(script->m_step, 22);
-    Click(300, 140); // anywhere on the table
-    program_.RunFrames(1);
-    if (cutAt < 18) {
-      EXPECT_EQ(script->m_step, 22) << "the faces are laid out at once";
-      EXPECT_TRUE(Display()->m_dice[0]->IsShown());
-      EXPECT_EQ(Display()->m_phase, WYDISP_NEWGAME) << "the word time starts 10 ticks later";
-      program_.RunFrames(11);
-    }
-    EXPECT_EQ(Display()->m_phase, WYDISP_WORDS) << "cut at " << cutAt;
-    EXPECT_TRUE(Display()->m_timer->IsRunning());
-    program_.shell()->NewRoom(1000);
-    program_.RunFrames(3);
-  }
-}
-
-TEST_F(ZadiVuvezInGamehall, DiceGoIntoTheRowAndBackAndTurnBlackWithAcceptedWords) {
-  Open(1, 1, false);
-  RollForPerson();
-  WYachtDisplay *d = Display();
-  // ShowRoll from spot 7: die 0 on 7, die 3 on 0, die 9 on 6, each at home there.
-  d->ShowRollFrom(wYachtRoom->Script()->m_faces, 7);
-  d->m_letterArea->ShowDice();
-  EXPECT_EQ(d->m_dice[0]->GetSpot(), 7);
-  EXPECT_EQ(d->m_dice[3]->GetSpot(), 0);
-  EXPECT_EQ(d->m_dice[9]->GetSpot(), 6);
-  EXPECT_EQ(d->m_dice[9]->GetHomeSpot(), 6);
-  auto clickDie = [&](WYachtDie *die) { Click(die->GetX() + 15, die->GetY() + 15); };
-  // Three dice clicked into the row enable Enter; one taken back disables it.
-  for (int spot : {0, 1, 2})
-    clickDie(d->m_letterArea->DieAt(spot));
-  EXPECT_EQ(d->m_workArea->CountDice(), 3);
-  EXPECT_TRUE(d->m_enterButton->IsEnabled());
-  EXPECT_TRUE(d->m_clearButton->IsEnabled());
-  WYachtDie *middle = d->m_workArea->DieAt(1);
-  const std::string word = d->m_workArea->GetWord();
-  clickDie(middle);
-  EXPECT_FALSE(d->m_enterButton->IsEnabled());
-  EXPECT_EQ(d->m_workArea->GetWord(), word.substr(0, 1) + word.substr(2)) << "the gap is skipped";
-  EXPECT_EQ(middle->GetArea(), d->m_letterArea);
-  // Return-dice on: the die went back to its home spot; off: to the lowest free spot.
-  EXPECT_EQ(middle->GetSpot(), middle->GetHomeSpot());
-  clickDie(d->m_letterArea->DieAt(3));
-  EXPECT_EQ(d->m_workArea->DieAt(1)->GetSpot(), 1) << "the next die fills the gap";
-  uint8_t *block = WYachtRoom::Settings();
-  block[9] = 0;
-  WYachtDie *back = d->m_workArea->DieAt(2);
-  clickDie(back);
-  int lowest = 0;
-  while (lowest < 10 && d->m_letterArea->DieAt(lowest) && d->m_letterArea->DieAt(lowest) != back)
-    ++lowest;
-  EXPECT_EQ(back->GetSpot(), lowest);
-  block[9] = 1;
-  d->m_letterArea->ReturnDiceHome();
-  for (int i = 0; i < 10; ++i) {
-    if (d->m_dice[i]->GetArea() == d->m_letterArea) {
-      EXPECT_EQ(d->m_dice[i]->GetSpot(), d->m_dice[i]->GetHomeSpot()) << "die " << i;
-    }
-  }
-  // Clear empties the row and disables both buttons.
-  d->m_clearButton->DoClick();
-  EXPECT_EQ(d->m_workArea->CountDice(), 0);
-  EXPECT_FALSE(d->m_clearButton->IsEnabled());
-  EXPECT_FALSE(d->m_enterButton->IsEnabled());
-  // An accepted word turns its dice black; a word the server refuses leaves them red.
-  const std::vector<std::string> words = FoundWords(d->GetDiceLetters(), 1);
-  ASSERT_FALSE(words.empty()) << d->GetDiceLetters();
-  ASSERT_TRUE(EnterWord(words[0]));
-  program_.RunFrames(2);
-  ASSERT_EQ(d->m_wordList->Count(), 1);
-  int black = 0;
-  for (WYachtDie *die : d->m_dice)
-    black += die->IsUsed();
-  EXPECT_EQ(black, int(words[0].size()));
-  EXPECT_EQ(d->m_lastSound, words[0].size() >= 7 ? 1097 + (words[0].size() == 7 ? 8 : int(words[0].size())) : 1101);
-  ASSERT_TRUE(EnterWord(words[0]));
-  program_.RunFrames(2);
-  EXPECT_EQ(d->m_wordList->Count(), 1);
-  EXPECT_EQ(d->m_lastSound, 1103) << "a word already in the list";
-}
-
-TEST_F(ZadiVuvezInGamehall, LongWordsEarnTheBonusByScoreCardWithItsSound) {
-  Open(1, 1, false);
-  RollForPerson();
-  WYachtDisplay *d = Display();
-  struct Case {
-    int card;
-    const char *word;
-    int bonus, sound;
-  } cases[] = {{1, "ABCDEFG", 50, 1105}, {2, "ABCDEFG", 0, 1101}, {3, "ABCDEFGH", 50, 1105},
-               {2, "ABCDEFGHI", 50, 1106}, {3, "ABCDEFGHIJ", 50, 1107}};
-  for (const Case &c : cases) {
-    WYachtMiniSheet *sheet = d->m_players[0]->m_sheet;
-    sheet->SetScoreCard(int16_t(c.card));
-    const int before = d->m_players[0]->m_score, bonusBefore = sheet->Bonus()->GetScore();
-    d->AcceptWord(c.word);
-    EXPECT_EQ(d->m_players[0]->m_score - before, c.bonus) << c.word << " on card " << c.card;
-    EXPECT_EQ(sheet->Bonus()->GetScore() - bonusBefore, c.bonus);
-    EXPECT_EQ(d->m_lastSound, c.sound);
-    EXPECT_TRUE(d->CheckScoreCache()) << "the cache follows the bonus";
-  }
-}
-
-TEST_F(ZadiVuvezInGamehall, PauseHidesDiceListAndSheetsAndHoldsTheClock) {
-  Open(2, 1, false);
-  RollForPerson();
-  WYachtDisplay *d = Display();
-  ASSERT_TRUE(EnterWord(FoundWords(d->GetDiceLetters(), 1).at(0)));
-  program_.RunFrames(2);
-  const int ticks = d->m_timer->GetTicks();
-  d->m_pauseButton->DoClick();
-  program_.RunFrames(30);
-  EXPECT_EQ(d->m_timer->GetTicks(), ticks);
-  for (WYachtDie *die : d->m_dice)
-    EXPECT_FALSE(die->IsShown());
-  EXPECT_FALSE(d->m_wordList->RowText(0)->IsShown());
-  EXPECT_FALSE(d->m_players[1]->m_sheet->View()->IsShown());
-  EXPECT_FALSE(d->m_enterButton->IsEnabled());
-  Key('a');
-  EXPECT_EQ(d->m_workArea->CountDice(), 0) << "no letters while paused";
-  Snap("zadivuvez-paused");
-  wYachtRoom->HandleMenuCommand(3308006, 3308001);
-  program_.RunFrames(2);
-  EXPECT_LT(d->m_timer->GetTicks(), ticks);
-  EXPECT_TRUE(d->m_dice[0]->IsShown());
-  EXPECT_TRUE(d->m_wordList->RowText(0)->IsShown());
-  EXPECT_TRUE(d->m_players[1]->m_sheet->View()->IsShown());
 }
 
 TEST_F(ZadiVuvezInGamehall, AGameSavedInTheWordTimeComesBackPausedAndADamagedOneChangesNothing) {
@@ -480,6 +136,17 @@ TEST_F(ZadiVuvezInGamehall, NoSeatHasTheTurnBeforeTheFirstOneAndAComputersMissin
   EXPECT_EQ(d->m_rollRequested, 0);
   d->m_curPlayer = 0;
   RollForPerson();
+  // At the fastest pace a computer types every letter in 2 ticks, a word 10 ticks after it.
+  WYachtRoomScript *typing = wYachtRoom->Script();
+  program_.shell()->GetMainPlayer()->GetSettings()->speed = 0;
+  typing->m_step = -1;
+  typing->SetWords("TO#");
+  typing->ChangeState(5);
+  EXPECT_EQ(typing->m_letterDelay, 2);
+  EXPECT_EQ(typing->m_wordDelay, 10);
+  EXPECT_TRUE(typing->m_fastTyping);
+  program_.shell()->GetMainPlayer()->GetSettings()->speed = 4;
+  typing->QueueState(7, 0);
   // A computer's word with a letter no die shows is dropped: nothing goes to the list.
   WYachtRoomScript *script = wYachtRoom->Script();
   const std::string letters = d->GetDiceLetters();
@@ -497,19 +164,6 @@ TEST_F(ZadiVuvezInGamehall, NoSeatHasTheTurnBeforeTheFirstOneAndAComputersMissin
     script->ChangeState(5);
   EXPECT_EQ(d->m_wordList->Count(), 0);
   EXPECT_EQ(d->m_workArea->CountDice(), 0) << "its letters went back";
-}
-
-TEST(ZadiVuvezComments, RollsAreJudgedByTheirVowelsAndLetters) {
-  struct Case {
-    const char *letters;
-    int32_t human, computer;
-  } cases[] = {{"AEIOUBCDFG", 3124, 3115}, {"AEIOBCDFGH", -1, -1}, {"AEIBCDFGHJ", 3123, 3114}};
-  for (const Case &c : cases) {
-    EXPECT_EQ(WYachtDisplay::RollSituation(c.letters, false), c.human) << c.letters;
-    EXPECT_EQ(WYachtDisplay::RollSituation(c.letters, true), c.computer) << c.letters;
-  }
-  EXPECT_EQ(WYachtDisplay::RollQuality("AOELPTDSIR"), 8) << "each of the eight letter rules adds 1";
-  EXPECT_EQ(WYachtDisplay::RollQuality("QXBCDFGHIO"), -10) << "every rule against, Q without U, no E or A";
 }
 
 TEST_F(ZadiVuvezInGamehall, TheGameEndsCommentNamesTheWinnerOrATiedComputer) {
@@ -537,48 +191,6 @@ TEST_F(ZadiVuvezInGamehall, TheGameEndsCommentNamesTheWinnerOrATiedComputer) {
   EXPECT_EQ(d->ChooseEventSituation(2, nullptr, nullptr, 0), -1);
 }
 
-TEST(ZadiVuvezTyping, TheComputersPaceFollowsTimeCardAndSpeed) {
-  struct Case {
-    int ticks, card, pace, letterDelay;
-  } cases[] = {{7200, 1, 3, 22}, {7200, 1, 1, 8}, {7200, 3, 3, 10}, {3600, 1, 3, 22}};
-  for (const Case &c : cases) {
-    int16_t letter = 0, word = 0;
-    WYachtRoomScript::TypingDelays(c.ticks, c.card, c.pace, 40, 10, &letter, &word);
-    EXPECT_EQ(letter, c.letterDelay) << c.ticks << " ticks, card " << c.card << ", pace " << c.pace;
-    EXPECT_GE(word, 10);
-    EXPECT_LE(word, 600);
-  }
-  int16_t letter = 0, word = 0;
-  WYachtRoomScript::TypingDelays(7200, 1, 5, 200, 1, &letter, &word);
-  EXPECT_EQ(word, 10) << "a word delay below 0 becomes 10";
-  WYachtRoomScript::TypingDelays(7200, 1, 3, 3, 1, &letter, &word);
-  EXPECT_EQ(word, 600) << "one above 600 becomes 600";
-  EXPECT_EQ(WYachtRoomScript::Pace(0), 1);
-  EXPECT_EQ(WYachtRoomScript::Pace(4), 3);
-  EXPECT_EQ(WYachtRoomScript::Pace(11), 5);
-  EXPECT_EQ(WYachtRoomScript::CountWords("CAT#DOG#"), 2);
-  EXPECT_EQ(WYachtRoomScript::CountWords(nullptr), 0);
-}
-
-TEST(ZadiVuvezFinalScores, TitlesNameTheWinnerOrTheTiedAndEqualScoresKeepTheirSeats) {
-  const char *names[4] = {"Ann", "Bob", "Cy", "Di"};
-  struct Case {
-    int count;
-    int scores[4];
-    const char *title;
-  } cases[] = {{1, {90}, "Final Score:"},
-               {2, {80, 80}, "Everyone tied!"},
-               {3, {120, 80, 70}, "Ann Wins!"},
-               {4, {100, 100, 100, 20}, "Cy and Bob and Ann tied!"},
-               {4, {100, 100, 30, 20}, "Bob and Ann tied!"}};
-  for (const Case &c : cases)
-    EXPECT_EQ(WYachtFinalScoresDlg::TitleFor(names, c.scores, c.count), c.title);
-  int scores[4] = {50, 90, 50, 90}, seats[4] = {0, 1, 2, 3};
-  WYachtFinalScoresDlg::Rank(scores, seats, 4);
-  EXPECT_EQ(std::vector<int>(seats, seats + 4), (std::vector<int>{1, 3, 0, 2}));
-  EXPECT_EQ(std::vector<int>(scores, scores + 4), (std::vector<int>{90, 90, 50, 50}));
-}
-
 TEST_F(ZadiVuvezInGamehall, AGameOfThePersonAndAComputerRunsItsEightRoundsWithSpeechOffAndOn) {
   for (bool speech : {false, true}) {
     Open(2, 1);
@@ -589,9 +201,20 @@ TEST_F(ZadiVuvezInGamehall, AGameOfThePersonAndAComputerRunsItsEightRoundsWithSp
       ASSERT_TRUE(RunUntil([&] { return PersonWordTime(); })) << "round " << round;
       if (round == 0 && !speech)
         Snap("zadivuvez-roll");
-      ASSERT_TRUE(RunUntil([&] { return PersonToChoose(); }, 60 * 130)) << "round " << round;
-      ClickRow(FirstOpenRow());
+      // Every other round the person ends the word time early by entering a category.
+      const bool early = round % 2 == 1;
+      if (!early) {
+        ASSERT_TRUE(RunUntil([&] { return PersonToChoose(); }, 60 * 130)) << "round " << round;
+        Display()->m_sheet->Name()->Hide(); // as the blink leaves it half the time
+      }
+      const int row = FirstOpenRow();
+      ClickRow(row);
       EXPECT_EQ(Display()->m_phase, WYDISP_SCORED) << "round " << round;
+      EXPECT_TRUE(Display()->m_sheet->Name()->IsShown()) << "the name stands once the row is entered";
+      EXPECT_GE(Display()->m_sheet->Row(row)->GetScore(), 0) << "round " << round;
+      if (early) {
+        EXPECT_FALSE(Display()->m_timer->IsRunning()) << "the word time ended with the entry";
+      }
     }
     ASSERT_TRUE(RunUntil([&] { return Over() && Display()->m_finalScores; })) << "speech " << speech;
     program_.RunFrames(5);
@@ -602,178 +225,4 @@ TEST_F(ZadiVuvezInGamehall, AGameOfThePersonAndAComputerRunsItsEightRoundsWithSp
     program_.RunFrames(3);
   }
 }
-} // namespace
-
-TEST(ZadiVuvezClock, EachDigitShowsItsCelAndFlipsOnTheTwoTicksBeforeItChanges) {
-  struct Case {
-    int ticks, minutes, tens, units;
-  } cases[] = {
-      {7200, 6, 0, 0},   // 2:00
-      {7199, 3, 15, 27}, // 1:59
-      {59, 0, 0, 0},     // 0:00 for the last 59 ticks
-      {61, 0, 0, 5},     // 0:01, the units' second flip frame
-      {662, 0, 3, 4},    // 0:11, the units' first flip frame
-      {541, 0, 2, 29},   // 0:09 turning: tens and units flip together
-      {3542, 2, 16, 28}, // 0:59 turning: all three flip
-  };
-  for (const Case &c : cases) {
-    int cels[3];
-    WYachtTimer::DigitCels(c.ticks, cels);
-    EXPECT_EQ(cels[0], c.minutes) << c.ticks;
-    EXPECT_EQ(cels[1], c.tens) << c.ticks;
-    EXPECT_EQ(cels[2], c.units) << c.ticks;
-  }
-}
-
-TEST_F(ZadiVuvezInGamehall, TheClockDigitsFollowTheTimeAndHideWithTheClock) {
-  Open(1, 1, false);
-  RollForPerson();
-  WYachtTimer *timer = Display()->m_timer;
-  const int xs[3] = {28, 56, 78};
-  for (int left : {7000, 3542, 59}) {
-    timer->AdjustTicks(int16_t(left + 1));
-    program_.RunFrames(1);
-    ASSERT_EQ(timer->GetTicks(), left);
-    int cels[3];
-    WYachtTimer::DigitCels(left, cels);
-    for (int i = 0; i < 3; ++i) {
-      vokActor *digit = timer->Digit(i);
-      ASSERT_NE(digit, nullptr);
-      EXPECT_TRUE(digit->IsShown());
-      EXPECT_EQ(digit->GetView(), 12015);
-      EXPECT_EQ(digit->GetCel(), cels[i]) << left << " digit " << i;
-      EXPECT_EQ(digit->GetLeft(), xs[i]);
-    }
-  }
-  Snap("zadivuvez-clock");
-  timer->HideAll();
-  for (int i = 0; i < 3; ++i)
-    EXPECT_FALSE(timer->Digit(i)->IsShown());
-  timer->AdjustTicks(0);
-}
-
-TEST_F(ZadiVuvezInGamehall, TheWordListScrollsPastTenWordsAndCountsThem) {
-  Open(1, 1, false);
-  RollForPerson();
-  WYachtWordListDisp *list = Display()->m_wordList;
-  list->Reset();
-  EXPECT_STREQ(list->TotalText()->GetText(), "0");
-  std::vector<std::string> words;
-  for (int i = 0; i < 12; ++i)
-    words.push_back(std::string("W") + char('A' + i) + "RD");
-  for (const std::string &w : words)
-    list->AddWord(w.c_str());
-  program_.RunFrames(1);
-  ASSERT_EQ(list->Count(), 12);
-  EXPECT_STREQ(list->TotalText()->GetText(), "12");
-  EXPECT_TRUE(list->TotalText()->IsShown());
-  EXPECT_EQ(list->Key()->LengthCount(1), 12) << "four letters each";
-  EXPECT_EQ(list->GetTopIndex(), 2) << "the last word is in view";
-  EXPECT_STREQ(list->RowText(0)->GetText(), words[2].c_str());
-  EXPECT_STREQ(list->RowText(9)->GetText(), words[11].c_str());
-  Snap("zadivuvez-word-list-scrolled");
-  list->Scroll(true, 2);
-  list->Refresh();
-  EXPECT_EQ(list->GetTopIndex(), 0);
-  EXPECT_STREQ(list->RowText(0)->GetText(), words[0].c_str());
-  // A press on a word looks it up.
-  WordGamesHost *host = WordGamesHost::Get();
-  LookUpRecorder recorder;
-  WordGamesHost::Register(&recorder);
-  Click(160, 244);
-  WordGamesHost::Register(host);
-  EXPECT_EQ(recorder.looked, std::vector<std::string>{words[0]});
-  list->Reset();
-  EXPECT_EQ(list->Count(), 0);
-  EXPECT_FALSE(list->RowText(0)->IsShown()) << "an emptied list shows no rows";
-  EXPECT_STREQ(list->TotalText()->GetText(), "0");
-  EXPECT_EQ(list->Key()->LengthCount(1), 0);
-  Display()->m_timer->AdjustTicks(0);
-}
-
-TEST(ZadiVuvezWordTotal, ShowsItsCountAtItsPlaceOnceShown) {
-  WYachtWordTotal total(nullptr);
-  total.Set(3);
-  EXPECT_EQ(total.Text(), nullptr) << "the text comes with the first Show";
-  total.SetPosition(259, 216);
-  total.Show();
-  ASSERT_NE(total.Text(), nullptr);
-  EXPECT_STREQ(total.Text()->GetText(), "3");
-  EXPECT_EQ(total.Text()->GetLeft(), 259);
-  EXPECT_EQ(total.Text()->GetTop(), 216);
-  total.Add(9);
-  total.Show();
-  EXPECT_STREQ(total.Text()->GetText(), "12");
-  total.Hide();
-  EXPECT_FALSE(total.Text()->IsShown());
-}
-
-TEST_F(ZadiVuvezInGamehall, PressingAComputersSheetLaysOutItsRecordedRollAndTheReleaseGivesTheDiceBack) {
-  Open(3, 1, false);
-  RollForPerson();
-  WYachtDisplay *d = Display();
-  const std::vector<std::string> words = FoundWords(d->GetDiceLetters(), 2);
-  for (const std::string &w : words)
-    ASSERT_TRUE(EnterWord(w));
-  d->m_timer->AdjustTicks(0);
-  ASSERT_TRUE(RunUntil([&] { return PersonToChoose(); }));
-  ClickRow(BestOpenRow());
-  // Both computers play; the table still shows the second one's roll when the first one's
-  // sheet is pressed.
-  ASSERT_TRUE(RunUntil([&] { return PersonToRoll() && d->m_prevPlayer == 2; }));
-  WYachtMiniSheet *theirs = d->m_players[1]->m_sheet;
-  ASSERT_TRUE(theirs->hasTurn);
-  const WYachtWordList *recorded = theirs->TurnList();
-  int16_t facesBefore[10];
-  bool differs = false;
-  for (int i = 0; i < 10; ++i) {
-    facesBefore[i] = d->m_dice[i]->GetFace();
-    differs = differs || facesBefore[i] != recorded->GetDieFaces()[i];
-  }
-  ASSERT_TRUE(differs) << "two rolls alike";
-  ASSERT_GT(recorded->Count(), 0);
-  for (int w = 0; w < recorded->Count(); ++w)
-    for (int o = w + 1; o < recorded->Count(); ++o)
-      EXPECT_NE(recorded->Word(w), recorded->Word(o)) << "the kept turn holds each word once";
-
-  PostMessageA(Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(621, 65));
-  PostMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(621, 65));
-  program_.RunFrames(1);
-  ASSERT_TRUE(d->m_peeking);
-  EXPECT_EQ(d->m_sheet->GetSheet(), theirs);
-  EXPECT_TRUE(d->DiceLent());
-  int used = 0;
-  for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(d->m_dice[i]->GetFace(), recorded->GetDieFaces()[i]) << "die " << i;
-    EXPECT_TRUE(d->m_dice[i]->IsShown()) << "die " << i;
-    used += d->m_dice[i]->IsUsed();
-    if (d->m_dice[i]->IsUsed()) {
-      const int view = d->m_dice[i]->GetView();
-      EXPECT_FALSE(view >= WYachtDie::kRedLook && view < WYachtDie::kRedLook + 8) << "die " << i << " shows black";
-    }
-  }
-  EXPECT_STREQ(d->GetDiceLetters(), recorded->GetLetters());
-  ASSERT_EQ(d->m_wordList->Count(), recorded->Count());
-  for (int w = 0; w < recorded->Count(); ++w) {
-    EXPECT_EQ(d->m_wordList->Word(w), recorded->Word(w));
-  }
-  EXPECT_GE(used, int(recorded->Word(0).size())) << "each letter of a word takes a die of its own";
-  program_.RunFrames(1);
-  Snap("zadivuvez-peek-recorded-roll");
-
-  PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(621, 65));
-  program_.RunFrames(1);
-  EXPECT_FALSE(d->m_peeking);
-  EXPECT_FALSE(d->DiceLent());
-  EXPECT_EQ(d->m_sheet->GetSheet(), d->m_players[0]->m_sheet);
-  for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(d->m_dice[i]->GetFace(), facesBefore[i]) << "die " << i;
-    EXPECT_FALSE(d->m_dice[i]->IsShown()) << "before the roll the table's dice stay hidden";
-  }
-  EXPECT_EQ(d->m_wordList->Count(), 0);
-  // The next roll is the person's own.
-  RollForPerson();
-  for (int i = 0; i < 10; ++i)
-    EXPECT_FALSE(d->m_dice[i]->IsUsed());
-  d->m_timer->AdjustTicks(0);
-}
+} // namespace zadiroom
