@@ -183,10 +183,10 @@ std::string LettersPanel() {
 }
 
 std::string Bar() {
-  return Size(640, 480) + "cel\n" + Box("rect", 30, 136, 268, 290, "3A2A10") + Box("rect", 32, 138, 264, 286, "5A3C1C");
+  return Size(640, 480) + "cel\n" + Box("rect", 30, 144, 268, 282, "3A2A10") + Box("rect", 32, 146, 264, 278, "5A3C1C");
 }
 
-std::string Overlay() { return Size(640, 480) + "cel\n" + Text(32, 140, 264, 20, "F2DC9A", 13, "Words to find"); }
+std::string Overlay() { return Size(640, 480) + "cel\n" + Text(32, 146, 264, 18, "F2DC9A", 13, "Words to find"); }
 
 std::string Button(int x, int y, const std::string &label) {
   std::string d = Size(x + 70, y + 32);
@@ -216,10 +216,22 @@ std::string BananaLabel() {
   return d;
 }
 
+// Shown over the bar when "ana.dat" is missing or damaged: no puzzle can be drawn.
+std::string NoWords() {
+  return Size(640, 480) + "cel\n" + Box("rect", 40, 200, 250, 80, "3A2A10") + Box("rect", 42, 202, 246, 76, "F2DC9A") +
+         Text(44, 206, 242, 22, "3A2A10", 13, "No puzzles can be played:") +
+         Text(44, 230, 242, 22, "3A2A10", 12, "the word file ana.dat is missing") + Text(44, 252, 242, 22, "3A2A10", 12, "or damaged.");
+}
+
+// The room's picture: the jungle behind the figures.
+std::string Jungle() {
+  return Size(640, 480) + "cel\n" + Box("rect", 0, 0, 640, 480, "2A6430") + Box("rect", 450, 40, 40, 360, "5A3A1A") +
+         Box("disc", 380, 10, 180, 90, "2E7A2A") + Box("rect", 300, 380, 340, 100, "4A3A1A");
+}
+
+// The game's side of the screen, in front of the jungle (the figures stand behind it).
 std::string Background() {
-  return Size(640, 480) + "cel\n" + Box("rect", 0, 0, 640, 480, "1E4A22") + Box("rect", 300, 0, 340, 480, "2A6430") +
-         Box("rect", 450, 40, 40, 360, "5A3A1A") + Box("disc", 380, 10, 180, 90, "2E7A2A") +
-         Box("rect", 300, 380, 340, 100, "4A3A1A");
+  return Size(640, 480) + "cel\n" + Box("rect", 0, 0, 300, 480, "1E4A22") + Box("rect", 298, 0, 2, 480, "143218");
 }
 
 struct FigureLook {
@@ -326,9 +338,9 @@ std::string BuildAnagramsViews(Packages &packages, const fs::path &package) {
       {11004, Glyphs("F2DC9A", 15)}, {11005, Digits(9, 14, 11, "F6D818")}, {11006, Digits(16, 22, 18, "F6D818")},
       {11007, LettersPanel()},    {11008, Bar()},                {11009, Overlay()},
       {11010, PauseButton()},     {11011, Button(0, 0, "Start")}, {11012, Button(0, 0, "Stop")},
-      {11013, BananaLabel()},     {11014, Background()},         {11021, Background()},
-      {11015, Skull(318, 0)},     {11016, Skull(250, 1)},        {11017, Skull(318, 1)},
-      {11018, Skull(250, 0)},     {11019, Sprites()},            {11020, Loop()},
+      {11013, BananaLabel()},     {11022, NoWords()},     {11014, Jungle()},         {11021, Background()},
+      {11015, Skull(392, 0)},     {11016, Skull(318, 1)},        {11017, Skull(392, 1)},
+      {11018, Skull(318, 0)},     {11019, Sprites()},            {11020, Loop()},
       {11043, Leaves()},          {11063, Intro()},              {11064, Monkey(23, "MONKEY")},
       {11049, Monkey(39, "BANANAS")}, {11050, Monkey(45, "TIME UP")},
   };

@@ -1,0 +1,273 @@
+// Gamesampler headless into Anagrams on the data set's word files: the intro, a puzzle typed
+// to the bananas, pause, Stop, the save and its restore, a damaged record refused, the
+// statistics, and the pictures of its screens.
+#include "tests/Demo/sampler_sandbox.h"
+#include "Demo/anagrams/AnagramsAnimation.h"
+#include "Demo/anagrams/AnagramsBar.h"
+#include "Demo/anagrams/AnagramsButtons.h"
+#include "Demo/anagrams/AnagramsCounters.h"
+#include "Demo/anagrams/AnagramsDisplay.h"
+#include "Demo/anagrams/AnagramsLines.h"
+#include "Demo/anagrams/AnagramsRoom.h"
+#include "Demo/anagrams/AnagramsRoomInterface.h"
+#include "Demo/anagrams/AnagramsRoomScript.h"
+#include "Demo/anagrams/rules/AnagramsSaveRecord.h"
+#include "Demo/anagrams/rules/AnagramsSettings.h"
+#include "shell/GettingStartedDialog.h"
+#include "shell/Player.h"
+#include "shell/SaveRestoreDialog.h"
+#include "shell/StatisticsDialog.h"
+#include "shell/menutables.h"
+#include "shell/roomdialogs.h"
+#include "voklib/vokevent.h"
+#include "win32/msgbox.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+void Key(AnagramsDisplay &display, int key) {
+  vokEvent e;
+  e.type = kEventKeyTyped;
+  e.key = static_cast<uint8_t>(key);
+  display.GetBar()->HandleEvent(&e);
+}
+
+void Type(SamplerSandbox &program, AnagramsDisplay &display, const char *word) {
+  for (const char *c = word; *c; ++c)
+    Key(display, *c);
+  Key(display, 13);
+  program.RunFrames(1);
+}
+
+struct Anagrams {
+  SamplerSandbox program;
+  AnagramsRoom *room = nullptr;
+  AnagramsDisplay *display = nullptr;
+
+  // Signed in with the difficulty given, in the room with the display made.
+  void Enter(float fraction = 0.33f, bool skulls = false) {
+    program.Start();
+    program.SignInMainPlayer("Ann");
+    Player &me = *program.shell()->GetMainPlayer();
+    ASSERT_TRUE(me.SetFileName("user0.log"));
+    uint8_t *block = program.shell()->GetMainPlayerGameSettings(AnagramsRoom::kGameId);
+    ASSERT_NE(block, nullptr);
+    AnagramsSettings s = AnagramsSettings::Read(block);
+    s.fraction = fraction;
+    s.talkingSkulls = skulls;
+    s.Write(block);
+    ASSERT_TRUE(me.Write());
+    program.RunUntilRoom(1000);
+    program.shell()->GoToRoom(DemoShell::kAnagrams);
+    program.RunUntilRoom(DemoShell::kAnagrams, 60);
+    program.RunFrames(3);
+    if (gGettingStartedDialog)
+      gGettingStartedDialog->ButtonPressed(GettingStartedDialog::kPlay);
+    program.RunFrames(2);
+    room = AnagramsRoom::Current();
+    ASSERT_NE(room, nullptr);
+    display = room->GetDisplay();
+    ASSERT_NE(display, nullptr);
+  }
+
+  // Start pressed (unless a game is on) and the intro played to its end.
+  void StartPuzzle() {
+    if (room->IsGameOver())
+      display->GetStartButton()->DoClick();
+    for (int frame = 0; frame < 400 && display->GetFigures()->IsIntroRunning(); ++frame)
+      program.RunFrames(1);
+    ASSERT_FALSE(display->GetFigures()->IsIntroRunning());
+    ASSERT_TRUE(display->GetTimer()->IsRunning());
+  }
+};
+} // namespace
+
+TEST(AnagramsProgram, APuzzleTypedToTheBananasThenStoppedSavedAndRestored) {
+  Anagrams a;
+  a.Enter(0.55f);
+  AnagramsDisplay &display = *a.display;
+  EXPECT_TRUE(a.room->IsGameOver()) << "no game before Start";
+  EXPECT_FALSE(display.GetStopButton()->IsEnabled());
+  a.program.SavePicture("anagrams-opened");
+
+  display.GetStartButton()->DoClick();
+  a.program.RunFrames(30);
+  EXPECT_TRUE(display.GetFigures()->IsIntroRunning());
+  EXPECT_FALSE(display.GetTimer()->IsRunning()) << "the intro holds the count-down";
+  EXPECT_FALSE(display.GetStopButton()->IsEnabled()) << "Stop waits for the intro";
+  EXPECT_FALSE(a.room->IsGameOver()) << "the game is on from Start";
+  a.StartPuzzle();
+  EXPECT_FALSE(a.room->IsGameOver());
+  EXPECT_EQ(display.GetTimer()->ShownSeconds(), 90);
+  EXPECT_TRUE(display.GetStopButton()->IsEnabled());
+  const AnagramsPlay &play = display.GetPlay();
+  ASSERT_GE(play.list.count, 1);
+  EXPECT_EQ(play.target, PuzzleTarget(play.total, 0.55f));
+  EXPECT_EQ(display.GetTargetCounter()->Get(), play.target);
+  a.program.SavePicture("anagrams-puzzle");
+
+  // Keys the pool lacks are not claimed; a wrong word scores nothing.
+  vokEvent e;
+  e.type = kEventKeyTyped;
+  e.key = 'q';
+  if (!std::strchr(play.letters, 'q')) {
+    display.GetBar()->HandleEvent(&e);
+    EXPECT_FALSE(e.claimed);
+  }
+  Type(a.program, display, "zzz");
+  EXPECT_EQ(play.score, 0);
+
+  // The words in order until the bananas come.
+  const int ticksBefore = display.GetTimer()->GetTicks();
+  int typed = 0;
+  for (int i = 0; i < play.list.count && !display.IsGoalReached(); ++i, ++typed)
+    Type(a.program, display, play.list.text[i]);
+  ASSERT_TRUE(display.IsGoalReached());
+  EXPECT_GE(play.score, play.target);
+  EXPECT_EQ(display.GetScore()->Get(), play.score);
+  a.program.RunFrames(40); // the last word's tiles turn, then the bananas count in
+  EXPECT_EQ(display.GetBananaLabel()->GetCel(), 7);
+  EXPECT_TRUE(display.GetBananaLabel()->IsShown());
+  EXPECT_GT(display.GetBananaTimer()->GetTicks(), 0);
+  EXPECT_LE(display.GetBananaTimer()->GetTicks(), kAnagramsCountdownTicks - display.GetTimer()->GetTicks());
+  EXPECT_LT(display.GetTimer()->GetTicks(), ticksBefore) << "the count-down runs on";
+  a.program.SavePicture("anagrams-bananas");
+
+  // Pause freezes the count-down and hides the words.
+  a.room->HandleMenuCommand(AnagramsDisplay::kMenuPause, AnagramsRoom::kMenu);
+  ASSERT_TRUE(display.IsPaused());
+  const int pausedTicks = display.GetTimer()->GetTicks();
+  a.program.RunFrames(30);
+  EXPECT_EQ(display.GetTimer()->GetTicks(), pausedTicks);
+  EXPECT_FALSE(display.GetLettersRow()->GetLetterView(0)->IsShown());
+  a.program.SavePicture("anagrams-paused");
+  a.room->HandleMenuCommand(AnagramsDisplay::kMenuResume, AnagramsRoom::kMenu);
+  ASSERT_FALSE(display.IsPaused());
+
+  EXPECT_EQ(AnagramsSettings::Read(a.room->Settings()).gamesPlayed[1], 0) << "nothing counted yet";
+  // Saved mid-puzzle.
+  uint8_t saved[kAnagramsSaveSize] = {};
+  a.room->GetSaveData(saved);
+  EXPECT_TRUE(a.room->CheckSaveData(saved));
+  a.room->HandleMenuCommand(shellmenu::kSave, shellmenu::kGameFileMenu);
+  ASSERT_NE(gSaveRestoreDialog, nullptr);
+  gSaveRestoreDialog->SetEditBoxText(0, "Anagrams game");
+  a.program.RunFrames(2);
+  gSaveRestoreDialog->ButtonPressed(SaveRestoreDialog::kOkButton);
+  a.program.RunFrames(2);
+  ASSERT_EQ(gSaveRestoreDialog, nullptr);
+  const int score = play.score;
+  EXPECT_EQ(AnagramsSettings::Read(a.room->Settings()).gamesPlayed[1], 0) << "nothing counted by the save";
+
+  // Stop reveals the rest and ends the game; it counts once.
+  a.room->HandleMenuCommand(AnagramsDisplay::kMenuStop, AnagramsRoom::kMenu);
+  EXPECT_TRUE(a.room->IsGameOver());
+  EXPECT_TRUE(display.IsStopped());
+  for (int i = typed; i < play.list.count; ++i)
+    EXPECT_EQ(play.list.kind[i], Revealed) << play.list.text[i];
+  a.program.RunFrames(5);
+  a.program.SavePicture("anagrams-stopped");
+  const AnagramsSettings stats = AnagramsSettings::Read(a.room->Settings());
+  EXPECT_EQ(stats.gamesPlayed[1], 1);
+  EXPECT_EQ(stats.bunches[1], 1);
+  EXPECT_EQ(stats.bestTime[1], display.GetBananaTimer()->GetTicks());
+
+  // The restore brings the puzzle back, paused.
+  compat::ScriptMessageBoxAnswers({IDYES, IDYES});
+  a.room->HandleMenuCommand(shellmenu::kRestore, shellmenu::kGameFileMenu);
+  ASSERT_NE(gSaveRestoreDialog, nullptr);
+  ASSERT_NE(gSaveRestoreDialog->GetSelectedEntry(), nullptr);
+  gSaveRestoreDialog->ButtonPressed(SaveRestoreDialog::kOkButton);
+  a.program.RunFrames(5);
+  ASSERT_EQ(AnagramsRoom::Current(), a.room);
+  EXPECT_FALSE(a.room->IsGameOver());
+  EXPECT_TRUE(display.IsPaused()) << "a restored game starts paused";
+  EXPECT_EQ(play.score, score);
+  EXPECT_TRUE(display.IsGoalReached());
+  EXPECT_EQ(display.GetBananaLabel()->GetCel(), 7);
+  for (int i = 0; i < typed; ++i)
+    EXPECT_EQ(play.list.kind[i], Found);
+  if (typed < play.list.count) {
+    EXPECT_EQ(play.list.kind[typed], Hidden);
+  }
+  EXPECT_EQ(AnagramsSettings::Read(a.room->Settings()).gamesPlayed[1], 1) << "the abandoned game is not counted";
+  a.room->HandleMenuCommand(AnagramsDisplay::kMenuResume, AnagramsRoom::kMenu);
+  a.program.RunFrames(5);
+  a.program.SavePicture("anagrams-restored");
+
+  // A damaged record is refused with a message; the game goes on as it was.
+  uint8_t damaged[kAnagramsSaveSize];
+  std::memcpy(damaged, saved, sizeof damaged);
+  damaged[1] = 30;
+  EXPECT_FALSE(a.room->CheckSaveData(damaged));
+  compat::ScriptMessageBoxAnswers({});
+  a.room->SetSaveData(damaged);
+  EXPECT_EQ(compat::ShownMessageBoxes().size(), 1u);
+  EXPECT_FALSE(a.room->IsGameOver());
+  EXPECT_EQ(play.score, score);
+}
+
+TEST(AnagramsProgram, EveryWordFoundEndsThePuzzleEvenAfterTheCountDown) {
+  Anagrams a;
+  a.Enter(0.8f);
+  uint8_t *block = a.room->Settings();
+  AnagramsSettings s = AnagramsSettings::Read(block);
+  s.solveAutomatically = false;
+  s.Write(block);
+  a.StartPuzzle();
+  AnagramsDisplay &display = *a.display;
+  const AnagramsPlay &play = display.GetPlay();
+  // The count-down to its end: 90 shows through the first 60 ticks, 1 through the last 60,
+  // 0 only when no tick is left.
+  bool ninetyAfterTicks = false, oneAtLastTick = false;
+  for (int frame = 0; frame < 6000 && display.GetTimer()->IsRunning(); ++frame) {
+    a.program.RunFrames(1);
+    const int ticks = display.GetTimer()->GetTicks();
+    ASSERT_EQ(display.GetTimer()->ShownSeconds(), (ticks + 59) / 60) << ticks;
+    ninetyAfterTicks = ninetyAfterTicks || (ticks <= 5345 && ticks > 5340 && display.GetTimer()->ShownSeconds() == 90);
+    oneAtLastTick = oneAtLastTick || (ticks == 1 && display.GetTimer()->ShownSeconds() == 1);
+  }
+  EXPECT_TRUE(ninetyAfterTicks);
+  EXPECT_TRUE(oneAtLastTick);
+  EXPECT_FALSE(display.GetTimer()->IsRunning());
+  EXPECT_EQ(display.GetTimer()->ShownSeconds(), 0);
+  EXPECT_FALSE(a.room->IsGameOver()) << "without solving, typing goes on";
+  for (int i = 0; i < play.list.count; ++i)
+    Type(a.program, display, play.list.text[i]);
+  EXPECT_EQ(play.score, play.total);
+  EXPECT_FALSE(display.IsGoalReached()) << "no bananas after the time ran out";
+  a.program.RunFrames(30);
+  EXPECT_TRUE(display.IsFinished());
+  EXPECT_TRUE(display.IsStopped());
+  const AnagramsSettings stats = AnagramsSettings::Read(a.room->Settings());
+  EXPECT_EQ(stats.gamesPlayed[2], 1);
+  EXPECT_EQ(stats.completed[2], 1);
+  EXPECT_EQ(stats.bunches[2], 0);
+  a.program.SavePicture("anagrams-all-found");
+}
+
+TEST(AnagramsProgram, StatisticsPageShowsTheChosenDifficulty) {
+  Anagrams a;
+  a.Enter(0.55f);
+  uint8_t *block = a.room->Settings();
+  AnagramsSettings s = AnagramsSettings::Read(block);
+  s.gamesPlayed[1] = 3;
+  s.bestTime[1] = 1530;
+  s.Write(block);
+  AnagramsRoomInterface *descriptor =
+      dynamic_cast<AnagramsRoomInterface *>(a.program.shell()->GetRoomInterface(DemoShell::kAnagrams));
+  ASSERT_NE(descriptor, nullptr);
+  EXPECT_STREQ(descriptor->GetName(), "Anagrams");
+  EXPECT_STREQ(descriptor->GetShortName(), "anag");
+  EXPECT_EQ(descriptor->GetSettingsSize(), 60);
+  a.room->OpenStatistics();
+  a.program.RunFrames(3);
+  ASSERT_NE(gStatisticsDialog, nullptr);
+  gStatisticsDialog->ShowGame(DemoShell::kAnagrams);
+  a.program.RunFrames(3);
+  EXPECT_EQ(descriptor->GetShownDifficulty(), 1) << "the player's own difficulty first";
+  a.program.SavePicture("anagrams-statistics");
+}
