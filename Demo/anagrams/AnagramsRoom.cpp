@@ -13,6 +13,7 @@
 #include "shell/GettingStartedDialog.h"
 #include "shell/SettingsDialog.h"
 #include "shell/Shell.h"
+#include "shell/menutables.h"
 #include "voklib/voktext.h"
 #include "win32/time.h"
 
@@ -119,7 +120,7 @@ void AnagramsRoom::Doit() {
 bool AnagramsRoom::BuildMenus() {
   Shell *shell = GetProductShell();
   const int width = shell ? shell->GetMenuButtonWidth(shell->GetGameMenuButtonView()) : 0;
-  AddMenuButton(kMenu, width > 0 ? width : 85, kMenuAfter);
+  AddMenuButton(kMenu, width > 0 ? width : 85, shellmenu::kGameOptionsMenu);
   return DemoRoom::BuildMenus();
 }
 

@@ -11,7 +11,7 @@ class Random;
 class AnagramsRoom : public DemoRoom {
 public:
   static constexpr int kGameId = 0;
-  static constexpr int kMenu = 3305001, kMenuAfter = 100017;
+  static constexpr int kMenu = 3305001;
 
   AnagramsRoom();
   ~AnagramsRoom() override;

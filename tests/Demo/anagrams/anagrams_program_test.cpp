@@ -20,6 +20,8 @@
 #include "shell/menutables.h"
 #include "shell/roomdialogs.h"
 #include "voklib/vokevent.h"
+#include "voklib/vokradiobuttongroup.h"
+#include "voklib/voktext.h"
 #include "win32/msgbox.h"
 
 #include <gtest/gtest.h>
@@ -256,7 +258,10 @@ TEST(AnagramsProgram, StatisticsPageShowsTheChosenDifficulty) {
   AnagramsSettings s = AnagramsSettings::Read(block);
   s.gamesPlayed[1] = 3;
   s.bestTime[1] = 1530;
+  s.gamesPlayed[0] = 2;
+  s.bestTime[0] = 61;
   s.Write(block);
+  ASSERT_TRUE(a.program.shell()->GetMainPlayer()->Write());
   AnagramsRoomInterface *descriptor =
       dynamic_cast<AnagramsRoomInterface *>(a.program.shell()->GetRoomInterface(DemoShell::kAnagrams));
   ASSERT_NE(descriptor, nullptr);
@@ -269,5 +274,24 @@ TEST(AnagramsProgram, StatisticsPageShowsTheChosenDifficulty) {
   gStatisticsDialog->ShowGame(DemoShell::kAnagrams);
   a.program.RunFrames(3);
   EXPECT_EQ(descriptor->GetShownDifficulty(), 1) << "the player's own difficulty first";
+  auto text = [](int id) {
+    const vokText *t = gStatisticsDialog->GetText(id);
+    return std::string(t ? t->GetText() : "?");
+  };
+  EXPECT_EQ(text(2), "3");
+  EXPECT_EQ(text(6), "25.50 secs");
+  EXPECT_EQ(text(4), "0");
   a.program.SavePicture("anagrams-statistics");
+  vokRadioButtonGroup *group = gStatisticsDialog->GetRadioButtonGroup(0);
+  ASSERT_NE(group, nullptr);
+  group->SelectById(4);
+  descriptor->StatisticsCheckBoxChanged(4);
+  EXPECT_EQ(descriptor->GetShownDifficulty(), 0);
+  EXPECT_EQ(text(2), "2");
+  EXPECT_EQ(text(6), "1.01 secs");
+  gStatisticsDialog->ButtonPressed(1);
+  a.program.RunFrames(2);
+  a.room->OpenStatistics();
+  a.program.RunFrames(3);
+  EXPECT_EQ(descriptor->GetShownDifficulty(), 0) << "then the last one chosen";
 }
