@@ -35,6 +35,8 @@ public:
   bool ShowsCharacters() override { return false; }
   bool WantsNoMusic() override { return true; } // the room plays its own song
   int32_t GetPlaqueView(int32_t) override { return 0; }
+  // A saved game whose person's file is gone is refused, not given to another player.
+  bool RefusesSubstitutePlayer(const uint8_t *) override { return true; }
   void AddSettingsPage(vokTab *settingsTab, vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
   void ApplySettings(SettingsDialog *dialog, int32_t firstId) override;
   bool SettingsNeedRestart(SettingsDialog *dialog, int32_t firstId) override;

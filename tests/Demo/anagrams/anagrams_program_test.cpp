@@ -27,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -121,6 +123,17 @@ TEST(AnagramsProgram, APuzzleTypedToTheBananasThenStoppedSavedAndRestored) {
   }
   Type(a.program, display, "zzz");
   EXPECT_EQ(play.score, 0);
+  // Backspace gives the last letter back; Escape the whole pool.
+  Key(display, play.letters[0]);
+  Key(display, play.letters[1]);
+  EXPECT_EQ(display.GetEntryRow()->GetLength(), 2);
+  Key(display, 22);
+  EXPECT_EQ(display.GetEntryRow()->GetLength(), 1);
+  EXPECT_EQ(play.pool[0], play.letters[1]) << "into the first free place, not its own";
+  EXPECT_EQ(play.pool[1], '-');
+  Key(display, 27);
+  EXPECT_EQ(display.GetEntryRow()->GetLength(), 0);
+  EXPECT_STREQ(play.pool, play.letters);
 
   // The words in order until the bananas come.
   const int ticksBefore = display.GetTimer()->GetTicks();
@@ -210,6 +223,8 @@ TEST(AnagramsProgram, APuzzleTypedToTheBananasThenStoppedSavedAndRestored) {
   EXPECT_EQ(compat::ShownMessageBoxes().size(), 1u);
   EXPECT_FALSE(a.room->IsGameOver());
   EXPECT_EQ(play.score, score);
+  for (const std::string &line : a.program.DebugLines())
+    EXPECT_EQ(line.find("failed to load"), std::string::npos) << line;
 }
 
 TEST(AnagramsProgram, EveryWordFoundEndsThePuzzleEvenAfterTheCountDown) {
@@ -294,4 +309,38 @@ TEST(AnagramsProgram, StatisticsPageShowsTheChosenDifficulty) {
   a.room->OpenStatistics();
   a.program.RunFrames(3);
   EXPECT_EQ(descriptor->GetShownDifficulty(), 0) << "then the last one chosen";
+}
+
+TEST(AnagramsProgram, ADamagedWordFileGivesNoPuzzleAndTheRoomSaysSo) {
+  Anagrams a;
+  a.program.Start();
+  // A header whose six-letter section lies past the end.
+  std::filesystem::create_directories(a.program.ProgramFolder() / "data");
+  {
+    std::ofstream damaged(a.program.ProgramFolder() / "data" / "ana.dat", std::ios::binary | std::ios::trunc);
+    const uint8_t header[32] = {32, 0, 0, 0, 1, 0, 0, 0, 36, 0, 0, 0, 0, 0, 0, 0,
+                                36, 0, 0, 0, 0, 0, 0, 0, 36, 0, 0, 0, 200, 0, 0, 0};
+    damaged.write(reinterpret_cast<const char *>(header), sizeof header);
+    damaged.write("tea\n", 4);
+  }
+  a.program.SignInMainPlayer("Ann");
+  a.program.RunUntilRoom(1000);
+  a.program.shell()->GoToRoom(DemoShell::kAnagrams);
+  a.program.RunUntilRoom(DemoShell::kAnagrams, 60);
+  a.program.RunFrames(3);
+  if (gGettingStartedDialog)
+    gGettingStartedDialog->ButtonPressed(GettingStartedDialog::kPlay);
+  a.program.RunFrames(2);
+  AnagramsRoom *room = AnagramsRoom::Current();
+  ASSERT_NE(room, nullptr);
+  AnagramsDisplay *display = room->GetDisplay();
+  ASSERT_NE(display, nullptr);
+  EXPECT_FALSE(display->GetWordFiles().CanDrawPuzzle());
+  EXPECT_FALSE(display->GetWordFileError().empty());
+  display->GetStartButton()->DoClick();
+  a.program.RunFrames(5);
+  EXPECT_TRUE(room->IsGameOver()) << "no puzzle to play";
+  ASSERT_NE(display->GetNoWordsNotice(), nullptr);
+  EXPECT_TRUE(display->GetNoWordsNotice()->IsShown());
+  a.program.SavePicture("anagrams-no-word-file");
 }
