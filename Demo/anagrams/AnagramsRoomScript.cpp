@@ -56,10 +56,16 @@ void AnagramsRoomScript::ChangeState(int state) {
       banana->SetTicks(kAnagramsCountdownTicks - display->GetTimer()->GetTicks());
       banana->Show();
     }
-    if (--bananaCount_ < 0)
-      bananasRunning_ = false;
-    else
+    if (--bananaCount_ >= 0) {
       QueueState(kBananas, 2);
+      break;
+    }
+    bananasRunning_ = false;
+    // The last word may have come while the bananas counted in: the puzzle ends here then.
+    if (!display->IsFinished() && display->GetPlay().score == display->GetTotal()) {
+      display->FinishAllFound();
+      QueueState(kWin, 1);
+    }
     break;
   }
   case kFoundWord: {

@@ -344,3 +344,22 @@ TEST(AnagramsProgram, ADamagedWordFileGivesNoPuzzleAndTheRoomSaysSo) {
   EXPECT_TRUE(display->GetNoWordsNotice()->IsShown());
   a.program.SavePicture("anagrams-no-word-file");
 }
+
+TEST(AnagramsProgram, TheLastWordFoundWhileTheBananasCountInStillEndsThePuzzle) {
+  Anagrams a;
+  a.Enter(0.33f);
+  a.StartPuzzle();
+  AnagramsDisplay &display = *a.display;
+  const AnagramsPlay &play = display.GetPlay();
+  for (int i = 0; i < play.list.count; ++i)
+    Type(a.program, display, play.list.text[i]);
+  ASSERT_EQ(play.score, play.total);
+  a.program.RunFrames(60);
+  EXPECT_TRUE(display.IsFinished());
+  EXPECT_TRUE(display.IsStopped());
+  EXPECT_FALSE(display.GetTimer()->IsRunning());
+  const AnagramsSettings stats = AnagramsSettings::Read(a.room->Settings());
+  EXPECT_EQ(stats.gamesPlayed[0], 1);
+  EXPECT_EQ(stats.bunches[0], 1);
+  EXPECT_EQ(stats.completed[0], 1);
+}

@@ -20,13 +20,35 @@
 #include "voklib/vokevent.h"
 #include "voklib/voktext.h"
 #include "voklib/vokplane.h"
+#include "voklib/vokshell.h"
+#include "voklib/vokradiobutton.h"
 #include "win32/msgbox.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace {
+// Every shown text on every plane: no wider than its box and no more lines than fit in it.
+void ExpectTextsWhole(const std::string &where) {
+  for (int p = 0; p < gShell->GetPlanes().Size(); ++p) {
+    vokPlane *plane = gShell->GetPlaneAt(p);
+    if (!plane || plane->IsHidden())
+      continue;
+    for (int i = 0; i < plane->GetCastSize(); ++i) {
+      auto *text = dynamic_cast<vokText *>(plane->GetCastMember(i));
+      if (!text || text->IsHidden() || !text->GetText() || !*text->GetText() || text->GetLineHeight() <= 0)
+        continue;
+      SCOPED_TRACE(where + ": " + text->GetText());
+      EXPECT_LE(text->GetWrappedWidth(), text->GetTextWidth()) << "wider than its box";
+      EXPECT_LE(text->CountLines(), std::max(1, text->GetTextHeight() / text->GetLineHeight()))
+          << "more lines than its box holds";
+    }
+  }
+}
+
 class AnagramsRoomTest : public testing::Test {
 protected:
   void SetUp() override { Enter(true); }
@@ -293,6 +315,7 @@ TEST_F(AnagramsRoomTest, OptionsPageHelpAndRestart) {
   move.x = skulls->GetLeft() + 5, move.y = skulls->GetTop() + 5;
   help->HandleEvent(&move);
   EXPECT_STREQ(help->GetText(), AnagramsSettingsHelpText::HelpOf(2));
+  program.RunFrames(1);
   program.SavePicture("anagrams-options-help");
   move.x = 5, move.y = 5;
   help->HandleEvent(&move);
@@ -312,4 +335,39 @@ TEST_F(AnagramsRoomTest, OptionsPageHelpAndRestart) {
   EXPECT_FLOAT_EQ(AnagramsSettings::Read(room->Settings()).fraction, 0.8f);
   gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
   program.RunFrames(2);
+}
+
+TEST_F(AnagramsRoomTest, EveryPageItsTextsWhole) {
+  room->OpenGettingStarted(true, 0);
+  program.RunFrames(3);
+  ASSERT_NE(gGettingStartedDialog, nullptr);
+  ExpectTextsWhole("getting started");
+  program.SavePicture("anagrams-getting-started");
+  gGettingStartedDialog->ButtonPressed(GettingStartedDialog::kPlay);
+  program.RunFrames(2);
+
+  StartPuzzle();
+  room->OpenSettingsDialog(SettingsDialog::kSettingsTab);
+  program.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  vokText *help = gSettingsDialog->GetText(SettingsDialog::ControlIdOf(6, -1) + 1);
+  ASSERT_NE(help, nullptr);
+  for (int option = 0; option < 6; ++option) {
+    vokFeature *control = option < 3 ? static_cast<vokFeature *>(gSettingsDialog->vokPlane::GetCheckBox(
+                                           SettingsDialog::ControlIdOf(option + 1, -1)))
+                                     : gSettingsDialog->GetRadioButton(SettingsDialog::ControlIdOf(4, option - 3), 451);
+    ASSERT_NE(control, nullptr) << option;
+    vokEvent move;
+    move.type = kEventMouseMoved;
+    move.x = control->GetLeft() + 4, move.y = control->GetTop() + 4;
+    help->HandleEvent(&move);
+    EXPECT_EQ(AnagramsSettingsHelpText::OptionAt(gSettingsDialog, &move), option);
+    ExpectTextsWhole("options, help " + std::to_string(option));
+  }
+  gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
+  program.RunFrames(2);
+
+  room->OpenStatistics();
+  program.RunFrames(3);
+  ExpectTextsWhole("statistics");
 }
