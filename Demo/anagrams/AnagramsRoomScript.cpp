@@ -79,7 +79,7 @@ void AnagramsRoomScript::ChangeState(int state) {
       QueueState(kFoundWord, 2);
       break;
     }
-    if (bananaCount_ == 7 && bananasRunning_) {
+    if (bananasRunning_) {
       QueueState(kBananas, 1);
       break;
     }

@@ -351,13 +351,17 @@ TEST(AnagramsProgram, TheLastWordFoundWhileTheBananasCountInStillEndsThePuzzle) 
   a.StartPuzzle();
   AnagramsDisplay &display = *a.display;
   const AnagramsPlay &play = display.GetPlay();
-  for (int i = 0; i < play.list.count; ++i)
+  for (int i = 0; i < play.list.count; ++i) {
     Type(a.program, display, play.list.text[i]);
+    a.program.RunFrames(9); // the tiles turned, the bananas under way
+  }
   ASSERT_EQ(play.score, play.total);
   a.program.RunFrames(60);
   EXPECT_TRUE(display.IsFinished());
   EXPECT_TRUE(display.IsStopped());
   EXPECT_FALSE(display.GetTimer()->IsRunning());
+  EXPECT_EQ(display.GetBananaLabel()->GetCel(), 7) << "the words found after the target did not cut the bananas short";
+  EXPECT_TRUE(display.GetBananaTimer()->ShownSeconds() >= 0);
   const AnagramsSettings stats = AnagramsSettings::Read(a.room->Settings());
   EXPECT_EQ(stats.gamesPlayed[0], 1);
   EXPECT_EQ(stats.bunches[0], 1);
