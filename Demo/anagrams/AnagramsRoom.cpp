@@ -111,7 +111,8 @@ void AnagramsRoom::Doit() {
   }
   AnagramsAnimation *figures = display_->GetFigures();
   if (figures &&
-      (timer->IsRunning() || (!timer->IsRunning() && !display_->SolvesAutomatically() && !display_->IsPaused()) ||
+      // (after the count-down without solving; not before the first Start, whose intro waits)
+      (timer->IsRunning() || (!display_->SolvesAutomatically() && !figures->IsIntroRunning()) ||
        (figures->IsIntroRunning() && figures->GetIntroCel() >= 0) ||
        (display_->IsGoalReached() && !display_->IsCelebrationDone())))
     figures->Doit();

@@ -52,7 +52,7 @@ struct Anagrams {
   AnagramsDisplay *display = nullptr;
 
   // Signed in with the difficulty given, in the room with the display made.
-  void Enter(float fraction = 0.33f, bool skulls = false) {
+  void Enter(float fraction = 0.33f, bool skulls = false, bool solve = true) {
     program.Start();
     program.SignInMainPlayer("Ann");
     Player &me = *program.shell()->GetMainPlayer();
@@ -62,6 +62,7 @@ struct Anagrams {
     AnagramsSettings s = AnagramsSettings::Read(block);
     s.fraction = fraction;
     s.talkingSkulls = skulls;
+    s.solveAutomatically = solve;
     s.Write(block);
     ASSERT_TRUE(me.Write());
     program.RunUntilRoom(1000);
@@ -229,11 +230,11 @@ TEST(AnagramsProgram, APuzzleTypedToTheBananasThenStoppedSavedAndRestored) {
 
 TEST(AnagramsProgram, EveryWordFoundEndsThePuzzleEvenAfterTheCountDown) {
   Anagrams a;
-  a.Enter(0.8f);
-  uint8_t *block = a.room->Settings();
-  AnagramsSettings s = AnagramsSettings::Read(block);
-  s.solveAutomatically = false;
-  s.Write(block);
+  a.Enter(0.8f, false, false);
+  a.program.RunFrames(400);
+  EXPECT_TRUE(a.room->IsGameOver()) << "the intro waits for Start";
+  EXPECT_TRUE(a.display->GetFigures()->IsIntroRunning());
+  EXPECT_FALSE(a.display->GetTimer()->IsRunning());
   a.StartPuzzle();
   AnagramsDisplay &display = *a.display;
   const AnagramsPlay &play = display.GetPlay();
