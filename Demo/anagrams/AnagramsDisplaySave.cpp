@@ -35,7 +35,9 @@ void AnagramsDisplay::GetSaveData(uint8_t *buffer) {
   r.bananaTicks = bananaTimer_->GetTicks();
   r.goalReached = goalReached_, r.finished = finished_, r.stopped = stopped_;
   r.solveAutomatically = solveAutomatically_;
-  r.fractionPercent = static_cast<int>(fraction_ * 100);
+  // The stored fractions are 0.33, 0.55 and 0.8; another one in a player file is saved as its
+  // difficulty's, so the record stays one that a restore accepts.
+  r.fractionPercent = static_cast<int>(AnagramsSettings::FractionOf(AnagramsSettings::DifficultyOf(fraction_)) * 100);
   r.talkingSkulls = talkingSkulls_, r.obscureWords = obscureWords_;
   for (int k = 0; k < 2; ++k) {
     const AnagramsFigure *native = figures_->GetNative(k + 1);
