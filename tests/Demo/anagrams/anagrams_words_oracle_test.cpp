@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -91,8 +92,9 @@ TEST(AnagramsWordFiles, TheDataSetsListsAgreeWithAnIndependentReading) {
     for (int i = 0; i < withObscure.count; ++i) {
       const int length = static_cast<int>(std::strlen(withObscure.text[i]));
       letters += length;
-      if (i >= list.count)
+      if (i >= list.count) {
         EXPECT_TRUE(IsMakeable(six.c_str(), withObscure.text[i], length)) << withObscure.text[i];
+      }
     }
     EXPECT_LE(letters, std::max(ordinary, static_cast<int>(ordinary / 0.6))) << six;
     ++puzzles;
@@ -113,5 +115,19 @@ TEST(AnagramsWordFiles, EverySixLetterWordsListFitsTheSlots) {
         makeable += IsMakeable(six, files.ana.Record(length, k), length);
     ASSERT_LE(makeable, 20) << six << ": no word of its list is cut off";
     ASSERT_GE(makeable, 1) << six;
+  }
+}
+
+TEST(AnagramsWordFiles, ObscureWordsAreNoneOfTheOrdinaryOnes) {
+  AnagramsWordFiles files;
+  std::string error;
+  ASSERT_TRUE(files.Load(compat::WindowsPath(VOK_BINARY_DIR "/disc/Gamesampler").c_str(), error)) << error;
+  for (int length = 3; length <= 6; ++length) {
+    std::set<std::string> ordinary;
+    for (uint32_t i = 0; i < files.ana.Count(length); ++i)
+      ordinary.insert(std::string(files.ana.Record(length, i), static_cast<size_t>(length)));
+    EXPECT_GT(files.obs.Count(length), 0u) << length;
+    for (uint32_t i = 0; i < files.obs.Count(length); ++i)
+      ASSERT_EQ(ordinary.count(std::string(files.obs.Record(length, i), static_cast<size_t>(length))), 0u);
   }
 }
