@@ -72,3 +72,10 @@ void AnagramsBar::SwapWords(int i, int j) {
   a->SetText(b->GetText(), Hidden);
   b->SetText(held.c_str(), Hidden);
 }
+
+bool AnagramsBar::CheckWord(const char *text) { return display_ && display_->CheckWord(text); }
+
+void AnagramsBar::SolvePuzzle() {
+  if (display_)
+    display_->SolvePuzzle();
+}

@@ -21,6 +21,9 @@ public:
   void HideAll();
   void SetWordsShown(bool shown);
   void SwapWords(int i, int j);
+  // The game's check of a typed word and its solving of the puzzle, kept by the display.
+  bool CheckWord(const char *text);
+  void SolvePuzzle();
   // Slot k's place: two columns of ten.
   static int SlotX(int k) { return 40 + 124 * (k / 10); }
   static int SlotY(int k) { return 165 + 25 * (k % 10); }

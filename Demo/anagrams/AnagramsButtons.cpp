@@ -1,5 +1,6 @@
 #include "Demo/anagrams/AnagramsButtons.h"
 #include "Demo/anagrams/AnagramsAnimation.h"
+#include "Demo/anagrams/AnagramsBar.h"
 #include "Demo/anagrams/AnagramsDisplay.h"
 #include "Demo/anagrams/AnagramsRoom.h"
 
@@ -27,7 +28,7 @@ void AnagramsStartBtn::DoClick() {
 void AnagramsStopBtn::DoClick() {
   if (AnagramsDisplay *display = AnagramsDisplay::Current()) {
     display->PlaySound(kClickSound);
-    display->SolvePuzzle();
+    display->GetBar()->SolvePuzzle();
   }
 }
 

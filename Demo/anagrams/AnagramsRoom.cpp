@@ -1,5 +1,6 @@
 #include "Demo/anagrams/AnagramsRoom.h"
 #include "Demo/anagrams/AnagramsAnimation.h"
+#include "Demo/anagrams/AnagramsBar.h"
 #include "Demo/anagrams/AnagramsButtons.h"
 #include "Demo/anagrams/AnagramsCounters.h"
 #include "Demo/anagrams/AnagramsDisplay.h"
@@ -128,7 +129,7 @@ bool AnagramsRoom::BuildMenus() {
 void AnagramsRoom::HandleMenuCommand(int command, int menuId) {
   if (display_ && !IsGameOver()) {
     if (command == AnagramsDisplay::kMenuStop)
-      display_->SolvePuzzle();
+      display_->GetBar()->SolvePuzzle();
     else if (command == AnagramsDisplay::kMenuPause || command == AnagramsDisplay::kMenuResume)
       display_->TogglePause();
   }
