@@ -208,6 +208,8 @@ TEST_F(AnagramsRoomTest, SkullLinesAndTheirReplies) {
   for (int p = AnagramsLines::CategoryBound(4); p < AnagramsLines::CategoryBound(5); ++p)
     used += skulls->IsUsed(p);
   EXPECT_GE(used, 12) << "every conversation took a fresh chatter line";
+  for (const std::string &line : program.DebugLines())
+    EXPECT_EQ(line.find("failed to load"), std::string::npos) << "a spoken line is missing: " << line;
   skulls->ResetForGame();
   EXPECT_FALSE(skulls->IsUsed(AnagramsLines::CategoryBound(4)));
 }
