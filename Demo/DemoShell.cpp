@@ -3,6 +3,7 @@
 #include "Demo/CasinoPlayer.h"
 #include "Demo/DemoRoom.h"
 #include "Demo/SampleStandIns.h"
+#include "Demo/anagrams/AnagramsRoomInterface.h"
 #include "Demo/shell/shelltextnumbers.h"
 #include "Demo/shell/util.h"
 #include "backgammon/BackgammonRoomInterface.h"
@@ -55,7 +56,7 @@ template <size_t N> void Copy(char (&to)[N], const char *text) { Copy(to, N, tex
 
 void InitSampleDescriptors() {
   DeleteSampleDescriptors();
-  descriptors[DemoShell::kAnagrams] = NewSampleStandIn(DemoShell::kAnagrams);
+  descriptors[DemoShell::kAnagrams] = new (std::nothrow) AnagramsRoomInterface;
   descriptors[DemoShell::kBackgammon] = new (std::nothrow) BackgammonRoomInterface;
   descriptors[DemoShell::kHearts] = NewSampleStandIn(DemoShell::kHearts);
   descriptors[DemoShell::kRavuroZuziv] = NewSampleStandIn(DemoShell::kRavuroZuziv);

@@ -1,4 +1,5 @@
 #include "manifest.h"
+#include "anagrams.h"
 #include "battleships.h"
 #include "characters.h"
 #include "chessviews.h"
@@ -490,6 +491,26 @@ std::string AddSamplerCards(const Context &c, const std::vector<std::string> &ar
   return package.empty() ? "path outside its folder: " + args[0] : BuildSamplerCards(*c.packages, package);
 }
 
+// OUT LIST: an Anagrams word file ("common" or "obscure") from the installed word lists.
+std::string AddAnagramsWords(const Context &c, const std::vector<std::string> &args) {
+  fs::path out = Inside(c.out, args[0]);
+  return out.empty() ? "word file outside the data set: " + args[0] : WriteAnagramsWords("/usr/share/dict", args[1], out);
+}
+
+// PACKAGE LINES: Anagrams' views, tones and song, and the skulls' lines spoken from LINES.
+std::string AddAnagramsViews(const Context &c, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]), source = Inside(c.data, args[1]);
+  if (package.empty() || source.empty())
+    return "path outside its folder: " + args[0] + " <- " + args[1];
+  std::vector<uint8_t> bytes;
+  if (std::string error = ReadSource(source, bytes); !error.empty())
+    return error;
+  if (std::string error = BuildAnagramsViews(*c.packages, package); !error.empty())
+    return error;
+  std::string error = BuildAnagramsLines(*c.packages, package, std::string(bytes.begin(), bytes.end()), c.out / ".voices");
+  return error.empty() ? "" : args[1] + ": " + error;
+}
+
 const struct {
   const char *name;
   size_t minArguments, maxArguments;
@@ -532,6 +553,8 @@ const struct {
     {"bumper", 1, 1, AddBumperViews},
     {"strings", 2, 16, AddNumberedTexts},
     {"samplercards", 1, 1, AddSamplerCards},
+    {"anagramwords", 2, 2, AddAnagramsWords},
+    {"anagrams", 2, 2, AddAnagramsViews},
 };
 } // namespace
 
