@@ -8,17 +8,19 @@ VideoPokerAI::VideoPokerAI() {
   std::fill(std::begin(advice), std::end(advice), int8_t(-1));
 }
 
-int VideoPokerAI::CountCards() const {
-  return static_cast<int>(std::count_if(std::begin(hand), std::end(hand), [](Card c) { return c != EMPTY_CARD; }));
-}
-
-int VideoPokerAI::GetEffectiveRank(Card card) const {
-  const int rank = GetCardRank(card);
-  if (rank == JOKER)
-    return WILD_RANK;
-  const bool deuces = variant == DeucesWildA || variant == DeucesWildB || variant == DeucesWildC ||
-                      variant == DeucesAndJoker;
-  return rank == TWO && deuces ? WILD_RANK : rank;
+void VideoPokerAI::IndexHand(int v) {
+  variant = v;
+  twosWild_ = v == DeucesWildA || v == DeucesWildB || v == DeucesWildC || v == DeucesAndJoker;
+  ranks_ = 0;
+  std::fill(std::begin(suitRanks_), std::end(suitRanks_), uint16_t(0));
+  for (int i = 0, count = CountCards(); i < count; ++i) {
+    const int suit = GetCardSuit(hand[i]), rank = GetCardRank(hand[i]);
+    if (IsWild(hand[i]) || suit < CLUBS || suit > SPADES || rank > ACE)
+      continue;
+    const uint16_t bits = uint16_t(1u << rank | (rank == ACE ? 1u << ACE_LOW : 0u));
+    suitRanks_[suit] |= bits;
+    ranks_ |= bits;
+  }
 }
 
 int VideoPokerAI::CountWildCards() const {
@@ -167,7 +169,7 @@ bool VideoPokerAI::IsWildThreeOfAKind() const {
 
 int VideoPokerAI::EvaluateHand(int v, const Card cards[5]) {
   std::copy(cards, cards + 5, hand);
-  variant = v;
+  IndexHand(v);
   switch (v) {
   case JacksOrBetterA:
   case JacksOrBetterB: return EvaluateJacksOrBetter();

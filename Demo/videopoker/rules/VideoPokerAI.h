@@ -28,8 +28,16 @@ public:
   // The text number of the advice code under the variant.
   static int GetAdviceTextNumber(int variant, int code);
 
-  int CountCards() const;
-  int GetEffectiveRank(Card card) const;
+  int CountCards() const {
+    int n = 0;
+    for (Card card : hand)
+      n += card != EMPTY_CARD;
+    return n;
+  }
+  int GetEffectiveRank(Card card) const {
+    const int rank = GetCardRank(card);
+    return rank == JOKER || (rank == TWO && twosWild_) ? WILD_RANK : rank;
+  }
   bool IsWild(Card card) const { return GetEffectiveRank(card) == WILD_RANK; }
   int CountWildCards() const;
   int CountRank(int rank) const;
@@ -56,7 +64,8 @@ public:
   bool IsWildFullHouse() const { return CountWildCards() == 1 && IsTwoPair(); }
   bool IsWildThreeOfAKind() const;
 
-  // Presence tests and marking searches of the adviser (wild cards never count).
+  // Presence tests and marking searches of the adviser (wild cards never count); they
+  // read the hand as the last evaluation found it.
   bool HasRank(int rank) const;
   bool HasCard(int suit, int rank) const;
   bool SuitHasCards(int suit, int n) const;
@@ -82,6 +91,10 @@ public:
   int32_t variant = 0; // the machine variant of the last evaluation
 
 private:
+  void IndexHand(int variant);
+  bool twosWild_ = false;
+  uint16_t suitRanks_[5] = {}; // by suit, bit r for a card of rank r (an ace also bit 1)
+  uint16_t ranks_ = 0;
   int EvaluateNatural() const;
   int EvaluateJacksOrBetter() const;
   int EvaluateTensOrBetter() const;

@@ -34,33 +34,14 @@ void VideoPokerAI::RunStrategy(int c) {
   }
 }
 
-bool VideoPokerAI::HasRank(int rank) const {
-  for (int i = 0, count = CountCards(); i < count; ++i) {
-    if (IsWild(hand[i]))
-      continue;
-    const int r = GetCardRank(hand[i]);
-    if (r == rank || (rank == ACE_LOW && r == ACE))
-      return true;
-  }
-  return false;
-}
+bool VideoPokerAI::HasRank(int rank) const { return rank >= ACE_LOW && rank <= ACE && (ranks_ >> rank & 1); }
 
 bool VideoPokerAI::HasCard(int suit, int rank) const {
-  for (int i = 0, count = CountCards(); i < count; ++i) {
-    if (IsWild(hand[i]) || GetCardSuit(hand[i]) != suit)
-      continue;
-    const int r = GetCardRank(hand[i]);
-    if (r == rank || (rank == ACE_LOW && r == ACE))
-      return true;
-  }
-  return false;
+  return suit >= CLUBS && suit <= SPADES && rank >= ACE_LOW && rank <= ACE && (suitRanks_[suit] >> rank & 1);
 }
 
 bool VideoPokerAI::SuitHasCards(int suit, int n) const {
-  int present = 0;
-  for (int rank = TWO; rank <= ACE; ++rank)
-    present += HasCard(suit, rank);
-  return present == n;
+  return suit >= CLUBS && suit <= SPADES && __builtin_popcount(suitRanks_[suit] & 0x7FFCu) == n;
 }
 
 // A present rank counts on; an absent one starts the count again unless it has reached n.
@@ -232,6 +213,10 @@ bool VideoPokerAI::Pat() {
 
 void VideoPokerAI::AdviseJacksOrBetterA(int c) {
   if (FindStraightFlushDraw(4, 10, 11) && End(2))
+    return;
+  // Four to a straight flush goes before a dealt straight or flush, never before a dealt
+  // straight flush or royal flush, which is kept.
+  if ((c == 0 || c == 1) && Pat())
     return;
   if (FindStraightFlushDraw(4, 1, 11) && End(9))
     return;

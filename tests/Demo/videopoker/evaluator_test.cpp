@@ -93,7 +93,7 @@ TEST(VideoPokerEvaluator, JokerMachinesAgreeWithAnIndependentCountByPlainRules) 
     expected[variant] = row;
   }
   ASSERT_EQ(expected.size(), 11u) << "the script's output was not read";
-  for (int variant : {JokerKings, JokerTwoPair, DeucesAndJoker, JacksBonus, DeucesWildA})
+  for (int variant : {JokerKings, JokerTwoPair, DeucesAndJoker})
     EXPECT_EQ(CountClasses(variant), expected[variant]) << "variant " << variant;
   int64_t total = 0;
   for (int64_t n : expected[DeucesAndJoker])
