@@ -8,6 +8,7 @@
 #include "backgammonthrow.h"
 #include "pachisi.h"
 #include "yacht.h"
+#include "videopoker.h"
 #include "drawing.h"
 #include "fonts.h"
 #include "kelvo.h"
@@ -466,6 +467,12 @@ std::string AddYachtViews(const Context &c, const std::vector<std::string> &args
   return package.empty() ? "path outside its folder: " + args[0] : BuildYachtViews(*c.packages, package);
 }
 
+// PACKAGE: the views of Video Poker and the casino floor, drawn from the machine's layout.
+std::string AddVideoPokerViews(const Context &c, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]);
+  return package.empty() ? "path outside its folder: " + args[0] : BuildVideoPokerViews(*c.packages, package);
+}
+
 // PACKAGE: the views of Bumper, drawn from the board's point table.
 std::string AddBumperViews(const Context &c, const std::vector<std::string> &args) {
   fs::path package = Inside(c.out, args[0]);
@@ -532,6 +539,7 @@ const struct {
     {"bumper", 1, 1, AddBumperViews},
     {"strings", 2, 16, AddNumberedTexts},
     {"samplercards", 1, 1, AddSamplerCards},
+    {"videopoker", 1, 1, AddVideoPokerViews},
 };
 } // namespace
 

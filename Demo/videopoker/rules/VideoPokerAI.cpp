@@ -10,7 +10,7 @@ VideoPokerAI::VideoPokerAI() {
 
 void VideoPokerAI::IndexHand(int v) {
   variant = v;
-  twosWild_ = v == DeucesWildA || v == DeucesWildB || v == DeucesWildC || v == DeucesAndJoker;
+  twosWild_ = AreTwosWild(v);
   ranks_ = 0;
   std::fill(std::begin(suitRanks_), std::end(suitRanks_), uint16_t(0));
   for (int i = 0, count = CountCards(); i < count; ++i) {

@@ -25,6 +25,9 @@ public:
   int EvaluateHand(int variant, const Card cards[5]);
   // Fills `advice` and `adviceCode` for the hand.
   void Advise(int variant, const Card cards[5]);
+  static bool AreTwosWild(int variant) {
+    return variant == DeucesWildA || variant == DeucesWildB || variant == DeucesWildC || variant == DeucesAndJoker;
+  }
   // The text number of the advice code under the variant.
   static int GetAdviceTextNumber(int variant, int code);
 
