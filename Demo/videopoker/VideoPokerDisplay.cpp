@@ -136,6 +136,8 @@ void VideoPokerDisplay::Init() {
   CasinoMachineState *state = gVideoPokerState;
   FormatCredits(state ? state->GetDollarsPerCredit() : 0, 0, value, true, true, true);
   labels_[2] = NewText(value, 100, 20, 145, 216, kLeftTop);
+  for (vokText *label : labels_)
+    label->Show();
   for (int i = 0; i < 5; ++i) {
     cards_[i] = new VideoPokerCardDisplay;
     cards_[i]->card = EMPTY_CARD;

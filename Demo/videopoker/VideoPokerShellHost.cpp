@@ -128,6 +128,7 @@ void VideoPokerShellHost::SetTutorialSteps(bool afterDeal) {
     steps[i].boxHeight = -1;
   }
   tutorial->SetSteps(header, steps);
+  DemoRoom::UpdateTutorial();
 }
 
 void VideoPokerShellHost::ShowAdviceText() {
@@ -136,9 +137,11 @@ void VideoPokerShellHost::ShowAdviceText() {
 }
 
 void ShowAdviceText(const VideoPokerAI &adviser) {
-  if (TutorialDialog *tutorial = DemoRoom::GetTutorial())
+  if (TutorialDialog *tutorial = DemoRoom::GetTutorial()) {
     tutorial->SetStepTexts(1, GetStringById(kAdviceTitle),
                            GetStringById(VideoPokerAI::GetAdviceTextNumber(adviser.variant, adviser.adviceCode)));
+    DemoRoom::UpdateTutorial();
+  }
 }
 
 void VideoPokerShellHost::OpenTutorialAtFirstStep() {

@@ -35,17 +35,19 @@ std::string Text(int x, int y, int w, int h, const char *colour, int pixels, con
 
 // A button's four cels: normal, pressed, disabled, highlighted.
 std::string ButtonCels(int x, int y, int w, int h, const std::string &label) {
-  return "cel\n" + Box("up", x, y, w, h, "C8A040", label) + "cel\n" + Box("down", x, y, w, h, "A88020", label) +
-         "cel\n" + Box("rect", x, y, w, h, "6A6A6A", label) + "cel\n" + Box("up", x, y, w, h, "F0C860", label);
+  std::string cels;
+  for (const char *colour : {"C8A040", "A88020", "6A6A6A", "F0C860"})
+    cels += "cel\n" + Box("rect", x, y, w, h, colour, label) + Box("frame", x, y, w, h, "3A2A10");
+  return cels;
 }
 
 // A radio button's eight cels: the four states unchosen, then chosen.
 std::string RadioCels(int x, int y, int w, int h, const std::string &label) {
   std::string cels;
   for (const char *colour : {"3A4A7A", "2A3A6A", "505050", "4A5A9A"})
-    cels += "cel\n" + Box("up", x, y, w, h, colour, label);
+    cels += "cel\n" + Box("rect", x, y, w, h, colour, label) + Box("frame", x, y, w, h, "8090C0");
   for (const char *colour : {"C8A040", "A88020", "707070", "F0C860"})
-    cels += "cel\n" + Box("down", x, y, w, h, colour, label);
+    cels += "cel\n" + Box("rect", x, y, w, h, colour, label) + Box("border", x, y, w, h, "FFF0A0");
   return cels;
 }
 
@@ -87,7 +89,7 @@ std::string PayTable(int variant) {
   const int rows = videopoker::GetPayTableRows(variant);
   std::string t = "size 640 480\ncel\n" + Box("rect", kTableLeft, kTableTop - 16, kTableRight - kTableLeft, 16 + rows * kRowHeight, kScreen);
   for (int bet = 1; bet <= 5; ++bet)
-    t += Text(BetX(bet), kTableTop - 16, kBetWidth, 16, "A0B0E0", 10, std::to_string(bet) + (bet == 1 ? " credit" : " credits"));
+    t += Text(BetX(bet), kTableTop - 16, kBetWidth, 16, "A0B0E0", 10, "Bet " + std::to_string(bet));
   for (int row = 0; row < rows; ++row) {
     t += Text(kTableLeft + 4, RowY(row), kNameWidth - 8, kRowHeight, kGold, 10, kRowNames[size_t(variant)][size_t(row)]);
     for (int bet = 1; bet <= 5; ++bet)

@@ -1,0 +1,235 @@
+// Video Poker in the headless sampler: the floor, the machine, credits, bets, the deal,
+// holds, the draw and its payout, cash-out, the tutor's check, keys and menus, and leaving
+// and coming back with the bank intact. Pictures go to build/test-pictures/.
+#include "tests/Demo/sampler_sandbox.h"
+#include "Demo/CasinoPlayer.h"
+#include "Demo/CreditDialog.h"
+#include "Demo/DemoShell.h"
+#include "Demo/TutorialDialog.h"
+#include "Demo/casinofloor/SlotsNavigationRoom.h"
+#include "Demo/videopoker/VideoPokerCardDisplay.h"
+#include "Demo/videopoker/VideoPokerDisplay.h"
+#include "Demo/videopoker/VideoPokerRoom.h"
+#include "Demo/videopoker/VideoPokerRoomInterface.h"
+#include "Demo/videopoker/rules/VideoPokerAI.h"
+#include "Demo/videopoker/rules/VideoPokerState.h"
+#include "shell/menutables.h"
+#include "voklib/vokbutton.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokmenu.h"
+#include "voklib/vokmenuitem.h"
+#include "voklib/vokprop.h"
+#include "voklib/vokradiobuttongroup.h"
+#include "voklib/vokscript.h"
+#include "voklib/voktext.h"
+#include "voklib/vokview.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const int kMainScreen = 1000;
+
+class VideoPokerProgramTest : public testing::Test {
+protected:
+  void SetUp() override {
+    program_.Start();
+    program_.SignInMainPlayer("Ann");
+    ASSERT_TRUE(me().SetFileName("user0.log"));
+    ASSERT_TRUE(me().Write());
+    program_.RunUntilRoom(kMainScreen);
+  }
+  CasinoPlayer &me() { return *dynamic_cast<CasinoPlayer *>(program_.shell()->GetMainPlayer()); }
+  // From the main screen's Video Poker button to the floor, then the machine.
+  void WalkUpTo(int machineIndex, int denominationIndex) {
+    program_.shell()->GoToRoom(DemoShell::kVideoPoker);
+    program_.RunUntilRoom(DemoShell::kCasinoFloor, 60);
+    ASSERT_NE(gSlotsNavigationRoom, nullptr);
+    gSlotsNavigationRoom->ButtonPressed(SlotsNavigationRoom::kFirstMachine + machineIndex);
+    gSlotsNavigationRoom->GetMachines()->SelectIndex(machineIndex);
+    gSlotsNavigationRoom->GetDenominations()->SelectIndex(denominationIndex);
+    gSlotsNavigationRoom->ButtonPressed(SlotsNavigationRoom::kPlayButton);
+    program_.RunUntilRoom(DemoShell::kVideoPoker, 60);
+    ASSERT_NE(gVideoPokerState, nullptr);
+  }
+  void RunDeal() {
+    for (int i = 0; i < 600 && gVideoPokerRoom->GetScript()->GetChild(); ++i)
+      program_.RunFrames(1);
+    ASSERT_EQ(gVideoPokerRoom->GetScript()->GetChild(), nullptr) << "the deal animation ended";
+  }
+  void Key(char key) {
+    vokEvent e;
+    e.type = kEventKeyTyped;
+    e.key = static_cast<uint8_t>(key);
+    gVideoPokerRoom->HandleEvent(&e);
+  }
+  SamplerSandbox program_;
+};
+
+TEST_F(VideoPokerProgramTest, FloorOpensOnTheMachineChoiceAndPlaysOnlyWithAMachine) {
+  program_.shell()->GoToRoom(DemoShell::kVideoPoker);
+  program_.RunUntilRoom(DemoShell::kCasinoFloor, 60);
+  ASSERT_NE(gSlotsNavigationRoom, nullptr);
+  SlotsNavigationRoom &floor = *gSlotsNavigationRoom;
+  EXPECT_EQ(floor.GetMode(), SlotsNavigationRoom::kMachineChoice);
+  EXPECT_EQ(floor.GetMachines()->GetSelectedIndex(), 0);
+  EXPECT_EQ(floor.GetDenominationView()->GetCel(), 3);
+  floor.ButtonPressed(503);
+  EXPECT_EQ(floor.GetDenominationView()->GetCel(), 8);
+  floor.ButtonPressed(105);
+  EXPECT_EQ(floor.GetMachineView()->GetCel(), 5);
+  program_.SavePicture("videopoker_floor");
+  floor.GetMachines()->UncheckAll();
+  floor.ButtonPressed(SlotsNavigationRoom::kPlayButton);
+  program_.RunFrames(5);
+  EXPECT_EQ(program_.shell()->GetCurrentRoomNum(), DemoShell::kCasinoFloor) << "no machine, no play";
+  floor.ButtonPressed(SlotsNavigationRoom::kMainScreenButton);
+  program_.RunUntilRoom(kMainScreen, 60);
+  EXPECT_EQ(program_.shell()->GetCurrentRoomNum(), kMainScreen);
+}
+
+TEST_F(VideoPokerProgramTest, GamesMenuChoosesTheMachineAndItsCreditValue) {
+  gCurrentShellRoom->HandleMenuCommand(3208024, 3208016); // five dollars on jacks or better 9/6
+  program_.RunUntilRoom(DemoShell::kVideoPoker, 60);
+  ASSERT_NE(gVideoPokerDisplay, nullptr);
+  EXPECT_EQ(program_.shell()->machineVariant, 0);
+  EXPECT_EQ(program_.shell()->machineDenomination, 4);
+  EXPECT_STREQ(gVideoPokerDisplay->GetLabel(2)->GetText(), "$5.00");
+  EXPECT_FALSE(VideoPokerRoomInterface().HandleMenuCommand(3208024, 3208000)) << "not a machine's menu";
+}
+
+TEST_F(VideoPokerProgramTest, PlaysAHandFromCreditsToCashOut) {
+  WalkUpTo(3, 0); // jacks or better 9/6 at one dollar
+  VideoPokerState &state = *gVideoPokerState;
+  VideoPokerDisplay &display = *gVideoPokerDisplay;
+  EXPECT_EQ(program_.shell()->machineVariant, 0);
+  EXPECT_EQ(state.phase, 0);
+  program_.RunFrames(5);
+  program_.SavePicture("videopoker_machine");
+  EXPECT_FALSE(display.GetCreditMeter()->IsHidden());
+  EXPECT_FALSE(display.GetLabel(0)->IsHidden());
+
+  gVideoPokerRoom->ButtonPressed(ActionInsertCredits);
+  ASSERT_NE(gVideoPokerRoom->GetCreditDialog(), nullptr);
+  gVideoPokerRoom->CloseCreditDialog();
+  gVideoPokerRoom->AddCredits(20);
+  EXPECT_EQ(state.credits, 20);
+  EXPECT_EQ(me().GetCreditsWhole(), 4980);
+  EXPECT_TRUE(display.GetButton(ActionCashOut)->IsEnabled());
+
+  Key('d');
+  EXPECT_EQ(state.phase, 0) << "deal/draw is off with nothing bet";
+  Key('b');
+  EXPECT_EQ(state.creditsBet, 1);
+  Key('m');
+  EXPECT_EQ(state.creditsBet, 5);
+  RunDeal();
+  ASSERT_EQ(state.phase, 1);
+  EXPECT_EQ(state.CountHandCards(), 5);
+  EXPECT_FALSE(display.GetButton(ActionBetOne)->IsEnabled()) << "no betting during a hand";
+  gVideoPokerRoom->AddCredits(3); // credits inserted during the hand leave betting closed
+  EXPECT_FALSE(display.GetButton(ActionBetOne)->IsEnabled());
+  program_.SavePicture("videopoker_dealt");
+
+  const Card first = display.GetCardAt(0);
+  Key('1');
+  EXPECT_TRUE(state.IsHeld(first));
+  EXPECT_FALSE(display.GetHeldText(0)->IsHidden());
+  Key('r');
+  EXPECT_FALSE(state.IsHeld(first));
+  gVideoPokerRoom->ShowAdvice(0);
+  program_.SavePicture("videopoker_held");
+  Key('d');
+  RunDeal();
+  EXPECT_EQ(state.phase, 0);
+  EXPECT_EQ(state.creditsBet, 0);
+  EXPECT_FALSE(display.GetWinText()->IsHidden());
+  program_.SavePicture("videopoker_drawn");
+
+  const int32_t meter = state.credits;
+  Key('c');
+  EXPECT_EQ(state.credits, 0);
+  EXPECT_EQ(me().GetCreditsWhole(), 4977 + meter) << "the meter went back to the bank";
+}
+
+TEST_F(VideoPokerProgramTest, TutorRefusesAFirstDrawThatDiffersFromTheAdvice) {
+  me().SetTutorialOptionOn(true, DemoShell::kVideoPoker);
+  WalkUpTo(3, 0);
+  VideoPokerState &state = *gVideoPokerState;
+  gVideoPokerRoom->AddCredits(10);
+  Key('m');
+  RunDeal();
+  ASSERT_EQ(state.phase, 1);
+  gVideoPokerRoom->ShowAdvice(0);
+  const bool adviceHoldsAll = gVideoPokerAI->CountAdvice() == 5;
+  // Hold something else than the advice.
+  if (adviceHoldsAll)
+    Key('r');
+  else
+    Key('a');
+  ASSERT_FALSE(state.HoldsMatchAdvice());
+  Key('d');
+  EXPECT_EQ(gVideoPokerRoom->GetScript()->GetChild(), nullptr) << "refused";
+  EXPECT_EQ(state.phase, 1);
+  ASSERT_NE(DemoRoom::GetTutorial(), nullptr);
+  EXPECT_TRUE(DemoRoom::GetTutorial()->IsExpanded());
+  program_.SavePicture("videopoker_tutor");
+  Key('d');
+  RunDeal();
+  EXPECT_EQ(state.phase, 0) << "the second draw goes through";
+}
+
+TEST_F(VideoPokerProgramTest, MenusHoldOnlyWhatTheMachineUses) {
+  WalkUpTo(0, 0);
+  using namespace shellmenu;
+  vokMenu *file = gCurrentShellRoom->OpenMenu(kGameFileMenu, 0, 0, 0, nullptr, false);
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(file->GetItemCount(), 1);
+  EXPECT_NE(file->GetItem(kExit), nullptr);
+  file->Close();
+  vokMenu *options = gCurrentShellRoom->OpenMenu(kGameOptionsMenu, 0, 0, 0, nullptr, false);
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(options->GetItem(kGameSettings), nullptr);
+  options->Close();
+  vokMenu *help = gCurrentShellRoom->OpenMenu(kGameHelpMenu, 0, 0, 0, nullptr, false);
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->GetItem(kGettingStarted), nullptr);
+  EXPECT_EQ(help->GetItemAt(help->GetItemCount() - 1)->GetID(), DemoShell::kTutorialCommand);
+  help->Close();
+  vokMenu *game = gCurrentShellRoom->OpenMenu(VideoPokerRoomInterface::kGameMenu, 0, 0, 0, nullptr, false);
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(game->GetItemCount(), 11);
+  game->Close();
+}
+
+TEST_F(VideoPokerProgramTest, LeavingCashesOutRecordsTheNetOnceAndKeepsTheBank) {
+  WalkUpTo(3, 1); // five dollars a credit
+  gVideoPokerRoom->AddCredits(10);
+  Key('b');
+  RunDeal(); // nothing dealt yet: one credit bet
+  ASSERT_EQ(gVideoPokerState->creditsBet, 1);
+  program_.shell()->NewRoom(kMainScreen);
+  program_.RunUntilRoom(kMainScreen, 60);
+  EXPECT_EQ(me().GetCreditsWhole(), 5000) << "meter and bet came back";
+  uint8_t *block = me().GetGameSettings(DemoShell::kVideoPoker);
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(ReadVideoPokerRecord(block).whole, 0);
+  EXPECT_EQ(me().GetRunningNet().whole, 0);
+
+  WalkUpTo(3, 1);
+  gVideoPokerRoom->AddCredits(2);
+  Key('m'); // bets the two credits on the meter and three from the bank
+  RunDeal();
+  ASSERT_EQ(gVideoPokerState->phase, 1);
+  Key('a');
+  Key('d');
+  RunDeal();
+  const int32_t won = gVideoPokerState->credits;
+  program_.shell()->NewRoom(kMainScreen);
+  program_.RunUntilRoom(kMainScreen, 60);
+  EXPECT_EQ(me().GetCreditsWhole(), 5000 - 25 + 5 * won);
+  EXPECT_EQ(ReadVideoPokerRecord(block).whole, -25 + 5 * won);
+  program_.shell()->NewRoom(kMainScreen);
+  program_.RunFrames(5);
+  EXPECT_EQ(ReadVideoPokerRecord(block).whole, -25 + 5 * won) << "recorded once";
+}
+} // namespace
