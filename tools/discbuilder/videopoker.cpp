@@ -134,7 +134,7 @@ std::string RoomPicture() {
                   Box("frame", kSlotLeft, kSlotTop, kSlotWidth, kSlotHeight, kGold) +
                   Box("rect", kSlotLeft + 50, kSlotTop + 10, 20, 30, "000000") +
                   Text(kSlotLeft, kSlotTop + 44, kSlotWidth, 22, kGold, 11, "Insert credits") +
-                  Text(6, 120, 100, 40, kGold, 14, "VIDEO") + Text(6, 150, 100, 40, kGold, 14, "POKER") +
+                  Text(4, 200, 104, 40, kGold, 14, "VIDEO") + Text(4, 230, 104, 40, kGold, 14, "POKER") +
                   Box("rect", 0, 410, 640, 45, "3A0810");
   return t;
 }
@@ -155,9 +155,10 @@ std::string DealAnimation() {
 
 std::string Coins() {
   std::string t = "size 640 480\n";
-  for (int step = 0; step < 6; ++step)
+  for (int step = 0; step < 5; ++step)
     t += "cel\n" + Box("disc", kSlotLeft + 48, kSlotTop - 60 + step * 12, 24, 24, "F8D040");
-  return t;
+  // The last cel is the slot's own opening: the coin has gone in.
+  return t + "cel\n" + Box("rect", kSlotLeft + 50, kSlotTop + 10, 20, 30, "000000");
 }
 
 // The floor: its two buttons, the second picture, and the machine choice.

@@ -62,6 +62,10 @@ protected:
     e.key = static_cast<uint8_t>(key);
     gVideoPokerRoom->HandleEvent(&e);
   }
+  void Picture(const char *name) {
+    program_.RunFrames(2);
+    program_.SavePicture(name);
+  }
   SamplerSandbox program_;
 };
 
@@ -77,7 +81,7 @@ TEST_F(VideoPokerProgramTest, FloorOpensOnTheMachineChoiceAndPlaysOnlyWithAMachi
   EXPECT_EQ(floor.GetDenominationView()->GetCel(), 8);
   floor.ButtonPressed(105);
   EXPECT_EQ(floor.GetMachineView()->GetCel(), 5);
-  program_.SavePicture("videopoker_floor");
+  Picture("videopoker_floor");
   floor.GetMachines()->UncheckAll();
   floor.ButtonPressed(SlotsNavigationRoom::kPlayButton);
   program_.RunFrames(5);
@@ -104,7 +108,7 @@ TEST_F(VideoPokerProgramTest, PlaysAHandFromCreditsToCashOut) {
   EXPECT_EQ(program_.shell()->machineVariant, 0);
   EXPECT_EQ(state.phase, 0);
   program_.RunFrames(5);
-  program_.SavePicture("videopoker_machine");
+  Picture("videopoker_machine");
   EXPECT_FALSE(display.GetCreditMeter()->IsHidden());
   EXPECT_FALSE(display.GetLabel(0)->IsHidden());
 
@@ -128,7 +132,7 @@ TEST_F(VideoPokerProgramTest, PlaysAHandFromCreditsToCashOut) {
   EXPECT_FALSE(display.GetButton(ActionBetOne)->IsEnabled()) << "no betting during a hand";
   gVideoPokerRoom->AddCredits(3); // credits inserted during the hand leave betting closed
   EXPECT_FALSE(display.GetButton(ActionBetOne)->IsEnabled());
-  program_.SavePicture("videopoker_dealt");
+  Picture("videopoker_dealt");
 
   const Card first = display.GetCardAt(0);
   Key('1');
@@ -137,13 +141,13 @@ TEST_F(VideoPokerProgramTest, PlaysAHandFromCreditsToCashOut) {
   Key('r');
   EXPECT_FALSE(state.IsHeld(first));
   gVideoPokerRoom->ShowAdvice(0);
-  program_.SavePicture("videopoker_held");
+  Picture("videopoker_held");
   Key('d');
   RunDeal();
   EXPECT_EQ(state.phase, 0);
   EXPECT_EQ(state.creditsBet, 0);
   EXPECT_FALSE(display.GetWinText()->IsHidden());
-  program_.SavePicture("videopoker_drawn");
+  Picture("videopoker_drawn");
 
   const int32_t meter = state.credits;
   Key('c');
@@ -172,7 +176,7 @@ TEST_F(VideoPokerProgramTest, TutorRefusesAFirstDrawThatDiffersFromTheAdvice) {
   EXPECT_EQ(state.phase, 1);
   ASSERT_NE(DemoRoom::GetTutorial(), nullptr);
   EXPECT_TRUE(DemoRoom::GetTutorial()->IsExpanded());
-  program_.SavePicture("videopoker_tutor");
+  Picture("videopoker_tutor");
   Key('d');
   RunDeal();
   EXPECT_EQ(state.phase, 0) << "the second draw goes through";
