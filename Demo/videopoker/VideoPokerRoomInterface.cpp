@@ -2,6 +2,7 @@
 #include "Demo/DemoShell.h"
 #include "Demo/shell/util.h"
 #include "Demo/videopoker/VideoPokerRoom.h"
+#include "Demo/videopoker/rules/VideoPokerRecord.h"
 #include "shell/Player.h"
 #include "shell/StatisticsDialog.h"
 
@@ -36,30 +37,7 @@ const int kDenominationCommands[][2] = {{3208023, 3}, {3208024, 4}, {3208025, 6}
 const char *const kResourceFolders[] = {"Casino\\Video Poker", "Casino\\Video Poker\\optional", "", nullptr};
 const char *const kNoPackages[] = {"", nullptr};
 
-int32_t ReadLE(const uint8_t *p) {
-  return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
-}
-void WriteLE(uint8_t *p, int32_t value) {
-  for (int i = 0; i < 4; ++i)
-    p[i] = static_cast<uint8_t>(uint32_t(value) >> (8 * i));
-}
 } // namespace
-
-CreditAmount ReadVideoPokerRecord(const uint8_t *block) {
-  if (!block)
-    return {};
-  const CreditAmount a{ReadLE(block), ReadLE(block + 4)};
-  const bool centsFit = a.cents > -100 && a.cents < 100;
-  const bool signsAgree = (a.whole >= 0 && a.cents >= 0) || (a.whole <= 0 && a.cents <= 0);
-  return centsFit && signsAgree ? a : CreditAmount{};
-}
-
-void WriteVideoPokerRecord(uint8_t *block, const CreditAmount &amount) {
-  if (!block)
-    return;
-  WriteLE(block, amount.whole);
-  WriteLE(block + 4, amount.cents);
-}
 
 uint8_t *GetVideoPokerStatistics() {
   Shell *shell = GetProductShell();

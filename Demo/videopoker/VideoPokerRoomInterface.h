@@ -2,13 +2,9 @@
 // the recorded net result, its menus, and the choice of machine and credit value that
 // the games menu and the casino floor pass to it.
 #pragma once
-#include "Demo/CreditAmount.h"
+#include "Demo/videopoker/rules/VideoPokerRecord.h"
 #include "shell/RoomInterface.h"
 
-// The recorded net of the 8-byte block: whole, then cents, little-endian; a block whose
-// cents do not belong to its whole part reads as 0.00.
-CreditAmount ReadVideoPokerRecord(const uint8_t *block);
-void WriteVideoPokerRecord(uint8_t *block, const CreditAmount &amount);
 // The signed-in player's block of the game, null without one.
 uint8_t *GetVideoPokerStatistics();
 

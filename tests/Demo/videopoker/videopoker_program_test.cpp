@@ -237,3 +237,31 @@ TEST_F(VideoPokerProgramTest, LeavingCashesOutRecordsTheNetOnceAndKeepsTheBank) 
   EXPECT_EQ(ReadVideoPokerRecord(block).whole, -25 + 5 * won) << "recorded once";
 }
 } // namespace
+
+namespace {
+TEST_F(VideoPokerProgramTest, HighlightsFollowTheBetAndWildTwosCarryTheirMarker) {
+  WalkUpTo(8, 0); // deuces wild 16/13
+  VideoPokerDisplay &display = *gVideoPokerDisplay;
+  gVideoPokerRoom->AddCredits(10);
+  Key('b');
+  EXPECT_EQ(display.GetBetHighlight()->GetCel(), 0);
+  Key('b');
+  EXPECT_EQ(display.GetBetHighlight()->GetCel(), 1) << "one column on: at once";
+  Key('d');
+  RunDeal();
+  Key('d');
+  RunDeal();
+  ASSERT_EQ(gVideoPokerState->phase, 0);
+  Key('m');
+  EXPECT_NE(display.GetBetHighlight()->GetCycle(), nullptr) << "from the first column to the fifth it moves";
+  RunDeal();
+  for (int i = 0; i < 5; ++i) {
+    VideoPokerCardDisplay *card = display.GetCardDisplay(i);
+    card->card = MakeCard(i == 0 ? TWO : JOKER, CLUBS);
+    card->Show();
+    ASSERT_EQ(card->GetWildMarker() != nullptr && !card->GetWildMarker()->IsHidden(), i == 0) << i;
+  }
+  EXPECT_EQ(display.GetCardDisplay(0)->GetCel(), 14) << "clubs from their ace at cel 13";
+  EXPECT_EQ(display.GetCardDisplay(1)->GetCel(), 52) << "the joker";
+}
+} // namespace
