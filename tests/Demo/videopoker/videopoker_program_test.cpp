@@ -265,3 +265,19 @@ TEST_F(VideoPokerProgramTest, HighlightsFollowTheBetAndWildTwosCarryTheirMarker)
   EXPECT_EQ(display.GetCardDisplay(1)->GetCel(), 52) << "the joker";
 }
 } // namespace
+
+namespace {
+TEST_F(VideoPokerProgramTest, ABankBelowOneCreditLeavesOnlyTheSlotAndIsResetAtTheNextRefresh) {
+  WalkUpTo(3, 2); // twenty-five dollars a credit
+  VideoPokerDisplay &display = *gVideoPokerDisplay;
+  me().SetCredits(20, 0);
+  display.Refresh();
+  EXPECT_EQ(me().GetCreditsWhole(), 5000) << "a fresh bank";
+  me().SetCredits(20, 0);
+  gVideoPokerRoom->ButtonPressed(ActionInsertCredits);
+  EXPECT_EQ(me().GetCreditsWhole(), 5000) << "the slot resets an empty bank instead of asking";
+  EXPECT_EQ(gVideoPokerRoom->GetCreditDialog(), nullptr);
+  EXPECT_TRUE(display.GetButton(VideoPokerDisplay::kInsertCreditsButton)->IsEnabled());
+  EXPECT_TRUE(display.GetButton(ActionBetOne)->IsEnabled());
+}
+} // namespace
