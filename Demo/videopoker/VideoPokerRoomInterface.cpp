@@ -4,6 +4,7 @@
 #include "Demo/videopoker/VideoPokerRoom.h"
 #include "Demo/videopoker/rules/VideoPokerRecord.h"
 #include "shell/Player.h"
+#include "shell/menutables.h"
 #include "shell/StatisticsDialog.h"
 
 #include <cstdio>
@@ -105,6 +106,13 @@ int VideoPokerRoomInterface::GetDenominationOfCommand(int command) {
 
 // A credit value chosen under a machine (games menu), or the casino floor's pair.
 bool VideoPokerRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
+  // The shell's menus open no submenus: the games menu's item leads to the casino floor,
+  // where the machine and its credit value are chosen.
+  if (command == kBase && (menuId == shellmenu::kGamesMenu || menuId == shellmenu::kGameGamesMenu)) {
+    if (DemoShell *shell = GetDemoShell())
+      shell->GoToRoom(kGameId);
+    return true;
+  }
   const int variant = GetVariantOfCommand(menuId);
   const int denomination = GetDenominationOfCommand(command);
   DemoShell *shell = GetDemoShell();

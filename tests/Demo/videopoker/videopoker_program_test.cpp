@@ -99,6 +99,9 @@ TEST_F(VideoPokerProgramTest, GamesMenuChoosesTheMachineAndItsCreditValue) {
   EXPECT_EQ(program_.shell()->machineDenomination, 4);
   EXPECT_STREQ(gVideoPokerDisplay->GetLabel(2)->GetText(), "$5.00");
   EXPECT_FALSE(VideoPokerRoomInterface().HandleMenuCommand(3208024, 3208000)) << "not a machine's menu";
+  gCurrentShellRoom->HandleMenuCommand(VideoPokerRoomInterface::kBase, shellmenu::kGameGamesMenu);
+  program_.RunUntilRoom(DemoShell::kCasinoFloor, 60);
+  EXPECT_EQ(program_.shell()->GetCurrentRoomNum(), DemoShell::kCasinoFloor) << "the games menu's item leads to the floor";
 }
 
 TEST_F(VideoPokerProgramTest, PlaysAHandFromCreditsToCashOut) {
