@@ -155,6 +155,8 @@ TEST_F(VideoPokerProgramTest, PlaysAHandFromCreditsToCashOut) {
   const int32_t meter = state.credits;
   Key('c');
   EXPECT_EQ(state.credits, 0);
+  EXPECT_FALSE(display.GetButton(ActionCashOut)->IsEnabled());
+  EXPECT_EQ(display.GetButton(ActionCashOut)->GetCel(), 2) << "drawn disabled";
   EXPECT_EQ(me().GetCreditsWhole(), 4977 + meter) << "the meter went back to the bank";
 }
 
