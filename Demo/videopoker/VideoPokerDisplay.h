@@ -52,6 +52,7 @@ public:
   vokText *GetHeldText(int position) const { return position >= 0 && position < 5 ? heldTexts_[position] : nullptr; }
   vokText *GetLabel(int index) const { return index >= 0 && index < 3 ? labels_[index] : nullptr; }
   vokButton *GetButton(int id) const;
+  vokSound *GetSoundPlayer(int index) const { return index == 0 ? soundA_ : index == 1 ? soundB_ : nullptr; }
   int dealIndex = 0;
 
 private:

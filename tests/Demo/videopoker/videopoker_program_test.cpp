@@ -23,6 +23,10 @@
 #include "voklib/vokscript.h"
 #include "voklib/voktext.h"
 #include "voklib/vokview.h"
+#include "voklib/voksound.h"
+#include "platform/globals.h"
+
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -284,5 +288,40 @@ TEST_F(VideoPokerProgramTest, ABankBelowOneCreditLeavesOnlyTheSlotAndIsResetAtTh
   EXPECT_EQ(gVideoPokerRoom->GetCreditDialog(), nullptr);
   EXPECT_TRUE(display.GetButton(VideoPokerDisplay::kInsertCreditsButton)->IsEnabled());
   EXPECT_TRUE(display.GetButton(ActionBetOne)->IsEnabled());
+}
+} // namespace
+
+namespace {
+TEST_F(VideoPokerProgramTest, WinsSoundByTheirSizeAndShellSoundsPlayOnceAtTheDefaultVolume) {
+  WalkUpTo(3, 0);
+  VideoPokerDisplay &display = *gVideoPokerDisplay;
+  VideoPokerState &state = *gVideoPokerState;
+  const struct {
+    int32_t payout;
+    bool top, second;
+  } cases[] = {{20, false, false}, {21, false, false}, {100, false, false}, {101, false, true}, {5, true, true}};
+  for (const auto &c : cases) {
+    display.GetSoundPlayer(0)->Stop(false);
+    display.GetSoundPlayer(1)->Stop(false);
+    display.GetSoundPlayer(1)->SetNumber(-1);
+    state.topHandHit = c.top;
+    display.ShowPayout(c.payout);
+    EXPECT_EQ(display.GetSoundPlayer(0)->GetNumber(), 101012) << c.payout;
+    EXPECT_EQ(display.GetSoundPlayer(1)->GetNumber() == 101013, c.second) << c.payout;
+  }
+  state.topHandHit = false;
+  EXPECT_STREQ(display.GetWinText()->GetText(), "Win 5");
+  gFramework.logSoundNumbers = true;
+  gVideoPokerRoom->AddCredits(3);
+  Key('c');
+  gFramework.logSoundNumbers = false;
+  int played = 0;
+  for (const std::string &line : program_.DebugLines())
+    for (int sound : {101014, 101000})
+      if (line.find("Shell PlaySound") != std::string::npos && line.find(": " + std::to_string(sound) + " ") != std::string::npos) {
+        ++played;
+        EXPECT_NE(line.find("vol:-1 loops:0"), std::string::npos) << line;
+      }
+  EXPECT_EQ(played, 2) << "the coins and the cash-out";
 }
 } // namespace
