@@ -371,7 +371,9 @@ void VideoPokerDisplay::ShowCreditsInserted() {
     shell->PlaySound(kCoinSound, nullptr, 0, -1, -1);
   coins_->SetCel(0);
   coins_->Show();
-  coins_->SetCycle(new vokCycleForwardToEnd(gVideoPokerRoom ? gVideoPokerRoom->GetScript() : nullptr));
+  // Played once and cueing no one: a cue of the room script would reach a deal script
+  // running as its child.
+  coins_->SetCycle(new vokCycleForwardToEnd(nullptr));
   Refresh();
 }
 
