@@ -325,3 +325,23 @@ TEST_F(VideoPokerProgramTest, WinsSoundByTheirSizeAndShellSoundsPlayOnceAtTheDef
   EXPECT_EQ(played, 2) << "the coins and the cash-out";
 }
 } // namespace
+
+namespace {
+TEST_F(VideoPokerProgramTest, EveryTextOfTheMachineFitsItsBox) {
+  WalkUpTo(7, 3); // deuces and joker at a hundred dollars
+  VideoPokerDisplay &display = *gVideoPokerDisplay;
+  gVideoPokerState->SetCredits(999999);
+  display.Refresh();
+  display.ShowPayout(4000 * 5);
+  std::vector<vokText *> texts = {display.GetCreditMeter(), display.GetBetMeter(), display.GetWinText()};
+  for (int i = 0; i < 5; ++i)
+    texts.push_back(display.GetHeldText(i));
+  for (int i = 0; i < 3; ++i)
+    texts.push_back(display.GetLabel(i));
+  for (vokText *text : texts) {
+    EXPECT_LE(text->GetUnwrappedWidth(), text->GetTextWidth()) << text->GetText();
+    EXPECT_LE(text->GetUnwrappedHeight(), text->GetTextHeight()) << text->GetText();
+  }
+  EXPECT_STREQ(display.GetLabel(2)->GetText(), "$100.00");
+}
+} // namespace
