@@ -272,6 +272,7 @@ TEST_F(VideoPokerProgramTest, HighlightsFollowTheBetAndWildTwosCarryTheirMarker)
   }
   EXPECT_EQ(display.GetCardDisplay(0)->GetCel(), 14) << "clubs from their ace at cel 13";
   EXPECT_EQ(display.GetCardDisplay(1)->GetCel(), 52) << "the joker";
+  Picture("videopoker_wild");
 }
 } // namespace
 
