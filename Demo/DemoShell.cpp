@@ -4,8 +4,10 @@
 #include "Demo/DemoRoom.h"
 #include "Demo/SampleStandIns.h"
 #include "Demo/anagrams/AnagramsRoomInterface.h"
+#include "Demo/casinofloor/SlotsNavigationRoomInterface.h"
 #include "Demo/shell/shelltextnumbers.h"
 #include "Demo/shell/util.h"
+#include "Demo/videopoker/VideoPokerRoomInterface.h"
 #include "backgammon/BackgammonRoomInterface.h"
 #include "shell/CreditsRoom.h"
 #include "shell/ExitScreenRoom.h"
@@ -60,8 +62,8 @@ void InitSampleDescriptors() {
   descriptors[DemoShell::kBackgammon] = new (std::nothrow) BackgammonRoomInterface;
   descriptors[DemoShell::kHearts] = NewSampleStandIn(DemoShell::kHearts);
   descriptors[DemoShell::kRavuroZuziv] = NewSampleStandIn(DemoShell::kRavuroZuziv);
-  descriptors[DemoShell::kVideoPoker] = NewSampleStandIn(DemoShell::kVideoPoker);
-  casinoFloor = NewSampleStandIn(DemoShell::kCasinoFloor);
+  descriptors[DemoShell::kVideoPoker] = new (std::nothrow) VideoPokerRoomInterface;
+  casinoFloor = new (std::nothrow) SlotsNavigationRoomInterface;
 }
 
 void DeleteSampleDescriptors() {

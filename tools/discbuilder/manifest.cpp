@@ -9,6 +9,7 @@
 #include "backgammonthrow.h"
 #include "pachisi.h"
 #include "yacht.h"
+#include "videopoker.h"
 #include "drawing.h"
 #include "fonts.h"
 #include "kelvo.h"
@@ -467,6 +468,12 @@ std::string AddYachtViews(const Context &c, const std::vector<std::string> &args
   return package.empty() ? "path outside its folder: " + args[0] : BuildYachtViews(*c.packages, package);
 }
 
+// PACKAGE: the views of Video Poker and the casino floor, drawn from the machine's layout.
+std::string AddVideoPokerViews(const Context &c, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]);
+  return package.empty() ? "path outside its folder: " + args[0] : BuildVideoPokerViews(*c.packages, package);
+}
+
 // PACKAGE: the views of Bumper, drawn from the board's point table.
 std::string AddBumperViews(const Context &c, const std::vector<std::string> &args) {
   fs::path package = Inside(c.out, args[0]);
@@ -555,6 +562,7 @@ const struct {
     {"samplercards", 1, 1, AddSamplerCards},
     {"anagramwords", 2, 2, AddAnagramsWords},
     {"anagrams", 2, 2, AddAnagramsViews},
+    {"videopoker", 1, 1, AddVideoPokerViews},
 };
 } // namespace
 

@@ -1,0 +1,103 @@
+// The hand evaluator: the listed hands of each machine, every hand of each deck against the
+// published counts, and the wild-card machines against an independent count by plain rules.
+#include "tests/Demo/python_check.h"
+#include "tests/Demo/videopoker/poker_fixture.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+struct EvaluatorCase {
+  int variant;
+  const char *hand;
+  int expected;
+};
+
+const EvaluatorCase kCases[] = {
+    {0, "2c 3d 4h 5s Ac", 5},  {5, "2c 3d 4h 5s Ac", 8},  {8, "2c 3d 4h 5s Ac", 7},  {10, "2c 3d 4h 5s Ac", 9},
+    {0, "Ac 2d 3h 4s 6c", -1}, {2, "Ac 2d 3h 4s 6c", -1}, {9, "Ac 2d 3h 4s 6c", -1},
+    {0, "Tc Td 4h 5s 8c", -1}, {0, "Jc Jd 4h 5s 8c", 8},  {3, "Tc Td 4h 5s 8c", 8},  {3, "9c 9d 4h 5s Kc", -1},
+    {2, "Ac Ad Ah As 5c", 2},  {2, "Qc Qd Qh Qs 5c", 3},  {2, "7c 7d 7h 7s 5c", 4},  {2, "Jc Jd 4h 5s 8c", 10},
+    {5, "2c 2d Kh Ks 7c", 5},  {5, "2c 2d 2h Kh Ks", 3},  {5, "2c 2d 2h 2s 5c", 1},
+    {8, "Jo Kc 9d 6h 3s", 10}, {9, "Jo Kc 9d 6h 3s", -1},
+    {10, "2c 2d 2h 2s Jo", 0}, {10, "2c 2d 2h Jo Jo", 4},
+    {5, "2c 2d 2h Kh Qh", 2},  {6, "2c 2d 2h Kh Qh", 2},  {7, "2c 2d 2h Kh Qh", 2},  {10, "2c 2d Jo Kh Qh", 3},
+    // A joker stands as rank 15 to the natural tests: jack to ace of one suit with it is a wild royal.
+    {8, "Jc Qc Kc Ac Jo", 2},  {9, "Jd Qd Kd Ad Jo", 2},  {10, "Jh Qh Kh Ah Jo", 3},
+    {0, "Tc Jc Qc Kc Ac", 0},  {5, "Tc Jc Qc Kc Ac", 0},  {10, "Tc Jc Qc Kc Ac", 1},
+    {8, "Jo Jo 5c 9d Kh", 8},  {8, "Jo 5c 5d 9d 9h", 5},  {9, "5c 5d 9d 9h Kc", 9},
+    {11, "Tc Jc Qc Kc Ac", -1}, {-1, "Tc Jc Qc Kc Ac", -1},
+};
+
+TEST(VideoPokerEvaluator, ClassesTheListedHandsOfEachMachine) {
+  VideoPokerAI ai;
+  for (const EvaluatorCase &c : kCases) {
+    Hand hand(c.hand);
+    EXPECT_EQ(ai.EvaluateHand(c.variant, hand.cards), c.expected) << "variant " << c.variant << ": " << c.hand;
+  }
+}
+
+// Class counts of every five-card hand of the machine's deck (index 0: no class).
+std::vector<int64_t> CountClasses(int variant) {
+  VideoPokerAI ai;
+  const std::vector<Card> deck = RankOrderedDeck(variant >= JokerKings ? 2 : 0);
+  const int n = static_cast<int>(deck.size());
+  std::vector<int64_t> counts(12, 0);
+  Card hand[5];
+  for (int a = 0; a < n; ++a)
+    for (int b = a + 1; b < n; ++b)
+      for (int c = b + 1; c < n; ++c)
+        for (int d = c + 1; d < n; ++d)
+          for (int e = d + 1; e < n; ++e) {
+            hand[0] = deck[a], hand[1] = deck[b], hand[2] = deck[c], hand[3] = deck[d], hand[4] = deck[e];
+            ++counts[ai.EvaluateHand(variant, hand) + 1];
+          }
+  return counts;
+}
+
+TEST(VideoPokerEvaluator, EveryHandMatchesThePublishedCounts) {
+  const std::vector<int64_t> jacks = {2062860, 4, 36, 624, 3744, 5108, 10200, 54912, 123552, 337920, 0, 0};
+  const std::vector<int64_t> tens = {1978380, 4, 36, 624, 3744, 5108, 10200, 54912, 123552, 422400, 0, 0};
+  const std::vector<int64_t> bonus = {2062860, 4, 36, 48, 144, 432, 3744, 5108, 10200, 54912, 123552, 337920};
+  const std::vector<int64_t> deuces = {2119728, 4, 48, 480, 624, 2068, 31552, 12672, 14472, 62232, 355080, 0};
+  EXPECT_EQ(CountClasses(JacksOrBetterA), jacks);
+  EXPECT_EQ(CountClasses(JacksOrBetterB), jacks);
+  EXPECT_EQ(CountClasses(TensOrBetterA), tens);
+  EXPECT_EQ(CountClasses(TensOrBetterB), tens);
+  EXPECT_EQ(CountClasses(JacksBonus), bonus);
+  EXPECT_EQ(CountClasses(DeucesWildA), deuces);
+  EXPECT_EQ(CountClasses(DeucesWildB), deuces);
+  EXPECT_EQ(CountClasses(DeucesWildC), deuces);
+}
+
+// The script counts by plain wild-card rules; its classes come in the machine's order.
+TEST(VideoPokerEvaluator, JokerMachinesAgreeWithAnIndependentCountByPlainRules) {
+  const std::string folder = testing::TempDir() + "/videopoker_counts";
+  std::filesystem::create_directories(folder);
+  std::ifstream in(std::string(VOK_SOURCE_DIR) + "/tests/Demo/videopoker/evaluator_counts.py");
+  ASSERT_TRUE(in);
+  const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::istringstream out(RunPython(script, folder));
+  std::map<int, std::vector<int64_t>> expected;
+  for (std::string line; std::getline(out, line);) {
+    std::istringstream words(line);
+    int variant = -1;
+    words >> variant;
+    std::vector<int64_t> row;
+    for (std::string field; words >> field;)
+      row.push_back(std::stoll(field.substr(field.find('=') + 1)));
+    if (row.empty())
+      continue;
+    std::rotate(row.rbegin(), row.rbegin() + 1, row.rend()); // "none" first, as CountClasses
+    row.resize(12, 0);
+    expected[variant] = row;
+  }
+  ASSERT_EQ(expected.size(), 11u) << "the script's output was not read";
+  for (int variant : {JokerKings, JokerTwoPair, DeucesAndJoker})
+    EXPECT_EQ(CountClasses(variant), expected[variant]) << "variant " << variant;
+  int64_t total = 0;
+  for (int64_t n : expected[DeucesAndJoker])
+    total += n;
+  EXPECT_EQ(total, 3162510);
+}
+} // namespace

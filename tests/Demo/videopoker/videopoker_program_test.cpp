@@ -1,0 +1,348 @@
+// Video Poker in the headless sampler: the floor, the machine, credits, bets, the deal,
+// holds, the draw and its payout, cash-out, the tutor's check, keys and menus, and leaving
+// and coming back with the bank intact. Pictures go to build/test-pictures/.
+#include "tests/Demo/sampler_sandbox.h"
+#include "Demo/CasinoPlayer.h"
+#include "Demo/CreditDialog.h"
+#include "Demo/DemoShell.h"
+#include "Demo/TutorialDialog.h"
+#include "Demo/casinofloor/SlotsNavigationRoom.h"
+#include "Demo/videopoker/VideoPokerCardDisplay.h"
+#include "Demo/videopoker/VideoPokerDisplay.h"
+#include "Demo/videopoker/VideoPokerRoom.h"
+#include "Demo/videopoker/VideoPokerRoomInterface.h"
+#include "Demo/videopoker/rules/VideoPokerAI.h"
+#include "Demo/videopoker/rules/VideoPokerState.h"
+#include "shell/menutables.h"
+#include "voklib/vokbutton.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokmenu.h"
+#include "voklib/vokmenuitem.h"
+#include "voklib/vokprop.h"
+#include "voklib/vokradiobuttongroup.h"
+#include "voklib/vokscript.h"
+#include "voklib/voktext.h"
+#include "voklib/vokview.h"
+#include "voklib/voksound.h"
+#include "platform/globals.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+const int kMainScreen = 1000;
+
+class VideoPokerProgramTest : public testing::Test {
+protected:
+  void SetUp() override {
+    program_.Start();
+    program_.SignInMainPlayer("Ann");
+    ASSERT_TRUE(me().SetFileName("user0.log"));
+    ASSERT_TRUE(me().Write());
+    program_.RunUntilRoom(kMainScreen);
+  }
+  CasinoPlayer &me() { return *dynamic_cast<CasinoPlayer *>(program_.shell()->GetMainPlayer()); }
+  // From the main screen's Video Poker button to the floor, then the machine.
+  void WalkUpTo(int machineIndex, int denominationIndex) {
+    program_.shell()->GoToRoom(DemoShell::kVideoPoker);
+    program_.RunUntilRoom(DemoShell::kCasinoFloor, 60);
+    ASSERT_NE(gSlotsNavigationRoom, nullptr);
+    gSlotsNavigationRoom->ButtonPressed(SlotsNavigationRoom::kFirstMachine + machineIndex);
+    gSlotsNavigationRoom->GetMachines()->SelectIndex(machineIndex);
+    gSlotsNavigationRoom->GetDenominations()->SelectIndex(denominationIndex);
+    gSlotsNavigationRoom->ButtonPressed(SlotsNavigationRoom::kPlayButton);
+    program_.RunUntilRoom(DemoShell::kVideoPoker, 60);
+    ASSERT_NE(gVideoPokerState, nullptr);
+  }
+  void RunDeal() {
+    for (int i = 0; i < 600 && gVideoPokerRoom->GetScript()->GetChild(); ++i)
+      program_.RunFrames(1);
+    ASSERT_EQ(gVideoPokerRoom->GetScript()->GetChild(), nullptr) << "the deal animation ended";
+  }
+  void Key(char key) {
+    vokEvent e;
+    e.type = kEventKeyTyped;
+    e.key = static_cast<uint8_t>(key);
+    gVideoPokerRoom->HandleEvent(&e);
+  }
+  void Picture(const char *name) {
+    program_.RunFrames(2);
+    program_.SavePicture(name);
+  }
+  SamplerSandbox program_;
+};
+
+TEST_F(VideoPokerProgramTest, FloorOpensOnTheMachineChoiceAndPlaysOnlyWithAMachine) {
+  program_.shell()->GoToRoom(DemoShell::kVideoPoker);
+  program_.RunUntilRoom(DemoShell::kCasinoFloor, 60);
+  ASSERT_NE(gSlotsNavigationRoom, nullptr);
+  SlotsNavigationRoom &floor = *gSlotsNavigationRoom;
+  EXPECT_EQ(floor.GetMode(), SlotsNavigationRoom::kMachineChoice);
+  EXPECT_EQ(floor.GetMachines()->GetSelectedIndex(), 0);
+  EXPECT_EQ(floor.GetDenominationView()->GetCel(), 3);
+  floor.ButtonPressed(503);
+  EXPECT_EQ(floor.GetDenominationView()->GetCel(), 8);
+  floor.ButtonPressed(105);
+  EXPECT_EQ(floor.GetMachineView()->GetCel(), 5);
+  Picture("videopoker_floor");
+  floor.GetMachines()->UncheckAll();
+  floor.ButtonPressed(SlotsNavigationRoom::kPlayButton);
+  program_.RunFrames(5);
+  EXPECT_EQ(program_.shell()->GetCurrentRoomNum(), DemoShell::kCasinoFloor) << "no machine, no play";
+  floor.ButtonPressed(SlotsNavigationRoom::kMainScreenButton);
+  program_.RunUntilRoom(kMainScreen, 60);
+  EXPECT_EQ(program_.shell()->GetCurrentRoomNum(), kMainScreen);
+}
+
+TEST_F(VideoPokerProgramTest, GamesMenuChoosesTheMachineAndItsCreditValue) {
+  gCurrentShellRoom->HandleMenuCommand(3208024, 3208016); // five dollars on jacks or better 9/6
+  program_.RunUntilRoom(DemoShell::kVideoPoker, 60);
+  ASSERT_NE(gVideoPokerDisplay, nullptr);
+  EXPECT_EQ(program_.shell()->machineVariant, 0);
+  EXPECT_EQ(program_.shell()->machineDenomination, 4);
+  EXPECT_STREQ(gVideoPokerDisplay->GetLabel(2)->GetText(), "$5.00");
+  EXPECT_FALSE(VideoPokerRoomInterface().HandleMenuCommand(3208024, 3208000)) << "not a machine's menu";
+  gCurrentShellRoom->HandleMenuCommand(VideoPokerRoomInterface::kBase, shellmenu::kGameGamesMenu);
+  program_.RunUntilRoom(DemoShell::kCasinoFloor, 60);
+  EXPECT_EQ(program_.shell()->GetCurrentRoomNum(), DemoShell::kCasinoFloor) << "the games menu's item leads to the floor";
+}
+
+TEST_F(VideoPokerProgramTest, PlaysAHandFromCreditsToCashOut) {
+  WalkUpTo(3, 0); // jacks or better 9/6 at one dollar
+  VideoPokerState &state = *gVideoPokerState;
+  VideoPokerDisplay &display = *gVideoPokerDisplay;
+  EXPECT_EQ(program_.shell()->machineVariant, 0);
+  EXPECT_EQ(state.phase, 0);
+  program_.RunFrames(5);
+  Picture("videopoker_machine");
+  EXPECT_FALSE(display.GetCreditMeter()->IsHidden());
+  EXPECT_FALSE(display.GetLabel(0)->IsHidden());
+
+  gVideoPokerRoom->ButtonPressed(ActionInsertCredits);
+  ASSERT_NE(gVideoPokerRoom->GetCreditDialog(), nullptr);
+  gVideoPokerRoom->CloseCreditDialog();
+  gVideoPokerRoom->AddCredits(20);
+  EXPECT_EQ(state.credits, 20);
+  EXPECT_EQ(me().GetCreditsWhole(), 4980);
+  EXPECT_TRUE(display.GetButton(ActionCashOut)->IsEnabled());
+
+  Key('d');
+  EXPECT_EQ(state.phase, 0) << "deal/draw is off with nothing bet";
+  Key('b');
+  EXPECT_EQ(state.creditsBet, 1);
+  Key('m');
+  EXPECT_EQ(state.creditsBet, 5);
+  RunDeal();
+  ASSERT_EQ(state.phase, 1);
+  EXPECT_EQ(state.CountHandCards(), 5);
+  EXPECT_FALSE(display.GetButton(ActionBetOne)->IsEnabled()) << "no betting during a hand";
+  gVideoPokerRoom->AddCredits(3); // credits inserted during the hand leave betting closed
+  EXPECT_FALSE(display.GetButton(ActionBetOne)->IsEnabled());
+  Picture("videopoker_dealt");
+
+  const Card first = display.GetCardAt(0);
+  Key('1');
+  EXPECT_TRUE(state.IsHeld(first));
+  EXPECT_FALSE(display.GetHeldText(0)->IsHidden());
+  Key('r');
+  EXPECT_FALSE(state.IsHeld(first));
+  gVideoPokerRoom->ShowAdvice(0);
+  Picture("videopoker_held");
+  Key('d');
+  RunDeal();
+  EXPECT_EQ(state.phase, 0);
+  EXPECT_EQ(state.creditsBet, 0);
+  EXPECT_FALSE(display.GetWinText()->IsHidden());
+  Picture("videopoker_drawn");
+
+  const int32_t meter = state.credits;
+  Key('c');
+  EXPECT_EQ(state.credits, 0);
+  EXPECT_FALSE(display.GetButton(ActionCashOut)->IsEnabled());
+  EXPECT_EQ(display.GetButton(ActionCashOut)->GetCel(), 2) << "drawn disabled";
+  EXPECT_EQ(me().GetCreditsWhole(), 4977 + meter) << "the meter went back to the bank";
+}
+
+TEST_F(VideoPokerProgramTest, TutorRefusesAFirstDrawThatDiffersFromTheAdvice) {
+  me().SetTutorialOptionOn(true, DemoShell::kVideoPoker);
+  WalkUpTo(3, 0);
+  VideoPokerState &state = *gVideoPokerState;
+  gVideoPokerRoom->AddCredits(10);
+  Key('m');
+  RunDeal();
+  ASSERT_EQ(state.phase, 1);
+  gVideoPokerRoom->ShowAdvice(0);
+  const bool adviceHoldsAll = gVideoPokerAI->CountAdvice() == 5;
+  // Hold something else than the advice.
+  if (adviceHoldsAll)
+    Key('r');
+  else
+    Key('a');
+  ASSERT_FALSE(state.HoldsMatchAdvice());
+  Key('d');
+  EXPECT_EQ(gVideoPokerRoom->GetScript()->GetChild(), nullptr) << "refused";
+  EXPECT_EQ(state.phase, 1);
+  ASSERT_NE(DemoRoom::GetTutorial(), nullptr);
+  EXPECT_TRUE(DemoRoom::GetTutorial()->IsExpanded());
+  Picture("videopoker_tutor");
+  Key('d');
+  RunDeal();
+  EXPECT_EQ(state.phase, 0) << "the second draw goes through";
+}
+
+TEST_F(VideoPokerProgramTest, MenusHoldOnlyWhatTheMachineUses) {
+  WalkUpTo(0, 0);
+  using namespace shellmenu;
+  vokMenu *file = gCurrentShellRoom->OpenMenu(kGameFileMenu, 0, 0, 0, nullptr, false);
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(file->GetItemCount(), 1);
+  EXPECT_NE(file->GetItem(kExit), nullptr);
+  file->Close();
+  vokMenu *options = gCurrentShellRoom->OpenMenu(kGameOptionsMenu, 0, 0, 0, nullptr, false);
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(options->GetItem(kGameSettings), nullptr);
+  options->Close();
+  vokMenu *help = gCurrentShellRoom->OpenMenu(kGameHelpMenu, 0, 0, 0, nullptr, false);
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->GetItem(kGettingStarted), nullptr);
+  EXPECT_EQ(help->GetItemAt(help->GetItemCount() - 1)->GetID(), DemoShell::kTutorialCommand);
+  help->Close();
+  vokMenu *game = gCurrentShellRoom->OpenMenu(VideoPokerRoomInterface::kGameMenu, 0, 0, 0, nullptr, false);
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(game->GetItemCount(), 11);
+  game->Close();
+}
+
+TEST_F(VideoPokerProgramTest, LeavingCashesOutRecordsTheNetOnceAndKeepsTheBank) {
+  WalkUpTo(3, 1); // five dollars a credit
+  gVideoPokerRoom->AddCredits(10);
+  Key('b');
+  RunDeal(); // nothing dealt yet: one credit bet
+  ASSERT_EQ(gVideoPokerState->creditsBet, 1);
+  program_.shell()->NewRoom(kMainScreen);
+  program_.RunUntilRoom(kMainScreen, 60);
+  EXPECT_EQ(me().GetCreditsWhole(), 5000) << "meter and bet came back";
+  uint8_t *block = me().GetGameSettings(DemoShell::kVideoPoker);
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(ReadVideoPokerRecord(block).whole, 0);
+  EXPECT_EQ(me().GetRunningNet().whole, 0);
+
+  WalkUpTo(3, 1);
+  gVideoPokerRoom->AddCredits(2);
+  Key('m'); // bets the two credits on the meter and three from the bank
+  RunDeal();
+  ASSERT_EQ(gVideoPokerState->phase, 1);
+  Key('a');
+  Key('d');
+  RunDeal();
+  const int32_t won = gVideoPokerState->credits;
+  program_.shell()->NewRoom(kMainScreen);
+  program_.RunUntilRoom(kMainScreen, 60);
+  EXPECT_EQ(me().GetCreditsWhole(), 5000 - 25 + 5 * won);
+  EXPECT_EQ(ReadVideoPokerRecord(block).whole, -25 + 5 * won);
+  program_.shell()->NewRoom(kMainScreen);
+  program_.RunFrames(5);
+  EXPECT_EQ(ReadVideoPokerRecord(block).whole, -25 + 5 * won) << "recorded once";
+}
+} // namespace
+
+namespace {
+TEST_F(VideoPokerProgramTest, HighlightsFollowTheBetAndWildTwosCarryTheirMarker) {
+  WalkUpTo(8, 0); // deuces wild 16/13
+  VideoPokerDisplay &display = *gVideoPokerDisplay;
+  gVideoPokerRoom->AddCredits(10);
+  Key('b');
+  EXPECT_EQ(display.GetBetHighlight()->GetCel(), 0);
+  Key('b');
+  EXPECT_EQ(display.GetBetHighlight()->GetCel(), 1) << "one column on: at once";
+  Key('d');
+  RunDeal();
+  Key('d');
+  RunDeal();
+  ASSERT_EQ(gVideoPokerState->phase, 0);
+  Key('m');
+  EXPECT_NE(display.GetBetHighlight()->GetCycle(), nullptr) << "from the first column to the fifth it moves";
+  RunDeal();
+  for (int i = 0; i < 5; ++i) {
+    VideoPokerCardDisplay *card = display.GetCardDisplay(i);
+    card->card = MakeCard(i == 0 ? TWO : JOKER, CLUBS);
+    card->Show();
+    ASSERT_EQ(card->GetWildMarker() != nullptr && !card->GetWildMarker()->IsHidden(), i == 0) << i;
+  }
+  EXPECT_EQ(display.GetCardDisplay(0)->GetCel(), 14) << "clubs from their ace at cel 13";
+  EXPECT_EQ(display.GetCardDisplay(1)->GetCel(), 52) << "the joker";
+  Picture("videopoker_wild");
+}
+} // namespace
+
+namespace {
+TEST_F(VideoPokerProgramTest, ABankBelowOneCreditLeavesOnlyTheSlotAndIsResetAtTheNextRefresh) {
+  WalkUpTo(3, 2); // twenty-five dollars a credit
+  VideoPokerDisplay &display = *gVideoPokerDisplay;
+  me().SetCredits(20, 0);
+  display.Refresh();
+  EXPECT_EQ(me().GetCreditsWhole(), 5000) << "a fresh bank";
+  me().SetCredits(20, 0);
+  gVideoPokerRoom->ButtonPressed(ActionInsertCredits);
+  EXPECT_EQ(me().GetCreditsWhole(), 5000) << "the slot resets an empty bank instead of asking";
+  EXPECT_EQ(gVideoPokerRoom->GetCreditDialog(), nullptr);
+  EXPECT_TRUE(display.GetButton(VideoPokerDisplay::kInsertCreditsButton)->IsEnabled());
+  EXPECT_TRUE(display.GetButton(ActionBetOne)->IsEnabled());
+}
+} // namespace
+
+namespace {
+TEST_F(VideoPokerProgramTest, WinsSoundByTheirSizeAndShellSoundsPlayOnceAtTheDefaultVolume) {
+  WalkUpTo(3, 0);
+  VideoPokerDisplay &display = *gVideoPokerDisplay;
+  VideoPokerState &state = *gVideoPokerState;
+  const struct {
+    int32_t payout;
+    bool top, second;
+  } cases[] = {{20, false, false}, {21, false, false}, {100, false, false}, {101, false, true}, {5, true, true}};
+  for (const auto &c : cases) {
+    display.GetSoundPlayer(0)->Stop(false);
+    display.GetSoundPlayer(1)->Stop(false);
+    display.GetSoundPlayer(1)->SetNumber(-1);
+    state.topHandHit = c.top;
+    display.ShowPayout(c.payout);
+    EXPECT_EQ(display.GetSoundPlayer(0)->GetNumber(), 101012) << c.payout;
+    EXPECT_EQ(display.GetSoundPlayer(1)->GetNumber() == 101013, c.second) << c.payout;
+  }
+  state.topHandHit = false;
+  EXPECT_STREQ(display.GetWinText()->GetText(), "Win 5");
+  gFramework.logSoundNumbers = true;
+  gVideoPokerRoom->AddCredits(3);
+  Key('c');
+  gFramework.logSoundNumbers = false;
+  int played = 0;
+  for (const std::string &line : program_.DebugLines())
+    for (int sound : {101014, 101000})
+      if (line.find("Shell PlaySound") != std::string::npos && line.find(": " + std::to_string(sound) + " ") != std::string::npos) {
+        ++played;
+        EXPECT_NE(line.find("vol:-1 loops:0"), std::string::npos) << line;
+      }
+  EXPECT_EQ(played, 2) << "the coins and the cash-out";
+}
+} // namespace
+
+namespace {
+TEST_F(VideoPokerProgramTest, EveryTextOfTheMachineFitsItsBox) {
+  WalkUpTo(7, 3); // deuces and joker at a hundred dollars
+  VideoPokerDisplay &display = *gVideoPokerDisplay;
+  gVideoPokerState->SetCredits(999999);
+  display.Refresh();
+  display.ShowPayout(4000 * 5);
+  std::vector<vokText *> texts = {display.GetCreditMeter(), display.GetBetMeter(), display.GetWinText()};
+  for (int i = 0; i < 5; ++i)
+    texts.push_back(display.GetHeldText(i));
+  for (int i = 0; i < 3; ++i)
+    texts.push_back(display.GetLabel(i));
+  for (vokText *text : texts) {
+    EXPECT_LE(text->GetUnwrappedWidth(), text->GetTextWidth()) << text->GetText();
+    EXPECT_LE(text->GetUnwrappedHeight(), text->GetTextHeight()) << text->GetText();
+  }
+  EXPECT_STREQ(display.GetLabel(2)->GetText(), "$100.00");
+}
+} // namespace
