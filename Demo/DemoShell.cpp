@@ -2,13 +2,8 @@
 #include "Demo/CasinoDemoAboutRoom.h"
 #include "Demo/CasinoPlayer.h"
 #include "Demo/DemoRoom.h"
-#include "Demo/SampleStandIns.h"
-#include "Demo/anagrams/AnagramsRoomInterface.h"
-#include "Demo/casinofloor/SlotsNavigationRoomInterface.h"
 #include "Demo/shell/shelltextnumbers.h"
 #include "Demo/shell/util.h"
-#include "Demo/videopoker/VideoPokerRoomInterface.h"
-#include "backgammon/BackgammonRoomInterface.h"
 #include "shell/CreditsRoom.h"
 #include "shell/ExitScreenRoom.h"
 #include "shell/MainScreenRoom.h"
@@ -56,14 +51,16 @@ void Copy(char *to, size_t size, const char *text) { std::snprintf(to, size, "%s
 template <size_t N> void Copy(char (&to)[N], const char *text) { Copy(to, N, text); }
 } // namespace
 
-void InitSampleDescriptors() {
-  DeleteSampleDescriptors();
-  descriptors[DemoShell::kAnagrams] = new (std::nothrow) AnagramsRoomInterface;
-  descriptors[DemoShell::kBackgammon] = new (std::nothrow) BackgammonRoomInterface;
-  descriptors[DemoShell::kHearts] = NewSampleStandIn(DemoShell::kHearts);
-  descriptors[DemoShell::kRavuroZuziv] = NewSampleStandIn(DemoShell::kRavuroZuziv);
-  descriptors[DemoShell::kVideoPoker] = new (std::nothrow) VideoPokerRoomInterface;
-  casinoFloor = new (std::nothrow) SlotsNavigationRoomInterface;
+void SetSampleDescriptor(int index, RoomInterface *descriptor) {
+  RoomInterface **slot = index == DemoShell::kCasinoFloor                  ? &casinoFloor
+                         : index >= 0 && index < DemoShell::kGames ? &descriptors[index]
+                                                                  : nullptr;
+  if (!slot) {
+    delete descriptor;
+    return;
+  }
+  delete *slot;
+  *slot = descriptor;
 }
 
 void DeleteSampleDescriptors() {

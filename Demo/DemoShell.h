@@ -123,6 +123,7 @@ public:
 Shell *CreateDemoShell();
 // The sampler's shell, null while there is none (or the shell is another product's).
 DemoShell *GetDemoShell();
-// Creates the sample descriptors; the program runs it before WinMain.
-void InitSampleDescriptors();
+// The sample descriptors: the registry (Demo/registry/) makes them and hands each to its
+// index (kCasinoFloor for the floor); a descriptor already there is deleted.
+void SetSampleDescriptor(int index, RoomInterface *descriptor);
 void DeleteSampleDescriptors();

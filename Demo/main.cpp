@@ -1,5 +1,6 @@
 // The sampler as a program of its own: its numbered texts first, then the shell's start.
 #include "Demo/DemoShell.h"
+#include "Demo/registry/SampleRegistry.h"
 #include "Demo/shell/util.h"
 #include "platform/WinOS/startup.h"
 #include "shell/startphases.h"

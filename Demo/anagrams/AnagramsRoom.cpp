@@ -15,6 +15,7 @@
 #include "shell/SettingsDialog.h"
 #include "shell/Shell.h"
 #include "shell/menutables.h"
+#include "shell/samplermenutables.h"
 #include "voklib/voktext.h"
 #include "win32/time.h"
 
@@ -122,7 +123,7 @@ void AnagramsRoom::Doit() {
 bool AnagramsRoom::BuildMenus() {
   Shell *shell = GetProductShell();
   const int width = shell ? shell->GetMenuButtonWidth(shell->GetGameMenuButtonView()) : 0;
-  AddMenuButton(kMenu, width > 0 ? width : 85, shellmenu::kGameOptionsMenu);
+  AddMenuButton(kMenu, width > 0 ? width : 85, samplermenu::kGameOptionsMenu);
   return DemoRoom::BuildMenus();
 }
 

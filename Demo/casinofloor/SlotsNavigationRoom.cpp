@@ -1,6 +1,7 @@
 #include "Demo/casinofloor/SlotsNavigationRoom.h"
 #include "Demo/DemoShell.h"
 #include "shell/menutables.h"
+#include "shell/samplermenutables.h"
 #include "voklib/vokbutton.h"
 #include "voklib/vokmenu.h"
 #include "voklib/vokplane.h"
@@ -148,22 +149,22 @@ void SlotsNavigationRoom::ButtonPressed(int id) {
 // The floor's file menu keeps exit, its options menu loses the game's pages, and its help
 // menu offers the window items in place of getting started.
 bool SlotsNavigationRoom::UpdateMenu(vokMenu *menu, int menuId) {
-  using namespace shellmenu;
+  using namespace samplermenu;
   if (menu) {
     switch (menuId) {
     case kGameFileMenu:
-      menu->RemoveItem(kSeparator, 0);
+      menu->RemoveItem(shellmenu::kSeparator, 0);
       menu->RemoveItem(kNew, 0);
       menu->RemoveItem(kSave, 0);
       menu->RemoveItem(kRestore, 0);
       break;
     case kGameOptionsMenu:
-      menu->RemoveItem(kSeparator, 1);
+      menu->RemoveItem(shellmenu::kSeparator, 1);
       menu->RemoveItem(kGamePlayers, 0);
       menu->RemoveItem(kGameSettings, 0);
       break;
     case kGameHelpMenu:
-      menu->RemoveItem(kSeparator, 0);
+      menu->RemoveItem(shellmenu::kSeparator, 0);
       menu->RemoveItem(kGettingStarted, 0);
       menu->RemoveItem(kGameRules, 0);
       break;

@@ -8,6 +8,7 @@
 #include "Demo/videopoker/rules/VideoPokerState.h"
 #include "platform/sysfuncs.h"
 #include "shell/menutables.h"
+#include "shell/samplermenutables.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokmenu.h"
 #include "voklib/vokmenuitem.h"
@@ -111,12 +112,12 @@ void VideoPokerRoom::HandleEvent(vokEvent *event) {
 
 bool VideoPokerRoom::BuildMenus() {
   DemoShell *shell = GetDemoShell();
-  AddMenuButton(kGameMenu, shell ? shell->GetCasinoMenuSpacing() : 85, shellmenu::kGameOptionsMenu);
+  AddMenuButton(kGameMenu, shell ? shell->GetCasinoMenuSpacing() : 85, samplermenu::kGameOptionsMenu);
   return DemoRoom::BuildMenus();
 }
 
 bool VideoPokerRoom::UpdateMenu(vokMenu *menu, int menuId) {
-  using namespace shellmenu;
+  using namespace samplermenu;
   if (menu) {
     switch (menuId) {
     case kGameFileMenu:
@@ -124,7 +125,7 @@ bool VideoPokerRoom::UpdateMenu(vokMenu *menu, int menuId) {
       menu->RemoveItem(kNew, 0);
       menu->RemoveItem(kSave, 0);
       menu->RemoveItem(kRestore, 0);
-      menu->RemoveItem(kSeparator, 0);
+      menu->RemoveItem(shellmenu::kSeparator, 0);
       break;
     case kGameOptionsMenu: menu->RemoveItem(kGameSettings, 0); break;
     case kGameHelpMenu: menu->RemoveItem(kGettingStarted, 0); break; // the shell adds the tutor's items

@@ -5,6 +5,7 @@
 #include "Demo/videopoker/rules/VideoPokerRecord.h"
 #include "shell/Player.h"
 #include "shell/menutables.h"
+#include "shell/samplermenutables.h"
 #include "shell/StatisticsDialog.h"
 
 #include <cstdio>
@@ -108,7 +109,7 @@ int VideoPokerRoomInterface::GetDenominationOfCommand(int command) {
 bool VideoPokerRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
   // The shell's menus open no submenus: the games menu's item leads to the casino floor,
   // where the machine and its credit value are chosen.
-  if (command == kBase && (menuId == shellmenu::kGamesMenu || menuId == shellmenu::kGameGamesMenu)) {
+  if (command == kBase && (IsGamesMenuOfForm(menuId))) {
     if (DemoShell *shell = GetDemoShell())
       shell->GoToRoom(kGameId);
     return true;

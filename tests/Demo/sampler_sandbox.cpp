@@ -1,4 +1,5 @@
 #include "sampler_sandbox.h"
+#include "Demo/registry/SampleRegistry.h"
 #include "Demo/shell/util.h"
 #include "shell/KVResourceManager.h"
 #include "shell/Player.h"

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <fstream>
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -52,10 +53,11 @@ std::string WriteNumberedTexts(const std::vector<fs::path> &sources, const fs::p
   std::map<uint32_t, std::string> keyOf;
   std::ostringstream text;
   text << "# The sampler's numbered texts (built from the data set's sources).\r\n";
-  // Only the first source, the sampler's own, names numbers; in the shell's key files a
-  // text may begin with a number ("2 doubles").
+  // Only the sampler's own sources (the first, and those in its folder: the samples' texts)
+  // name numbers; in the shell's key files a text may begin with a number ("2 doubles").
   for (size_t index = 0; index < sources.size(); ++index) {
     const fs::path &source = sources[index];
+    const bool samplersOwn = index == 0 || std::find(source.begin(), source.end(), "Gamesampler") != source.end();
     std::ifstream in(source, std::ios::binary);
     if (!in)
       return "cannot read " + source.string();
@@ -68,7 +70,7 @@ std::string WriteNumberedTexts(const std::vector<fs::path> &sources, const fs::p
       std::istringstream words(line);
       std::string name, second;
       words >> name >> second;
-      const bool numbered = index == 0 && IsNumber(second);
+      const bool numbered = samplersOwn && IsNumber(second);
       const uint32_t number =
           numbered ? static_cast<uint32_t>(std::stoul(second)) : ShellTextNumber(name.c_str());
       auto [at, fresh] = keyOf.emplace(number, name);

@@ -18,6 +18,7 @@
 #include "shell/SaveRestoreDialog.h"
 #include "shell/StatisticsDialog.h"
 #include "shell/menutables.h"
+#include "shell/samplermenutables.h"
 #include "shell/roomdialogs.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokradiobuttongroup.h"
@@ -168,7 +169,7 @@ TEST(AnagramsProgram, APuzzleTypedToTheBananasThenStoppedSavedAndRestored) {
   uint8_t saved[kAnagramsSaveSize] = {};
   a.room->GetSaveData(saved);
   EXPECT_TRUE(a.room->CheckSaveData(saved));
-  a.room->HandleMenuCommand(shellmenu::kSave, shellmenu::kGameFileMenu);
+  a.room->HandleMenuCommand(samplermenu::kSave, samplermenu::kGameFileMenu);
   ASSERT_NE(gSaveRestoreDialog, nullptr);
   gSaveRestoreDialog->SetEditBoxText(0, "Anagrams game");
   a.program.RunFrames(2);
@@ -193,7 +194,7 @@ TEST(AnagramsProgram, APuzzleTypedToTheBananasThenStoppedSavedAndRestored) {
 
   // The restore brings the puzzle back, paused.
   compat::ScriptMessageBoxAnswers({IDYES, IDYES});
-  a.room->HandleMenuCommand(shellmenu::kRestore, shellmenu::kGameFileMenu);
+  a.room->HandleMenuCommand(samplermenu::kRestore, samplermenu::kGameFileMenu);
   ASSERT_NE(gSaveRestoreDialog, nullptr);
   ASSERT_NE(gSaveRestoreDialog->GetSelectedEntry(), nullptr);
   gSaveRestoreDialog->ButtonPressed(SaveRestoreDialog::kOkButton);

@@ -14,6 +14,7 @@
 #include "Demo/videopoker/rules/VideoPokerAI.h"
 #include "Demo/videopoker/rules/VideoPokerState.h"
 #include "shell/menutables.h"
+#include "shell/samplermenutables.h"
 #include "voklib/vokbutton.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokmenu.h"
@@ -103,7 +104,7 @@ TEST_F(VideoPokerProgramTest, GamesMenuChoosesTheMachineAndItsCreditValue) {
   EXPECT_EQ(program_.shell()->machineDenomination, 4);
   EXPECT_STREQ(gVideoPokerDisplay->GetLabel(2)->GetText(), "$5.00");
   EXPECT_FALSE(VideoPokerRoomInterface().HandleMenuCommand(3208024, 3208000)) << "not a machine's menu";
-  gCurrentShellRoom->HandleMenuCommand(VideoPokerRoomInterface::kBase, shellmenu::kGameGamesMenu);
+  gCurrentShellRoom->HandleMenuCommand(VideoPokerRoomInterface::kBase, samplermenu::kGameGamesMenu);
   program_.RunUntilRoom(DemoShell::kCasinoFloor, 60);
   EXPECT_EQ(program_.shell()->GetCurrentRoomNum(), DemoShell::kCasinoFloor) << "the games menu's item leads to the floor";
 }
@@ -193,7 +194,7 @@ TEST_F(VideoPokerProgramTest, TutorRefusesAFirstDrawThatDiffersFromTheAdvice) {
 
 TEST_F(VideoPokerProgramTest, MenusHoldOnlyWhatTheMachineUses) {
   WalkUpTo(0, 0);
-  using namespace shellmenu;
+  using namespace samplermenu;
   vokMenu *file = gCurrentShellRoom->OpenMenu(kGameFileMenu, 0, 0, 0, nullptr, false);
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(file->GetItemCount(), 1);

@@ -1,0 +1,19 @@
+#include "Demo/registry/SampleRegistry.h"
+#include "Demo/DemoShell.h"
+#include "Demo/SampleStandIns.h"
+#include "Demo/anagrams/AnagramsRoomInterface.h"
+#include "Demo/casinofloor/SlotsNavigationRoomInterface.h"
+#include "Demo/videopoker/VideoPokerRoomInterface.h"
+#include "backgammon/BackgammonRoomInterface.h"
+
+#include <new>
+
+void InitSampleDescriptors() {
+  DeleteSampleDescriptors();
+  SetSampleDescriptor(DemoShell::kAnagrams, new (std::nothrow) AnagramsRoomInterface);
+  SetSampleDescriptor(DemoShell::kBackgammon, new (std::nothrow) BackgammonRoomInterface);
+  SetSampleDescriptor(DemoShell::kHearts, NewSampleStandIn(DemoShell::kHearts));
+  SetSampleDescriptor(DemoShell::kRavuroZuziv, NewSampleStandIn(DemoShell::kRavuroZuziv));
+  SetSampleDescriptor(DemoShell::kVideoPoker, new (std::nothrow) VideoPokerRoomInterface);
+  SetSampleDescriptor(DemoShell::kCasinoFloor, new (std::nothrow) SlotsNavigationRoomInterface);
+}
