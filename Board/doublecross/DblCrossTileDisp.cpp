@@ -1,5 +1,5 @@
 #include "doublecross/DblCrossTileDisp.h"
-#include "doublecross/DblCrossRoom.h"
+#include "doublecross/DblCrossDisplay.h"
 #include "shell/Character.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokview.h"
@@ -7,15 +7,15 @@
 DblCrossTileDisp::DblCrossTileDisp(char letter) : DblCrossTile(letter) {}
 
 DblCrossTileDisp::~DblCrossTileDisp() {
-  if (DblCrossRoom *room = gDblCrossRoom)
-    room->ForgetTile(this);
+  if (DblCrossDisplay *display = gDblCrossDisplay)
+    display->ForgetTile(this);
   delete symbol_;
   symbol_ = nullptr;
 }
 
 bool DblCrossTileDisp::WantsEvent(vokEvent *event) {
-  DblCrossRoom *room = gDblCrossRoom;
-  if (!event || event->claimed || !room || !room->AcceptsTileInput())
+  DblCrossDisplay *display = gDblCrossDisplay;
+  if (!event || event->claimed || !display || !display->AcceptsTileInput())
     return false;
   if (event->type == kEventMouseMoved || event->type == kEventMouseReleased)
     return dragging;
@@ -45,6 +45,8 @@ void DblCrossTileDisp::OnMouseMove(vokEvent *event) {
   y = y < 0 ? 0 : y > 450 ? 450 : y;
   SetHome(x, y);
   moved = true;
+  if (DblCrossDisplay *display = gDblCrossDisplay; display && !IsDirectionalBomb())
+    display->DragOver(event->x, event->y);
 }
 
 void DblCrossTileDisp::OnLeftUp(vokEvent *event) {
@@ -53,15 +55,15 @@ void DblCrossTileDisp::OnLeftUp(vokEvent *event) {
   TrackMouseUp(event);
   event->claimed = true;
   dragging = false;
-  DblCrossRoom *room = gDblCrossRoom;
-  if (!room)
+  DblCrossDisplay *display = gDblCrossDisplay;
+  if (!display)
     return;
   const int dx = event->x - pressX_, dy = event->y - pressY_;
   if (!moved || dx * dx + dy * dy <= 4) { // a click: picks the tile up, or puts it down
-    room->PickUp(room->HeldTile() == this ? nullptr : this);
+    display->PickUp(display->HeldTile() == this ? nullptr : this);
     return;
   }
-  room->DropTile(this, event->x, event->y);
+  display->DropTile(this, event->x, event->y);
 }
 
 void DblCrossTileDisp::SetHome(int x, int y) {

@@ -38,14 +38,17 @@ public:
   void SetLit(bool on) { lit_ = on; }
   bool IsLit() const { return lit_; }
   // Shows the body and the face for the kind, colour, letter and stable flag.
-  void Refresh();
-  void HideAll();
+  virtual void Refresh();
+  virtual void HideAll();
   // Lit in the colour given (a word being scored).
   void ShowInColour(int colour);
   int SymbolView() const;
   int SymbolCel() const;
 
   bool dragging = false, moved = false;
+
+protected:
+  vokView *Symbol() const { return symbol_; }
 
 private:
   vokView *symbol_ = nullptr;

@@ -459,7 +459,9 @@ TEST_F(DoubleCrossInGamehall, EveryonePassedAsksAndNoPlaysOnYesEnds) {
       ASSERT_TRUE(RunUntilPersonOrOver());
       ASSERT_TRUE(PersonToMove());
     } else {
-      program_.RunFrames(3);
+      // The penalties count off tile by tile before the result.
+      for (int i = 0; i < 60 * 120 && !Over(); ++i)
+        program_.RunFrames(1);
       EXPECT_TRUE(Over());
       EXPECT_NE(Room()->GetFinalScores(), nullptr);
     }

@@ -1,0 +1,691 @@
+#include "doublecross/DblCrossDisplay.h"
+#include "doublecross/DblCrossComments.h"
+#include "doublecross/DblCrossFinalScoresDlg.h"
+#include "doublecross/DblCrossGameProps.h"
+#include "doublecross/DblCrossLinesScript.h"
+#include "doublecross/DblCrossRoom.h"
+#include "doublecross/DblCrossRoomScript.h"
+#include "doublecross/DblCrossTileDisp.h"
+#include "doublecross/DblCrossTimer.h"
+#include "doublecross/rules/DblCrossClient.h"
+#include "doublecross/rules/DblCrossServer.h"
+#include "platform/hostcalls.h"
+#include "shell/Character.h"
+#include "shell/Shell.h"
+#include "voklib/vokbutton.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokshell.h"
+#include "win32/msgbox.h"
+
+#include <cstdio>
+
+DblCrossDisplay *gDblCrossDisplay = nullptr;
+
+namespace {
+const int kPassItem = 3301002, kNewLettersItem = 3301003, kUndoItem = 3301004, kPauseItem = 3301005,
+          kResumeItem = 3301006, kSaveItem = 100006, kRestoreItem = 100007;
+const char kPressStart[] = "Press Start to begin the game.";
+
+Shell *TheShell() { return GetProductShell(); }
+DblCrossRoom *TheRoom() { return gDblCrossRoom; }
+DblCrossRoomScript *TheScript() {
+  return gDblCrossRoom ? dynamic_cast<DblCrossRoomScript *>(gDblCrossRoom->GetScript()) : nullptr;
+}
+void EnableItem(int item, bool on) {
+  if (DblCrossRoom *room = TheRoom())
+    room->EnableMenuItem(item, on);
+}
+} // namespace
+
+DblCrossDisplay::DblCrossDisplay() {
+  gDblCrossDisplay = this;
+  for (int seat = 0; seat < 4; ++seat)
+    players_[seat] = std::make_unique<DblCrossPlayer>(seat);
+  static const int kOrder[24] = {1063, 1064, 3056, 3067, 3057, 3068, 3060, 3071, 3061, 3072, 3058, 3069,
+                                 3076, 3059, 3070, 3064, 3075, 3063, 3074, 3062, 3073, 3055, 3066, -1};
+  for (int i = 0; i < 24; ++i)
+    situations_[i] = kOrder[i];
+}
+
+DblCrossDisplay::~DblCrossDisplay() {
+  SetScript(nullptr);
+  if (finalScores_ && !finalScores_->IsDisposed())
+    finalScores_->Dispose();
+  finalScores_ = nullptr;
+  held_ = nullptr;
+  board_.Clear();
+  for (auto &player : players_)
+    player.reset();
+  timer_.reset();
+  delete comments_;
+  delete props_;
+  comments_ = nullptr;
+  props_ = nullptr;
+  if (gDblCrossDisplay == this)
+    gDblCrossDisplay = nullptr;
+}
+
+DblCrossSettings DblCrossDisplay::MainSettings() {
+  DblCrossSettings s;
+  Shell *shell = TheShell();
+  if (const uint8_t *block = shell ? shell->GetMainPlayerGameSettings(DblCrossRoom::kGameId) : nullptr)
+    s.Read(block);
+  return s;
+}
+
+int DblCrossDisplay::ColourIn(const DblCrossState &s, int seat) {
+  return seat >= 0 && seat < 4 && s.colour[seat] >= 1 && s.colour[seat] <= 4 ? s.colour[seat] : seat < 0 ? 1 : seat % 4 + 1;
+}
+
+DblCrossTileDisp *DblCrossDisplay::NewTile(char letter, int view) {
+  DblCrossTileDisp *t = new DblCrossTileDisp(letter);
+  ReleaseFromRoomChange(t);
+  t->Init(view, 0, 0, DblCrossTileDisp::kRestLayer, -1);
+  return t;
+}
+
+void DblCrossDisplay::DeleteTile(DblCrossTileDisp *&tile) {
+  if (!tile)
+    return;
+  if (gDblCrossDisplay)
+    gDblCrossDisplay->ForgetTile(tile);
+  tile->HideAll();
+  delete tile;
+  tile = nullptr;
+}
+
+void DblCrossDisplay::ForgetTile(DblCrossTileDisp *tile) {
+  if (held_ == tile)
+    held_ = nullptr;
+}
+
+bool DblCrossDisplay::PlaySound(int number) {
+  Shell *shell = TheShell();
+  return shell && shell->AreSoundEffectsOn() && shell->PlaySound(number, nullptr, 0, -1, -1, 0) > 0;
+}
+
+bool DblCrossDisplay::IsHumanSeat(int seat) const {
+  Shell *shell = TheShell();
+  return seat >= 0 && seat < 4 && shell && !shell->IsPlayerEmpty(seat) && shell->IsPlayerHuman(seat);
+}
+
+int DblCrossDisplay::Factor() const {
+  Shell *shell = TheShell();
+  const int f = (shell ? shell->GetSpeed(0) : 0) / 2 + 1;
+  return f > 5 ? 5 : f < 1 ? 1 : f;
+}
+
+bool DblCrossDisplay::InGame() const { return TheRoom() && !TheRoom()->IsGameOver(); }
+
+void DblCrossDisplay::BuildWidgets() {
+  vokPlane *plane = gShell ? gShell->GetMainPlane() : nullptr;
+  if (plane) {
+    const int views[3] = {kStartView, kPassView, kNewLettersView};
+    for (int i = 0; i < 3; ++i)
+      buttons_[i] = plane->AddButton(nullptr, i + 1, views[i], 0, 0, 4, "", 31, 31, 31, 31, 0);
+  }
+  comments_ = OwnedFeature(new DblCrossComments);
+  comments_->Init(DblCrossComments::kPanelView, 0, 0, 3, -1);
+  props_ = OwnedFeature(new DblCrossGameProps);
+  props_->Init(DblCrossGameProps::kView, 0, 0, 3, -1);
+  SetScript(new DblCrossLinesScript);
+  built_ = true;
+}
+
+void DblCrossDisplay::Init(bool made) {
+  if (made || !built_)
+    BuildWidgets();
+  if (DblCrossRoom *room = TheRoom())
+    room->SetGameFinished(false);
+  paused_ = false;
+  acceptMessages_ = true;
+  gameOverShown_ = false;
+  multiplier_ = 1;
+  if (comments_)
+    comments_->SetVerbose(MainSettings().verbose != 0);
+}
+
+void DblCrossDisplay::Doit() {
+  vokProp::Doit();
+  DisposeFinalScores();
+  if (InGame() && !paused_ && curPlayer_ >= 0 && !reportShowing_)
+    Player(curPlayer_).Blink();
+}
+
+void DblCrossDisplay::Reset() {
+  if (DblCrossRoomScript *script = TheScript())
+    script->Reset();
+  if (paused_)
+    if (DblCrossRoom *room = TheRoom())
+      room->UpdateMenuItem(kPauseItem, kResumeItem);
+  paused_ = false;
+  reportShowing_ = false;
+  acceptMessages_ = true;
+  gameOverShown_ = false;
+  multiplier_ = 1;
+  CancelDrag();
+  if (finalScores_ && !finalScores_->IsDisposed())
+    finalScores_->Dispose();
+  finalScores_ = nullptr;
+  finalScoresPending_ = false;
+  talking_ = false;
+}
+
+int DblCrossDisplay::ShownScore(int seat) const {
+  return seat >= 0 && seat < 4 ? players_[seat]->Score().GetValue() : 0;
+}
+
+int DblCrossDisplay::RackTileCount(int seat) const { return seat >= 0 && seat < 4 ? players_[seat]->Rack().Count() : 0; }
+
+// ---- The server's news ----
+
+void DblCrossDisplay::GameStarted(const DblCrossState &s) {
+  if (s.timeLimit == 0) {
+    timer_.reset();
+  } else {
+    if (!timer_)
+      timer_ = std::make_unique<DblCrossTimer>();
+    timer_->SetLimit(s.timeLimit);
+  }
+  curPlayer_ = s.curPlayer;
+  prevPlayer_ = -1;
+  SyncTable(s);
+  if (comments_) {
+    comments_->Clear();
+    comments_->AddComment(-1, kPressStart);
+  }
+  ShowTimer();
+}
+
+void DblCrossDisplay::SyncTable(const DblCrossState &s) {
+  shown_ = s;
+  if (s.curPlayer >= 0 && s.curPlayer < 4)
+    curPlayer_ = s.curPlayer;
+  if (DblCrossServer *server = client_ ? client_->GetServer() : nullptr) {
+    bonusValue_ = server->bonusValue;
+    bonusIndex_ = server->bonusIndex;
+    multiplier_ = server->multiplier > 1 ? 2 : 1;
+  }
+  board_.Sync(s, bonusValue_);
+  SyncPlayers(s);
+  if (props_) {
+    props_->SetMinWordSize(s.minWordSize);
+    props_->SetTilesLeft(s.bagCount);
+    props_->Show();
+  }
+  ShowTiles(!paused_);
+}
+
+void DblCrossDisplay::SyncPlayers(const DblCrossState &s) {
+  Shell *shell = TheShell();
+  for (int seat = 0; seat < 4; ++seat) {
+    const bool lit = InGame() && seat == curPlayer_;
+    players_[seat]->Sync(s, lit, shell ? shell->GetPlayerName(seat) : "");
+  }
+  if (held_)
+    held_->SetLit(true);
+}
+
+void DblCrossDisplay::NextBonusValue() {
+  DblCrossServer *server = client_ ? client_->GetServer() : nullptr;
+  ++bonusIndex_;
+  if (server)
+    bonusValue_ = server->valueTable.Bonus(bonusIndex_);
+  if (bonusIndex_ >= DblCrossValueTable::kLadder)
+    bonusIndex_ = DblCrossValueTable::kLadder - 1;
+  board_.SetBonusValue(bonusValue_);
+}
+
+void DblCrossDisplay::SetPickable(int seat, bool on) {
+  for (int s = 0; s < 4; ++s) {
+    players_[s]->Rack().SetPickable(on && s == seat);
+    players_[s]->BombRack().SetPickable(on && s == seat);
+  }
+}
+
+void DblCrossDisplay::NextTurn(const DblCrossState &s) {
+  SyncTable(s);
+  if (!InGame())
+    return;
+  prevPlayer_ = curPlayer_;
+  curPlayer_ = s.curPlayer;
+  undoAvailable_ = false;
+  tilesPlaced_ = false;
+  turnEnding_ = false;
+  EnableItem(kUndoItem, false);
+  CancelDrag();
+  SyncPlayers(s);
+  if (comments_)
+    comments_->Clear();
+  PlaySound(1003);
+  if (s.gameOver) { // everyone passed in a row
+    Shell *shell = TheShell();
+    const bool person = shell && !shell->IsDemoRunning() && shell->CountHumanPlayers() > 0;
+    const bool end = !person || s.bagCount == 0 ||
+                     ShowMessageBox("Do you wish to end the game?", "Everyone Passed", MB_YESNO) == IDYES;
+    if (end) {
+      client_->EndGame();
+      acceptMessages_ = true;
+      return;
+    }
+    client_->ClearPasses();
+  }
+  const bool human = IsHumanSeat(curPlayer_);
+  SetPickable(curPlayer_, human);
+  if (timer_) {
+    timer_->Start(curPlayer_);
+    timer_->Run();
+  }
+  ShowTimer();
+  acceptMessages_ = true;
+  if (!human)
+    client_->SetComputerTurn(true);
+  UpdateButtons();
+}
+
+void DblCrossDisplay::OnPlayReport(const DblCrossPlayReport &r) {
+  humanPlay_ = IsHumanSeat(curPlayer_);
+  undoAvailable_ = humanPlay_ && r.canUndo;
+  EnableItem(kUndoItem, undoAvailable_);
+  acceptMessages_ = false;
+  reportShowing_ = true;
+  SetPickable(curPlayer_, false);
+  board_.HideWordLines();
+  int16_t talker = -2;
+  const int situation = ChooseReportSituation(r, &talker);
+  if (DblCrossRoomScript *script = TheScript())
+    script->SetReport(r, humanPlay_, situation, talker);
+  else
+    FinishReport();
+  UpdateButtons();
+}
+
+// The report is shown: the table takes the server's record, scores included, so what the
+// panels show is what the server counted.
+void DblCrossDisplay::FinishReport() {
+  reportShowing_ = false;
+  acceptMessages_ = true;
+  if (DblCrossServer *server = client_ ? client_->GetServer() : nullptr)
+    if (server->GetState())
+      SyncTable(*server->GetState());
+  const bool human = IsHumanSeat(curPlayer_) && InGame();
+  SetPickable(curPlayer_, human && !turnEnding_);
+  UpdateButtons();
+}
+
+void DblCrossDisplay::OnTileTakenBack() {
+  if (DblCrossServer *server = client_ ? client_->GetServer() : nullptr)
+    if (server->GetState())
+      SyncTable(*server->GetState());
+  tilesPlaced_ = false;
+  SetPickable(curPlayer_, IsHumanSeat(curPlayer_));
+  UpdateButtons();
+}
+
+void DblCrossDisplay::RackExchanged(int seat) {
+  if (seat < 0 || seat > 3)
+    return;
+  players_[seat]->Rack().Clear();
+  Shell *shell = TheShell();
+  char line[120];
+  std::snprintf(line, sizeof line, "%s gets new letters.", shell ? shell->GetPlayerName(seat) : "");
+  if (comments_)
+    comments_->AddComment(-1, line);
+}
+
+void DblCrossDisplay::GameOver() {
+  reportShowing_ = false;
+  acceptMessages_ = true;
+  CancelDrag();
+  SetPickable(-1, false);
+  gameOverShown_ = true;
+  undoAvailable_ = false;
+  for (int seat = 0; seat < 4; ++seat)
+    players_[seat]->SetLit(false);
+  EnableItem(kSaveItem, false);
+  EnableItem(kRestoreItem, false);
+  EnableItem(kPauseItem, false);
+  EnableItem(kUndoItem, false);
+  for (int i = 1; i < 3; ++i)
+    if (buttons_[i])
+      buttons_[i]->SetEnabled(false);
+  if (comments_) {
+    comments_->Clear();
+    comments_->AddComment(-1, shown_.gameOver ? "End of Game: Everyone passed" : "End of Game: no more tiles left to play");
+  }
+  if (DblCrossRoomScript *script = TheScript())
+    script->StartPenalties();
+  else
+    EndOfGame();
+}
+
+void DblCrossDisplay::EndOfGame() {
+  DblCrossRoom *room = TheRoom();
+  if (room) {
+    room->SetGameOver(true);
+    room->SetGameFinished(true);
+  }
+  paused_ = false;
+  acceptMessages_ = true;
+  if (DblCrossServer *server = client_ ? client_->GetServer() : nullptr)
+    if (server->GetState())
+      SyncTable(*server->GetState());
+  ShowTimer();
+  EnableItem(kPauseItem, false);
+  PlaySound(1022);
+  finalScoresPending_ = true;
+  humanWinner_ = -1;
+  int16_t talker = -2;
+  const int situation = ChooseSituation(DCT_GAME_RESULT, 0, &talker);
+  SayLine(situation, talker);
+  gameOverShown_ = false;
+  EnableSaveAndRestore(true);
+  if (!talking_) // else the lines script shows them when the line ends
+    ShowFinalScores();
+  UpdateButtons();
+}
+
+void DblCrossDisplay::Restore(const DblCrossSavedState &saved) {
+  DblCrossRoom *room = TheRoom();
+  const int phase = saved.state.gamePhase;
+  Reset();
+  if (room) {
+    room->SetGameFinished(phase == 2);
+    room->SetGameOver(phase != 1);
+  }
+  GameStarted(saved.state);
+  if (comments_)
+    comments_->Clear();
+  if (phase == 1) {
+    NextTurn(saved.state);
+    if (timer_ && saved.timeLeft > 0 && saved.timeLeft < saved.state.timeLimit * 60)
+      timer_->AdjustTicks(saved.timeLeft);
+    TogglePause(); // a restored game waits for the person
+  } else if (comments_) {
+    comments_->AddComment(-1, phase == 2 ? "Game over." : kPressStart);
+  }
+  ShowTimer();
+  UpdateButtons();
+}
+
+void DblCrossDisplay::ApplySettings() {
+  if (comments_)
+    comments_->SetVerbose(MainSettings().verbose != 0);
+  SyncPlayers(shown_);
+}
+
+// ---- Controls ----
+
+void DblCrossDisplay::StartPressed() {
+  DblCrossRoom *room = TheRoom();
+  if (!room)
+    return;
+  if (!room->IsGameOver()) {
+    TogglePause();
+  } else if (room->IsFinished()) {
+    DisposeFinalScores();
+    room->RequestNewGame();
+  } else {
+    room->StartPlay();
+  }
+}
+
+void DblCrossDisplay::PassPressed() {
+  if (!IsHumanSeat(curPlayer_) || !InGame() || paused_ || reportShowing_ || turnEnding_)
+    return;
+  SetPickable(curPlayer_, false);
+  CancelDrag();
+  PlaySound(1000);
+  turnEnding_ = true;
+  client_->EndTurn();
+  UpdateButtons();
+}
+
+void DblCrossDisplay::NewLettersPressed() {
+  if (!IsHumanSeat(curPlayer_) || !InGame() || paused_ || reportShowing_ || turnEnding_ || tilesPlaced_ ||
+      shown_.bagCount <= 0)
+    return;
+  SetPickable(curPlayer_, false);
+  CancelDrag();
+  PlaySound(1004);
+  turnEnding_ = true;
+  client_->ExchangeRack();
+  UpdateButtons();
+}
+
+void DblCrossDisplay::TogglePause() {
+  DblCrossRoom *room = TheRoom();
+  if (!InGame() || !room)
+    return;
+  paused_ = !paused_;
+  if (paused_)
+    CancelDrag();
+  room->UpdateMenuItem(paused_ ? kResumeItem : kPauseItem, paused_ ? kPauseItem : kResumeItem);
+  if (timer_)
+    timer_->SetPaused(paused_);
+  ShowTiles(!paused_);
+  ShowTimer();
+  if (comments_) {
+    comments_->Clear();
+    if (paused_)
+      comments_->AddComment(-1, "Game paused. Press Resume to go on.");
+  }
+  UpdateButtons();
+}
+
+void DblCrossDisplay::Undo() {
+  // A second undo finds nothing to take back.
+  if (!undoAvailable_ || !client_)
+    return;
+  undoAvailable_ = false;
+  EnableItem(kUndoItem, false);
+  client_->UndoTile();
+}
+
+void DblCrossDisplay::TimeIsUp() {
+  turnEnding_ = true;
+  CancelDrag();
+  SetPickable(curPlayer_, false);
+  PlaySound(1002);
+  soundPending_ = true;
+  SetTurnTimerRunning(false);
+  UpdateButtons();
+}
+
+void DblCrossDisplay::SetTurnTimerRunning(bool on) {
+  if (client_)
+    client_->SetTurnTimerRunning(on);
+}
+
+int DblCrossDisplay::TicksLeft() const { return timer_ ? timer_->GetTicks() : -1; }
+int DblCrossDisplay::ShownSeconds() const { return timer_ ? timer_->ShownSeconds() : 0; }
+
+const std::string &DblCrossDisplay::CommentLine(int line) const {
+  static const std::string kNone;
+  return comments_ ? comments_->Line(line) : kNone;
+}
+
+void DblCrossDisplay::ShowTimer() {
+  if (!timer_)
+    return;
+  if (InGame() && !paused_)
+    timer_->Refresh(), timer_->Show();
+  else
+    timer_->Hide();
+}
+
+void DblCrossDisplay::ShowFinalScores() {
+  Shell *shell = TheShell();
+  finalScoresPending_ = false;
+  if (finalScores_ && !finalScores_->IsDisposed())
+    finalScores_->Dispose();
+  finalScores_ = new DblCrossFinalScoresDlg(this, true);
+  finalScores_->CreateControls();
+  finalScores_->Center(0, 0);
+  std::string names[4];
+  int scores[4] = {};
+  const int n = shown_.numPlayers >= 2 && shown_.numPlayers <= 4 ? shown_.numPlayers : 2;
+  for (int seat = 0; seat < 4; ++seat) {
+    const char *name = shell ? shell->GetPlayerName(seat) : nullptr;
+    names[seat] = name && *name ? name : "???";
+    scores[seat] = players_[seat]->Score().GetValue();
+  }
+  finalScores_->ShowResults(names, scores, n);
+}
+
+void DblCrossDisplay::DisposeFinalScores() {
+  if (finalScores_ && (finalScores_->IsDisposed() || finalScores_->IsHidden())) {
+    if (!finalScores_->IsDisposed())
+      finalScores_->Dispose();
+    finalScores_ = nullptr;
+  }
+}
+
+void DblCrossDisplay::EnableSaveAndRestore(bool on) {
+  EnableItem(kSaveItem, on);
+  EnableItem(kRestoreItem, on);
+}
+
+void DblCrossDisplay::UpdateButtons() {
+  const bool inGame = InGame();
+  const bool human =
+      inGame && !paused_ && !gameOverShown_ && IsHumanSeat(curPlayer_) && !reportShowing_ && !turnEnding_;
+  const bool newLetters = human && !tilesPlaced_ && shown_.bagCount > 0;
+  if (buttons_[1]) {
+    buttons_[1]->SetEnabled(human);
+    buttons_[1]->Show();
+  }
+  if (buttons_[2]) {
+    buttons_[2]->SetEnabled(newLetters);
+    buttons_[2]->Show();
+  }
+  EnableItem(kPassItem, human);
+  EnableItem(kNewLettersItem, newLetters);
+  EnableItem(kUndoItem, undoAvailable_ && human);
+  EnableItem(kPauseItem, inGame);
+  EnableItem(kResumeItem, inGame);
+  const bool busy = inGame && !paused_ && (!IsHumanSeat(curPlayer_) || reportShowing_);
+  if (!gameOverShown_)
+    EnableSaveAndRestore(!busy);
+  if (vokButton *b = buttons_[0]) {
+    if (!inGame)
+      b->SetCels(0, 1, 2, 3);
+    else if (!paused_)
+      b->SetCels(4, 5, 6, 7);
+    else
+      b->SetCels(8, 9, 10, 11);
+    b->SetEnabled(true);
+    b->Show();
+  }
+}
+
+void DblCrossDisplay::ShowTiles(bool show) {
+  board_.ShowTiles(show);
+  for (auto &player : players_) {
+    player->Rack().ShowTiles(show);
+    player->BombRack().ShowTiles(show);
+  }
+  if (DblCrossRoomScript *script = TheScript())
+    script->ShowEffects(show);
+}
+
+// ---- A person's tiles ----
+
+bool DblCrossDisplay::AcceptsTileInput() const {
+  return InGame() && !paused_ && !reportShowing_ && !gameOverShown_ && acceptMessages_ && IsHumanSeat(curPlayer_) &&
+         !turnEnding_ &&
+         (!timer_ || timer_->GetTicks() > 0);
+}
+
+void DblCrossDisplay::PickUp(DblCrossTileDisp *tile) {
+  if (held_ && held_ != tile) {
+    held_->SetLit(false);
+    SendHome(held_);
+  }
+  held_ = tile;
+  if (tile) {
+    tile->SetLit(true);
+    tile->Refresh();
+  } else {
+    board_.HideWordLines();
+  }
+}
+
+void DblCrossDisplay::SendHome(DblCrossTileDisp *tile) {
+  const int seat = tile ? tile->GetOwner() : -1;
+  if (seat < 0 || seat > 3)
+    return;
+  if (tile->IsDirectionalBomb())
+    players_[seat]->BombRack().SendHome(tile, shown_.numPlayers);
+  else
+    players_[seat]->Rack().SendHome(tile, shown_.numPlayers, MainSettings().directionalBombs != 0);
+}
+
+void DblCrossDisplay::CancelDrag() {
+  if (DblCrossTileDisp *t = held_) {
+    held_ = nullptr;
+    t->SetLit(false);
+    SendHome(t);
+  }
+  for (int seat = 0; seat < 4; ++seat) {
+    for (int slot = 0; slot < DblCrossRack::kSlots; ++slot)
+      if (DblCrossTileDisp *t = players_[seat]->Rack().Tile(slot); t && t->dragging)
+        SendHome(t);
+    for (int slot = 0; slot < DblCrossBombRack::kSlots; ++slot)
+      if (DblCrossTileDisp *t = players_[seat]->BombRack().Tile(slot); t && t->dragging)
+        SendHome(t);
+  }
+  board_.HideWordLines();
+}
+
+void DblCrossDisplay::DragOver(int px, int py) {
+  DblCrossServer *server = client_ ? client_->GetServer() : nullptr;
+  if (server && server->GetState() && AcceptsTileInput())
+    board_.ShowWordLines(*server->GetState(), px, py);
+}
+
+void DblCrossDisplay::Refused(const char *text, DblCrossTileDisp *tile) {
+  if (comments_) {
+    comments_->Clear();
+    comments_->AddComment(-1, text);
+  }
+  PlaySound(1023);
+  SendHome(tile);
+}
+
+void DblCrossDisplay::DropTile(DblCrossTileDisp *tile, int px, int py) {
+  if (!tile)
+    return;
+  if (held_ == tile)
+    held_ = nullptr;
+  tile->SetLit(false);
+  tile->dragging = false;
+  board_.HideWordLines();
+  const int seat = tile->GetOwner(), slot = tile->GetRackSlot();
+  DblCrossServer *server = client_ ? client_->GetServer() : nullptr;
+  int x, y;
+  const bool onBoard = DblCrossBoard::ScreenToCell(px, py, &x, &y);
+  if (!onBoard || !server || !server->GetState() || seat != curPlayer_ || !AcceptsTileInput() || slot < 0) {
+    SendHome(tile);
+    return;
+  }
+  const DblCrossState &s = *server->GetState();
+  if (tile->IsDirectionalBomb()) {
+    const int16_t code = int16_t(tile->GetKind());
+    DblCrossTileDisp *bomb = players_[seat]->BombRack().Take(slot);
+    DeleteTile(bomb);
+    PlaySound(1006);
+    client_->PlayBomb(code, x, y, int16_t(seat), int16_t(slot));
+    return;
+  }
+  if (!DblCrossBoard::CanPlaceLetter(s, x, y)) {
+    Refused(s.Cell(x, y) == DBL_BLOCK_SPACE ? "Can't Play on Block Square" : "Tile must connect to stable tile", tile);
+    return;
+  }
+  board_.Place(players_[seat]->Rack().Take(slot), x, y);
+  PlaySound(1006);
+  EnableItem(kNewLettersItem, false);
+  if (buttons_[2])
+    buttons_[2]->SetEnabled(false);
+  client_->PlayTile(tile->GetLetter(), x, y, int16_t(seat), int16_t(slot));
+}
