@@ -126,6 +126,7 @@ public:
   DblCrossClient *Client() const { return client_; }
 
   int CurrentSeat() const { return curPlayer_; }
+  void SetCurrentSeat(int seat) { curPlayer_ = seat; } // the mover a report is about; for tests
   int NumPlayers() const { return shown_.numPlayers; }
   bool IsPaused() const { return paused_; }
   bool AcceptsMessages() const { return acceptMessages_; }

@@ -1,0 +1,286 @@
+// The parts of the Double Cross table in Gamehall headless with the data set: the comment
+// lines' priorities, the digit counters, the turn clock, the word lines, reports played out
+// (blasts, mystery faces, slides at both ends of the speed setting) and the comment engine.
+#include "doublecross/DblCrossBonusTile.h"
+#include "doublecross/DblCrossComments.h"
+#include "doublecross/DblCrossDisplay.h"
+#include "doublecross/DblCrossMysteryTile.h"
+#include "doublecross/DblCrossRoom.h"
+#include "doublecross/DblCrossRoomScript.h"
+#include "doublecross/DblCrossScore.h"
+#include "doublecross/DblCrossTileDisp.h"
+#include "doublecross/DblCrossTimer.h"
+#include "doublecross/rules/DblCrossReport.h"
+#include "doublecross/rules/DblCrossSettings.h"
+#include "shell/GameSettings.h"
+#include "shell/Player.h"
+#include "tests/Board/boardshell/gamehall_sandbox.h"
+#include "voklib/vokview.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+struct Said {
+  int kind;
+  const char *text;
+};
+struct CommentCase {
+  const char *name;
+  bool verbose;
+  std::vector<Said> said;
+  std::string line0, line1;
+};
+
+TEST(DblCrossComments, LinesKeepTheirStepsPrioritiesAndABombPinsTheTopLine) {
+  const CommentCase cases[] = {
+      {"equal priorities push down", true, {{DCS_WORD, "w1"}, {DCS_WORD, "w2"}}, "w2", "w1"},
+      {"a lower one goes under", true, {{DCS_WORD, "word"}, {DCS_PLACE, "placed"}}, "word", "placed"},
+      {"lower than both is dropped", true, {{DCS_WORD, "a"}, {DCS_MYSTERY, "b"}, {DCS_PLACE, "c"}}, "a", "b"},
+      {"higher than the top pushes it down", true, {{DCS_PLACE, "p"}, {DCS_REMOVE, "gone"}}, "gone", "p"},
+      {"a bomb pins line 0", true, {{DCS_COLOR_BOMB, "boom"}, {DCS_REMOVE, "r1"}, {DCS_WORD, "w"}}, "boom", "r1"},
+      {"pinned: an equal one replaces line 1", true, {{DCS_BOMB_PLAYED, "bang"}, {DCS_WORD, "w"}, {DCS_WORD, "v"}},
+       "bang", "v"},
+      {"quiet: only critical texts", false, {{DCS_WORD, "word"}, {DCS_MYSTERY, "mystery"}, {-1, "refused"}},
+       "refused", "mystery"},
+      {"empty texts are dropped", true, {{DCS_WORD, ""}, {DCS_WORD, "w"}}, "w", ""},
+  };
+  for (const CommentCase &c : cases) {
+    DblCrossComments comments;
+    comments.SetVerbose(c.verbose);
+    for (const Said &s : c.said)
+      comments.AddComment(s.kind, s.text);
+    EXPECT_EQ(comments.Line(0), c.line0) << c.name;
+    EXPECT_EQ(comments.Line(1), c.line1) << c.name;
+    comments.Clear();
+    EXPECT_FALSE(comments.IsPinned()) << c.name;
+    comments.AddComment(-1, "next");
+    EXPECT_EQ(comments.Line(0), "next") << c.name << ": a cleared panel starts on line 0";
+  }
+}
+
+TEST(DblCrossBonusTile, AValueIsAPlusOrMinusSignAndItsDigits) {
+  const struct {
+    int value;
+    std::vector<int> cels;
+  } cases[] = {{5, {10, 5}}, {15, {10, 1, 5}}, {95, {10, 9, 5}}, {-4, {11, 4}}, {0, {10, 0}}};
+  for (const auto &c : cases) {
+    int cels[4];
+    const int n = DblCrossBonusTile::Glyphs(c.value, cels);
+    EXPECT_EQ(std::vector<int>(cels, cels + n), c.cels) << c.value;
+  }
+}
+
+class DoubleCrossTable : public ::testing::Test {
+protected:
+  void SetUp() override {
+    program_.Start();
+    program_.SignInMainPlayer("Ada");
+  }
+  // Seat 0 the person, the others computers; the first turn is the person's.
+  void Open(int players, int seconds = 0, int speed = 0) {
+    Shell *shell = program_.shell();
+    uint8_t *block = shell->GetMainPlayerGameSettings(DblCrossRoom::kGameId);
+    ASSERT_NE(block, nullptr);
+    DblCrossSettings s;
+    s.Read(block);
+    s.timeLimit = uint16_t(seconds);
+    s.Write(block);
+    shell->GetMainPlayer()->GetSettings()->speechOn = 0;
+    shell->GetMainPlayer()->GetSettings()->speed = uint8_t(speed);
+    shell->StartGame(DblCrossRoom::kGameId, -1);
+    program_.RunFrames(10);
+    ASSERT_NE(gDblCrossRoom, nullptr);
+    for (int seat = players; seat < 4; ++seat)
+      if (Player *p = shell->GetSeatPlayer(seat); p && !shell->IsPlayerEmpty(seat))
+        p->DeleteCharacter(), p->Reset(seat, kEmptySeat);
+    gDblCrossRoom->NewGame(true);
+    gDblCrossRoom->ButtonPressed(DblCrossRoom::kStartButton);
+    program_.RunFrames(2);
+    ASSERT_EQ(gDblCrossRoom->CurrentSeat(), 0);
+  }
+  DblCrossDisplay &Display() { return *gDblCrossRoom->GetDisplay(); }
+  DblCrossRoomScript &Script() { return *gDblCrossRoom->GetRoomScript(); }
+  const DblCrossState &State() { return *gDblCrossRoom->GetServer()->GetState(); }
+  static DblCrossStep Step(int kind, int x, int y, int player, int value16 = 0, int value8 = 0, int x2 = 0, int y2 = 0,
+                           const char *text = "") {
+    DblCrossStep st;
+    st.kind = kind;
+    st.x = x, st.y = y, st.x2 = x2, st.y2 = y2;
+    st.player = int16_t(player);
+    st.value16 = int16_t(value16);
+    st.value8 = uint8_t(value8);
+    std::snprintf(st.text, sizeof st.text, "%s", text);
+    return st;
+  }
+  static DblCrossPlayReport ReportOf(const std::vector<DblCrossStep> &steps, int crossLength = 0) {
+    DblCrossReport stream;
+    for (const DblCrossStep &st : steps)
+      stream.AddStep(st);
+    stream.End();
+    DblCrossPlayReport r;
+    r.length = uint16_t(stream.GetLength());
+    r.crossLength = uint16_t(crossLength);
+    r.steps.assign(stream.Bytes(), stream.Bytes() + stream.GetLength());
+    return r;
+  }
+  int RunReport(int limit = 60 * 60) {
+    int frames = 0;
+    while (gDblCrossRoom->IsReportShowing() && frames < limit) {
+      program_.RunFrames(1);
+      ++frames;
+    }
+    return frames;
+  }
+  bool ScoresMatchTheServer() {
+    for (int seat = 0; seat < State().numPlayers; ++seat)
+      if (gDblCrossRoom->ShownScore(seat) != State().score[seat])
+        return false;
+    return true;
+  }
+  GamehallSandbox program_;
+};
+
+TEST_F(DoubleCrossTable, DigitsSitWhereTheCounterPutsThemAndAShorterValueHidesTheRest) {
+  Open(2);
+  DblCrossScore score(int16_t(-1));
+  score.SetOrigin(0, 0);
+  const struct {
+    int value;
+    std::vector<int> x; // units first
+  } cases[] = {{7, {63}}, {10, {70, 55}}, {123, {78, 63, 48}}, {105, {78, 63, 48}}, {99, {70, 55}}};
+  for (const auto &c : cases) {
+    score.SetValue(c.value);
+    score.Show();
+    for (int i = 0; i < 4; ++i) {
+      vokView *digit = score.Digit(i);
+      const bool shown = i < int(c.x.size());
+      ASSERT_EQ(digit && !digit->IsHidden(), shown) << c.value << " digit " << i;
+      if (shown) {
+        EXPECT_EQ(digit->GetX(), c.x[i]) << c.value << " digit " << i;
+        EXPECT_EQ(digit->GetY(), 111);
+      }
+    }
+  }
+  score.SetValue(4);
+  score.AddPoints(-10);
+  EXPECT_EQ(score.GetValue(), 0) << "never below 0";
+  EXPECT_EQ(DblCrossScore::SoundOf(-10, true), 1011);
+  EXPECT_EQ(DblCrossScore::SoundOf(-10, false), 1013);
+  EXPECT_EQ(DblCrossScore::SoundOf(0, true), 1010);
+  EXPECT_EQ(DblCrossScore::SoundOf(3, false), 1012);
+}
+
+TEST_F(DoubleCrossTable, AThirtySecondClockWarnsAtSixHundredTicksShowingTen) {
+  Open(2, 30);
+  DblCrossTimer *timer = Display().Timer();
+  ASSERT_NE(timer, nullptr);
+  timer->Start(0);
+  EXPECT_EQ(timer->GetTicks(), 1800);
+  EXPECT_FALSE(timer->IsActive()) << "stopped with time left until it runs";
+  timer->Run();
+  while (timer->GetTicks() > 601)
+    timer->Tick();
+  EXPECT_FALSE(timer->Warned());
+  timer->Tick();
+  EXPECT_TRUE(timer->Warned());
+  EXPECT_EQ(timer->ShownSeconds(), 10);
+  timer->AdjustTicks(-5000);
+  EXPECT_EQ(timer->GetTicks(), 0);
+  EXPECT_TRUE(timer->IsActive());
+  timer->AdjustTicks(61);
+  EXPECT_EQ(timer->ShownSeconds(), 2);
+}
+
+TEST_F(DoubleCrossTable, AHeldTileShowsTheWordItWouldJoin) {
+  Open(2);
+  const DblCrossState &s = State();
+  int cx = -1, cy = -1;
+  for (int y = 0; y < 15 && cx < 0; ++y)
+    for (int x = 0; x < 15 && cx < 0; ++x)
+      if (DblCrossBoard::CanPlaceLetter(s, x, y))
+        cx = x, cy = y;
+  ASSERT_GE(cx, 0);
+  int expected = 0;
+  for (int across = 0; across < 2; ++across) {
+    int first, last;
+    if (DblCrossBoard::WordLine(s, cx, cy, across == 1, &first, &last))
+      expected += last - first + 1;
+  }
+  Display().Board().ShowWordLines(s, DblCrossBoard::CellX(cx) + 5, DblCrossBoard::CellY(cy) + 5);
+  EXPECT_GE(expected, 2);
+  EXPECT_EQ(Display().Board().WordLineCount(), expected);
+  Display().Board().ShowWordLines(s, 5, 5);
+  EXPECT_EQ(Display().Board().WordLineCount(), 0) << "off the board";
+}
+
+TEST_F(DoubleCrossTable, ABlastAndAMysteryArePlayedOutThenTheTableShowsTheServersScores) {
+  Open(2);
+  DblCrossServer *server = gDblCrossRoom->GetServer();
+  server->valueTable.values[DblCrossValueTable::kLadder + 3] = 200; // the mystery is a doubler
+  const DblCrossPlayReport report =
+      ReportOf({Step(DCS_COLOR_BOMB, 0, 0, 0, 0, 1, 0, 0, "Colored bomb!"), Step(DCS_MYSTERY, 7, 3, 0, 3, 0, 0, 0, "Doubler")});
+  Display().OnPlayReport(report);
+  ASSERT_TRUE(gDblCrossRoom->IsReportShowing());
+  EXPECT_FALSE(gDblCrossRoom->AcceptsTileInput()) << "the gate is closed while it plays";
+  int maxAlpha = -1, fadeSteps = 0, lastAlpha = -1;
+  bool sawMystery = false;
+  for (int i = 0; i < 60 * 60 && gDblCrossRoom->IsReportShowing(); ++i) {
+    program_.RunFrames(1);
+    if (DblCrossMysteryTile *m = Script().MysteryView()) {
+      sawMystery = true;
+      EXPECT_EQ(m->GetMysteryView(), DblCrossMysteryTile::kDoublerFace);
+      if (m->GetMysteryAlpha() != lastAlpha)
+        ++fadeSteps, lastAlpha = m->GetMysteryAlpha();
+      maxAlpha = std::max(maxAlpha, int(m->GetMysteryAlpha()));
+    }
+  }
+  EXPECT_FALSE(gDblCrossRoom->IsReportShowing());
+  EXPECT_GE(Script().MaxBlastViews(), 3 + 2 * 10) << "the blast spreads from the corner";
+  EXPECT_EQ(Script().BlastViewCount(), 0) << "and is gone at the end";
+  EXPECT_TRUE(sawMystery);
+  EXPECT_EQ(maxAlpha, 255);
+  EXPECT_GE(fadeSteps, 5) << "the face fades in";
+  EXPECT_EQ(Script().MysteryView(), nullptr);
+  EXPECT_EQ(Display().CommentLine(0), "Colored bomb!") << "the bomb pins the top line";
+  EXPECT_EQ(Display().CommentLine(1), "Doubler");
+  EXPECT_TRUE(ScoresMatchTheServer());
+  EXPECT_TRUE(gDblCrossRoom->AcceptsTileInput()) << "the person's turn goes on";
+}
+
+TEST_F(DoubleCrossTable, AComputersTileSlidesInFifteenStepsAtTheFastestAndThirtyFiveAtTheSlowest) {
+  for (int speed : {0, 10}) {
+    Open(2, 0, speed);
+    const DblCrossState &s = State();
+    int slot = 0;
+    while (slot < 6 && !gDblCrossRoom->RackTile(1, slot))
+      ++slot;
+    ASSERT_LT(slot, 6);
+    int cx = -1, cy = -1;
+    for (int y = 0; y < 15 && cx < 0; ++y)
+      for (int x = 0; x < 15 && cx < 0; ++x)
+        if (DblCrossBoard::CanPlaceLetter(s, x, y))
+          cx = x, cy = y;
+    ASSERT_GE(cx, 0);
+    DblCrossTileDisp *tile = gDblCrossRoom->RackTile(1, slot);
+    Display().SetCurrentSeat(1);
+    Display().OnPlayReport(ReportOf({Step(DCS_PLACE, cx, cy, 1, slot, 0, 0, 0, "placed")}));
+    int frames = 0;
+    while (frames < 600 && Display().Board().Tile(cx, cy) != tile) {
+      program_.RunFrames(1);
+      ++frames;
+    }
+    const int steps = speed == 0 ? 15 : 35;
+    EXPECT_EQ(Script().LastSlideSteps(), steps) << "speed " << speed;
+    EXPECT_GE(frames, 2 * steps) << "two ticks a step";
+    EXPECT_EQ(tile->HomeX(), DblCrossBoard::CellX(cx));
+    EXPECT_EQ(tile->HomeY(), DblCrossBoard::CellY(cy));
+    RunReport();
+    EXPECT_TRUE(ScoresMatchTheServer());
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(5);
+  }
+}
+} // namespace
