@@ -283,4 +283,82 @@ TEST_F(DoubleCrossTable, AComputersTileSlidesInFifteenStepsAtTheFastestAndThirty
     program_.RunFrames(5);
   }
 }
+
+TEST_F(DoubleCrossTable, TheCommentEngineChoosesTheRemarkAndWhoMakesIt) {
+  Open(3);
+  DblCrossDisplay &d = Display();
+  int16_t talker = -2;
+  const DblCrossPlayReport word7 = ReportOf({Step(DCS_WORD, 3, 7, 1, 0, 0, 9, 7)});
+  d.SetCurrentSeat(1);
+  EXPECT_EQ(d.ChooseReportSituation(word7, &talker), -1) << "speech off: nothing is chosen";
+  program_.shell()->GetMainPlayer()->GetSettings()->speechOn = 1;
+  // Seats 1 and 2 with letters to lose: two of seat 2's, one of seat 1's on row 13.
+  DblCrossState s = State();
+  int placed = 0;
+  int cells[3][2];
+  const int owners[3] = {2, 2, 1};
+  for (int x = 0; x < 15 && placed < 3; ++x)
+    if (s.Cell(x, 13) == 0) {
+      s.SetCell(x, 13, uint8_t((owners[placed] << 5) | 5));
+      cells[placed][0] = x, cells[placed][1] = 13;
+      ++placed;
+    }
+  ASSERT_EQ(placed, 3);
+  d.SyncTable(s);
+  DblCrossServer *server = gDblCrossRoom->GetServer();
+  server->valueTable.values[DblCrossValueTable::kLadder + 5] = 30044; // a coloured bomb's space
+  const struct {
+    const char *name;
+    int mover;
+    std::vector<DblCrossStep> steps;
+    int scores[3];
+    int situation, talker;
+  } cases[] = {
+      {"a computer's word of seven", 1, {Step(DCS_WORD, 3, 7, 1, 0, 0, 9, 7)}, {0, 0, 0}, 3060, 1},
+      {"a person's play of 51 points", 0, {Step(DCS_STABILIZE, 3, 7, 0, 0, 51)}, {0, 0, 0}, 3069, -1},
+      {"a computer past 100, nobody far ahead", 1, {Step(DCS_STABILIZE, 3, 7, 1, 0, 15)}, {140, 90, 0}, 1063, 1},
+      {"a person's bomb: the seat that lost most answers", 0,
+       {Step(DCS_BOMB_PLAYED, 5, 13, 0, 0, 1), Step(DCS_REMOVE, cells[0][0], 13, 0),
+        Step(DCS_REMOVE, cells[1][0], 13, 0), Step(DCS_REMOVE, cells[2][0], 13, 0)},
+       {0, 0, 0}, 3073, 2},
+      {"a mystery coloured bomb is a coloured bomb", 1,
+       {Step(DCS_MYSTERY, 0, 14, 1, 5, 1), Step(DCS_REMOVE, cells[0][0], 13, 1)}, {0, 0, 0}, 3061, 1},
+  };
+  for (const auto &c : cases) {
+    for (int seat = 0; seat < 3; ++seat)
+      d.Player(seat).Score().SetValue(c.scores[seat]);
+    d.SetCurrentSeat(c.mover);
+    talker = -2;
+    EXPECT_EQ(d.ChooseReportSituation(ReportOf(c.steps), &talker), c.situation) << c.name;
+    EXPECT_EQ(talker, c.talker) << c.name;
+  }
+  // A word of six letters is never a long word.
+  for (int i = 0; i < 20; ++i)
+    EXPECT_NE(d.ChooseReportSituation(ReportOf({Step(DCS_WORD, 3, 7, 1, 0, 0, 8, 7)}), &talker), 3060);
+
+  const struct {
+    uint8_t kinds;
+    int mover;
+    int scores[3];
+    int situation, talker, humanWinner;
+  } general[] = {
+      {DCT_GAME_RESULT, 0, {10, 30, 5}, 1091, 1, -1},  // a computer leads alone and says so
+      {DCT_GAME_RESULT, 0, {30, 30, 5}, 1126, 1, -1},  // tied at the top: the tied computer
+      {DCT_GAME_RESULT, 1, {40, 10, 10}, 1167, -1, 0}, // the person won
+      {DCT_LUCK, 0, {0, 0, 0}, 1037, -1, -1},
+      {DCT_LUCK, 2, {0, 0, 0}, 1012, 2, -1},
+      {DCT_WAITING, 0, {0, 0, 0}, 1178, -1, -1},
+      {DCT_SILENT, 1, {0, 0, 0}, -1, -1, -1},
+  };
+  for (const auto &g : general) {
+    for (int seat = 0; seat < 3; ++seat)
+      d.Player(seat).Score().SetValue(g.scores[seat]);
+    d.SetCurrentSeat(g.mover);
+    EXPECT_EQ(d.ChooseSituation(g.kinds, 0, &talker), g.situation) << int(g.kinds) << " " << g.mover;
+    EXPECT_EQ(talker, g.talker) << int(g.kinds) << " " << g.mover;
+    if (g.kinds == DCT_GAME_RESULT) {
+      EXPECT_EQ(d.HumanWinner(), g.humanWinner);
+    }
+  }
+}
 } // namespace
