@@ -1,0 +1,240 @@
+// The room script's longer effects: bomb blasts, mystery outcomes and the end-of-game
+// penalties.
+#include "doublecross/DblCrossComments.h"
+#include "doublecross/DblCrossDisplay.h"
+#include "doublecross/DblCrossMysteryTile.h"
+#include "doublecross/DblCrossRoom.h"
+#include "doublecross/DblCrossRoomScript.h"
+#include "doublecross/DblCrossTileDisp.h"
+#include "doublecross/rules/DblCrossClient.h"
+#include "doublecross/rules/DblCrossServer.h"
+#include "platform/hostcalls.h"
+#include "shell/Character.h"
+#include "voklib/vokview.h"
+
+namespace {
+DblCrossDisplay *Display() { return gDblCrossDisplay; }
+int F() { return Display() ? Display()->Factor() : 1; }
+int Mult() { return Display() ? Display()->Multiplier() : 1; }
+int Mover() { return Display() ? Display()->CurrentSeat() : -1; }
+} // namespace
+
+void DblCrossRoomScript::ColourBomb() {
+  DblCrossDisplay *display = Display();
+  if (step_.value8 == 0) { // defused by its own colour
+    Score(Mover(), 16 * Mult());
+    display->PlaySound(1023);
+    EndStep(F());
+    return;
+  }
+  const int corner = CornerOf(step_.x, step_.y);
+  if (corner < 0 || count_ == 0) {
+    ClearBlast();
+    EndStep(F());
+    return;
+  }
+  static const int kDx[4] = {1, -1, -1, 1}, kDy[4] = {1, 1, -1, -1};
+  const int dx = kDx[corner] * 24, dy = kDy[corner] * 24;
+  const int cx = DblCrossBoard::CellX(step_.x), cy = DblCrossBoard::CellY(step_.y);
+  if (count_ == 14) {
+    Score(Mover(), 8 * Mult());
+    AddBlast(cx, cy + dy, 0, dy, step_.player);
+    AddBlast(cx + dx, cy + dy, 0, dy, step_.player);
+    AddBlast(cx + dx, cy, dx, 0, step_.player);
+    display->PlaySound(1021);
+  } else if (count_ < 14) {
+    for (Blast &b : blastViews_) {
+      b.view->SetPosition(b.view->GetX() + b.dx, b.view->GetY() + b.dy);
+      b.view->SetCel(RandomNumber(5));
+      MarkBlastCell(b.view->GetX() + 12, b.view->GetY() + 12, step_.player);
+    }
+    if (!blastViews_.empty()) {
+      const int lx = blastViews_.back().view->GetX(), ly = blastViews_.back().view->GetY();
+      AddBlast(lx, ly + 2 * dy, 0, dy, step_.player);
+      AddBlast(lx, ly + dy, dx, 0, step_.player);
+    }
+  }
+  --count_;
+  NextBeat(F() * 2);
+}
+
+void DblCrossRoomScript::BombGained() {
+  // The bomb joins the rack with the report's record; it scores now.
+  Score(Mover(), (step_.value16 == 2 ? 4 : 2) * Mult());
+  EndStep(F());
+}
+
+void DblCrossRoomScript::BombPlayed() {
+  DblCrossDisplay *display = Display();
+  const int px = DblCrossBoard::CellX(step_.x), py = DblCrossBoard::CellY(step_.y);
+  if (count_ == 3) {
+    blastView_ = NewEffect(30047 + (step_.value8 <= 2 ? step_.value8 : 2), px, py, 7);
+    --count_;
+    NextBeat(F() * 7);
+    return;
+  }
+  if (count_ == 2) {
+    armReach_ = 1;
+    const bool across = step_.value8 != 0, upDown = step_.value8 != 1;
+    armState_[0] = across && step_.x > 0 ? 0 : 2;
+    armState_[1] = upDown && step_.y > 0 ? 0 : 2;
+    armState_[2] = across && step_.x < 14 ? 0 : 2;
+    armState_[3] = upDown && step_.y < 14 ? 0 : 2;
+    display->PlaySound(1020);
+    if (DblCrossTileDisp *t = display->Board().Tile(step_.x, step_.y); t && t->GetKind() == 0 && !t->IsStable())
+      t->ShowInColour(t->GetColour());
+    --count_;
+    NextBeat(F() * 7);
+    return;
+  }
+  if (count_ == 1) {
+    if (blastView_)
+      blastView_->SetAlpha(128);
+    count_ = 0;
+  }
+  DeleteEffect(blastView_);
+  // The arms run out one cell a beat until they leave the board; the oldest views fade.
+  static const int kArmX[4] = {-1, 0, 1, 0}, kArmY[4] = {0, -1, 0, 1};
+  bool running = false;
+  for (int arm = 0; arm < 4; ++arm) {
+    if (armState_[arm] != 0)
+      continue;
+    const int x = step_.x + kArmX[arm] * armReach_, y = step_.y + kArmY[arm] * armReach_;
+    if (!DblCrossState::OnBoard(x, y)) {
+      armState_[arm] = 2;
+      continue;
+    }
+    running = true;
+    AddBlast(DblCrossBoard::CellX(x), DblCrossBoard::CellY(y), 0, 0, -1);
+    if (DblCrossTileDisp *t = display->Board().Tile(x, y); t && t->GetKind() == 0 && !t->IsStable())
+      t->ShowInColour(t->GetColour());
+  }
+  ++armReach_;
+  while (blastViews_.size() > (running ? 8u : 0u)) {
+    DeleteEffect(blastViews_.front().view);
+    blastViews_.erase(blastViews_.begin());
+    if (!running)
+      break;
+  }
+  for (Blast &b : blastViews_)
+    b.view->SetCel(RandomNumber(5));
+  if (!running && blastViews_.empty()) {
+    EndStep(F());
+    return;
+  }
+  NextBeat(F() * 2);
+}
+
+void DblCrossRoomScript::Mystery() {
+  DblCrossDisplay *display = Display();
+  DblCrossServer *server = display->Client() ? display->Client()->GetServer() : nullptr;
+  if (count_ == 10) {
+    mysteryOutcome_ = server ? server->valueTable.Outcome(step_.value16) : 0;
+    mysteryBomb_ = false;
+    mysteryView_ = new DblCrossMysteryTile;
+    ReleaseFromRoomChange(mysteryView_);
+    mysteryView_->Init(DblCrossTileDisp::kSpecialBody, 0, 0, 8, -1);
+    mysteryView_->SetMysteryView(DblCrossMysteryTile::FaceOf(mysteryOutcome_));
+    mysteryView_->SetLayer(8);
+    mysteryView_->SetHome(DblCrossBoard::CellX(step_.x), DblCrossBoard::CellY(step_.y));
+    mysteryView_->ShowMysteryValue(mysteryOutcome_ == 100 ? display->BonusValue() : mysteryOutcome_);
+    mysteryView_->SetMysteryAlpha(0);
+    mysteryView_->ShowMystery();
+    display->PlaySound(mysteryOutcome_ >= 30043 ? 1020 : 1014);
+    --count_;
+    NextBeat(F() * 2);
+    return;
+  }
+  if (count_ > 0) {
+    const int a = mysteryView_ ? mysteryView_->GetMysteryAlpha() + 50 : 255;
+    if (mysteryView_) {
+      mysteryView_->SetMysteryAlpha(a > 200 ? 255 : a);
+      mysteryView_->ShowMystery();
+    }
+    --count_;
+    NextBeat(F() * 2);
+    return;
+  }
+  DblCrossTileDisp *view = mysteryView_;
+  mysteryView_ = nullptr;
+  DblCrossDisplay::DeleteTile(view);
+  const int outcome = mysteryOutcome_;
+  if (outcome < 200) {
+    Score(Mover(), (outcome == 100 ? display->BonusValue() : outcome) * Mult());
+  } else if (outcome == 200) {
+    display->SetMultiplier(2);
+    if (display->Comments())
+      display->Comments()->SetExpanded(true);
+  } else if (outcome >= 30047 && outcome <= 30049) {
+    Score(Mover(), (outcome == 30049 ? 4 : 2) * Mult());
+  } else if (outcome >= 30043 && outcome <= 30046) {
+    if (display->ColourOfSeat(Mover()) - 1 == outcome - 30043) {
+      Score(Mover(), 16 * Mult());
+      display->PlaySound(1023);
+    } else {
+      Score(Mover(), 8 * Mult());
+      MarkColourTiles(step_.player);
+      display->PlaySound(1020);
+    }
+  } else if (outcome != 300) { // the black hole takes the tile
+    if (DblCrossTileDisp *t = display->Board().Tile(step_.x, step_.y)) {
+      for (int seat = 0; seat < display->NumPlayers(); ++seat)
+        if (display->ColourOfSeat(seat) == t->GetColour())
+          Score(seat, -4 * Mult());
+      t->HideAll();
+    }
+  }
+  EndStep(F());
+}
+
+// The penalties count off as the server counts them: each letter left on the rack costs 4,
+// then each unstable letter of the seat's colour on the board 1, never below 0.
+void DblCrossRoomScript::Penalties() {
+  DblCrossDisplay *display = Display();
+  const int f = F();
+  if (litTile_) {
+    litTile_->SetLit(false);
+    litTile_->Refresh();
+    litTile_ = nullptr;
+  }
+  if (seat_ >= display->NumPlayers()) {
+    busy_ = false;
+    seat_ = -1;
+    display->EndOfGame();
+    return;
+  }
+  DblCrossPlayer &player = display->Player(seat_);
+  if (rackBeat_ == -1) { // the seat begins with its rack
+    rackBeat_ = 0;
+    scan_ = 0;
+    NextBeat(f);
+    return;
+  }
+  while (rackBeat_ < DblCrossRack::kSlots && !player.Rack().Tile(rackBeat_))
+    ++rackBeat_;
+  if (rackBeat_ < DblCrossRack::kSlots) {
+    litTile_ = player.Rack().Tile(rackBeat_++);
+    litTile_->SetLit(true);
+    litTile_->Refresh();
+    Score(seat_, -4);
+    NextBeat(f * 4);
+    return;
+  }
+  const int colour = display->ColourOfSeat(seat_);
+  for (; scan_ < DBLCROSS_CELLS; ++scan_) {
+    DblCrossTileDisp *t = display->Board().Tile(scan_ % DBLCROSS_SIZE, scan_ / DBLCROSS_SIZE);
+    if (t && t->GetKind() == 0 && !t->IsStable() && t->GetColour() == colour)
+      break;
+  }
+  if (scan_ < DBLCROSS_CELLS && player.Score().GetValue() > 0) {
+    litTile_ = display->Board().Tile(scan_ % DBLCROSS_SIZE, scan_ / DBLCROSS_SIZE);
+    ++scan_;
+    litTile_->ShowInColour(colour);
+    Score(seat_, -1);
+    NextBeat(f * 4);
+    return;
+  }
+  ++seat_;
+  rackBeat_ = -1;
+  NextBeat(f);
+}
