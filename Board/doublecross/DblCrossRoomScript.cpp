@@ -152,6 +152,10 @@ void DblCrossRoomScript::ChangeState(int state) {
   vokScript::ChangeState(state);
   DblCrossDisplay *display = Display();
   DblCrossRoom *room = gDblCrossRoom;
+  if (room && state == DCR_NEW_GAME) { // the display is made here
+    room->StartNewGame();
+    return;
+  }
   if (!display || !room)
     return;
   if (display->SoundPending()) { // a button's or the clock's sound is heard out first
@@ -159,14 +163,11 @@ void DblCrossRoomScript::ChangeState(int state) {
     QueueState(state, 60);
     return;
   }
-  if (display->IsPaused() && state != DCR_NEW_GAME) {
+  if (display->IsPaused()) {
     QueueState(state, 1);
     return;
   }
   switch (state) {
-  case DCR_NEW_GAME:
-    room->StartNewGame();
-    break;
   case DCR_REPORT: // the turn step: the next beat of the penalties or of a report
     if (seat_ >= 0)
       Penalties();

@@ -93,6 +93,8 @@ protected:
     shell->StartGame(DblCrossRoom::kGameId, -1);
     program_.RunFrames(10);
     ASSERT_NE(gDblCrossRoom, nullptr);
+    ASSERT_NE(gDblCrossRoom->GetDisplay(), nullptr) << "entering the room deals the table";
+    ASSERT_NE(gDblCrossRoom->RackTile(0, 0), nullptr);
     for (int seat = players; seat < 4; ++seat)
       if (Player *p = shell->GetSeatPlayer(seat); p && !shell->IsPlayerEmpty(seat))
         p->DeleteCharacter(), p->Reset(seat, kEmptySeat);
