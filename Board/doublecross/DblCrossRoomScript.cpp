@@ -16,7 +16,7 @@
 #include <cstdlib>
 
 namespace {
-const int kBlastView = 30051, kBombBlastView = 30053, kTileBlastView = 30064, kDoublerView = 30052;
+const int kBlastView = 30051, kTileBlastView = 30064;
 
 // A tile sliding from one screen point to another in equal whole-pixel steps, 2 ticks apart;
 // the room script's step follows when it arrives.

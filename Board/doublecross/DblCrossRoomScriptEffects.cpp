@@ -19,6 +19,8 @@ int Mult() { return Display() ? Display()->Multiplier() : 1; }
 int Mover() { return Display() ? Display()->CurrentSeat() : -1; }
 } // namespace
 
+// The blast sweeps from the bomb's corner across the board, two diagonals a beat, marking the
+// unstable letters of the step's player on its way.
 void DblCrossRoomScript::ColourBomb() {
   DblCrossDisplay *display = Display();
   if (step_.value8 == 0) { // defused by its own colour
@@ -33,26 +35,20 @@ void DblCrossRoomScript::ColourBomb() {
     EndStep(F());
     return;
   }
-  static const int kDx[4] = {1, -1, -1, 1}, kDy[4] = {1, 1, -1, -1};
-  const int dx = kDx[corner] * 24, dy = kDy[corner] * 24;
-  const int cx = DblCrossBoard::CellX(step_.x), cy = DblCrossBoard::CellY(step_.y);
-  if (count_ == 14) {
-    Score(Mover(), 8 * Mult());
-    AddBlast(cx, cy + dy, 0, dy, step_.player);
-    AddBlast(cx + dx, cy + dy, 0, dy, step_.player);
-    AddBlast(cx + dx, cy, dx, 0, step_.player);
-    display->PlaySound(1021);
-  } else if (count_ < 14) {
-    for (Blast &b : blastViews_) {
-      b.view->SetPosition(b.view->GetX() + b.dx, b.view->GetY() + b.dy);
-      b.view->SetCel(RandomNumber(5));
-      MarkBlastCell(b.view->GetX() + 12, b.view->GetY() + 12, step_.player);
+  if (count_ < 15) {
+    if (count_ == 14) {
+      Score(Mover(), 8 * Mult());
+      display->PlaySound(1021);
     }
-    if (!blastViews_.empty()) {
-      const int lx = blastViews_.back().view->GetX(), ly = blastViews_.back().view->GetY();
-      AddBlast(lx, ly + 2 * dy, 0, dy, step_.player);
-      AddBlast(lx, ly + dy, dx, 0, step_.player);
-    }
+    static const int kDx[4] = {1, -1, -1, 1}, kDy[4] = {1, 1, -1, -1};
+    ClearBlast();
+    const int beat = 15 - count_; // 1 .. 14
+    for (int d = 2 * beat - 1; d <= 2 * beat; ++d)
+      for (int i = 0; i <= d; ++i) {
+        const int x = step_.x + kDx[corner] * i, y = step_.y + kDy[corner] * (d - i);
+        if (DblCrossState::OnBoard(x, y))
+          AddBlast(DblCrossBoard::CellX(x), DblCrossBoard::CellY(y), 0, 0, step_.player);
+      }
   }
   --count_;
   NextBeat(F() * 2);

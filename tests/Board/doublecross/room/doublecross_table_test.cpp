@@ -14,7 +14,10 @@
 #include "doublecross/rules/DblCrossSettings.h"
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
+#include "platform/VApplication.h"
+#include "platform/VWindow.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
+#include "tests/testshell/png.h"
 #include "voklib/vokview.h"
 
 #include <gtest/gtest.h>
@@ -228,9 +231,14 @@ TEST_F(DoubleCrossTable, ABlastAndAMysteryArePlayedOutThenTheTableShowsTheServer
   ASSERT_TRUE(gDblCrossRoom->IsReportShowing());
   EXPECT_FALSE(gDblCrossRoom->AcceptsTileInput()) << "the gate is closed while it plays";
   int maxAlpha = -1, fadeSteps = 0, lastAlpha = -1;
-  bool sawMystery = false;
+  bool sawMystery = false, snapped = false;
   for (int i = 0; i < 60 * 60 && gDblCrossRoom->IsReportShowing(); ++i) {
     program_.RunFrames(1);
+    if (Script().BlastViewCount() >= 17 && !snapped) {
+      snapped = true;
+      gApplication->GetWindow()->RedrawAll();
+      SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath("doublecross-blast"));
+    }
     if (DblCrossMysteryTile *m = Script().MysteryView()) {
       sawMystery = true;
       EXPECT_EQ(m->GetMysteryView(), DblCrossMysteryTile::kDoublerFace);
