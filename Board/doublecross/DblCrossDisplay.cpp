@@ -3,6 +3,9 @@
 #include "doublecross/DblCrossFinalScoresDlg.h"
 #include "doublecross/DblCrossGameProps.h"
 #include "doublecross/DblCrossLinesScript.h"
+#include "doublecross/DblCrossPassBtn.h"
+#include "doublecross/DblCrossScrollBtn.h"
+#include "doublecross/DblCrossStartBtn.h"
 #include "doublecross/DblCrossRoom.h"
 #include "doublecross/DblCrossRoomScript.h"
 #include "doublecross/DblCrossTileDisp.h"
@@ -120,9 +123,10 @@ bool DblCrossDisplay::InGame() const { return TheRoom() && !TheRoom()->IsGameOve
 void DblCrossDisplay::BuildWidgets() {
   vokPlane *plane = gShell ? gShell->GetMainPlane() : nullptr;
   if (plane) {
+    vokButton *made[3] = {new DblCrossStartBtn(this), new DblCrossPassBtn, new DblCrossScrollBtn(0)};
     const int views[3] = {kStartView, kPassView, kNewLettersView};
     for (int i = 0; i < 3; ++i)
-      buttons_[i] = plane->AddButton(nullptr, i + 1, views[i], 0, 0, 4, "", 31, 31, 31, 31, 0);
+      buttons_[i] = plane->AddButton(made[i], i + 1, views[i], 0, 0, 4, "", 31, 31, 31, 31, 0);
   }
   comments_ = OwnedFeature(new DblCrossComments);
   comments_->Init(DblCrossComments::kPanelView, 0, 0, 3, -1);
@@ -436,6 +440,7 @@ void DblCrossDisplay::PassPressed() {
   SetPickable(curPlayer_, false);
   CancelDrag();
   PlaySound(1000);
+  soundPending_ = true;
   turnEnding_ = true;
   client_->EndTurn();
   UpdateButtons();
@@ -448,6 +453,7 @@ void DblCrossDisplay::NewLettersPressed() {
   SetPickable(curPlayer_, false);
   CancelDrag();
   PlaySound(1004);
+  soundPending_ = true;
   turnEnding_ = true;
   client_->ExchangeRack();
   UpdateButtons();

@@ -121,6 +121,11 @@ public:
   DblCrossGameProps *GameProps() const { return props_; }
   DblCrossTimer *Timer() const { return timer_.get(); }
   vokButton *Button(int id) const { return id >= 1 && id <= 3 ? buttons_[id - 1] : nullptr; }
+  void ForgetButton(vokButton *button) {
+    for (vokButton *&b : buttons_)
+      if (b == button)
+        b = nullptr;
+  }
   DblCrossFinalScoresDlg *FinalScores() const { return finalScores_; }
   const DblCrossState &Shown() const { return shown_; }
   DblCrossClient *Client() const { return client_; }

@@ -59,7 +59,7 @@ void DblCrossPlayer::Sync(const DblCrossState &s, bool lit, const char *name) {
     name_->Show();
   }
   score_.SetOrigin(x, y);
-  score_.SetValue(s.score[seat_]);
+  score_.SetRecordedValue(s.score[seat_]);
   score_.Show();
   rack_.Sync(s, bombs);
   bombRack_.Sync(s, bombs);

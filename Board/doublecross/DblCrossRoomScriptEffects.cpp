@@ -183,8 +183,8 @@ void DblCrossRoomScript::Mystery() {
   EndStep(F());
 }
 
-// The penalties count off as the server counts them: each letter left on the rack costs 4,
-// then each unstable letter of the seat's colour on the board 1, never below 0.
+// The penalties count off as the server counts them: each letter left on the rack costs 4 (not
+// below 0), then each unstable letter of the seat's colour on the board 1, with no floor.
 void DblCrossRoomScript::Penalties() {
   DblCrossDisplay *display = Display();
   const int f = F();
@@ -222,11 +222,12 @@ void DblCrossRoomScript::Penalties() {
     if (t && t->GetKind() == 0 && !t->IsStable() && t->GetColour() == colour)
       break;
   }
-  if (scan_ < DBLCROSS_CELLS && player.Score().GetValue() > 0) {
+  if (scan_ < DBLCROSS_CELLS) {
     litTile_ = display->Board().Tile(scan_ % DBLCROSS_SIZE, scan_ / DBLCROSS_SIZE);
     ++scan_;
     litTile_->ShowInColour(colour);
-    Score(seat_, -1);
+    player.Score().TakePenalty(1);
+    player.Score().Show();
     NextBeat(f * 4);
     return;
   }

@@ -407,8 +407,7 @@ void DblCrossServer::FinishGame() {
   for (int y = 0; y < 15; ++y)
     for (int x = 0; x < 15; ++x) {
       int owner = TileOwner(s, x, y);
-      // Like the rack's penalty, a letter left on the board takes no score below 0.
-      if (owner >= 0 && owner < s.numPlayers && s.IsUnstableLetter(x, y) && s.score[owner] > 0)
+      if (owner >= 0 && owner < s.numPlayers && s.IsUnstableLetter(x, y))
         --s.score[owner];
     }
   int top = 0, atTop = 0;

@@ -169,7 +169,23 @@ TEST_F(DoubleCrossTable, DigitsSitWhereTheCounterPutsThemAndAShorterValueHidesTh
       }
     }
   }
+  // The server's end-of-game penalties can end below 0: a minus sign left of the digits.
+  const struct {
+    int value;
+    int units, minus;
+  } negative[] = {{-3, 70, 55}, {-12, 78, 48}};
+  for (const auto &c : negative) {
+    score.SetRecordedValue(c.value);
+    score.Show();
+    ASSERT_NE(score.Digit(4), nullptr);
+    EXPECT_FALSE(score.Digit(4)->IsHidden()) << c.value;
+    EXPECT_EQ(score.Digit(4)->GetCel(), DblCrossScore::kMinusCel);
+    EXPECT_EQ(score.Digit(4)->GetX(), c.minus) << c.value;
+    EXPECT_EQ(score.Digit(0)->GetX(), c.units) << c.value;
+  }
   score.SetValue(4);
+  score.Show();
+  EXPECT_TRUE(score.Digit(4)->IsHidden());
   score.AddPoints(-10);
   EXPECT_EQ(score.GetValue(), 0) << "never below 0";
   EXPECT_EQ(DblCrossScore::SoundOf(-10, true), 1011);
@@ -370,5 +386,34 @@ TEST_F(DoubleCrossTable, TheCommentEngineChoosesTheRemarkAndWhoMakesIt) {
       EXPECT_EQ(d.HumanWinner(), g.humanWinner);
     }
   }
+}
+
+TEST_F(DoubleCrossTable, PenaltiesCountOffTheRackThenTheBoardLettersAsTheServerCountsThem) {
+  Open(2);
+  DblCrossServer *server = gDblCrossRoom->GetServer();
+  DblCrossState &s = *server->GetState();
+  s.score[0] = 30;
+  s.score[1] = 2;
+  int placed = 0;
+  for (int x = 0; x < 15 && placed < 3; ++x)
+    if (s.Cell(x, 13) == 0 && FindSpecial(s, x, 13) < 0)
+      s.SetCell(x, 13, uint8_t((1 << 5) | 3)), ++placed; // seat 1's unstable letters
+  ASSERT_EQ(placed, 3);
+  Display().SyncTable(s);
+  const int rack1 = s.RackCount(1);
+  ASSERT_GT(rack1, 0);
+  gDblCrossRoom->GetClient()->EndGame();
+  bool sawZero = false;
+  for (int i = 0; i < 60 * 120 && !gDblCrossRoom->IsFinished(); ++i) {
+    program_.RunFrames(1);
+    sawZero = sawZero || (gDblCrossRoom->IsReportShowing() && gDblCrossRoom->ShownScore(1) == 0);
+  }
+  ASSERT_TRUE(gDblCrossRoom->IsFinished());
+  EXPECT_TRUE(sawZero) << "the rack took seat 1 to 0 first";
+  EXPECT_EQ(State().score[1], -3) << "then a point for each letter on the board";
+  EXPECT_TRUE(ScoresMatchTheServer());
+  ASSERT_NE(Display().Player(1).Score().Digit(4), nullptr);
+  EXPECT_FALSE(Display().Player(1).Score().Digit(4)->IsHidden()) << "shown with its minus sign";
+  EXPECT_NE(gDblCrossRoom->GetFinalScores(), nullptr);
 }
 } // namespace
