@@ -25,6 +25,7 @@
 DblCrossDisplay *gDblCrossDisplay = nullptr;
 
 namespace {
+const int kDoublerView = 30052;
 const int kPassItem = 3301002, kNewLettersItem = 3301003, kUndoItem = 3301004, kPauseItem = 3301005,
           kResumeItem = 3301006, kSaveItem = 100006, kRestoreItem = 100007;
 const char kPressStart[] = "Press Start to begin the game.";
@@ -62,6 +63,8 @@ DblCrossDisplay::~DblCrossDisplay() {
   timer_.reset();
   delete comments_;
   delete props_;
+  delete doubler_;
+  doubler_ = nullptr;
   comments_ = nullptr;
   props_ = nullptr;
   if (gDblCrossDisplay == this)
@@ -210,6 +213,7 @@ void DblCrossDisplay::SyncTable(const DblCrossState &s) {
     bonusIndex_ = server->bonusIndex;
     multiplier_ = server->multiplier > 1 ? 2 : 1;
   }
+  ShowDoubler(multiplier_ > 1 && !paused_);
   board_.Sync(s, bonusValue_);
   SyncPlayers(s);
   if (props_) {
@@ -229,6 +233,19 @@ void DblCrossDisplay::SyncPlayers(const DblCrossState &s) {
   if (held_)
     held_->SetLit(true);
 }
+
+void DblCrossDisplay::ShowDoubler(bool on) {
+  if (on && !doubler_) {
+    doubler_ = OwnedFeature(new vokView);
+    doubler_->Init(kDoublerView, 0, 0, 2, -1);
+  }
+  if (doubler_)
+    on ? doubler_->Show() : doubler_->Hide();
+  if (!on && comments_)
+    comments_->SetExpanded(false);
+}
+
+bool DblCrossDisplay::DoublerShown() const { return doubler_ && !doubler_->IsHidden(); }
 
 void DblCrossDisplay::NextBonusValue() {
   DblCrossServer *server = client_ ? client_->GetServer() : nullptr;
@@ -587,6 +604,8 @@ void DblCrossDisplay::UpdateButtons() {
 
 void DblCrossDisplay::ShowTiles(bool show) {
   board_.ShowTiles(show);
+  if (doubler_)
+    show && multiplier_ > 1 ? doubler_->Show() : doubler_->Hide();
   for (auto &player : players_) {
     player->Rack().ShowTiles(show);
     player->BombRack().ShowTiles(show);

@@ -144,6 +144,9 @@ public:
   void NextBonusValue(); // the ladder's next value, its last value once past its end
   int Multiplier() const { return multiplier_; }
   void SetMultiplier(int m) { multiplier_ = m; }
+  // The marker of a doubler active for the rest of the turn.
+  void ShowDoubler(bool on);
+  bool DoublerShown() const;
   void NoteTilePlaced() { tilesPlaced_ = true; }
   bool SoundPending() const { return soundPending_; }
   void ClearSoundPending() { soundPending_ = false; }
@@ -169,6 +172,7 @@ private:
   std::unique_ptr<DblCrossTimer> timer_;
   vokButton *buttons_[3] = {};
   DblCrossFinalScoresDlg *finalScores_ = nullptr;
+  vokView *doubler_ = nullptr;
   DblCrossTileDisp *held_ = nullptr;
   int curPlayer_ = -1, prevPlayer_ = -1;
   int bonusValue_ = 5, bonusIndex_ = 0, multiplier_ = 1;

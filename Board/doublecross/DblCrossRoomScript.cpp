@@ -103,6 +103,7 @@ void DblCrossRoomScript::Reset() {
   bonusView_ = nullptr;
   mysteryView_ = nullptr;
   DeleteEffect(blastView_);
+  DeleteEffect(explosionView_);
   ClearBlast();
   litTile_ = nullptr;
   seat_ = -1;
@@ -114,8 +115,9 @@ void DblCrossRoomScript::ShowEffects(bool show) {
     show ? bonusView_->ShowBonus() : bonusView_->HideBonus();
   if (mysteryView_)
     show ? mysteryView_->ShowMystery() : mysteryView_->HideMystery();
-  if (blastView_)
-    show ? blastView_->Show() : blastView_->Hide();
+  for (vokView *v : {blastView_, explosionView_})
+    if (v)
+      show ? v->Show() : v->Hide();
   for (Blast &b : blastViews_)
     show ? b.view->Show() : b.view->Hide();
 }

@@ -85,7 +85,7 @@ private:
   int stepKind_ = -1, count_ = 0;
   DblCrossBonusTile *bonusView_ = nullptr;
   DblCrossMysteryTile *mysteryView_ = nullptr;
-  vokView *blastView_ = nullptr;
+  vokView *blastView_ = nullptr, *explosionView_ = nullptr;
   struct Blast {
     vokView *view;
     int dx, dy; // the cell step each beat

@@ -13,6 +13,7 @@
 #include "voklib/vokview.h"
 
 namespace {
+const int kExplosionView = 30053;
 DblCrossDisplay *Display() { return gDblCrossDisplay; }
 int F() { return Display() ? Display()->Factor() : 1; }
 int Mult() { return Display() ? Display()->Multiplier() : 1; }
@@ -63,19 +64,20 @@ void DblCrossRoomScript::BombGained() {
 void DblCrossRoomScript::BombPlayed() {
   DblCrossDisplay *display = Display();
   const int px = DblCrossBoard::CellX(step_.x), py = DblCrossBoard::CellY(step_.y);
-  if (count_ == 3) {
+  if (count_ == 3) { // the bomb lands
     blastView_ = NewEffect(30047 + (step_.value8 <= 2 ? step_.value8 : 2), px, py, 7);
     --count_;
     NextBeat(F() * 7);
     return;
   }
-  if (count_ == 2) {
+  if (count_ == 2) { // it goes off
     armReach_ = 1;
     const bool across = step_.value8 != 0, upDown = step_.value8 != 1;
     armState_[0] = across && step_.x > 0 ? 0 : 2;
     armState_[1] = upDown && step_.y > 0 ? 0 : 2;
     armState_[2] = across && step_.x < 14 ? 0 : 2;
     armState_[3] = upDown && step_.y < 14 ? 0 : 2;
+    explosionView_ = NewEffect(kExplosionView, px, py, 6);
     display->PlaySound(1020);
     if (DblCrossTileDisp *t = display->Board().Tile(step_.x, step_.y); t && t->GetKind() == 0 && !t->IsStable())
       t->ShowInColour(t->GetColour());
@@ -84,10 +86,15 @@ void DblCrossRoomScript::BombPlayed() {
     return;
   }
   if (count_ == 1) {
+    if (explosionView_)
+      explosionView_->SetCel(1);
     if (blastView_)
       blastView_->SetAlpha(128);
     count_ = 0;
+    NextBeat(F() * 7);
+    return;
   }
+  DeleteEffect(explosionView_);
   DeleteEffect(blastView_);
   // The arms run out one cell a beat until they leave the board; the oldest views fade.
   static const int kArmX[4] = {-1, 0, 1, 0}, kArmY[4] = {0, -1, 0, 1};
@@ -159,6 +166,7 @@ void DblCrossRoomScript::Mystery() {
     Score(Mover(), (outcome == 100 ? display->BonusValue() : outcome) * Mult());
   } else if (outcome == 200) {
     display->SetMultiplier(2);
+    display->ShowDoubler(true);
     if (display->Comments())
       display->Comments()->SetExpanded(true);
   } else if (outcome >= 30047 && outcome <= 30049) {

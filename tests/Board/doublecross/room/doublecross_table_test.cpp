@@ -247,7 +247,7 @@ TEST_F(DoubleCrossTable, ABlastAndAMysteryArePlayedOutThenTheTableShowsTheServer
   ASSERT_TRUE(gDblCrossRoom->IsReportShowing());
   EXPECT_FALSE(gDblCrossRoom->AcceptsTileInput()) << "the gate is closed while it plays";
   int maxAlpha = -1, fadeSteps = 0, lastAlpha = -1;
-  bool sawMystery = false, snapped = false;
+  bool sawMystery = false, snapped = false, sawDoubler = false;
   for (int i = 0; i < 60 * 60 && gDblCrossRoom->IsReportShowing(); ++i) {
     program_.RunFrames(1);
     if (Script().BlastViewCount() >= 17 && !snapped) {
@@ -255,6 +255,7 @@ TEST_F(DoubleCrossTable, ABlastAndAMysteryArePlayedOutThenTheTableShowsTheServer
       gApplication->GetWindow()->RedrawAll();
       SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath("doublecross-blast"));
     }
+    sawDoubler = sawDoubler || Display().DoublerShown();
     if (DblCrossMysteryTile *m = Script().MysteryView()) {
       sawMystery = true;
       EXPECT_EQ(m->GetMysteryView(), DblCrossMysteryTile::kDoublerFace);
@@ -269,6 +270,7 @@ TEST_F(DoubleCrossTable, ABlastAndAMysteryArePlayedOutThenTheTableShowsTheServer
   EXPECT_TRUE(sawMystery);
   EXPECT_EQ(maxAlpha, 255);
   EXPECT_GE(fadeSteps, 5) << "the face fades in";
+  EXPECT_TRUE(sawDoubler) << "the doubler's marker";
   EXPECT_EQ(Script().MysteryView(), nullptr);
   EXPECT_EQ(Display().CommentLine(0), "Colored bomb!") << "the bomb pins the top line";
   EXPECT_EQ(Display().CommentLine(1), "Doubler");
