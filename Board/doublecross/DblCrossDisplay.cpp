@@ -169,6 +169,7 @@ void DblCrossDisplay::Reset() {
   reportShowing_ = false;
   acceptMessages_ = true;
   gameOverShown_ = false;
+  dealing_ = false;
   multiplier_ = 1;
   CancelDrag();
   if (finalScores_ && !finalScores_->IsDisposed())
@@ -429,6 +430,47 @@ void DblCrossDisplay::Restore(const DblCrossSavedState &saved) {
   UpdateButtons();
 }
 
+void DblCrossDisplay::StartDeal(const DblCrossState &s) {
+  SyncTable(s);
+  DblCrossRoomScript *script = TheScript();
+  if (!script) {
+    NextTurn(s);
+    return;
+  }
+  dealing_ = true;
+  acceptMessages_ = false;
+  for (auto &player : players_) {
+    player->Rack().ShowTiles(false);
+    player->BombRack().ShowTiles(false);
+  }
+  if (props_) {
+    props_->SetTilesLeft(s.bagCount + DblCrossRack::kSlots * s.numPlayers);
+    props_->Show();
+  }
+  UpdateButtons();
+  script->StartDeal();
+}
+
+void DblCrossDisplay::DealRack(int seat) {
+  if (seat < 0 || seat > 3)
+    return;
+  players_[seat]->Rack().ShowTiles(!paused_);
+  players_[seat]->BombRack().ShowTiles(!paused_);
+  PlaySound(1004);
+  if (props_) {
+    props_->SetTilesLeft(props_->GetTilesLeft() - players_[seat]->Rack().Count());
+    props_->Show();
+  }
+}
+
+void DblCrossDisplay::DealDone() {
+  dealing_ = false;
+  acceptMessages_ = true;
+  if (DblCrossServer *server = client_ ? client_->GetServer() : nullptr)
+    if (server->GetState())
+      NextTurn(*server->GetState());
+}
+
 void DblCrossDisplay::ApplySettings() {
   if (comments_)
     comments_->SetVerbose(MainSettings().verbose != 0);
@@ -572,7 +614,7 @@ void DblCrossDisplay::EnableSaveAndRestore(bool on) {
 void DblCrossDisplay::UpdateButtons() {
   const bool inGame = InGame();
   const bool human =
-      inGame && !paused_ && !gameOverShown_ && IsHumanSeat(curPlayer_) && !reportShowing_ && !turnEnding_;
+      inGame && !paused_ && !gameOverShown_ && !dealing_ && IsHumanSeat(curPlayer_) && !reportShowing_ && !turnEnding_;
   const bool newLetters = human && !tilesPlaced_ && shown_.bagCount > 0;
   if (buttons_[1]) {
     buttons_[1]->SetEnabled(human);
@@ -604,6 +646,8 @@ void DblCrossDisplay::UpdateButtons() {
 
 void DblCrossDisplay::ShowTiles(bool show) {
   board_.ShowTiles(show);
+  if (dealing_)
+    show = false; // the racks not yet dealt stay off the table
   if (doubler_)
     show && multiplier_ > 1 ? doubler_->Show() : doubler_->Hide();
   for (auto &player : players_) {

@@ -58,6 +58,11 @@ public:
   void GameOver(); // the server ended the game: controls off, then the penalties count out
   void EndOfGame(); // the penalties are shown: the result, the final scores
   void Restore(const DblCrossSavedState &saved);
+  // The first deal, played out by the room script: racks hidden, then shown seat by seat.
+  void StartDeal(const DblCrossState &state);
+  void DealRack(int seat);
+  void DealDone();
+  bool IsDealing() const { return dealing_; }
   void Reset();
   void ApplySettings(); // the options that need no new deal
 
@@ -178,7 +183,7 @@ private:
   int bonusValue_ = 5, bonusIndex_ = 0, multiplier_ = 1;
   bool paused_ = false, acceptMessages_ = true, undoAvailable_ = false, reportShowing_ = false;
   bool humanPlay_ = false, tilesPlaced_ = false, turnEnding_ = false, gameOverShown_ = false;
-  bool soundPending_ = false, built_ = false, talking_ = false, finalScoresPending_ = false;
+  bool soundPending_ = false, built_ = false, dealing_ = false, talking_ = false, finalScoresPending_ = false;
   int humanWinner_ = -1;
   int situations_[24] = {};
 };

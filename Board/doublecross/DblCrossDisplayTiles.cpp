@@ -16,8 +16,8 @@ const int kNewLettersItem = 3301003;
 // ---- A person's tiles ----
 
 bool DblCrossDisplay::AcceptsTileInput() const {
-  return InGame() && !paused_ && !reportShowing_ && !gameOverShown_ && acceptMessages_ && IsHumanSeat(curPlayer_) &&
-         !turnEnding_ &&
+  return InGame() && !paused_ && !reportShowing_ && !gameOverShown_ && !dealing_ && acceptMessages_ &&
+         IsHumanSeat(curPlayer_) && !turnEnding_ &&
          (!timer_ || timer_->GetTicks() > 0);
 }
 

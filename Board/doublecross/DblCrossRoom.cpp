@@ -156,7 +156,7 @@ void DblCrossRoom::StartPlay() {
   gameOver_ = false;
   gameFinished_ = false;
   display_->GameStarted(*server->GetState());
-  display_->NextTurn(*server->GetState());
+  display_->StartDeal(*server->GetState());
 }
 
 void DblCrossRoom::RequestNewGame() {

@@ -82,6 +82,25 @@ void DblCrossRoomScript::SetReport(const DblCrossPlayReport &r, bool humanPlay, 
     room->QueueTurnStep(1);
 }
 
+void DblCrossRoomScript::StartDeal() {
+  busy_ = true;
+  dealSeat_ = 0;
+  if (DblCrossRoom *room = gDblCrossRoom)
+    room->QueueTurnStep(1);
+}
+
+void DblCrossRoomScript::Deal() {
+  DblCrossDisplay *display = Display();
+  if (dealSeat_ < display->NumPlayers()) {
+    display->DealRack(dealSeat_++);
+    NextBeat(F() * 7);
+    return;
+  }
+  dealSeat_ = -1;
+  busy_ = false;
+  display->DealDone();
+}
+
 void DblCrossRoomScript::StartPenalties() {
   busy_ = true;
   seat_ = 0;
@@ -107,6 +126,7 @@ void DblCrossRoomScript::Reset() {
   ClearBlast();
   litTile_ = nullptr;
   seat_ = -1;
+  dealSeat_ = -1;
   mysteryBomb_ = false;
 }
 
@@ -170,8 +190,10 @@ void DblCrossRoomScript::ChangeState(int state) {
     return;
   }
   switch (state) {
-  case DCR_REPORT: // the turn step: the next beat of the penalties or of a report
-    if (seat_ >= 0)
+  case DCR_REPORT: // the turn step: the next beat of the deal, the penalties or a report
+    if (dealSeat_ >= 0)
+      Deal();
+    else if (seat_ >= 0)
       Penalties();
     else
       Report();

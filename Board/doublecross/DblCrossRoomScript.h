@@ -33,6 +33,8 @@ public:
   // A report to play out from the next tick; humanPlay: its tiles already lie where they were
   // dropped.
   void SetReport(const DblCrossPlayReport &report, bool humanPlay, int situation = -1, int16_t talker = -2);
+  // The first deal: the racks come onto the table seat after seat, then the first turn opens.
+  void StartDeal();
   // The end-of-game penalties, seat after seat.
   void StartPenalties();
   // Drops whatever is being shown (a new game, a restore).
@@ -69,6 +71,7 @@ private:
   void BombPlayed();
   void Mystery();
   void Penalties();
+  void Deal();
   void EndStep(int ticks);
   void Score(int seat, int points);
   vokView *NewEffect(int view, int x, int y, int priority);
@@ -95,6 +98,7 @@ private:
   bool mysteryBomb_ = false;
   int armReach_ = -1, armState_[4] = {};
   int lastSlideSteps_ = 0, maxBlastViews_ = 0;
+  int dealSeat_ = -1;
   // The penalties.
   int seat_ = -1, scan_ = 0, rackBeat_ = -1;
   DblCrossTileDisp *litTile_ = nullptr;

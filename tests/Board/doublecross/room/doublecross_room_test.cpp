@@ -144,6 +144,8 @@ protected:
     EXPECT_TRUE(gDblCrossRoom->IsGameOver()); // nothing runs until the start button
     gDblCrossRoom->ButtonPressed(DblCrossRoom::kStartButton);
     program_.RunFrames(2);
+    for (int i = 0; i < 600 && gDblCrossRoom->IsReportShowing(); ++i) // the racks are dealt
+      program_.RunFrames(1);
   }
   DblCrossRoom *Room() { return gDblCrossRoom; }
   const DblCrossState &State() { return *Room()->GetServer()->GetState(); }

@@ -3,6 +3,7 @@
 // (blasts, mystery faces, slides at both ends of the speed setting) and the comment engine.
 #include "doublecross/DblCrossBonusTile.h"
 #include "doublecross/DblCrossComments.h"
+#include "doublecross/DblCrossGameProps.h"
 #include "doublecross/DblCrossDisplay.h"
 #include "doublecross/DblCrossMysteryTile.h"
 #include "doublecross/DblCrossRoom.h"
@@ -83,7 +84,7 @@ protected:
     program_.SignInMainPlayer("Ada");
   }
   // Seat 0 the person, the others computers; the first turn is the person's.
-  void Open(int players, int seconds = 0, int speed = 0) {
+  void Open(int players, int seconds = 0, int speed = 0, bool waitForDeal = true) {
     Shell *shell = program_.shell();
     uint8_t *block = shell->GetMainPlayerGameSettings(DblCrossRoom::kGameId);
     ASSERT_NE(block, nullptr);
@@ -104,7 +105,13 @@ protected:
     gDblCrossRoom->NewGame(true);
     gDblCrossRoom->ButtonPressed(DblCrossRoom::kStartButton);
     program_.RunFrames(2);
+    EXPECT_FALSE(gDblCrossRoom->AcceptsTileInput()) << "the racks are being dealt";
+    if (!waitForDeal)
+      return;
+    for (int i = 0; i < 600 && !gDblCrossRoom->AcceptsTileInput(); ++i)
+      program_.RunFrames(1);
     ASSERT_EQ(gDblCrossRoom->CurrentSeat(), 0);
+    ASSERT_TRUE(gDblCrossRoom->AcceptsTileInput());
   }
   DblCrossDisplay &Display() { return *gDblCrossRoom->GetDisplay(); }
   DblCrossRoomScript &Script() { return *gDblCrossRoom->GetRoomScript(); }
@@ -417,5 +424,25 @@ TEST_F(DoubleCrossTable, PenaltiesCountOffTheRackThenTheBoardLettersAsTheServerC
   ASSERT_NE(Display().Player(1).Score().Digit(4), nullptr);
   EXPECT_FALSE(Display().Player(1).Score().Digit(4)->IsHidden()) << "shown with its minus sign";
   EXPECT_NE(gDblCrossRoom->GetFinalScores(), nullptr);
+}
+
+TEST_F(DoubleCrossTable, StartDealsTheRacksSeatAfterSeatThenOpensTheFirstTurn) {
+  Open(3, 0, 0, false);
+  auto shown = [&](int seat) {
+    DblCrossTileDisp *t = gDblCrossRoom->RackTile(seat, 0);
+    return t && !t->IsHidden();
+  };
+  int firstShown[3] = {-1, -1, -1};
+  for (int i = 0; i < 600 && !gDblCrossRoom->AcceptsTileInput(); ++i) {
+    for (int seat = 0; seat < 3; ++seat)
+      if (shown(seat) && firstShown[seat] < 0)
+        firstShown[seat] = i;
+    program_.RunFrames(1);
+  }
+  EXPECT_GE(firstShown[0], 0);
+  EXPECT_GT(firstShown[1], firstShown[0]) << "seat after seat";
+  EXPECT_GT(firstShown[2], firstShown[1]);
+  EXPECT_TRUE(gDblCrossRoom->AcceptsTileInput()) << "the person's turn opens after the deal";
+  EXPECT_EQ(Display().GameProps()->GetTilesLeft(), State().bagCount);
 }
 } // namespace
