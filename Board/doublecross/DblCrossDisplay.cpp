@@ -646,8 +646,9 @@ void DblCrossDisplay::UpdateButtons() {
 
 void DblCrossDisplay::ShowTiles(bool show) {
   board_.ShowTiles(show);
-  if (dealing_)
-    show = false; // the racks not yet dealt stay off the table
+  // The racks come onto the table with Start's deal: a dealt table waiting for it shows none.
+  if (dealing_ || (TheRoom() && TheRoom()->IsGameOver() && !TheRoom()->IsFinished()))
+    show = false;
   if (doubler_)
     show && multiplier_ > 1 ? doubler_->Show() : doubler_->Hide();
   for (auto &player : players_) {

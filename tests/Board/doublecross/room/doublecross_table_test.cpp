@@ -103,6 +103,8 @@ protected:
       if (Player *p = shell->GetSeatPlayer(seat); p && !shell->IsPlayerEmpty(seat))
         p->DeleteCharacter(), p->Reset(seat, kEmptySeat);
     gDblCrossRoom->NewGame(true);
+    ASSERT_NE(gDblCrossRoom->RackTile(0, 0), nullptr);
+    EXPECT_TRUE(gDblCrossRoom->RackTile(0, 0)->IsHidden()) << "the racks wait for Start's deal";
     gDblCrossRoom->ButtonPressed(DblCrossRoom::kStartButton);
     program_.RunFrames(2);
     EXPECT_FALSE(gDblCrossRoom->AcceptsTileInput()) << "the racks are being dealt";
