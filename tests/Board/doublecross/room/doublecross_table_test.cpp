@@ -447,4 +447,22 @@ TEST_F(DoubleCrossTable, StartDealsTheRacksSeatAfterSeatThenOpensTheFirstTurn) {
   EXPECT_TRUE(gDblCrossRoom->AcceptsTileInput()) << "the person's turn opens after the deal";
   EXPECT_EQ(Display().GameProps()->GetTilesLeft(), State().bagCount);
 }
+
+TEST_F(DoubleCrossTable, APausedTableHoldsTheReportWhereItIsUntilResumed) {
+  Open(2);
+  Display().OnPlayReport(ReportOf({Step(DCS_COLOR_BOMB, 0, 0, 0, 0, 1, 0, 0, "Colored bomb!")}));
+  for (int i = 0; i < 600 && Script().BlastViewCount() < 5; ++i)
+    program_.RunFrames(1);
+  ASSERT_GE(Script().BlastViewCount(), 5);
+  gDblCrossRoom->TogglePause();
+  ASSERT_TRUE(gDblCrossRoom->IsPaused());
+  const int views = Script().BlastViewCount();
+  program_.RunFrames(300);
+  EXPECT_EQ(Script().BlastViewCount(), views) << "no beat while paused";
+  EXPECT_TRUE(gDblCrossRoom->IsReportShowing());
+  gDblCrossRoom->TogglePause();
+  EXPECT_LT(RunReport(), 60 * 60);
+  EXPECT_FALSE(gDblCrossRoom->IsReportShowing());
+  EXPECT_TRUE(ScoresMatchTheServer());
+}
 } // namespace
