@@ -127,7 +127,6 @@ void DblCrossRoomScript::Reset() {
   litTile_ = nullptr;
   seat_ = -1;
   dealSeat_ = -1;
-  mysteryBomb_ = false;
 }
 
 void DblCrossRoomScript::ShowEffects(bool show) {
@@ -138,8 +137,8 @@ void DblCrossRoomScript::ShowEffects(bool show) {
   for (vokView *v : {blastView_, explosionView_})
     if (v)
       show ? v->Show() : v->Hide();
-  for (Blast &b : blastViews_)
-    show ? b.view->Show() : b.view->Hide();
+  for (vokView *v : blastViews_)
+    show ? v->Show() : v->Hide();
 }
 
 int DblCrossRoomScript::CornerOf(int x, int y) {
@@ -157,7 +156,7 @@ int DblCrossRoomScript::CornerOf(int x, int y) {
 void DblCrossRoomScript::MarkBlastCell(int px, int py, int seat) {
   int x, y;
   DblCrossDisplay *display = Display();
-  if (!display || !DblCrossBoard::ScreenToCell(px, py, &x, &y))
+  if (!display || seat < 0 || !DblCrossBoard::ScreenToCell(px, py, &x, &y))
     return;
   DblCrossTileDisp *t = display->Board().Tile(x, y);
   if (t && t->GetKind() == 0 && !t->IsStable() && t->GetColour() == display->ColourOfSeat(seat))
@@ -247,15 +246,15 @@ void DblCrossRoomScript::DeleteEffect(vokView *&view) {
 }
 
 void DblCrossRoomScript::ClearBlast() {
-  for (Blast &b : blastViews_)
-    DeleteEffect(b.view);
+  for (vokView *&v : blastViews_)
+    DeleteEffect(v);
   blastViews_.clear();
 }
 
-void DblCrossRoomScript::AddBlast(int x, int y, int dx, int dy, int seat) {
+void DblCrossRoomScript::AddBlast(int x, int y, int seat) {
   vokView *v = NewEffect(kBlastView, x, y, 14);
   v->SetCel(RandomNumber(5));
-  blastViews_.push_back({v, dx, dy});
+  blastViews_.push_back(v);
   if (int(blastViews_.size()) > maxBlastViews_)
     maxBlastViews_ = int(blastViews_.size());
   MarkBlastCell(x + 12, y + 12, seat);

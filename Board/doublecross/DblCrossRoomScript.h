@@ -77,7 +77,7 @@ private:
   vokView *NewEffect(int view, int x, int y, int priority);
   void DeleteEffect(vokView *&view);
   void ClearBlast();
-  void AddBlast(int x, int y, int dx, int dy, int seat);
+  void AddBlast(int x, int y, int seat);
 
   std::deque<DblCrossStep> steps_;
   DblCrossStep step_;
@@ -89,13 +89,8 @@ private:
   DblCrossBonusTile *bonusView_ = nullptr;
   DblCrossMysteryTile *mysteryView_ = nullptr;
   vokView *blastView_ = nullptr, *explosionView_ = nullptr;
-  struct Blast {
-    vokView *view;
-    int dx, dy; // the cell step each beat
-  };
-  std::vector<Blast> blastViews_;
+  std::vector<vokView *> blastViews_;
   int mysteryOutcome_ = -1;
-  bool mysteryBomb_ = false;
   int armReach_ = -1, armState_[4] = {};
   int lastSlideSteps_ = 0, maxBlastViews_ = 0;
   int dealSeat_ = -1;

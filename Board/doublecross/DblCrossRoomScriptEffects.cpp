@@ -48,7 +48,7 @@ void DblCrossRoomScript::ColourBomb() {
       for (int i = 0; i <= d; ++i) {
         const int x = step_.x + kDx[corner] * i, y = step_.y + kDy[corner] * (d - i);
         if (DblCrossState::OnBoard(x, y))
-          AddBlast(DblCrossBoard::CellX(x), DblCrossBoard::CellY(y), 0, 0, step_.player);
+          AddBlast(DblCrossBoard::CellX(x), DblCrossBoard::CellY(y), step_.player);
       }
   }
   --count_;
@@ -108,19 +108,19 @@ void DblCrossRoomScript::BombPlayed() {
       continue;
     }
     running = true;
-    AddBlast(DblCrossBoard::CellX(x), DblCrossBoard::CellY(y), 0, 0, -1);
+    AddBlast(DblCrossBoard::CellX(x), DblCrossBoard::CellY(y), -1);
     if (DblCrossTileDisp *t = display->Board().Tile(x, y); t && t->GetKind() == 0 && !t->IsStable())
       t->ShowInColour(t->GetColour());
   }
   ++armReach_;
   while (blastViews_.size() > (running ? 8u : 0u)) {
-    DeleteEffect(blastViews_.front().view);
+    DeleteEffect(blastViews_.front());
     blastViews_.erase(blastViews_.begin());
     if (!running)
       break;
   }
-  for (Blast &b : blastViews_)
-    b.view->SetCel(RandomNumber(5));
+  for (vokView *v : blastViews_)
+    v->SetCel(RandomNumber(5));
   if (!running && blastViews_.empty()) {
     EndStep(F());
     return;
@@ -133,8 +133,7 @@ void DblCrossRoomScript::Mystery() {
   DblCrossServer *server = display->Client() ? display->Client()->GetServer() : nullptr;
   if (count_ == 10) {
     mysteryOutcome_ = server ? server->valueTable.Outcome(step_.value16) : 0;
-    mysteryBomb_ = false;
-    mysteryView_ = new DblCrossMysteryTile;
+      mysteryView_ = new DblCrossMysteryTile;
     ReleaseFromRoomChange(mysteryView_);
     mysteryView_->Init(DblCrossTileDisp::kSpecialBody, 0, 0, 8, -1);
     mysteryView_->SetMysteryView(DblCrossMysteryTile::FaceOf(mysteryOutcome_));
