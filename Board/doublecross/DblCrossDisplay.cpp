@@ -170,6 +170,8 @@ void DblCrossDisplay::Reset() {
   acceptMessages_ = true;
   gameOverShown_ = false;
   dealing_ = false;
+  deal_.clear();
+  turnSeat_ = -1;
   multiplier_ = 1;
   CancelDrag();
   if (finalScores_ && !finalScores_->IsDisposed())
@@ -266,11 +268,38 @@ void DblCrossDisplay::SetPickable(int seat, bool on) {
 }
 
 void DblCrossDisplay::NextTurn(const DblCrossState &s) {
+  const int previous = turnSeat_; // curPlayer_ may already follow the server
   SyncTable(s);
   if (!InGame())
     return;
-  prevPlayer_ = curPlayer_;
-  curPlayer_ = s.curPlayer;
+  prevPlayer_ = previous;
+  // The letters the last mover drew come onto its rack one by one before the turn opens. The
+  // server packs the kept letters to the right and draws into the slots before them, from the
+  // last one down.
+  deal_.clear();
+  const int drawn = previous >= 0 && previous < 4 ? s.drawn[previous] : 0;
+  if (previous != s.curPlayer && drawn > 0 && drawn <= DblCrossRack::kSlots && TheScript())
+    for (int slot = drawn - 1; slot >= 0; --slot)
+      if (DblCrossTileDisp *t = players_[previous]->Rack().Tile(slot)) {
+        t->HideAll();
+        deal_.push_back({previous, slot});
+      }
+  if (!deal_.empty()) {
+    dealing_ = true;
+    acceptMessages_ = false;
+    if (props_) {
+      props_->SetTilesLeft(s.bagCount + int(deal_.size()));
+      props_->Show();
+    }
+    UpdateButtons();
+    TheScript()->StartDeal();
+    return;
+  }
+  OpenTurn(s);
+}
+
+void DblCrossDisplay::OpenTurn(const DblCrossState &s) {
+  curPlayer_ = turnSeat_ = s.curPlayer;
   undoAvailable_ = false;
   tilesPlaced_ = false;
   turnEnding_ = false;
@@ -439,6 +468,9 @@ void DblCrossDisplay::StartDeal(const DblCrossState &s) {
   }
   dealing_ = true;
   acceptMessages_ = false;
+  deal_.clear();
+  for (int seat = 0; seat < s.numPlayers && seat < 4; ++seat)
+    deal_.push_back({seat, -1});
   for (auto &player : players_) {
     player->Rack().ShowTiles(false);
     player->BombRack().ShowTiles(false);
@@ -451,24 +483,40 @@ void DblCrossDisplay::StartDeal(const DblCrossState &s) {
   script->StartDeal();
 }
 
-void DblCrossDisplay::DealRack(int seat) {
-  if (seat < 0 || seat > 3)
-    return;
-  players_[seat]->Rack().ShowTiles(!paused_);
-  players_[seat]->BombRack().ShowTiles(!paused_);
-  PlaySound(1004);
+// One beat of a deal: a whole rack (sound 1004) or one drawn letter (1005); false when nothing
+// is left to deal.
+bool DblCrossDisplay::DealNext() {
+  if (deal_.empty())
+    return false;
+  const DealItem item = deal_.front();
+  deal_.erase(deal_.begin());
+  DblCrossPlayer &player = *players_[item.seat];
+  int dealt = 0;
+  if (item.slot < 0) {
+    player.Rack().ShowTiles(!paused_);
+    player.BombRack().ShowTiles(!paused_);
+    dealt = player.Rack().Count();
+  } else if (DblCrossTileDisp *t = player.Rack().Tile(item.slot)) {
+    if (!paused_)
+      t->Refresh();
+    dealt = 1;
+  }
+  PlaySound(item.slot < 0 ? 1004 : 1005);
   if (props_) {
-    props_->SetTilesLeft(props_->GetTilesLeft() - players_[seat]->Rack().Count());
+    props_->SetTilesLeft(props_->GetTilesLeft() - dealt);
     props_->Show();
   }
+  return true;
 }
 
 void DblCrossDisplay::DealDone() {
   dealing_ = false;
   acceptMessages_ = true;
   if (DblCrossServer *server = client_ ? client_->GetServer() : nullptr)
-    if (server->GetState())
-      NextTurn(*server->GetState());
+    if (server->GetState()) {
+      SyncTable(*server->GetState());
+      OpenTurn(*server->GetState());
+    }
 }
 
 void DblCrossDisplay::ApplySettings() {

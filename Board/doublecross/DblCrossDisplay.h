@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class DblCrossClient;
 class DblCrossComments;
@@ -58,9 +59,10 @@ public:
   void GameOver(); // the server ended the game: controls off, then the penalties count out
   void EndOfGame(); // the penalties are shown: the result, the final scores
   void Restore(const DblCrossSavedState &saved);
-  // The first deal, played out by the room script: racks hidden, then shown seat by seat.
+  // Deals played out by the room script: at Start the racks seat by seat, at a turn change the
+  // letters the last mover drew one by one; then the turn opens.
   void StartDeal(const DblCrossState &state);
-  void DealRack(int seat);
+  bool DealNext();
   void DealDone();
   bool IsDealing() const { return dealing_; }
   void Reset();
@@ -161,6 +163,7 @@ public:
 
 private:
   void BuildWidgets();
+  void OpenTurn(const DblCrossState &state);
   void ShowTimer();
   void SetPickable(int seat, bool on);
   void EnableSaveAndRestore(bool on);
@@ -179,12 +182,16 @@ private:
   DblCrossFinalScoresDlg *finalScores_ = nullptr;
   vokView *doubler_ = nullptr;
   DblCrossTileDisp *held_ = nullptr;
-  int curPlayer_ = -1, prevPlayer_ = -1;
+  int curPlayer_ = -1, prevPlayer_ = -1, turnSeat_ = -1; // turnSeat_: the seat whose turn was opened
   int bonusValue_ = 5, bonusIndex_ = 0, multiplier_ = 1;
   bool paused_ = false, acceptMessages_ = true, undoAvailable_ = false, reportShowing_ = false;
   bool humanPlay_ = false, tilesPlaced_ = false, turnEnding_ = false, gameOverShown_ = false;
   bool soundPending_ = false, built_ = false, dealing_ = false, talking_ = false, finalScoresPending_ = false;
   int humanWinner_ = -1;
+  struct DealItem {
+    int seat, slot; // slot -1: the whole rack
+  };
+  std::vector<DealItem> deal_;
   int situations_[24] = {};
 };
 

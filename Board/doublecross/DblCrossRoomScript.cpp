@@ -91,8 +91,8 @@ void DblCrossRoomScript::StartDeal() {
 
 void DblCrossRoomScript::Deal() {
   DblCrossDisplay *display = Display();
-  if (dealSeat_ < display->NumPlayers()) {
-    display->DealRack(dealSeat_++);
+  if (display->DealNext()) {
+    ++dealSeat_;
     NextBeat(F() * 7);
     return;
   }

@@ -465,4 +465,37 @@ TEST_F(DoubleCrossTable, APausedTableHoldsTheReportWhereItIsUntilResumed) {
   EXPECT_FALSE(gDblCrossRoom->IsReportShowing());
   EXPECT_TRUE(ScoresMatchTheServer());
 }
+
+TEST_F(DoubleCrossTable, ALetterDrawnAtTheTurnChangeComesOntoTheRackBeforeTheNextTurnOpens) {
+  Open(2);
+  int slot = 0;
+  while (slot < 6 && !gDblCrossRoom->RackTile(0, slot))
+    ++slot;
+  int cx = -1, cy = -1;
+  for (int y = 0; y < 15 && cx < 0; ++y)
+    for (int x = 0; x < 15 && cx < 0; ++x)
+      if (DblCrossBoard::CanPlaceLetter(State(), x, y))
+        cx = x, cy = y;
+  ASSERT_GE(cx, 0);
+  Display().DropTile(gDblCrossRoom->RackTile(0, slot), DblCrossBoard::CellX(cx) + 5, DblCrossBoard::CellY(cy) + 5);
+  RunReport();
+  if (!gDblCrossRoom->AcceptsTileInput())
+    GTEST_SKIP() << "the letter ended the turn";
+  ASSERT_EQ(gDblCrossRoom->RackTile(0, slot), nullptr) << "the slot is empty until the draw";
+  gDblCrossRoom->ButtonPressed(DblCrossRoom::kPassButton);
+  // The kept letters move right; the drawn one comes in at slot 0 on its own beat, and the
+  // next turn opens after it.
+  bool sawHidden = false, shownWhileDealing = false;
+  for (int i = 0; i < 600 && !(sawHidden && !gDblCrossRoom->IsReportShowing()); ++i) {
+    program_.RunFrames(1);
+    DblCrossTileDisp *drawn = gDblCrossRoom->RackTile(0, 0);
+    sawHidden = sawHidden || (drawn && drawn->IsHidden());
+    shownWhileDealing = shownWhileDealing || (sawHidden && drawn && !drawn->IsHidden() && gDblCrossRoom->IsReportShowing());
+  }
+  EXPECT_TRUE(sawHidden) << "the drawn letter waits for its beat";
+  EXPECT_TRUE(shownWhileDealing) << "and comes in before the turn opens";
+  EXPECT_EQ(gDblCrossRoom->CurrentSeat(), 1);
+  ASSERT_NE(gDblCrossRoom->RackTile(0, 0), nullptr);
+  EXPECT_FALSE(gDblCrossRoom->RackTile(0, 0)->IsHidden());
+}
 } // namespace
