@@ -49,6 +49,13 @@ DblCrossTileDisp *DblCrossBombRack::Take(int slot) {
   return t;
 }
 
+bool DblCrossBombRack::Put(int slot, DblCrossTileDisp *tile) {
+  if (slot < 0 || slot >= kSlots || tiles_[slot] || !tile)
+    return false;
+  tiles_[slot] = tile;
+  return true;
+}
+
 void DblCrossBombRack::SetPickable(bool on) {
   for (DblCrossTileDisp *t : tiles_)
     if (t)

@@ -371,6 +371,44 @@ void DblCrossRoomScript::Place() {
   EndStep(F());
 }
 
+// A bomb won on the board slides to the mover's bomb rack; with both slots full (or directional
+// bombs out of play) it vanishes. The next step follows when it arrives.
+bool DblCrossRoomScript::SlideBombToRack(int kind) {
+  DblCrossDisplay *display = Display();
+  const int seat = Mover();
+  if (seat < 0 || seat > 3 || !DblCrossDisplay::MainSettings().directionalBombs)
+    return false;
+  DblCrossBombRack &rack = display->Player(seat).BombRack();
+  int slot = 0;
+  while (slot < DblCrossBombRack::kSlots && rack.Tile(slot))
+    ++slot;
+  if (slot == DblCrossBombRack::kSlots)
+    return false;
+  DblCrossTileDisp *t = DblCrossDisplay::NewTile(27, kind);
+  t->SetKind(kind);
+  t->SetOwner(int16_t(seat));
+  t->SetColour(display->ColourOfSeat(seat));
+  t->SetRackSlot(slot);
+  t->SetHome(DblCrossBoard::CellX(step_.x), DblCrossBoard::CellY(step_.y));
+  t->Refresh();
+  rack.Put(slot, t);
+  count_ = -1; // the step ends when the slide does
+  lastSlideSteps_ = SlideSteps(F());
+  gDblCrossRoom->RunChildScript(new DblCrossSlideScript(t, DblCrossBombRack::SlotX(seat, display->NumPlayers()),
+                                                        DblCrossBombRack::SlotY(seat, display->NumPlayers(), slot),
+                                                        lastSlideSteps_));
+  return true;
+}
+
+void DblCrossRoomScript::BombGained() {
+  if (count_ > 0) {
+    Score(Mover(), (step_.value16 == 2 ? 4 : 2) * Mult());
+    if (SlideBombToRack(30047 + (step_.value16 >= 0 && step_.value16 <= 2 ? step_.value16 : 2)))
+      return;
+  }
+  EndStep(F());
+}
+
 void DblCrossRoomScript::Word() {
   DblCrossDisplay *display = Display();
   const bool down = step_.x == step_.x2;

@@ -68,6 +68,7 @@ private:
   void Bonus();
   void ColourBomb();
   void BombGained();
+  bool SlideBombToRack(int kind);
   void BombPlayed();
   void Mystery();
   void Penalties();

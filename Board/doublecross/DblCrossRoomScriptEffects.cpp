@@ -55,12 +55,6 @@ void DblCrossRoomScript::ColourBomb() {
   NextBeat(F() * 2);
 }
 
-void DblCrossRoomScript::BombGained() {
-  // The bomb joins the rack with the report's record; it scores now.
-  Score(Mover(), (step_.value16 == 2 ? 4 : 2) * Mult());
-  EndStep(F());
-}
-
 void DblCrossRoomScript::BombPlayed() {
   DblCrossDisplay *display = Display();
   const int px = DblCrossBoard::CellX(step_.x), py = DblCrossBoard::CellY(step_.y);
@@ -131,6 +125,10 @@ void DblCrossRoomScript::BombPlayed() {
 void DblCrossRoomScript::Mystery() {
   DblCrossDisplay *display = Display();
   DblCrossServer *server = display->Client() ? display->Client()->GetServer() : nullptr;
+  if (count_ < 0) { // a bomb it gave has slid to the rack
+    EndStep(F());
+    return;
+  }
   if (count_ == 10) {
     mysteryOutcome_ = server ? server->valueTable.Outcome(step_.value16) : 0;
       mysteryView_ = new DblCrossMysteryTile;
@@ -170,6 +168,8 @@ void DblCrossRoomScript::Mystery() {
       display->Comments()->SetExpanded(true);
   } else if (outcome >= 30047 && outcome <= 30049) {
     Score(Mover(), (outcome == 30049 ? 4 : 2) * Mult());
+    if (SlideBombToRack(outcome))
+      return;
   } else if (outcome >= 30043 && outcome <= 30046) {
     if (display->ColourOfSeat(Mover()) - 1 == outcome - 30043) {
       Score(Mover(), 16 * Mult());

@@ -1,6 +1,7 @@
 // The parts of the Double Cross table in Gamehall headless with the data set: the comment
 // lines' priorities, the digit counters, the turn clock, the word lines, reports played out
 // (blasts, mystery faces, slides at both ends of the speed setting) and the comment engine.
+#include "doublecross/DblCrossBombRack.h"
 #include "doublecross/DblCrossBonusTile.h"
 #include "doublecross/DblCrossComments.h"
 #include "doublecross/DblCrossGameProps.h"
@@ -22,6 +23,8 @@
 #include "voklib/vokview.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -497,5 +500,40 @@ TEST_F(DoubleCrossTable, ALetterDrawnAtTheTurnChangeComesOntoTheRackBeforeTheNex
   EXPECT_EQ(gDblCrossRoom->CurrentSeat(), 1);
   ASSERT_NE(gDblCrossRoom->RackTile(0, 0), nullptr);
   EXPECT_FALSE(gDblCrossRoom->RackTile(0, 0)->IsHidden());
+}
+
+TEST_F(DoubleCrossTable, AWonBombSlidesToAFreeBombSlotAndVanishesWhenBothAreTaken) {
+  uint8_t *block = program_.shell()->GetMainPlayerGameSettings(DblCrossRoom::kGameId);
+  DblCrossSettings settings;
+  settings.Read(block);
+  settings.directionalBombs = 1;
+  settings.Write(block);
+  Open(2);
+  DblCrossBombRack &bombs = Display().Player(0).BombRack();
+  ASSERT_EQ(bombs.Count(), 0);
+  const int n = State().numPlayers;
+  for (int held : {0, 2}) {
+    DblCrossState s = State();
+    s.bombRack[0][0] = held ? 'N' : '-';
+    s.bombRack[0][1] = held ? 'E' : '-';
+    Display().SyncTable(s);
+    ASSERT_EQ(bombs.Count(), held);
+    DblCrossTileDisp *first = bombs.Tile(0);
+    const int before = gDblCrossRoom->ShownScore(0);
+    Display().OnPlayReport(ReportOf({Step(DCS_BOMB_GAINED, 7, 2, 0, 2)}));
+    bool arrived = false;
+    int best = before;
+    for (int i = 0; i < 600 && gDblCrossRoom->IsReportShowing(); ++i) {
+      program_.RunFrames(1);
+      best = std::max(best, gDblCrossRoom->ShownScore(0));
+      if (DblCrossTileDisp *t = bombs.Tile(0); held == 0 && t)
+        arrived = arrived || (t->HomeX() == DblCrossBombRack::SlotX(0, n) && t->HomeY() == DblCrossBombRack::SlotY(0, n, 0));
+      if (held && gDblCrossRoom->IsReportShowing()) {
+        EXPECT_EQ(bombs.Tile(0), first) << "a full rack keeps its bombs";
+      }
+    }
+    EXPECT_EQ(best, before + 4) << held << ": an any-way bomb scores 4 either way";
+    EXPECT_EQ(arrived, held == 0) << held;
+  }
 }
 } // namespace
