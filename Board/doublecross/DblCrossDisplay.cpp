@@ -509,6 +509,22 @@ bool DblCrossDisplay::DealNext() {
   return true;
 }
 
+bool DblCrossDisplay::QueueDrawnLetters(int seat, const char rack[6], int drawn) {
+  if (seat < 0 || seat > 3 || drawn <= 0 || drawn > DblCrossRack::kSlots)
+    return false;
+  DblCrossState s = shown_;
+  for (int slot = 0; slot < DblCrossRack::kSlots; ++slot)
+    s.rack[seat][slot] = rack[slot];
+  players_[seat]->Rack().Sync(s, MainSettings().directionalBombs != 0);
+  deal_.clear();
+  for (int slot = drawn - 1; slot >= 0; --slot)
+    if (DblCrossTileDisp *t = players_[seat]->Rack().Tile(slot)) {
+      t->HideAll();
+      deal_.push_back({seat, slot});
+    }
+  return !deal_.empty();
+}
+
 void DblCrossDisplay::DealDone() {
   dealing_ = false;
   acceptMessages_ = true;

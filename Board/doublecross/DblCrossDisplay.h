@@ -64,6 +64,9 @@ public:
   void StartDeal(const DblCrossState &state);
   bool DealNext();
   void DealDone();
+  // A rack filler's letters (the rack after the draw, drawn letters in its first slots) to be
+  // dealt one by one within the report; false when nothing was drawn.
+  bool QueueDrawnLetters(int seat, const char rack[6], int drawn);
   bool IsDealing() const { return dealing_; }
   void Reset();
   void ApplySettings(); // the options that need no new deal

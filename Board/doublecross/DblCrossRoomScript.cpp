@@ -97,6 +97,11 @@ void DblCrossRoomScript::Deal() {
     return;
   }
   dealSeat_ = -1;
+  if (dealInReport_) {
+    dealInReport_ = false;
+    EndStep(F());
+    return;
+  }
   busy_ = false;
   display->DealDone();
 }
@@ -127,6 +132,7 @@ void DblCrossRoomScript::Reset() {
   litTile_ = nullptr;
   seat_ = -1;
   dealSeat_ = -1;
+  dealInReport_ = false;
 }
 
 void DblCrossRoomScript::ShowEffects(bool show) {

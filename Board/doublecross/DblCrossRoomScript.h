@@ -95,6 +95,7 @@ private:
   int armReach_ = -1, armState_[4] = {};
   int lastSlideSteps_ = 0, maxBlastViews_ = 0;
   int dealSeat_ = -1;
+  bool dealInReport_ = false; // a rack filler's deal: the report goes on after it
   // The penalties.
   int seat_ = -1, scan_ = 0, rackBeat_ = -1;
   DblCrossTileDisp *litTile_ = nullptr;

@@ -179,7 +179,14 @@ void DblCrossRoomScript::Mystery() {
       MarkColourTiles(step_.player);
       display->PlaySound(1020);
     }
-  } else if (outcome != 300) { // the black hole takes the tile
+  } else if (outcome == 300) { // the rack filler deals the letters drawn, then the report goes on
+    if (display->QueueDrawnLetters(step_.player >= 0 ? step_.player : Mover(), step_.rack, step_.value8)) {
+      dealSeat_ = 0;
+      dealInReport_ = true;
+      NextBeat(F());
+      return;
+    }
+  } else { // the black hole takes the tile
     if (DblCrossTileDisp *t = display->Board().Tile(step_.x, step_.y)) {
       for (int seat = 0; seat < display->NumPlayers(); ++seat)
         if (display->ColourOfSeat(seat) == t->GetColour())

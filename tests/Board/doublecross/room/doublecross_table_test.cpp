@@ -536,4 +536,31 @@ TEST_F(DoubleCrossTable, AWonBombSlidesToAFreeBombSlotAndVanishesWhenBothAreTake
     EXPECT_EQ(arrived, held == 0) << held;
   }
 }
+
+TEST_F(DoubleCrossTable, ARackFillersLettersAreDealtOneByOneWithinTheReport) {
+  Open(2);
+  gDblCrossRoom->GetServer()->valueTable.values[DblCrossValueTable::kLadder + 4] = 300;
+  DblCrossStep filler = Step(DCS_MYSTERY, 7, 2, 0, 4, 2, 0, 0, "Rack Filler: Refill your rack!");
+  std::snprintf(filler.rack, sizeof filler.rack, "QZABCD");
+  const int tilesLeft = Display().GameProps()->GetTilesLeft();
+  Display().OnPlayReport(ReportOf({filler}));
+  int hiddenFrames[2] = {}, frames = 0;
+  std::string dealt;
+  for (; frames < 60 * 60 && gDblCrossRoom->IsReportShowing(); ++frames) {
+    program_.RunFrames(1);
+    for (int slot = 0; slot < 2; ++slot)
+      if (DblCrossTileDisp *t = gDblCrossRoom->RackTile(0, slot); t && t->IsHidden() && gDblCrossRoom->IsReportShowing())
+        ++hiddenFrames[slot];
+    if (gDblCrossRoom->IsReportShowing() && dealt.empty() && gDblCrossRoom->RackTile(0, 1) &&
+        !gDblCrossRoom->RackTile(0, 1)->IsHidden() && gDblCrossRoom->RackTile(0, 1)->GetLetter() == 'Z') {
+      dealt = "Z";
+      EXPECT_EQ(Display().GameProps()->GetTilesLeft(), tilesLeft - 1) << "the counter follows the deal";
+    }
+  }
+  EXPECT_FALSE(gDblCrossRoom->IsReportShowing());
+  EXPECT_GT(hiddenFrames[0], hiddenFrames[1]) << "the last slot drawn comes in first, slot 0 after it";
+  EXPECT_GT(hiddenFrames[1], 0);
+  EXPECT_EQ(dealt, "Z");
+  EXPECT_TRUE(ScoresMatchTheServer());
+}
 } // namespace
