@@ -26,6 +26,7 @@ DblCrossDisplay *gDblCrossDisplay = nullptr;
 
 namespace {
 const int kDoublerView = 30052;
+const int kIPass = 1084, kYouMustPass = 1160, kIDumpTiles = 3054, kYouDumpTiles = 3065, kWaiting = 900;
 const int kUndoItem = 3301004, kPauseItem = 3301005, kResumeItem = 3301006, kSaveItem = 100006,
           kRestoreItem = 100007;
 const char kPressStart[] = "Press Start to begin the game.";
@@ -157,6 +158,14 @@ void DblCrossDisplay::Doit() {
   DisposeFinalScores();
   if (InGame() && !paused_ && curPlayer_ >= 0 && !reportShowing_)
     Player(curPlayer_).Blink();
+  // A person who makes no move in the game's first turn is nudged after fifteen seconds.
+  if (prevPlayer_ == -1 && idleTicks_ >= 0 && AcceptsTileInput() && idleTicks_++ > kWaiting && !tilesPlaced_ &&
+      (!timer_ || timer_->GetTicks() > 300)) {
+    int16_t talker = -2;
+    const int situation = ChooseSituation(DCT_WAITING, 0, &talker);
+    SayLine(situation, talker);
+    idleTicks_ = 0;
+  }
 }
 
 void DblCrossDisplay::Reset() {
@@ -199,6 +208,7 @@ void DblCrossDisplay::GameStarted(const DblCrossState &s) {
   }
   curPlayer_ = s.curPlayer;
   prevPlayer_ = -1;
+  idleTicks_ = 0;
   SyncTable(s);
   if (comments_) {
     comments_->Clear();
@@ -269,10 +279,27 @@ void DblCrossDisplay::SetPickable(int seat, bool on) {
 
 void DblCrossDisplay::NextTurn(const DblCrossState &s) {
   const int previous = turnSeat_; // curPlayer_ may already follow the server
+  if (previous >= 0 && InGame() && !gameOverShown_) { // the opponents comment the turn that ended
+    const int saved = curPlayer_;
+    curPlayer_ = previous;
+    const bool human = IsHumanSeat(previous);
+    int16_t talker = int16_t(human ? -1 : previous);
+    int situation;
+    if (s.turnEnd == 1) {
+      situation = human ? kYouMustPass : kIPass;
+    } else if (s.turnEnd == 2) {
+      situation = human ? kYouDumpTiles : kIDumpTiles;
+    } else {
+      situation = ChooseSituation(DCT_STANDINGS, 0, &talker);
+    }
+    SayLine(situation, talker);
+    curPlayer_ = saved;
+  }
   SyncTable(s);
   if (!InGame())
     return;
   prevPlayer_ = previous;
+  idleTicks_ = 0;
   // The letters the last mover drew come onto its rack one by one before the turn opens. The
   // server packs the kept letters to the right and draws into the slots before them, from the
   // last one down.

@@ -107,6 +107,8 @@ public:
   // Hands the situation to the talker's character; the lines script is cued when it ends.
   void SayLine(int situation, int16_t talker);
   bool HasComputerSeat() const;
+  int LastSaid() const { return lastSaid_; } // the last situation handed to a character
+  void StopIdleComments() { idleTicks_ = -1; } // the person acted
   bool IsTalking() const { return talking_; }
   void SetTalking(bool on) { talking_ = on; }
   int HumanWinner() const { return humanWinner_; }
@@ -190,7 +192,7 @@ private:
   bool paused_ = false, acceptMessages_ = true, undoAvailable_ = false, reportShowing_ = false;
   bool humanPlay_ = false, tilesPlaced_ = false, turnEnding_ = false, gameOverShown_ = false;
   bool soundPending_ = false, built_ = false, dealing_ = false, talking_ = false, finalScoresPending_ = false;
-  int humanWinner_ = -1;
+  int humanWinner_ = -1, idleTicks_ = 0, lastSaid_ = -1;
   struct DealItem {
     int seat, slot; // slot -1: the whole rack
   };

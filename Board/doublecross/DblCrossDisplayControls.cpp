@@ -44,6 +44,7 @@ void DblCrossDisplay::PassPressed() {
   CancelDrag();
   PlaySound(1000);
   soundPending_ = true;
+  idleTicks_ = -1;
   turnEnding_ = true;
   client_->EndTurn();
   UpdateButtons();
@@ -57,6 +58,7 @@ void DblCrossDisplay::NewLettersPressed() {
   CancelDrag();
   PlaySound(1004);
   soundPending_ = true;
+  idleTicks_ = -1;
   turnEnding_ = true;
   client_->ExchangeRack();
   UpdateButtons();

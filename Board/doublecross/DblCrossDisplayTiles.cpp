@@ -27,6 +27,7 @@ void DblCrossDisplay::PickUp(DblCrossTileDisp *tile) {
     SendHome(held_);
   }
   held_ = tile;
+  idleTicks_ = -1;
   if (tile) {
     tile->SetLit(true);
     tile->Refresh();
@@ -82,6 +83,7 @@ void DblCrossDisplay::DropTile(DblCrossTileDisp *tile, int px, int py) {
     return;
   if (held_ == tile)
     held_ = nullptr;
+  idleTicks_ = -1;
   tile->SetLit(false);
   tile->dragging = false;
   board_.HideWordLines();

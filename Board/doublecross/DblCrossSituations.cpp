@@ -413,6 +413,7 @@ void DblCrossDisplay::SayLine(int situation, int16_t talker) {
     return;
   }
   talking_ = true;
+  lastSaid_ = situation;
   if (vokScript *script = GetScript())
     script->SetNextState(DblCrossLinesScript::kLineDone);
   character->DoLipSyncComplete(&report, GetScript(), 0, -1, true);

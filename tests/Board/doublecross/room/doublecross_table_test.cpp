@@ -563,4 +563,25 @@ TEST_F(DoubleCrossTable, ARackFillersLettersAreDealtOneByOneWithinTheReport) {
   EXPECT_EQ(dealt, "Z");
   EXPECT_TRUE(ScoresMatchTheServer());
 }
+
+TEST_F(DoubleCrossTable, TheOpponentsAnswerAPassAndNudgeAPersonWhoWaitsInTheFirstTurn) {
+  for (bool pass : {true, false}) {
+    Open(2);
+    program_.shell()->GetMainPlayer()->GetSettings()->speechOn = 1;
+    if (pass) {
+      gDblCrossRoom->ButtonPressed(DblCrossRoom::kPassButton);
+      for (int i = 0; i < 600 && gDblCrossRoom->CurrentSeat() == 0; ++i)
+        program_.RunFrames(1);
+      EXPECT_EQ(Display().LastSaid(), 1160) << "GENERIC_YOU_MUST_PASS";
+    } else {
+      program_.RunFrames(800);
+      EXPECT_EQ(Display().LastSaid(), -1) << "not before fifteen seconds";
+      program_.RunFrames(200);
+      EXPECT_EQ(Display().LastSaid(), 1178) << "GENERIC_YOUR_TURN_I_AM_WAITING";
+    }
+    program_.shell()->GetMainPlayer()->GetSettings()->speechOn = 0;
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(5);
+  }
+}
 } // namespace
