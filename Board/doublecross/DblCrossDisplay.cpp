@@ -455,10 +455,10 @@ void DblCrossDisplay::EndOfGame() {
   humanWinner_ = -1;
   int16_t talker = -2;
   const int situation = ChooseSituation(DCT_GAME_RESULT, 0, &talker);
-  SayLine(situation, talker);
+  const bool spoke = SayLine(situation, talker);
   gameOverShown_ = false;
   EnableSaveAndRestore(true);
-  if (!talking_) // else the lines script shows them when the line ends
+  if (!spoke || !talking_) // else the lines script shows them when the line ends
     ShowFinalScores();
   UpdateButtons();
 }

@@ -105,7 +105,8 @@ public:
   int ChooseReportSituation(const DblCrossPlayReport &report, int16_t *talker);
   int FindSituation(int situation) const;
   // Hands the situation to the talker's character; the lines script is cued when it ends.
-  void SayLine(int situation, int16_t talker);
+  // False when nothing was handed over (a line under way, speech off, no computer).
+  bool SayLine(int situation, int16_t talker);
   bool HasComputerSeat() const;
   int LastSaid() const { return lastSaid_; } // the last situation handed to a character
   void StopIdleComments() { idleTicks_ = -1; } // the person acted

@@ -366,10 +366,10 @@ int DblCrossDisplay::ChooseReportSituation(const DblCrossPlayReport &r, int16_t 
   return ChooseSituation(uint8_t(extra | DCT_SCORE | (human ? 0 : DCT_MY_SCORE)), points, talker);
 }
 
-void DblCrossDisplay::SayLine(int situation, int16_t talker) {
+bool DblCrossDisplay::SayLine(int situation, int16_t talker) {
   Shell *shell = TheShell();
   if (talking_ || situation < 0 || !shell || !shell->IsSpeechOn(false) || !HasComputerSeat())
-    return;
+    return false;
   if (talker == -1) {
     int seats[4], n = 0;
     for (int seat = 0; seat < shown_.numPlayers && seat < 4; ++seat)
@@ -378,7 +378,7 @@ void DblCrossDisplay::SayLine(int situation, int16_t talker) {
     talker = int16_t(seats[RandomNumber(n)]);
   }
   if (talker < 0 || talker > 3 || IsHumanSeat(talker))
-    return;
+    return false;
   SituationReport report{talker, -1, situation, 1.0, 0.5};
   if (situation < 3054) {
     if (situation == GENERIC_I_START_GAME || situation == GENERIC_YOUR_TURN_I_AM_WAITING)
@@ -410,11 +410,12 @@ void DblCrossDisplay::SayLine(int situation, int16_t talker) {
   if (!character) {
     if (vokScript *script = GetScript())
       script->Cue();
-    return;
+    return false;
   }
   talking_ = true;
   lastSaid_ = situation;
   if (vokScript *script = GetScript())
     script->SetNextState(DblCrossLinesScript::kLineDone);
   character->DoLipSyncComplete(&report, GetScript(), 0, -1, true);
+  return true;
 }

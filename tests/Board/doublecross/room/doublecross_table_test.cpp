@@ -551,7 +551,7 @@ TEST_F(DoubleCrossTable, ARackFillersLettersAreDealtOneByOneWithinTheReport) {
     for (int slot = 0; slot < 2; ++slot)
       if (DblCrossTileDisp *t = gDblCrossRoom->RackTile(0, slot); t && t->IsHidden() && gDblCrossRoom->IsReportShowing())
         ++hiddenFrames[slot];
-    if (gDblCrossRoom->IsReportShowing() && dealt.empty() && gDblCrossRoom->RackTile(0, 1) &&
+    if (gDblCrossRoom->IsReportShowing() && dealt.empty() && hiddenFrames[1] > 0 && gDblCrossRoom->RackTile(0, 1) &&
         !gDblCrossRoom->RackTile(0, 1)->IsHidden() && gDblCrossRoom->RackTile(0, 1)->GetLetter() == 'Z') {
       dealt = "Z";
       EXPECT_EQ(Display().GameProps()->GetTilesLeft(), tilesLeft - 1) << "the counter follows the deal";
@@ -583,5 +583,22 @@ TEST_F(DoubleCrossTable, TheOpponentsAnswerAPassAndNudgeAPersonWhoWaitsInTheFirs
     program_.shell()->NewRoom(1000);
     program_.RunFrames(5);
   }
+}
+
+TEST_F(DoubleCrossTable, WithSpeechOnTheFinalScoresFollowTheResultLine) {
+  Open(2);
+  program_.shell()->GetMainPlayer()->GetSettings()->speechOn = 1;
+  DblCrossState &s = *gDblCrossRoom->GetServer()->GetState();
+  s.score[1] = 50; // the computer wins and says so
+  Display().SyncTable(s);
+  gDblCrossRoom->GetClient()->EndGame();
+  for (int i = 0; i < 60 * 120 && !gDblCrossRoom->IsFinished(); ++i)
+    program_.RunFrames(1);
+  ASSERT_TRUE(gDblCrossRoom->IsFinished());
+  for (int i = 0; i < 60 * 120 && !gDblCrossRoom->GetFinalScores(); ++i)
+    program_.RunFrames(1);
+  EXPECT_NE(gDblCrossRoom->GetFinalScores(), nullptr);
+  EXPECT_EQ(Display().LastSaid(), 1091) << "the winner's line";
+  program_.shell()->GetMainPlayer()->GetSettings()->speechOn = 0;
 }
 } // namespace
