@@ -109,6 +109,7 @@ void DblCrossBoard::Sync(const DblCrossState &s, int bonusValue) {
         static_cast<DblCrossBonusTile *>(v)->SetValue(bonusValue);
       v->SetLayer(DblCrossTileDisp::kRestLayer);
       v->SetHome(CellX(x), CellY(y));
+      v->HideBlast(); // a blast's marks go with the report that showed them
       v->Refresh();
     }
 }

@@ -166,7 +166,7 @@ void DblCrossRoomScript::MarkBlastCell(int px, int py, int seat) {
     return;
   DblCrossTileDisp *t = display->Board().Tile(x, y);
   if (t && t->GetKind() == 0 && !t->IsStable() && t->GetColour() == display->ColourOfSeat(seat))
-    t->ShowInColour(t->GetColour()); // lit in its own colour: the blast takes it
+    t->ShowBlast();
 }
 
 void DblCrossRoomScript::MarkColourTiles(int seat) {

@@ -74,7 +74,7 @@ void DblCrossRoomScript::BombPlayed() {
     explosionView_ = NewEffect(kExplosionView, px, py, 6);
     display->PlaySound(1020);
     if (DblCrossTileDisp *t = display->Board().Tile(step_.x, step_.y); t && t->GetKind() == 0 && !t->IsStable())
-      t->ShowInColour(t->GetColour());
+      t->ShowBlast();
     --count_;
     NextBeat(F() * 7);
     return;
@@ -104,7 +104,7 @@ void DblCrossRoomScript::BombPlayed() {
     running = true;
     AddBlast(DblCrossBoard::CellX(x), DblCrossBoard::CellY(y), -1);
     if (DblCrossTileDisp *t = display->Board().Tile(x, y); t && t->GetKind() == 0 && !t->IsStable())
-      t->ShowInColour(t->GetColour());
+      t->ShowBlast();
   }
   ++armReach_;
   while (blastViews_.size() > (running ? 8u : 0u)) {

@@ -1,6 +1,7 @@
 #include "doublecross/DblCrossTileDisp.h"
 #include "doublecross/DblCrossDisplay.h"
 #include "shell/Character.h"
+#include "platform/hostcalls.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokview.h"
 
@@ -10,7 +11,8 @@ DblCrossTileDisp::~DblCrossTileDisp() {
   if (DblCrossDisplay *display = gDblCrossDisplay)
     display->ForgetTile(this);
   delete symbol_;
-  symbol_ = nullptr;
+  delete blast_;
+  symbol_ = blast_ = nullptr;
 }
 
 bool DblCrossTileDisp::WantsEvent(vokEvent *event) {
@@ -135,8 +137,26 @@ void DblCrossTileDisp::ShowInColour(int colour) {
   Show();
 }
 
+void DblCrossTileDisp::ShowBlast() {
+  if (!blast_) {
+    blast_ = new vokView;
+    ReleaseFromRoomChange(blast_);
+    blast_->Init(kBlastMark, homeX_, homeY_, GetPriority() + 2, -1);
+    blast_->SetCel(RandomNumber(4));
+  }
+  blast_->SetPosition(homeX_, homeY_);
+  blast_->SetPriority(GetPriority() + 2);
+  blast_->Show();
+}
+
+void DblCrossTileDisp::HideBlast() {
+  if (blast_)
+    blast_->Hide();
+}
+
 void DblCrossTileDisp::HideAll() {
   Hide();
   if (symbol_)
     symbol_->Hide();
+  HideBlast();
 }

@@ -253,6 +253,17 @@ TEST_F(DoubleCrossTable, ABlastAndAMysteryArePlayedOutThenTheTableShowsTheServer
   Open(2);
   DblCrossServer *server = gDblCrossRoom->GetServer();
   server->valueTable.values[DblCrossValueTable::kLadder + 3] = 200; // the mystery is a doubler
+  DblCrossState s = State();
+  int mx = -1;
+  for (int x = 1; x < 15 && mx < 0; ++x)
+    if (s.Cell(x, 1) == 0)
+      mx = x;
+  ASSERT_GE(mx, 0);
+  s.SetCell(mx, 1, uint8_t(0 << 5 | 7)); // seat 0's unstable letter in the blast's way
+  Display().SyncTable(s);
+  DblCrossTileDisp *victim = Display().Board().Tile(mx, 1);
+  ASSERT_NE(victim, nullptr);
+  bool marked = false;
   const DblCrossPlayReport report =
       ReportOf({Step(DCS_COLOR_BOMB, 0, 0, 0, 0, 1, 0, 0, "Colored bomb!"), Step(DCS_MYSTERY, 7, 3, 0, 3, 0, 0, 0, "Doubler")});
   Display().OnPlayReport(report);
@@ -268,6 +279,7 @@ TEST_F(DoubleCrossTable, ABlastAndAMysteryArePlayedOutThenTheTableShowsTheServer
       SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath("doublecross-blast"));
     }
     sawDoubler = sawDoubler || Display().DoublerShown();
+    marked = marked || (gDblCrossRoom->IsReportShowing() && Display().Board().Tile(mx, 1) == victim && victim->HasBlastMark());
     if (DblCrossMysteryTile *m = Script().MysteryView()) {
       sawMystery = true;
       EXPECT_EQ(m->GetMysteryView(), DblCrossMysteryTile::kDoublerFace);
@@ -283,6 +295,7 @@ TEST_F(DoubleCrossTable, ABlastAndAMysteryArePlayedOutThenTheTableShowsTheServer
   EXPECT_EQ(maxAlpha, 255);
   EXPECT_GE(fadeSteps, 5) << "the face fades in";
   EXPECT_TRUE(sawDoubler) << "the doubler's marker";
+  EXPECT_TRUE(marked) << "the sweep marks the bomb colour's unstable letters";
   EXPECT_EQ(Script().MysteryView(), nullptr);
   EXPECT_EQ(Display().CommentLine(0), "Colored bomb!") << "the bomb pins the top line";
   EXPECT_EQ(Display().CommentLine(1), "Doubler");
