@@ -16,7 +16,7 @@
 #include <cstdlib>
 
 namespace {
-const int kBlastView = 30051, kTileBlastView = 30064;
+const int kBlastView = 30051, kTileBlastView = 30064, kLongestLine = 20 * 60;
 
 // A tile sliding from one screen point to another in equal whole-pixel steps, 2 ticks apart;
 // the room script's step follows when it arrives.
@@ -190,10 +190,16 @@ void DblCrossRoomScript::ChangeState(int state) {
     QueueState(state, 60);
     return;
   }
-  if (display->IsPaused()) {
+  // Paused, or an opponent still talking: the beat waits a tick (a line whose end is never
+  // cued is let go after twenty seconds).
+  if (display->IsPaused() || (display->IsTalking() && talkWait_ < kLongestLine)) {
+    talkWait_ = display->IsTalking() ? talkWait_ + 1 : 0;
     QueueState(state, 1);
     return;
   }
+  if (display->IsTalking())
+    display->SetTalking(false);
+  talkWait_ = 0;
   switch (state) {
   case DCR_REPORT: // the turn step: the next beat of the deal, the penalties or a report
     if (dealSeat_ >= 0)

@@ -94,7 +94,7 @@ private:
   int mysteryOutcome_ = -1;
   int armReach_ = -1, armState_[4] = {};
   int lastSlideSteps_ = 0, maxBlastViews_ = 0;
-  int dealSeat_ = -1;
+  int dealSeat_ = -1, talkWait_ = 0;
   bool dealInReport_ = false; // a rack filler's deal: the report goes on after it
   // The penalties.
   int seat_ = -1, scan_ = 0, rackBeat_ = -1;

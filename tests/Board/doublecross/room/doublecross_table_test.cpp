@@ -586,6 +586,10 @@ TEST_F(DoubleCrossTable, TheOpponentsAnswerAPassAndNudgeAPersonWhoWaitsInTheFirs
       for (int i = 0; i < 600 && gDblCrossRoom->CurrentSeat() == 0; ++i)
         program_.RunFrames(1);
       EXPECT_EQ(Display().LastSaid(), 1160) << "GENERIC_YOU_MUST_PASS";
+      // The computer's play waits for the line to end, then the turn comes back.
+      for (int i = 0; i < 60 * 120 && !gDblCrossRoom->AcceptsTileInput(); ++i)
+        program_.RunFrames(1);
+      EXPECT_TRUE(gDblCrossRoom->AcceptsTileInput());
     } else {
       program_.RunFrames(800);
       EXPECT_EQ(Display().LastSaid(), -1) << "not before fifteen seconds";
