@@ -1,4 +1,5 @@
 #include "doublecross/DblCrossFinalScoresDlg.h"
+#include "doublecross/DblCrossDisplay.h"
 #include "shell/Shell.h"
 #include "voklib/vokbutton.h"
 #include "voklib/voktext.h"
@@ -11,7 +12,12 @@ const int kTitleFont = 73, kHeaderFont = 72, kRowFont = 31, kPressedFont = 75, k
 const uint32_t kRowAlign = kAlignLeft | kAlignTop;
 } // namespace
 
-DblCrossFinalScoresDlg::DblCrossFinalScoresDlg() : vokDialogBox(true, nullptr) {}
+DblCrossFinalScoresDlg::DblCrossFinalScoresDlg(DblCrossDisplay *display, bool modal) : DblCrossDialog(display, modal) {}
+
+DblCrossFinalScoresDlg::~DblCrossFinalScoresDlg() {
+  if (DblCrossDisplay *display = GetOwner(); display && gDblCrossDisplay == display)
+    display->ForgetFinalScores(this);
+}
 
 void DblCrossFinalScoresDlg::CreateControls() {
   SetPicture(kPicture, 0);
@@ -25,7 +31,8 @@ void DblCrossFinalScoresDlg::CreateControls() {
   }
   AddLine(nullptr, 0, 2, 124, 254, 124, 1, 134, 147, 162, 255, 0);
   AddLine(nullptr, 0, 3, 125, 255, 125, 1, 255, 255, 255, 255, 0);
-  AddButton(nullptr, kOkView, kOkView, 86, 131, 2, "OK", kHeaderFont, kPressedFont, kDisabledFont, kHeaderFont, 13);
+  AddButton(new DblCrossOKBtn(this), kOkView, kOkView, 86, 131, 2, "OK", kHeaderFont, kPressedFont, kDisabledFont,
+            kHeaderFont, 13);
 }
 
 void DblCrossFinalScoresDlg::Order(const int scores[4], int n, int order[4], int sorted[4]) {
@@ -83,7 +90,12 @@ void DblCrossFinalScoresDlg::ShowResults(const std::string names[4], const int s
   Show();
 }
 
-void DblCrossFinalScoresDlg::ButtonPressed(int) { Dispose(); }
+void DblCrossFinalScoresDlg::ButtonPressed(int) { OnOK(); }
+
+void DblCrossFinalScoresDlg::OnOK() {
+  if (!IsDisposed())
+    Dispose();
+}
 
 const char *DblCrossFinalScoresDlg::GetTitleText() const { return title_ ? title_->GetText() : ""; }
 

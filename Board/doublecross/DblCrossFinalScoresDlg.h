@@ -1,19 +1,21 @@
 // The end of a Double Cross game: the result line (a winner, the tied players or everyone
 // tied) and each player's name and score, highest first, tied players in seat order.
 #pragma once
-#include "voklib/vokdialogbox.h"
+#include "doublecross/DblCrossDialog.h"
 
 #include <string>
 
 class vokText;
 
-class DblCrossFinalScoresDlg : public vokDialogBox {
+class DblCrossFinalScoresDlg : public DblCrossDialog {
 public:
   static constexpr int kPicture = 3000243, kOkView = 3300229, kTitle = 50;
 
-  DblCrossFinalScoresDlg();
+  explicit DblCrossFinalScoresDlg(DblCrossDisplay *display = nullptr, bool modal = true);
+  ~DblCrossFinalScoresDlg() override;
   void CreateControls() override;
   void ButtonPressed(int id) override;
+  void OnOK() override;
   // Fills the rows and the result line for n players.
   void ShowResults(const std::string names[4], const int scores[4], int n);
 

@@ -1,24 +1,27 @@
-// The Double Cross table: it owns the client and through it the server, seats the players,
-// shows the board, the racks, the seat panels, the buttons, the clock and the comment lines,
-// plays each of the server's reports out step by step, takes a person's drops, and saves and
+// The Double Cross room: it owns the client (and through it the server), the display and the
+// room script; it seats the players, lets the server step when the table is ready, hands the
+// server's messages to the display, builds the game's menu and options, and saves and
 // restores the game.
 #pragma once
+#include "doublecross/DblCrossBoard.h"
+#include "doublecross/DblCrossBombRack.h"
+#include "doublecross/DblCrossRack.h"
 #include "doublecross/DblCrossShellHost.h"
 #include "doublecross/rules/DblCrossClient.h"
-#include "doublecross/rules/DblCrossReport.h"
 #include "doublecross/rules/DblCrossServer.h"
 #include "doublecross/rules/DblCrossState.h"
 #include "shell/BoardRoom.h"
 
-#include <deque>
 #include <memory>
 #include <string>
 
+class DblCrossDisplay;
 class DblCrossFinalScoresDlg;
+class DblCrossRoomScript;
 class DblCrossTileDisp;
+class Shell;
 class vokButton;
 class vokText;
-class vokView;
 
 class DblCrossRoom : public BoardRoom {
 public:
@@ -49,6 +52,7 @@ public:
   int32_t GetPlaqueX(int32_t seat) override;
   int32_t GetPlaqueY(int32_t seat) override { return GetSeatY(seat) + 81; }
   bool RefusesSubstitutePlayer(const uint8_t *) override { return false; }
+  // The options page and the players page's tile colours (DblCrossRoomSettings.cpp).
   void AddSettingsPage(vokTab *settingsTab, vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
   void SettingsButtonPressed(SettingsDialog *dialog, int32_t firstId, int32_t buttonId) override;
   void ApplySettings(SettingsDialog *dialog, int32_t firstId) override;
@@ -57,6 +61,7 @@ public:
   void SettingsDropListChanged(SettingsDialog *dialog, int32_t firstId, int32_t command, int32_t dropListId) override;
   void SeatCleared(int32_t seat) override;
   void SettingsRollover(vokEvent *event, vokText *helpText) override;
+  bool OptionsChanged(SettingsDialog *dialog) const;
 
   // Seat colours (1 red, 2 yellow, 3 blue, 4 green) stay distinct: a seat taking another's
   // colour gives it its own; an emptied seat's colour moves to the last entry.
@@ -66,111 +71,64 @@ public:
   static int CommandOfColour(int colour);
   const int32_t *DialogColours() const { return dialogColours_; }
 
-  // Seats and the table.
-  static void SeatPosition(int seat, int seated, int *x, int *y);
-  static int CellX(int x) { return 139 + 24 * x; }
-  static int CellY(int y) { return 42 + 24 * y; }
+  // The table's geometry, as its parts have it.
+  static int CellX(int x) { return DblCrossBoard::CellX(x); }
+  static int CellY(int y) { return DblCrossBoard::CellY(y); }
   static int RackSlotX(int seat, int seated, int slot);
-  static int RackSlotY(int seat, int seated, int slot);
-  static int BombSlotX(int seat, int seated);
-  static int BombSlotY(int seat, int seated, int slot);
-  // Whether a letter may be dropped on a cell: not on a letter or a blocking space, and in
-  // line with a stable letter through letters only.
-  static bool CanPlaceLetter(const DblCrossState &state, int x, int y);
+  static int RackSlotY(int seat, int seated, int slot) { return DblCrossRack::SlotY(seat, seated, slot); }
+  static bool CanPlaceLetter(const DblCrossState &state, int x, int y) {
+    return DblCrossBoard::CanPlaceLetter(state, x, y);
+  }
 
-  // For the tiles.
-  bool AcceptsTileInput() const;
-  void PickUp(DblCrossTileDisp *tile);
-  DblCrossTileDisp *HeldTile() const { return held_; }
-  void DropTile(DblCrossTileDisp *tile, int x, int y);
-  void ForgetTile(DblCrossTileDisp *tile);
+  // For the display, the script and the buttons.
+  void StartNewGame();
+  void StartPlay(); // the start button on a dealt table
+  void RequestNewGame(); // the start button on a finished table
+  void SetGameOver(bool on) { gameOver_ = on; }
+  void SetGameFinished(bool on) { gameFinished_ = on; }
+  bool IsFinished() const { return gameFinished_; }
+  bool HasMessages() const { return client_ && client_->GetMessageCount() > 0; }
+  void SetUpSeats(bool startIdle);
 
   // For tests and the dialogs.
+  DblCrossDisplay *GetDisplay() const { return display_.get(); }
+  DblCrossRoomScript *GetRoomScript() const;
   DblCrossClient *GetClient() const { return client_.get(); }
   DblCrossServer *GetServer() const { return client_ ? client_->GetServer() : nullptr; }
   DblCrossTileDisp *BoardTile(int x, int y) const;
   DblCrossTileDisp *RackTile(int seat, int slot) const;
-  int ShownScore(int seat) const { return seat >= 0 && seat < 4 ? shownScore_[seat] : 0; }
-  const std::string &CommentLine(int line) const { return comment_[line == 1 ? 1 : 0]; }
-  bool IsPlaying() const { return started_ && !gameOver_; }
-  bool IsFinished() const { return gameFinished_; }
-  bool IsPaused() const { return paused_; }
-  bool IsReportShowing() const { return !steps_.empty() || reportShowing_; }
-  bool UndoAvailable() const { return undoAvailable_; }
-  int TicksLeft() const { return ticksLeft_; }
-  int ShownSeconds() const { return shownSeconds_; }
-  int CurrentSeat() const { return curPlayer_; }
+  int ShownScore(int seat) const;
+  const std::string &CommentLine(int line) const;
+  bool IsPlaying() const { return !gameOver_; }
+  bool IsPaused() const;
+  bool IsReportShowing() const;
+  bool UndoAvailable() const;
+  int TicksLeft() const;
+  int ShownSeconds() const;
+  int CurrentSeat() const;
   bool RefusedLastSave() const { return refusedSave_; }
-  vokButton *GetButton(int id) const { return id >= 1 && id <= 3 ? buttons_[id - 1] : nullptr; }
-  DblCrossFinalScoresDlg *GetFinalScores() const { return finalScores_; }
+  vokButton *GetButton(int id) const;
+  DblCrossFinalScoresDlg *GetFinalScores() const;
+  bool AcceptsTileInput() const;
+  void PickUp(DblCrossTileDisp *tile);
+  DblCrossTileDisp *HeldTile() const;
   void TogglePause();
   void Undo();
 
 private:
-  void SetUpSeats();
-  void StartNewGame();
-  void StartPlay();
   void ProcessMessage();
-  void SyncTable(const DblCrossState &state);
-  void SyncBoard(const DblCrossState &state);
-  void SyncRacks(const DblCrossState &state);
-  void SyncPanels(const DblCrossState &state);
-  void BeginTurn(const DblCrossState &state);
-  void TakeReport(const DblCrossPlayReport &report);
-  void PlayNextStep();
-  void FinishReport();
-  void EndOfGame();
-  void ShowFinalScores();
-  void TickClock();
-  void ShowClock();
-  void SetPickable(int seat, bool on);
-  void UpdateButtons();
-  void ShowTiles(bool show);
-  void SetComment(const std::string &text);
-  void AddComment(const std::string &text);
-  void CancelDrag();
-  void EnableSaveAndRestore(bool on);
-  int Factor() const;
-  bool PlaySound(int number);
-  bool IsHumanSeat(int seat) const;
-  void SayLine(const char *situation, int speaker);
-  DblCrossTileDisp *NewTile(char letter, int view);
-  void DeleteTile(DblCrossTileDisp *&tile);
-  void DisposeFinalScores();
+  void DrainMessages();
+  Shell *TheShell() const;
 
   DblCrossShellHost host_;
   std::unique_ptr<DblCrossClient> client_;
+  std::unique_ptr<DblCrossDisplay> display_;
+  bool restartRequested_ = false;
   DblCrossPlayerBlock block_;
-  DblCrossState shown_; // the record the table was last synced from
-  bool gameOver_ = true, gameFinished_ = false, started_ = false, paused_ = false;
-  bool acceptMessages_ = true, undoAvailable_ = false, reportShowing_ = false, humanPlay_ = false;
-  bool restartRequested_ = false, refusedSave_ = false, tilesPlaced_ = false;
-  int seated_ = 0, curPlayer_ = -1, prevPlayer_ = -1;
-  int ticksLeft_ = -1, shownSeconds_ = -1, stepWait_ = 0;
-  bool lowTimeWarned_ = false;
-  std::deque<DblCrossStep> steps_;
-  DblCrossStep current_;
-  int reportCross_ = 0;
-
-  DblCrossTileDisp *board_[DBLCROSS_CELLS] = {};
-  DblCrossTileDisp *racks_[4][6] = {};
-  DblCrossTileDisp *bombs_[4][2] = {};
-  DblCrossTileDisp *held_ = nullptr;
-  vokView *panels_[4] = {};
-  vokView *rackBacks_[4] = {};
-  vokText *names_[4] = {};
-  vokText *scores_[4] = {};
-  int shownScore_[4] = {};
-  vokButton *buttons_[3] = {};
-  vokView *clockPlate_ = nullptr;
-  vokText *clock_ = nullptr;
-  vokView *commentPanel_ = nullptr;
-  vokText *commentText_[2] = {};
-  std::string comment_[2];
-  vokView *propsPlate_ = nullptr;
-  vokText *propsText_ = nullptr;
-  DblCrossFinalScoresDlg *finalScores_ = nullptr;
   int32_t dialogColours_[4] = {1, 2, 3, 4};
+  bool gameOver_ = true, gameFinished_ = false;
+  int seated_ = 0;
+  bool notifyServer_ = true, refusedSave_ = false;
 };
 
 extern DblCrossRoom *gDblCrossRoom;

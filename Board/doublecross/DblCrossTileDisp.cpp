@@ -1,21 +1,23 @@
 #include "doublecross/DblCrossTileDisp.h"
-#include "doublecross/DblCrossRoom.h"
+#include "doublecross/DblCrossDisplay.h"
 #include "shell/Character.h"
+#include "platform/hostcalls.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokview.h"
 
 DblCrossTileDisp::DblCrossTileDisp(char letter) : DblCrossTile(letter) {}
 
 DblCrossTileDisp::~DblCrossTileDisp() {
-  if (DblCrossRoom *room = gDblCrossRoom)
-    room->ForgetTile(this);
+  if (DblCrossDisplay *display = gDblCrossDisplay)
+    display->ForgetTile(this);
   delete symbol_;
-  symbol_ = nullptr;
+  delete blast_;
+  symbol_ = blast_ = nullptr;
 }
 
 bool DblCrossTileDisp::WantsEvent(vokEvent *event) {
-  DblCrossRoom *room = gDblCrossRoom;
-  if (!event || event->claimed || !room || !room->AcceptsTileInput())
+  DblCrossDisplay *display = gDblCrossDisplay;
+  if (!event || event->claimed || !display || !display->AcceptsTileInput())
     return false;
   if (event->type == kEventMouseMoved || event->type == kEventMouseReleased)
     return dragging;
@@ -45,6 +47,8 @@ void DblCrossTileDisp::OnMouseMove(vokEvent *event) {
   y = y < 0 ? 0 : y > 450 ? 450 : y;
   SetHome(x, y);
   moved = true;
+  if (DblCrossDisplay *display = gDblCrossDisplay; display && !IsDirectionalBomb())
+    display->DragOver(event->x, event->y);
 }
 
 void DblCrossTileDisp::OnLeftUp(vokEvent *event) {
@@ -53,15 +57,15 @@ void DblCrossTileDisp::OnLeftUp(vokEvent *event) {
   TrackMouseUp(event);
   event->claimed = true;
   dragging = false;
-  DblCrossRoom *room = gDblCrossRoom;
-  if (!room)
+  DblCrossDisplay *display = gDblCrossDisplay;
+  if (!display)
     return;
   const int dx = event->x - pressX_, dy = event->y - pressY_;
   if (!moved || dx * dx + dy * dy <= 4) { // a click: picks the tile up, or puts it down
-    room->PickUp(room->HeldTile() == this ? nullptr : this);
+    display->PickUp(display->HeldTile() == this ? nullptr : this);
     return;
   }
-  room->DropTile(this, event->x, event->y);
+  display->DropTile(this, event->x, event->y);
 }
 
 void DblCrossTileDisp::SetHome(int x, int y) {
@@ -133,8 +137,26 @@ void DblCrossTileDisp::ShowInColour(int colour) {
   Show();
 }
 
+void DblCrossTileDisp::ShowBlast() {
+  if (!blast_) {
+    blast_ = new vokView;
+    ReleaseFromRoomChange(blast_);
+    blast_->Init(kBlastMark, homeX_, homeY_, GetPriority() + 2, -1);
+    blast_->SetCel(RandomNumber(4));
+  }
+  blast_->SetPosition(homeX_, homeY_);
+  blast_->SetPriority(GetPriority() + 2);
+  blast_->Show();
+}
+
+void DblCrossTileDisp::HideBlast() {
+  if (blast_)
+    blast_->Hide();
+}
+
 void DblCrossTileDisp::HideAll() {
   Hide();
   if (symbol_)
     symbol_->Hide();
+  HideBlast();
 }

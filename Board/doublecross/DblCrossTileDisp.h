@@ -5,13 +5,13 @@
 #pragma once
 #include "doublecross/rules/DblCrossTile.h"
 #include "voklib/vokactor.h"
-
-class vokView;
+#include "voklib/vokview.h"
 
 class DblCrossTileDisp : public vokActor, public DblCrossTile {
 public:
   static constexpr int kUnstableBody = 30034, kStableBody = 30035, kSpecialBody = 30036, kUnstableFace = 30002, kBonusDigits = 30042,
                        kStableFace = 30005;
+  static constexpr int kBlastMark = 30062;
   static constexpr int kRestLayer = 5, kRackLayer = 600, kHeldLayer = 602;
 
   explicit DblCrossTileDisp(char letter = 0);
@@ -38,17 +38,24 @@ public:
   void SetLit(bool on) { lit_ = on; }
   bool IsLit() const { return lit_; }
   // Shows the body and the face for the kind, colour, letter and stable flag.
-  void Refresh();
-  void HideAll();
+  virtual void Refresh();
+  virtual void HideAll();
   // Lit in the colour given (a word being scored).
   void ShowInColour(int colour);
+  // The mark of a tile a blast takes (view 30062, one of four shapes), shown with the tile.
+  void ShowBlast();
+  void HideBlast();
+  bool HasBlastMark() const { return blast_ && !blast_->IsHidden(); }
   int SymbolView() const;
   int SymbolCel() const;
 
   bool dragging = false, moved = false;
 
+protected:
+  vokView *Symbol() const { return symbol_; }
+
 private:
-  vokView *symbol_ = nullptr;
+  vokView *symbol_ = nullptr, *blast_ = nullptr;
   int homeX_ = 0, homeY_ = 0, rackSlot_ = -1, kind_ = 0;
   bool pickable_ = false, lit_ = false;
   int pressX_ = -1, pressY_ = -1;

@@ -1,5 +1,5 @@
-// Double Cross in Gamehall headless with the data set: whole games of a person passing
-// against computers at each skill, drops beside the start word and refused ones, undo,
+// Double Cross in Gamehall headless with the data set: whole games of a person laying tiles
+// and passing against computers at each skill, drops beside the start word and refused ones, undo,
 // the clock, saved games restored paused or ended and a damaged one refused, and the final
 // scores' rows and result line. Pictures go to build/test-pictures/.
 #include "doublecross/DblCrossFinalScoresDlg.h"
@@ -144,6 +144,8 @@ protected:
     EXPECT_TRUE(gDblCrossRoom->IsGameOver()); // nothing runs until the start button
     gDblCrossRoom->ButtonPressed(DblCrossRoom::kStartButton);
     program_.RunFrames(2);
+    for (int i = 0; i < 600 && gDblCrossRoom->IsReportShowing(); ++i) // the racks are dealt
+      program_.RunFrames(1);
   }
   DblCrossRoom *Room() { return gDblCrossRoom; }
   const DblCrossState &State() { return *Room()->GetServer()->GetState(); }
@@ -247,7 +249,7 @@ protected:
   GamehallSandbox program_;
 };
 
-TEST_F(DoubleCrossInGamehall, WholeGamesOfAPersonPassingAgainstComputersEnd) {
+TEST_F(DoubleCrossInGamehall, WholeGamesOfAPersonDraggingAndPassingAgainstComputersEnd) {
   compat::ScriptMessageBoxAnswers(std::vector<int>(50, IDYES));
   for (int players : {2, 4})
     for (int skill : {1, 2, 3}) {
@@ -261,15 +263,25 @@ TEST_F(DoubleCrossInGamehall, WholeGamesOfAPersonPassingAgainstComputersEnd) {
       Open(players, skill);
       if (players == 4 && skill == 3)
         Snap("doublecross-deal");
-      int turns = 0;
+      int turns = 0, laid = 0;
       while (!Over() && turns < 400) {
         ASSERT_TRUE(RunUntilPersonOrOver()) << players << " players, skill " << skill;
         if (Over())
           break;
-        Room()->ButtonPressed(DblCrossRoom::kPassButton);
+        // The person lays a tile where one may go, then passes.
+        int cx, cy;
+        if (RackCount() > 0 && FindCell(true, &cx, &cy)) {
+          const int before = RackCount();
+          DragToCell(cx, cy);
+          laid += RackCount() < before;
+          RunUntilReportShown();
+        }
+        if (PersonToMove())
+          Room()->ButtonPressed(DblCrossRoom::kPassButton);
         ++turns;
       }
       ASSERT_TRUE(Over()) << players << " players, skill " << skill;
+      EXPECT_GT(laid, 0) << "the person's drags reached the server";
       int letters = 0;
       for (int y = 0; y < 15; ++y)
         for (int x = 0; x < 15; ++x)
@@ -459,7 +471,9 @@ TEST_F(DoubleCrossInGamehall, EveryonePassedAsksAndNoPlaysOnYesEnds) {
       ASSERT_TRUE(RunUntilPersonOrOver());
       ASSERT_TRUE(PersonToMove());
     } else {
-      program_.RunFrames(3);
+      // The penalties count off tile by tile before the result.
+      for (int i = 0; i < 60 * 120 && !Over(); ++i)
+        program_.RunFrames(1);
       EXPECT_TRUE(Over());
       EXPECT_NE(Room()->GetFinalScores(), nullptr);
     }

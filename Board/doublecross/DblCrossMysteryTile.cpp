@@ -1,0 +1,38 @@
+#include "doublecross/DblCrossMysteryTile.h"
+#include "voklib/vokview.h"
+
+int DblCrossMysteryTile::FaceOf(int outcome) {
+  if (outcome < 200)
+    return kSpecialBody;
+  if (outcome == 200)
+    return kDoublerFace;
+  if (outcome == 300)
+    return kFillerFace;
+  return outcome;
+}
+
+void DblCrossMysteryTile::SetMysteryView(int view) { SetKind(view); }
+
+void DblCrossMysteryTile::ShowMysteryValue(int value) {
+  showValue_ = GetKind() == kSpecialBody;
+  SetValue(value);
+}
+
+void DblCrossMysteryTile::SetMysteryAlpha(int alpha) {
+  alpha = alpha < 0 ? 0 : alpha > 255 ? 255 : alpha;
+  SetAlpha(uint8_t(alpha));
+  if (Symbol())
+    Symbol()->SetAlpha(uint8_t(alpha));
+  SetValueAlpha(alpha);
+}
+
+void DblCrossMysteryTile::Refresh() {
+  if (showValue_) {
+    DblCrossBonusTile::Refresh();
+    return;
+  }
+  DblCrossTileDisp::Refresh();
+  for (int i = 0; i < 4; ++i)
+    if (vokView *glyph = Glyph(i))
+      glyph->Hide();
+}

@@ -1,0 +1,93 @@
+#include "doublecross/DblCrossPlayer.h"
+#include "doublecross/DblCrossDisplay.h"
+#include "shell/Character.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokshell.h"
+#include "voklib/voktext.h"
+#include "voklib/vokview.h"
+
+DblCrossPlayer::DblCrossPlayer(int seat) : seat_(seat), score_(int16_t(seat)), rack_(seat), bombRack_(seat) {}
+
+DblCrossPlayer::~DblCrossPlayer() {
+  delete panel_;
+  delete rackBack_;
+  panel_ = rackBack_ = nullptr;
+}
+
+void DblCrossPlayer::PanelPosition(int seat, int seated, int *x, int *y) {
+  static const int kFourX[4] = {0, 502, 502, 0}, kFourY[4] = {40, 40, 234, 234};
+  seat = seat < 0 ? 0 : seat > 3 ? 3 : seat;
+  if (seated <= 2) {
+    *x = seat == 0 || seat == 3 ? 0 : 502;
+    *y = 125;
+  } else {
+    *x = kFourX[seat];
+    *y = kFourY[seat];
+  }
+}
+
+void DblCrossPlayer::Sync(const DblCrossState &s, bool lit, const char *name) {
+  const bool playing = seat_ < s.numPlayers && s.playerKind[seat_] != 0xFF;
+  if (!playing) {
+    Hide();
+    return;
+  }
+  int x, y;
+  PanelPosition(seat_, s.numPlayers, &x, &y);
+  colour_ = DblCrossDisplay::ColourIn(s, seat_);
+  if (!panel_) {
+    panel_ = OwnedFeature(new vokView);
+    panel_->Init(kPanelView, x, y, 3, -1);
+  }
+  panel_->SetPosition(x, y);
+  SetLit(lit);
+  panel_->Show();
+  const bool bombs = DblCrossDisplay::MainSettings().directionalBombs != 0;
+  if (!rackBack_) {
+    rackBack_ = OwnedFeature(new vokView);
+    rackBack_->Init(kRackBackView, 0, 0, 5, -1);
+  }
+  rackBack_->SetPosition(DblCrossRack::SlotX(seat_, s.numPlayers, 0, bombs) - 1, DblCrossRack::SlotY(seat_, s.numPlayers, 0) - 1);
+  rackBack_->SetCel(colour_ - 1);
+  rackBack_->Show();
+  vokPlane *plane = gShell ? gShell->GetMainPlane() : nullptr;
+  if (plane && !name_)
+    name_ = plane->AddText(nullptr, -1, "", kNameFont, 110, 16, x + 15, y + 92, 5, kAlignCenter | kAlignBottom, -1);
+  if (name_) {
+    name_->SetPosition(x + 15, y + 92);
+    name_->SetTextToFit(name ? name : "");
+    name_->Show();
+  }
+  score_.SetOrigin(x, y);
+  score_.SetRecordedValue(s.score[seat_]);
+  score_.Show();
+  rack_.Sync(s, bombs);
+  bombRack_.Sync(s, bombs);
+}
+
+void DblCrossPlayer::SetLit(bool lit) {
+  lit_ = lit;
+  m_blinkTicks = 0;
+  if (panel_)
+    panel_->SetCel(colour_ * 2 - 2 + (lit ? 1 : 0));
+}
+
+void DblCrossPlayer::Blink() {
+  if (!panel_)
+    return;
+  if (++m_blinkTicks >= kBlinkTicks * 2)
+    m_blinkTicks = 0;
+  panel_->SetCel(colour_ * 2 - 2 + (m_blinkTicks < kBlinkTicks ? 1 : 0));
+}
+
+void DblCrossPlayer::Hide() {
+  if (panel_)
+    panel_->Hide();
+  if (rackBack_)
+    rackBack_->Hide();
+  if (name_)
+    name_->Hide();
+  score_.Hide();
+  rack_.Clear();
+  bombRack_.Clear();
+}

@@ -1,0 +1,50 @@
+// A seat's panel on the table: its colour plate (lit on its turn), its name, its score counter,
+// its letter rack and its bomb rack.
+#pragma once
+#include "doublecross/DblCrossBombRack.h"
+#include "doublecross/DblCrossRack.h"
+#include "doublecross/DblCrossScore.h"
+
+class vokText;
+class vokView;
+
+class DblCrossPlayer {
+public:
+  static constexpr int kPanelView = 30029, kRackBackView = 30063, kNameFont = 104;
+  static constexpr int kBlinkTicks = 30;
+
+  explicit DblCrossPlayer(int seat);
+  ~DblCrossPlayer();
+  DblCrossPlayer(const DblCrossPlayer &) = delete;
+  DblCrossPlayer &operator=(const DblCrossPlayer &) = delete;
+
+  // The panel's top left for a seat: two seats face each other halfway down, four sit at the
+  // corners.
+  static void PanelPosition(int seat, int seated, int *x, int *y);
+
+  // The panel follows the seat in the record: colour, name, score; hidden for an empty seat.
+  void Sync(const DblCrossState &state, bool lit, const char *name);
+  void SetLit(bool lit);
+  // The current seat's panel flashes slowly while it is on the move.
+  void Blink();
+  void Hide();
+
+  DblCrossRack &Rack() { return rack_; }
+  DblCrossBombRack &BombRack() { return bombRack_; }
+  DblCrossScore &Score() { return score_; }
+  int GetColour() const { return colour_; }
+  vokView *Panel() const { return panel_; }
+  bool IsLit() const { return lit_; }
+
+  int m_blinkTicks = 0;
+
+private:
+  int seat_;
+  int colour_ = 1;
+  bool lit_ = false;
+  vokView *panel_ = nullptr, *rackBack_ = nullptr;
+  vokText *name_ = nullptr;
+  DblCrossScore score_;
+  DblCrossRack rack_;
+  DblCrossBombRack bombRack_;
+};

@@ -1,0 +1,251 @@
+// The room script's longer effects: bomb blasts, mystery outcomes and the end-of-game
+// penalties.
+#include "doublecross/DblCrossComments.h"
+#include "doublecross/DblCrossDisplay.h"
+#include "doublecross/DblCrossMysteryTile.h"
+#include "doublecross/DblCrossRoom.h"
+#include "doublecross/DblCrossRoomScript.h"
+#include "doublecross/DblCrossTileDisp.h"
+#include "doublecross/rules/DblCrossClient.h"
+#include "doublecross/rules/DblCrossServer.h"
+#include "platform/hostcalls.h"
+#include "shell/Character.h"
+#include "voklib/vokview.h"
+
+namespace {
+const int kExplosionView = 30053;
+DblCrossDisplay *Display() { return gDblCrossDisplay; }
+int F() { return Display() ? Display()->Factor() : 1; }
+int Mult() { return Display() ? Display()->Multiplier() : 1; }
+int Mover() { return Display() ? Display()->CurrentSeat() : -1; }
+} // namespace
+
+// The blast sweeps from the bomb's corner across the board, two diagonals a beat, marking the
+// unstable letters of the step's player on its way.
+void DblCrossRoomScript::ColourBomb() {
+  DblCrossDisplay *display = Display();
+  if (step_.value8 == 0) { // defused by its own colour
+    Score(Mover(), 16 * Mult());
+    display->PlaySound(1023);
+    EndStep(F());
+    return;
+  }
+  const int corner = CornerOf(step_.x, step_.y);
+  if (corner < 0 || count_ == 0) {
+    ClearBlast();
+    EndStep(F());
+    return;
+  }
+  if (count_ < 15) {
+    if (count_ == 14) {
+      Score(Mover(), 8 * Mult());
+      display->PlaySound(1021);
+    }
+    static const int kDx[4] = {1, -1, -1, 1}, kDy[4] = {1, 1, -1, -1};
+    ClearBlast();
+    const int beat = 15 - count_; // 1 .. 14
+    for (int d = 2 * beat - 1; d <= 2 * beat; ++d)
+      for (int i = 0; i <= d; ++i) {
+        const int x = step_.x + kDx[corner] * i, y = step_.y + kDy[corner] * (d - i);
+        if (DblCrossState::OnBoard(x, y))
+          AddBlast(DblCrossBoard::CellX(x), DblCrossBoard::CellY(y), step_.player);
+      }
+  }
+  --count_;
+  NextBeat(F() * 2);
+}
+
+void DblCrossRoomScript::BombPlayed() {
+  DblCrossDisplay *display = Display();
+  const int px = DblCrossBoard::CellX(step_.x), py = DblCrossBoard::CellY(step_.y);
+  if (count_ == 3) { // the bomb lands
+    blastView_ = NewEffect(30047 + (step_.value8 <= 2 ? step_.value8 : 2), px, py, 7);
+    --count_;
+    NextBeat(F() * 7);
+    return;
+  }
+  if (count_ == 2) { // it goes off
+    armReach_ = 1;
+    const bool across = step_.value8 != 0, upDown = step_.value8 != 1;
+    armState_[0] = across && step_.x > 0 ? 0 : 2;
+    armState_[1] = upDown && step_.y > 0 ? 0 : 2;
+    armState_[2] = across && step_.x < 14 ? 0 : 2;
+    armState_[3] = upDown && step_.y < 14 ? 0 : 2;
+    explosionView_ = NewEffect(kExplosionView, px, py, 6);
+    display->PlaySound(1020);
+    if (DblCrossTileDisp *t = display->Board().Tile(step_.x, step_.y); t && t->GetKind() == 0 && !t->IsStable())
+      t->ShowBlast();
+    --count_;
+    NextBeat(F() * 7);
+    return;
+  }
+  if (count_ == 1) {
+    if (explosionView_)
+      explosionView_->SetCel(1);
+    if (blastView_)
+      blastView_->SetAlpha(128);
+    count_ = 0;
+    NextBeat(F() * 7);
+    return;
+  }
+  DeleteEffect(explosionView_);
+  DeleteEffect(blastView_);
+  // The arms run out one cell a beat until they leave the board; the oldest views fade.
+  static const int kArmX[4] = {-1, 0, 1, 0}, kArmY[4] = {0, -1, 0, 1};
+  bool running = false;
+  for (int arm = 0; arm < 4; ++arm) {
+    if (armState_[arm] != 0)
+      continue;
+    const int x = step_.x + kArmX[arm] * armReach_, y = step_.y + kArmY[arm] * armReach_;
+    if (!DblCrossState::OnBoard(x, y)) {
+      armState_[arm] = 2;
+      continue;
+    }
+    running = true;
+    AddBlast(DblCrossBoard::CellX(x), DblCrossBoard::CellY(y), -1);
+    if (DblCrossTileDisp *t = display->Board().Tile(x, y); t && t->GetKind() == 0 && !t->IsStable())
+      t->ShowBlast();
+  }
+  ++armReach_;
+  while (blastViews_.size() > (running ? 8u : 0u)) {
+    DeleteEffect(blastViews_.front());
+    blastViews_.erase(blastViews_.begin());
+    if (!running)
+      break;
+  }
+  for (vokView *v : blastViews_)
+    v->SetCel(RandomNumber(5));
+  if (!running && blastViews_.empty()) {
+    EndStep(F());
+    return;
+  }
+  NextBeat(F() * 2);
+}
+
+void DblCrossRoomScript::Mystery() {
+  DblCrossDisplay *display = Display();
+  DblCrossServer *server = display->Client() ? display->Client()->GetServer() : nullptr;
+  if (count_ < 0) { // a bomb it gave has slid to the rack
+    EndStep(F());
+    return;
+  }
+  if (count_ == 10) {
+    mysteryOutcome_ = server ? server->valueTable.Outcome(step_.value16) : 0;
+      mysteryView_ = new DblCrossMysteryTile;
+    ReleaseFromRoomChange(mysteryView_);
+    mysteryView_->Init(DblCrossTileDisp::kSpecialBody, 0, 0, 8, -1);
+    mysteryView_->SetMysteryView(DblCrossMysteryTile::FaceOf(mysteryOutcome_));
+    mysteryView_->SetLayer(8);
+    mysteryView_->SetHome(DblCrossBoard::CellX(step_.x), DblCrossBoard::CellY(step_.y));
+    mysteryView_->ShowMysteryValue(mysteryOutcome_ == 100 ? display->BonusValue() : mysteryOutcome_);
+    mysteryView_->SetMysteryAlpha(0);
+    mysteryView_->ShowMystery();
+    display->PlaySound(mysteryOutcome_ >= 30043 ? 1020 : 1014);
+    --count_;
+    NextBeat(F() * 2);
+    return;
+  }
+  if (count_ > 0) {
+    const int a = mysteryView_ ? mysteryView_->GetMysteryAlpha() + 50 : 255;
+    if (mysteryView_) {
+      mysteryView_->SetMysteryAlpha(a > 200 ? 255 : a);
+      mysteryView_->ShowMystery();
+    }
+    --count_;
+    NextBeat(F() * 2);
+    return;
+  }
+  DblCrossTileDisp *view = mysteryView_;
+  mysteryView_ = nullptr;
+  DblCrossDisplay::DeleteTile(view);
+  const int outcome = mysteryOutcome_;
+  if (outcome < 200) {
+    Score(Mover(), (outcome == 100 ? display->BonusValue() : outcome) * Mult());
+  } else if (outcome == 200) {
+    display->SetMultiplier(2);
+    display->ShowDoubler(true);
+    if (display->Comments())
+      display->Comments()->SetExpanded(true);
+  } else if (outcome >= 30047 && outcome <= 30049) {
+    Score(Mover(), (outcome == 30049 ? 4 : 2) * Mult());
+    if (SlideBombToRack(outcome))
+      return;
+  } else if (outcome >= 30043 && outcome <= 30046) {
+    if (display->ColourOfSeat(Mover()) - 1 == outcome - 30043) {
+      Score(Mover(), 16 * Mult());
+      display->PlaySound(1023);
+    } else {
+      Score(Mover(), 8 * Mult());
+      MarkColourTiles(step_.player);
+      display->PlaySound(1020);
+    }
+  } else if (outcome == 300) { // the rack filler deals the letters drawn, then the report goes on
+    if (display->QueueDrawnLetters(step_.player >= 0 ? step_.player : Mover(), step_.rack, step_.value8)) {
+      dealSeat_ = 0;
+      dealInReport_ = true;
+      NextBeat(F());
+      return;
+    }
+  } else { // the black hole takes the tile
+    if (DblCrossTileDisp *t = display->Board().Tile(step_.x, step_.y)) {
+      for (int seat = 0; seat < display->NumPlayers(); ++seat)
+        if (display->ColourOfSeat(seat) == t->GetColour())
+          Score(seat, -4 * Mult());
+      t->HideAll();
+    }
+  }
+  EndStep(F());
+}
+
+// The penalties count off as the server counts them: each letter left on the rack costs 4 (not
+// below 0), then each unstable letter of the seat's colour on the board 1, with no floor.
+void DblCrossRoomScript::Penalties() {
+  DblCrossDisplay *display = Display();
+  const int f = F();
+  if (litTile_) {
+    litTile_->SetLit(false);
+    litTile_->Refresh();
+    litTile_ = nullptr;
+  }
+  if (seat_ >= display->NumPlayers()) {
+    busy_ = false;
+    seat_ = -1;
+    display->EndOfGame();
+    return;
+  }
+  DblCrossPlayer &player = display->Player(seat_);
+  if (rackBeat_ == -1) { // the seat begins with its rack
+    rackBeat_ = 0;
+    scan_ = 0;
+    NextBeat(f);
+    return;
+  }
+  while (rackBeat_ < DblCrossRack::kSlots && !player.Rack().Tile(rackBeat_))
+    ++rackBeat_;
+  if (rackBeat_ < DblCrossRack::kSlots) {
+    litTile_ = player.Rack().Tile(rackBeat_++);
+    litTile_->SetLit(true);
+    litTile_->Refresh();
+    Score(seat_, -4);
+    NextBeat(f * 4);
+    return;
+  }
+  const int colour = display->ColourOfSeat(seat_);
+  for (; scan_ < DBLCROSS_CELLS; ++scan_) {
+    DblCrossTileDisp *t = display->Board().Tile(scan_ % DBLCROSS_SIZE, scan_ / DBLCROSS_SIZE);
+    if (t && t->GetKind() == 0 && !t->IsStable() && t->GetColour() == colour)
+      break;
+  }
+  if (scan_ < DBLCROSS_CELLS) {
+    litTile_ = display->Board().Tile(scan_ % DBLCROSS_SIZE, scan_ / DBLCROSS_SIZE);
+    ++scan_;
+    litTile_->ShowInColour(colour);
+    player.Score().TakePenalty(1);
+    player.Score().Show();
+    NextBeat(f * 4);
+    return;
+  }
+  ++seat_;
+  rackBeat_ = -1;
+  NextBeat(f);
+}

@@ -1,0 +1,21 @@
+// The New Letters button: trades the person's rack for fresh letters, only before a tile of
+// the turn is laid. The Get New Letters menu item follows its state.
+#pragma once
+#include "voklib/vokbutton.h"
+
+class DblCrossScrollBtn : public vokButton {
+public:
+  static constexpr int kMenuItem = 3301003;
+
+  explicit DblCrossScrollBtn(int value = 0) : value_(int16_t(value)) {}
+  ~DblCrossScrollBtn() override;
+  void DoClick() override;
+  void Enable() override;
+  void Disable() override;
+  // Cel set n gives the four state cels 4n - 4 .. 4n - 1.
+  void SetCelSet(int n);
+  int GetCelSet() const { return celSet_; }
+
+private:
+  int16_t celSet_ = 1, value_;
+};

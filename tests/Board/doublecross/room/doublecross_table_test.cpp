@@ -1,0 +1,621 @@
+// The parts of the Double Cross table in Gamehall headless with the data set: the comment
+// lines' priorities, the digit counters, the turn clock, the word lines, reports played out
+// (blasts, mystery faces, slides at both ends of the speed setting) and the comment engine.
+#include "doublecross/DblCrossBombRack.h"
+#include "doublecross/DblCrossBonusTile.h"
+#include "doublecross/DblCrossComments.h"
+#include "doublecross/DblCrossGameProps.h"
+#include "doublecross/DblCrossDisplay.h"
+#include "doublecross/DblCrossMysteryTile.h"
+#include "doublecross/DblCrossRoom.h"
+#include "doublecross/DblCrossRoomScript.h"
+#include "doublecross/DblCrossScore.h"
+#include "doublecross/DblCrossTileDisp.h"
+#include "doublecross/DblCrossTimer.h"
+#include "doublecross/rules/DblCrossReport.h"
+#include "doublecross/rules/DblCrossSettings.h"
+#include "shell/GameSettings.h"
+#include "shell/Player.h"
+#include "platform/VApplication.h"
+#include "platform/VWindow.h"
+#include "tests/Board/boardshell/gamehall_sandbox.h"
+#include "tests/testshell/png.h"
+#include "voklib/vokview.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <string>
+#include <vector>
+
+namespace {
+struct Said {
+  int kind;
+  const char *text;
+};
+struct CommentCase {
+  const char *name;
+  bool verbose;
+  std::vector<Said> said;
+  std::string line0, line1;
+};
+
+TEST(DblCrossComments, LinesKeepTheirStepsPrioritiesAndABombPinsTheTopLine) {
+  const CommentCase cases[] = {
+      {"equal priorities push down", true, {{DCS_WORD, "w1"}, {DCS_WORD, "w2"}}, "w2", "w1"},
+      {"a lower one goes under", true, {{DCS_WORD, "word"}, {DCS_PLACE, "placed"}}, "word", "placed"},
+      {"lower than both is dropped", true, {{DCS_WORD, "a"}, {DCS_MYSTERY, "b"}, {DCS_PLACE, "c"}}, "a", "b"},
+      {"higher than the top pushes it down", true, {{DCS_PLACE, "p"}, {DCS_REMOVE, "gone"}}, "gone", "p"},
+      {"a bomb pins line 0", true, {{DCS_COLOR_BOMB, "boom"}, {DCS_REMOVE, "r1"}, {DCS_WORD, "w"}}, "boom", "r1"},
+      {"pinned: an equal one replaces line 1", true, {{DCS_BOMB_PLAYED, "bang"}, {DCS_WORD, "w"}, {DCS_WORD, "v"}},
+       "bang", "v"},
+      {"quiet: only critical texts", false, {{DCS_WORD, "word"}, {DCS_MYSTERY, "mystery"}, {-1, "refused"}},
+       "refused", "mystery"},
+      {"empty texts are dropped", true, {{DCS_WORD, ""}, {DCS_WORD, "w"}}, "w", ""},
+  };
+  for (const CommentCase &c : cases) {
+    DblCrossComments comments;
+    comments.SetVerbose(c.verbose);
+    for (const Said &s : c.said)
+      comments.AddComment(s.kind, s.text);
+    EXPECT_EQ(comments.Line(0), c.line0) << c.name;
+    EXPECT_EQ(comments.Line(1), c.line1) << c.name;
+    comments.Clear();
+    EXPECT_FALSE(comments.IsPinned()) << c.name;
+    comments.AddComment(-1, "next");
+    EXPECT_EQ(comments.Line(0), "next") << c.name << ": a cleared panel starts on line 0";
+  }
+}
+
+TEST(DblCrossBonusTile, AValueIsAPlusOrMinusSignAndItsDigits) {
+  const struct {
+    int value;
+    std::vector<int> cels;
+  } cases[] = {{5, {10, 5}}, {15, {10, 1, 5}}, {95, {10, 9, 5}}, {-4, {11, 4}}, {0, {10, 0}}};
+  for (const auto &c : cases) {
+    int cels[4];
+    const int n = DblCrossBonusTile::Glyphs(c.value, cels);
+    EXPECT_EQ(std::vector<int>(cels, cels + n), c.cels) << c.value;
+  }
+}
+
+class DoubleCrossTable : public ::testing::Test {
+protected:
+  void SetUp() override {
+    program_.Start();
+    program_.SignInMainPlayer("Ada");
+  }
+  // Seat 0 the person, the others computers; the first turn is the person's.
+  void Open(int players, int seconds = 0, int speed = 0, bool waitForDeal = true) {
+    Shell *shell = program_.shell();
+    uint8_t *block = shell->GetMainPlayerGameSettings(DblCrossRoom::kGameId);
+    ASSERT_NE(block, nullptr);
+    DblCrossSettings s;
+    s.Read(block);
+    s.timeLimit = uint16_t(seconds);
+    s.Write(block);
+    shell->GetMainPlayer()->GetSettings()->speechOn = 0;
+    shell->GetMainPlayer()->GetSettings()->speed = uint8_t(speed);
+    shell->StartGame(DblCrossRoom::kGameId, -1);
+    program_.RunFrames(10);
+    ASSERT_NE(gDblCrossRoom, nullptr);
+    ASSERT_NE(gDblCrossRoom->GetDisplay(), nullptr) << "entering the room deals the table";
+    ASSERT_NE(gDblCrossRoom->RackTile(0, 0), nullptr);
+    for (int seat = players; seat < 4; ++seat)
+      if (Player *p = shell->GetSeatPlayer(seat); p && !shell->IsPlayerEmpty(seat))
+        p->DeleteCharacter(), p->Reset(seat, kEmptySeat);
+    gDblCrossRoom->NewGame(true);
+    ASSERT_NE(gDblCrossRoom->RackTile(0, 0), nullptr);
+    EXPECT_TRUE(gDblCrossRoom->RackTile(0, 0)->IsHidden()) << "the racks wait for Start's deal";
+    gDblCrossRoom->ButtonPressed(DblCrossRoom::kStartButton);
+    program_.RunFrames(2);
+    EXPECT_FALSE(gDblCrossRoom->AcceptsTileInput()) << "the racks are being dealt";
+    if (!waitForDeal)
+      return;
+    for (int i = 0; i < 600 && !gDblCrossRoom->AcceptsTileInput(); ++i)
+      program_.RunFrames(1);
+    ASSERT_EQ(gDblCrossRoom->CurrentSeat(), 0);
+    ASSERT_TRUE(gDblCrossRoom->AcceptsTileInput());
+  }
+  DblCrossDisplay &Display() { return *gDblCrossRoom->GetDisplay(); }
+  DblCrossRoomScript &Script() { return *gDblCrossRoom->GetRoomScript(); }
+  const DblCrossState &State() { return *gDblCrossRoom->GetServer()->GetState(); }
+  static DblCrossStep Step(int kind, int x, int y, int player, int value16 = 0, int value8 = 0, int x2 = 0, int y2 = 0,
+                           const char *text = "") {
+    DblCrossStep st;
+    st.kind = kind;
+    st.x = x, st.y = y, st.x2 = x2, st.y2 = y2;
+    st.player = int16_t(player);
+    st.value16 = int16_t(value16);
+    st.value8 = uint8_t(value8);
+    std::snprintf(st.text, sizeof st.text, "%s", text);
+    return st;
+  }
+  static DblCrossPlayReport ReportOf(const std::vector<DblCrossStep> &steps, int crossLength = 0) {
+    DblCrossReport stream;
+    for (const DblCrossStep &st : steps)
+      stream.AddStep(st);
+    stream.End();
+    DblCrossPlayReport r;
+    r.length = uint16_t(stream.GetLength());
+    r.crossLength = uint16_t(crossLength);
+    r.steps.assign(stream.Bytes(), stream.Bytes() + stream.GetLength());
+    return r;
+  }
+  int RunReport(int limit = 60 * 60) {
+    int frames = 0;
+    while (gDblCrossRoom->IsReportShowing() && frames < limit) {
+      program_.RunFrames(1);
+      ++frames;
+    }
+    return frames;
+  }
+  bool ScoresMatchTheServer() {
+    for (int seat = 0; seat < State().numPlayers; ++seat)
+      if (gDblCrossRoom->ShownScore(seat) != State().score[seat])
+        return false;
+    return true;
+  }
+  GamehallSandbox program_;
+};
+
+TEST_F(DoubleCrossTable, DigitsSitWhereTheCounterPutsThemAndAShorterValueHidesTheRest) {
+  Open(2);
+  DblCrossScore score(int16_t(-1));
+  score.SetOrigin(0, 0);
+  const struct {
+    int value;
+    std::vector<int> x; // units first
+  } cases[] = {{7, {63}}, {10, {70, 55}}, {123, {78, 63, 48}}, {105, {78, 63, 48}}, {99, {70, 55}}};
+  for (const auto &c : cases) {
+    score.SetValue(c.value);
+    score.Show();
+    for (int i = 0; i < 4; ++i) {
+      vokView *digit = score.Digit(i);
+      const bool shown = i < int(c.x.size());
+      ASSERT_EQ(digit && !digit->IsHidden(), shown) << c.value << " digit " << i;
+      if (shown) {
+        EXPECT_EQ(digit->GetX(), c.x[i]) << c.value << " digit " << i;
+        EXPECT_EQ(digit->GetY(), 111);
+      }
+    }
+  }
+  // The server's end-of-game penalties can end below 0: a minus sign left of the digits.
+  const struct {
+    int value;
+    int units, minus;
+  } negative[] = {{-3, 70, 55}, {-12, 78, 48}};
+  for (const auto &c : negative) {
+    score.SetRecordedValue(c.value);
+    score.Show();
+    ASSERT_NE(score.Digit(4), nullptr);
+    EXPECT_FALSE(score.Digit(4)->IsHidden()) << c.value;
+    EXPECT_EQ(score.Digit(4)->GetCel(), DblCrossScore::kMinusCel);
+    EXPECT_EQ(score.Digit(4)->GetX(), c.minus) << c.value;
+    EXPECT_EQ(score.Digit(0)->GetX(), c.units) << c.value;
+  }
+  score.SetValue(4);
+  score.Show();
+  EXPECT_TRUE(score.Digit(4)->IsHidden());
+  score.AddPoints(-10);
+  EXPECT_EQ(score.GetValue(), 0) << "never below 0";
+  EXPECT_EQ(DblCrossScore::SoundOf(-10, true), 1011);
+  EXPECT_EQ(DblCrossScore::SoundOf(-10, false), 1013);
+  EXPECT_EQ(DblCrossScore::SoundOf(0, true), 1010);
+  EXPECT_EQ(DblCrossScore::SoundOf(3, false), 1012);
+}
+
+TEST_F(DoubleCrossTable, AThirtySecondClockWarnsAtSixHundredTicksShowingTen) {
+  Open(2, 30);
+  DblCrossTimer *timer = Display().Timer();
+  ASSERT_NE(timer, nullptr);
+  timer->Start(0);
+  EXPECT_EQ(timer->GetTicks(), 1800);
+  EXPECT_FALSE(timer->IsActive()) << "stopped with time left until it runs";
+  timer->Run();
+  while (timer->GetTicks() > 601)
+    timer->Tick();
+  EXPECT_FALSE(timer->Warned());
+  timer->Tick();
+  EXPECT_TRUE(timer->Warned());
+  EXPECT_EQ(timer->ShownSeconds(), 10);
+  timer->AdjustTicks(-5000);
+  EXPECT_EQ(timer->GetTicks(), 0);
+  EXPECT_TRUE(timer->IsActive());
+  timer->AdjustTicks(61);
+  EXPECT_EQ(timer->ShownSeconds(), 2);
+}
+
+TEST_F(DoubleCrossTable, AHeldTileShowsTheWordItWouldJoin) {
+  Open(2);
+  const DblCrossState &s = State();
+  int cx = -1, cy = -1;
+  for (int y = 0; y < 15 && cx < 0; ++y)
+    for (int x = 0; x < 15 && cx < 0; ++x)
+      if (DblCrossBoard::CanPlaceLetter(s, x, y))
+        cx = x, cy = y;
+  ASSERT_GE(cx, 0);
+  int expected = 0;
+  for (int across = 0; across < 2; ++across) {
+    int first, last;
+    if (DblCrossBoard::WordLine(s, cx, cy, across == 1, &first, &last))
+      expected += last - first + 1;
+  }
+  Display().Board().ShowWordLines(s, DblCrossBoard::CellX(cx) + 5, DblCrossBoard::CellY(cy) + 5);
+  EXPECT_GE(expected, 2);
+  EXPECT_EQ(Display().Board().WordLineCount(), expected);
+  Display().Board().ShowWordLines(s, 5, 5);
+  EXPECT_EQ(Display().Board().WordLineCount(), 0) << "off the board";
+}
+
+TEST_F(DoubleCrossTable, ABlastAndAMysteryArePlayedOutThenTheTableShowsTheServersScores) {
+  Open(2);
+  DblCrossServer *server = gDblCrossRoom->GetServer();
+  server->valueTable.values[DblCrossValueTable::kLadder + 3] = 200; // the mystery is a doubler
+  DblCrossState s = State();
+  int mx = -1;
+  for (int x = 1; x < 15 && mx < 0; ++x)
+    if (s.Cell(x, 1) == 0)
+      mx = x;
+  ASSERT_GE(mx, 0);
+  s.SetCell(mx, 1, uint8_t(0 << 5 | 7)); // seat 0's unstable letter in the blast's way
+  Display().SyncTable(s);
+  DblCrossTileDisp *victim = Display().Board().Tile(mx, 1);
+  ASSERT_NE(victim, nullptr);
+  bool marked = false;
+  const DblCrossPlayReport report =
+      ReportOf({Step(DCS_COLOR_BOMB, 0, 0, 0, 0, 1, 0, 0, "Colored bomb!"), Step(DCS_MYSTERY, 7, 3, 0, 3, 0, 0, 0, "Doubler")});
+  Display().OnPlayReport(report);
+  ASSERT_TRUE(gDblCrossRoom->IsReportShowing());
+  EXPECT_FALSE(gDblCrossRoom->AcceptsTileInput()) << "the gate is closed while it plays";
+  int maxAlpha = -1, fadeSteps = 0, lastAlpha = -1;
+  bool sawMystery = false, snapped = false, sawDoubler = false;
+  for (int i = 0; i < 60 * 60 && gDblCrossRoom->IsReportShowing(); ++i) {
+    program_.RunFrames(1);
+    if (Script().BlastViewCount() >= 17 && !snapped) {
+      snapped = true;
+      gApplication->GetWindow()->RedrawAll();
+      SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath("doublecross-blast"));
+    }
+    sawDoubler = sawDoubler || Display().DoublerShown();
+    marked = marked || (gDblCrossRoom->IsReportShowing() && Display().Board().Tile(mx, 1) == victim && victim->HasBlastMark());
+    if (DblCrossMysteryTile *m = Script().MysteryView()) {
+      sawMystery = true;
+      EXPECT_EQ(m->GetMysteryView(), DblCrossMysteryTile::kDoublerFace);
+      if (m->GetMysteryAlpha() != lastAlpha)
+        ++fadeSteps, lastAlpha = m->GetMysteryAlpha();
+      maxAlpha = std::max(maxAlpha, int(m->GetMysteryAlpha()));
+    }
+  }
+  EXPECT_FALSE(gDblCrossRoom->IsReportShowing());
+  EXPECT_GE(Script().MaxBlastViews(), 3 + 2 * 10) << "the blast spreads from the corner";
+  EXPECT_EQ(Script().BlastViewCount(), 0) << "and is gone at the end";
+  EXPECT_TRUE(sawMystery);
+  EXPECT_EQ(maxAlpha, 255);
+  EXPECT_GE(fadeSteps, 5) << "the face fades in";
+  EXPECT_TRUE(sawDoubler) << "the doubler's marker";
+  EXPECT_TRUE(marked) << "the sweep marks the bomb colour's unstable letters";
+  EXPECT_EQ(Script().MysteryView(), nullptr);
+  EXPECT_EQ(Display().CommentLine(0), "Colored bomb!") << "the bomb pins the top line";
+  EXPECT_EQ(Display().CommentLine(1), "Doubler");
+  EXPECT_TRUE(ScoresMatchTheServer());
+  EXPECT_TRUE(gDblCrossRoom->AcceptsTileInput()) << "the person's turn goes on";
+}
+
+TEST_F(DoubleCrossTable, AComputersTileSlidesInFifteenStepsAtTheFastestAndThirtyFiveAtTheSlowest) {
+  for (int speed : {0, 10}) {
+    Open(2, 0, speed);
+    const DblCrossState &s = State();
+    int slot = 0;
+    while (slot < 6 && !gDblCrossRoom->RackTile(1, slot))
+      ++slot;
+    ASSERT_LT(slot, 6);
+    int cx = -1, cy = -1;
+    for (int y = 0; y < 15 && cx < 0; ++y)
+      for (int x = 0; x < 15 && cx < 0; ++x)
+        if (DblCrossBoard::CanPlaceLetter(s, x, y))
+          cx = x, cy = y;
+    ASSERT_GE(cx, 0);
+    DblCrossTileDisp *tile = gDblCrossRoom->RackTile(1, slot);
+    Display().SetCurrentSeat(1);
+    Display().OnPlayReport(ReportOf({Step(DCS_PLACE, cx, cy, 1, slot, 0, 0, 0, "placed")}));
+    int frames = 0;
+    while (frames < 600 && Display().Board().Tile(cx, cy) != tile) {
+      program_.RunFrames(1);
+      ++frames;
+    }
+    const int steps = speed == 0 ? 15 : 35;
+    EXPECT_EQ(Script().LastSlideSteps(), steps) << "speed " << speed;
+    EXPECT_GE(frames, 2 * steps) << "two ticks a step";
+    EXPECT_EQ(tile->HomeX(), DblCrossBoard::CellX(cx));
+    EXPECT_EQ(tile->HomeY(), DblCrossBoard::CellY(cy));
+    RunReport();
+    EXPECT_TRUE(ScoresMatchTheServer());
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(5);
+  }
+}
+
+TEST_F(DoubleCrossTable, TheCommentEngineChoosesTheRemarkAndWhoMakesIt) {
+  Open(3);
+  DblCrossDisplay &d = Display();
+  int16_t talker = -2;
+  const DblCrossPlayReport word7 = ReportOf({Step(DCS_WORD, 3, 7, 1, 0, 0, 9, 7)});
+  d.SetCurrentSeat(1);
+  EXPECT_EQ(d.ChooseReportSituation(word7, &talker), -1) << "speech off: nothing is chosen";
+  program_.shell()->GetMainPlayer()->GetSettings()->speechOn = 1;
+  // Seats 1 and 2 with letters to lose: two of seat 2's, one of seat 1's on row 13.
+  DblCrossState s = State();
+  int placed = 0;
+  int cells[3][2];
+  const int owners[3] = {2, 2, 1};
+  for (int x = 0; x < 15 && placed < 3; ++x)
+    if (s.Cell(x, 13) == 0) {
+      s.SetCell(x, 13, uint8_t((owners[placed] << 5) | 5));
+      cells[placed][0] = x, cells[placed][1] = 13;
+      ++placed;
+    }
+  ASSERT_EQ(placed, 3);
+  d.SyncTable(s);
+  DblCrossServer *server = gDblCrossRoom->GetServer();
+  server->valueTable.values[DblCrossValueTable::kLadder + 5] = 30044; // a coloured bomb's space
+  const struct {
+    const char *name;
+    int mover;
+    std::vector<DblCrossStep> steps;
+    int scores[3];
+    int situation, talker;
+  } cases[] = {
+      {"a computer's word of seven", 1, {Step(DCS_WORD, 3, 7, 1, 0, 0, 9, 7)}, {0, 0, 0}, 3060, 1},
+      {"a person's play of 51 points", 0, {Step(DCS_STABILIZE, 3, 7, 0, 0, 51)}, {0, 0, 0}, 3069, -1},
+      {"a computer past 100, nobody far ahead", 1, {Step(DCS_STABILIZE, 3, 7, 1, 0, 15)}, {140, 90, 0}, 1063, 1},
+      {"a person's bomb: the seat that lost most answers", 0,
+       {Step(DCS_BOMB_PLAYED, 5, 13, 0, 0, 1), Step(DCS_REMOVE, cells[0][0], 13, 0),
+        Step(DCS_REMOVE, cells[1][0], 13, 0), Step(DCS_REMOVE, cells[2][0], 13, 0)},
+       {0, 0, 0}, 3073, 2},
+      {"a mystery coloured bomb is a coloured bomb", 1,
+       {Step(DCS_MYSTERY, 0, 14, 1, 5, 1), Step(DCS_REMOVE, cells[0][0], 13, 1)}, {0, 0, 0}, 3061, 1},
+  };
+  for (const auto &c : cases) {
+    for (int seat = 0; seat < 3; ++seat)
+      d.Player(seat).Score().SetValue(c.scores[seat]);
+    d.SetCurrentSeat(c.mover);
+    talker = -2;
+    EXPECT_EQ(d.ChooseReportSituation(ReportOf(c.steps), &talker), c.situation) << c.name;
+    EXPECT_EQ(talker, c.talker) << c.name;
+  }
+  // A word of six letters is never a long word.
+  for (int i = 0; i < 20; ++i)
+    EXPECT_NE(d.ChooseReportSituation(ReportOf({Step(DCS_WORD, 3, 7, 1, 0, 0, 8, 7)}), &talker), 3060);
+
+  const struct {
+    uint8_t kinds;
+    int mover;
+    int scores[3];
+    int situation, talker, humanWinner;
+  } general[] = {
+      {DCT_GAME_RESULT, 0, {10, 30, 5}, 1091, 1, -1},  // a computer leads alone and says so
+      {DCT_GAME_RESULT, 0, {30, 30, 5}, 1126, 1, -1},  // tied at the top: the tied computer
+      {DCT_GAME_RESULT, 1, {40, 10, 10}, 1167, -1, 0}, // the person won
+      {DCT_LUCK, 0, {0, 0, 0}, 1037, -1, -1},
+      {DCT_LUCK, 2, {0, 0, 0}, 1012, 2, -1},
+      {DCT_WAITING, 0, {0, 0, 0}, 1178, -1, -1},
+      {DCT_SILENT, 1, {0, 0, 0}, -1, -1, -1},
+  };
+  for (const auto &g : general) {
+    for (int seat = 0; seat < 3; ++seat)
+      d.Player(seat).Score().SetValue(g.scores[seat]);
+    d.SetCurrentSeat(g.mover);
+    EXPECT_EQ(d.ChooseSituation(g.kinds, 0, &talker), g.situation) << int(g.kinds) << " " << g.mover;
+    EXPECT_EQ(talker, g.talker) << int(g.kinds) << " " << g.mover;
+    if (g.kinds == DCT_GAME_RESULT) {
+      EXPECT_EQ(d.HumanWinner(), g.humanWinner);
+    }
+  }
+}
+
+TEST_F(DoubleCrossTable, PenaltiesCountOffTheRackThenTheBoardLettersAsTheServerCountsThem) {
+  Open(2);
+  DblCrossServer *server = gDblCrossRoom->GetServer();
+  DblCrossState &s = *server->GetState();
+  s.score[0] = 30;
+  s.score[1] = 2;
+  int placed = 0;
+  for (int x = 0; x < 15 && placed < 3; ++x)
+    if (s.Cell(x, 13) == 0 && FindSpecial(s, x, 13) < 0)
+      s.SetCell(x, 13, uint8_t((1 << 5) | 3)), ++placed; // seat 1's unstable letters
+  ASSERT_EQ(placed, 3);
+  Display().SyncTable(s);
+  const int rack1 = s.RackCount(1);
+  ASSERT_GT(rack1, 0);
+  gDblCrossRoom->GetClient()->EndGame();
+  bool sawZero = false;
+  for (int i = 0; i < 60 * 120 && !gDblCrossRoom->IsFinished(); ++i) {
+    program_.RunFrames(1);
+    sawZero = sawZero || (gDblCrossRoom->IsReportShowing() && gDblCrossRoom->ShownScore(1) == 0);
+  }
+  ASSERT_TRUE(gDblCrossRoom->IsFinished());
+  EXPECT_TRUE(sawZero) << "the rack took seat 1 to 0 first";
+  EXPECT_EQ(State().score[1], -3) << "then a point for each letter on the board";
+  EXPECT_TRUE(ScoresMatchTheServer());
+  ASSERT_NE(Display().Player(1).Score().Digit(4), nullptr);
+  EXPECT_FALSE(Display().Player(1).Score().Digit(4)->IsHidden()) << "shown with its minus sign";
+  EXPECT_NE(gDblCrossRoom->GetFinalScores(), nullptr);
+}
+
+TEST_F(DoubleCrossTable, StartDealsTheRacksSeatAfterSeatThenOpensTheFirstTurn) {
+  Open(3, 0, 0, false);
+  auto shown = [&](int seat) {
+    DblCrossTileDisp *t = gDblCrossRoom->RackTile(seat, 0);
+    return t && !t->IsHidden();
+  };
+  int firstShown[3] = {-1, -1, -1};
+  for (int i = 0; i < 600 && !gDblCrossRoom->AcceptsTileInput(); ++i) {
+    for (int seat = 0; seat < 3; ++seat)
+      if (shown(seat) && firstShown[seat] < 0)
+        firstShown[seat] = i;
+    program_.RunFrames(1);
+  }
+  EXPECT_GE(firstShown[0], 0);
+  EXPECT_GT(firstShown[1], firstShown[0]) << "seat after seat";
+  EXPECT_GT(firstShown[2], firstShown[1]);
+  EXPECT_TRUE(gDblCrossRoom->AcceptsTileInput()) << "the person's turn opens after the deal";
+  EXPECT_EQ(Display().GameProps()->GetTilesLeft(), State().bagCount);
+}
+
+TEST_F(DoubleCrossTable, APausedTableHoldsTheReportWhereItIsUntilResumed) {
+  Open(2);
+  Display().OnPlayReport(ReportOf({Step(DCS_COLOR_BOMB, 0, 0, 0, 0, 1, 0, 0, "Colored bomb!")}));
+  for (int i = 0; i < 600 && Script().BlastViewCount() < 5; ++i)
+    program_.RunFrames(1);
+  ASSERT_GE(Script().BlastViewCount(), 5);
+  gDblCrossRoom->TogglePause();
+  ASSERT_TRUE(gDblCrossRoom->IsPaused());
+  const int views = Script().BlastViewCount();
+  program_.RunFrames(300);
+  EXPECT_EQ(Script().BlastViewCount(), views) << "no beat while paused";
+  EXPECT_TRUE(gDblCrossRoom->IsReportShowing());
+  gDblCrossRoom->TogglePause();
+  EXPECT_LT(RunReport(), 60 * 60);
+  EXPECT_FALSE(gDblCrossRoom->IsReportShowing());
+  EXPECT_TRUE(ScoresMatchTheServer());
+}
+
+TEST_F(DoubleCrossTable, ALetterDrawnAtTheTurnChangeComesOntoTheRackBeforeTheNextTurnOpens) {
+  Open(2);
+  int slot = 0;
+  while (slot < 6 && !gDblCrossRoom->RackTile(0, slot))
+    ++slot;
+  int cx = -1, cy = -1;
+  for (int y = 0; y < 15 && cx < 0; ++y)
+    for (int x = 0; x < 15 && cx < 0; ++x)
+      if (DblCrossBoard::CanPlaceLetter(State(), x, y))
+        cx = x, cy = y;
+  ASSERT_GE(cx, 0);
+  Display().DropTile(gDblCrossRoom->RackTile(0, slot), DblCrossBoard::CellX(cx) + 5, DblCrossBoard::CellY(cy) + 5);
+  RunReport();
+  if (!gDblCrossRoom->AcceptsTileInput())
+    GTEST_SKIP() << "the letter ended the turn";
+  ASSERT_EQ(gDblCrossRoom->RackTile(0, slot), nullptr) << "the slot is empty until the draw";
+  gDblCrossRoom->ButtonPressed(DblCrossRoom::kPassButton);
+  // The kept letters move right; the drawn one comes in at slot 0 on its own beat, and the
+  // next turn opens after it.
+  bool sawHidden = false, shownWhileDealing = false;
+  for (int i = 0; i < 600 && !(sawHidden && !gDblCrossRoom->IsReportShowing()); ++i) {
+    program_.RunFrames(1);
+    DblCrossTileDisp *drawn = gDblCrossRoom->RackTile(0, 0);
+    sawHidden = sawHidden || (drawn && drawn->IsHidden());
+    shownWhileDealing = shownWhileDealing || (sawHidden && drawn && !drawn->IsHidden() && gDblCrossRoom->IsReportShowing());
+  }
+  EXPECT_TRUE(sawHidden) << "the drawn letter waits for its beat";
+  EXPECT_TRUE(shownWhileDealing) << "and comes in before the turn opens";
+  EXPECT_EQ(gDblCrossRoom->CurrentSeat(), 1);
+  ASSERT_NE(gDblCrossRoom->RackTile(0, 0), nullptr);
+  EXPECT_FALSE(gDblCrossRoom->RackTile(0, 0)->IsHidden());
+}
+
+TEST_F(DoubleCrossTable, AWonBombSlidesToAFreeBombSlotAndVanishesWhenBothAreTaken) {
+  uint8_t *block = program_.shell()->GetMainPlayerGameSettings(DblCrossRoom::kGameId);
+  DblCrossSettings settings;
+  settings.Read(block);
+  settings.directionalBombs = 1;
+  settings.Write(block);
+  Open(2);
+  DblCrossBombRack &bombs = Display().Player(0).BombRack();
+  ASSERT_EQ(bombs.Count(), 0);
+  const int n = State().numPlayers;
+  for (int held : {0, 2}) {
+    DblCrossState s = State();
+    s.bombRack[0][0] = held ? 'N' : '-';
+    s.bombRack[0][1] = held ? 'E' : '-';
+    Display().SyncTable(s);
+    ASSERT_EQ(bombs.Count(), held);
+    DblCrossTileDisp *first = bombs.Tile(0);
+    const int before = gDblCrossRoom->ShownScore(0);
+    Display().OnPlayReport(ReportOf({Step(DCS_BOMB_GAINED, 7, 2, 0, 2)}));
+    bool arrived = false;
+    int best = before;
+    for (int i = 0; i < 600 && gDblCrossRoom->IsReportShowing(); ++i) {
+      program_.RunFrames(1);
+      best = std::max(best, gDblCrossRoom->ShownScore(0));
+      if (DblCrossTileDisp *t = bombs.Tile(0); held == 0 && t)
+        arrived = arrived || (t->HomeX() == DblCrossBombRack::SlotX(0, n) && t->HomeY() == DblCrossBombRack::SlotY(0, n, 0));
+      if (held && gDblCrossRoom->IsReportShowing()) {
+        EXPECT_EQ(bombs.Tile(0), first) << "a full rack keeps its bombs";
+      }
+    }
+    EXPECT_EQ(best, before + 4) << held << ": an any-way bomb scores 4 either way";
+    EXPECT_EQ(arrived, held == 0) << held;
+  }
+}
+
+TEST_F(DoubleCrossTable, ARackFillersLettersAreDealtOneByOneWithinTheReport) {
+  Open(2);
+  gDblCrossRoom->GetServer()->valueTable.values[DblCrossValueTable::kLadder + 4] = 300;
+  DblCrossStep filler = Step(DCS_MYSTERY, 7, 2, 0, 4, 2, 0, 0, "Rack Filler: Refill your rack!");
+  std::snprintf(filler.rack, sizeof filler.rack, "QZABCD");
+  const int tilesLeft = Display().GameProps()->GetTilesLeft();
+  Display().OnPlayReport(ReportOf({filler}));
+  int hiddenFrames[2] = {}, frames = 0;
+  std::string dealt;
+  for (; frames < 60 * 60 && gDblCrossRoom->IsReportShowing(); ++frames) {
+    program_.RunFrames(1);
+    for (int slot = 0; slot < 2; ++slot)
+      if (DblCrossTileDisp *t = gDblCrossRoom->RackTile(0, slot); t && t->IsHidden() && gDblCrossRoom->IsReportShowing())
+        ++hiddenFrames[slot];
+    if (gDblCrossRoom->IsReportShowing() && dealt.empty() && hiddenFrames[1] > 0 && gDblCrossRoom->RackTile(0, 1) &&
+        !gDblCrossRoom->RackTile(0, 1)->IsHidden() && gDblCrossRoom->RackTile(0, 1)->GetLetter() == 'Z') {
+      dealt = "Z";
+      EXPECT_EQ(Display().GameProps()->GetTilesLeft(), tilesLeft - 1) << "the counter follows the deal";
+    }
+  }
+  EXPECT_FALSE(gDblCrossRoom->IsReportShowing());
+  EXPECT_GT(hiddenFrames[0], hiddenFrames[1]) << "the last slot drawn comes in first, slot 0 after it";
+  EXPECT_GT(hiddenFrames[1], 0);
+  EXPECT_EQ(dealt, "Z");
+  EXPECT_TRUE(ScoresMatchTheServer());
+}
+
+TEST_F(DoubleCrossTable, TheOpponentsAnswerAPassAndNudgeAPersonWhoWaitsInTheFirstTurn) {
+  for (bool pass : {true, false}) {
+    Open(2);
+    program_.shell()->GetMainPlayer()->GetSettings()->speechOn = 1;
+    if (pass) {
+      gDblCrossRoom->ButtonPressed(DblCrossRoom::kPassButton);
+      for (int i = 0; i < 600 && gDblCrossRoom->CurrentSeat() == 0; ++i)
+        program_.RunFrames(1);
+      EXPECT_EQ(Display().LastSaid(), 1160) << "GENERIC_YOU_MUST_PASS";
+      // The computer's play waits for the line to end, then the turn comes back.
+      for (int i = 0; i < 60 * 120 && !gDblCrossRoom->AcceptsTileInput(); ++i)
+        program_.RunFrames(1);
+      EXPECT_TRUE(gDblCrossRoom->AcceptsTileInput());
+    } else {
+      program_.RunFrames(800);
+      EXPECT_EQ(Display().LastSaid(), -1) << "not before fifteen seconds";
+      program_.RunFrames(200);
+      EXPECT_EQ(Display().LastSaid(), 1178) << "GENERIC_YOUR_TURN_I_AM_WAITING";
+    }
+    program_.shell()->GetMainPlayer()->GetSettings()->speechOn = 0;
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(5);
+  }
+}
+
+TEST_F(DoubleCrossTable, WithSpeechOnTheFinalScoresFollowTheResultLine) {
+  Open(2);
+  program_.shell()->GetMainPlayer()->GetSettings()->speechOn = 1;
+  DblCrossState &s = *gDblCrossRoom->GetServer()->GetState();
+  s.score[1] = 50; // the computer wins and says so
+  Display().SyncTable(s);
+  gDblCrossRoom->GetClient()->EndGame();
+  for (int i = 0; i < 60 * 120 && !gDblCrossRoom->IsFinished(); ++i)
+    program_.RunFrames(1);
+  ASSERT_TRUE(gDblCrossRoom->IsFinished());
+  for (int i = 0; i < 60 * 120 && !gDblCrossRoom->GetFinalScores(); ++i)
+    program_.RunFrames(1);
+  EXPECT_NE(gDblCrossRoom->GetFinalScores(), nullptr);
+  EXPECT_EQ(Display().LastSaid(), 1091) << "the winner's line";
+  program_.shell()->GetMainPlayer()->GetSettings()->speechOn = 0;
+}
+} // namespace
