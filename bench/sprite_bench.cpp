@@ -54,6 +54,8 @@ void Blit(benchmark::State &state, int alpha, int scale) {
 
 void BM_BlitOpaque(benchmark::State &state) { Blit(state, 255, 1); }
 void BM_BlitBlended(benchmark::State &state) { Blit(state, 128, 1); }
+// A view alpha without a shorter form of the mix (128 and 255 have one).
+void BM_BlitBlended100(benchmark::State &state) { Blit(state, 100, 1); }
 void BM_BlitScaled(benchmark::State &state) { Blit(state, 255, 2); }
 
 // The bytes a blit at this scale writes.
@@ -72,6 +74,7 @@ void BM_Memcpy(benchmark::State &state) { Memcpy(state, 1); }
 void BM_MemcpyScaled(benchmark::State &state) { Memcpy(state, 2); }
 BENCHMARK(BM_BlitOpaque);
 BENCHMARK(BM_BlitBlended);
+BENCHMARK(BM_BlitBlended100);
 BENCHMARK(BM_BlitScaled);
 BENCHMARK(BM_Memcpy);
 BENCHMARK(BM_MemcpyScaled);
