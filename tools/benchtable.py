@@ -212,6 +212,9 @@ def main():
                               ("BM_BlitScaled", "scaled blit / memcpy", 0.5)):
         s = sprites.get(name, [])
         t.add(label, values(s, "MP/s"), "MP/s", ratios=values(s, "vs_memcpy"), goal=goal)
+    # What copying the same bytes row by row, as a blit writes them, gets of the one memcpy.
+    s = sprites.get("BM_MemcpyByRows", [])
+    t.add("memcpy of a cel's 256 rows one by one / memcpy", values(s, "vs_memcpy"), "", ratios=values(s, "vs_memcpy"))
     window = run(build, "bench_window", repetitions)
     for name, label, goal in (("Flush/full_640x480", "full 640 x 480 flush / memcpy", 0.8),
                               ("Flush/rects_30", "30-rectangle flush / memcpy", None)):
