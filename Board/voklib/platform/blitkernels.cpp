@@ -136,12 +136,40 @@ VOK_AVX2 int MixAtOwnWeights(uint32_t *dest, uint32_t *below, const uint32_t *so
   return k;
 }
 
+// One pixel at one weight: its share, s * w + 255, is worked out once, and each byte is
+// (d * (256 - w) + share) >> 8 in its 16-bit lane (the fourth byte at weight 0 keeps d).
+struct Share {
+  __m256i keepEven, keepOdd, even, odd;
+};
+
+VOK_AVX2 inline Share MakeShare(uint32_t pixel, uint32_t w) {
+  const uint32_t keep = 256 - w;
+  const uint32_t b = pixel & 0xFF, g = pixel >> 8 & 0xFF, r = pixel >> 16 & 0xFF;
+  return {_mm256_set1_epi32(static_cast<int>(keep | keep << 16)), _mm256_set1_epi32(static_cast<int>(keep | 256u << 16)),
+          _mm256_set1_epi32(static_cast<int>((b * w + 255) | (r * w + 255) << 16)),
+          _mm256_set1_epi32(static_cast<int>((g * w + 255) | 255u << 16))};
+}
+
+VOK_AVX2 inline __m256i MixShare(__m256i d, const Share &share) {
+  const __m256i even = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(d, _mm256_set1_epi16(0xFF)), share.keepEven), share.even);
+  const __m256i odd = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(d, 8), share.keepOdd), share.odd);
+  return _mm256_or_si256(_mm256_srli_epi16(even, 8), _mm256_and_si256(odd, _mm256_set1_epi16(static_cast<short>(0xFF00))));
+}
+
 template <Weight W, int Rows> VOK_AVX2 int MixPixelRunAt(uint32_t *dest, uint32_t *below, int count, uint32_t pixel, uint32_t w) {
   const Weights weights = OneWeight(w);
+  const Share share = MakeShare(pixel, w);
   const __m256i s = _mm256_set1_epi32(static_cast<int>(pixel));
   int k = 0;
-  for (; k + 8 <= count; k += 8)
-    Put<W, Rows>(dest, below, k, s, weights);
+  for (; k + 8 <= count; k += 8) {
+    if constexpr (W == Weight::kAny) {
+      Store(dest + k, MixShare(Load(dest + k), share));
+      if constexpr (Rows == 2)
+        Store(below + k, MixShare(Load(below + k), share));
+    } else {
+      Put<W, Rows>(dest, below, k, s, weights);
+    }
+  }
   return k;
 }
 
