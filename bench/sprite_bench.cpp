@@ -54,6 +54,8 @@ void Blit(benchmark::State &state, int alpha, int scale) {
 
 void BM_BlitOpaque(benchmark::State &state) { Blit(state, 255, 1); }
 void BM_BlitBlended(benchmark::State &state) { Blit(state, 128, 1); }
+// A view alpha without a shorter form of the mix (128 and 255 have one).
+void BM_BlitBlended100(benchmark::State &state) { Blit(state, 100, 1); }
 void BM_BlitScaled(benchmark::State &state) { Blit(state, 255, 2); }
 
 // The bytes a blit at this scale writes.
@@ -68,11 +70,34 @@ void Memcpy(benchmark::State &state, int scale) {
       benchmark::Counter(double(pixels) / 1e6 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// The same bytes copied row by row (256 copies of a cel row) beside the one memcpy, in
+// turns on buffers of their own: what the shape of a blit's writes alone costs.
+void BM_MemcpyByRows(benchmark::State &state) {
+  const size_t pixels = static_cast<size_t>(kSize * kSize), row = kSize;
+  std::vector<uint32_t> from(pixels, 7), to(pixels), rowsFrom(pixels, 3), rowsTo(pixels);
+  double oneSeconds = 0, rowSeconds = 0;
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    std::memcpy(to.data(), from.data(), pixels * 4);
+    benchmark::ClobberMemory();
+    const auto copied = Clock::now();
+    for (size_t y = 0; y < pixels / row; ++y)
+      std::memcpy(rowsTo.data() + y * row, rowsFrom.data() + y * row, row * 4);
+    benchmark::ClobberMemory();
+    oneSeconds += std::chrono::duration<double>(copied - start).count();
+    rowSeconds += std::chrono::duration<double>(Clock::now() - copied).count();
+  }
+  state.counters["vs_memcpy"] = oneSeconds / rowSeconds;
+}
+
 void BM_Memcpy(benchmark::State &state) { Memcpy(state, 1); }
 void BM_MemcpyScaled(benchmark::State &state) { Memcpy(state, 2); }
 BENCHMARK(BM_BlitOpaque);
 BENCHMARK(BM_BlitBlended);
+BENCHMARK(BM_BlitBlended100);
 BENCHMARK(BM_BlitScaled);
 BENCHMARK(BM_Memcpy);
+BENCHMARK(BM_MemcpyByRows);
 BENCHMARK(BM_MemcpyScaled);
 } // namespace

@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
 """Runs the benchmarks behind every speed the project promises and prints one table: our
-figure (median and minimum of the repetitions), the peer's or the floor's, their ratio
-(higher is better for us), the goal and whether it is met.
+figure (median and minimum of the repetitions, and how many there were), the peer's or the
+floor's, their ratio (higher is better for us), the goal and whether it is met.
 
 Usage: benchtable.py BUILD_DIR [REPETITIONS]
 """
 import json
 import os
+import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
+import threading
+import time
 
 TICK_MS = 1000.0 / 60.0
 
@@ -49,6 +53,74 @@ def values(samples, key):
     return [s[key] for s in samples if key in s and s[key] is not None]
 
 
+def slowest_per_repetition(runs, figure):
+    """One sample a repetition: the slowest case's figure in it (figure: samples -> list)."""
+    lists = [figure(s) for s in runs.values()]
+    lists = [x for x in lists if x]
+    if not lists:
+        return []
+    return [max(x[i] for x in lists) for i in range(min(len(x) for x in lists))]
+
+
+FIRST_FRAME = b"First frame copied to the window."
+
+
+def first_frame_seconds(command, env, cwd, timeout=120):
+    """Seconds from starting `command` to the program's trace of its first frame; None when
+    it never came. The program is ended at once after."""
+    start = time.monotonic()
+    process = subprocess.Popen(command, env=env, cwd=cwd, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.PIPE)
+    timer = threading.Timer(timeout, process.kill)
+    timer.start()
+    seconds = None
+    try:
+        for line in process.stderr:
+            if FIRST_FRAME in line:
+                seconds = time.monotonic() - start
+                break
+    finally:
+        timer.cancel()
+        process.terminate()
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+        process.stderr.close()
+    return seconds
+
+
+def start_samples(root, rounds):
+    """`./run gamehall` and the program alone, started the same way (headless, a C: folder of
+    their own), each to its first frame, in turns; gives (ours, alone) in milliseconds."""
+    program = os.path.join(root, "build", "Board", "Gamehall")
+    if not os.access(program, os.X_OK):
+        return [], []
+    folder = tempfile.mkdtemp(prefix="benchtable-start-")
+    try:
+        c_drive = os.path.join(folder, "c")
+        env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", VOK_DEBUG_OUTPUT="1",
+                   VOK_C_DRIVE=c_drive, VOK_LOCK_DIR=os.path.join(folder, "locks"))
+        env.pop("VOK_DRIVES", None)
+        run = [os.path.join(root, "run"), "gamehall"]
+        # The first start installs the program folder; the timed ones find nothing changed.
+        if first_frame_seconds(run, env, root) is None:
+            return [], []
+        alone_env = dict(env, VOK_DRIVES="D=cdrom:" + os.path.join(root, "build", "disc", "cd"),
+                         VOK_MODULE_FILE=os.path.join(c_drive, "Gamehall", "Gamehall.exe"))
+        ours, alone = [], []
+        for r in range(rounds):
+            pair = [(run, env, ours), ([program], alone_env, alone)]
+            for command, environment, into in (pair if r % 2 == 0 else reversed(pair)):
+                seconds = first_frame_seconds(command, environment, root)
+                if seconds is not None:
+                    into.append(seconds * 1e3)
+        return ours, alone
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 def number(value, unit):
     if value is None:
         return "-"
@@ -75,7 +147,6 @@ class Table:
         if not samples:
             return
         median, least = statistics.median(samples), min(samples)
-        best = max(samples) if higher else least
         ratio = statistics.median(ratios) if ratios else None
         if goal is None:
             met = ""
@@ -84,11 +155,11 @@ class Table:
         else:
             met = "yes" if median <= goal else "no"
         goal_text = "" if goal is None else (f">= {goal:g}" if ratio is not None else f"<= {number(goal, unit)}")
-        self.rows.append((name, number(median, unit), number(best, unit), number(peer, unit),
+        self.rows.append((name, number(median, unit), number(least, unit), str(len(samples)), number(peer, unit),
                           "-" if ratio is None else f"{ratio:.2f}", goal_text, met))
 
     def print(self):
-        header = ("benchmark", "median", "best", "peer", "ratio", "goal", "met")
+        header = ("benchmark", "median", "min", "n", "peer", "ratio", "goal", "met")
         widths = [max(len(str(r[i])) for r in self.rows + [header]) for i in range(len(header))]
         line = lambda r: "  ".join(str(r[i]).ljust(widths[i]) if i == 0 else str(r[i]).rjust(widths[i])
                                    for i in range(len(header)))
@@ -96,9 +167,9 @@ class Table:
         print("  ".join("-" * w for w in widths))
         for r in self.rows:
             print(line(r))
-        met = sum(1 for r in self.rows if r[6] == "yes")
-        goals = sum(1 for r in self.rows if r[6])
-        print(f"{met} of {goals} goals met; best is the fastest repetition.")
+        met = sum(1 for r in self.rows if r[7] == "yes")
+        goals = sum(1 for r in self.rows if r[7])
+        print(f"{met} of {goals} goals met; n samples a row, the ratio their median.")
 
 
 def time_ms(samples):
@@ -128,18 +199,22 @@ def main():
           peer=statistics.median(values(s, "reference_nodes_per_second")) if s else None,
           ratios=values(s, "ratio"), goal=0.5)
 
-    alloc = run(build, "bench_allocator", repetitions)
+    alloc = run(build, "bench_allocator", repetitions, "BlockAllocVsMalloc")
     for size in (16, 96, 200, 1024):
-        ours, theirs = alloc.get(f"BlockAlloc/{size}", []), alloc.get(f"malloc/{size}", [])
-        o, m = values(ours, "items_per_second"), values(theirs, "items_per_second")
-        t.add(f"block allocator {size} B / glibc malloc", o, "/s", peer=statistics.median(m) if m else None,
-              ratios=[a / b for a, b in zip(o, m)] if m else None, goal=1.0)
+        s = alloc.get(f"BlockAllocVsMalloc/{size}", [])
+        m = values(s, "malloc_per_second")
+        t.add(f"block allocator {size} B / glibc malloc (interleaved)", values(s, "ours_per_second"), "/s",
+              peer=statistics.median(m) if m else None, ratios=values(s, "vs_malloc"), goal=1.0)
 
     sprites = run(build, "bench_sprites", repetitions)
     for name, label, goal in (("BM_BlitOpaque", "opaque blit / memcpy", 0.5), ("BM_BlitBlended", "blended blit / memcpy", 0.25),
+                              ("BM_BlitBlended100", "blended blit at view alpha 100 / memcpy", 0.25),
                               ("BM_BlitScaled", "scaled blit / memcpy", 0.5)):
         s = sprites.get(name, [])
         t.add(label, values(s, "MP/s"), "MP/s", ratios=values(s, "vs_memcpy"), goal=goal)
+    # What copying the same bytes row by row, as a blit writes them, gets of the one memcpy.
+    s = sprites.get("BM_MemcpyByRows", [])
+    t.add("memcpy of a cel's 256 rows one by one / memcpy", values(s, "vs_memcpy"), "", ratios=values(s, "vs_memcpy"))
     window = run(build, "bench_window", repetitions)
     for name, label, goal in (("Flush/full_640x480", "full 640 x 480 flush / memcpy", 0.8),
                               ("Flush/rects_30", "30-rectangle flush / memcpy", None)):
@@ -170,34 +245,37 @@ def main():
         s = next((v for k, v in chess.items() if k.startswith(f"BM_EngineMoveAtLevel/{level}")), [])
         t.add(f"chess move at level {level}", time_ms(s), "ms", goal=TICK_MS, higher=False)
     reversi = run(build, "reversi_bench", repetitions)
-    worst = max((statistics.median(time_ms(s)) for s in reversi.values()), default=None)
-    if worst is not None:
-        t.add("Reversi expert move (slowest position)", [worst], "ms", goal=TICK_MS, higher=False)
+    t.add("Reversi expert move (slowest position)", slowest_per_repetition(reversi, time_ms), "ms", goal=TICK_MS,
+          higher=False)
     for executable, label, key in (("checkers_bench", "Checkers move", "mean_ms"),
                                    ("chinese_bench", "Chinese Checkers expert move (worst)", "worst_ms"),
                                    ("rummysquares_bench", "Rummy Squares play", "mean_ms"),
                                    ("mancala_bench", "Mancala expert move in whole games (slowest)", "slowest_ms")):
         runs = run(build, executable, repetitions)
-        figures = [x for s in runs.values() for x in values(s, key)]
-        if figures:
-            t.add(label, [max(figures)], "ms", goal=TICK_MS, higher=False)
+        t.add(label, slowest_per_repetition(runs, lambda s, key=key: values(s, key)), "ms", goal=TICK_MS, higher=False)
     veriru = run(build, "veriru_bench", repetitions, "BM_VeriruThinkOneCall")
-    slowest = max((statistics.median(time_ms(s)) for s in veriru.values()), default=None)
-    if slowest is not None:
-        t.add("Veriru computer's think, one call (slowest level)", [slowest], "ms", goal=TICK_MS, higher=False)
+    t.add("Veriru computer's think, one call (slowest level)", slowest_per_repetition(veriru, time_ms), "ms",
+          goal=TICK_MS, higher=False)
     for executable, label in (("pachisi_bench", "Pachisi move"), ("master_bench", "Master Match expert guess"),
                               ("bumper_bench", "Bumper move"),
                               ("dominoes_bench", "Dominoes choice"), ("backgammon_bench", "Backgammon move")):
         runs = run(build, executable, repetitions)
-        slowest = max((statistics.median(time_ms(s)) for k, s in runs.items() if "Headless" not in k and "Whole" not in k),
-                      default=None)
-        if slowest is not None:
-            t.add(f"{label} (slowest case)", [slowest], "ms", goal=TICK_MS, higher=False)
+        cases = {k: s for k, s in runs.items() if "Headless" not in k and "Whole" not in k}
+        t.add(f"{label} (slowest case)", slowest_per_repetition(cases, time_ms), "ms", goal=TICK_MS, higher=False)
 
     saves = run(build, "bench_savedgames", repetitions)
     for name, label in (("RestoreListOf100Saves", "restore list of 100 saves"),
                         ("StatisticsPlayersOf100Files", "statistics of 100 player files")):
         t.add(label, time_ms(saves.get(name, [])), "ms", higher=False)
+
+    # The start: ./run's own checks with nothing changed, on top of the program's start.
+    ours, alone = start_samples(os.path.dirname(os.path.abspath(build)), repetitions)
+    if ours and alone:
+        pairs = list(zip(ours, alone))
+        t.add("./run gamehall to its first frame, beyond the program alone", [a - b for a, b in pairs], "ms",
+              peer=statistics.median(alone), goal=500.0, higher=False)
+    else:
+        print("  (the start row needs build/ built: ./run gamehall once)", file=sys.stderr)
 
     t.print()
 

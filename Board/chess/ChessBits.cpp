@@ -16,11 +16,13 @@ int PlainBitCount(uint64_t x) {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 __attribute__((target("popcnt"))) int CountInstruction(uint64_t x) { return __builtin_popcountll(x); }
 
-int (*ChooseBitCount())(uint64_t) {
+bool HasCountInstruction() {
   unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
-  return __get_cpuid(1, &eax, &ebx, &ecx, &edx) && (ecx >> 23 & 1) ? CountInstruction : PlainBitCount; // ecx bit 23: popcnt
+  return __get_cpuid(1, &eax, &ebx, &ecx, &edx) && (ecx >> 23 & 1); // ecx bit 23: popcnt
 }
+int (*ChooseBitCount())(uint64_t) { return HasCountInstruction() ? CountInstruction : PlainBitCount; }
 #else
+bool HasCountInstruction() { return false; }
 int (*ChooseBitCount())(uint64_t) { return PlainBitCount; }
 #endif
 // The first call finds the processor's kind and puts the chosen count in its place.
@@ -32,3 +34,8 @@ int FirstBitCount(uint64_t bits) {
 } // namespace
 
 std::atomic<int (*)(uint64_t)> chessBitCounter{FirstBitCount};
+
+bool ChessBitCountIsAnInstruction() {
+  static const bool has = HasCountInstruction();
+  return has;
+}

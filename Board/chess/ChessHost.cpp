@@ -1,5 +1,6 @@
 #include "chess/ChessHost.h"
 
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -10,7 +11,15 @@ int DefaultRandom(int n) {
   if (n <= 0)
     return 0;
   randomState = static_cast<uint32_t>((uint64_t{randomState} * 16807u) % 2147483647u);
-  return static_cast<int>(randomState % static_cast<uint32_t>(n));
+  // The remainder by a multiply with the divisor's reciprocal, kept for the last divisor
+  // (exact for every 32-bit value and divisor); the search asks with one divisor.
+  static uint32_t divisor = 0;
+  static uint64_t reciprocal = 0;
+  if (divisor != static_cast<uint32_t>(n)) {
+    divisor = static_cast<uint32_t>(n);
+    reciprocal = UINT64_MAX / divisor + 1;
+  }
+  return static_cast<int>((static_cast<unsigned __int128>(reciprocal * randomState) * divisor) >> 64);
 }
 
 void DefaultAssert(const char *expression, const char *source, int line) {

@@ -423,24 +423,20 @@ template <int A> bool AttackedFromLists(int square) {
   for (uint64_t jumps = attackers & kLines.knightJumps[square]; jumps; jumps &= jumps - 1)
     if (board[__builtin_ctzll(jumps)] == sign * CHESS_KNIGHT)
       return true;
-  for (uint64_t onLine = attackers & kLines.lines[square]; onLine; onLine &= onLine - 1) {
-    const int from = __builtin_ctzll(onLine);
-    const int direction = kLines.direction[square][from];
-    const int32_t(&ray)[8] = chessGeo.queenRays[square][direction];
-    const int32_t type = board[from] * sign;
-    if (type == CHESS_KING) {
-      if (ray[0] == from)
-        return true;
-      continue;
-    }
-    if (type != CHESS_QUEEN && type != (direction < 4 ? CHESS_ROOK : CHESS_BISHOP))
-      continue;
-    for (const int32_t sq : ray) {
-      if (sq == from)
-        return true;
-      if (sq < 0 || board[sq] != EMPTY)
-        break;
-    }
+  for (uint64_t next = attackers & chessMasks.king[square]; next; next &= next - 1)
+    if (board[__builtin_ctzll(next)] == sign * CHESS_KING)
+      return true;
+  // The first piece on each line from the square, by the listed squares of both sides.
+  const uint64_t occupied = chessPos.side[CHSWHITE].squares | chessPos.side[CHSBLACK].squares;
+  for (uint64_t first = ChessSliderReach<0, 4>(square, occupied) & attackers; first; first &= first - 1) {
+    const int32_t type = board[__builtin_ctzll(first)] * sign;
+    if (type == CHESS_ROOK || type == CHESS_QUEEN)
+      return true;
+  }
+  for (uint64_t first = ChessSliderReach<4, 8>(square, occupied) & attackers; first; first &= first - 1) {
+    const int32_t type = board[__builtin_ctzll(first)] * sign;
+    if (type == CHESS_BISHOP || type == CHESS_QUEEN)
+      return true;
   }
   return false;
 }

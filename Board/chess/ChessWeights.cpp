@@ -85,15 +85,25 @@ int32_t Scale(int32_t value, int32_t x, int32_t y) {
 }
 
 // Every empty square along the rays counts, and the first occupied one when it holds an enemy.
-template <int First, int Last> int32_t Mobility(const ChessSideState &own, int type, uint64_t occupied, uint64_t ownSquares) {
+template <int First, int Last, typename Count>
+[[gnu::always_inline]] inline int32_t Mobility(const ChessSideState &own, int type, uint64_t occupied, uint64_t ownSquares, Count bitCount) {
   int32_t count = 0;
   for (int i = 0; i < own.pieceTypeCt[type]; ++i)
-    count += ChessBitCount(ChessSliderReach<First, Last>(own.pieceList[type][i], occupied) & ~ownSquares);
+    count += bitCount(ChessSliderReach<First, Last>(own.pieceList[type][i], occupied) & ~ownSquares);
   return count;
 }
+
+struct CountByCall {
+  int operator()(uint64_t bits) const { return ChessBitCount(bits); }
+};
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+struct CountByInstruction {
+  __attribute__((target("popcnt"))) int operator()(uint64_t bits) const { return __builtin_popcountll(bits); }
+};
+#endif
 } // namespace
 
-int32_t ChessWeights::EvaluateSide(int side) {
+template <typename Count> [[gnu::always_inline]] inline int32_t ChessWeights::EvaluateSideCounting(int side, Count bitCount) {
   const ChessSideState &own = chessPos.side[side];
   const ChessHomeSquares &home = homeSquares[side];
   const int32_t *board = chessPos.gameBoard;
@@ -130,9 +140,9 @@ int32_t ChessWeights::EvaluateSide(int side) {
   const uint64_t onHomeRank = pawns & (side == CHSWHITE ? 0x00ff000000000000ull : 0x000000000000ff00ull);
   if (onHomeRank) {
     if (opening)
-      score += ChessBitCount(onHomeRank & kKingFiles) * w(W_KING_PAWN_COVER);
+      score += bitCount(onHomeRank & kKingFiles) * w(W_KING_PAWN_COVER);
     const uint64_t centre = onHomeRank & kCentreFiles, ahead = side == CHSWHITE ? centre >> 8 : centre << 8;
-    score += ChessBitCount(ahead & ownSquares) * w(W_PAWN_BLOCKED);
+    score += bitCount(ahead & ownSquares) * w(W_PAWN_BLOCKED);
   }
   for (int file = 1; file <= 8; ++file)
     if (onFile[file] >= 2) {
@@ -159,14 +169,14 @@ int32_t ChessWeights::EvaluateSide(int side) {
   if (bishops == 2)
     score += w(W_BOTH_BISHOPS);
   if (!opening && w(W_BISHOP_MOBILITY) && bishops > 0)
-    score += bishops * Scale(Mobility<4, 8>(own, CHESS_BISHOP, occupied, ownSquares), w(W_BISHOP_X), w(W_BISHOP_Y));
+    score += bishops * Scale(Mobility<4, 8>(own, CHESS_BISHOP, occupied, ownSquares, bitCount), w(W_BISHOP_X), w(W_BISHOP_Y));
   const int queens = own.pieceTypeCt[CHESS_QUEEN];
   if (!opening && w(W_QUEEN_MOBILITY) && queens > 0)
-    score += queens * Scale(Mobility<0, 8>(own, CHESS_QUEEN, occupied, ownSquares), w(W_QUEEN_X), w(W_QUEEN_Y));
+    score += queens * Scale(Mobility<0, 8>(own, CHESS_QUEEN, occupied, ownSquares, bitCount), w(W_QUEEN_X), w(W_QUEEN_Y));
 
   const int rooks = own.pieceTypeCt[CHESS_ROOK];
   const int32_t rookMobility = !opening && w(W_ROOK_MOBILITY) && rooks > 0
-                                   ? Scale(Mobility<0, 4>(own, CHESS_ROOK, occupied, ownSquares), w(W_ROOK_X), w(W_ROOK_Y))
+                                   ? Scale(Mobility<0, 4>(own, CHESS_ROOK, occupied, ownSquares, bitCount), w(W_ROOK_X), w(W_ROOK_Y))
                                    : 0;
   const int queenFile = queens > 0 ? chessGeo.fileOf[own.pieceList[CHESS_QUEEN][0]] : 0;
   const int seventhRank = side == CHSWHITE ? 7 : 2;
@@ -192,12 +202,29 @@ int32_t ChessWeights::EvaluateSide(int side) {
   if (king >= 0) {
     if (openFile[chessGeo.fileOf[king]])
       score += w(W_KING_OPEN_FILE);
-    const int emptyAround = ChessBitCount(chessMasks.king[king] & ~occupied);
+    const int emptyAround = bitCount(chessMasks.king[king] & ~occupied);
     if (emptyAround < w(W_KING_ESCAPE_MIN))
       score += w(W_KING_ESCAPE);
   }
   return score;
 }
+
+// The leaf evaluation is most of a search: built once with the processor's bit count inline
+// and once calling the chosen count.
+int32_t ChessWeights::EvaluateSide(int side) {
+  static const bool instruction = ChessBitCountIsAnInstruction();
+  return instruction ? EvaluateSideByInstruction(side) : EvaluateSideByCall(side);
+}
+
+int32_t ChessWeights::EvaluateSideByCall(int side) { return EvaluateSideCounting(side, CountByCall{}); }
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target("popcnt"))) int32_t ChessWeights::EvaluateSideByInstruction(int side) {
+  return EvaluateSideCounting(side, CountByInstruction{});
+}
+#else
+int32_t ChessWeights::EvaluateSideByInstruction(int side) { return EvaluateSideByCall(side); }
+#endif
 
 ChessWeights::ChessWeights() : cache_(size_t(1) << kCacheBits) {}
 

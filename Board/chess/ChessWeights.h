@@ -58,6 +58,10 @@ private:
   static constexpr int kCacheBits = 13;
 
   int32_t EvaluateSide(int side);
+  // The evaluation with the bit count it is given: the processor's instruction or the call.
+  template <typename Count> int32_t EvaluateSideCounting(int side, Count count);
+  int32_t EvaluateSideByCall(int side);
+  int32_t EvaluateSideByInstruction(int side);
   void TakeCached(const CachedScores &entry);
   uint64_t occupied_[2] = {}; // each side's squares as bits, as the lists hold them
   std::vector<CachedScores> cache_;

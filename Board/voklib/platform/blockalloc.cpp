@@ -154,6 +154,13 @@ void Bump(uint32_t &value, uint32_t &peak) {
   if (++value > peak)
     peak = value;
 }
+
+// A counter lowered on its own: paired with its neighbour in one wide load, it would wait
+// for the two narrow stores the allocation made.
+inline void DecrementApart(uint32_t &counter) {
+  volatile uint32_t &alone = counter;
+  alone = alone - 1;
+}
 } // namespace
 
 void *RawAlloc(size_t size) {
@@ -171,7 +178,28 @@ void *RawAlloc(size_t size) {
 
 void RawFree(void *pointer) { std::free(pointer); }
 
-void *BlockAlloc(size_t n) {
+namespace {
+// The bookkeeping of a block handed out: its header and the figures.
+inline void *HandOut(char *raw, size_t n, uint32_t bucket, uint16_t index) {
+  auto *header = reinterpret_cast<Header *>(raw);
+  *header = {kInUse, nextNumber++, index, static_cast<uint32_t>(n), bucket, raw, 0};
+  stats.bytesInUse += static_cast<uint32_t>(n);
+  if (stats.bytesInUse > stats.peakBytesInUse)
+    stats.peakBytesInUse = stats.bytesInUse;
+  ++stats.liveAllocations;
+  return raw + kHeader;
+}
+
+inline char *TakeSlot(Pool &pool, uint32_t bucket) {
+  FreeSlot *slot = pool.freeList;
+  pool.freeList = slot->next;
+  Bump(stats.livePooled, stats.peakPooled);
+  Bump(stats.liveInBucket[bucket], stats.peakInBucket[bucket]);
+  return reinterpret_cast<char *>(slot);
+}
+
+// Every case: tracing, a pool to refill, a raw block.
+[[gnu::noinline]] void *AllocateAnyWay(size_t n) {
   if (!tracingAllocs && ShellWantsStats())
     tracingAllocs = true;
   if (n > 0xFFFFFFFFu - kHeader)
@@ -185,30 +213,21 @@ void *BlockAlloc(size_t n) {
     Pool *pool = &pools[index];
     if (!pool->freeList && !RefillPool(*pool))
       return nullptr; // a pool block the heap could not give
-    FreeSlot *slot = pool->freeList;
-    pool->freeList = slot->next;
-    raw = reinterpret_cast<char *>(slot);
-    Bump(stats.livePooled, stats.peakPooled);
-    Bump(stats.liveInBucket[bucket], stats.peakInBucket[bucket]);
+    raw = TakeSlot(*pool, bucket);
   } else {
     raw = TakeRawBlock(total);
     if (!raw)
       return nullptr;
   }
-  auto *header = reinterpret_cast<Header *>(raw);
-  *header = {kInUse, nextNumber++, index, static_cast<uint32_t>(n), bucket, raw, 0};
-  char *address = raw + kHeader;
-  stats.bytesInUse += static_cast<uint32_t>(n);
-  if (stats.bytesInUse > stats.peakBytesInUse)
-    stats.peakBytesInUse = stats.bytesInUse;
-  ++stats.liveAllocations;
+  void *address = HandOut(raw, n, bucket, index);
   if (tracingAllocs)
-    Trace("Block   Allocated:\tAllocNumber %5i\tSize %5i\tPtr 0x%lx\tBase 0x%lx\r\n", header->number,
-          static_cast<int>(n), reinterpret_cast<unsigned long>(address), reinterpret_cast<unsigned long>(raw));
+    Trace("Block   Allocated:\tAllocNumber %5i\tSize %5i\tPtr 0x%lx\tBase 0x%lx\r\n",
+          reinterpret_cast<Header *>(raw)->number, static_cast<int>(n), reinterpret_cast<unsigned long>(address),
+          reinterpret_cast<unsigned long>(raw));
   return address;
 }
 
-void BlockFree(void *pointer) {
+[[gnu::noinline]] void FreeAnyWay(void *pointer) {
   if (!tracingFrees && ShellWantsStats())
     tracingFrees = true;
   if (!pointer)
@@ -220,10 +239,10 @@ void BlockFree(void *pointer) {
     Trace("Block DeAllocated:\tAllocNumber %5i\tSize %5i\tPtr 0x%lx\tBase 0x%lx\r\n", header->number,
           static_cast<int>(n), reinterpret_cast<unsigned long>(pointer), reinterpret_cast<unsigned long>(raw));
   stats.bytesInUse -= static_cast<uint32_t>(n);
-  --stats.liveAllocations;
+  DecrementApart(stats.liveAllocations);
   if (header->pool != kRawPool) {
     Pool *pool = &pools[header->pool];
-    --stats.livePooled;
+    DecrementApart(stats.livePooled);
     --stats.liveInBucket[header->bucket];
     auto *slot = reinterpret_cast<FreeSlot *>(raw);
     *slot = {kFree, kPattern, pool->freeList};
@@ -231,6 +250,54 @@ void BlockFree(void *pointer) {
   } else {
     GiveBackRawBlock(raw, n + kHeader);
   }
+}
+} // namespace
+
+// The common case inline, without a call that needs saved registers: no tracing, a pool
+// slot ready or a raw block being given back.
+void *BlockAlloc(size_t n) {
+  const size_t total = n + kHeader;
+  if (tracingAllocs || gFramework.showMemoryStats || total < n)
+    return AllocateAnyWay(n);
+  const uint16_t index = PoolIndexFor(total);
+  if (index != kRawPool) {
+    Pool &pool = pools[index];
+    if (!pool.freeList)
+      return AllocateAnyWay(n);
+    const uint32_t bucket = BucketOf(n);
+    ++stats.requests[bucket];
+    return HandOut(TakeSlot(pool, bucket), n, bucket, index);
+  }
+  const size_t cls = RawClassOf(total);
+  if (cls >= kRawClasses || !rawLists[cls].head)
+    return AllocateAnyWay(n);
+  RawList &list = rawLists[cls];
+  FreeSlot *slot = list.head;
+  list.head = slot->next;
+  --list.count;
+  const uint32_t bucket = BucketOf(n);
+  ++stats.requests[bucket];
+  return HandOut(reinterpret_cast<char *>(slot), n, bucket, kRawPool);
+}
+
+void BlockFree(void *pointer) {
+  if (tracingFrees || gFramework.showMemoryStats || !pointer)
+    return FreeAnyWay(pointer);
+  auto *header = reinterpret_cast<Header *>(static_cast<char *>(pointer) - kHeader);
+  const uint16_t index = header->pool;
+  stats.bytesInUse -= header->size;
+  if (index == kRawPool) {
+    DecrementApart(stats.liveAllocations);
+    GiveBackRawBlock(static_cast<char *>(header->raw), header->size + kHeader);
+    return;
+  }
+  --stats.liveInBucket[header->bucket];
+  Pool &pool = pools[index];
+  auto *slot = reinterpret_cast<FreeSlot *>(header);
+  *slot = {kFree, kPattern, pool.freeList};
+  pool.freeList = slot;
+  DecrementApart(stats.liveAllocations);
+  DecrementApart(stats.livePooled);
 }
 
 void SetShellExistsCheck(bool (*check)()) { shellExists = check; }

@@ -359,7 +359,8 @@ uint8_t *DrawDecodedRun(Blit mode, uint8_t op, const uint32_t *source, int m, ui
   // The wide loop takes the first multiple of eight, the plain one the rest.
   auto mix = [&]<MixWeight From>() {
     const int done = WideMixDecoded(out, below, source, m, N, w, From);
-    MixDecodedPixels<N, Rows, From>(out + N * done, below ? below + N * done : nullptr, source + done, m - done, w);
+    if (done < m)
+      MixDecodedPixels<N, Rows, From>(out + N * done, below ? below + N * done : nullptr, source + done, m - done, w);
   };
   switch (op) {
   case kTexRepeat:
@@ -415,7 +416,8 @@ uint8_t *DrawPaletteRun(Blit mode, uint8_t op, const uint8_t *payload, int m, ui
     } else if (!opaque) {
       // The wide loop takes the first multiple of eight, the plain one the rest.
       const int done = WideMixPixelRun(out, below, N * m, palette[payload[0]], uint32_t(v));
-      MixPixelRun<Rows>(out + done, below ? below + done : nullptr, N * m - done, palette[payload[0]], uint32_t(v));
+      if (done < N * m)
+        MixPixelRun<Rows>(out + done, below ? below + done : nullptr, N * m - done, palette[payload[0]], uint32_t(v));
     } else {
       return nullptr;
     }

@@ -97,6 +97,19 @@ TEST(ChessHostTest, DefaultRandomIsTheMinimalStandardGenerator) {
   EXPECT_EQ(ChessHost::Random(100), 16807 % 100);
 }
 
+// The remainder for any divisor, kept or changed between calls, is the plain one.
+TEST(ChessHostTest, DefaultRandomRemaindersForEveryDivisor) {
+  ChessHost::SetRandom(nullptr);
+  ChessHost::SeedRandom(77);
+  uint32_t state = 77;
+  const int divisors[] = {5, 5, 1, 2, 3, 7, 5, 1000, 65537, 2147483647, 5};
+  for (int i = 0; i < 20000; ++i) {
+    const int n = divisors[i % 11 < 6 ? i % 11 : (i / 11) % 11];
+    state = static_cast<uint32_t>(uint64_t{state} * 16807u % 2147483647u);
+    ASSERT_EQ(ChessHost::Random(n), static_cast<int>(state % static_cast<uint32_t>(n))) << "call " << i << " divisor " << n;
+  }
+}
+
 TEST(ChessHostTest, DefaultAssertWritesTheReportLine) {
   ChessHost::SetAssert(nullptr);
   ::testing::internal::CaptureStderr();

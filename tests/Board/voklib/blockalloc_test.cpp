@@ -1,4 +1,5 @@
 #include "platform/blockalloc.h"
+#include "platform/globals.h"
 #include "win32/debug.h"
 #include "win32/time.h"
 
@@ -141,14 +142,18 @@ bool Intact(const std::pair<unsigned char *, size_t> &block) {
 }
 
 // Blocks of every pool and raw sizes, each filled with its own pattern, freed and taken
-// again at random; false when a block lost a byte.
-bool Churn() {
+// again at random; false when a block lost a byte. With `switchPaths` the statistics switch
+// flips now and then, so that blocks taken on the quick path are given back on the general
+// one and the other way round.
+bool Churn(bool switchPaths = false) {
   std::vector<std::pair<unsigned char *, size_t>> live(300, {nullptr, 0});
   uint32_t seed = 9;
   auto next = [&seed] { return seed = seed * 1103515245u + 12345u, seed >> 8; };
   const size_t sizes[] = {1, 16, 32, 33, 96, 97, 200, 224, 225, 1024, 3000, 5000};
   bool intact = true;
   for (int step = 0; step < 20000; ++step) {
+    if (switchPaths && step % 97 == 0)
+      gFramework.showMemoryStats = !gFramework.showMemoryStats;
     auto &slot = live[next() % live.size()];
     if (slot.first) {
       intact = intact && Intact(slot);
@@ -163,6 +168,7 @@ bool Churn() {
     intact = intact && Intact(slot);
     BlockFree(slot.first);
   }
+  gFramework.showMemoryStats = false;
   return intact;
 }
 } // namespace
@@ -170,13 +176,15 @@ bool Churn() {
 // Churn freed in another order than allocated: each block keeps its bytes while it lives,
 // and the counters come back to where they began.
 TEST(BlockAlloc, ChurnKeepsEveryBlockAndTheCountersBalance) {
-  const MemoryStatistics start = GetMemoryStatistics();
-  const bool intact = Churn();
-  const MemoryStatistics end = GetMemoryStatistics();
-  EXPECT_TRUE(intact);
-  EXPECT_EQ(end.bytesInUse, start.bytesInUse);
-  EXPECT_EQ(end.liveAllocations, start.liveAllocations);
-  EXPECT_EQ(end.livePooled, start.livePooled);
-  for (int b = 0; b < 26; ++b)
-    EXPECT_EQ(end.liveInBucket[b], start.liveInBucket[b]) << "bucket " << b;
+  for (bool switchPaths : {false, true}) {
+    const MemoryStatistics start = GetMemoryStatistics();
+    const bool intact = Churn(switchPaths);
+    const MemoryStatistics end = GetMemoryStatistics();
+    EXPECT_TRUE(intact) << "switching paths " << switchPaths;
+    EXPECT_EQ(end.bytesInUse, start.bytesInUse);
+    EXPECT_EQ(end.liveAllocations, start.liveAllocations);
+    EXPECT_EQ(end.livePooled, start.livePooled);
+    for (int b = 0; b < 26; ++b)
+      EXPECT_EQ(end.liveInBucket[b], start.liveInBucket[b]) << "bucket " << b << " switching paths " << switchPaths;
+  }
 }

@@ -276,6 +276,11 @@ void Window::BlitRect(const RECT &rect) {
     copied = SetDIBitsToDevice(dc_, dest.left, dest.top, source.right - source.left, lines, source.left, firstScan,
                                firstScan, lines, frameBuffer_->GetRow(source.bottom - 1), &state.info, DIB_RGB_COLORS);
   }
+  static bool shown = false;
+  if (copied && !shown) {
+    shown = true;
+    DebugPrintf("First frame copied to the window.\r\n"); // what ./run bench times the start to
+  }
   if (!copied) {
     char text[256] = "";
     FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, GetLastError(), 0, text, sizeof text, nullptr);
