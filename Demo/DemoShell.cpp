@@ -3,6 +3,7 @@
 #include "Demo/CasinoPlayer.h"
 #include "Demo/DemoRoom.h"
 #include "Demo/SampleStandIns.h"
+#include "Demo/hearts/HeartsRoomInterface.h"
 #include "Demo/shell/shelltextnumbers.h"
 #include "Demo/shell/util.h"
 #include "backgammon/BackgammonRoomInterface.h"
@@ -57,7 +58,7 @@ void InitSampleDescriptors() {
   DeleteSampleDescriptors();
   descriptors[DemoShell::kAnagrams] = NewSampleStandIn(DemoShell::kAnagrams);
   descriptors[DemoShell::kBackgammon] = new (std::nothrow) BackgammonRoomInterface;
-  descriptors[DemoShell::kHearts] = NewSampleStandIn(DemoShell::kHearts);
+  descriptors[DemoShell::kHearts] = new (std::nothrow) HeartsRoomInterface;
   descriptors[DemoShell::kRavuroZuziv] = NewSampleStandIn(DemoShell::kRavuroZuziv);
   descriptors[DemoShell::kVideoPoker] = NewSampleStandIn(DemoShell::kVideoPoker);
   casinoFloor = NewSampleStandIn(DemoShell::kCasinoFloor);
