@@ -172,7 +172,7 @@ void HeartsDisplay::ShowStandings() {
 void HeartsDisplay::ShowIllegalPlay(int reason) {
   if (reason < 1 || reason > 5)
     return;
-  ShowMessageBoxEx(heartstext::Text(3103000 + reason), heartstext::Text(77), MB_OK, 0);
+  ShowMessageBoxEx(heartstext::Text(3103000 + reason), heartstext::Text(77), MB_OK, -1);
 }
 
 void HeartsDisplay::StopAnimations() {
@@ -229,7 +229,7 @@ void HeartsDisplay::HandleButton(int id) {
 void HeartsDisplay::ReturnFromReplay(bool ask) {
   if (!heartsRoom || !heartsRoom->IsReplaying() || !heartsState)
     return;
-  if (ask && ShowMessageBoxEx(heartstext::Text(3100311), heartstext::Text(3100302), MB_OKCANCEL, 0) == IDCANCEL)
+  if (ask && ShowMessageBoxEx(heartstext::Text(3100311), heartstext::Text(3100302), MB_OKCANCEL, -1) == IDCANCEL)
     return;
   StopAnimations();
   heartsRoom->SetReplaying(false);

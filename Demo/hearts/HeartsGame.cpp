@@ -61,7 +61,9 @@ void HeartsGame::StartDeal() {
 
 void HeartsGame::PassTurn(int p) {
   HeartsState *s = heartsState;
-  if (p == s->GetLeader())
+  // The copy keeps the dealt hand: a person's picks wake this step again, and a copy
+  // taken after a pick would hold the picked cards out of the hand.
+  if (p == s->GetLeader() && s->GetCardsToPass(p)[0] == EMPTY_CARD)
     s->SaveHandStart();
   if (IsHuman(p)) {
     if (heartsDisplay)
@@ -102,10 +104,10 @@ void HeartsGame::PlayTurn(int p) {
     const bool human = IsHuman(p);
     bool claim = true;
     if (human)
-      claim = ShowMessageBoxEx(heartstext::Text(112), heartstext::Text(3103000), MB_YESNO, 0) == IDYES;
+      claim = ShowMessageBoxEx(heartstext::Text(112), heartstext::Text(3103000), MB_YESNO, -1) == IDYES;
     else
       ShowMessageBoxEx(heartstext::WithName(3100301, TheShell() ? TheShell()->GetPlayerName(p) : "").c_str(),
-                       heartstext::Text(3103000), MB_OK, 0);
+                       heartstext::Text(3103000), MB_OK, -1);
     if (claim) {
       s->ClaimRemainingTricks(p);
       if (heartsDisplay)

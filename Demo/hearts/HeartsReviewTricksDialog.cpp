@@ -377,7 +377,7 @@ void HeartsReviewTricksDialog::PlayFromHere() {
     heartsDisplay->Standings()->Hide();
   bool beforePass = false;
   if (t == 1 && heartsState->GetPassDirection() != 3)
-    beforePass = ShowMessageBoxEx(Text(3100313), Text(3100302), MB_YESNO, 0) == IDYES;
+    beforePass = ShowMessageBoxEx(Text(3100313), Text(3100302), MB_YESNO, -1) == IDYES;
   heartsRoom->SetReplaying(true);
   heartsState->RewindToTrick(t, beforePass);
   heartsRoom->QueueStep(0);

@@ -157,7 +157,7 @@ void HeartsRoom::SetSaveData(const uint8_t *blob) {
       refusal_ = "no saved game";
     ReportAssert("saved Hearts game refused", kUnit, __LINE__);
     ShowMessageBoxEx((std::string(heartstext::Text(3103013)) + "\n" + refusal_).c_str(), heartstext::Text(3103000),
-                     MB_OK, 0);
+                     MB_OK, -1);
     return; // the game on the table goes on
   }
   if (heartsDisplay)

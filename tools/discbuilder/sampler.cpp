@@ -73,7 +73,8 @@ std::string WriteNumberedTexts(const std::vector<fs::path> &sources, const fs::p
       std::istringstream words(line);
       std::string name, second;
       words >> name >> second;
-      if (IsNumber(second)) {
+      // A shell key ("SID_...") whose text starts with a number is still a key.
+      if (IsNumber(second) && name.rfind("SID_", 0) != 0) {
         text << line << "\r\n";
         continue;
       }
