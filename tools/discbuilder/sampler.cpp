@@ -32,8 +32,8 @@ const Suit kSuits[] = {{"clubs", "202020", "\\u2663"}, {"diamonds", "C02020", "\
                        {"hearts", "C02020", "\\u2665"}, {"spades", "202020", "\\u2660"}};
 
 // One card cel of 71 x 96: a light face with its rank and suit written on it, and for a
-// suited card its rank and suit sign in the top left corner too, so a card can be told
-// in a fanned hand where only its left edge shows.
+// suited card its rank in the top left corner with the suit sign below it and beside it,
+// so a card can be told in a hand fanned across (its left edge shows) or down (its top).
 std::string CardCel(const std::string &top, const std::string &bottom, const char *ink, const char *face,
                     const char *sign = nullptr) {
   std::ostringstream cel;
@@ -44,7 +44,8 @@ std::string CardCel(const std::string &top, const std::string &bottom, const cha
       << "text 2 52 67 20 " << ink << " 11 " << bottom << "\n";
   if (sign)
     cel << "text 1 2 16 14 " << ink << " 11 " << top << "\n"
-        << "text 1 16 16 14 " << ink << " 12 " << sign << "\n";
+        << "text 1 16 16 14 " << ink << " 12 " << sign << "\n"
+        << "text 17 2 14 14 " << ink << " 12 " << sign << "\n";
   return cel.str();
 }
 
