@@ -1,11 +1,13 @@
 #include "Demo/hearts/rules/HeartsBlock.h"
 #include "Demo/hearts/rules/HeartsOptions.h"
 
+#include <cstdint>
 #include <cstdio>
 
 namespace {
 bool Flag(uint8_t v, bool fallback) { return v <= 1 ? v != 0 : fallback; }
 int32_t Count(int32_t v) { return v < 0 ? 0 : v; }
+int32_t Next(int32_t v) { return v < INT32_MAX ? v + 1 : v; } // a count stops at its top
 } // namespace
 
 HeartsBlock ReadHeartsBlock(const uint8_t *b, size_t size) {
@@ -56,15 +58,15 @@ void ClearHeartsStatistics(uint8_t *b) {
 
 void RecordHeartsGameEnd(uint8_t *b, bool won, int32_t score) {
   const HeartsBlock now = ReadHeartsBlock(b, kHeartsBlockSize);
-  WriteOptionInt(b, kGamesPlayedAt, now.gamesPlayed + 1);
+  WriteOptionInt(b, kGamesPlayedAt, Next(now.gamesPlayed));
   if (!won)
     return;
-  WriteOptionInt(b, kWinsAt, now.wins + 1);
+  WriteOptionInt(b, kWinsAt, Next(now.wins));
   if (score < now.lowestWin)
     WriteOptionInt(b, kLowestWinAt, score);
 }
 
-void RecordHeartsMoon(uint8_t *b) { WriteOptionInt(b, kMoonsAt, ReadHeartsBlock(b, kHeartsBlockSize).moons + 1); }
+void RecordHeartsMoon(uint8_t *b) { WriteOptionInt(b, kMoonsAt, Next(ReadHeartsBlock(b, kHeartsBlockSize).moons)); }
 
 std::string HeartsWinsText(int32_t wins, int32_t gamesPlayed) {
   char text[64];
