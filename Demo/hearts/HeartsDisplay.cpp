@@ -337,7 +337,7 @@ void HeartsPlayerDisplay::Refresh() {
   const bool faceDown = !human && !allHands && s->GetTrickNumber() < 14;
   // A person's cards lie above the seat's character, which stands where the hand is
   // fanned; a computer's character hides part of its face-down hand.
-  const int lift = human ? 100 : 0;
+  const int lift = human ? 200 : 0;
   int next = 0;
   for (int k = 0; k < 13; k++) {
     const int i = ascending ? k : 12 - k;
