@@ -111,6 +111,7 @@ TEST_F(HeartsTableTest, ATieForTheLowestTotalHasNoWinnerAndEqualTotalsKeepSeatOr
   const int equal[4] = {5, 5, 5, 5};
   HeartsStandingsDialog::OrderByScore(equal, seats);
   EXPECT_EQ(seats[0] * 1000 + seats[1] * 100 + seats[2] * 10 + seats[3], 123);
+  program.RunFrames(1);
   program.SavePicture("hearts-tie");
 }
 
@@ -147,6 +148,7 @@ TEST_F(HeartsTableTest, TheReviewMarksTheCardsPlayedBeforeTheShownTrick) {
   review.Draw(true);
   EXPECT_FALSE(review.PassLabel()->IsHidden());
   EXPECT_FALSE(review.Row(0)->Passed(0)->IsHidden());
+  program.RunFrames(1);
   program.SavePicture("hearts-review-passes");
   review.Draw(false);
   // A click on a hand card jumps to the trick it was played in.
