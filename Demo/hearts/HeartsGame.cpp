@@ -90,6 +90,9 @@ void HeartsGame::StartPassExchange() {
   HeartsState *s = heartsState;
   s->SetFlag(kPassExchangeStarted, true);
   if (s->GetPassDirection() == 3) {
+    // Nobody passes, so no pass turn took the hand-start copy: take the dealt hands now,
+    // or a replay of this hand would start from empty hands.
+    s->SaveHandStart();
     s->SetLeader(s->GetFirstLeader());
     heartsRoom->QueueStep(0);
   } else {

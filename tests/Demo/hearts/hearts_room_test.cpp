@@ -293,3 +293,22 @@ TEST_F(HeartsRoomTest, OnlyTheRuleOptionsAskForARestartOnceAPersonHasPassed) {
   }
   program.SavePicture("hearts-after-settings");
 }
+
+TEST_F(HeartsRoomTest, AReplayOfAHandWithoutPassingStartsFromTheDealtHands) {
+  WriteOptionInt(program.shell()->GetMainPlayerGameSettings(HeartsRoom::kGameId), kPassModeAt, 2);
+  heartsRoom->NewGame(true);
+  ASSERT_TRUE(PlayUntil([&] { return s().GetTrickNumber() == 3 && StepKind(s()) >= 0; }));
+  ASSERT_EQ(s().GetPassDirection(), 3);
+  const std::vector<uint8_t> live = Saved();
+  HeartsReviewTricksDialog &review = *heartsDisplay->Review();
+  review.Open(false, false);
+  review.ShowTrick(2);
+  review.ButtonPressed(4);
+  EXPECT_TRUE(heartsRoom->IsReplaying());
+  for (int p = 0; p < 4; p++)
+    EXPECT_EQ(CountPlainCards(s().GetHand(p), 13, ANY_SUIT), 12) << "seat " << p << " holds its cards but trick 1's";
+  ASSERT_TRUE(PlayUntil([&] { return s().GetTrickNumber() >= 4; }));
+  heartsDisplay->ReturnFromReplay(false);
+  EXPECT_EQ(Saved(), live);
+  EXPECT_TRUE(Asserts().empty()) << Asserts().front();
+}
