@@ -223,7 +223,7 @@ void HeartsReviewTricksDialog::Init() {
   table_ = NewView(this, kTableView, 1);
   previous_ = AddButton(nullptr, 2, kPreviousView, 0, 0, 2, nullptr, kLabelFont, 75, 74, 75, 0);
   next_ = AddButton(nullptr, 3, kNextView, 0, 0, 2, nullptr, kLabelFont, 75, 74, 75, 0);
-  trickLabel_ = AddText(nullptr, -1, "", kLabelFont, 122, 18, 0, 0, 2, 48, -1);
+  trickLabel_ = AddText(nullptr, -1, "", kLabelFont, 122, 20, 0, 0, 2, 48, -1); // a line of font 72 is 20 high
   summary_ = AddText(nullptr, -1, "", 4, 145, 142, 0, 0, 2, 5, -1);
   leader_ = NewView(this, kLeaderView, 100);
   winner_ = NewView(this, kWinnerView, 100);

@@ -4,12 +4,34 @@
 #include "tests/Demo/hearts/hearts_program_fixture.h"
 #include "Demo/hearts/rules/HeartsBlock.h"
 #include "Demo/hearts/rules/HeartsOptions.h"
+#include "shell/GettingStartedDialog.h"
+#include "voklib/voklist.h"
 #include "voklib/voktext.h"
 #include "voklib/vokview.h"
 
 #include <string>
 
 namespace {
+// The shown texts of a plane whose words need more lines than their box holds.
+std::vector<std::string> Overflowing(const vokPlane &plane) {
+  std::vector<std::string> out;
+  const vokList &texts = plane.GetControls(kControlTexts);
+  for (int i = 0; i < texts.Size(); i++) {
+    const auto *text = static_cast<const vokText *>(static_cast<vokFeature *>(texts.At(i)));
+    if (text && !text->IsHidden() && text->GetText() && *text->GetText() && text->GetWrappedHeight() > text->GetHeight())
+      out.push_back(std::string(text->GetText()) + " (" + std::to_string(text->GetWrappedHeight()) + " > " +
+                    std::to_string(text->GetHeight()) + ")");
+  }
+  return out;
+}
+
+std::string Join(const std::vector<std::string> &lines) {
+  std::string out;
+  for (const std::string &line : lines)
+    out += line + "; ";
+  return out;
+}
+
 class HeartsTableTest : public HeartsProgram {
 protected:
   void SetUp() override {
@@ -160,4 +182,31 @@ TEST_F(HeartsTableTest, TheReviewMarksTheCardsPlayedBeforeTheShownTrick) {
   review.Open(false, false);
   EXPECT_TRUE(review.ShowPassButton()->IsHidden()) << "no passing in this hand";
   review.ButtonPressed(1);
+}
+
+TEST_F(HeartsTableTest, NoTextOfTheStandingsReviewOrGettingStartedRunsPastItsBox) {
+  CraftHand(14, 0);
+  s().Record().flags[kHandScored] = 1;
+  for (int p = 0; p < 4; p++)
+    s().SetScore(p, 100 + p);
+  HeartsStandingsDialog &standings = *heartsDisplay->Standings();
+  standings.ShowStandings();
+  EXPECT_EQ(Overflowing(standings), std::vector<std::string>{}) << Join(Overflowing(standings));
+  standings.Hide();
+  HeartsReviewTricksDialog &review = *heartsDisplay->Review();
+  for (bool lastTrick : {true, false}) {
+    review.Open(lastTrick, false);
+    for (int t : {1, 7, 13}) {
+      if (!lastTrick)
+        review.ShowTrick(t);
+      review.Draw(!lastTrick && t == 7);
+      EXPECT_EQ(Overflowing(review), std::vector<std::string>{}) << Join(Overflowing(review));
+    }
+    review.ButtonPressed(1);
+  }
+  ASSERT_TRUE(heartsRoom->OpenGettingStarted(true, 0));
+  program.RunFrames(2);
+  ASSERT_NE(gGettingStartedDialog, nullptr);
+  EXPECT_EQ(Overflowing(*gGettingStartedDialog), std::vector<std::string>{}) << Join(Overflowing(*gGettingStartedDialog));
+  program.SavePicture("hearts-getting-started");
 }
