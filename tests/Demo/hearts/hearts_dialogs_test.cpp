@@ -165,6 +165,16 @@ TEST_F(HeartsTableTest, TheReviewMarksTheCardsPlayedBeforeTheShownTrick) {
     EXPECT_EQ(marked(seat), 4) << seat;
   EXPECT_STREQ(review.TrickLabel()->GetText(), "Trick 5");
   EXPECT_NE(std::string(review.Summary()->GetText()).find("Ann"), std::string::npos) << review.Summary()->GetText();
+  // The pointer over "play from here" shows the hint for the shown trick.
+  const RECT button = review.PlayFromHereButton()->GetRect();
+  compat::InjectMouseMove(SandboxWindow(), review.GetLeft() + (button.left + button.right) / 2,
+                          review.GetTop() + (button.top + button.bottom) / 2);
+  program.RunFrames(1);
+  ASSERT_FALSE(review.HintBox()->IsHidden());
+  EXPECT_NE(std::string(review.HintBox()->GetText()).find("trick 5"), std::string::npos) << review.HintBox()->GetText();
+  compat::InjectMouseMove(SandboxWindow(), review.GetLeft() + 5, review.GetTop() + 60);
+  program.RunFrames(1);
+  EXPECT_TRUE(review.HintBox()->IsHidden());
   review.ShowTrick(13);
   EXPECT_FALSE(review.NextButton()->IsEnabled());
   review.Draw(true);
@@ -209,4 +219,14 @@ TEST_F(HeartsTableTest, NoTextOfTheStandingsReviewOrGettingStartedRunsPastItsBox
   ASSERT_NE(gGettingStartedDialog, nullptr);
   EXPECT_EQ(Overflowing(*gGettingStartedDialog), std::vector<std::string>{}) << Join(Overflowing(*gGettingStartedDialog));
   program.SavePicture("hearts-getting-started");
+}
+
+TEST_F(HeartsTableTest, SeatsHaveTheirCharacterPlacesAndSeatsAboveThreeNone) {
+  struct Case {
+    int seat, x, y;
+  } const cases[] = {{0, 245, 310}, {1, 10, 155}, {2, 165, 10}, {3, 530, 155}, {4, 0, 0}, {-1, 0, 0}};
+  for (const Case &c : cases) {
+    EXPECT_EQ(heartsRoom->GetSeatX(c.seat), c.x) << c.seat;
+    EXPECT_EQ(heartsRoom->GetSeatY(c.seat), c.y) << c.seat;
+  }
 }
