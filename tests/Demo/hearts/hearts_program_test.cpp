@@ -5,6 +5,7 @@
 #include "Demo/hearts/HeartsReviewTricksDialog.h"
 #include "Demo/hearts/HeartsRoom.h"
 #include "Demo/hearts/HeartsStandingsDialog.h"
+#include "Demo/hearts/rules/HeartsOptions.h"
 #include "Demo/hearts/rules/HeartsState.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
@@ -172,7 +173,10 @@ TEST_F(HeartsProgram, APersonPlaysAHandWithEveryTableControl) {
   EXPECT_TRUE(Asserts().empty()) << Asserts().front();
 }
 
-TEST_F(HeartsProgram, AGameIsPlayedToItsEndAndCounted) {
+class HeartsWholeGame : public HeartsProgram, public testing::WithParamInterface<int> {};
+
+TEST_P(HeartsWholeGame, AGameIsPlayedToItsEndAndCounted) {
+  WriteOptionInt(program.shell()->GetMainPlayerGameSettings(HeartsRoom::kGameId), kSkillLevelAt, GetParam());
   compat::ScriptMessageBoxAnswers({});
   const uint32_t game = s().Record().gamesStarted;
   ASSERT_TRUE(PlayUntil([&] { return s().IsGameOver() && heartsDisplay->Standings()->IsShown(); }))
@@ -186,4 +190,7 @@ TEST_F(HeartsProgram, AGameIsPlayedToItsEndAndCounted) {
   heartsDisplay->Standings()->ButtonPressed(0);
   program.RunFrames(3);
   EXPECT_EQ(s().Record().gamesStarted, game + 1) << "the next game starts after the standings";
+  EXPECT_TRUE(Asserts().empty()) << Asserts().front();
 }
+
+INSTANTIATE_TEST_SUITE_P(Skills, HeartsWholeGame, testing::Values(1, 2, 3));
