@@ -190,6 +190,13 @@ void HeartsDisplay::StopAnimations() {
       panel->StopMotions();
 }
 
+void HeartsDisplay::HideDialogs() {
+  for (vokPlane *dialog : {static_cast<vokPlane *>(standings_), static_cast<vokPlane *>(replayStandings_),
+                           static_cast<vokPlane *>(review_)})
+    if (dialog)
+      dialog->Hide();
+}
+
 void HeartsDisplay::HandleButton(int id) {
   HeartsState *s = heartsState;
   if (!s || !heartsRoom)

@@ -75,6 +75,7 @@ public:
   void ShowStandings();
   void ShowIllegalPlay(int reason);
   void StopAnimations();
+  void HideDialogs(); // the standings and the review, when the game on the table is replaced
   void HandleButton(int id);
   void ReturnFromReplay(bool ask);
   static bool GetSeatLayout(int seat, HeartsSeatLayout *layout);

@@ -132,8 +132,10 @@ void HeartsRoom::RefreshDisplay() {
 bool HeartsRoom::IsGameOver() { return !heartsState || heartsState->IsNothingPlayedYet(); }
 
 void HeartsRoom::NewGame(bool) {
-  if (heartsDisplay)
+  if (heartsDisplay) {
     heartsDisplay->StopAnimations();
+    heartsDisplay->HideDialogs();
+  }
   if (heartsGame)
     heartsGame->NewGame();
 }
@@ -167,10 +169,7 @@ void HeartsRoom::SetSaveData(const uint8_t *blob) {
   SetReplaying(false);
   if (heartsDisplay) {
     heartsDisplay->PassPanel()->Hide();
-    if (heartsDisplay->Standings())
-      heartsDisplay->Standings()->Hide();
-    if (heartsDisplay->ReplayStandings())
-      heartsDisplay->ReplayStandings()->Hide();
+    heartsDisplay->HideDialogs();
   }
   QueueStep(0);
 }

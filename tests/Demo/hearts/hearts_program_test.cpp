@@ -190,6 +190,13 @@ TEST_P(HeartsWholeGame, AGameIsPlayedToItsEndAndCounted) {
   heartsDisplay->Standings()->ButtonPressed(0);
   program.RunFrames(3);
   EXPECT_EQ(s().Record().gamesStarted, game + 1) << "the next game starts after the standings";
+  // A new game asked for while the standings and the review are open closes them.
+  ASSERT_TRUE(PlayUntil([&] { return heartsDisplay->Standings()->IsShown(); }));
+  heartsDisplay->Standings()->ButtonPressed(2);
+  heartsRoom->NewGame(true);
+  program.RunFrames(2);
+  EXPECT_FALSE(heartsDisplay->Standings()->IsShown());
+  EXPECT_FALSE(heartsDisplay->Review()->IsShown());
   EXPECT_TRUE(Asserts().empty()) << Asserts().front();
 }
 
