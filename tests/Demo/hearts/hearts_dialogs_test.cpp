@@ -5,6 +5,7 @@
 #include "Demo/hearts/rules/HeartsBlock.h"
 #include "Demo/hearts/rules/HeartsOptions.h"
 #include "shell/GettingStartedDialog.h"
+#include "shell/shellglobals.h"
 #include "voklib/voklist.h"
 #include "voklib/voktext.h"
 #include "voklib/vokview.h"
@@ -229,4 +230,43 @@ TEST_F(HeartsTableTest, SeatsHaveTheirCharacterPlacesAndSeatsAboveThreeNone) {
     EXPECT_EQ(heartsRoom->GetSeatX(c.seat), c.x) << c.seat;
     EXPECT_EQ(heartsRoom->GetSeatY(c.seat), c.y) << c.seat;
   }
+}
+
+TEST_F(HeartsTableTest, HandsAreLaidOutFromTheSeatTableWithAndWithoutShowAllHands) {
+  CraftHand(7); // six tricks taken: seven cards a seat
+  heartsDisplay->Refresh();
+  HeartsPlayerDisplay &south = *heartsDisplay->Panel(0), &west = *heartsDisplay->Panel(1);
+  int left = 1000;
+  for (int i = 0; i < 13; i++)
+    if (!south.HandSprite(i)->IsHidden())
+      left = std::min(left, south.HandSprite(i)->GetX());
+  EXPECT_EQ(left, 185 + 54) << "South's seven cards stay centred";
+  EXPECT_TRUE(west.HandSprite(0)->faceDown) << "a computer's cards show their backs";
+
+  // The settings-file switch, read when the table is built: West and East move, the hands
+  // that run down spread out and every card shows its face.
+  gShellGlobals.showAllHands = true;
+  program.shell()->NewRoom(kHeartsMainScreen);
+  program.RunUntilRoom(kHeartsMainScreen);
+  gCurrentRoom->ButtonPressed(DemoShell::kHearts);
+  program.RunUntilRoom(DemoShell::kHearts, 60);
+  if (gGettingStartedDialog)
+    heartsRoom->CloseGettingStarted();
+  ASSERT_TRUE(RunUntil([&] { return s().GetTrickNumber() >= 1 && !heartsRoom->HasChildScript(); }));
+  heartsDisplay->StopAnimations();
+  gShellGlobals.showAllHands = false;
+  struct Case {
+    int seat, handX, passedX;
+  } const cases[] = {{0, 185, 285}, {1, 110, 140}, {2, 240, 290}, {3, 500, 440}};
+  for (const Case &c : cases) {
+    HeartsSeatLayout layout{};
+    ASSERT_TRUE(HeartsDisplay::GetSeatLayout(c.seat, &layout));
+    EXPECT_EQ(layout.handX, c.handX) << c.seat;
+    EXPECT_EQ(layout.passedX, c.passedX) << c.seat;
+  }
+  CraftHand(1);
+  heartsDisplay->Refresh();
+  HeartsPlayerDisplay &east = *heartsDisplay->Panel(3);
+  EXPECT_FALSE(east.HandSprite(0)->faceDown);
+  EXPECT_EQ(east.HandSprite(1)->GetY() - east.HandSprite(0)->GetY(), 20);
 }
