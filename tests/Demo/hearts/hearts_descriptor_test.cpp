@@ -5,7 +5,9 @@
 #include "Demo/hearts/rules/HeartsBlock.h"
 #include "Demo/hearts/rules/HeartsOptions.h"
 #include "shell/menutables.h"
+#include "shell/StatisticsDialog.h"
 #include "shell/shelltypes.h"
+#include "voklib/voktext.h"
 
 #include <cstring>
 
@@ -142,4 +144,25 @@ TEST_F(HeartsProgram, TheDescriptorStartsHeartsFromTheGamesMenusOnlyAndKeepsTheS
   EXPECT_EQ(ReadOptionInt(mine, kGamesPlayedAt), 3) << "the player's own statistics stay";
   EXPECT_EQ(HeartsWinsText(ReadHeartsBlock(mine, 32).wins, ReadHeartsBlock(mine, 32).gamesPlayed), "2 (66.67%)");
   EXPECT_FALSE(descriptor.ApplySavedSettings(nullptr));
+
+}
+
+TEST_F(HeartsProgram, TheStatisticsPageShowsGamesAndWinsWithTheirShare) {
+  uint8_t *mine = program.shell()->GetMainPlayerGameSettings(2);
+  ASSERT_NE(mine, nullptr);
+  WriteOptionInt(mine, kGamesPlayedAt, 3);
+  WriteOptionInt(mine, kWinsAt, 2);
+  ASSERT_TRUE(program.shell()->GetMainPlayer()->Write());
+  heartsRoom->OpenStatistics();
+  ASSERT_NE(gStatisticsDialog, nullptr);
+  program.RunFrames(2);
+  ASSERT_NE(gStatisticsDialog, nullptr);
+  EXPECT_EQ(gStatisticsDialog->GetShownGame(), HeartsRoom::kGameId);
+  auto text = [](int id) {
+    vokText *t = gStatisticsDialog->GetText(id);
+    return std::string(t ? t->GetText() : "");
+  };
+  EXPECT_EQ(text(2), "3");
+  EXPECT_EQ(text(4), "2 (66.67%)");
+  program.SavePicture("hearts-statistics");
 }
