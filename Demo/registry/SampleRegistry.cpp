@@ -3,6 +3,7 @@
 #include "Demo/SampleStandIns.h"
 #include "Demo/anagrams/AnagramsRoomInterface.h"
 #include "Demo/casinofloor/SlotsNavigationRoomInterface.h"
+#include "Demo/hearts/HeartsRoomInterface.h"
 #include "Demo/videopoker/VideoPokerRoomInterface.h"
 #include "backgammon/BackgammonRoomInterface.h"
 
@@ -12,7 +13,7 @@ void InitSampleDescriptors() {
   DeleteSampleDescriptors();
   SetSampleDescriptor(DemoShell::kAnagrams, new (std::nothrow) AnagramsRoomInterface);
   SetSampleDescriptor(DemoShell::kBackgammon, new (std::nothrow) BackgammonRoomInterface);
-  SetSampleDescriptor(DemoShell::kHearts, NewSampleStandIn(DemoShell::kHearts));
+  SetSampleDescriptor(DemoShell::kHearts, new (std::nothrow) HeartsRoomInterface);
   SetSampleDescriptor(DemoShell::kRavuroZuziv, NewSampleStandIn(DemoShell::kRavuroZuziv));
   SetSampleDescriptor(DemoShell::kVideoPoker, new (std::nothrow) VideoPokerRoomInterface);
   SetSampleDescriptor(DemoShell::kCasinoFloor, new (std::nothrow) SlotsNavigationRoomInterface);

@@ -94,7 +94,7 @@ TEST_F(SampleRoomTest, TheTutorListsItsStepsAndItsCloseButtonTurnsItOff) {
   ASSERT_NE(tutor, nullptr);
   std::vector<TutorialStep> steps(3);
   steps[0].titleText = 3305001;
-  steps[1].titleText = 3103001;
+  steps[1].titleText = 3103000; // "Hearts"
   steps[1].infoText = 3208001;
   steps[1].boxWidth = 200;
   steps[1].firstPicture = 3100011;
@@ -350,7 +350,7 @@ TEST_F(SampleRoomTest, TheTutorsListOpensUnderThePointerAndATitleShowsItsStep) {
   ASSERT_TRUE(tutor->IsShown());
   std::vector<TutorialStep> steps(2);
   steps[0].titleText = 3305001;
-  steps[1].titleText = 3103001;
+  steps[1].titleText = 3103000; // "Hearts"
   steps[1].infoText = 3208001;
   steps[1].boxWidth = 180;
   tutor->SetSteps({1, false, 0}, steps);

@@ -26,18 +26,27 @@ const char *const kRanks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10",
 struct Suit {
   const char *name;
   const char *colour;
+  const char *sign;
 };
 // Clubs, diamonds, hearts, spades (the order of one-view fronts' cels).
-const Suit kSuits[] = {{"clubs", "202020"}, {"diamonds", "C02020"}, {"hearts", "C02020"}, {"spades", "202020"}};
+const Suit kSuits[] = {{"clubs", "202020", "\\u2663"}, {"diamonds", "C02020", "\\u2666"},
+                       {"hearts", "C02020", "\\u2665"}, {"spades", "202020", "\\u2660"}};
 
-// One card cel of 71 x 96: a light face with its rank and suit written on it.
-std::string CardCel(const std::string &top, const std::string &bottom, const char *ink, const char *face) {
+// One card cel of 71 x 96: a light face with its rank and suit written on it, and for a
+// suited card its rank in the top left corner with the suit sign below it and beside it,
+// so a card can be told in a hand fanned across (its left edge shows) or down (its top).
+std::string CardCel(const std::string &top, const std::string &bottom, const char *ink, const char *face,
+                    const char *sign = nullptr) {
   std::ostringstream cel;
   cel << "cel\n"
       << "rect 0 0 71 96 " << face << "\n"
       << "frame 0 0 71 96 404040\n"
       << "text 2 18 67 30 " << ink << " 20 " << top << "\n"
       << "text 2 52 67 20 " << ink << " 11 " << bottom << "\n";
+  if (sign)
+    cel << "text 1 2 16 14 " << ink << " 11 " << top << "\n"
+        << "text 1 16 16 14 " << ink << " 12 " << sign << "\n"
+        << "text 17 2 14 14 " << ink << " 12 " << sign << "\n";
   return cel.str();
 }
 
@@ -98,7 +107,7 @@ std::string BuildSamplerCards(Packages &packages, const fs::path &package) {
     for (int r = 0; r < 13; ++r) {
       const Suit &suit = kSuits[kViewOrder[s]];
       const uint32_t number = 2800 + static_cast<uint32_t>(s * 13 + r);
-      if (std::string error = AddDrawn(packages, package, number, CardCel(kRanks[r], suit.name, suit.colour, "F8F8F0"));
+      if (std::string error = AddDrawn(packages, package, number, CardCel(kRanks[r], suit.name, suit.colour, "F8F8F0", suit.sign));
           !error.empty())
         return error;
     }
@@ -108,7 +117,7 @@ std::string BuildSamplerCards(Packages &packages, const fs::path &package) {
     std::string cels;
     for (const Suit &suit : kSuits)
       for (int r = 1; r <= 13; ++r)
-        cels += CardCel(kRanks[r % 13], suit.name, suit.colour, kFaces[front]);
+        cels += CardCel(kRanks[r % 13], suit.name, suit.colour, kFaces[front], suit.sign);
     if (std::string error = AddDrawn(packages, package, 3150000 + static_cast<uint32_t>(front), cels); !error.empty())
       return error;
   }

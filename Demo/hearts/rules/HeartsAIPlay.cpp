@@ -186,7 +186,10 @@ Card HeartsAI::BestLead() {
     c = LowestExcept(SPADES);
     if (c == EMPTY_CARD)
       c = LowestExcept(-1);
-  } else if (GetCardSuit(c) == HEARTS && !hearts)
+  }
+  // Also after the fallbacks above, which may land on a heart: when every card but the
+  // hearts is a sure winner the walk ends empty and the lowest card can be a heart.
+  if (c != EMPTY_CARD && GetCardSuit(c) == HEARTS && !hearts && LowestExcept(HEARTS) != EMPTY_CARD)
     c = LowestExcept(HEARTS);
   return c == EMPTY_CARD ? EMPTY_CARD : Lowest(GetCardSuit(c));
 }

@@ -261,3 +261,37 @@ TEST(HeartsAI, AHumanNeverSpeaks) {
   }
   EXPECT_GT(remarks, 0);
 }
+
+// North leads trick 5 holding only sure club winners and hearts while hearts are unbroken:
+// the best lead must not fall back on a heart.
+TEST(HeartsAI, ABestLeadOfSureWinnersAndUnbrokenHeartsLeadsAClub) {
+  for (int skill = 1; skill <= 3; skill++) {
+    Table t(5);
+    HeartsRecord &r = t.s.Record();
+    const Card tricks[4][4] = {{C(11, CLUBS), C(12, CLUBS), C(2, CLUBS), C(13, CLUBS)},
+                               {C(8, CLUBS), C(5, CLUBS), C(14, CLUBS), C(7, CLUBS)},
+                               {C(10, SPADES), C(8, SPADES), C(7, SPADES), C(11, SPADES)},
+                               {C(3, SPADES), C(5, SPADES), C(13, SPADES), C(2, SPADES)}};
+    const int leaders[4] = {2, 3, 2, 3};
+    for (int k = 0; k < 4; k++) {
+      r.tricks[k].leader = leaders[k];
+      for (int p = 0; p < 4; p++)
+        r.tricks[k].cards[p] = tricks[k][p];
+    }
+    GiveHand(t.s, 0, {C(2, DIAMONDS), C(3, DIAMONDS), C(5, DIAMONDS), C(6, DIAMONDS), C(9, DIAMONDS), C(11, DIAMONDS),
+                      C(13, DIAMONDS), C(14, DIAMONDS), C(7, HEARTS)});
+    GiveHand(t.s, 1, {C(3, CLUBS), C(4, CLUBS), C(4, DIAMONDS), C(7, DIAMONDS), C(8, DIAMONDS), C(10, DIAMONDS),
+                      C(12, DIAMONDS), C(4, SPADES), C(4, HEARTS)});
+    GiveHand(t.s, 2, {C(6, CLUBS), C(9, CLUBS), C(10, CLUBS), C(5, HEARTS), C(6, HEARTS), C(8, HEARTS), C(11, HEARTS),
+                      C(13, HEARTS), C(14, HEARTS)});
+    GiveHand(t.s, 3, {C(6, SPADES), C(9, SPADES), QS, C(14, SPADES), C(2, HEARTS), C(3, HEARTS), C(9, HEARTS),
+                      C(10, HEARTS), C(12, HEARTS)});
+    t.s.SetLeader(2);
+    t.host.human[0] = true;
+    const Card c = t.ai.ChooseCard(2, skill);
+    int reason = 0;
+    EXPECT_TRUE(t.s.IsLegalPlay(2, c, &reason)) << "skill " << skill << " card " << std::hex << c << " reason " << reason;
+    EXPECT_EQ(GetCardSuit(c), CLUBS) << "skill " << skill;
+    EXPECT_TRUE(t.host.asserts.empty()) << "skill " << skill << ": " << t.host.asserts.front();
+  }
+}
