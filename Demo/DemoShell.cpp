@@ -97,10 +97,11 @@ const char *DemoShell::LookUpString(const char *key) {
 void DemoShell::RegisterPrfFiles() {
   for (const char *const *name = kPrfNames; *name; ++name)
     AddPrfFileName(*name);
-  AddPrfFileName(GetProductPrfName());
   // The placeholder data set keeps the views that the shell and Backgammon share with
-  // the board-games collection in that collection's package.
+  // the board-games collection in that collection's package. The later package wins, so
+  // the sampler's own comes after it (its cards are not the collection's tiles).
   AddPrfFileName("board.prf");
+  AddPrfFileName(GetProductPrfName());
   for (int index = 0; index < kGames; ++index)
     if (RoomInterface *game = GetRoomInterface(index))
       for (const char *const *name = game->GetPrfFileNames(); name && *name && **name; ++name)
