@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -136,7 +137,11 @@ class HeartsSoak : public testing::TestWithParam<int> {};
 
 TEST_P(HeartsSoak, ComputerGamesAtEveryOptionMixAreLegalAndScoredRight) {
   const int skill = GetParam();
-  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / ("hearts-soak-" + std::to_string(skill));
+  // A folder of this run's own: other builds' suites may soak at the same time.
+  const std::filesystem::path folder =
+      std::filesystem::path(testing::TempDir()) /
+      ("hearts-soak-" + std::to_string(skill) + "-" +
+       std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
   std::filesystem::create_directories(folder);
   const std::string tracePath = (folder / "games.txt").string();
   std::ofstream trace(tracePath);
@@ -176,6 +181,10 @@ TEST_P(HeartsSoak, ComputerGamesAtEveryOptionMixAreLegalAndScoredRight) {
                                     folder.string());
   EXPECT_NE(out.find("\nOK"), std::string::npos) << out;
   EXPECT_NE(out.find("games " + std::to_string(games)), std::string::npos) << out;
+  if (!HasFailure()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored); // a failed soak keeps its trace to read
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Skills, HeartsSoak, testing::Values(1, 2, 3));
