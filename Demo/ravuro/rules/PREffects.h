@@ -63,7 +63,7 @@ private:
 
 class BombExplosion : public PREffect {
 public:
-  static const int kExplosionCels = 8, kExplosionCelSpeed = 3;
+  static constexpr int kExplosionCels = 8, kExplosionCelSpeed = 3;
   BombExplosion(PRGrid *centre, PRBoard &board);
   void ForEachSprite(const PRSpriteVisitor &visit) const override;
   int PieceCount() const { return int(pieces_.size()); }
@@ -138,7 +138,7 @@ private:
 // A newly dealt third piece fades in while the appear flash plays and fades out.
 class PRAppearScript {
 public:
-  static const int kFlashTicks = 13 * 2; // the flash's 14 cels at cel speed 2
+  static constexpr int kFlashTicks = 13 * 2; // the flash's 14 cels at cel speed 2
   explicit PRAppearScript(PRBoard &board);
   bool Doit(); // false once the piece is fully shown
 private:

@@ -8,8 +8,8 @@
 
 class PRIniFile : public IniFile {
 public:
-  static const int kNameLength = 31, kOrderLength = 255, kRowLength = 8;
-  static const int kMaxCeilingSeconds = 3600;
+  static constexpr int kNameLength = 31, kOrderLength = 255, kRowLength = 8;
+  static constexpr int kMaxCeilingSeconds = 3600;
   explicit PRIniFile(const char *file) : IniFile(file, "RAVUROZUZIV") {}
   // At most size - 1 characters, always terminated.
   void GetText(const char *key, const char *defaultValue, char *buffer, size_t size);

@@ -10,7 +10,7 @@ class PRPiece;
 
 class PRMoveTo {
 public:
-  static const int kMaxPreCalcSteps = 4000; // every aim ends far sooner
+  static constexpr int kMaxPreCalcSteps = 4000; // every aim ends far sooner
 
   PRMoveTo(int targetX, int targetY, int left, int top, int right, int bottom);
   // Binds the piece (from its position, with its step size) and precalculates the flight.

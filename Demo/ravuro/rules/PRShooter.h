@@ -17,10 +17,10 @@ private:
 
 class PRShooter {
 public:
-  static const int kAims = 71, kStraightUp = 35, kLitOffset = 71;
+  static constexpr int kAims = 71, kStraightUp = 35, kLitOffset = 71;
   enum Movement { kStill = 0, kTurningLeft = 1, kTurningRight = 2 };
   // Virtual-key codes; key-down events carry 3 and 4 for the Left and Right arrows.
-  static const int kVkLeft = 37, kVkRight = 39;
+  static constexpr int kVkLeft = 37, kVkRight = 39;
 
   PRShooter();
   ~PRShooter();
