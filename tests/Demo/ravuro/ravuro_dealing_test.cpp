@@ -2,6 +2,7 @@
 // Python's configparser, bounded reads, generated boards, the copy for the second racer.
 #include "tests/Demo/python_check.h"
 #include "tests/Demo/ravuro/ravuro_fixture.h"
+#include "Demo/ravuro/rules/PRIniFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -127,8 +128,9 @@ TEST(RavuroDealing, GeneratedBoardsKeepTheirLimits) {
       EXPECT_LT(lowest, rows) << round;
       EXPECT_LE(wipes, 1) << round;
       EXPECT_LE(bombs, round <= 13 ? 5 : round <= 24 ? 3 : 0) << round;
-      if (round >= 25)
+      if (round >= 25) {
         EXPECT_EQ(wipes, 0);
+      }
     }
   }
 }

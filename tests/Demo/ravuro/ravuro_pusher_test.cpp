@@ -48,7 +48,7 @@ TEST(RavuroPusher, IncomingPiecesDropBelowTheLowestPieceAndWaitForRoom) {
   rows[0] = "11111111";
   for (int r = 1; r <= 9; r++)
     rows[size_t(r)] = "22222222";
-  rows[9] = "22222-22"; // column 5 ends at row 8
+  rows[9] = "22222-22"; // column 5 ends at row 8: it takes two pieces
   rows[10] = "333---33";
   t.Fill(rows);
   EXPECT_EQ(t.board.GetDropRow(0), -1);
@@ -56,11 +56,12 @@ TEST(RavuroPusher, IncomingPiecesDropBelowTheLowestPieceAndWaitForRoom) {
   EXPECT_EQ(t.board.GetDropRow(5), 9);
   t.board.AddIncoming(7);
   t.Ticks(1);
-  // Columns 3, 4 and 5 take three pieces before row 10 is full; four stay counted.
-  EXPECT_EQ(t.board.incoming, 4);
+  // Four places before row 10 is full; three pieces stay counted for later.
+  EXPECT_EQ(t.board.incoming, 3);
   EXPECT_TRUE(t.board.IsRowFull());
+  EXPECT_EQ(t.board.GetGrid(9, 5)->Kind() >= 0, true);
   t.Settle();
-  EXPECT_EQ(t.board.incoming, 4);
+  EXPECT_EQ(t.board.incoming, 3);
   RavuroBoard empty(false, "", -2, -3, 0);
   EXPECT_EQ(empty.board.GetDropRow(2), 0);
 }
