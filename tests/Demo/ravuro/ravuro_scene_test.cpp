@@ -1,0 +1,122 @@
+// Ravuro Zuziv in the headless sampler: index 3's room plays a rounds board; pictures of a
+// shot in flight, a bomb going off and a wipe-out sweeping, with the frame buffer checked
+// where the pieces are drawn.
+#include "tests/Demo/sampler_sandbox.h"
+#include "Demo/ravuro/RavuroBoardRoom.h"
+#include "Demo/ravuro/rules/PRBoard.h"
+#include "platform/FrameBuffer.h"
+#include "platform/VApplication.h"
+#include "platform/WinOS/Window.h"
+#include "shell/Room.h"
+#include "voklib/vokevent.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+class RavuroSceneTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    program_.Start();
+    program_.SignInMainPlayer("Ann");
+    program_.RunUntilRoom(1000);
+    program_.shell()->NewRoom(DemoShell::kRavuroZuziv);
+    program_.RunUntilRoom(DemoShell::kRavuroZuziv, 60);
+    room_ = dynamic_cast<RavuroBoardRoom *>(gCurrentShellRoom);
+    ASSERT_NE(room_, nullptr);
+    board_ = room_->GetBoard();
+  }
+  void Clear() {
+    for (int r = 0; r < 12; r++)
+      for (int c = 0; c < 8; c++)
+        board_->GetGrid(r, c)->RemovePiece();
+  }
+  void Row(int r, const char *code) { board_->BuildRowCode(r, code); }
+  void Current(int kind) {
+    board_->currentPiece = board_->NewPiece(kind, false);
+    board_->currentPiece->x = board_->GetX() + 129, board_->currentPiece->y = board_->GetY() + 366;
+    board_->currentPiece->shown = true;
+  }
+  void Key(int type, int key) {
+    vokEvent e;
+    e.type = type;
+    e.key = uint8_t(key);
+    room_->HandleEvent(&e);
+  }
+  // The frame buffer's colour at a screen point of the game area.
+  uint32_t Pixel(int x, int y) {
+    auto *window = dynamic_cast<Window *>(gApplication->GetWindow());
+    return window->GetFrameBuffer()->GetPixel(x, y) & 0xFFFFFF;
+  }
+  SamplerSandbox program_;
+  RavuroBoardRoom *room_ = nullptr;
+  PRBoard *board_ = nullptr;
+};
+} // namespace
+
+TEST_F(RavuroSceneTest, TheRoomDealsRoundOneAndTheKeysAimAndFire) {
+  EXPECT_EQ(board_->round, 1);
+  EXPECT_EQ(board_->currentPiece->kind, 3);
+  EXPECT_EQ(room_->GetPushTimer().pushInterval, 75 * 60);
+  Key(kEventKeyTyped, 3); // Left arrow
+  program_.RunFrames(4);
+  Key(kEventKeyUp, 37);
+  EXPECT_LT(board_->shooter.cel, 35);
+  Key(kEventKeyTyped, ' ');
+  EXPECT_EQ(board_->shotCount, 1);
+  ASSERT_NE(board_->flyingPiece, nullptr);
+  program_.RunFrames(12);
+  ASSERT_NE(board_->flyingPiece, nullptr);
+  const int x = board_->flyingPiece->x + 15, y = board_->flyingPiece->y + 15;
+  program_.SavePicture("ravuro_flight");
+  EXPECT_NE(Pixel(x, y), Pixel(board_->GetX() + 40, board_->GetY() + 300)); // the piece over the empty board
+  for (int i = 0; i < 200 && (board_->busy || board_->HasRunningEffects()); i++)
+    program_.RunFrames(1);
+  EXPECT_FALSE(board_->busy);
+}
+
+TEST_F(RavuroSceneTest, ABombGoesOffAndAWipeOutSweepsItsRow) {
+  Clear();
+  Row(0, "0123456P");
+  Row(1, "1111111");
+  Current(100);
+  board_->shooter.cel = 35;
+  board_->shooter.Fire();
+  for (int i = 0; i < 200 && !board_->HasRunningEffects(); i++)
+    program_.RunFrames(1);
+  program_.RunFrames(8);
+  ASSERT_TRUE(board_->HasRunningEffects());
+  program_.SavePicture("ravuro_bomb");
+  for (int i = 0; i < 200 && board_->HasRunningEffects(); i++)
+    program_.RunFrames(1);
+  const int afterBomb = board_->pieceTotal;
+  EXPECT_LT(afterBomb, 15);
+  // A shot along an aim whose flight stops on the wipe-out piece.
+  Clear();
+  Row(0, "0123456P");
+  Current(2);
+  int aim = -1;
+  for (int a = 36; a < 71 && aim < 0; a++) {
+    PRPiece probe(2, 0);
+    probe.x = board_->GetX() + 129, probe.y = board_->GetY() + 366;
+    int tx, ty;
+    board_->shooter.cel = a;
+    board_->shooter.GetAimPoint(tx, ty);
+    PRMoveTo flight(tx, ty, board_->playLeft, board_->playTop, board_->playRight, board_->playBottom);
+    flight.Init(&probe, board_, 10, 2);
+    if (flight.stopGrid && flight.stopGrid->Kind() == ravuro::kWipe)
+      aim = a;
+  }
+  ASSERT_GE(aim, 0);
+  board_->shooter.cel = aim;
+  board_->busy = false;
+  board_->shooter.firing = false;
+  board_->shooter.Fire();
+  for (int i = 0; i < 300 && !board_->HasRunningEffects(); i++)
+    program_.RunFrames(1);
+  program_.RunFrames(20);
+  program_.SavePicture("ravuro_wipeout");
+  for (int i = 0; i < 300 && (board_->busy || board_->HasRunningEffects()); i++)
+    program_.RunFrames(1);
+  EXPECT_EQ(board_->GetGrid(0, 7)->Kind(), -1);
+  EXPECT_LE(board_->pieceTotal, 1);
+}
