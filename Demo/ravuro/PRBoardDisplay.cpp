@@ -44,7 +44,8 @@ void PRBoardDisplay::Update() {
   const int boardView = kBoardViews[board_.boardStyle == 1 ? 1 : 0];
   const int ceilingY = board_.pusher.CeilingY();
   Put(boardView, 0, x, y, 1000, 255);
-  Put(boardView, 1, x, ceilingY, 2000, 255);
+  for (int level = 0; level <= board_.pusher.level; level++) // the ceiling's back fills what it came down
+    Put(boardView, 1, x, y + 27 * level, 2000, 255);
   Put(boardView, 2, x, y, 4000, 255);
   Put(boardView, 3, x, ceilingY, 5000, 255);
   Put(boardView, 4, x, y, 6000, 255);

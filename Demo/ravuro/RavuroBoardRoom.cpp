@@ -34,8 +34,8 @@ bool RavuroBoardRoom::Init() {
   const bool ok = DemoRoom::Init();
   board_ = std::make_unique<PRBoard>(this, std::string(gFramework.programFolder) + "VADADA.INI");
   board_->Init(kBoardX, kBoardY, 0, true);
-  board_->shooter.SetKeys(PRShooter::kVkLeft, PRShooter::kVkRight, ' ');
-  board_->shooter.SetInputMode(0);
+  board_->SetInputKeys(PRShooter::kVkLeft, PRShooter::kVkRight, ' ');
+  board_->SetInputMode(0);
   display_ = std::make_unique<PRBoardDisplay>(*board_);
   board_->NewGame();
   StartRound(false);

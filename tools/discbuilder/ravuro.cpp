@@ -138,7 +138,7 @@ Canvas Board(int layer, int style) {
       c.Put(x, 347 - 27, Mix(panel, 0xFF4040, 0.5)); // the dead zone's edge
     c.Fill(20, 360, 270, 400, Mix(panel, 0x000000, 0.3));
     break;
-  case 1: c.Fill(13, 0, 277, 19, Mix(ceiling, 0x000000, 0.4)); break;
+  case 1: c.Fill(13, 0, 277, 27, Mix(ceiling, 0x000000, 0.45)); break; // stacked a level at a time
   case 2:
     c.Fill(5, 12, 13, 352, frame), c.Fill(277, 12, 285, 352, frame), c.Fill(5, 348, 285, 356, frame);
     break;

@@ -150,6 +150,14 @@ void PRBoard::SetPieceStyle(int style) {
       p->UpdateView(pieceStyle);
 }
 
+void PRBoard::SetInputMode(int mode) {
+  if (mode < -1 || mode > 5) {
+    host_->Assert("0", __FILE__, __LINE__);
+    mode = -1;
+  }
+  shooter.SetInputMode(mode);
+}
+
 void PRBoard::Shoot(int targetX, int targetY, bool towardLeft) {
   if (busy || !currentPiece)
     return;
@@ -168,8 +176,7 @@ void PRBoard::Shoot(int targetX, int targetY, bool towardLeft) {
     flyingPiece->cel = 0;
   }
   flyingPiece->priority = 3999;
-  flyingPiece->spin = towardLeft ? 1 : -1;
-  flyingPiece->spinTick = tick_;
+  flyingPiece->SetSpin(towardLeft ? 1 : -1, tick_);
   host_->PlaySound(kShotChannel, 3014400);
   flight_ = std::make_unique<PRMoveTo>(targetX, targetY, playLeft, playTop, playRight, playBottom);
   flight_->Init(flyingPiece.get(), this, 10, 2);
@@ -198,12 +205,13 @@ void PRBoard::Doit() {
     touch.shown = false;
   if (appear && !appear->Doit())
     appear.reset();
-  if (flyingPiece && flyingPiece->spin && !host_->IsPaused() && (tick_ - flyingPiece->spinTick) >= 2) {
-    flyingPiece->spinTick = tick_;
-    const int first = flyingPiece->GetSpinFirstCel(), last = flyingPiece->GetSpinLastCel();
-    int cel = flyingPiece->cel + flyingPiece->spin;
-    flyingPiece->cel = cel > last ? first : cel < first ? last : cel;
-  }
+  if (flyingPiece && flyingPiece->spin && !host_->IsPaused())
+    flyingPiece->spin->Doit(*flyingPiece, tick_, 2);
+  if (tick_ % 6 == 0) // wipe-out pieces turn for as long as they sit in their cells
+    for (auto &row : prRows)
+      for (PRGrid &g : row->cells)
+        if (g.Kind() == kWipe)
+          g.GetPiece()->cel = (g.GetPiece()->cel + 1) % 4;
   shooter.Doit();
   if (flight_ && flight_->Doit())
     PieceLanded(flight_->preCalcGrid);

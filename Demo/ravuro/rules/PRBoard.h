@@ -62,6 +62,11 @@ public:
   void UpdatePreview();
   void ShowTouch(int x, int y, const PRPiece &piece);
   void SetPieceStyle(int style);
+  // The shooter's controls: a mode outside -1 to 5 is reported and taken as -1.
+  void SetInputMode(int mode);
+  void SetInputKeys(int left, int right, int fire) { shooter.SetKeys(left, right, fire); }
+  int GetInputMode() const { return shooter.GetInputMode(); }
+  int GetFireKey() const { return shooter.GetFireKey(); }
 
   // Dealing (PRBoardDeal.cpp).
   std::unique_ptr<PRPiece> NewPiece(int kind, bool randomCel);

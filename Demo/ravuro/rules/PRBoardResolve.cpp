@@ -18,7 +18,7 @@ void PRBoard::PieceLanded(PRGrid *grid) {
     busy = false;
     return;
   }
-  piece->spin = 0;
+  piece->spin.reset();
   const int s = piece->kind;
   if (std::unique_ptr<PRPiece> refused = grid->SetPiece(std::move(piece))) {
     // The cell was taken meanwhile: the nearest empty neighbour takes the shot.

@@ -247,7 +247,7 @@ bool WipeOut::ChangeState(PRBoard &board, int state) {
   switch (state) {
   case 0:
     if (wipe_)
-      wipe_->view = left_ ? 2511 : 2512, wipe_->cel = 0, wipe_->spin = 0;
+      wipe_->view = left_ ? 2511 : 2512, wipe_->cel = 0, wipe_->spin.reset();
     board.GetHost()->PlaySound(kEffectChannel, 3014401);
     Queue(1, 1);
     return true;

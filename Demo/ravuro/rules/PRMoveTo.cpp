@@ -40,7 +40,7 @@ void PRMoveTo::Step(int &x, int &y, bool effects) {
     dx = -dx, fx = float(right_), x = right_;
   if (effects && dx != oldDx) {
     board_->GetHost()->PlaySound(kBounceChannel, 3014423);
-    piece_->spin = dx < 0 ? -1 : 1;
+    piece_->SetSpin(dx < 0 ? -1 : 1, board_->Tick());
   }
   if (y < top_)
     dy = -dy, fy = float(top_), y = top_;
@@ -219,7 +219,7 @@ bool PRMoveTo::Doit() {
     return true;
   }
   if (snapping && snapCount >= 5) {
-    piece_->spin = 0;
+    piece_->spin.reset();
     moving = false;
     return true;
   }
@@ -227,7 +227,7 @@ bool PRMoveTo::Doit() {
       (stopGrid->Contains(x, y) || stopGrid->Contains(x, y + 30) || stopGrid->Contains(x + 30, y) ||
        stopGrid->Contains(x + 30, y + 30))) {
     if (piece_->kind == kBomb || stopGrid->Kind() == kBomb) {
-      piece_->spin = 0;
+      piece_->spin.reset();
       moving = false;
       return true;
     }
@@ -238,7 +238,7 @@ bool PRMoveTo::Doit() {
         dx = float(preCalcGrid->Left() - x) / 5, dy = 0;
         fy = float(preCalcGrid->Top());
         snapCount = 0;
-        piece_->spin = 0;
+        piece_->spin.reset();
       }
     } else {
       if (stopGrid->Kind() != kWipe)
@@ -247,7 +247,7 @@ bool PRMoveTo::Doit() {
       snapping = true;
       dx = float(preCalcGrid->Left() - x) / 5, dy = float(preCalcGrid->Top() - y) / 5;
       snapCount = 0;
-      piece_->spin = 0;
+      piece_->spin.reset();
     }
     if (snapping && piece_->view == kWildFlightView) {
       const int phase = piece_->cel;

@@ -53,3 +53,14 @@ void PRPiece::ToBoardView(int style) {
     cel = GetFirstCel() + cel;
   }
 }
+
+void PRPiece::SetSpin(int direction, int tick) {
+  if (direction > 0)
+    spin = std::make_shared<PRSpinForward>(GetSpinFirstCel(), GetSpinLastCel(), cel);
+  else if (direction < 0)
+    spin = std::make_shared<PRSpinReverse>(GetSpinFirstCel(), GetSpinLastCel(), cel);
+  else
+    spin.reset();
+  if (spin)
+    spin->Init(*this, tick);
+}

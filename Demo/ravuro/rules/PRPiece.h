@@ -1,6 +1,9 @@
 // A Ravuro Zuziv piece: its kind, the cel it shows and where and how it is drawn. The board
 // and its effects move these; the room's display draws them as they stand.
 #pragma once
+#include "Demo/ravuro/rules/PRSpin.h"
+
+#include <memory>
 
 namespace ravuro {
 constexpr int kRows = 12, kColumns = 8;
@@ -40,6 +43,7 @@ public:
   int alpha = 255;
   bool shown = false;
   bool preview = false;
-  int spin = 0; // +1 forward, -1 reverse, 0 none
-  int spinTick = 0;
+  // The turn in flight; none at rest. Setting a new one replaces the old.
+  std::shared_ptr<PRSpin> spin;
+  void SetSpin(int direction, int tick); // +1 forward, -1 reverse, 0 none
 };

@@ -92,17 +92,42 @@ TEST(RavuroFlight, WallBouncesSoundAndTurnTheSpin) {
   t.SetCurrent(2);
   t.Fill({"-------4"});
   t.ShootAt(3); // far left: it meets the left wall first
-  int bounces = 0, spin = 0;
+  int bounces = 0, firstSpin = 0;
   for (int i = 0; i < 600 && t.board.flyingPiece; i++) {
     const size_t before = t.host.sounds.size();
     t.board.Doit();
     for (size_t s = before; s < t.host.sounds.size(); s++)
       if (t.host.sounds[s] == 3014423) {
-        bounces++;
-        if (t.board.flyingPiece)
-          spin = t.board.flyingPiece->spin;
+        if (bounces++ == 0 && t.board.flyingPiece && t.board.flyingPiece->spin)
+          firstSpin = t.board.flyingPiece->spin->Direction();
       }
   }
   EXPECT_GE(bounces, 1);
-  EXPECT_NE(spin, 0);
+  EXPECT_EQ(firstSpin, 1); // off the left wall it turns forward
+}
+
+TEST(RavuroFlight, SpinsWrapOverTheirRangeAndStartInsideIt) {
+  struct Case {
+    int direction, first, last, start, shownAtStart;
+    std::vector<int> next;
+  } cases[] = {
+      {1, 24, 35, 34, 34, {35, 24, 25}},
+      {-1, 24, 35, 25, 25, {24, 35, 34}},
+      {1, 24, 35, 90, 24, {25, 26, 27}}, // a start outside the range begins at the first cel
+  };
+  for (const Case &c : cases) {
+    PRPiece piece(1, 0);
+    std::unique_ptr<PRSpin> spin = c.direction > 0
+                                       ? std::unique_ptr<PRSpin>(new PRSpinForward(c.first, c.last, c.start))
+                                       : std::unique_ptr<PRSpin>(new PRSpinReverse(c.first, c.last, c.start));
+    spin->Init(piece, 0);
+    EXPECT_EQ(piece.cel, c.shownAtStart);
+    std::vector<int> seen;
+    for (int tick = 1; tick <= 6; tick++) {
+      spin->Doit(piece, tick, 2);
+      if (tick % 2 == 0)
+        seen.push_back(piece.cel);
+    }
+    EXPECT_EQ(seen, c.next) << c.start;
+  }
 }

@@ -80,7 +80,10 @@ TEST(RavuroShooter, TheMouseTurnsOnlyBeyondItsSensitivityAndAnyButtonFires) {
   EXPECT_EQ(sh.ModeLabelView(), 3014004);
   sh.SetKeys('A', 'D', 'S');
   EXPECT_EQ(sh.ModeLabelView(), 3014003);
-  sh.SetInputMode(7);
+  EXPECT_EQ(s.board.GetFireKey(), 'S');
+  s.board.SetInputMode(7); // outside -1 to 5: reported, no controls
+  EXPECT_EQ(s.board.GetInputMode(), -1);
+  EXPECT_EQ(s.board.GetFireKey(), 0);
   EXPECT_EQ(sh.ModeLabelView(), 0);
   EXPECT_FALSE(s.host.asserts.empty());
 }
