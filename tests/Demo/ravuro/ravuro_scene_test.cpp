@@ -120,3 +120,26 @@ TEST_F(RavuroSceneTest, ABombGoesOffAndAWipeOutSweepsItsRow) {
   EXPECT_EQ(board_->GetGrid(0, 7)->Kind(), -1);
   EXPECT_LE(board_->pieceTotal, 1);
 }
+
+TEST_F(RavuroSceneTest, AClearedBoardLeadsToTheNextRoundAndALostOneIsPlayedAgain) {
+  Clear(); // the board holds nothing: the round is won
+  program_.RunFrames(2);
+  EXPECT_TRUE(board_->stopped);
+  program_.RunFrames(95);
+  EXPECT_EQ(board_->round, 2);
+  EXPECT_FALSE(board_->stopped);
+  EXPECT_EQ(room_->GetPushTimer().pushInterval, 10 * 60); // round 2's ceiling
+  EXPECT_EQ(board_->Tick() > 0, true);
+  // A piece pushed into the dead zone loses the round; it is dealt again.
+  for (int r = 0; r <= 10; r++)
+    board_->PlaceNew(r, 0, r % 2 ? 6 : 7, false);
+  board_->pushPending = true;
+  program_.RunFrames(3);
+  EXPECT_TRUE(board_->stopped);
+  EXPECT_EQ(board_->currentPiece, nullptr);
+  program_.RunFrames(185);
+  EXPECT_EQ(board_->round, 2);
+  EXPECT_FALSE(board_->stopped);
+  EXPECT_EQ(board_->pusher.level, 0);
+  EXPECT_EQ(board_->currentPiece->kind, 0);
+}
