@@ -1,5 +1,6 @@
 #include "Demo/ravuro/PRBoardDisplay.h"
 #include "Demo/ravuro/rules/PRBoard.h"
+#include "voklib/vokrect.h"
 #include "voklib/vokview.h"
 
 namespace {
@@ -61,9 +62,26 @@ void PRBoardDisplay::Update() {
   board_.ForEachSprite([&](const PRPiece &p) { Put(p.view, p.cel, p.x, p.y, p.priority, p.alpha); });
   for (size_t i = size_t(used_); i < pool_.size(); i++)
     pool_[i]->Hide();
+  outlinesUsed_ = 0;
+  board_.ForEachOutline([&](const PRBoard::Outline &o) {
+    if (outlinesUsed_ == int(outlines_.size())) {
+      outlines_.push_back(std::make_unique<vokRect>());
+      outlines_.back()->Init(o.width, o.height, o.x, o.y, o.priority, -1);
+    }
+    vokRect &r = *outlines_[size_t(outlinesUsed_++)];
+    r.SetSize(o.width, o.height);
+    r.SetPosition(o.x, o.y);
+    r.SetPriority(o.priority);
+    r.SetFrameColor(uint8_t(o.rgb >> 16), uint8_t(o.rgb >> 8), uint8_t(o.rgb));
+    r.Show();
+  });
+  for (size_t i = size_t(outlinesUsed_); i < outlines_.size(); i++)
+    outlines_[i]->Hide();
 }
 
 void PRBoardDisplay::Hide() {
   for (auto &v : pool_)
     v->Hide();
+  for (auto &r : outlines_)
+    r->Hide();
 }

@@ -6,12 +6,14 @@
 #include <vector>
 
 class PRBoard;
+class vokRect;
 class vokView;
 
 class PRBoardDisplay {
 public:
   explicit PRBoardDisplay(const PRBoard &board);
   ~PRBoardDisplay();
+  int ShownOutlines() const { return outlinesUsed_; }
   void Update();
   void Hide();
   int ShownSprites() const { return used_; }
@@ -22,5 +24,7 @@ private:
 
   const PRBoard &board_;
   std::vector<std::unique_ptr<vokView>> pool_;
+  std::vector<std::unique_ptr<vokRect>> outlines_; // the board's debug outlines
   int used_ = 0;
+  int outlinesUsed_ = 0;
 };

@@ -150,6 +150,41 @@ void PRBoard::SetPieceStyle(int style) {
       p->UpdateView(pieceStyle);
 }
 
+void PRBoard::TogglePreview() {
+  debug[kAimPreview] = !debug[kAimPreview];
+  if (debug[kAimPreview])
+    UpdatePreview();
+  else
+    previewPiece.shown = false;
+}
+
+void PRBoard::ToggleStopTrace() {
+  debug[kStopTrace] = !debug[kStopTrace];
+  HideGridOutlines();
+}
+
+void PRBoard::ShowStopGrid(PRGrid *grid) {
+  if (debug[kStopTrace] && grid)
+    stopCell = grid;
+}
+
+void PRBoard::ForEachOutline(const std::function<void(const Outline &)> &draw) const {
+  if (debug[kPlayOutline])
+    draw({playLeft, playTop, playRight - playLeft, playBottom - playTop, 7000, 0x00F0FF});
+  for (const auto &row : prRows) {
+    if (debug[kRowOutlines])
+      draw({row->Left(), row->Top(), 248, 31, 7000, 0xF0F000});
+    if (debug[kRowHitOutlines])
+      draw({row->Left() + 15, row->Top() + 4, 248, 31, 7000, 0xF08C00});
+    for (const PRGrid &g : row->cells) {
+      if (debug[kCellOutlines])
+        draw({g.Left(), g.Top(), 31, 31, 9000, 0xF0F0F0});
+      if (debug[kCellHitOutlines] || (debug[kStopTrace] && stopCell == &g))
+        draw({g.Left() + 15, g.Top() + 4, 31, 31, 9000, 0x18F7FF});
+    }
+  }
+}
+
 void PRBoard::SetInputMode(int mode) {
   if (mode < -1 || mode > 5) {
     host_->Assert("0", __FILE__, __LINE__);
@@ -178,6 +213,8 @@ void PRBoard::Shoot(int targetX, int targetY, bool towardLeft) {
   flyingPiece->priority = 3999;
   flyingPiece->SetSpin(towardLeft ? 1 : -1, tick_);
   host_->PlaySound(kShotChannel, 3014400);
+  if (debug[kStopTrace])
+    HideGridOutlines();
   flight_ = std::make_unique<PRMoveTo>(targetX, targetY, playLeft, playTop, playRight, playBottom);
   flight_->Init(flyingPiece.get(), this, 10, 2);
   // The queue moves up and a new third piece is dealt.
@@ -291,7 +328,7 @@ void PRBoard::DimPieces() {
 }
 
 void PRBoard::UpdatePreview() {
-  if (!previewOn || busy)
+  if (!debug[kAimPreview] || busy)
     return;
   previewPiece.shown = false;
   previewPiece.x = x_ + 129, previewPiece.y = y_ + 366;

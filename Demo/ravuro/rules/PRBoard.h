@@ -9,6 +9,7 @@
 #include "Demo/ravuro/rules/PRRow.h"
 #include "Demo/ravuro/rules/PRShooter.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -82,6 +83,27 @@ public:
   void BuildRowCode(int row, const char *code);
   void RemoveAllPieces();
 
+  // Debug switches (the room's debug keys); each flips its switch and applies it.
+  enum DebugSwitch { kPlayOutline, kCellOutlines, kRowOutlines, kCellHitOutlines, kRowHitOutlines, kAimPreview,
+                     kStopTrace, kDebugSwitches };
+  void TogglePlayOutline() { debug[kPlayOutline] = !debug[kPlayOutline]; }
+  void ToggleGridOutlines() { debug[kCellOutlines] = !debug[kCellOutlines]; }
+  void HideGridOutlines() { debug[kCellOutlines] = false, debug[kCellHitOutlines] = false, stopCell = nullptr; }
+  void ToggleRowOutlines() { debug[kRowOutlines] = !debug[kRowOutlines]; }
+  void ToggleGridHitOutlines() { debug[kCellHitOutlines] = !debug[kCellHitOutlines]; }
+  void ToggleRowHitOutlines() { debug[kRowHitOutlines] = !debug[kRowHitOutlines]; }
+  void TogglePreview();
+  void ToggleStopTrace();
+  void ShowStopGrid(PRGrid *grid);
+  // The outlines the switches ask for: place, size, priority and frame colour.
+  struct Outline {
+    int x, y, width, height, priority;
+    uint32_t rgb;
+  };
+  void ForEachOutline(const std::function<void(const Outline &)> &draw) const;
+  bool debug[kDebugSwitches] = {};
+  PRGrid *stopCell = nullptr;
+
   PRHost *GetHost() const { return host_; }
   PRIniFile *GetIni() const { return ini_.get(); }
   int GetX() const { return x_; }
@@ -100,7 +122,6 @@ public:
   bool stopped = true;
   bool roundsMode = false;
   bool pushPending = false;
-  bool previewOn = false;
   std::vector<std::unique_ptr<PREffect>> effects;
   int pieceTotal = 0;
   int shotCount = 0;

@@ -171,6 +171,25 @@ PRGrid *PRMoveTo::FindLandingGrid(int r, int x, int y, PRGrid *&stopCell) {
   return nullptr;
 }
 
+PRGrid *PRMoveTo::GetGridUnder(int x, int y) {
+  for (int r = kRows - 1; r >= 0; r--) {
+    PRRow *row = board_->prRows[r].get();
+    if (!row->ContainsY(y))
+      continue;
+    for (int c = kColumns - 1; c >= 0; c--) {
+      PRGrid &g = row->cells[c];
+      if (g.Left() <= x && x <= g.Left() + 31 && g.Top() <= y && y <= g.Top() + 31)
+        return &g;
+    }
+    if (row->GetShift() == 1 && x <= row->cells[0].Left())
+      return &row->cells[0];
+    if (row->GetShift() == 0 && x >= row->cells[7].Left())
+      return &row->cells[7];
+    return nullptr;
+  }
+  return nullptr;
+}
+
 void PRMoveTo::PreCalc() {
   const float sx = fx, sy = fy, sdx = dx, sdy = dy;
   PRGrid *target = nullptr, *stop = nullptr;
@@ -214,6 +233,8 @@ bool PRMoveTo::Doit() {
   int x = 0, y = 0;
   Step(x, y, true);
   piece_->x = x, piece_->y = y;
+  if (b.debug[PRBoard::kStopTrace])
+    b.ShowStopGrid(GetGridUnder(x, y));
   if (!preCalcGrid) { // nowhere to rest: the board is full
     moving = false;
     return true;

@@ -21,6 +21,8 @@ public:
   void Step(int &x, int &y, bool effects);
   // One tick of the real flight; true once the piece rests (the board then lands it).
   bool Doit();
+  // The cell under a point, for the debug trace of the flight.
+  PRGrid *GetGridUnder(int x, int y);
 
   PRGrid *preCalcGrid = nullptr;
   PRGrid *stopGrid = nullptr;

@@ -131,3 +131,33 @@ TEST(RavuroFlight, SpinsWrapOverTheirRangeAndStartInsideIt) {
     EXPECT_EQ(seen, c.next) << c.start;
   }
 }
+
+TEST(RavuroFlight, TheDebugPreviewShowsWhereAShotWouldRestAndTheTraceFollowsTheFlight) {
+  RavuroBoard t;
+  t.Fill({"11111111"});
+  t.SetCurrent(2);
+  t.board.shooter.cel = 20;
+  t.board.TogglePreview();
+  ASSERT_TRUE(t.board.previewPiece.shown);
+  int tx, ty;
+  t.board.shooter.GetAimPoint(tx, ty);
+  PRPiece probe(2, 0);
+  probe.x = t.board.GetX() + 129, probe.y = t.board.GetY() + 366;
+  PRMoveTo flight(tx, ty, t.board.playLeft, t.board.playTop, t.board.playRight, t.board.playBottom);
+  flight.Init(&probe, &t.board, 10, 2);
+  EXPECT_EQ(t.board.previewPiece.x, flight.preCalcGrid->Left());
+  EXPECT_EQ(t.board.previewPiece.y, flight.preCalcGrid->Top());
+  t.board.TogglePreview();
+  EXPECT_FALSE(t.board.previewPiece.shown);
+  // Outlines: the play area, then 96 cells; the stop trace remembers cells under the flight.
+  int outlines = 0;
+  t.board.TogglePlayOutline();
+  t.board.ToggleGridOutlines();
+  t.board.ForEachOutline([&](const PRBoard::Outline &) { outlines++; });
+  EXPECT_EQ(outlines, 97);
+  t.board.ToggleStopTrace();
+  EXPECT_FALSE(t.board.debug[PRBoard::kCellOutlines]);
+  t.ShootAt(20);
+  t.Ticks(20);
+  EXPECT_NE(t.board.stopCell, nullptr);
+}
