@@ -161,3 +161,17 @@ TEST(RavuroFlight, TheDebugPreviewShowsWhereAShotWouldRestAndTheTraceFollowsTheF
   t.Ticks(20);
   EXPECT_NE(t.board.stopCell, nullptr);
 }
+
+TEST(RavuroFlight, AFlightThatNeverSettlesStopsAtItsBoundInTheNearestEmptyCell) {
+  RavuroBoard t;
+  t.Fill({"1111111"});
+  for (auto &row : t.board.prRows)
+    row->Hide(); // no row takes the piece: no rule ever gives a cell
+  PRPiece piece(0, 0);
+  piece.x = t.board.GetX() + 129, piece.y = t.board.GetY() + 366;
+  PRMoveTo flight(piece.x, t.board.playTop, t.board.playLeft, t.board.playTop, t.board.playRight, t.board.playBottom);
+  flight.Init(&piece, &t.board, 10, 2);
+  EXPECT_EQ(flight.steps, PRMoveTo::kMaxPreCalcSteps);
+  ASSERT_NE(flight.preCalcGrid, nullptr);
+  EXPECT_TRUE(flight.preCalcGrid->IsEmpty());
+}
