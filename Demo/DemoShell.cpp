@@ -3,7 +3,7 @@
 #include "Demo/CasinoPlayer.h"
 #include "Demo/DemoRoom.h"
 #include "Demo/SampleStandIns.h"
-#include "Demo/ravuro/RavuroBoardInterface.h"
+#include "Demo/ravuro/RavuroZuzivRoomInterface.h"
 #include "Demo/shell/shelltextnumbers.h"
 #include "Demo/shell/util.h"
 #include "backgammon/BackgammonRoomInterface.h"
@@ -59,7 +59,7 @@ void InitSampleDescriptors() {
   descriptors[DemoShell::kAnagrams] = NewSampleStandIn(DemoShell::kAnagrams);
   descriptors[DemoShell::kBackgammon] = new (std::nothrow) BackgammonRoomInterface;
   descriptors[DemoShell::kHearts] = NewSampleStandIn(DemoShell::kHearts);
-  descriptors[DemoShell::kRavuroZuziv] = NewRavuroBoardInterface();
+  descriptors[DemoShell::kRavuroZuziv] = NewRavuroZuzivRoomInterface();
   descriptors[DemoShell::kVideoPoker] = NewSampleStandIn(DemoShell::kVideoPoker);
   casinoFloor = NewSampleStandIn(DemoShell::kCasinoFloor);
 }

@@ -182,6 +182,28 @@ Canvas Label(const std::string &text, std::string &error) {
   return c;
 }
 
+// A framed panel with an optional centred label.
+Canvas Panel(int w, int h, uint32_t fill, uint32_t edge, const std::string &text, int points, std::string &error) {
+  Canvas c(w, h);
+  c.Fill(0, 0, w, h, edge);
+  c.Fill(4, 4, w - 4, h - 4, fill);
+  if (text.empty())
+    return c;
+  const RenderedLine line = RenderLine(FontFolder() / "DejaVuSans-Bold.ttf", points, 0xF8F0D0, text);
+  if (!line.error.empty()) {
+    error = line.error;
+    return c;
+  }
+  const int x0 = (w - line.width) / 2, y0 = (h - line.height) / 2;
+  for (int y = 0; y < line.height; ++y)
+    for (int x = 0; x < line.width; ++x) {
+      const size_t i = 4 * size_t(y * line.width + x);
+      if (line.rgba[i + 3] > 0)
+        c.Put(x0 + x, y0 + y, Mix(fill, 0xF8F0D0, line.rgba[i + 3] / 255.0));
+    }
+  return c;
+}
+
 using Cels = std::function<void(TEX &)>;
 } // namespace
 
@@ -311,6 +333,60 @@ std::string BuildRavuroViews(Packages &packages, const std::filesystem::path &pa
       {3014003, "A  D  S"}, {3014004, "Arrows + Space"}, {3014005, "Mouse"}};
   for (const auto &[number, text] : labels)
     view(number, [&](TEX &t) { AddCel(t, Label(text, error)); });
+  // The message panels: the frame, its headings, the continue button, the pause picture and
+  // the credit tokens.
+  view(2515, [&](TEX &t) { AddCel(t, Panel(300, 230, 0x2C3A5C, 0xC8A050, "", 0, error)); });
+  // Headings on a clear ground, with the labels of the numbers the panel shows below them.
+  auto label = [&](Canvas &c, const std::string &text, int points, int cx, int cy) {
+    const RenderedLine line = RenderLine(FontFolder() / "DejaVuSans-Bold.ttf", points, 0xF8F0D0, text);
+    if (!line.error.empty()) {
+      error = line.error;
+      return;
+    }
+    for (int y = 0; y < line.height; ++y)
+      for (int x = 0; x < line.width; ++x) {
+        const size_t i = 4 * size_t(y * line.width + x);
+        if (line.rgba[i + 3] > 0)
+          c.Put(cx - line.width / 2 + x, cy - line.height / 2 + y, 0xF8F0D0, line.rgba[i + 3]);
+      }
+  };
+  view(2518, [&](TEX &t) {
+    const char *headings[8] = {"Round", "Round of the match", "Round won by player", "Round cleared", "Game over",
+                               "Reached round", "Draw", "Match won by player"};
+    for (int cel = 0; cel < 8; ++cel) {
+      Canvas c(300, 140);
+      label(c, headings[cel], 16, 150, 20);
+      if (cel == 3) {
+        label(c, "Round", 11, 82, 42), label(c, "Shots", 11, 222, 42), label(c, "Time", 11, 150, 92);
+      }
+      if (cel == 4)
+        label(c, "Reached round", 11, 150, 62);
+      AddCel(t, c);
+    }
+  });
+  view(3014006, [&](TEX &t) { // digits 0 to 9, then ":"
+    for (const char *d : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ":"}) {
+      Canvas c(20, 28);
+      label(c, d, 18, 10, 14);
+      AddCel(t, c);
+    }
+  });
+  view(2519, [&](TEX &t) {
+    for (int pressed = 0; pressed < 2; ++pressed)
+      AddCel(t, Panel(100, 30, pressed ? 0x8A6A30 : 0xB08850, 0x5A4020, "Continue", 11, error));
+  });
+  view(2502, [&](TEX &t) { AddCel(t, Panel(300, 230, 0x203040, 0xC8A050, "Paused (Escape)", 18, error)); });
+  view(2537, [&](TEX &t) {
+    AddCel(t, Panel(156, 30, 0x302418, 0xB08850, "", 0, error));
+    Canvas token(30, 30);
+    token.Disc(15, 15, 11, [&](double dx, double dy) { return Mix(0xF8D850, 0xA07010, std::hypot(dx, dy) / 12); });
+    AddCel(t, token);
+  });
+  view(3014000, [&](TEX &t) {
+    Canvas room(640, 480);
+    room.Fill(0, 0, 640, 480, 0x243048);
+    AddCel(t, room);
+  });
   return error;
 }
 } // namespace discbuilder

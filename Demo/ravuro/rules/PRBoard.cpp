@@ -297,7 +297,7 @@ void PRBoard::Reset() {
   shooter.ResetAim();
   effects.clear();
   incoming = 0;
-  ClearHighlights();
+  highlighted.clear(); // cels not restored: the pieces go
   pusher.Reset();
   pushPending = false;
   playLeft = x_ + 13, playTop = y_ + 19, playRight = x_ + 245, playBottom = y_ + 316;

@@ -132,7 +132,8 @@ public:
   int pieceStyle = 0;
   int boardStyle = 0;
   int incoming = 0;
-  std::vector<PRPiece *> highlighted;
+  // Pieces showing their highlight, with their cells: a piece that left its cell is not touched.
+  std::vector<std::pair<PRGrid *, PRPiece *>> highlighted;
   std::vector<PRGrid *> matchList, hangList, clusterList;
   bool visited[ravuro::kRows][ravuro::kColumns] = {};
   int orderList[256];

@@ -141,13 +141,14 @@ void PRBoard::HighlightKind(int kind) {
     for (PRGrid &g : row->cells)
       if (g.Kind() == kind && std::any_of(std::begin(g.links), std::end(g.links), [](bool l) { return l; })) {
         g.GetPiece()->cel += 12;
-        highlighted.push_back(g.GetPiece());
+        highlighted.push_back({&g, g.GetPiece()});
       }
 }
 
 void PRBoard::ClearHighlights() {
-  for (PRPiece *p : highlighted)
-    p->cel -= 12;
+  for (auto &[grid, piece] : highlighted)
+    if (grid->GetPiece() == piece)
+      piece->cel -= 12;
   highlighted.clear();
 }
 

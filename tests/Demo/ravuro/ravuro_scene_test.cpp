@@ -1,12 +1,16 @@
-// Ravuro Zuziv in the headless sampler: index 3's room plays a rounds board; pictures of a
-// shot in flight, a bomb going off and a wipe-out sweeping, with the frame buffer checked
-// where the pieces are drawn.
+// Ravuro Zuziv in the headless sampler: index 3's room runs a one-player game: the round
+// announced and played, cleared, lost with and without credits, paused, saved and restored;
+// pictures of a shot in flight, a bomb going off, a wipe-out sweeping and the panels.
 #include "tests/Demo/sampler_sandbox.h"
-#include "Demo/ravuro/RavuroBoardRoom.h"
+#include "Demo/ravuro/PRCreditIndicator.h"
+#include "Demo/ravuro/PRDialog.h"
+#include "Demo/ravuro/PRRoom.h"
+#include "Demo/ravuro/PRTimer.h"
 #include "Demo/ravuro/rules/PRBoard.h"
 #include "platform/FrameBuffer.h"
 #include "platform/VApplication.h"
 #include "platform/WinOS/Window.h"
+#include "shell/Player.h"
 #include "shell/Room.h"
 #include "voklib/vokevent.h"
 
@@ -21,9 +25,18 @@ protected:
     program_.RunUntilRoom(1000);
     program_.shell()->NewRoom(DemoShell::kRavuroZuziv);
     program_.RunUntilRoom(DemoShell::kRavuroZuziv, 60);
-    room_ = dynamic_cast<RavuroBoardRoom *>(gCurrentShellRoom);
+    room_ = dynamic_cast<PRRoom *>(gCurrentShellRoom);
     ASSERT_NE(room_, nullptr);
-    board_ = room_->GetBoard();
+    program_.RunFrames(40); // the game is set up and its first round announced
+    ASSERT_NE(room_->GetGame(), nullptr);
+    board_ = room_->GetGame()->GetBoard(0);
+    ASSERT_TRUE(room_->GetPanels()->HasButton());
+    Continue();
+  }
+  // The panel's continue: Enter.
+  void Continue() {
+    Key(kEventKeyTyped, 13);
+    program_.RunFrames(8);
   }
   void Clear() {
     for (int r = 0; r < 12; r++)
@@ -48,7 +61,7 @@ protected:
     return window->GetFrameBuffer()->GetPixel(x, y) & 0xFFFFFF;
   }
   SamplerSandbox program_;
-  RavuroBoardRoom *room_ = nullptr;
+  PRRoom *room_ = nullptr;
   PRBoard *board_ = nullptr;
 };
 } // namespace
@@ -121,25 +134,83 @@ TEST_F(RavuroSceneTest, ABombGoesOffAndAWipeOutSweepsItsRow) {
   EXPECT_LE(board_->pieceTotal, 1);
 }
 
-TEST_F(RavuroSceneTest, AClearedBoardLeadsToTheNextRoundAndALostOneIsPlayedAgain) {
+TEST_F(RavuroSceneTest, AClearedRoundIsCountedAndTheNextAnnounced) {
   Clear(); // the board holds nothing: the round is won
   program_.RunFrames(2);
   EXPECT_TRUE(board_->stopped);
-  program_.RunFrames(95);
+  EXPECT_FALSE(room_->playing);
+  program_.RunFrames(92);
+  EXPECT_EQ(room_->GetState(), 4);
+  EXPECT_FALSE(room_->GetPanels()->HasButton()); // the cleared panel waits 180 ticks
+  EXPECT_EQ(room_->GetPanels()->TextOf(0), "1");
+  program_.SavePicture("ravuro_round_cleared");
+  program_.RunFrames(182);
+  EXPECT_EQ(room_->GetState(), 1);
+  EXPECT_EQ(room_->GetPanels()->TextOf(0), "2");
+  program_.SavePicture("ravuro_round_intro");
+  Continue();
   EXPECT_EQ(board_->round, 2);
   EXPECT_FALSE(board_->stopped);
   EXPECT_EQ(room_->GetPushTimer().pushInterval, 10 * 60); // round 2's ceiling
-  EXPECT_EQ(board_->Tick() > 0, true);
-  // A piece pushed into the dead zone loses the round; it is dealt again.
-  for (int r = 0; r <= 10; r++)
-    board_->PlaceNew(r, 0, r % 2 ? 6 : 7, false);
-  board_->pushPending = true;
-  program_.RunFrames(3);
-  EXPECT_TRUE(board_->stopped);
-  EXPECT_EQ(board_->currentPiece, nullptr);
-  program_.RunFrames(185);
-  EXPECT_EQ(board_->round, 2);
-  EXPECT_FALSE(board_->stopped);
+}
+
+TEST_F(RavuroSceneTest, ALostRoundCostsACreditAndWithoutCreditsTheGameEnds) {
+  ASSERT_EQ(room_->credits, 2);
+  auto lose = [&] {
+    for (int r = 0; r <= 10; r++)
+      if (board_->GetGrid(r, 0)->IsEmpty())
+        board_->PlaceNew(r, 0, r % 2 ? 6 : 7, false);
+    board_->pushPending = true;
+    program_.RunFrames(3);
+    EXPECT_TRUE(board_->stopped);
+    program_.RunFrames(185);
+  };
+  lose();
+  EXPECT_EQ(room_->credits, 1);
+  EXPECT_EQ(room_->GetState(), 1); // announced again
+  EXPECT_EQ(room_->GetPanels()->TextOf(0), "1");
+  EXPECT_EQ(room_->GetCreditIndicator()->ShownTokens(), 1);
+  Continue();
+  EXPECT_EQ(board_->round, 1);
   EXPECT_EQ(board_->pusher.level, 0);
-  EXPECT_EQ(board_->currentPiece->kind, 0);
+  room_->credits = 0;
+  lose();
+  EXPECT_EQ(room_->GetState(), 7);
+  EXPECT_TRUE(room_->GetPanels()->HasButton());
+  program_.SavePicture("ravuro_game_over");
+  const uint8_t *block = program_.shell()->GetMainPlayer()->GetGameSettings(DemoShell::kRavuroZuziv);
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(block[28], 1); // one game finished
+  Continue();
+  program_.RunFrames(30);
+  EXPECT_EQ(room_->GetState(), 0); // a new game by itself, 30 ticks after the end
+  program_.RunFrames(31);
+  EXPECT_EQ(room_->GetState(), 1);
+}
+
+TEST_F(RavuroSceneTest, EscapePausesTheClockAndTheFlightAndASavedStateComesBack) {
+  program_.RunFrames(30);
+  const int ticks = room_->GetClock()->ticks;
+  EXPECT_GT(ticks, 0);
+  Key(kEventKeyTyped, 27);
+  EXPECT_TRUE(room_->GetGame()->paused);
+  program_.RunFrames(30);
+  EXPECT_EQ(room_->GetClock()->ticks, ticks);
+  program_.SavePicture("ravuro_pause");
+  Key(kEventKeyTyped, ' '); // no shot while paused
+  EXPECT_EQ(board_->shotCount, 0);
+  Key(kEventKeyTyped, 27);
+  EXPECT_FALSE(room_->GetGame()->paused);
+  // Saved while round 1 is played: restored, it announces round 1 again.
+  uint8_t state[20];
+  room_->GetSaveData(state);
+  EXPECT_TRUE(room_->CheckSaveData(state));
+  EXPECT_EQ(state[4], 0); // round 1 in play is written as 0: it is played again
+  room_->SetSaveData(state);
+  program_.RunFrames(3);
+  EXPECT_EQ(room_->GetState(), 1);
+  EXPECT_EQ(room_->GetPanels()->TextOf(0), "1");
+  // A damaged state is refused with a message; the game goes on.
+  state[12] = 7; // match wins 7
+  EXPECT_FALSE(room_->CheckSaveData(state));
 }
