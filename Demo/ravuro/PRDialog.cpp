@@ -4,7 +4,7 @@
 
 namespace {
 const int kPanelView = 2515, kCaptionView = 2518, kButtonView = 2519, kPauseView = 2502;
-const int kPanelX = 170, kPanelY = 120, kButtonX = 270, kButtonY = 300;
+const int kPanelX = 155, kPanelY = 120, kButtonX = 255, kButtonY = 300; // over the one-player board
 const int kDigitView = 3014006, kDigitWidth = 20, kDigitHeight = 28, kDigits = 24;
 } // namespace
 

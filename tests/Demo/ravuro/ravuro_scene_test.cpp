@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 class RavuroSceneTest : public ::testing::Test {
 protected:
@@ -213,4 +215,59 @@ TEST_F(RavuroSceneTest, EscapePausesTheClockAndTheFlightAndASavedStateComesBack)
   // A damaged state is refused with a message; the game goes on.
   state[12] = 7; // match wins 7
   EXPECT_FALSE(room_->CheckSaveData(state));
+}
+
+TEST(RavuroRaceScene, TwoPeopleRaceARoundToTheResultAndTheMatch) {
+  SamplerSandbox program;
+  program.Start();
+  program.SignInMainPlayer("Ann");
+  program.RunUntilRoom(1000);
+  Player *second = program.shell()->GetSeatPlayer(1);
+  ASSERT_NE(second, nullptr);
+  second->Reset(1, kPerson);
+  std::snprintf(second->GetSettings()->name, sizeof second->GetSettings()->name, "%s", "Bo");
+  program.shell()->NewRoom(DemoShell::kRavuroZuziv);
+  program.RunUntilRoom(DemoShell::kRavuroZuziv, 60);
+  auto *room = dynamic_cast<PRRoom *>(gCurrentShellRoom);
+  ASSERT_NE(room, nullptr);
+  program.RunFrames(40);
+  PRGame *game = room->GetGame();
+  ASSERT_NE(game, nullptr);
+  ASSERT_EQ(game->numPlayers, 2);
+  auto press = [&](int key) {
+    vokEvent e;
+    e.type = kEventKeyTyped;
+    e.key = uint8_t(key);
+    room->HandleEvent(&e);
+    program.RunFrames(8);
+  };
+  press(13);
+  EXPECT_EQ(room->GetState(), 9);
+  PRBoard *b0 = game->GetBoard(0), *b1 = game->GetBoard(1);
+  for (int r = 0; r < 12; r++)
+    for (int c = 0; c < 8; c++)
+      EXPECT_EQ(b0->GetGrid(r, c)->Kind(), b1->GetGrid(r, c)->Kind());
+  EXPECT_EQ(room->GetPushTimer().pushInterval, 1800);
+  program.SavePicture("ravuro_race");
+  // Board 1 overflows: seat 0 takes the round (best of three), then the match.
+  for (int round = 0; round < 2; round++) {
+    for (int r = 0; r <= 10; r++)
+      if (b1->GetGrid(r, 3)->IsEmpty())
+        b1->PlaceNew(r, 3, r % 2 ? 6 : 7, false);
+    b1->pushPending = true;
+    program.RunFrames(190);
+    EXPECT_EQ(room->GetState(), round == 0 ? 10 : 12);
+    EXPECT_EQ(game->matchWins[0], round + 1);
+    program.SavePicture(round == 0 ? "ravuro_round_result" : "ravuro_match_result");
+    press(13);
+    if (round == 0) {
+      EXPECT_EQ(room->GetState(), 1);
+      press(13);
+      b0 = game->GetBoard(0), b1 = game->GetBoard(1);
+    }
+  }
+  const uint8_t *block = program.shell()->GetMainPlayer()->GetGameSettings(DemoShell::kRavuroZuziv);
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(block[36], 1); // one match played
+  EXPECT_EQ(block[40], 1); // and won
 }
