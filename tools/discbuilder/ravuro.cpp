@@ -382,6 +382,14 @@ std::string BuildRavuroViews(Packages &packages, const std::filesystem::path &pa
     token.Disc(15, 15, 11, [&](double dx, double dy) { return Mix(0xF8D850, 0xA07010, std::hypot(dx, dy) / 12); });
     AddCel(t, token);
   });
+  view(3000100, [&](TEX &t) { // the players box
+    Canvas box = Panel(240, 150, 0xD8D0C0, 0x5A4020, "", 0, error);
+    label(box, "How many people play?", 13, 120, 28);
+    for (uint32_t &p : box.px)
+      if (p >> 24 && (p & 0xFFFFFF) == 0xF8F0D0)
+        p = 0xFF302010;
+    AddCel(t, box);
+  });
   view(3014000, [&](TEX &t) {
     Canvas room(640, 480);
     room.Fill(0, 0, 640, 480, 0x243048);

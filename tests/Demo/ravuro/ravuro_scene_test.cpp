@@ -6,6 +6,9 @@
 #include "Demo/ravuro/PRDialog.h"
 #include "Demo/ravuro/PRRoom.h"
 #include "Demo/ravuro/PRTimer.h"
+#include "Demo/ravuro/RavuroZuzivNumberOfPlayersDialog.h"
+#include "shell/RoomInterface.h"
+#include "shell/shelltypes.h"
 #include "Demo/ravuro/rules/PRBoard.h"
 #include "platform/FrameBuffer.h"
 #include "platform/VApplication.h"
@@ -17,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 class RavuroSceneTest : public ::testing::Test {
@@ -226,6 +230,7 @@ TEST(RavuroRaceScene, TwoPeopleRaceARoundToTheResultAndTheMatch) {
   ASSERT_NE(second, nullptr);
   second->Reset(1, kPerson);
   std::snprintf(second->GetSettings()->name, sizeof second->GetSettings()->name, "%s", "Bo");
+  program.shell()->GetMainPlayer()->GetSettings()->playersWanted[DemoShell::kRavuroZuziv] = 2;
   program.shell()->NewRoom(DemoShell::kRavuroZuziv);
   program.RunUntilRoom(DemoShell::kRavuroZuziv, 60);
   auto *room = dynamic_cast<PRRoom *>(gCurrentShellRoom);
@@ -270,4 +275,49 @@ TEST(RavuroRaceScene, TwoPeopleRaceARoundToTheResultAndTheMatch) {
   ASSERT_NE(block, nullptr);
   EXPECT_EQ(block[36], 1); // one match played
   EXPECT_EQ(block[40], 1); // and won
+}
+
+TEST(RavuroDescriptor, PeopleOnlyAndThePlayersBoxStartsOrCancels) {
+  SamplerSandbox program;
+  program.Start();
+  program.SignInMainPlayer("Ann");
+  program.RunUntilRoom(1000);
+  RoomInterface *d = program.shell()->GetRoomInterface(DemoShell::kRavuroZuziv);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->GetSettingsSize(), 44);
+  struct Case {
+    int wanted, players;
+  } cases[] = {{1, 1}, {2, 2}, {5, 2}, {0, 2}};
+  for (const Case &c : cases) {
+    PlayerCounts counts{};
+    ASSERT_TRUE(d->GetPlayerCounts(&counts, c.wanted));
+    EXPECT_EQ(counts.minPlayers, c.players);
+    EXPECT_EQ(counts.maxHumans, c.players);
+    EXPECT_EQ(counts.maxComputers, 0);
+  }
+  EXPECT_FALSE(d->GetPlayerCounts(nullptr, 1));
+  uint8_t block[44];
+  std::memset(block, 9, sizeof block);
+  ASSERT_TRUE(d->SetDefaultSettings(block));
+  EXPECT_EQ(block[0], 1);
+  EXPECT_EQ(block[16], 2);
+  EXPECT_EQ(block[28], 9); // statistics untouched
+  ASSERT_TRUE(d->ClearStatistics(block));
+  EXPECT_EQ(block[28], 0);
+  EXPECT_EQ(block[0], 1);
+  // The box: cancel starts nothing; a second opening is a new box.
+  EXPECT_TRUE(d->IsNotStartable());
+  RavuroZuzivNumberOfPlayersDialog *first = RavuroZuzivNumberOfPlayersDialog::Open();
+  ASSERT_NE(first, nullptr);
+  first->ButtonPressed(RavuroZuzivNumberOfPlayersDialog::kCancel);
+  EXPECT_EQ(RavuroZuzivNumberOfPlayersDialog::Open(), nullptr);
+  program.RunFrames(5);
+  EXPECT_EQ(program.shell()->GetCurrentRoomNum(), 1000);
+  EXPECT_TRUE(d->IsNotStartable());
+  ASSERT_NE(RavuroZuzivNumberOfPlayersDialog::Open(), nullptr);
+  program.SavePicture("ravuro_players_box");
+  RavuroZuzivNumberOfPlayersDialog::Open()->ButtonPressed(RavuroZuzivNumberOfPlayersDialog::kOnePlayer);
+  program.RunUntilRoom(DemoShell::kRavuroZuziv, 120);
+  EXPECT_EQ(program.shell()->GetCurrentRoomNum(), DemoShell::kRavuroZuziv);
+  EXPECT_EQ(program.shell()->GetMainPlayer()->GetSettings()->playersWanted[DemoShell::kRavuroZuziv], 1);
 }
