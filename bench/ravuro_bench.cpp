@@ -1,5 +1,6 @@
 // Ravuro Zuziv: the flight precalculation over all 71 aims on a full and a sparse board
-// (the worst step count is reported), and one tick of a board with many fading pieces.
+// (the worst step count is reported), one tick of a board with many fading pieces, and a
+// tick of a two-board race with both shots in flight.
 #include "Demo/ravuro/rules/PRBoard.h"
 #include "common/Random.h"
 
@@ -68,4 +69,43 @@ void TickWithFadingPieces(benchmark::State &state) {
   }
 }
 BENCHMARK(TickWithFadingPieces)->Unit(benchmark::kMicrosecond);
+
+struct RaceHost : BenchHost {
+  PRBoard *boards[2] = {};
+  PRBoard *OtherBoard(PRBoard *b) override { return b == boards[0] ? boards[1] : boards[0]; }
+};
+
+void TwoBoardTickWithBothShotsInFlight(benchmark::State &state) {
+  RaceHost host;
+  PRBoard a(&host, ""), b(&host, "");
+  host.boards[0] = &a, host.boards[1] = &b;
+  a.Init(-2, -3, 0, false);
+  b.Init(321, -3, 1, false);
+  a.NewGame();
+  a.NewBoard(false);
+  b.CopyBoard(a);
+  a.Start(), b.Start();
+  int aim = 20;
+  for (auto _ : state) {
+    for (PRBoard *board : {&a, &b})
+      if (!board->busy && board->currentPiece) {
+        board->shooter.cel = aim;
+        int tx, ty;
+        board->shooter.GetAimPoint(tx, ty);
+        board->Shoot(tx, ty, aim < 35);
+      }
+    a.Doit();
+    b.Doit();
+    if (a.BottomRowOccupied() || b.BottomRowOccupied() || a.pieceTotal > 70) {
+      state.PauseTiming();
+      a.Reset(), b.Reset();
+      a.NewBoard(false);
+      b.CopyBoard(a);
+      a.Start(), b.Start();
+      aim = 20 + (aim + 7) % 30;
+      state.ResumeTiming();
+    }
+  }
+}
+BENCHMARK(TwoBoardTickWithBothShotsInFlight)->Unit(benchmark::kMicrosecond);
 } // namespace
