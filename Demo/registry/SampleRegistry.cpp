@@ -4,6 +4,7 @@
 #include "Demo/anagrams/AnagramsRoomInterface.h"
 #include "Demo/casinofloor/SlotsNavigationRoomInterface.h"
 #include "Demo/hearts/HeartsRoomInterface.h"
+#include "Demo/ravuro/RavuroZuzivRoomInterface.h"
 #include "Demo/videopoker/VideoPokerRoomInterface.h"
 #include "backgammon/BackgammonRoomInterface.h"
 
@@ -14,7 +15,7 @@ void InitSampleDescriptors() {
   SetSampleDescriptor(DemoShell::kAnagrams, new (std::nothrow) AnagramsRoomInterface);
   SetSampleDescriptor(DemoShell::kBackgammon, new (std::nothrow) BackgammonRoomInterface);
   SetSampleDescriptor(DemoShell::kHearts, new (std::nothrow) HeartsRoomInterface);
-  SetSampleDescriptor(DemoShell::kRavuroZuziv, NewSampleStandIn(DemoShell::kRavuroZuziv));
+  SetSampleDescriptor(DemoShell::kRavuroZuziv, NewRavuroZuzivRoomInterface());
   SetSampleDescriptor(DemoShell::kVideoPoker, new (std::nothrow) VideoPokerRoomInterface);
   SetSampleDescriptor(DemoShell::kCasinoFloor, new (std::nothrow) SlotsNavigationRoomInterface);
 }

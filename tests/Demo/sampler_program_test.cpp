@@ -1,6 +1,7 @@
 // Gamesampler started headless with the data set: the main screen with its eight
 // buttons, the samples and their stand-ins, Backgammon, the about screen and the quit.
 #include "sampler_sandbox.h"
+#include "Demo/ravuro/RavuroZuzivNumberOfPlayersDialog.h"
 #include "Demo/DemoRoom.h"
 #include "Demo/shell/shelltextnumbers.h"
 #include "Demo/shell/util.h"
@@ -124,6 +125,9 @@ TEST(SamplerProgram, TheMainScreenButtonsLeadToTheirRooms) {
     program.shell()->NewRoom(kMainScreen);
     program.RunUntilRoom(kMainScreen);
     program.shell()->GoToRoom(c.button);
+    // Ravuro Zuziv asks how many people play first; one player leads on to its room.
+    if (RavuroZuzivNumberOfPlayersDialog *box = RavuroZuzivNumberOfPlayersDialog::Open())
+      box->ButtonPressed(RavuroZuzivNumberOfPlayersDialog::kOnePlayer);
     program.RunUntilRoom(c.room, 60);
     EXPECT_EQ(program.shell()->GetCurrentRoomNum(), c.room) << "button " << c.button;
     EXPECT_NE(DemoShell::GetCurrentSampleRoom(), nullptr) << "a sample room " << c.room;

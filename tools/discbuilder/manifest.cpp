@@ -8,6 +8,7 @@
 #include "mancala.h"
 #include "backgammonthrow.h"
 #include "pachisi.h"
+#include "ravuro.h"
 #include "yacht.h"
 #include "videopoker.h"
 #include "drawing.h"
@@ -456,6 +457,12 @@ std::string AddBackgammonThrow(const Context &c, const std::vector<std::string> 
   return package.empty() ? "path outside its folder: " + args[0] : BuildBackgammonThrowViews(*c.packages, package);
 }
 
+// PACKAGE: the views of Ravuro Zuziv's boards, pieces, shooter and effects.
+std::string AddRavuroViews(const Context &c, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]);
+  return package.empty() ? "path outside its folder: " + args[0] : BuildRavuroViews(*c.packages, package);
+}
+
 // PACKAGE: the views of Pachisi's board, corners, pieces, dice and centre.
 std::string AddPachisiViews(const Context &c, const std::vector<std::string> &args) {
   fs::path package = Inside(c.out, args[0]);
@@ -556,6 +563,7 @@ const struct {
     {"mancala", 1, 1, AddMancalaViews},
     {"backgammonthrow", 1, 1, AddBackgammonThrow},
     {"pachisi", 1, 1, AddPachisiViews},
+    {"ravuro", 1, 1, AddRavuroViews},
     {"yacht", 1, 1, AddYachtViews},
     {"bumper", 1, 1, AddBumperViews},
     {"strings", 2, 16, AddNumberedTexts},

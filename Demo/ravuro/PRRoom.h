@@ -1,0 +1,97 @@
+// The Ravuro Zuziv screen: owns the game, the round clock, the panels and the credit
+// tokens, and runs a game's flow as the fourteen states of its script: set-up, a round
+// announced, played, cleared, lost and played again, game over; for two players a round
+// raced, its result, a draw and the match result. It runs the push timer, the pause, the
+// debug keys of cheat mode, the credits and the room's saved state.
+#pragma once
+#include "Demo/DemoRoom.h"
+#include "Demo/ravuro/rules/PRGame.h"
+#include "Demo/ravuro/rules/PRPushTimer.h"
+
+#include <memory>
+
+class PRBoardDisplay;
+class PRCreditIndicator;
+class PRDialog;
+class PRTimer;
+class vokSound;
+
+class PRRoom : public DemoRoom, public PRGameHost {
+public:
+  PRRoom();
+  ~PRRoom() override;
+  bool Init() override;
+  void Doit() override;
+  void HandleEvent(vokEvent *event) override;
+  bool IsGameOver() override { return !game_ || game_->waitingToStart; }
+  void NewGame(bool confirmed) override;
+  bool CanSave() override { return game_ && !game_->waitingToStart; }
+  int32_t GetSaveDataSize() override;
+  void GetSaveData(uint8_t *block) override;
+  void SetSaveData(const uint8_t *block) override;
+  bool CheckSaveData(const uint8_t *block) override;
+
+  // The script.
+  void ChangeState(int state);
+  void Cue() { QueueState(nextState_, 5); } // the panel's continue button
+  int GetState() const { return state_; }
+  int GetNextState() const { return nextState_; }
+
+  // PRHost and PRGameHost.
+  int RandomNumber(int n) override;
+  void Assert(const char *expression, const char *file, int line) override;
+  void Trace(const char *line) override;
+  void PlaySound(int channel, int number) override;
+  bool IsPaused() override { return game_ && game_->paused; }
+  void DeadZoneReached(int player) override;
+  void SendPieces(int player, int count) override;
+  void BoardCleared(PRBoard *board) override;
+  void Draw() override;
+  PRBoard *OtherBoard(PRBoard *board) override;
+  void SetCheatMode(bool on) override { cheatMode = on; }
+  void SetCredits(int n) override { credits = n; }
+  void QueueState(int state, int ticks) override;
+  int GetCredits() override { return credits; }
+  void SetPlaying(bool on) override;
+  void SetPauseAllowed(bool on) override { pauseAllowed = on; }
+  void SetMouseInUse(bool on) override { mouseInUse = on; }
+  uint8_t *SeatSettings(int seat) override;
+  bool IsHuman(int seat) override;
+  void WritePlayer(int seat) override;
+  int CountSeatedPlayers() override;
+
+  PRGame *GetGame() const { return game_.get(); }
+  PRDialog *GetPanels() const { return panels_.get(); }
+  PRCreditIndicator *GetCreditIndicator() const { return creditIndicator_.get(); }
+  const PRPushTimer &GetPushTimer() const { return pushTimer_; }
+  PRTimer *GetClock() const { return timer_.get(); }
+  void TogglePause(bool withPanel);
+
+  bool playing = false;
+  bool mouseInUse = false;
+  bool cheatMode = false;
+  int credits = 2;
+  bool pauseAllowed = false;
+  bool retryRound = false;
+
+private:
+  void StartGame();
+  void StartRound();
+  void RoundOver();
+  void RebuildDisplays();
+  void ShowCredits();
+  void DebugKey(int code);
+  void SteerByMouse();
+
+  std::unique_ptr<PRGame> game_;
+  std::unique_ptr<PRTimer> timer_;
+  std::unique_ptr<PRDialog> panels_;
+  std::unique_ptr<PRCreditIndicator> creditIndicator_;
+  std::unique_ptr<PRBoardDisplay> displays_[2];
+  std::unique_ptr<vokSound> channels_[9];
+  PRPushTimer pushTimer_;
+  int state_ = -1, nextState_ = 0, wait_ = 1; // wait -1: for a cue
+  bool gettingStartedShown_ = false;
+  bool cursorHidden_ = false, warpRefused_ = false;
+  int lastMouseX_ = -1, mouseDx_ = 0;
+};

@@ -1,0 +1,99 @@
+#include "Demo/ravuro/RavuroZuzivRoomInterface.h"
+#include "Demo/DemoShell.h"
+#include "Demo/ravuro/PRRoom.h"
+#include "Demo/ravuro/RavuroZuzivNumberOfPlayersDialog.h"
+#include "Demo/ravuro/rules/PRSettings.h"
+#include "Demo/shell/util.h"
+#include "shell/Player.h"
+#include "shell/Shell.h"
+#include "shell/StatisticsDialog.h"
+
+#include <cstring>
+#include <new>
+
+namespace {
+const PlaceholderGameData kRavuroZuziv = {DemoShell::kRavuroZuziv, "3014001", 3014000, "RavuroZuziv", 1, 2,
+                                          PRSettings::kSize};
+} // namespace
+
+RavuroZuzivRoomInterface::RavuroZuzivRoomInterface() : SampleStandInInterface(kRavuroZuziv) {}
+
+Room *RavuroZuzivRoomInterface::CreateRoom() { return new PRRoom; }
+
+int32_t RavuroZuzivRoomInterface::GetSettingsSize() { return PRSettings::kSize; }
+
+bool RavuroZuzivRoomInterface::SetDefaultSettings(uint8_t *block) {
+  if (!block)
+    return false;
+  WritePRDefaults(block);
+  return true;
+}
+
+// The seven options of a saved game's block; the statistics stay the player's own.
+bool RavuroZuzivRoomInterface::ApplySavedSettings(const uint8_t *block) {
+  Shell *shell = GetProductShell();
+  uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(DemoShell::kRavuroZuziv) : nullptr;
+  if (!block || !mine)
+    return false;
+  std::memcpy(mine, block, 28);
+  return true;
+}
+
+bool RavuroZuzivRoomInterface::ClearStatistics(uint8_t *block) {
+  if (!block)
+    return false;
+  ClearPRStatistics(block);
+  return true;
+}
+
+bool RavuroZuzivRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {
+  const uint8_t *block = player ? player->GetGameSettings(DemoShell::kRavuroZuziv) : nullptr;
+  if (!dialog)
+    return false;
+  const PRSettings s = block ? ReadPRSettings(block) : PRSettings();
+  const int values[4] = {s.onePlayerGames, s.bestRound, s.twoPlayerGames, s.twoPlayerWins};
+  for (int row = 0; row < 4; row++)
+    dialog->AddNumberRow(row, GetStringById(uint32_t(3014032 + row)), values[row]);
+  return true;
+}
+
+namespace {
+uint8_t *PlayersWanted() {
+  Shell *shell = GetProductShell();
+  Player *me = shell ? shell->GetMainPlayer() : nullptr;
+  return me ? &me->GetSettings()->playersWanted[DemoShell::kRavuroZuziv] : nullptr;
+}
+} // namespace
+
+bool RavuroZuzivRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t wanted) {
+  if (!counts)
+    return false;
+  if (wanted == -1) {
+    const uint8_t *stored = PlayersWanted();
+    wanted = stored ? *stored : 1;
+  }
+  const int32_t n = wanted == 1 ? 1 : 2;
+  counts->minPlayers = counts->maxPlayers = n;
+  counts->minHumans = counts->maxHumans = n;
+  counts->minComputers = counts->maxComputers = 0;
+  return true;
+}
+
+bool RavuroZuzivRoomInterface::IsNotStartable() {
+  RavuroZuzivNumberOfPlayersDialog *box = RavuroZuzivNumberOfPlayersDialog::Open();
+  if (!box) {
+    box = new RavuroZuzivNumberOfPlayersDialog;
+    box->CreateControls();
+    box->MoveTo(75, 15);
+  }
+  box->Show();
+  return true;
+}
+
+bool RavuroZuzivRoomInterface::PrepareStart(int32_t, int32_t option) {
+  if (uint8_t *stored = PlayersWanted())
+    *stored = uint8_t(option == 2 ? 2 : 1);
+  return true;
+}
+
+RoomInterface *NewRavuroZuzivRoomInterface() { return new (std::nothrow) RavuroZuzivRoomInterface; }

@@ -1,0 +1,23 @@
+// Ravuro Zuziv's entry in the sampler's registry: its names and codes from the stand-in's
+// record, the 44-byte block of each player (options and statistics), the statistics rows,
+// the players box and the room.
+#pragma once
+#include "Demo/SampleStandIns.h"
+
+class RavuroZuzivRoomInterface : public SampleStandInInterface {
+public:
+  RavuroZuzivRoomInterface();
+  Room *CreateRoom() override;
+  int32_t GetSettingsSize() override;
+  bool SetDefaultSettings(uint8_t *block) override;
+  bool ApplySavedSettings(const uint8_t *block) override;
+  bool ClearStatistics(uint8_t *block) override;
+  bool FillStatistics(StatisticsDialog *dialog, Player *player) override;
+  // One person, or two people and no computer player.
+  bool GetPlayerCounts(PlayerCounts *counts, int32_t wanted) override;
+  // Opens the players box, whose buttons start the game.
+  bool IsNotStartable() override;
+  bool PrepareStart(int32_t gameId, int32_t option) override;
+};
+
+RoomInterface *NewRavuroZuzivRoomInterface();

@@ -1,0 +1,18 @@
+// The room's saved state: five 32-bit signed little-endian values (credits, board 0's
+// round, board 1's round, the two match wins). A state is taken only when every value is
+// in range: credits and rounds 0 to 9999, match wins 0 to 2.
+#pragma once
+#include <cstdint>
+
+struct PRSaveState {
+  static constexpr int kSize = 20;
+  static constexpr int32_t kMaxCount = 9999;
+  int32_t credits = 0;
+  int32_t round0 = 0;
+  int32_t round1 = 1;
+  int32_t matchWins[2] = {};
+};
+
+bool CheckPRSaveState(const uint8_t *block); // false for a damaged state
+bool ReadPRSaveState(const uint8_t *block, PRSaveState &state);
+void WritePRSaveState(const PRSaveState &state, uint8_t *block);
