@@ -8,6 +8,8 @@ namespace {
 const int kWaitingForPerson = 3, kContinueTurn = 5;
 } // namespace
 
+SamplerBackgammonRoom::~SamplerBackgammonRoom() { DemoRoom::DiscardTutorial(); }
+
 bool SamplerBackgammonRoom::Init() {
   const bool ok = BackgammonRoom::Init();
   DemoRoom::UpdateTutorial();

@@ -6,6 +6,7 @@
 
 class SamplerBackgammonRoom : public BackgammonRoom {
 public:
+  ~SamplerBackgammonRoom() override;
   bool Init() override;
   void Resume(bool restart, int32_t value) override;
 };
