@@ -32,8 +32,7 @@ DemoRoom::DemoRoom() {
 }
 
 DemoRoom::~DemoRoom() {
-  delete tutorial;
-  tutorial = nullptr;
+  DiscardTutorial();
   if (creditDialog_) {
     creditDialog_->Dispose();
     creditDialog_ = nullptr;
@@ -157,5 +156,10 @@ void DemoRoom::UpdateTutorMenuItems(vokMenu *menu) {
 }
 
 TutorialDialog *DemoRoom::GetTutorial() { return tutorial; }
+
+void DemoRoom::DiscardTutorial() {
+  delete tutorial;
+  tutorial = nullptr;
+}
 int32_t DemoRoom::GetLastCreditAmount() { return lastCreditAmount; }
 void DemoRoom::SetLastCreditAmount(int32_t amount) { lastCreditAmount = amount; }

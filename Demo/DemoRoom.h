@@ -45,6 +45,8 @@ public:
   // advice enabled while the tutor offers it.
   static void UpdateTutorMenuItems(vokMenu *menu);
   static TutorialDialog *GetTutorial();
+  // The overlay goes with the game room that made it (also a room that is no sample room).
+  static void DiscardTutorial();
   static int32_t GetLastCreditAmount();
   static void SetLastCreditAmount(int32_t amount);
 

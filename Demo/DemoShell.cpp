@@ -2,6 +2,7 @@
 #include "Demo/CasinoDemoAboutRoom.h"
 #include "Demo/CasinoPlayer.h"
 #include "Demo/DemoRoom.h"
+#include "Demo/SamplerBackgammonRoom.h"
 #include "Demo/shell/shelltextnumbers.h"
 #include "Demo/shell/util.h"
 #include "shell/CreditsRoom.h"
@@ -140,7 +141,9 @@ const char *const *DemoShell::GetProductPrfNames() { return kPrfNames; }
 vokRoom *DemoShell::CreateRoom(int roomNumber) {
   currentSampleRoom = nullptr;
   Room *room = nullptr;
-  if (roomNumber >= 0 && roomNumber < kGames) {
+  if (roomNumber == kBackgammon) {
+    room = GetRoomInterface(roomNumber) ? new SamplerBackgammonRoom : nullptr;
+  } else if (roomNumber >= 0 && roomNumber < kGames) {
     RoomInterface *game = GetRoomInterface(roomNumber);
     room = game ? game->CreateRoom() : nullptr;
   } else if (roomNumber == kCasinoFloor) {
@@ -149,7 +152,7 @@ vokRoom *DemoShell::CreateRoom(int roomNumber) {
     room = new CasinoDemoAboutRoom;
   }
   currentSampleRoom = dynamic_cast<DemoRoom *>(room);
-  // Backgammon's room is the board-games collection's own, not a sample room.
+  // Backgammon's room is the collection's with the sampler's tutor, not a sample room.
   if (room && (currentSampleRoom || roomNumber == kBackgammon))
     return room;
   delete room;

@@ -4,6 +4,7 @@
 #include "backgammon/rules/CommentEvents.h"
 #include "common/Random.h"
 #include "platform/VApplication.h"
+#include "platform/globals.h"
 #include "shell/Character.h"
 #include "shell/Shell.h"
 #include "voklib/vokscript.h"
@@ -51,7 +52,9 @@ void BackgammonGame::ReportCommentAs(int event, int seat, vokScript *client) {
   context.leader = match.Strategy().leader;
   static Random fallback(1);
   Random *random = gApplication ? gApplication->GetRandom() : nullptr;
-  const auto choice = ChooseComment(event, context, random ? *random : fallback);
+  // The sampler files its characters' lines under situations of its own.
+  const bool sampler = gFramework.sampleEdition;
+  const auto choice = ChooseComment(event, context, random ? *random : fallback, sampler);
   if (!choice) {
     if (client) client->SetTicks(0);
     return;

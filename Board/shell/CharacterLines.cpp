@@ -1,4 +1,6 @@
 #include "shell/CharacterLines.h"
+#include "shell/samplerlines.h"
+#include "shell/shellform.h"
 #include "shell/situationtable.h"
 #include "platform/VApplication.h"
 #include "platform/hostcalls.h"
@@ -9,6 +11,7 @@
 #include "common/LittleEndian.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -19,13 +22,39 @@ ResourceManager *Resources(ResourceManager *given) {
 }
 } // namespace
 
-bool CharacterLines::LoadSituationTable(const std::vector<int> &computerCharacterIds) {
+bool CharacterLines::NewSets(const std::vector<int> &computerCharacterIds) {
   characterIds_ = computerCharacterIds;
   sets_.assign(computerCharacterIds.size(), std::vector<uint8_t>(GetSaidSetSize()));
+  return !sets_.empty();
+}
+
+bool CharacterLines::LoadSituationTable(const std::vector<int> &computerCharacterIds) {
+  if (CurrentShellForm() == ShellForm::kSampler)
+    return LoadSamplerTable(computerCharacterIds);
+  sampler_ = false;
   table_.assign(StoredSituations(), StoredSituations() + kSituationCount);
   std::stable_sort(table_.begin(), table_.end(),
                    [](const SituationRecord &a, const SituationRecord &b) { return a.id < b.id; });
-  return !sets_.empty();
+  return NewSets(computerCharacterIds);
+}
+
+// Row 0 stays "no situation", so an unknown situation finds no lines there either.
+bool CharacterLines::LoadSamplerTable(const std::vector<int> &computerCharacterIds) {
+  sampler_ = true;
+  table_.assign(1, StoredSituations()[0]);
+  for (int i = 0; i < samplerlines::kSituationCount; ++i) {
+    SituationRecord record{samplerlines::Situations()[i].id, {}};
+    std::snprintf(record.name, sizeof record.name, "%s", samplerlines::Situations()[i].name);
+    table_.push_back(record);
+  }
+  return NewSets(computerCharacterIds);
+}
+
+int32_t CharacterLines::GetLineNumberOf(int characterId, int situation, int line) const {
+  if (!sampler_)
+    return GetLineNumber(characterId, situation, line);
+  const SamplerLineRecord *record = samplerlines::FindRecord(characterId, situation);
+  return record ? record->firstLine + line : -1;
 }
 
 int32_t CharacterLines::GetLineResourceNumber(int characterId, int situation) {
@@ -52,6 +81,12 @@ bool CharacterLines::SplitLineNumber(int32_t number, int *characterId, int *situ
 // A count above 99 would reach line numbers of the next situation and marks past the
 // said set; a resource too short to hold a count holds none.
 uint32_t CharacterLines::GetLineCount(int characterId, int situation) {
+  if (sampler_) {
+    const SamplerSituation *record = samplerlines::FindSituation(situation);
+    if (!record || !samplerlines::FindRecord(characterId, situation))
+      return 0;
+    return static_cast<uint32_t>(std::clamp(record->lineCount, 0, samplerlines::kMaxLines));
+  }
   ResourceManager *resources = Resources(resources_);
   if (!resources || situation < 0) // no situation has no lines (its number would be another's)
     return 0;
@@ -119,39 +154,41 @@ bool CharacterLines::ClearAllSaidLines() {
   return true;
 }
 
-bool CharacterLines::HasUnsaidLine(int characterId, int situation) {
-  uint32_t count = GetLineCount(characterId, situation);
-  int32_t base = GetLineResourceNumber(characterId, situation);
-  for (uint32_t i = 0; i < count; ++i)
-    if (!IsLineSaid(characterId, situation, static_cast<int>(i)) && HasLipSyncData(base + static_cast<int32_t>(i)))
+bool CharacterLines::HasUnsaidLineBelow(int characterId, int situation, int limit) {
+  for (int i = 0; i < limit; ++i)
+    if (!IsLineSaid(characterId, situation, i) && HasLipSyncData(GetLineNumberOf(characterId, situation, i)))
       return true;
   return false;
+}
+
+bool CharacterLines::HasUnsaidLine(int characterId, int situation) {
+  return HasUnsaidLineBelow(characterId, situation, static_cast<int>(GetLineCount(characterId, situation)));
 }
 
 bool CharacterLines::HasAnyLine(int characterId, int situation) {
-  uint32_t count = GetLineCount(characterId, situation);
-  int32_t base = GetLineResourceNumber(characterId, situation);
-  for (uint32_t i = 0; i < count; ++i)
-    if (HasLipSyncData(base + static_cast<int32_t>(i)))
+  const int count = static_cast<int>(GetLineCount(characterId, situation));
+  for (int i = 0; i < count; ++i)
+    if (HasLipSyncData(GetLineNumberOf(characterId, situation, i)))
       return true;
   return false;
 }
 
-int32_t CharacterLines::PickLine(int characterId, int situation) {
-  if (!HasUnsaidLine(characterId, situation))
+int32_t CharacterLines::PickLine(int characterId, int situation, int attitude) {
+  int count = static_cast<int>(GetLineCount(characterId, situation));
+  if (sampler_ && count > 0)
+    count = samplerlines::UsableLines(*samplerlines::FindSituation(situation), attitude, 1 + RandomNumber(15));
+  if (!HasUnsaidLineBelow(characterId, situation, count))
     ClearSaidLines(characterId, situation);
-  if (!HasUnsaidLine(characterId, situation)) {
+  if (!HasUnsaidLineBelow(characterId, situation, count)) {
     VOK_ASSERT_AS(false, "false");
     return -1;
   }
-  int count = static_cast<int>(GetLineCount(characterId, situation));
-  int32_t base = GetLineResourceNumber(characterId, situation);
   int line = 0;
   do {
     line = RandomNumber(count);
-  } while (IsLineSaid(characterId, situation, line) || !HasLipSyncData(base + line));
+  } while (IsLineSaid(characterId, situation, line) || !HasLipSyncData(GetLineNumberOf(characterId, situation, line)));
   MarkLineSaid(characterId, situation, line);
-  return base + line;
+  return GetLineNumberOf(characterId, situation, line);
 }
 
 const SituationRecord &CharacterLines::FindSituation(int situation) const {

@@ -22,7 +22,10 @@ public:
   explicit CharacterLines(ResourceManager *resources = nullptr) : resources_(resources) {}
 
   // One said-line set per computer character, in the shell's order; false without any.
+  // The sampler's form of the shell takes its own 54 situations and line records.
   bool LoadSituationTable(const std::vector<int> &computerCharacterIds);
+  bool LoadSamplerTable(const std::vector<int> &computerCharacterIds);
+  bool IsSamplerTable() const { return sampler_; }
 
   static int32_t GetLineResourceNumber(int characterId, int situation);
   static int32_t GetLineNumber(int characterId, int situation, int line);
@@ -37,7 +40,11 @@ public:
   bool ClearAllSaidLines();
   bool HasUnsaidLine(int characterId, int situation);
   bool HasAnyLine(int characterId, int situation);
-  int32_t PickLine(int characterId, int situation); // -1 when it has no line
+  // -1 when it has no line. In the sampler's table a situation's extra lines are left
+  // out when the attitude (16: always all) is below a random number from 1 to 15.
+  int32_t PickLine(int characterId, int situation, int attitude = 16);
+  // The number of a situation's line: the line-number scheme, or the sampler's record.
+  int32_t GetLineNumberOf(int characterId, int situation, int line) const;
 
   static int GetSituationCount() { return kSituationCount; }
   static int GetSaidSetSize() { return kSituationCount * kSaidBytes; }
@@ -45,6 +52,7 @@ public:
   const char *GetSituationName(int situation) const { return FindSituation(situation).name; }
   int GetSituationIndex(int situation) const;
   const SituationRecord &GetSituationAt(int row) const;
+  int GetTableSize() const { return static_cast<int>(table_.size()); }
   const SituationRecord &FindSituationByName(const char *name) const;
   const SituationRecord &GetNoSituation() const { return table_[0]; }
 
@@ -54,9 +62,12 @@ public:
 
 private:
   uint8_t *SaidSet(int characterId, int situation);
+  bool HasUnsaidLineBelow(int characterId, int situation, int limit);
+  bool NewSets(const std::vector<int> &computerCharacterIds);
 
   ResourceManager *resources_;
   std::vector<SituationRecord> table_; // sorted by id
   std::vector<int> characterIds_;
   std::vector<std::vector<uint8_t>> sets_;
+  bool sampler_ = false;
 };

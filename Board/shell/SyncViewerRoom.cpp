@@ -104,7 +104,7 @@ void SyncViewerRoom::RefillLists() {
   situations_->RemoveAllItems();
   switch (GetMode()) {
   case kSpeech:
-    for (int row = 0; row < CharacterLines::kSituationCount; ++row)
+    for (int row = 0; row < lines.GetTableSize(); ++row)
       if (lines.GetLineCountAt(c, row) > 0)
         situations_->AddItem(nullptr, lines.GetSituationAt(row).name);
     situations_->SortItems();
@@ -122,7 +122,7 @@ void SyncViewerRoom::RefillLists() {
   }
   report_->RemoveAllItems();
   char text[100];
-  for (int row = 0; row < CharacterLines::kSituationCount; ++row) {
+  for (int row = 0; row < lines.GetTableSize(); ++row) {
     const SituationRecord &situation = lines.GetSituationAt(row);
     if (situation.id == -1 || lines.GetLineCount(c, situation.id) > 0)
       continue;
@@ -148,7 +148,7 @@ void SyncViewerRoom::RefillInstances() {
     const SituationRecord &situation = lines.FindSituationByName(situations_->GetItemTextAt(s));
     count = static_cast<int>(lines.GetLineCount(c, situation.id));
     for (int i = 0; i < count; ++i) {
-      bool present = lines.HasLipSyncData(CharacterLines::GetLineNumber(c, situation.id, i));
+      bool present = lines.HasLipSyncData(lines.GetLineNumberOf(c, situation.id, i));
       std::snprintf(text, sizeof text, present ? "%d" : "%d [missing line]", i);
       instances_->AddItem(nullptr, text);
     }
@@ -175,8 +175,9 @@ void SyncViewerRoom::PlaySelection() {
   int c = GetCharacterId();
   switch (GetMode()) {
   case kSpeech: {
-    const SituationRecord &situation = TheShell().GetCharacterLines().FindSituationByName(situations_->GetItemTextAt(s));
-    character->StartLine(CharacterLines::GetLineNumber(c, situation.id, l), nullptr, 0);
+    CharacterLines &lines = TheShell().GetCharacterLines();
+    const SituationRecord &situation = lines.FindSituationByName(situations_->GetItemTextAt(s));
+    character->StartLine(lines.GetLineNumberOf(c, situation.id, l), nullptr, 0);
     break;
   }
   case kHabits:

@@ -3,6 +3,7 @@
 #include "packages.h"
 #include "voices.h"
 #include "platform/restype.h"
+#include "shell/samplerlines.h"
 #include "shell/situationtable.h"
 
 #include <fstream>
@@ -259,6 +260,66 @@ std::string BuildCharacter(Packages &packages, const fs::path &package, const fs
     uint32_t base = static_cast<uint32_t>(id) * 1000000u + static_cast<uint32_t>(situation) * 100u;
     if (std::string error = packages.Add(package, kResCLC, base, bytes); !error.empty())
       return error;
+  }
+  return "";
+}
+
+// Each character source gives its id and voice; its other keys belong to its own package.
+std::string BuildSamplerLines(Packages &packages, const fs::path &package, const fs::path &linesFile,
+                              const std::vector<std::string> &characterSources, const fs::path &voiceCache) {
+  std::vector<Line> lines;
+  if (std::string error = ReadLines(linesFile, "", lines); !error.empty())
+    return error;
+  std::map<int, std::vector<std::string>> bySituation;
+  for (const Line &line : lines) {
+    if (!samplerlines::FindSituation(line.situation))
+      return "not a sampler situation: " + std::to_string(line.situation);
+    bySituation[line.situation].push_back(line.text);
+  }
+  for (int i = 0; i < samplerlines::kSituationCount; ++i) {
+    const SamplerSituation &situation = samplerlines::Situations()[i];
+    if (bySituation[situation.id].size() != static_cast<size_t>(situation.lineCount))
+      return std::string(situation.name) + " needs " + std::to_string(situation.lineCount) + " lines";
+  }
+  std::map<int, Voice> voices;
+  for (const std::string &source : characterSources) {
+    std::istringstream in(source);
+    int id = -1;
+    Voice voice;
+    for (std::string text; std::getline(in, text);) {
+      std::istringstream words(text);
+      std::string key;
+      words >> key;
+      if (key == "id")
+        words >> id;
+      else if (key == "voice")
+        words >> voice.name >> voice.pitch >> voice.speed;
+    }
+    voices[id] = voice;
+  }
+  for (int c = 0; c < samplerlines::kCharacterCount; ++c) {
+    const int id = samplerlines::Characters()[c];
+    auto voice = voices.find(id);
+    if (voice == voices.end())
+      return "no source for character " + std::to_string(id);
+    std::vector<Line> own;
+    for (const auto &[situation, texts] : bySituation)
+      for (const std::string &text : texts)
+        own.push_back({situation, text});
+    std::vector<Spoken> spoken = Speak(voice->second, own, voiceCache);
+    std::map<int, int32_t> next;
+    for (size_t i = 0; i < own.size(); ++i) {
+      if (!spoken[i].error.empty())
+        return spoken[i].error;
+      const SamplerLineRecord *record = samplerlines::FindRecord(id, own[i].situation);
+      if (!record)
+        return "no line record for character " + std::to_string(id);
+      const uint32_t number = static_cast<uint32_t>(record->firstLine + next[own[i].situation]++);
+      if (std::string error = packages.Add(package, kResCMP, number, spoken[i].sound); !error.empty())
+        return error;
+      if (std::string error = packages.Add(package, kResCDS, number, spoken[i].sync); !error.empty())
+        return error;
+    }
   }
   return "";
 }

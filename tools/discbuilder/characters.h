@@ -18,6 +18,11 @@ class Packages;
 
 std::string BuildCharacter(Packages &packages, const std::filesystem::path &package, const std::filesystem::path &data,
                            const std::string &source, const std::filesystem::path &voiceCache);
+// The sampler's lines ("SITUATION text", every situation of its table with its count of
+// lines) spoken in the voice of each of its characters, under the numbers of its records.
+std::string BuildSamplerLines(Packages &packages, const std::filesystem::path &package,
+                              const std::filesystem::path &linesFile, const std::vector<std::string> &characterSources,
+                              const std::filesystem::path &voiceCache);
 // COUNT built-in face pictures from FIRST on: cels 0 to 8 the face, 9 the figure around it.
 std::string BuildFacePictures(Packages &packages, const std::filesystem::path &package, uint32_t first, int count);
 

@@ -374,6 +374,25 @@ std::string AddCharacter(const Context &c, const std::vector<std::string> &args)
   return error.empty() ? "" : args[1] + ": " + error;
 }
 
+// PACKAGE LINES CHARACTER...: the sampler's character lines.
+std::string AddSamplerLines(const Context &c, const std::vector<std::string> &args) {
+  fs::path package = Inside(c.out, args[0]), lines = Inside(c.data, args[1]);
+  if (package.empty() || lines.empty())
+    return "path outside its folder: " + args[0] + " <- " + args[1];
+  std::vector<std::string> sources;
+  for (size_t i = 2; i < args.size(); ++i) {
+    fs::path source = Inside(c.data, args[i]);
+    std::vector<uint8_t> bytes;
+    if (source.empty())
+      return "path outside its folder: " + args[i];
+    if (std::string error = ReadSource(source, bytes); !error.empty())
+      return error;
+    sources.emplace_back(bytes.begin(), bytes.end());
+  }
+  std::string error = BuildSamplerLines(*c.packages, package, lines, sources, c.out / ".voices");
+  return error.empty() ? "" : args[1] + ": " + error;
+}
+
 // PACKAGE FIRST COUNT: the built-in face pictures.
 std::string AddFaces(const Context &c, const std::vector<std::string> &args) {
   fs::path package = Inside(c.out, args[0]);
@@ -571,6 +590,7 @@ const struct {
     {"anagramwords", 2, 2, AddAnagramsWords},
     {"anagrams", 2, 2, AddAnagramsViews},
     {"videopoker", 1, 1, AddVideoPokerViews},
+    {"samplerlines", 3, 8, AddSamplerLines},
 };
 } // namespace
 

@@ -1,0 +1,24 @@
+#include "Demo/SamplerBackgammonRoom.h"
+
+#include "Demo/DemoRoom.h"
+#include "backgammon/BackgammonGame.h"
+#include "voklib/vokscript.h"
+
+namespace {
+const int kWaitingForPerson = 3, kContinueTurn = 5;
+} // namespace
+
+SamplerBackgammonRoom::~SamplerBackgammonRoom() { DemoRoom::DiscardTutorial(); }
+
+bool SamplerBackgammonRoom::Init() {
+  const bool ok = BackgammonRoom::Init();
+  DemoRoom::UpdateTutorial();
+  return ok;
+}
+
+void SamplerBackgammonRoom::Resume(bool, int32_t) {
+  vokScript *script = GetScript();
+  if (theGame && theGame->IsGameInProgress() && !theGame->IsHumanToMove() && script &&
+      script->GetState() == kWaitingForPerson)
+    script->ChangeState(kContinueTurn);
+}
