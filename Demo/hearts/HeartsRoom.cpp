@@ -77,21 +77,10 @@ void HeartsRoomScript::HandleState() {
     heartsGame->NextStep();
 }
 
-void HeartsRoom::QueueStep(int ticks) {
-  if (vokScript *script = GetScript())
-    script->QueueState(1, ticks);
-}
+// The turn step and child script are the sample base's, shared with the board games.
+void HeartsRoom::QueueStep(int ticks) { QueueTurnStep(ticks); }
 
-void HeartsRoom::RunScript(vokScript *script) {
-  vokScript *mine = GetScript();
-  if (!mine) {
-    delete script;
-    return;
-  }
-  mine->QueueState(1, -1);
-  mine->ClearTicks();
-  mine->SetScript(script);
-}
+void HeartsRoom::RunScript(vokScript *script) { RunChildScript(script); }
 
 bool HeartsRoom::HasChildScript() {
   vokScript *script = GetScript();
