@@ -102,9 +102,11 @@ void PRRoom::ShowCredits() { creditIndicator_->Show(credits); }
 
 void PRRoom::ChangeState(int state) {
   state_ = state;
+  if (!game_) // the first state makes the game; every state reads it
+    game_ = std::make_unique<PRGame>(this, IniPath());
   PRGame &g = *game_;
-  PRBoard *b0 = game_ ? g.GetBoard(0) : nullptr;
-  PRBoard *b1 = game_ ? g.GetBoard(1) : nullptr;
+  PRBoard *b0 = g.GetBoard(0);
+  PRBoard *b1 = g.GetBoard(1);
   switch (state) {
   case 0:
     StartGame();
