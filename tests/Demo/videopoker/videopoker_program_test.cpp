@@ -18,6 +18,7 @@
 #include "voklib/vokbutton.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokmenu.h"
+#include "voklib/vokmenubutton.h"
 #include "voklib/vokmenuitem.h"
 #include "voklib/vokprop.h"
 #include "voklib/vokradiobuttongroup.h"
@@ -67,6 +68,15 @@ protected:
     e.key = static_cast<uint8_t>(key);
     gVideoPokerRoom->HandleEvent(&e);
   }
+  void ClickOn(int x, int y) {
+    InjectClick(SandboxWindow(), x, y);
+    program_.RunFrames(2);
+  }
+  void ClickOnItem(vokMenu *menu, int itemId) {
+    vokMenuItem *item = menu->GetItem(itemId);
+    ASSERT_NE(item, nullptr) << itemId;
+    ClickOn(menu->GetLeft() + item->GetLeft() + 20, menu->GetTop() + item->GetTop() + item->GetHeight() / 2);
+  }
   void Picture(const char *name) {
     program_.RunFrames(2);
     program_.SavePicture(name);
@@ -96,17 +106,39 @@ TEST_F(VideoPokerProgramTest, FloorOpensOnTheMachineChoiceAndPlaysOnlyWithAMachi
   EXPECT_EQ(program_.shell()->GetCurrentRoomNum(), kMainScreen);
 }
 
+// Games menu -> Video Poker -> the machine -> its credit value, clicked through the window.
 TEST_F(VideoPokerProgramTest, GamesMenuChoosesTheMachineAndItsCreditValue) {
-  gCurrentShellRoom->HandleMenuCommand(3208024, 3208016); // five dollars on jacks or better 9/6
+  using samplermenu::kGamesMenu;
+  const int kMachines = VideoPokerRoomInterface::kBase, kJacksNineSix = 3208016, kFiveDollars = 3208024;
+  vokMenuButton *bar = gCurrentShellRoom->FindMenuButton(kGamesMenu);
+  ASSERT_NE(bar, nullptr);
+  ClickOn(bar->GetScreenX() + 20, bar->GetScreenY() + 5);
+  ASSERT_TRUE(gCurrentShellRoom->IsMenuOpen(kGamesMenu));
+  vokMenu *games = gCurrentShellRoom->FindMenu(kGamesMenu);
+  vokMenuItem *entry = games->GetItem(kMachines);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->GetSubmenuId(), kMachines);
+  ClickOnItem(games, kMachines);
+  ASSERT_TRUE(gCurrentShellRoom->IsMenuOpen(kMachines)) << "the entry opens the machines";
+  vokMenu *machines = gCurrentShellRoom->FindMenu(kMachines);
+  EXPECT_EQ(machines->GetItemCount(), 9);
+  EXPECT_STREQ(machines->GetItemAt(2)->GetLabelText(), program_.shell()->GetString("3208075"));
+  ClickOnItem(machines, kJacksNineSix);
+  ASSERT_TRUE(gCurrentShellRoom->IsMenuOpen(kJacksNineSix)) << "each machine opens its credit values";
+  vokMenu *values = gCurrentShellRoom->FindMenu(kJacksNineSix);
+  EXPECT_EQ(values->GetItemCount(), 4);
+  EXPECT_TRUE(gCurrentShellRoom->IsMenuOpen(kGamesMenu)) << "the menus above stay open";
+  Picture("videopoker_games_menu");
+  ClickOnItem(values, kFiveDollars);
+  EXPECT_FALSE(gCurrentShellRoom->IsMenuOpen(kMachines));
   program_.RunUntilRoom(DemoShell::kVideoPoker, 60);
   ASSERT_NE(gVideoPokerDisplay, nullptr);
   EXPECT_EQ(program_.shell()->machineVariant, 0);
   EXPECT_EQ(program_.shell()->machineDenomination, 4);
   EXPECT_STREQ(gVideoPokerDisplay->GetLabel(2)->GetText(), "$5.00");
-  EXPECT_FALSE(VideoPokerRoomInterface().HandleMenuCommand(3208024, 3208000)) << "not a machine's menu";
-  gCurrentShellRoom->HandleMenuCommand(VideoPokerRoomInterface::kBase, samplermenu::kGameGamesMenu);
-  program_.RunUntilRoom(DemoShell::kCasinoFloor, 60);
-  EXPECT_EQ(program_.shell()->GetCurrentRoomNum(), DemoShell::kCasinoFloor) << "the games menu's item leads to the floor";
+  VideoPokerRoomInterface descriptor;
+  EXPECT_FALSE(descriptor.HandleMenuCommand(kFiveDollars, kMachines)) << "a credit value outside a machine's menu";
+  EXPECT_FALSE(descriptor.HandleMenuCommand(kMachines, kGamesMenu)) << "the entry itself is no command";
 }
 
 TEST_F(VideoPokerProgramTest, PlaysAHandFromCreditsToCashOut) {
