@@ -4,8 +4,6 @@
 #include "Demo/videopoker/VideoPokerRoom.h"
 #include "Demo/videopoker/rules/VideoPokerRecord.h"
 #include "shell/Player.h"
-#include "shell/menutables.h"
-#include "shell/samplermenutables.h"
 #include "shell/StatisticsDialog.h"
 
 #include <cstdio>
