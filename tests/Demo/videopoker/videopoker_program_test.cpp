@@ -20,6 +20,7 @@
 #include "voklib/vokmenu.h"
 #include "voklib/vokmenubutton.h"
 #include "voklib/vokmenuitem.h"
+#include "voklib/vokplane.h"
 #include "voklib/vokprop.h"
 #include "voklib/vokradiobuttongroup.h"
 #include "voklib/vokscript.h"
@@ -104,6 +105,35 @@ TEST_F(VideoPokerProgramTest, FloorOpensOnTheMachineChoiceAndPlaysOnlyWithAMachi
   floor.ButtonPressed(SlotsNavigationRoom::kMainScreenButton);
   program_.RunUntilRoom(kMainScreen, 60);
   EXPECT_EQ(program_.shell()->GetCurrentRoomNum(), kMainScreen);
+}
+
+// The floor view (mode 0): each of its two buttons shows its frame while the pointer is on it.
+TEST_F(VideoPokerProgramTest, TheFloorsButtonsShowTheirFramesUnderThePointer) {
+  program_.shell()->GoToRoom(DemoShell::kVideoPoker);
+  program_.RunUntilRoom(DemoShell::kCasinoFloor, 60);
+  ASSERT_NE(gSlotsNavigationRoom, nullptr);
+  SlotsNavigationRoom &floor = *gSlotsNavigationRoom;
+  floor.SetMode(SlotsNavigationRoom::kFloor);
+  vokPlane *main = gShell->GetMainPlane();
+  vokView *frames[2] = {main->GetView(2), main->GetView(3)};
+  ASSERT_TRUE(frames[0] && frames[1]);
+  ASSERT_TRUE(main->GetButton(100) && main->GetButton(101));
+  const int centres[2][2] = {{200, 230}, {440, 230}}; // the data set's two buttons
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    compat::InjectMouseMove(SandboxWindow(), centres[i][0], centres[i][1]);
+    program_.RunFrames(2);
+    EXPECT_TRUE(frames[i]->IsShown());
+    EXPECT_FALSE(frames[1 - i]->IsShown());
+  }
+  Picture("videopoker_floor_view");
+  compat::InjectMouseMove(SandboxWindow(), 320, 420);
+  program_.RunFrames(2);
+  EXPECT_FALSE(frames[0]->IsShown() || frames[1]->IsShown()) << "off both buttons";
+  floor.ButtonPressed(101);
+  EXPECT_EQ(floor.GetMode(), SlotsNavigationRoom::kMachineChoice);
+  EXPECT_EQ(main->GetView(2), nullptr) << "the frames go with the floor view";
+  EXPECT_EQ(main->GetView(3), nullptr);
 }
 
 // Games menu -> Video Poker -> the machine -> its credit value, clicked through the window.
