@@ -26,12 +26,6 @@ const int kFirstWinAnimationCommand = 100013;
 const int kMenuDefinitionsLine = 704, kMenuItemLine = 759;
 const int kProductHelpTopic = 1;
 
-void CopyRecord(const MenuItemRecord &from, vokMenuItemRecord *to) {
-  // The shell's records carry an icon where the framework's carry a submenu; the shell
-  // has no submenus and no icons.
-  *to = {from.command, from.labelKey, -1, static_cast<signed char>(from.shortcutKey)};
-}
-
 const MenuDefinition *FindDefinition(const MenuDefinition *definitions, int menuId) {
   for (const MenuDefinition *d = definitions; d && d->menuId != -1; ++d)
     if (d->menuId == menuId)
@@ -40,6 +34,24 @@ const MenuDefinition *FindDefinition(const MenuDefinition *definitions, int menu
 }
 
 bool IsSampler() { return CurrentShellForm() == ShellForm::kSampler; }
+
+// A menu of a game's definitions or of the shell's own.
+bool IsDefinedMenu(int menuId) {
+  if (menuId == kEnd)
+    return false;
+  bool found = false;
+  if (Shell *shell = GetProductShell())
+    shell->OfferToGames(
+        [&](RoomInterface &game) { return (found = FindDefinition(game.GetMenuDefinitions(), menuId) != nullptr); });
+  return found || FindDefinition(IsSampler() ? SamplerMenuDefinitions() : ShellMenuDefinitions(), menuId);
+}
+
+// A submenu is kept only when it names a menu of the tables; any other number leaves the
+// item a plain command.
+void CopyRecord(const MenuItemRecord &from, vokMenuItemRecord *to) {
+  const int32_t submenu = IsDefinedMenu(from.submenuId) ? from.submenuId : -1;
+  *to = {from.command, from.labelKey, submenu, static_cast<signed char>(from.shortcutKey)};
+}
 
 bool IsCharacterCommand(int command) {
   if (IsSampler())
@@ -161,7 +173,8 @@ bool Room::UpdateMenu(vokMenu *menu, int menuId) {
         for (const MenuItemRecord *r = entries; r->command != kEnd && count < 99; ++r)
           CopyRecord(*r, &records[count++]);
         records[count] = {kEnd, "", -1, 0};
-        menu->AddItems(records, -1, vokMenu::kAtEnd, true);
+        // A drop list (the statistics dialog's games) chooses the entry itself.
+        menu->AddItems(records, -1, vokMenu::kAtEnd, !menu->IsDropList());
       }
     });
     if (!listedOnly)

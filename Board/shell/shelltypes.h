@@ -10,11 +10,11 @@ struct PlayerCounts {
   int32_t minComputers, maxComputers;
 };
 
-// One menu item; a list ends with command -1.
+// One menu item; a list ends with command -1. The submenu is a menu id, -1 for none.
 struct MenuItemRecord {
   int32_t command;
   const char *labelKey;
-  int32_t iconView;
+  int32_t submenuId;
   int32_t shortcutKey;
 };
 

@@ -24,7 +24,25 @@ const int kMachineCommands[kMachines] = {3208014, 3208020, 3208017, 3208016, 320
 const int kDenominationCommands[kDenominations] = {3208023, 3208024, 3208025, 3208026};
 const int kDenominationCels[kDenominations] = {3, 4, 6, 8};
 
+constexpr int kFirstRolloverViewId = 2; // clear of the machine choice's views 0 and 1
+
 vokPlane *MainPlane() { return gShell ? gShell->GetMainPlane() : nullptr; }
+
+// A floor button that shows its rollover view while the pointer is on it. The view is
+// looked up by id, so a view already gone with the plane is never touched.
+class FloorButton : public vokRolloverButton {
+public:
+  explicit FloorButton(int rolloverViewId) : vokRolloverButton(-1, -1, -1), rolloverViewId_(rolloverViewId) {}
+  void SetState(int state) override {
+    vokRolloverButton::SetState(state);
+    vokView *rollover = GetPlane() ? GetPlane()->GetView(rolloverViewId_) : nullptr;
+    if (rollover)
+      state == kHighlighted || state == kPressed ? rollover->Show() : rollover->Hide();
+  }
+
+private:
+  int rolloverViewId_;
+};
 } // namespace
 
 SlotsNavigationRoom::SlotsNavigationRoom() {
@@ -63,6 +81,8 @@ void SlotsNavigationRoom::RemoveControls(int mode) {
   if (mode == kFloor) {
     plane->RemoveButton(nullptr, 100);
     plane->RemoveButton(nullptr, 101);
+    for (int i = 0; i < 2; ++i)
+      plane->RemoveView(nullptr, kFirstRolloverViewId + i);
   } else if (mode == kMachineChoice) {
     plane->RemoveRadioButtonGroup(machines_, -1);
     plane->RemoveRadioButtonGroup(denominations_, -1);
@@ -81,9 +101,11 @@ void SlotsNavigationRoom::AddControls(int mode) {
     return;
   if (mode == kFloor) {
     for (int i = 0; i < 2; ++i) {
-      auto *button = new vokRolloverButton(-1, -1, -1);
-      plane->AddButton(button, 100 + i, kFloorButtonViews[i], 0, 0, 1, nullptr, 31, 69, 66, 31, 0);
-      (void)kFloorRolloverViews; // drawn as the buttons' highlighted cels
+      if (vokView *rollover = plane->AddView(nullptr, kFirstRolloverViewId + i, kFloorRolloverViews[i], 0, 0, 2, 0,
+                                             255, false))
+        rollover->Hide();
+      plane->AddButton(new FloorButton(kFirstRolloverViewId + i), 100 + i, kFloorButtonViews[i], 0, 0, 1, nullptr,
+                       31, 69, 66, 31, 0);
     }
   } else if (mode == kMachineChoice) {
     for (int i = 0; i < kMachines; ++i)

@@ -4,8 +4,6 @@
 #include "Demo/videopoker/VideoPokerRoom.h"
 #include "Demo/videopoker/rules/VideoPokerRecord.h"
 #include "shell/Player.h"
-#include "shell/menutables.h"
-#include "shell/samplermenutables.h"
 #include "shell/StatisticsDialog.h"
 
 #include <cstdio>
@@ -105,15 +103,9 @@ int VideoPokerRoomInterface::GetDenominationOfCommand(int command) {
   return -1;
 }
 
-// A credit value chosen under a machine (games menu), or the casino floor's pair.
+// A credit value chosen in a machine's menu (games menu -> machine -> credit value), or
+// the casino floor's pair; the machine's command is the menu id.
 bool VideoPokerRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
-  // The shell's menus open no submenus: the games menu's item leads to the casino floor,
-  // where the machine and its credit value are chosen.
-  if (command == kBase && (IsGamesMenuOfForm(menuId))) {
-    if (DemoShell *shell = GetDemoShell())
-      shell->GoToRoom(kGameId);
-    return true;
-  }
   const int variant = GetVariantOfCommand(menuId);
   const int denomination = GetDenominationOfCommand(command);
   DemoShell *shell = GetDemoShell();

@@ -79,3 +79,46 @@ TEST(GamehallMenus, TheGamesMenuLeadsToAGameWhoseHelpMenuHasTheDictionary) {
                                                           "", "Dictionary"}));
   SavePicture("gamehall-game-help-menu");
 }
+
+// Var Urar Ezuze's entry opens its submenu (one player, two players, the layout maker)
+// and a choice there starts that game; Reroror Ezoza's entry starts its game itself.
+TEST(GamehallMenus, MahjongsGamesEntryOpensItsSubmenuWhoseItemsStartTheGame) {
+  const int kGames = 100029, kGameGames = 100030, kMahjong = 10, kTiles = 3005011, kTilesMenu = 3005015;
+  const int kOnePlayer = 3005017, kTwoPlayers = 3005018, kGravity = 3005014;
+  GamehallSandbox program;
+  program.WriteSetting("SkipMovie", "1");
+  program.Start();
+  program.RunFrames(2);
+  program.SignInMainPlayer("Ann");
+  if (gLoginDialog)
+    gCurrentShellRoom->CloseLoginDialog();
+  program.RunFrames(1);
+  Click(85 + 40, 455 + 10);
+  program.RunFrames(2);
+  ASSERT_TRUE(gCurrentRoom->IsMenuOpen(kGames));
+  vokMenu *games = gCurrentRoom->FindMenu(kGames);
+  vokMenuItem *tiles = games->GetItem(kTiles), *gravity = games->GetItem(kGravity);
+  ASSERT_TRUE(tiles && gravity);
+  EXPECT_EQ(tiles->GetSubmenuId(), kTilesMenu);
+  EXPECT_NE(tiles->GetArrow(), nullptr);
+  EXPECT_EQ(gravity->GetSubmenuId(), -1);
+  Click(games->GetLeft() + tiles->GetLeft() + 20, games->GetTop() + tiles->GetTop() + tiles->GetHeight() / 2);
+  program.RunFrames(2);
+  ASSERT_TRUE(gCurrentRoom->IsMenuOpen(kTilesMenu));
+  EXPECT_EQ(LabelsOf(kTilesMenu), (std::vector<std::string>{"One Player", "Two Players", "", "Layout Maker"}));
+  EXPECT_EQ(program.shell()->GetCurrentRoomNum(), kMainScreen) << "the entry itself starts nothing";
+  SavePicture("gamehall-mahjong-submenu");
+
+  vokMenu *sub = gCurrentRoom->FindMenu(kTilesMenu);
+  vokMenuItem *one = sub->GetItem(kOnePlayer);
+  Click(sub->GetLeft() + one->GetLeft() + 20, sub->GetTop() + one->GetTop() + one->GetHeight() / 2);
+  for (int i = 0; i < 60 && program.shell()->GetCurrentRoomNum() != kMahjong; ++i)
+    program.RunFrames(1);
+  ASSERT_EQ(program.shell()->GetCurrentRoomNum(), kMahjong);
+  // In the game, its own submenu marks the game being played.
+  ASSERT_NE(gCurrentRoom->FindMenu(kGameGames), nullptr);
+  vokMenuItem *playing = gCurrentRoom->FindMenuItem(kOnePlayer), *other = gCurrentRoom->FindMenuItem(kTwoPlayers);
+  ASSERT_TRUE(playing && other);
+  EXPECT_FALSE(playing->IsEnabled());
+  EXPECT_TRUE(other->IsEnabled());
+}

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,22 +35,39 @@ public:
     entries_.push_back({kEnd, "SID_GENERIC_EMPTY", -1, 0});
   }
   const MenuItemRecord *GetMenuItems() override { return entries_.data(); }
-  const MenuItemRecord *GetGameMenuItems() override { return entries_.data(); }
-  bool HandleMenuCommand(int32_t command, int32_t) override {
+  const MenuItemRecord *GetGameMenuItems() override { return records_.empty() ? entries_.data() : records_.data(); }
+  const MenuDefinition *GetMenuDefinitions() override { return menus_.empty() ? nullptr : menus_.data(); }
+  bool HandleMenuCommand(int32_t command, int32_t menuId) override {
     offered.push_back(command);
+    offeredMenus.push_back(menuId);
     return command == takesOver;
+  }
+  // The games-menu entry names a submenu; with commands, the game defines that menu.
+  void SetSubmenu(int32_t submenu, const std::vector<int32_t> &commands) {
+    entries_.front().submenuId = submenu;
+    records_ = {entries_.front()};
+    if (commands.empty())
+      return;
+    MenuDefinition menu{submenu, {}};
+    std::fill(std::begin(menu.commands), std::end(menu.commands), kEnd);
+    std::copy(commands.begin(), commands.end(), menu.commands);
+    menus_ = {menu, {kEnd, {kEnd}}};
+    for (int32_t command : commands)
+      records_.push_back({command, "SUBITEM", -1, 0});
+    records_.push_back({kEnd, "SID_GENERIC_EMPTY", -1, 0});
   }
   const int32_t *GetLegendViews() override { return hasLegend ? kLegendViews : nullptr; }
   int32_t takesOver = 0;
   bool hasLegend = false;
-  std::vector<int32_t> offered;
+  std::vector<int32_t> offered, offeredMenus;
 
 private:
   static constexpr int32_t kLegendViews[] = {3000500, 0};
   int gameId_;
   int32_t base_;
   std::string name_;
-  std::vector<MenuItemRecord> entries_;
+  std::vector<MenuItemRecord> entries_, records_;
+  std::vector<MenuDefinition> menus_;
 };
 
 // A room that records what the shell's commands open.
@@ -252,6 +271,42 @@ TEST(ShellMenus, SeatMenusListTheComputerCharactersAndTheListedGames) {
     ASSERT_NE(room.PrepareMenu(c.menuId, false, true), nullptr);
     EXPECT_EQ(ItemsOf(room, c.menuId), c.items);
   }
+}
+
+TEST(ShellMenus, AGamesEntryOpensTheSubmenuItNamesWhenTheTablesDefineIt) {
+  MenuShell shell;
+  const int defined = 4242, undefined = 777777;
+  const int32_t base = kFakeGames[3].base;
+  shell.Game(3).SetSubmenu(defined, {base + 1, kSeparator, base + 2});
+  shell.Game(4).SetSubmenu(undefined, {});
+  MenuRoom &room = shell.Enter(1000);
+  vokMenu *games = room.FindMenu(kGamesMenu);
+  ASSERT_NE(games, nullptr);
+  vokMenuItem *withSubmenu = games->GetItem(base), *plain = games->GetItem(kFakeGames[4].base);
+  ASSERT_TRUE(withSubmenu && plain);
+  EXPECT_EQ(withSubmenu->GetSubmenuId(), defined);
+  EXPECT_NE(withSubmenu->GetArrow(), nullptr);
+  EXPECT_EQ(ItemsOf(room, defined), (std::vector<int>{base + 1, kSeparator, base + 2})) << "built with its menu";
+  EXPECT_EQ(plain->GetSubmenuId(), -1) << "a number that is no menu leaves a plain command";
+  EXPECT_EQ(plain->GetArrow(), nullptr);
+
+  room.OpenMenu(kGamesMenu, 85, 455, 1, nullptr, false);
+  withSubmenu->DoClick();
+  EXPECT_TRUE(room.IsMenuOpen(defined));
+  EXPECT_TRUE(shell.Game(3).offered.empty()) << "opening the submenu is no command";
+  room.FindMenu(defined)->GetItem(base + 2)->DoClick();
+  EXPECT_FALSE(room.IsMenuOpen(defined));
+  EXPECT_FALSE(room.IsMenuOpen(kGamesMenu));
+  ASSERT_FALSE(shell.Game(3).offered.empty());
+  EXPECT_EQ(shell.Game(3).offered.back(), base + 2);
+  EXPECT_EQ(shell.Game(3).offeredMenus.back(), defined) << "the submenu's id comes with its command";
+
+  // The statistics dialog's drop list chooses the entry itself.
+  vokMenu *listed = room.PrepareMenu(kListedGamesMenu, true, true);
+  ASSERT_NE(listed, nullptr);
+  ASSERT_NE(listed->GetItem(base), nullptr);
+  EXPECT_EQ(listed->GetItem(base)->GetSubmenuId(), -1);
+  EXPECT_EQ(listed->GetItem(base)->GetArrow(), nullptr);
 }
 
 TEST(ShellMenus, UnknownMenusAndCommandsAreRefused) {

@@ -151,6 +151,39 @@ TEST_F(Menus, ChoosingAnItemClosesEveryMenuAndReachesTheRoomWithItsMenu) {
   EXPECT_EQ(menuRoom->commands.back(), (std::pair<int, int>{77, -1}));
 }
 
+// Three levels, as a games menu -> a game's machines -> a machine's values.
+TEST_F(Menus, ASubmenusOwnSubmenuReachesTheRoomWithItsIdAndAPlainItemAboveClosesTheChain) {
+  const int kDeep = 40;
+  menuRoom->menus[kDeep] = {401, 402};
+  menuRoom->items[302] = {"Second", kDeep};
+  menuRoom->items[401] = {"Deep"};
+  menuRoom->items[402] = {"Deeper"};
+  vokMenu *menu = OpenFile();
+  ASSERT_NE(menuRoom->FindMenu(kDeep), nullptr) << "built with the menus above it";
+  Click(CentreX(menu), CentreY(menu, 103));
+  vokMenu *sub = menuRoom->FindMenu(kSub);
+  Click(CentreX(sub), CentreY(sub, 302));
+  vokMenu *deep = menuRoom->FindMenu(kDeep);
+  ASSERT_TRUE(menuRoom->IsMenuOpen(kDeep));
+  EXPECT_EQ(deep->GetParentMenu(), sub);
+  EXPECT_EQ(deep->GetLeft(), sub->GetLeft() + sub->GetItem(302)->GetRect().right - 5);
+  EXPECT_EQ(gShell->GetModalPlane(), deep);
+
+  // The pointer goes back to a plain item of the top menu: both submenus close.
+  Move(CentreX(menu), CentreY(menu, 101));
+  EXPECT_FALSE(menuRoom->IsMenuOpen(kSub));
+  EXPECT_FALSE(menuRoom->IsMenuOpen(kDeep));
+  EXPECT_TRUE(menuRoom->IsMenuOpen(kFile));
+
+  Click(CentreX(menu), CentreY(menu, 103));
+  Click(CentreX(sub), CentreY(sub, 302));
+  Click(CentreX(deep), CentreY(deep, 402));
+  EXPECT_EQ(menuRoom->commands, (Commands{{402, kDeep}}));
+  for (int id : {kFile, kSub, kDeep})
+    EXPECT_FALSE(menuRoom->IsMenuOpen(id)) << id;
+  EXPECT_EQ(gShell->GetModalPlane(), nullptr);
+}
+
 TEST_F(Menus, ASeparatorTakesNoClickAndKeepsItsCel) {
   vokMenu *menu = OpenFile();
   vokMenuItem *separator = menu->GetItemAt(2);

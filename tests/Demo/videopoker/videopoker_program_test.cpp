@@ -18,7 +18,9 @@
 #include "voklib/vokbutton.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokmenu.h"
+#include "voklib/vokmenubutton.h"
 #include "voklib/vokmenuitem.h"
+#include "voklib/vokplane.h"
 #include "voklib/vokprop.h"
 #include "voklib/vokradiobuttongroup.h"
 #include "voklib/vokscript.h"
@@ -67,6 +69,15 @@ protected:
     e.key = static_cast<uint8_t>(key);
     gVideoPokerRoom->HandleEvent(&e);
   }
+  void ClickOn(int x, int y) {
+    InjectClick(SandboxWindow(), x, y);
+    program_.RunFrames(2);
+  }
+  void ClickOnItem(vokMenu *menu, int itemId) {
+    vokMenuItem *item = menu->GetItem(itemId);
+    ASSERT_NE(item, nullptr) << itemId;
+    ClickOn(menu->GetLeft() + item->GetLeft() + 20, menu->GetTop() + item->GetTop() + item->GetHeight() / 2);
+  }
   void Picture(const char *name) {
     program_.RunFrames(2);
     program_.SavePicture(name);
@@ -96,17 +107,68 @@ TEST_F(VideoPokerProgramTest, FloorOpensOnTheMachineChoiceAndPlaysOnlyWithAMachi
   EXPECT_EQ(program_.shell()->GetCurrentRoomNum(), kMainScreen);
 }
 
+// The floor view (mode 0): each of its two buttons shows its frame while the pointer is on it.
+TEST_F(VideoPokerProgramTest, TheFloorsButtonsShowTheirFramesUnderThePointer) {
+  program_.shell()->GoToRoom(DemoShell::kVideoPoker);
+  program_.RunUntilRoom(DemoShell::kCasinoFloor, 60);
+  ASSERT_NE(gSlotsNavigationRoom, nullptr);
+  SlotsNavigationRoom &floor = *gSlotsNavigationRoom;
+  floor.SetMode(SlotsNavigationRoom::kFloor);
+  vokPlane *main = gShell->GetMainPlane();
+  vokView *frames[2] = {main->GetView(2), main->GetView(3)};
+  ASSERT_TRUE(frames[0] && frames[1]);
+  ASSERT_TRUE(main->GetButton(100) && main->GetButton(101));
+  const int centres[2][2] = {{200, 230}, {440, 230}}; // the data set's two buttons
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    compat::InjectMouseMove(SandboxWindow(), centres[i][0], centres[i][1]);
+    program_.RunFrames(2);
+    EXPECT_TRUE(frames[i]->IsShown());
+    EXPECT_FALSE(frames[1 - i]->IsShown());
+  }
+  Picture("videopoker_floor_view");
+  compat::InjectMouseMove(SandboxWindow(), 320, 420);
+  program_.RunFrames(2);
+  EXPECT_FALSE(frames[0]->IsShown() || frames[1]->IsShown()) << "off both buttons";
+  floor.ButtonPressed(101);
+  EXPECT_EQ(floor.GetMode(), SlotsNavigationRoom::kMachineChoice);
+  EXPECT_EQ(main->GetView(2), nullptr) << "the frames go with the floor view";
+  EXPECT_EQ(main->GetView(3), nullptr);
+}
+
+// Games menu -> Video Poker -> the machine -> its credit value, clicked through the window.
 TEST_F(VideoPokerProgramTest, GamesMenuChoosesTheMachineAndItsCreditValue) {
-  gCurrentShellRoom->HandleMenuCommand(3208024, 3208016); // five dollars on jacks or better 9/6
+  using samplermenu::kGamesMenu;
+  const int kMachines = VideoPokerRoomInterface::kBase, kJacksNineSix = 3208016, kFiveDollars = 3208024;
+  vokMenuButton *bar = gCurrentShellRoom->FindMenuButton(kGamesMenu);
+  ASSERT_NE(bar, nullptr);
+  ClickOn(bar->GetScreenX() + 20, bar->GetScreenY() + 5);
+  ASSERT_TRUE(gCurrentShellRoom->IsMenuOpen(kGamesMenu));
+  vokMenu *games = gCurrentShellRoom->FindMenu(kGamesMenu);
+  vokMenuItem *entry = games->GetItem(kMachines);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->GetSubmenuId(), kMachines);
+  ClickOnItem(games, kMachines);
+  ASSERT_TRUE(gCurrentShellRoom->IsMenuOpen(kMachines)) << "the entry opens the machines";
+  vokMenu *machines = gCurrentShellRoom->FindMenu(kMachines);
+  EXPECT_EQ(machines->GetItemCount(), 9);
+  EXPECT_STREQ(machines->GetItemAt(2)->GetLabelText(), program_.shell()->GetString("3208075"));
+  ClickOnItem(machines, kJacksNineSix);
+  ASSERT_TRUE(gCurrentShellRoom->IsMenuOpen(kJacksNineSix)) << "each machine opens its credit values";
+  vokMenu *values = gCurrentShellRoom->FindMenu(kJacksNineSix);
+  EXPECT_EQ(values->GetItemCount(), 4);
+  EXPECT_TRUE(gCurrentShellRoom->IsMenuOpen(kGamesMenu)) << "the menus above stay open";
+  Picture("videopoker_games_menu");
+  ClickOnItem(values, kFiveDollars);
+  EXPECT_FALSE(gCurrentShellRoom->IsMenuOpen(kMachines));
   program_.RunUntilRoom(DemoShell::kVideoPoker, 60);
   ASSERT_NE(gVideoPokerDisplay, nullptr);
   EXPECT_EQ(program_.shell()->machineVariant, 0);
   EXPECT_EQ(program_.shell()->machineDenomination, 4);
   EXPECT_STREQ(gVideoPokerDisplay->GetLabel(2)->GetText(), "$5.00");
-  EXPECT_FALSE(VideoPokerRoomInterface().HandleMenuCommand(3208024, 3208000)) << "not a machine's menu";
-  gCurrentShellRoom->HandleMenuCommand(VideoPokerRoomInterface::kBase, samplermenu::kGameGamesMenu);
-  program_.RunUntilRoom(DemoShell::kCasinoFloor, 60);
-  EXPECT_EQ(program_.shell()->GetCurrentRoomNum(), DemoShell::kCasinoFloor) << "the games menu's item leads to the floor";
+  VideoPokerRoomInterface descriptor;
+  EXPECT_FALSE(descriptor.HandleMenuCommand(kFiveDollars, kMachines)) << "a credit value outside a machine's menu";
+  EXPECT_FALSE(descriptor.HandleMenuCommand(kMachines, kGamesMenu)) << "the entry itself is no command";
 }
 
 TEST_F(VideoPokerProgramTest, PlaysAHandFromCreditsToCashOut) {
