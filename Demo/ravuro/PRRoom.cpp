@@ -24,15 +24,21 @@
 namespace {
 const int kGameIndex = DemoShell::kRavuroZuziv;
 std::string IniPath() { return std::string(gFramework.programFolder) + "VADADA.INI"; }
+PRRoom *current = nullptr;
 } // namespace
 
+PRRoom *PRRoom::Current() { return current; }
+
 PRRoom::PRRoom() {
+  current = this;
   SetPicture(3014000);
   for (auto &channel : channels_)
     channel = std::make_unique<vokSound>();
 }
 
 PRRoom::~PRRoom() {
+  if (current == this)
+    current = nullptr;
   if (cursorHidden_)
     ShowMouseCursor();
   displays_[0].reset();
@@ -288,6 +294,12 @@ void PRRoom::TogglePause(bool withPanel) {
     if (withPanel)
       panels_->HideAll();
   }
+  ShowPauseItem();
+}
+
+void PRRoom::SetPauseAllowed(bool on) {
+  pauseAllowed = on;
+  ShowPauseItem();
 }
 
 // Debug keys: Ctrl with a letter only (navigation keys share some of those codes).
@@ -399,7 +411,7 @@ bool PRRoom::CheckSaveData(const uint8_t *block) { return CheckPRSaveState(block
 void PRRoom::SetSaveData(const uint8_t *block) {
   PRSaveState s;
   if (!ReadPRSaveState(block, s)) {
-    ShowMessageBox(GetStringById(3014041), GetStringById(3014000), 0);
+    ShowMessageBox(GetStringById(3014050), GetStringById(3014000), 0);
     return; // play goes on
   }
   panels_->HideAll();

@@ -30,6 +30,28 @@ public:
   void GetSaveData(uint8_t *block) override;
   void SetSaveData(const uint8_t *block) override;
   bool CheckSaveData(const uint8_t *block) override;
+  static PRRoom *Current();
+
+  // Menus and the settings dialog (PRRoomSettings.cpp).
+  static constexpr int kGameMenu = 3014004, kPauseItem = 3014005, kOnePlayerItem = 3014002,
+                       kTwoPlayersItem = 3014003, kFirstControlMenu = 3014006, kFirstControlItem = 3014008;
+  bool BuildMenus() override;
+  bool UpdateMenu(vokMenu *menu, int menuId) override;
+  void HandleMenuCommand(int command, int menuId) override;
+  void MarkCurrentGame() override;
+  void FillGettingStarted(GettingStartedDialog *dialog) override;
+  void AddSettingsPage(vokTab *settingsTab, vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
+  void ApplySettings(SettingsDialog *dialog, int32_t firstId) override;
+  bool SettingsNeedRestart(SettingsDialog *dialog, int32_t firstId) override;
+  // The seats' control lists on the players page: made for a seated player, taken away
+  // from an empty seat, each showing controlChoice.
+  void BuildSeatRows(vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
+  // A seat's list changed: the other seat gives up that control by taking the old one.
+  void SettingsDropListChanged(SettingsDialog *dialog, int32_t firstId, int32_t menuItem, int32_t dropListId) override;
+  void SettingsRollover(vokEvent *event, vokText *helpText) override;
+  // The pause item's label and state follow the game.
+  void ShowPauseItem();
+  int controlChoice[2] = {0, 2};
 
   // The script.
   void ChangeState(int state);
@@ -53,7 +75,7 @@ public:
   void QueueState(int state, int ticks) override;
   int GetCredits() override { return credits; }
   void SetPlaying(bool on) override;
-  void SetPauseAllowed(bool on) override { pauseAllowed = on; }
+  void SetPauseAllowed(bool on) override;
   void SetMouseInUse(bool on) override { mouseInUse = on; }
   uint8_t *SeatSettings(int seat) override;
   bool IsHuman(int seat) override;

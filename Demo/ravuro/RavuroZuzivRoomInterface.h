@@ -18,6 +18,10 @@ public:
   // Opens the players box, whose buttons start the game.
   bool IsNotStartable() override;
   bool PrepareStart(int32_t gameId, int32_t option) override;
+  // The game menu (a start with one or two players, pause) and the seats' control lists.
+  const MenuDefinition *GetMenuDefinitions() override;
+  const MenuItemRecord *GetGameMenuItems() override;
+  bool HandleMenuCommand(int32_t command, int32_t menuId) override;
 };
 
 RoomInterface *NewRavuroZuzivRoomInterface();
