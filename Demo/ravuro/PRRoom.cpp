@@ -81,7 +81,7 @@ void PRRoom::StartGame() {
   game_->NewGame();
   RebuildDisplays();
   playing = false;
-  pauseAllowed = false;
+  SetPauseAllowed(false);
   timer_->running = false;
   timer_->ticks = 0;
 }
@@ -94,13 +94,13 @@ void PRRoom::StartRound() {
   timer_->ticks = 0;
   timer_->running = true;
   game_->waitingToStart = false;
-  pauseAllowed = true;
+  SetPauseAllowed(true);
 }
 
 void PRRoom::RoundOver() {
   if (cursorHidden_)
     ShowMouseCursor(), cursorHidden_ = false;
-  pauseAllowed = false;
+  SetPauseAllowed(false);
   SetPlaying(false);
 }
 

@@ -110,6 +110,10 @@ bool RavuroZuzivRoomInterface::PrepareStart(int32_t, int32_t option) {
 }
 
 const MenuDefinition *RavuroZuzivRoomInterface::GetMenuDefinitions() { return kMenus; }
+// GameMenuButton answers for the number after its base.
+MenuBarEntry *RavuroZuzivRoomInterface::GetMenuItem(int32_t menuId) {
+  return gameMenuButton_.Get(PRRoom::kGameMenu - 1, menuId);
+}
 const MenuItemRecord *RavuroZuzivRoomInterface::GetGameMenuItems() { return kGameItems; }
 
 bool RavuroZuzivRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
