@@ -7,6 +7,7 @@
 #include "Demo/DemoShell.h"
 #include "Demo/shell/util.h"
 #include "platform/VApplication.h"
+#include "platform/VSoundManager.h"
 #include "platform/VWindow.h"
 #include "platform/globals.h"
 #include "platform/hostcalls.h"
@@ -25,6 +26,13 @@ namespace {
 const int kGameIndex = DemoShell::kRavuroZuziv;
 std::string IniPath() { return std::string(gFramework.programFolder) + "VADADA.INI"; }
 PRRoom *current = nullptr;
+// The signed-in player's music switch: the shell's own answer stays off in the sampler,
+// which has no background music, but the round song is the room's.
+bool MusicOn() {
+  Shell *shell = GetProductShell();
+  Player *me = shell ? shell->GetMainPlayer() : nullptr;
+  return me && me->GetSettings()->musicOn;
+}
 } // namespace
 
 PRRoom *PRRoom::Current() { return current; }
@@ -39,6 +47,7 @@ PRRoom::PRRoom() {
 PRRoom::~PRRoom() {
   if (current == this)
     current = nullptr;
+  StopRoundSong();
   if (cursorHidden_)
     ShowMouseCursor();
   displays_[0].reset();
@@ -95,12 +104,56 @@ void PRRoom::StartRound() {
   timer_->running = true;
   game_->waitingToStart = false;
   SetPauseAllowed(true);
+  PlayRoundSong();
+}
+
+void PRRoom::PlayRoundSong() {
+  Shell *shell = GetProductShell();
+  songSpeed_.Restart();
+  if (!shell || !MusicOn())
+    return;
+  if (VSoundManager *sound = gApplication ? gApplication->GetSoundManager() : nullptr)
+    sound->SetSongRate(1.0);
+  shell->PlaySong(PRSongSpeed::kSong);
+  songPlaying_ = true;
+}
+
+void PRRoom::StopRoundSong() {
+  Shell *shell = GetProductShell();
+  if (songPlaying_ && shell)
+    shell->StopSong();
+  songPlaying_ = false;
+}
+
+// States 3 and 9: the song's speed by the lowest row of the board nearer its dead zone.
+void PRRoom::FollowLowestRow() {
+  Shell *shell = GetProductShell();
+  if (!game_ || !shell || !MusicOn())
+    return;
+  int row = 0;
+  game_->ForEachBoard([&](PRBoard &b) { row = b.lowestRow > row ? b.lowestRow : row; });
+  const double factor = songSpeed_.Check(row);
+  VSoundManager *sound = gApplication ? gApplication->GetSoundManager() : nullptr;
+  if (factor > 0 && sound)
+    sound->SetSongRate(factor);
+}
+
+// Music switched on in a round starts the song; switched off stops it.
+void PRRoom::EnvironmentChanged() {
+  Shell *shell = GetProductShell();
+  if (!shell)
+    return;
+  if (!MusicOn())
+    StopRoundSong();
+  else if (playing && !songPlaying_)
+    PlayRoundSong();
 }
 
 void PRRoom::RoundOver() {
   if (cursorHidden_)
     ShowMouseCursor(), cursorHidden_ = false;
   SetPauseAllowed(false);
+  StopRoundSong();
   SetPlaying(false);
 }
 
@@ -143,7 +196,8 @@ void PRRoom::ChangeState(int state) {
     break;
   case 3:
   case 9:
-    QueueState(state, 60); // the song's speed would follow the lowest row here
+    FollowLowestRow();
+    QueueState(state, 60);
     break;
   case 4: {
     RoundOver();

@@ -7,6 +7,7 @@
 #include "Demo/DemoRoom.h"
 #include "Demo/ravuro/rules/PRGame.h"
 #include "Demo/ravuro/rules/PRPushTimer.h"
+#include "Demo/ravuro/rules/PRSongSpeed.h"
 
 #include <memory>
 
@@ -30,6 +31,8 @@ public:
   void GetSaveData(uint8_t *block) override;
   void SetSaveData(const uint8_t *block) override;
   bool CheckSaveData(const uint8_t *block) override;
+  bool WantsNoMusic() override { return true; } // the round song is the room's own
+  void EnvironmentChanged() override;
   static PRRoom *Current();
 
   // Menus and the settings dialog (PRRoomSettings.cpp).
@@ -104,6 +107,9 @@ private:
   void ShowCredits();
   void DebugKey(int code);
   void SteerByMouse();
+  void PlayRoundSong();
+  void StopRoundSong();
+  void FollowLowestRow();
 
   std::unique_ptr<PRGame> game_;
   std::unique_ptr<PRTimer> timer_;
@@ -112,6 +118,8 @@ private:
   std::unique_ptr<PRBoardDisplay> displays_[2];
   std::unique_ptr<vokSound> channels_[9];
   PRPushTimer pushTimer_;
+  PRSongSpeed songSpeed_;
+  bool songPlaying_ = false;
   int state_ = -1, nextState_ = 0, wait_ = 1; // wait -1: for a cue
   bool gettingStartedShown_ = false;
   bool cursorHidden_ = false, warpRefused_ = false;
