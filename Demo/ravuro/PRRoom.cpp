@@ -8,6 +8,7 @@
 #include "Demo/shell/util.h"
 #include "platform/VApplication.h"
 #include "platform/VSoundManager.h"
+#include "platform/WinOS/IniFile.h"
 #include "platform/VWindow.h"
 #include "platform/globals.h"
 #include "platform/hostcalls.h"
@@ -18,7 +19,9 @@
 #include "voklib/vokevent.h"
 #include "voklib/vokshell.h"
 #include "voklib/voksound.h"
+#include "voklib/vokview.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -40,6 +43,10 @@ PRRoom *PRRoom::Current() { return current; }
 PRRoom::PRRoom() {
   current = this;
   SetPicture(3014000);
+  char path[2 * MAX_PATH];
+  std::snprintf(path, sizeof path, "%s%s", gFramework.programFolder, gFramework.settingsFileName);
+  IniFile settings(path, "Settings");
+  dontHideMouse_ = settings.GetBool("DontHideMouse", false);
   for (auto &channel : channels_)
     channel = std::make_unique<vokSound>();
 }
@@ -60,6 +67,9 @@ bool PRRoom::Init() {
   timer_ = std::make_unique<PRTimer>();
   panels_ = std::make_unique<PRDialog>();
   creditIndicator_ = std::make_unique<PRCreditIndicator>();
+  pauseHint_ = std::make_unique<vokView>();
+  pauseHint_->Init(2535, 53, 0, 6100, -1);
+  pauseHint_->Hide();
   QueueState(0, 1);
   return ok;
 }
@@ -279,6 +289,8 @@ void PRRoom::ChangeState(int state) {
 
 void PRRoom::Doit() {
   DemoRoom::Doit();
+  if (panels_)
+    panels_->Doit();
   if (wait_ > 0 && --wait_ == 0)
     ChangeState(nextState_);
   if (!game_)
@@ -310,8 +322,10 @@ void PRRoom::SteerByMouse() {
   });
   if (!mouseBoard || !IsOwnWindowInForeground())
     return;
-  HideMouseCursor();
-  cursorHidden_ = true;
+  if (!dontHideMouse_ && !cursorHidden_) {
+    HideMouseCursor();
+    cursorHidden_ = true;
+  }
   if (warpRefused_) {
     mouseBoard->shooter.MouseOffset(mouseDx_);
     mouseDx_ = 0;
@@ -349,11 +363,27 @@ void PRRoom::TogglePause(bool withPanel) {
       panels_->HideAll();
   }
   ShowPauseItem();
+  ShowPauseHint();
 }
 
 void PRRoom::SetPauseAllowed(bool on) {
   pauseAllowed = on;
   ShowPauseItem();
+  ShowPauseHint();
+}
+
+void PRRoom::ShowPauseHint() {
+  if (!pauseHint_)
+    return;
+  if (!game_ || !pauseAllowed || game_->paused) {
+    pauseHint_->Hide();
+    return;
+  }
+  if (game_->numPlayers == 2)
+    pauseHint_->SetPosition(286, 344);
+  else
+    pauseHint_->SetPosition(53, 0);
+  pauseHint_->Show();
 }
 
 // Debug keys: Ctrl with a letter only (navigation keys share some of those codes).

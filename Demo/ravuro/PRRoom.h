@@ -16,6 +16,7 @@ class PRCreditIndicator;
 class PRDialog;
 class PRTimer;
 class vokSound;
+class vokView;
 
 class PRRoom : public DemoRoom, public PRGameHost {
 public:
@@ -91,6 +92,9 @@ public:
   const PRPushTimer &GetPushTimer() const { return pushTimer_; }
   PRTimer *GetClock() const { return timer_.get(); }
   void TogglePause(bool withPanel);
+  // Shown while a round may be paused and is not: over the top with one board, between two.
+  const vokView *GetPauseHint() const { return pauseHint_.get(); }
+  bool HidesMouse() const { return !dontHideMouse_; }
 
   bool playing = false;
   bool mouseInUse = false;
@@ -110,6 +114,7 @@ private:
   void PlayRoundSong();
   void StopRoundSong();
   void FollowLowestRow();
+  void ShowPauseHint();
 
   std::unique_ptr<PRGame> game_;
   std::unique_ptr<PRTimer> timer_;
@@ -119,6 +124,8 @@ private:
   std::unique_ptr<vokSound> channels_[9];
   PRPushTimer pushTimer_;
   PRSongSpeed songSpeed_;
+  std::unique_ptr<vokView> pauseHint_;
+  bool dontHideMouse_ = false; // "DontHideMouse" of the program's settings file
   bool songPlaying_ = false;
   int state_ = -1, nextState_ = 0, wait_ = 1; // wait -1: for a cue
   bool gettingStartedShown_ = false;

@@ -376,6 +376,14 @@ std::string BuildRavuroViews(Packages &packages, const std::filesystem::path &pa
       AddCel(t, Panel(100, 30, pressed ? 0x8A6A30 : 0xB08850, 0x5A4020, "Continue", 11, error));
   });
   view(2502, [&](TEX &t) { AddCel(t, Panel(300, 230, 0x203040, 0xC8A050, "Paused (Escape)", 18, error)); });
+  // The marks on the boards after a two-player round: cel 7 a round won, 8 the blinking
+  // winner, 9 the match won, 10 the loser's one round; the pause hint.
+  view(2517, [&](TEX &t) {
+    const char *marks[11] = {"", "", "", "", "", "", "", "Round won", "Winner", "Match won", "One round"};
+    for (int cel = 0; cel < 11; ++cel)
+      AddCel(t, Panel(160, 40, cel == 8 ? 0x7A2020 : 0x2C3A5C, 0xC8A050, marks[cel], 14, error));
+  });
+  view(2535, [&](TEX &t) { AddCel(t, Panel(120, 24, 0x203040, 0x8A6A30, "Esc: Pause", 10, error)); });
   view(2537, [&](TEX &t) {
     AddCel(t, Panel(156, 30, 0x302418, 0xB08850, "", 0, error));
     Canvas token(30, 30);

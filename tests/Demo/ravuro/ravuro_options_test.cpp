@@ -12,6 +12,7 @@
 #include "voklib/vokevent.h"
 #include "voklib/vokmenuitem.h"
 #include "voklib/voktext.h"
+#include "voklib/vokview.h"
 #include "voklib/vokradiobuttongroup.h"
 
 #include <gtest/gtest.h>
@@ -189,17 +190,23 @@ TEST_F(RavuroOptionsTest, TheGameMenuStartsTheOtherNumberAndPausesByItsItem) {
   vokMenuItem *pause = room_->FindMenuItem(PRRoom::kPauseItem);
   ASSERT_NE(pause, nullptr);
   EXPECT_FALSE(pause->IsEnabled());
+  EXPECT_TRUE(room_->GetPauseHint()->IsHidden());
   vokEvent enter;
   enter.type = kEventKeyTyped;
   enter.key = 13;
   room_->HandleEvent(&enter);
   program_.RunFrames(8);
   EXPECT_TRUE(pause->IsEnabled());
+  EXPECT_FALSE(room_->GetPauseHint()->IsHidden());
+  EXPECT_EQ(room_->GetPauseHint()->GetLeft(), 53);
   EXPECT_STREQ(pause->GetLabel()->GetText(), GetProductShell()->GetString("3014017"));
   room_->HandleMenuCommand(PRRoom::kPauseItem, PRRoom::kGameMenu);
   EXPECT_TRUE(room_->IsPaused());
+  EXPECT_TRUE(room_->GetPauseHint()->IsHidden());
   EXPECT_STREQ(pause->GetLabel()->GetText(), GetProductShell()->GetString("3014016"));
   room_->HandleMenuCommand(PRRoom::kPauseItem, PRRoom::kGameMenu);
   EXPECT_FALSE(room_->IsPaused());
   EXPECT_STREQ(pause->GetLabel()->GetText(), GetProductShell()->GetString("3014017"));
+  EXPECT_FALSE(room_->GetPauseHint()->IsHidden());
+  EXPECT_TRUE(room_->HidesMouse()) << "no \"DontHideMouse\" in the settings file";
 }

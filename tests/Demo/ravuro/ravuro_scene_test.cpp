@@ -16,6 +16,7 @@
 #include "shell/Player.h"
 #include "shell/Room.h"
 #include "voklib/vokevent.h"
+#include "voklib/vokview.h"
 
 #include <gtest/gtest.h>
 
@@ -263,6 +264,19 @@ TEST(RavuroRaceScene, TwoPeopleRaceARoundToTheResultAndTheMatch) {
     program.RunFrames(190);
     EXPECT_EQ(room->GetState(), round == 0 ? 10 : 12);
     EXPECT_EQ(game->matchWins[0], round + 1);
+    // Seat 0's board carries the winner's mark, opaque for 20 ticks, then faint.
+    const vokView *mark = room->GetPanels()->GetWinnerMark();
+    EXPECT_FALSE(mark->IsHidden());
+    EXPECT_LT(mark->GetLeft(), 321);
+    int faint = 0, turns = 0;
+    for (int tick = 0; tick < 80; tick++) {
+      const bool wasFaint = mark->GetAlpha() == 32;
+      room->GetPanels()->Doit();
+      faint += mark->GetAlpha() == 32;
+      turns += wasFaint != (mark->GetAlpha() == 32);
+    }
+    EXPECT_EQ(faint, 40);
+    EXPECT_EQ(turns, 4);
     program.SavePicture(round == 0 ? "ravuro_round_result" : "ravuro_match_result");
     press(13);
     if (round == 0) {
