@@ -2,6 +2,7 @@
 #include "Demo/ravuro/PRBoardDisplay.h"
 #include "Demo/ravuro/PRCreditIndicator.h"
 #include "Demo/ravuro/PRDialog.h"
+#include "Demo/ravuro/PRPlayer.h"
 #include "Demo/ravuro/PRTimer.h"
 #include "Demo/ravuro/rules/PRSaveState.h"
 #include "Demo/DemoShell.h"
@@ -59,6 +60,8 @@ PRRoom::~PRRoom() {
     ShowMouseCursor();
   displays_[0].reset();
   displays_[1].reset();
+  players_[0].reset();
+  players_[1].reset();
   game_.reset();
 }
 
@@ -70,6 +73,8 @@ bool PRRoom::Init() {
   pauseHint_ = std::make_unique<vokView>();
   pauseHint_->Init(2535, 53, 0, 6100, -1);
   pauseHint_->Hide();
+  players_[0] = std::make_unique<PRPlayer>(0);
+  players_[1] = std::make_unique<PRPlayer>(1);
   QueueState(0, 1);
   return ok;
 }
@@ -99,10 +104,27 @@ void PRRoom::StartGame() {
   creditIndicator_->Hide();
   game_->NewGame();
   RebuildDisplays();
+  PlaceSeats();
   playing = false;
   SetPauseAllowed(false);
   timer_->running = false;
   timer_->ticks = 0;
+}
+
+void PRRoom::PlaceSeats() {
+  if (!game_ || !players_[0])
+    return;
+  for (auto &p : players_)
+    p->HideMarker();
+  if (game_->numPlayers == 2) {
+    players_[0]->SetPositions(193, 327, -2, -3);
+    players_[1]->SetPositions(338, 327, 321, -3);
+    players_[1]->ShowCharacter();
+  } else {
+    players_[0]->SetPositions(355, 327, 160, -3);
+    players_[1]->HideCharacter();
+  }
+  players_[0]->ShowCharacter();
 }
 
 void PRRoom::StartRound() {
@@ -191,6 +213,9 @@ void PRRoom::ChangeState(int state) {
       ShowCredits();
       QueueState(2, -1);
     } else {
+      for (int seat = 0; seat < 2; seat++)
+        if (g.matchWins[seat] != 0)
+          players_[seat]->ShowMarker();
       panels_->ShowMatchRoundIntro(g.matchWins[0] + g.matchWins[1] + 1);
       QueueState(8, -1);
     }
@@ -271,6 +296,8 @@ void PRRoom::ChangeState(int state) {
     break;
   case 12:
     RoundOver();
+    for (auto &p : players_)
+      p->HideMarker();
     g.UpdateStatistics();
     panels_->ShowMatchResult(g.lastWinner, g.matchWins[0], g.matchWins[1]);
     QueueState(13, -1);

@@ -14,6 +14,7 @@
 class PRBoardDisplay;
 class PRCreditIndicator;
 class PRDialog;
+class PRPlayer;
 class PRTimer;
 class vokSound;
 class vokView;
@@ -93,6 +94,9 @@ public:
   PRTimer *GetClock() const { return timer_.get(); }
   void TogglePause(bool withPanel);
   // Shown while a round may be paused and is not: over the top with one board, between two.
+  // The seats' characters beside their boards and their round-win markers on them.
+  void PlaceSeats();
+  PRPlayer *GetPlayer(int seat) const { return seat == 0 || seat == 1 ? players_[seat].get() : nullptr; }
   const vokView *GetPauseHint() const { return pauseHint_.get(); }
   bool HidesMouse() const { return !dontHideMouse_; }
 
@@ -125,6 +129,7 @@ private:
   PRPushTimer pushTimer_;
   PRSongSpeed songSpeed_;
   std::unique_ptr<vokView> pauseHint_;
+  std::unique_ptr<PRPlayer> players_[2];
   bool dontHideMouse_ = false; // "DontHideMouse" of the program's settings file
   bool songPlaying_ = false;
   int state_ = -1, nextState_ = 0, wait_ = 1; // wait -1: for a cue

@@ -143,6 +143,7 @@ void PRRoom::ApplySettings(SettingsDialog *dialog, int32_t) {
   game_->ApplyControls();
   game_->ReadOptions();
   game_->numPlayers = players;
+  PlaceSeats();
 }
 
 bool PRRoom::SettingsNeedRestart(SettingsDialog *dialog, int32_t) {

@@ -379,9 +379,13 @@ std::string BuildRavuroViews(Packages &packages, const std::filesystem::path &pa
   // The marks on the boards after a two-player round: cel 7 a round won, 8 the blinking
   // winner, 9 the match won, 10 the loser's one round; the pause hint.
   view(2517, [&](TEX &t) {
-    const char *marks[11] = {"", "", "", "", "", "", "", "Round won", "Winner", "Match won", "One round"};
-    for (int cel = 0; cel < 11; ++cel)
-      AddCel(t, Panel(160, 40, cel == 8 ? 0x7A2020 : 0x2C3A5C, 0xC8A050, marks[cel], 14, error));
+    // Cels 5 and 1: the round-win markers of seats 0 and 1 at their boards' top left.
+    const char *marks[11] = {"", "1 win", "", "", "", "1 win", "", "Round won", "Winner", "Match won", "One round"};
+    for (int cel = 0; cel < 11; ++cel) {
+      const bool small = cel == 1 || cel == 5;
+      AddCel(t, Panel(small ? 80 : 160, small ? 24 : 40, cel == 8 ? 0x7A2020 : 0x2C3A5C, 0xC8A050, marks[cel],
+                      small ? 10 : 14, error));
+    }
   });
   view(2535, [&](TEX &t) { AddCel(t, Panel(120, 24, 0x203040, 0x8A6A30, "Esc: Pause", 10, error)); });
   view(2537, [&](TEX &t) {

@@ -4,6 +4,7 @@
 #include "tests/Demo/sampler_sandbox.h"
 #include "Demo/ravuro/PRCreditIndicator.h"
 #include "Demo/ravuro/PRDialog.h"
+#include "Demo/ravuro/PRPlayer.h"
 #include "Demo/ravuro/PRRoom.h"
 #include "Demo/ravuro/PRTimer.h"
 #include "Demo/ravuro/RavuroZuzivNumberOfPlayersDialog.h"
@@ -281,10 +282,15 @@ TEST(RavuroRaceScene, TwoPeopleRaceARoundToTheResultAndTheMatch) {
     press(13);
     if (round == 0) {
       EXPECT_EQ(room->GetState(), 1);
+      // The next round's announcement: seat 0's round-win marker on its board, none for seat 1.
+      EXPECT_FALSE(room->GetPlayer(0)->GetMarker()->IsHidden());
+      EXPECT_EQ(room->GetPlayer(0)->GetMarker()->GetLeft(), -2);
+      EXPECT_TRUE(room->GetPlayer(1)->GetMarker()->IsHidden());
       press(13);
       b0 = game->GetBoard(0), b1 = game->GetBoard(1);
     }
   }
+  EXPECT_TRUE(room->GetPlayer(0)->GetMarker()->IsHidden()) << "the match is over";
   const uint8_t *block = program.shell()->GetMainPlayer()->GetGameSettings(DemoShell::kRavuroZuziv);
   ASSERT_NE(block, nullptr);
   EXPECT_EQ(block[36], 1); // one match played
