@@ -330,7 +330,7 @@ std::string BuildRavuroViews(Packages &packages, const std::filesystem::path &pa
     AddCel(t, c);
   });
   const std::pair<uint32_t, const char *> labels[] = {
-      {3014003, "A  D  S"}, {3014004, "Arrows + Space"}, {3014005, "Mouse"}};
+      {3014003, "A  D  S"}, {3014004, "Arrows+Space"}, {3014005, "Mouse"}};
   for (const auto &[number, text] : labels)
     view(number, [&](TEX &t) { AddCel(t, Label(text, error)); });
   // The message panels: the frame, its headings, the continue button, the pause picture and
@@ -387,7 +387,13 @@ std::string BuildRavuroViews(Packages &packages, const std::filesystem::path &pa
                       small ? 10 : 14, error));
     }
   });
-  view(2535, [&](TEX &t) { AddCel(t, Panel(120, 24, 0x203040, 0x8A6A30, "Esc: Pause", 10, error)); });
+  // The pause hint fits the gap between the two boards.
+  view(2535, [&](TEX &t) {
+    Canvas c = Panel(38, 36, 0x203040, 0x8A6A30, "", 0, error);
+    label(c, "Esc", 9, 19, 11);
+    label(c, "Pause", 8, 19, 25);
+    AddCel(t, c);
+  });
   view(2537, [&](TEX &t) {
     AddCel(t, Panel(156, 30, 0x302418, 0xB08850, "", 0, error));
     Canvas token(30, 30);
