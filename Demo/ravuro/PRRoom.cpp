@@ -541,6 +541,10 @@ void PRRoom::SetSaveData(const uint8_t *block) {
     game_->numPlayers = 1;
   }
   game_->waitingToStart = false;
+  Shell *shell = GetProductShell();
+  if (Player *me = shell ? shell->GetMainPlayer() : nullptr)
+    me->GetSettings()->playersWanted[kGameIndex] = uint8_t(game_->numPlayers);
+  MarkCurrentGame();
   retryRound = false;
   QueueState(1, 1);
 }
