@@ -150,6 +150,17 @@ TEST_F(RavuroOptionsTest, TwoPlayersSeeTheMatchLengthAndTheirControlListsSwap) {
   EXPECT_EQ(lists[0]->GetSelectedItemId(), 3014008);
   EXPECT_EQ(lists[1]->GetSelectedItemId(), 3014010);
   program_.SavePicture("ravuro_options_players");
+  // The help line over a control list, emptied elsewhere.
+  vokText *line = gSettingsDialog->GetHelpLine();
+  ASSERT_NE(line, nullptr);
+  vokEvent move;
+  move.type = kEventMouseMoved;
+  move.x = lists[1]->GetLeft() + 4, move.y = lists[1]->GetTop() + 4;
+  room_->SettingsRollover(&move, line);
+  EXPECT_STREQ(line->GetText(), GetProductShell()->GetString("3014031"));
+  move.x = 2, move.y = 2;
+  room_->SettingsRollover(&move, line);
+  EXPECT_STREQ(line->GetText(), "");
   // Seat, item chosen: the two choices after; an unknown item changes nothing.
   struct Case {
     int seat, item, first, second;
