@@ -104,6 +104,8 @@ void PRRoom::StartGame() {
   creditIndicator_->Hide();
   game_->NewGame();
   RebuildDisplays();
+  for (auto &p : players_)
+    p->HideMarker();
   PlaceSeats();
   playing = false;
   SetPauseAllowed(false);
@@ -114,8 +116,6 @@ void PRRoom::StartGame() {
 void PRRoom::PlaceSeats() {
   if (!game_ || !players_[0])
     return;
-  for (auto &p : players_)
-    p->HideMarker();
   if (game_->numPlayers == 2) {
     players_[0]->SetPositions(193, 327, -2, -3);
     players_[1]->SetPositions(338, 327, 321, -3);
