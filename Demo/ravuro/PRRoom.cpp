@@ -30,13 +30,6 @@ namespace {
 const int kGameIndex = DemoShell::kRavuroZuziv;
 std::string IniPath() { return std::string(gFramework.programFolder) + "VADADA.INI"; }
 PRRoom *current = nullptr;
-// The signed-in player's music switch: the shell's own answer stays off in the sampler,
-// which has no background music, but the round song is the room's.
-bool MusicOn() {
-  Shell *shell = GetProductShell();
-  Player *me = shell ? shell->GetMainPlayer() : nullptr;
-  return me && me->GetSettings()->musicOn;
-}
 } // namespace
 
 PRRoom *PRRoom::Current() { return current; }
@@ -113,20 +106,6 @@ void PRRoom::StartGame() {
   timer_->ticks = 0;
 }
 
-void PRRoom::PlaceSeats() {
-  if (!game_ || !players_[0])
-    return;
-  if (game_->numPlayers == 2) {
-    players_[0]->SetPositions(193, 327, -2, -3);
-    players_[1]->SetPositions(338, 327, 321, -3);
-    players_[1]->ShowCharacter();
-  } else {
-    players_[0]->SetPositions(355, 327, 160, -3);
-    players_[1]->HideCharacter();
-  }
-  players_[0]->ShowCharacter();
-}
-
 void PRRoom::StartRound() {
   pushTimer_.pushTicks = 0;
   playing = true;
@@ -137,48 +116,6 @@ void PRRoom::StartRound() {
   game_->waitingToStart = false;
   SetPauseAllowed(true);
   PlayRoundSong();
-}
-
-void PRRoom::PlayRoundSong() {
-  Shell *shell = GetProductShell();
-  songSpeed_.Restart();
-  if (!shell || !MusicOn())
-    return;
-  if (VSoundManager *sound = gApplication ? gApplication->GetSoundManager() : nullptr)
-    sound->SetSongRate(1.0);
-  shell->PlaySong(PRSongSpeed::kSong);
-  songPlaying_ = true;
-}
-
-void PRRoom::StopRoundSong() {
-  Shell *shell = GetProductShell();
-  if (songPlaying_ && shell)
-    shell->StopSong();
-  songPlaying_ = false;
-}
-
-// States 3 and 9: the song's speed by the lowest row of the board nearer its dead zone.
-void PRRoom::FollowLowestRow() {
-  Shell *shell = GetProductShell();
-  if (!game_ || !shell || !MusicOn())
-    return;
-  int row = 0;
-  game_->ForEachBoard([&](PRBoard &b) { row = b.lowestRow > row ? b.lowestRow : row; });
-  const double factor = songSpeed_.Check(row);
-  VSoundManager *sound = gApplication ? gApplication->GetSoundManager() : nullptr;
-  if (factor > 0 && sound)
-    sound->SetSongRate(factor);
-}
-
-// Music switched on in a round starts the song; switched off stops it.
-void PRRoom::EnvironmentChanged() {
-  Shell *shell = GetProductShell();
-  if (!shell)
-    return;
-  if (!MusicOn())
-    StopRoundSong();
-  else if (playing && !songPlaying_)
-    PlayRoundSong();
 }
 
 void PRRoom::RoundOver() {
@@ -397,20 +334,6 @@ void PRRoom::SetPauseAllowed(bool on) {
   pauseAllowed = on;
   ShowPauseItem();
   ShowPauseHint();
-}
-
-void PRRoom::ShowPauseHint() {
-  if (!pauseHint_)
-    return;
-  if (!game_ || !pauseAllowed || game_->paused) {
-    pauseHint_->Hide();
-    return;
-  }
-  if (game_->numPlayers == 2)
-    pauseHint_->SetPosition(286, 344);
-  else
-    pauseHint_->SetPosition(53, 0);
-  pauseHint_->Show();
 }
 
 // Debug keys: Ctrl with a letter only (navigation keys share some of those codes).
