@@ -7,6 +7,7 @@
 #include "shell/Player.h"
 #include "shell/Shell.h"
 #include "shell/StatisticsDialog.h"
+#include "shell/samplermenutables.h"
 
 #include <cstring>
 #include <new>
@@ -120,6 +121,12 @@ bool RavuroZuzivRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId
   if (command == PRRoom::kOnePlayerItem || command == PRRoom::kTwoPlayersItem) {
     if (Shell *shell = GetProductShell())
       shell->StartGame(DemoShell::kRavuroZuziv, command == PRRoom::kOnePlayerItem ? 1 : 2);
+    return true;
+  }
+  // The games menu's entry asks for the number of players, as the main screen's tile does.
+  if (command == kRavuroZuziv.baseNumber && IsGamesMenuOfForm(menuId)) {
+    if (Shell *shell = GetProductShell())
+      shell->GoToRoom(DemoShell::kRavuroZuziv);
     return true;
   }
   return SampleStandInInterface::HandleMenuCommand(command, menuId);

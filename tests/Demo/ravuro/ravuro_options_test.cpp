@@ -4,10 +4,12 @@
 #include "tests/Demo/sampler_sandbox.h"
 #include "Demo/ravuro/PRRoom.h"
 #include "Demo/ravuro/PRSettingsHelpText.h"
+#include "Demo/ravuro/RavuroZuzivNumberOfPlayersDialog.h"
 #include "Demo/ravuro/rules/PRSettings.h"
 #include "shell/Player.h"
 #include "shell/SettingsDialog.h"
 #include "shell/roomdialogs.h"
+#include "shell/samplermenutables.h"
 #include "voklib/vokdroplistbutton.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokmenuitem.h"
@@ -219,5 +221,9 @@ TEST_F(RavuroOptionsTest, TheGameMenuStartsTheOtherNumberAndPausesByItsItem) {
   EXPECT_FALSE(room_->IsPaused());
   EXPECT_STREQ(pause->GetLabel()->GetText(), GetProductShell()->GetString("3014017"));
   EXPECT_FALSE(room_->GetPauseHint()->IsHidden());
+  // The games menu's entry opens the players box.
+  room_->HandleMenuCommand(3014000, samplermenu::kGamesMenu);
+  ASSERT_NE(RavuroZuzivNumberOfPlayersDialog::Open(), nullptr);
+  RavuroZuzivNumberOfPlayersDialog::Open()->ButtonPressed(RavuroZuzivNumberOfPlayersDialog::kCancel);
   EXPECT_TRUE(room_->HidesMouse()) << "no \"DontHideMouse\" in the settings file";
 }
