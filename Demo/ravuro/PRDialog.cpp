@@ -6,11 +6,16 @@ namespace {
 const int kPanelView = 2515, kCaptionView = 2518, kButtonView = 2519, kPauseView = 2502;
 const int kPanelX = 155, kPanelY = 120, kButtonX = 255, kButtonY = 300; // over the one-player board
 const int kDigitView = 3014006, kDigitWidth = 20, kDigitHeight = 28, kDigits = 24;
+// The mark over the middle of the winner's board (boards at x -2 and 321, y -3).
+const int kMarkView = 2517, kWinnerCel = 8, kMarkPriority = 9200, kBoardX[2] = {-2, 321}, kMarkDx = 80,
+          kMarkY = 250;
 } // namespace
 
 PRDialog::PRDialog()
     : background_(std::make_unique<vokView>()), caption_(std::make_unique<vokView>()),
-      button_(std::make_unique<vokView>()) {
+      button_(std::make_unique<vokView>()), winner_(std::make_unique<vokView>()) {
+  winner_->Init(kMarkView, 0, 0, kMarkPriority, -1);
+  winner_->SetCel(kWinnerCel);
   background_->Init(kPanelView, kPanelX, kPanelY, 9000, -1);
   caption_->Init(kCaptionView, kPanelX, kPanelY + 20, 9020, -1);
   button_->Init(kButtonView, kButtonX, kButtonY, 9010, -1);
@@ -27,6 +32,7 @@ void PRDialog::HideAll() {
   background_->Hide();
   caption_->Hide();
   button_->Hide();
+  winner_->Hide();
   for (std::string &t : texts_)
     t.clear();
   for (auto &d : digits_)
@@ -109,12 +115,32 @@ void PRDialog::ShowRoundResult(int winner, int wins0, int wins1) {
   Panel(kRoundWon, true);
   Text(0, std::to_string(winner + 1), 300, 31, kPanelX, kPanelY + 70);
   Text(1, std::to_string(wins0) + ":" + std::to_string(wins1), 300, 31, kPanelX, kPanelY + 110);
+  ShowWinner(winner);
 }
 
 void PRDialog::ShowMatchResult(int winner, int wins0, int wins1) {
   Panel(kMatchWon, true);
   Text(0, std::to_string(winner + 1), 300, 31, kPanelX, kPanelY + 70);
   Text(1, std::to_string(wins0) + ":" + std::to_string(wins1), 300, 31, kPanelX, kPanelY + 110);
+  ShowWinner(winner);
 }
 
 void PRDialog::ShowDraw() { Panel(kDraw, true); }
+
+void PRDialog::ShowWinner(int winner) {
+  if (winner < 0 || winner > 1)
+    return;
+  winner_->SetPosition(kBoardX[winner] + kMarkDx, kMarkY);
+  winner_->SetAlpha(255);
+  winner_->Show();
+  blink_ = 0;
+}
+
+void PRDialog::Doit() {
+  if (winner_->IsHidden())
+    return;
+  if (++blink_ == 20)
+    winner_->SetAlpha(32);
+  else if (blink_ > 39)
+    winner_->SetAlpha(255), blink_ = 0;
+}

@@ -23,6 +23,9 @@ public:
   void ShowRoundResult(int winner, int wins0, int wins1);
   void ShowMatchResult(int winner, int wins0, int wins1);
   void ShowDraw();
+  // The winner's blinking mark: 20 ticks opaque, 20 faint.
+  void Doit();
+  const vokView *GetWinnerMark() const { return winner_.get(); }
   bool HasButton() const { return buttonShown_; }
   bool IsShown() const { return shown_; }
   bool ButtonContains(int x, int y) const;
@@ -32,7 +35,9 @@ private:
   void Panel(int heading, bool button);
   void Text(int i, const std::string &text, int w, int h, int x, int y);
 
-  std::unique_ptr<vokView> background_, caption_, button_;
+  void ShowWinner(int winner);
+  std::unique_ptr<vokView> background_, caption_, button_, winner_;
+  int blink_ = 0;
   std::string texts_[6];
   std::vector<std::unique_ptr<vokView>> digits_;
   int digitsUsed_ = 0;

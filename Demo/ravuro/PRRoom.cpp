@@ -2,11 +2,14 @@
 #include "Demo/ravuro/PRBoardDisplay.h"
 #include "Demo/ravuro/PRCreditIndicator.h"
 #include "Demo/ravuro/PRDialog.h"
+#include "Demo/ravuro/PRPlayer.h"
 #include "Demo/ravuro/PRTimer.h"
 #include "Demo/ravuro/rules/PRSaveState.h"
 #include "Demo/DemoShell.h"
 #include "Demo/shell/util.h"
 #include "platform/VApplication.h"
+#include "platform/VSoundManager.h"
+#include "platform/WinOS/IniFile.h"
 #include "platform/VWindow.h"
 #include "platform/globals.h"
 #include "platform/hostcalls.h"
@@ -17,26 +20,41 @@
 #include "voklib/vokevent.h"
 #include "voklib/vokshell.h"
 #include "voklib/voksound.h"
+#include "voklib/vokview.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 namespace {
 const int kGameIndex = DemoShell::kRavuroZuziv;
 std::string IniPath() { return std::string(gFramework.programFolder) + "VADADA.INI"; }
+PRRoom *current = nullptr;
 } // namespace
 
+PRRoom *PRRoom::Current() { return current; }
+
 PRRoom::PRRoom() {
+  current = this;
   SetPicture(3014000);
+  char path[2 * MAX_PATH];
+  std::snprintf(path, sizeof path, "%s%s", gFramework.programFolder, gFramework.settingsFileName);
+  IniFile settings(path, "Settings");
+  dontHideMouse_ = settings.GetBool("DontHideMouse", false);
   for (auto &channel : channels_)
     channel = std::make_unique<vokSound>();
 }
 
 PRRoom::~PRRoom() {
+  if (current == this)
+    current = nullptr;
+  StopRoundSong();
   if (cursorHidden_)
     ShowMouseCursor();
   displays_[0].reset();
   displays_[1].reset();
+  players_[0].reset();
+  players_[1].reset();
   game_.reset();
 }
 
@@ -45,6 +63,11 @@ bool PRRoom::Init() {
   timer_ = std::make_unique<PRTimer>();
   panels_ = std::make_unique<PRDialog>();
   creditIndicator_ = std::make_unique<PRCreditIndicator>();
+  pauseHint_ = std::make_unique<vokView>();
+  pauseHint_->Init(2535, 53, 0, 6100, -1);
+  pauseHint_->Hide();
+  players_[0] = std::make_unique<PRPlayer>(0);
+  players_[1] = std::make_unique<PRPlayer>(1);
   QueueState(0, 1);
   return ok;
 }
@@ -74,8 +97,11 @@ void PRRoom::StartGame() {
   creditIndicator_->Hide();
   game_->NewGame();
   RebuildDisplays();
+  for (auto &p : players_)
+    p->HideMarker();
+  PlaceSeats();
   playing = false;
-  pauseAllowed = false;
+  SetPauseAllowed(false);
   timer_->running = false;
   timer_->ticks = 0;
 }
@@ -88,13 +114,15 @@ void PRRoom::StartRound() {
   timer_->ticks = 0;
   timer_->running = true;
   game_->waitingToStart = false;
-  pauseAllowed = true;
+  SetPauseAllowed(true);
+  PlayRoundSong();
 }
 
 void PRRoom::RoundOver() {
   if (cursorHidden_)
     ShowMouseCursor(), cursorHidden_ = false;
-  pauseAllowed = false;
+  SetPauseAllowed(false);
+  StopRoundSong();
   SetPlaying(false);
 }
 
@@ -124,6 +152,9 @@ void PRRoom::ChangeState(int state) {
       ShowCredits();
       QueueState(2, -1);
     } else {
+      for (int seat = 0; seat < 2; seat++)
+        if (g.matchWins[seat] != 0)
+          players_[seat]->ShowMarker();
       panels_->ShowMatchRoundIntro(g.matchWins[0] + g.matchWins[1] + 1);
       QueueState(8, -1);
     }
@@ -139,7 +170,8 @@ void PRRoom::ChangeState(int state) {
     break;
   case 3:
   case 9:
-    QueueState(state, 60); // the song's speed would follow the lowest row here
+    FollowLowestRow();
+    QueueState(state, 60);
     break;
   case 4: {
     RoundOver();
@@ -203,6 +235,8 @@ void PRRoom::ChangeState(int state) {
     break;
   case 12:
     RoundOver();
+    for (auto &p : players_)
+      p->HideMarker();
     g.UpdateStatistics();
     panels_->ShowMatchResult(g.lastWinner, g.matchWins[0], g.matchWins[1]);
     QueueState(13, -1);
@@ -221,6 +255,8 @@ void PRRoom::ChangeState(int state) {
 
 void PRRoom::Doit() {
   DemoRoom::Doit();
+  if (panels_)
+    panels_->Doit();
   if (wait_ > 0 && --wait_ == 0)
     ChangeState(nextState_);
   if (!game_)
@@ -252,8 +288,10 @@ void PRRoom::SteerByMouse() {
   });
   if (!mouseBoard || !IsOwnWindowInForeground())
     return;
-  HideMouseCursor();
-  cursorHidden_ = true;
+  if (!dontHideMouse_ && !cursorHidden_) {
+    HideMouseCursor();
+    cursorHidden_ = true;
+  }
   if (warpRefused_) {
     mouseBoard->shooter.MouseOffset(mouseDx_);
     mouseDx_ = 0;
@@ -290,6 +328,14 @@ void PRRoom::TogglePause(bool withPanel) {
     if (withPanel)
       panels_->HideAll();
   }
+  ShowPauseItem();
+  ShowPauseHint();
+}
+
+void PRRoom::SetPauseAllowed(bool on) {
+  pauseAllowed = on;
+  ShowPauseItem();
+  ShowPauseHint();
 }
 
 // Debug keys: Ctrl with a letter only (navigation keys share some of those codes).
@@ -401,7 +447,7 @@ bool PRRoom::CheckSaveData(const uint8_t *block) { return CheckPRSaveState(block
 void PRRoom::SetSaveData(const uint8_t *block) {
   PRSaveState s;
   if (!ReadPRSaveState(block, s)) {
-    ShowMessageBox(GetStringById(3014041), GetStringById(3014000), 0);
+    ShowMessageBox(GetStringById(3014050), GetStringById(3014000), 0);
     return; // play goes on
   }
   panels_->HideAll();
@@ -420,6 +466,10 @@ void PRRoom::SetSaveData(const uint8_t *block) {
     game_->numPlayers = 1;
   }
   game_->waitingToStart = false;
+  Shell *shell = GetProductShell();
+  if (Player *me = shell ? shell->GetMainPlayer() : nullptr)
+    me->GetSettings()->playersWanted[kGameIndex] = uint8_t(game_->numPlayers);
+  MarkCurrentGame();
   retryRound = false;
   QueueState(1, 1);
 }

@@ -7,14 +7,17 @@
 #include "Demo/DemoRoom.h"
 #include "Demo/ravuro/rules/PRGame.h"
 #include "Demo/ravuro/rules/PRPushTimer.h"
+#include "Demo/ravuro/rules/PRSongSpeed.h"
 
 #include <memory>
 
 class PRBoardDisplay;
 class PRCreditIndicator;
 class PRDialog;
+class PRPlayer;
 class PRTimer;
 class vokSound;
+class vokView;
 
 class PRRoom : public DemoRoom, public PRGameHost {
 public:
@@ -30,6 +33,30 @@ public:
   void GetSaveData(uint8_t *block) override;
   void SetSaveData(const uint8_t *block) override;
   bool CheckSaveData(const uint8_t *block) override;
+  bool WantsNoMusic() override { return true; } // the round song is the room's own
+  void EnvironmentChanged() override;
+  static PRRoom *Current();
+
+  // Menus and the settings dialog (PRRoomSettings.cpp).
+  static constexpr int kGameMenu = 3014004, kPauseItem = 3014005, kOnePlayerItem = 3014002,
+                       kTwoPlayersItem = 3014003, kFirstControlMenu = 3014006, kFirstControlItem = 3014008;
+  bool BuildMenus() override;
+  bool UpdateMenu(vokMenu *menu, int menuId) override;
+  void HandleMenuCommand(int command, int menuId) override;
+  void MarkCurrentGame() override;
+  void FillGettingStarted(GettingStartedDialog *dialog) override;
+  void AddSettingsPage(vokTab *settingsTab, vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
+  void ApplySettings(SettingsDialog *dialog, int32_t firstId) override;
+  bool SettingsNeedRestart(SettingsDialog *dialog, int32_t firstId) override;
+  // The seats' control lists on the players page: made for a seated player, taken away
+  // from an empty seat, each showing controlChoice.
+  void BuildSeatRows(vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
+  // A seat's list changed: the other seat gives up that control by taking the old one.
+  void SettingsDropListChanged(SettingsDialog *dialog, int32_t firstId, int32_t menuItem, int32_t dropListId) override;
+  void SettingsRollover(vokEvent *event, vokText *helpText) override;
+  // The pause item's label and state follow the game.
+  void ShowPauseItem();
+  int controlChoice[2] = {0, 2};
 
   // The script.
   void ChangeState(int state);
@@ -53,7 +80,7 @@ public:
   void QueueState(int state, int ticks) override;
   int GetCredits() override { return credits; }
   void SetPlaying(bool on) override;
-  void SetPauseAllowed(bool on) override { pauseAllowed = on; }
+  void SetPauseAllowed(bool on) override;
   void SetMouseInUse(bool on) override { mouseInUse = on; }
   uint8_t *SeatSettings(int seat) override;
   bool IsHuman(int seat) override;
@@ -66,6 +93,12 @@ public:
   const PRPushTimer &GetPushTimer() const { return pushTimer_; }
   PRTimer *GetClock() const { return timer_.get(); }
   void TogglePause(bool withPanel);
+  // Shown while a round may be paused and is not: over the top with one board, between two.
+  // The seats' characters beside their boards and their round-win markers on them.
+  void PlaceSeats();
+  PRPlayer *GetPlayer(int seat) const { return seat == 0 || seat == 1 ? players_[seat].get() : nullptr; }
+  const vokView *GetPauseHint() const { return pauseHint_.get(); }
+  bool HidesMouse() const { return !dontHideMouse_; }
 
   bool playing = false;
   bool mouseInUse = false;
@@ -82,6 +115,10 @@ private:
   void ShowCredits();
   void DebugKey(int code);
   void SteerByMouse();
+  void PlayRoundSong();
+  void StopRoundSong();
+  void FollowLowestRow();
+  void ShowPauseHint();
 
   std::unique_ptr<PRGame> game_;
   std::unique_ptr<PRTimer> timer_;
@@ -90,6 +127,11 @@ private:
   std::unique_ptr<PRBoardDisplay> displays_[2];
   std::unique_ptr<vokSound> channels_[9];
   PRPushTimer pushTimer_;
+  PRSongSpeed songSpeed_;
+  std::unique_ptr<vokView> pauseHint_;
+  std::unique_ptr<PRPlayer> players_[2];
+  bool dontHideMouse_ = false; // "DontHideMouse" of the program's settings file
+  bool songPlaying_ = false;
   int state_ = -1, nextState_ = 0, wait_ = 1; // wait -1: for a cue
   bool gettingStartedShown_ = false;
   bool cursorHidden_ = false, warpRefused_ = false;

@@ -23,7 +23,7 @@ void RavuroZuzivNumberOfPlayersDialog::CreateControls() {
     int id, x, y;
     uint32_t text;
     char hotkey;
-  } buttons[] = {{kOnePlayer, 18, 60, 3014043, 0}, {kTwoPlayers, 138, 60, 3014044, 0}, {kCancel, 78, 110, 3014042, 27}};
+  } buttons[] = {{kOnePlayer, 18, 60, 3014052, 0}, {kTwoPlayers, 138, 60, 3014053, 0}, {kCancel, 78, 110, 3014051, 27}};
   for (const auto &b : buttons)
     AddButton(nullptr, b.id, kButtonView, b.x, b.y, 1, GetStringById(b.text), kLabelFont, kPressedFont, kDisabledFont,
               kLabelFont, b.hotkey);

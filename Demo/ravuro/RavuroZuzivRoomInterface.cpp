@@ -7,6 +7,7 @@
 #include "shell/Player.h"
 #include "shell/Shell.h"
 #include "shell/StatisticsDialog.h"
+#include "shell/samplermenutables.h"
 
 #include <cstring>
 #include <new>
@@ -14,6 +15,19 @@
 namespace {
 const PlaceholderGameData kRavuroZuziv = {DemoShell::kRavuroZuziv, "3014001", 3014000, "RavuroZuziv", 1, 2,
                                           PRSettings::kSize};
+// The shell's menus open no submenus: the two starts stand in the game menu itself.
+const MenuDefinition kMenus[] = {{PRRoom::kGameMenu, {PRRoom::kOnePlayerItem, PRRoom::kTwoPlayersItem, -2,
+                                                      PRRoom::kPauseItem, -1}},
+                                 {PRRoom::kFirstControlMenu, {3014008, 3014009, 3014010, -1}},
+                                 {PRRoom::kFirstControlMenu + 1, {3014008, 3014009, 3014010, -1}},
+                                 {-1, {-1}}};
+const MenuItemRecord kGameItems[] = {{PRRoom::kOnePlayerItem, "600031", -1, 0},
+                                     {PRRoom::kTwoPlayersItem, "600032", -1, 0},
+                                     {PRRoom::kPauseItem, "600036", -1, 27},
+                                     {3014008, "3014008", -1, 0},
+                                     {3014009, "3014009", -1, 0},
+                                     {3014010, "3014010", -1, 0},
+                                     {-1, "SID_GENERIC_EMPTY", -1, 0}};
 } // namespace
 
 RavuroZuzivRoomInterface::RavuroZuzivRoomInterface() : SampleStandInInterface(kRavuroZuziv) {}
@@ -94,6 +108,28 @@ bool RavuroZuzivRoomInterface::PrepareStart(int32_t, int32_t option) {
   if (uint8_t *stored = PlayersWanted())
     *stored = uint8_t(option == 2 ? 2 : 1);
   return true;
+}
+
+const MenuDefinition *RavuroZuzivRoomInterface::GetMenuDefinitions() { return kMenus; }
+// GameMenuButton answers for the number after its base.
+MenuBarEntry *RavuroZuzivRoomInterface::GetMenuItem(int32_t menuId) {
+  return gameMenuButton_.Get(PRRoom::kGameMenu - 1, menuId);
+}
+const MenuItemRecord *RavuroZuzivRoomInterface::GetGameMenuItems() { return kGameItems; }
+
+bool RavuroZuzivRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
+  if (command == PRRoom::kOnePlayerItem || command == PRRoom::kTwoPlayersItem) {
+    if (Shell *shell = GetProductShell())
+      shell->StartGame(DemoShell::kRavuroZuziv, command == PRRoom::kOnePlayerItem ? 1 : 2);
+    return true;
+  }
+  // The games menu's entry asks for the number of players, as the main screen's tile does.
+  if (command == kRavuroZuziv.baseNumber && IsGamesMenuOfForm(menuId)) {
+    if (Shell *shell = GetProductShell())
+      shell->GoToRoom(DemoShell::kRavuroZuziv);
+    return true;
+  }
+  return SampleStandInInterface::HandleMenuCommand(command, menuId);
 }
 
 RoomInterface *NewRavuroZuzivRoomInterface() { return new (std::nothrow) RavuroZuzivRoomInterface; }

@@ -18,6 +18,14 @@ public:
   // Opens the players box, whose buttons start the game.
   bool IsNotStartable() override;
   bool PrepareStart(int32_t gameId, int32_t option) override;
+  // The game menu (a start with one or two players, pause) and the seats' control lists.
+  const MenuDefinition *GetMenuDefinitions() override;
+  MenuBarEntry *GetMenuItem(int32_t menuId) override; // the game menu's bar button
+  const MenuItemRecord *GetGameMenuItems() override;
+  bool HandleMenuCommand(int32_t command, int32_t menuId) override;
+
+private:
+  GameMenuButton gameMenuButton_;
 };
 
 RoomInterface *NewRavuroZuzivRoomInterface();

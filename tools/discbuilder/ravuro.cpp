@@ -330,7 +330,7 @@ std::string BuildRavuroViews(Packages &packages, const std::filesystem::path &pa
     AddCel(t, c);
   });
   const std::pair<uint32_t, const char *> labels[] = {
-      {3014003, "A  D  S"}, {3014004, "Arrows + Space"}, {3014005, "Mouse"}};
+      {3014003, "A  D  S"}, {3014004, "Arrows+Space"}, {3014005, "Mouse"}};
   for (const auto &[number, text] : labels)
     view(number, [&](TEX &t) { AddCel(t, Label(text, error)); });
   // The message panels: the frame, its headings, the continue button, the pause picture and
@@ -376,6 +376,24 @@ std::string BuildRavuroViews(Packages &packages, const std::filesystem::path &pa
       AddCel(t, Panel(100, 30, pressed ? 0x8A6A30 : 0xB08850, 0x5A4020, "Continue", 11, error));
   });
   view(2502, [&](TEX &t) { AddCel(t, Panel(300, 230, 0x203040, 0xC8A050, "Paused (Escape)", 18, error)); });
+  // The marks on the boards after a two-player round: cel 7 a round won, 8 the blinking
+  // winner, 9 the match won, 10 the loser's one round; the pause hint.
+  view(2517, [&](TEX &t) {
+    // Cels 5 and 1: the round-win markers of seats 0 and 1 at their boards' top left.
+    const char *marks[11] = {"", "1 win", "", "", "", "1 win", "", "Round won", "Winner", "Match won", "One round"};
+    for (int cel = 0; cel < 11; ++cel) {
+      const bool small = cel == 1 || cel == 5;
+      AddCel(t, Panel(small ? 80 : 160, small ? 24 : 40, cel == 8 ? 0x7A2020 : 0x2C3A5C, 0xC8A050, marks[cel],
+                      small ? 10 : 14, error));
+    }
+  });
+  // The pause hint fits the gap between the two boards.
+  view(2535, [&](TEX &t) {
+    Canvas c = Panel(38, 36, 0x203040, 0x8A6A30, "", 0, error);
+    label(c, "Esc", 9, 19, 11);
+    label(c, "Pause", 8, 19, 25);
+    AddCel(t, c);
+  });
   view(2537, [&](TEX &t) {
     AddCel(t, Panel(156, 30, 0x302418, 0xB08850, "", 0, error));
     Canvas token(30, 30);

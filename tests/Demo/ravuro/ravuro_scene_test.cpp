@@ -4,6 +4,7 @@
 #include "tests/Demo/sampler_sandbox.h"
 #include "Demo/ravuro/PRCreditIndicator.h"
 #include "Demo/ravuro/PRDialog.h"
+#include "Demo/ravuro/PRPlayer.h"
 #include "Demo/ravuro/PRRoom.h"
 #include "Demo/ravuro/PRTimer.h"
 #include "Demo/ravuro/RavuroZuzivNumberOfPlayersDialog.h"
@@ -16,6 +17,7 @@
 #include "shell/Player.h"
 #include "shell/Room.h"
 #include "voklib/vokevent.h"
+#include "voklib/vokview.h"
 
 #include <gtest/gtest.h>
 
@@ -263,14 +265,32 @@ TEST(RavuroRaceScene, TwoPeopleRaceARoundToTheResultAndTheMatch) {
     program.RunFrames(190);
     EXPECT_EQ(room->GetState(), round == 0 ? 10 : 12);
     EXPECT_EQ(game->matchWins[0], round + 1);
+    // Seat 0's board carries the winner's mark, opaque for 20 ticks, then faint.
+    const vokView *mark = room->GetPanels()->GetWinnerMark();
+    EXPECT_FALSE(mark->IsHidden());
+    EXPECT_LT(mark->GetLeft(), 321);
+    int faint = 0, turns = 0;
+    for (int tick = 0; tick < 80; tick++) {
+      const bool wasFaint = mark->GetAlpha() == 32;
+      room->GetPanels()->Doit();
+      faint += mark->GetAlpha() == 32;
+      turns += wasFaint != (mark->GetAlpha() == 32);
+    }
+    EXPECT_EQ(faint, 40);
+    EXPECT_EQ(turns, 4);
     program.SavePicture(round == 0 ? "ravuro_round_result" : "ravuro_match_result");
     press(13);
     if (round == 0) {
       EXPECT_EQ(room->GetState(), 1);
+      // The next round's announcement: seat 0's round-win marker on its board, none for seat 1.
+      EXPECT_FALSE(room->GetPlayer(0)->GetMarker()->IsHidden());
+      EXPECT_EQ(room->GetPlayer(0)->GetMarker()->GetLeft(), -2);
+      EXPECT_TRUE(room->GetPlayer(1)->GetMarker()->IsHidden());
       press(13);
       b0 = game->GetBoard(0), b1 = game->GetBoard(1);
     }
   }
+  EXPECT_TRUE(room->GetPlayer(0)->GetMarker()->IsHidden()) << "the match is over";
   const uint8_t *block = program.shell()->GetMainPlayer()->GetGameSettings(DemoShell::kRavuroZuziv);
   ASSERT_NE(block, nullptr);
   EXPECT_EQ(block[36], 1); // one match played
