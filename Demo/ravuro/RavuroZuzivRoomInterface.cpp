@@ -15,9 +15,11 @@
 namespace {
 const PlaceholderGameData kRavuroZuziv = {DemoShell::kRavuroZuziv, "3014001", 3014000, "RavuroZuziv", 1, 2,
                                           PRSettings::kSize};
-// The shell's menus open no submenus: the two starts stand in the game menu itself.
-const MenuDefinition kMenus[] = {{PRRoom::kGameMenu, {PRRoom::kOnePlayerItem, PRRoom::kTwoPlayersItem, -2,
-                                                      PRRoom::kPauseItem, -1}},
+// The game's entry in the games menu opens its own menu of the two starts.
+constexpr int32_t kEntryMenu = 3014001;
+const MenuItemRecord kGamesMenuEntry[] = {{3014000, "3014000", kEntryMenu, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
+const MenuDefinition kMenus[] = {{PRRoom::kGameMenu, {PRRoom::kPauseItem, -1}},
+                                 {kEntryMenu, {PRRoom::kOnePlayerItem, PRRoom::kTwoPlayersItem, -1}},
                                  {PRRoom::kFirstControlMenu, {3014008, 3014009, 3014010, -1}},
                                  {PRRoom::kFirstControlMenu + 1, {3014008, 3014009, 3014010, -1}},
                                  {-1, {-1}}};
@@ -117,16 +119,12 @@ MenuBarEntry *RavuroZuzivRoomInterface::GetMenuItem(int32_t menuId) {
 }
 const MenuItemRecord *RavuroZuzivRoomInterface::GetGameMenuItems() { return kGameItems; }
 
+const MenuItemRecord *RavuroZuzivRoomInterface::GetMenuItems() { return kGamesMenuEntry; }
+
 bool RavuroZuzivRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId) {
-  if (command == PRRoom::kOnePlayerItem || command == PRRoom::kTwoPlayersItem) {
+  if (menuId == kEntryMenu && (command == PRRoom::kOnePlayerItem || command == PRRoom::kTwoPlayersItem)) {
     if (Shell *shell = GetProductShell())
       shell->StartGame(DemoShell::kRavuroZuziv, command == PRRoom::kOnePlayerItem ? 1 : 2);
-    return true;
-  }
-  // The games menu's entry asks for the number of players, as the main screen's tile does.
-  if (command == kRavuroZuziv.baseNumber && IsGamesMenuOfForm(menuId)) {
-    if (Shell *shell = GetProductShell())
-      shell->GoToRoom(DemoShell::kRavuroZuziv);
     return true;
   }
   return SampleStandInInterface::HandleMenuCommand(command, menuId);

@@ -21,6 +21,7 @@ public:
   // The game menu (a start with one or two players, pause) and the seats' control lists.
   const MenuDefinition *GetMenuDefinitions() override;
   MenuBarEntry *GetMenuItem(int32_t menuId) override; // the game menu's bar button
+  const MenuItemRecord *GetMenuItems() override;
   const MenuItemRecord *GetGameMenuItems() override;
   bool HandleMenuCommand(int32_t command, int32_t menuId) override;
 

@@ -7,6 +7,7 @@
 #include "Demo/ravuro/RavuroZuzivNumberOfPlayersDialog.h"
 #include "Demo/ravuro/rules/PRSettings.h"
 #include "shell/Player.h"
+#include "shell/RoomInterface.h"
 #include "shell/SettingsDialog.h"
 #include "shell/roomdialogs.h"
 #include "shell/samplermenutables.h"
@@ -221,9 +222,21 @@ TEST_F(RavuroOptionsTest, TheGameMenuStartsTheOtherNumberAndPausesByItsItem) {
   EXPECT_FALSE(room_->IsPaused());
   EXPECT_STREQ(pause->GetLabel()->GetText(), GetProductShell()->GetString("3014017"));
   EXPECT_FALSE(room_->GetPauseHint()->IsHidden());
-  // The games menu's entry opens the players box.
-  room_->HandleMenuCommand(3014000, samplermenu::kGamesMenu);
-  ASSERT_NE(RavuroZuzivNumberOfPlayersDialog::Open(), nullptr);
-  RavuroZuzivNumberOfPlayersDialog::Open()->ButtonPressed(RavuroZuzivNumberOfPlayersDialog::kCancel);
+  // The games menu's entry opens its own menu of the two starts; the game menu holds pause.
+  RoomInterface *descriptor = GetProductShell()->GetRoomInterface(DemoShell::kRavuroZuziv);
+  ASSERT_NE(descriptor, nullptr);
+  const MenuItemRecord *entry = descriptor->GetMenuItems();
+  EXPECT_EQ(entry[0].command, 3014000);
+  EXPECT_EQ(entry[0].submenuId, 3014001);
+  bool startsInEntryMenu = false, pauseAlone = false;
+  for (const MenuDefinition *d = descriptor->GetMenuDefinitions(); d->menuId != -1; ++d) {
+    if (d->menuId == 3014001)
+      startsInEntryMenu = d->commands[0] == PRRoom::kOnePlayerItem && d->commands[1] == PRRoom::kTwoPlayersItem;
+    if (d->menuId == PRRoom::kGameMenu)
+      pauseAlone = d->commands[0] == PRRoom::kPauseItem && d->commands[1] == -1;
+  }
+  EXPECT_TRUE(startsInEntryMenu);
+  EXPECT_TRUE(pauseAlone);
+  EXPECT_FALSE(descriptor->HandleMenuCommand(PRRoom::kOnePlayerItem, PRRoom::kGameMenu)) << "starts come from the entry's menu";
   EXPECT_TRUE(room_->HidesMouse()) << "no \"DontHideMouse\" in the settings file";
 }
