@@ -82,9 +82,13 @@ void TutorialInfoBox::ShowStep(int step) {
   int width = data.boxWidth, height = data.boxHeight == -1 ? 640 : data.boxHeight;
   vokText *text = GetText(kInfoText);
   text->SetWidth(width - 20);
-  text->SetTextToFit(data.hasOwnInfo ? data.ownInfo.c_str() : GetStringById(static_cast<uint32_t>(data.infoText)));
+  text->SetHeight(height);
+  text->SetText(data.hasOwnInfo ? data.ownInfo.c_str() : GetStringById(static_cast<uint32_t>(data.infoText)));
   text->Show();
-  const int textHeight = text->GetTextHeight();
+  // The whole text, wrapped to the width, is measured, and the text is made that high.
+  const int textHeight = data.boxHeight == -1 ? text->GetWrappedHeight() : text->GetTextHeight();
+  if (data.boxHeight == -1)
+    text->SetHeight(textHeight);
   int pictureHeight = 0;
   vokView *first = GetView(kFirstPicture), *second = GetView(kSecondPicture);
   first->Hide();
