@@ -10,6 +10,7 @@
 #include "shell/KelvoDialog.h"
 #include "shell/KelvoDialogKVDialog.h"
 #include "shell/KelvoFace.h"
+#include "shell/LoginDialog.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
 #include "shell/SaveFaceDialog.h"
@@ -140,4 +141,27 @@ TEST_F(SamplerFaceToolTest, DoneOffersToStoreUnsavedChanges) {
   const GameSettings &me = *program.shell()->GetMainPlayer()->GetSettings();
   EXPECT_STREQ(me.faceFile, "Smile.fac");
   EXPECT_EQ(me.kind, kPersonWithOwnFace);
+}
+
+// From the sign-in, a face stored by the tool is offered there, without a Delete button.
+TEST(SamplerFaceToolSignIn, AStoredFaceIsShownWithoutADeleteButton) {
+  SamplerSandbox program;
+  program.Start();
+  program.RunFrames(3);
+  ASSERT_NE(gLoginDialog, nullptr) << "nobody is signed in yet";
+  gCurrentShellRoom->OpenKelvoDialog(nullptr);
+  ASSERT_NE(gKelvoDialog, nullptr);
+  gKelvoDialog->ButtonPressed(KelvoDialog::kRandom);
+  gKelvoDialog->ButtonPressed(KelvoDialog::kSaveAs);
+  ASSERT_NE(gSaveFaceDialog, nullptr);
+  gSaveFaceDialog->SetEditBoxText(SaveFaceDialog::kNameId, "Wink");
+  gSaveFaceDialog->OnOk();
+  gKelvoDialog->ButtonPressed(KelvoDialog::kDone);
+  program.RunFrames(2);
+  ASSERT_EQ(gKelvoDialog, nullptr);
+  ASSERT_NE(gLoginDialog, nullptr);
+  gLoginDialog->GetRadioButton(LoginDialog::kOwnFaceRadio, LoginDialog::kFaceKindGroup)->Check();
+  EXPECT_FALSE(gLoginDialog->IsStandardMode());
+  ASSERT_NE(gLoginDialog->GetButton(99), nullptr);
+  EXPECT_FALSE(gLoginDialog->GetButton(99)->IsShown());
 }
