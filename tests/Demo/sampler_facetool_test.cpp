@@ -9,6 +9,7 @@
 #include "shell/FacePartButton.h"
 #include "shell/KelvoDialog.h"
 #include "shell/KelvoDialogKVDialog.h"
+#include "shell/HumanSettingsDialog.h"
 #include "shell/KelvoFace.h"
 #include "shell/LoginDialog.h"
 #include "shell/Player.h"
@@ -19,6 +20,7 @@
 #include "voklib/vokbutton.h"
 #include "voklib/vokeditbox.h"
 #include "voklib/vokradiobutton.h"
+#include "voklib/vokradiobuttongroup.h"
 #include "win32/msgbox.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +59,7 @@ TEST_F(SamplerFaceToolTest, PagesHoldEightPartsAndTheSideChoiceAndCentringAreGon
   EXPECT_TRUE(gKelvoDialog->IsOlderTool());
   EXPECT_EQ(gKelvoDialog->Editor().GetPartsAPage(), 8);
   gKelvoDialog->CheckBoxChanged(0); // nothing but a kind tab or side choice answers
-  vokRadioButton *hairTab = gKelvoDialog->GetRadioButton(KelvoDialog::kFirstTab + kHair, KelvoDialog::kTabGroup);
+  vokRadioButton *hairTab = gKelvoDialog->GetRadioButton(int(KelvoDialog::kFirstTab) + kHair, KelvoDialog::kTabGroup);
   ASSERT_NE(hairTab, nullptr);
   hairTab->Check();
   program.RunFrames(1);
@@ -70,7 +72,7 @@ TEST_F(SamplerFaceToolTest, PagesHoldEightPartsAndTheSideChoiceAndCentringAreGon
   EXPECT_EQ(gKelvoDialog->GetCurrentPage(), 1);
   EXPECT_EQ(gKelvoDialog->GetPreview(0)->GetIndex(), 8) << "the second page starts at the ninth part";
 
-  vokRadioButton *eyeTab = gKelvoDialog->GetRadioButton(KelvoDialog::kFirstTab + kLeftEye, KelvoDialog::kTabGroup);
+  vokRadioButton *eyeTab = gKelvoDialog->GetRadioButton(int(KelvoDialog::kFirstTab) + kLeftEye, KelvoDialog::kTabGroup);
   eyeTab->Check();
   program.RunFrames(1);
   for (int id : {KelvoDialog::kLeftSide, KelvoDialog::kRightSide, KelvoDialog::kBothSides})
@@ -164,4 +166,30 @@ TEST(SamplerFaceToolSignIn, AStoredFaceIsShownWithoutADeleteButton) {
   EXPECT_FALSE(gLoginDialog->IsStandardMode());
   ASSERT_NE(gLoginDialog->GetButton(99), nullptr);
   EXPECT_FALSE(gLoginDialog->GetButton(99)->IsShown());
+}
+
+// The players page's face dialog of a person with a made face: no Delete button, and its
+// face tool button starts a new face.
+TEST_F(SamplerFaceToolTest, TheFaceDialogHasNoDeleteAndItsToolStartsANewFace) {
+  gKelvoDialog->ButtonPressed(KelvoDialog::kRandom);
+  const KelvoRecord made = gKelvoDialog->GetFace()->record;
+  ASSERT_TRUE(gKelvoDialog->SaveFace("Beard"));
+  gCurrentShellRoom->CloseKelvoDialog();
+  program.RunFrames(2);
+
+  auto *dialog = new HumanSettingsDialog(kPersonWithOwnFace, 0, "Beard.fac", "Faye");
+  gHumanSettingsDialog = dialog;
+  dialog->CreateControls();
+  dialog->Center(0, 0);
+  dialog->Open();
+  EXPECT_EQ(dialog->GetRadioButtonGroup(0)->GetSelectedId(), HumanSettingsDialog::kCustomRadio);
+  EXPECT_FALSE(dialog->GetButton(HumanSettingsDialog::kDelete)->IsShown());
+  dialog->ButtonPressed(HumanSettingsDialog::kFaceTool);
+  ASSERT_NE(gKelvoDialog, nullptr);
+  EXPECT_FALSE(SameFace(gKelvoDialog->GetFace()->record, made)) << "a new face, not the chosen one";
+  EXPECT_STREQ(gKelvoDialog->GetFaceFile(), "");
+  gCurrentShellRoom->CloseKelvoDialog();
+  dialog->Dispose();
+  gHumanSettingsDialog = nullptr;
+  program.RunFrames(2);
 }
