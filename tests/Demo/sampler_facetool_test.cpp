@@ -9,6 +9,7 @@
 #include "shell/FacePartButton.h"
 #include "shell/KelvoDialog.h"
 #include "shell/KelvoDialogKVDialog.h"
+#include "shell/FacialFeature.h"
 #include "shell/HumanSettingsDialog.h"
 #include "shell/KelvoFace.h"
 #include "shell/LoginDialog.h"
@@ -57,6 +58,11 @@ protected:
 
 TEST_F(SamplerFaceToolTest, PagesHoldEightPartsAndTheSideChoiceAndCentringAreGone) {
   EXPECT_TRUE(gKelvoDialog->IsOlderTool());
+  const KelvoFace *face = gKelvoDialog->GetFace();
+  const FacialFeature *torsoOutline = face->GetProp(KelvoFace::GetFirstProp(kTorso) + 1);
+  ASSERT_NE(torsoOutline, nullptr);
+  EXPECT_EQ(torsoOutline->GetView(), face->GetPart(kTorso));
+  EXPECT_EQ(torsoOutline->GetCel(), 4) << "the older faces' torso outline";
   EXPECT_EQ(gKelvoDialog->Editor().GetPartsAPage(), 8);
   gKelvoDialog->CheckBoxChanged(0); // nothing but a kind tab or side choice answers
   vokRadioButton *hairTab = gKelvoDialog->GetRadioButton(int(KelvoDialog::kFirstTab) + kHair, KelvoDialog::kTabGroup);
