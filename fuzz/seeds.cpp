@@ -1,5 +1,6 @@
 // Writes the files the new fuzz targets start from, each by the code that writes it for
-// real: the games' settings-and-statistics blocks, a player's settings record, the tuning
+// real: the games' settings-and-statistics blocks, a player's settings record (and the
+// sampler's record and saved game, beside them as seed-sampler), the tuning
 // file of the chess weights, the restarter's settings, the service's token file, the proxy
 // file and the stretch of this program around its own version block.
 //   fuzz_seeds FOLDER   (writes FOLDER/corpus-NAME/seed for each target NAME)
@@ -14,6 +15,7 @@
 #include "mastermatch/rules/MasterRecords.h"
 #include "reversi/rules/ReversiRecords.h"
 #include "shell/GameSettings.h"
+#include "shell/savedgamefile.h"
 #include "win32/files.h"
 #include "win32/profile.h"
 #include "win32/version.h"
@@ -37,8 +39,8 @@ fs::path Corpus(const std::string &name) {
   return folder;
 }
 
-void Put(const std::string &name, const void *bytes, size_t size) {
-  std::ofstream(Corpus(name) / "seed", std::ios::binary | std::ios::trunc)
+void Put(const std::string &name, const void *bytes, size_t size, const char *file = "seed") {
+  std::ofstream(Corpus(name) / file, std::ios::binary | std::ios::trunc)
       .write(static_cast<const char *>(bytes), std::streamsize(size));
 }
 
@@ -102,6 +104,28 @@ void PlayerRecord() {
   uint8_t record[kGameSettingsBytes];
   EncodeGameSettings(s, record);
   Put("player_settings", record, sizeof record);
+  s.samplerValue = 1.5;
+  uint8_t sampler[kSamplerGameSettingsBytes];
+  EncodeSamplerGameSettings(s, sampler);
+  Put("player_settings", sampler, sizeof sampler, "seed-sampler");
+}
+
+// A sound saved game of the sampler's form: a person and a computer at its four seats.
+void SamplerSavedGame() {
+  SavedGame game;
+  game.gameId = 1;
+  std::strcpy(game.name, "seed");
+  game.seats.resize(4);
+  game.seats[0].kind = kPerson;
+  std::strcpy(game.seats[0].name, "Ann");
+  std::strcpy(game.seats[0].file, "user0.log");
+  game.seats[1].kind = kComputerPlayer;
+  game.seats[1].characterId = 4;
+  std::strcpy(game.seats[1].name, "Ezra");
+  game.block.assign(44, 7);
+  game.blob.assign(160, 9);
+  const std::vector<uint8_t> bytes = EncodeSavedGame(game, ShellForm::kSampler);
+  Put("savedgame", bytes.data(), bytes.size(), "seed-sampler");
 }
 
 // The block with some of the program around it: all of it would be megabytes.
@@ -162,6 +186,7 @@ int main(int argc, char **argv) {
   gRoot = fs::absolute(argv[1]);
   GameBlocks();
   PlayerRecord();
+  SamplerSavedGame();
   VersionStretch(argv[0]);
   ChessTuning();
   RestarterSettings();

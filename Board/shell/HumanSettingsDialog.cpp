@@ -118,9 +118,11 @@ void HumanSettingsDialog::TakeSelection(int index) {
   }
 }
 
+// The sampler's older dialog has no Delete button, and its face tool always starts anew.
 void HumanSettingsDialog::UpdateDeleteButton() {
   if (vokButton *button = GetButton(kDelete)) {
-    const bool shown = SelectedRadio() == kCustomRadio && scroll_ && scroll_->Faces().GetCount() > 0;
+    const bool shown = CurrentShellForm() != ShellForm::kSampler && SelectedRadio() == kCustomRadio && scroll_ &&
+                       scroll_->Faces().GetCount() > 0;
     shown ? button->Show() : button->Hide();
   }
 }
@@ -143,7 +145,7 @@ void HumanSettingsDialog::ButtonPressed(int id) {
     if (gSettingsDialog)
       gSettingsDialog->ApplyFaceChoice(-1, -1, "");
     break;
-  case kFaceTool: OpenFaceTool(SelectedRadio() != kStandardRadio); break;
+  case kFaceTool: OpenFaceTool(CurrentShellForm() != ShellForm::kSampler && SelectedRadio() != kStandardRadio); break;
   case kDelete: DeleteCustomFace(); break;
   default: break;
   }

@@ -12,6 +12,7 @@
 #include "shell/Room.h"
 #include "shell/Shell.h"
 #include "shell/roomdialogs.h"
+#include "shell/shellform.h"
 #include "shell/shellfuncs.h"
 #include "voklib/vokbutton.h"
 #include "voklib/vokevent.h"
@@ -31,6 +32,8 @@ const int kPageFont = 80, kLabelFont = 31, kPressedFont = 69, kDisabledFont = 66
 const int kPageTextId = 1;
 const int kRepeatTicks = 10;
 const int kHelpTopic = 8;
+const int kOlderSaveView = 3300261, kOlderSaveX = 214, kOlderSaveY = 414;
+const char kOlderDoneQuestion[] = "3300260";
 
 // The kind title's cel of each kind.
 const int kTitleCels[kFaceKinds] = {1, 7, 0, 2, 2, 6, 4, 5, 3, 3, 9, 8};
@@ -50,12 +53,17 @@ int TabId(int kind) { return KelvoDialog::kFirstTab + kind; }
 bool IsPair(int kind) { return kind == kLeftEye || kind == kRightEye || kind == kLeftBrow || kind == kRightBrow; }
 int CellX(int cell) { return 12 + 103 * (cell % 6); }
 int CellY(int cell) { return cell < 6 ? 4 : 91; }
+// The older tool's eight cells: two rows of four in the middle.
+int OlderCellX(int cell) { return 115 + 103 * (cell % 4); }
+int OlderCellY(int cell) { return cell < 4 ? 4 : 91; }
 } // namespace
 
 KelvoDialog::KelvoDialog(KVResourceManager *catalogue, const char *faceFile)
     : vokDialogBox(true), catalogue_(catalogue ? catalogue : new KVResourceManager), face_(new KelvoFace),
-      editor_(std::make_unique<KelvoEditor>(*catalogue_, *face_)) {
+      editor_(std::make_unique<KelvoEditor>(*catalogue_, *face_)), older_(CurrentShellForm() == ShellForm::kSampler) {
   CopyText(startFile_, faceFile ? faceFile : "");
+  if (older_)
+    editor_->SetPartsAPage(KelvoEditor::kOlderPartsAPage);
 }
 
 KelvoDialog::~KelvoDialog() {
@@ -109,14 +117,20 @@ void KelvoDialog::AddControls() {
     AddRadioButton(nullptr, nullptr, kLeftSide + side, kSideGroup, 2000096 + side, 0, 0, 2, "", kLabelFont,
                    kPressedFont, kDisabledFont, kLabelFont, 0, 0);
   GetRadioButton(kBothSides, kSideGroup)->Check();
+  if (older_) {
+    GetButton(kResetPosition)->Hide();
+    AddButton(nullptr, kSaveAs, kOlderSaveView, kOlderSaveX, kOlderSaveY, 2, "", -1, -1, -1, -1, 0);
+  }
+  auto cellX = [this](int cell) { return older_ ? OlderCellX(cell) : CellX(cell); };
+  auto cellY = [this](int cell) { return older_ ? OlderCellY(cell) : CellY(cell); };
   for (int cell = 0; cell < kCells; ++cell) {
-    AddRadioButton(nullptr, nullptr, kFirstFrame + cell, kFrameGroup, kFrameView, CellX(cell), CellY(cell), 3, "",
+    AddRadioButton(nullptr, nullptr, kFirstFrame + cell, kFrameGroup, kFrameView, cellX(cell), cellY(cell), 3, "",
                    kLabelFont, kPressedFont, kDisabledFont, kLabelFont, 0, 0);
     GetRadioButton(kFirstFrame + cell, kFrameGroup)->SetPixelHitTest(true);
   }
   for (int cell = 0; cell < kCells; ++cell) {
     previews_[cell] = new PieceSelectButton(*this);
-    AddRadioButton(previews_[cell], nullptr, cell, kPreviewGroup, kPreviewView, CellX(cell), CellY(cell), 2, "",
+    AddRadioButton(previews_[cell], nullptr, cell, kPreviewGroup, kPreviewView, cellX(cell), cellY(cell), 2, "",
                    kLabelFont, kPressedFont, kDisabledFont, kLabelFont, 0, 0);
     previews_[cell]->SetCels(0, 1, 2, 3, 1, 1, 1, 1);
   }
@@ -156,7 +170,7 @@ void KelvoDialog::SelectKind(int kind) {
 }
 
 void KelvoDialog::UpdateSideChoice() {
-  const bool pair = IsPair(editor_->GetKind());
+  const bool pair = !older_ && IsPair(editor_->GetKind());
   if (sideFrame_)
     pair ? sideFrame_->Show() : sideFrame_->Hide();
   for (int side = 0; side < 3; ++side)
@@ -188,17 +202,17 @@ void KelvoDialog::ShowPage(int firstIndex, bool stayOnPage) {
     firstIndex = editor_->GetSelectedIndex() < 0 ? 0 : editor_->GetSelectedIndex();
   const int pages = editor_->GetPageCount();
   if (!stayOnPage) {
-    page_ = firstIndex / kCells;
+    page_ = firstIndex / PartsAPage();
     RelabelPages();
   } else {
-    page_ = firstIndex / kCells;
+    page_ = firstIndex / PartsAPage();
   }
   if (vokRadioButton *button = GetRadioButton(kFirstPageButton + page_ + 1 - firstPageLabel_, kPageGroup))
     if (!button->IsChecked())
       button->Check();
   for (int i = 0; i < KelvoEditor::kPageButtons; ++i)
     if (vokRadioButton *button = GetRadioButton(kFirstPageButton + i, kPageGroup))
-      firstPageLabel_ + i <= pages ? button->Show() : button->Hide();
+      firstPageLabel_ + i <= pages && i < PageButtons() ? button->Show() : button->Hide();
   GetButton(kPreviousPage)->SetEnabled(page_ > 0);
   GetButton(kNextPage)->SetEnabled(page_ + 1 < pages);
 
@@ -213,8 +227,9 @@ void KelvoDialog::ShowPage(int firstIndex, bool stayOnPage) {
       frame->Uncheck();
       frame->SetPriority(kind == kHair ? 6 : 3);
     }
-    const int index = page_ * kCells + cell;
-    if (!preview->SetPiece(kind, index)) {
+    const int index = page_ * PartsAPage() + cell;
+    if (cell >= PartsAPage() || !preview->SetPiece(kind, index)) {
+      preview->Hide();
       if (frame)
         frame->Hide();
       continue;
@@ -240,8 +255,8 @@ void KelvoDialog::ShowPage(int firstIndex, bool stayOnPage) {
 // Up to 21 pages the buttons read 1 to 21; with more they form a window round the page.
 void KelvoDialog::RelabelPages() {
   const int pages = editor_->GetPageCount();
-  const int first = KelvoEditor::FirstPageLabel(firstPageLabel_, page_ + 1, pages);
-  if (first == firstPageLabel_ && pages <= KelvoEditor::kPageButtons)
+  const int first = KelvoEditor::FirstPageLabel(firstPageLabel_, page_ + 1, pages, PageButtons());
+  if (first == firstPageLabel_ && pages <= PageButtons())
     return;
   firstPageLabel_ = first;
   for (int i = 0; i < KelvoEditor::kPageButtons; ++i)
@@ -287,7 +302,7 @@ void KelvoDialog::MakeRandomFace() {
 
 void KelvoDialog::AfterApply() {
   UpdateArrows();
-  ShowPage(page_ * kCells, true);
+  ShowPage(page_ * PartsAPage(), true);
 }
 
 void KelvoDialog::Step(KelvoEditor::Direction direction) { editor_->Move(direction); }
@@ -379,7 +394,7 @@ void KelvoDialog::OnLoadDialogClosed(const char *fileName) {
 void KelvoDialog::ButtonPressed(int id) {
   if (id >= kFirstPageButton && id <= kLastPageId) {
     const int page = id - kFirstPageButton + (firstPageLabel_ - 1);
-    ShowPage(page * kCells, true);
+    ShowPage(page * PartsAPage(), true);
     return;
   }
   if (id >= kFirstFrame && id < kFirstFrame + kCells) {
@@ -396,13 +411,16 @@ void KelvoDialog::ButtonPressed(int id) {
   case kRemove:
     editor_->RemoveCurrentPart();
     UpdateArrows();
-    ShowPage(page_ * kCells, true);
+    ShowPage(page_ * PartsAPage(), true);
     break;
   case kResetPosition: editor_->ResetPosition(); break;
   case kNewFace: NewFace(); break;
   case kHelp: ShowHelpTopic(kHelpTopic); break;
   case kLoad:
-    if (CommitFace()) {
+    if (older_) {
+      if (gCurrentShellRoom)
+        gCurrentShellRoom->OpenSaveFaceDialog(false);
+    } else if (CommitFace()) {
       if (!gKelvoDialogKVDialog) {
         gKelvoDialogKVDialog = new KelvoDialogKVDialog(nullptr);
         gKelvoDialogKVDialog->CreateControls();
@@ -415,21 +433,23 @@ void KelvoDialog::ButtonPressed(int id) {
       gCurrentShellRoom->OpenSaveFaceDialog(true);
     break;
   case kDone:
-    if (CommitFace() && gCurrentShellRoom)
+    if (older_)
+      OlderDone();
+    else if (CommitFace() && gCurrentShellRoom)
       gCurrentShellRoom->CloseKelvoDialog();
     break;
   case kPreviousPage:
     if (page_ > 0) {
       --page_;
       RelabelPages();
-      ShowPage(page_ * kCells, false);
+      ShowPage(page_ * PartsAPage(), false);
     }
     break;
   case kNextPage:
     if (page_ + 1 < editor_->GetPageCount()) {
       ++page_;
       RelabelPages();
-      ShowPage(page_ * kCells, false);
+      ShowPage(page_ * PartsAPage(), false);
     }
     break;
   case kUp: Step(KelvoEditor::kUp); break;
@@ -459,7 +479,7 @@ void KelvoDialog::CheckBoxChanged(int id) {
   const int listKind = editor_->GetListKind();
   editor_->SelectKind(id == kRightSide ? listKind + 1 : listKind);
   UpdateArrows();
-  ShowPage(page_ * kCells, true);
+  ShowPage(page_ * PartsAPage(), true);
 }
 
 // Over a cell the preview shows its hover look.
@@ -475,4 +495,36 @@ void KelvoDialog::HandleEvent(vokEvent *event) {
     const bool over = preview->Contains(event->x, event->y) || (frame && frame->IsShown() && frame->Contains(event->x, event->y));
     preview->SetCel(over ? 3 : 0);
   }
+}
+
+// ---- The sampler's older tool ----
+
+// Unsaved changes may be stored first; the tool closes once they are.
+void KelvoDialog::OlderDone() {
+  Shell *shell = GetProductShell();
+  if (IsModified() && shell &&
+      ShowMessageBox(shell->GetString(kOlderDoneQuestion), shell->GetString("SID_SHELL_KELVO_TM"), MB_YESNO) ==
+          IDYES) {
+    closeAfterSave_ = true;
+    if (gCurrentShellRoom)
+      gCurrentShellRoom->OpenSaveFaceDialog(true);
+    return;
+  }
+  CloseOlderTool();
+}
+
+// A stored face goes to whoever opened the tool.
+void KelvoDialog::CloseOlderTool() {
+  if (!IsModified() && editor_->GetFaceFile()[0])
+    HandOver(editor_->GetFaceFile());
+  if (gCurrentShellRoom)
+    gCurrentShellRoom->CloseKelvoDialog();
+}
+
+void KelvoDialog::OnSaveDialogClosed() {
+  if (!closeAfterSave_)
+    return;
+  closeAfterSave_ = false;
+  if (!IsModified())
+    CloseOlderTool();
 }

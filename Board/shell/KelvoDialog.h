@@ -2,6 +2,9 @@
 // a face from parts (kind tabs, pages of twelve previews, arrows, colours), makes a random or
 // new one, loads a stored one, and leaves with Done, which stores the face in a ".fac" file
 // and hands its name to whoever opened the tool. At most one exists, held by gKelvoDialog.
+// The sampler's form has the older tool: pages of 8 parts and 10 page buttons, eyes and
+// brows always changed together, no centring button, and Open and Save buttons that open
+// the face save dialog; its Done offers to store unsaved changes.
 #pragma once
 #include "shell/kelvoeditor.h"
 #include "voklib/vokdialogbox.h"
@@ -40,6 +43,10 @@ public:
   // or the file could not be written.
   bool CommitFace();
   void OnLoadDialogClosed(const char *fileName);
+  // The save dialog closed: the older tool closes too when its Done asked for the save and
+  // the face was stored.
+  void OnSaveDialogClosed();
+  bool IsOlderTool() const { return older_; }
 
   bool IsModified() const { return editor_->IsModified(); }
   void SetModified() { editor_->SetModified(); }
@@ -72,6 +79,10 @@ private:
   void RelabelPages();
   void HandOver(const char *fileName);
   void Step(KelvoEditor::Direction direction);
+  int PartsAPage() const { return editor_->GetPartsAPage(); }
+  int PageButtons() const { return older_ ? KelvoEditor::kOlderPageButtons : KelvoEditor::kPageButtons; }
+  void OlderDone();
+  void CloseOlderTool();
 
   std::unique_ptr<KVResourceManager> catalogue_;
   KelvoFace *face_ = nullptr;
@@ -79,6 +90,8 @@ private:
   char startFile_[kFaceNameBytes] = {};
   int page_ = 0;
   int firstPageLabel_ = 1;
+  bool older_ = false;
+  bool closeAfterSave_ = false;
   bool selectingTab_ = false; // the tool itself checks a tab: no kind change from its report
   PieceSelectButton *previews_[kCells] = {};
   vokView *kindTitle_ = nullptr;

@@ -1,4 +1,5 @@
 #include "shell/KelvoFace.h"
+#include "shell/shellform.h"
 #include "platform/tsprite.h"
 #include "shell/Character.h"
 #include "shell/FacialFeature.h"
@@ -74,7 +75,9 @@ void KelvoFace::ShowLayer(int kind, int layer) {
   }
   if (layer == 1 && (kind == kTorso || kind == kHead || kind == kHair)) {
     prop->SetView(number);
-    prop->SetCel(kind == kHead ? 4 : 1);
+    // The sampler's older faces show the torso's outline cel there too.
+    const bool outline = kind == kHead || (kind == kTorso && CurrentShellForm() == ShellForm::kSampler);
+    prop->SetCel(outline ? 4 : 1);
   } else {
     Shell *shell = GetProductShell();
     prop->SetView(shell ? shell->GetFacePartView(number, layer, kLayers[kind]) : number + layer);

@@ -32,7 +32,7 @@ void LegendDialog::ShowGame(int gameId) {
   count_ = index_ = 0;
   Shell *shell = GetProductShell();
   RoomInterface *game = shell && shell->IsGameRoom(gameId) ? shell->GetRoomInterface(gameId) : nullptr;
-  const int32_t *views = game ? game->GetLegendViews() : nullptr;
+  const int32_t *views = game ? game->LegendViewsOfForm() : nullptr;
   while (views && count_ < kMaxPictures && views[count_] != 0) {
     views_[count_] = views[count_];
     ++count_;

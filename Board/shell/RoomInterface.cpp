@@ -2,6 +2,8 @@
 #include "shell/Shell.h"
 #include "shell/StatisticsDialog.h"
 #include "shell/roomdialogs.h"
+#include "shell/shellform.h"
+#include "platform/sysfuncs.h"
 
 #include <cstdio>
 
@@ -15,6 +17,23 @@ MenuBarEntry *GameMenuButton::Get(int32_t baseNumber, int32_t menuId) {
     made_ = true;
   }
   return &entry_;
+}
+
+int32_t RoomInterface::QueryAfterStart(int32_t /*value*/) {
+  VOK_ASSERT_AS(false, "false");
+  return 0;
+}
+
+bool RoomInterface::OffersStatistics() {
+  return CurrentShellForm() == ShellForm::kSampler ? IsListed() : HasStatistics();
+}
+
+const int32_t *RoomInterface::LegendViewsOfForm() {
+  return CurrentShellForm() == ShellForm::kSampler ? nullptr : GetLegendViews();
+}
+
+int32_t RoomInterface::SeatRolloverIndexOfForm() {
+  return CurrentShellForm() == ShellForm::kSampler ? -1 : GetSeatRolloverIndex();
 }
 
 bool RoomInterface::CopyNameInto(char *buffer) {

@@ -46,6 +46,15 @@ public:
   // offers the option check box.
   virtual bool IsPlayableHere() { return true; }
   virtual bool HasTutorialOption() { return false; }
+  // The sampler's older descriptors have one more query after PrepareStart; nothing in the
+  // shell asks it, and a descriptor that is asked answers it.
+  virtual int32_t QueryAfterStart(int32_t value);
+
+  // What the shell asks, in the program's form: the sampler's older descriptors have no
+  // statistics query (a listed game has statistics), no legend and no seat rollover index.
+  bool OffersStatistics();
+  const int32_t *LegendViewsOfForm();
+  int32_t SeatRolloverIndexOfForm();
 
   static const int kNameSize = 64; // a game name's buffer
 

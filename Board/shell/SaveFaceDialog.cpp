@@ -192,6 +192,8 @@ void SaveFaceDialog::Close() {
     gCurrentShellRoom->CloseSaveFaceDialog();
   else
     Dispose();
+  if (gKelvoDialog)
+    gKelvoDialog->OnSaveDialogClosed();
 }
 
 void SaveFaceDialog::StoreUnderTypedName() {

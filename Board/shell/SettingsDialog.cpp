@@ -467,8 +467,8 @@ const char *SettingsRolloverKey(SettingsDialog &dialog, const vokEvent *event, i
     int index = 3;
     if (seat == 0)
       index = 8;
-    else if (!list->IsEnabled() && game && game->GetSeatRolloverIndex() != -1)
-      index = game->GetSeatRolloverIndex();
+    else if (!list->IsEnabled() && game && game->SeatRolloverIndexOfForm() != -1)
+      index = game->SeatRolloverIndexOfForm();
     else if (list->GetLabelText() && std::strcmp(list->GetLabelText(), GetShellString("SID_SHELL_ADD")) == 0)
       index = 2;
     entries.push_back({list, index});

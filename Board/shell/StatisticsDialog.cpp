@@ -71,7 +71,7 @@ void StatisticsDialog::CreateControls() {
     shownGame_ = shell->GetCurrentRoomNum();
     entry = -1;
     for (int id = 0; id <= shownGame_; ++id)
-      if (RoomInterface *game = shell->GetRoomInterface(id); game && game->HasStatistics())
+      if (RoomInterface *game = shell->GetRoomInterface(id); game && game->OffersStatistics())
         ++entry;
   } else {
     for (int id = 0; id < shell->GetNumberOfGames(); ++id)

@@ -2,6 +2,7 @@
 #include "shell/Player.h"
 #include "shell/Room.h"
 #include "shell/Shell.h"
+#include "shell/shellform.h"
 #include "platform/hostcalls.h"
 #include "platform/sysfuncs.h"
 #include "voklib/vokcycle.h"
@@ -19,9 +20,6 @@ const WinKind kKinds[kWinKinds] = {
     {2400069, 8041, 8, 0, 0}};
 const int kPriority = 2000;
 const int kStandardKinds = 7;
-} // namespace
-
-namespace {
 } // namespace
 
 const WinKind &WinKindAt(int kind) { return kKinds[kind >= 0 && kind < kWinKinds ? kind : 0]; }
@@ -43,6 +41,10 @@ void WinAnimation::DeleteOwned() {
     delete slot;
     slot = nullptr;
   }
+  if (loopSound_)
+    loopSound_->Stop(true);
+  delete loopSound_;
+  loopSound_ = nullptr;
   delete nameText_;
   nameText_ = nullptr;
   delete underProp_;
@@ -50,17 +52,33 @@ void WinAnimation::DeleteOwned() {
 }
 
 void WinAnimation::Start(vokScript *client, int32_t seat, int32_t kind) {
+  if (CurrentShellForm() == ShellForm::kSampler) {
+    StartSamplerKind(client, seat, RandomNumber(kSamplerWinKinds));
+    return;
+  }
+  if (kind < 0 || kind >= kWinKinds)
+    kind = RandomNumber(kWinKinds);
+  Begin(client, seat, kind, kKinds[kind], false);
+}
+
+void WinAnimation::StartSamplerKind(vokScript *client, int32_t seat, int32_t kind) {
+  if (kind < 0 || kind >= kSamplerWinKinds)
+    kind = 0;
+  Begin(client, seat, kind, SamplerWinKindAt(kind), true);
+}
+
+// The kinds that show a name, or a picture under or over them, are told by their view:
+// both sets share those views.
+void WinAnimation::Begin(vokScript *client, int32_t seat, int kind, const WinKind &k, bool sampler) {
   // A start while a run goes on ends that run first: its pieces go, its client is cued.
   if (active_)
     Stop(false);
   delete retiredScript_;
   retiredScript_ = nullptr;
   active_ = true;
-  if (kind < 0 || kind >= kWinKinds)
-    kind = RandomNumber(kWinKinds);
+  sampler_ = sampler;
   kind_ = kind;
   Attach();
-  const WinKind &k = kKinds[kind];
   kindView_ = k.view;
   kindSound_ = k.sound;
   client_ = client;
@@ -71,19 +89,24 @@ void WinAnimation::Start(vokScript *client, int32_t seat, int32_t kind) {
   vokView::Init(k.view, k.x, k.y, kPriority, -1);
   SetCel(0);
   SetAlpha(255);
-  if (kind == 4 || kind == 5) {
+  if (k.view == 2400004 || k.view == 2400005 || k.view == 2400001) {
     if (!underProp_) {
       underProp_ = new vokProp;
       underProp_->SetPlane(GetPlane());
     }
-    underProp_->Init(kind == 4 ? 2400003 : 2400006, 0, 0, kPriority - 1, -1);
+    const int32_t under = k.view == 2400004 ? 2400003 : k.view == 2400005 ? 2400006 : 2400002;
+    underProp_->Init(under, 0, 0, kPriority - 1, -1);
     underProp_->Show();
-    if (kind == 5) {
+    if (k.view == 2400005) {
       underProp_->SetPriority(kPriority + 1);
       underProp_->SetCycle(new vokCycleForwardToEnd(nullptr));
+    } else if (k.view == 2400001) {
+      underProp_->SetPriority(kPriority + 1);
+      underProp_->SetCycle(new vokCycleForward);
     }
   }
-  if (kind == 1 || kind == 3) {
+  const bool lowName = k.view == 2400013;
+  if (k.view == 2400010 || lowName) {
     if (!nameText_) {
       nameText_ = new vokText;
       nameText_->SetPlane(GetPlane());
@@ -95,8 +118,8 @@ void WinAnimation::Start(vokScript *client, int32_t seat, int32_t kind) {
     nameText_->SetTextToFit(winnerName_);
     nameText_->SetPriority(kPriority + 1);
     nameText_->SetAlignment(0x30);
-    nameText_->SetPosition(kind == 3 ? 258 : 260, kind == 3 ? 352 : 220);
-    if (kind == 3)
+    nameText_->SetPosition(lowName ? 258 : 260, lowName ? 352 : 220);
+    if (lowName)
       nameText_->Show();
     else
       nameText_->Hide();
@@ -116,8 +139,12 @@ void WinAnimation::Stop(bool stopEffects) {
     script_ = nullptr;
   }
   Room *room = gCurrentShellRoom;
-  if (room && room->GetSound2() && (stopEffects || kindView_ == 2400008))
-    room->GetSound2()->Stop(true);
+  if (room && room->GetSound2()) {
+    if (stopEffects || (!sampler_ && kindView_ == 2400008))
+      room->GetSound2()->Stop(true);
+    else if (sampler_ && (kindView_ == 2400001 || kindView_ == 2400008))
+      room->GetSound2()->Stop(false);
+  }
   if (Shell *shell = GetProductShell()) {
     if (shell->IsMusicOn()) {
       Player *me = shell->GetMainPlayer();
@@ -139,6 +166,8 @@ void WinAnimation::Stop(bool stopEffects) {
 }
 
 void WinAnimation::OnCelChanged() {
+  if (sampler_)
+    SamplerCelChanged();
   if (kindView_ == 2400005 && GetCel() == 56 && gCurrentShellRoom && gCurrentShellRoom->GetSound2())
     gCurrentShellRoom->GetSound2()->Stop(true);
 }
@@ -155,6 +184,10 @@ void WinAnimation::PlayKindSound() {
 }
 
 void WinAnimation::RunState(int state) {
+  if (sampler_) {
+    RunSamplerState(state);
+    return;
+  }
   switch (kind_) {
   case 7: PlayKind7(state); return;
   case 8: PlayKind8(state); return;
@@ -179,22 +212,24 @@ void WinAnimation::PlayStandardKind(int state) {
   switch (state) {
   case 0:
     script->SetNextState(1);
-    if (kind_ == 3) {
+    if (kindView_ == 2400013) {
       SetCycle(new vokCycleForward);
       script->SetTicks(200);
     } else {
-      if (kind_ != 1)
+      if (kindView_ != 2400010)
         Show();
       SetCycle(new vokCycleForwardToEnd(script));
     }
     PlayKindSound();
     break;
   case 1:
-    if (kind_ == 5) {
+    if (kindView_ == 2400005 || kindView_ == 2400000 || kindView_ == 2400001) {
       script->QueueState(3, 0);
-    } else if (kind_ == 4) {
+    } else if (kindView_ == 2400004 || kindView_ == 2400007) {
       script->QueueState(3, 60);
-    } else if (kind_ == 1) {
+    } else if (kindView_ == 2400011 || kindView_ == 2400009) {
+      script->QueueState(2, 30);
+    } else if (kindView_ == 2400010) {
       if (nameText_)
         nameText_->Show();
       script->QueueState(2, 200);

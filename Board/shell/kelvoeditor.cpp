@@ -17,7 +17,7 @@ int KelvoEditor::GetListKind() const { return kind_ == kRightEye ? kLeftEye : ki
 
 int KelvoEditor::GetListCount() const { return catalogue_.GetCount(GetListKind(), Torso()); }
 
-int KelvoEditor::GetPageCount() const { return (GetListCount() + kPartsAPage - 1) / kPartsAPage; }
+int KelvoEditor::GetPageCount() const { return (GetListCount() + partsAPage_ - 1) / partsAPage_; }
 
 void KelvoEditor::ChangeRecord(const std::function<void()> &change) {
   KelvoRecord before = face_.record;
@@ -203,8 +203,8 @@ void KelvoEditor::SetColour(int colour) {
   face_.SetColour(colour);
 }
 
-int KelvoEditor::FirstPageLabel(int firstLabel, int currentPage, int pageCount) {
-  if (pageCount <= kPageButtons)
+int KelvoEditor::FirstPageLabel(int firstLabel, int currentPage, int pageCount, int buttons) {
+  if (pageCount <= buttons)
     return 1;
   if (currentPage < firstLabel)
     firstLabel = std::max(1, currentPage - 4);

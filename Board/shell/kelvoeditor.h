@@ -15,6 +15,8 @@ public:
   enum Direction { kUp, kDown, kLeft, kRight };
   enum Commit { kNothingToStore, kStored, kNoFreeName, kWriteFailed };
   static const int kPartsAPage = 12, kPageButtons = 21;
+  // The sampler's older tool: pages of 8 parts and 10 page buttons.
+  static const int kOlderPartsAPage = 8, kOlderPageButtons = 10;
 
   KelvoEditor(KVResourceManager &catalogue, KelvoFace &face) : catalogue_(catalogue), face_(face) {}
 
@@ -38,8 +40,10 @@ public:
   int GetListKind() const;
   int GetListCount() const;
   int GetPageCount() const;
+  void SetPartsAPage(int parts) { partsAPage_ = parts; }
+  int GetPartsAPage() const { return partsAPage_; }
   // The first page button's number (from 1) once the current page (from 1) is shown.
-  static int FirstPageLabel(int firstLabel, int currentPage, int pageCount);
+  static int FirstPageLabel(int firstLabel, int currentPage, int pageCount, int buttons = kPageButtons);
 
   bool IsModified() const { return modified_; }
   void SetModified() { modified_ = true; }
@@ -64,6 +68,7 @@ private:
   int kind_ = kTorso;
   int selected_ = -1;
   Side side_ = kBothSides;
+  int partsAPage_ = kPartsAPage;
   bool modified_ = false;
   char faceFile_[kFaceNameBytes] = {};
 };

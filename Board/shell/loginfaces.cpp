@@ -10,6 +10,7 @@
 #include "shell/Shell.h"
 #include "shell/roomdialogs.h"
 #include "shell/shellfuncs.h"
+#include "shell/shellform.h"
 #include "voklib/vokbutton.h"
 #include "voklib/vokradiobuttongroup.h"
 #include "win32/msgbox.h"
@@ -100,9 +101,10 @@ void LoginDialog::UpdateDeleteFaceButton() {
   vokButton *button = GetButton(kDeleteFaceButton);
   if (!button)
     return;
+  // The sampler's older sign-in has no own-face Delete button.
   vokRadioButtonGroup *group = GetRadioButtonGroup(kFaceKindGroup);
-  const bool shown = group && group->GetSelectedId() == kOwnFaceRadio && pictureScroll_ &&
-                     pictureScroll_->Faces().GetCount() > 0;
+  const bool shown = CurrentShellForm() != ShellForm::kSampler && group && group->GetSelectedId() == kOwnFaceRadio &&
+                     pictureScroll_ && pictureScroll_->Faces().GetCount() > 0;
   shown ? button->Show() : button->Hide();
 }
 

@@ -10,7 +10,7 @@ bool Shell::UpdateMenu(vokMenu *menu, int menuId) {
   if (!menu || menuId != kGameHelpMenu || !IsGameRoomNum(-1))
     return true;
   RoomInterface *game = GetCurrentRoomInterface();
-  if (game && game->GetLegendViews())
+  if (game && game->LegendViewsOfForm())
     menu->AddItemById(kLegend, -1, kGettingStarted, true);
   return true;
 }

@@ -11,6 +11,7 @@
 
 namespace {
 const int kStandardPicture = 3000224;
+const int kSamplerPicture = 3300224;
 const int kFirstButtonView = 3300229, kSecondButtonView = 3300222;
 const int kCaptionFont = 73, kMessageFont = 31;
 const int kLabelFont = 72, kPressedFont = 75, kDisabledFont = 74;
@@ -85,15 +86,24 @@ void vokMessageBox::Run(const char *caption, const char *text, unsigned int styl
 }
 
 void vokMessageBox::Build(const char *caption, const char *text, unsigned int style, int picture) {
-  if (picture == -1)
+  // The sampler's box has one picture and its texts a fixed size, whatever the picture's.
+  const bool sampler = CurrentShellForm() == ShellForm::kSampler;
+  if (sampler)
+    picture = kSamplerPicture;
+  else if (picture == -1)
     picture = DialogPicture(kStandardPicture);
   SetPicture(picture, 0); // the plane takes the picture's size
   Center(0, 0);
   Show();
   const int w = GetWidth(), h = GetHeight();
 
-  AddText(nullptr, 0, caption, kCaptionFont, w - 7, 25, 3, 3, 1, kCentred, -1);
-  AddText(nullptr, 1, text, kMessageFont, w - 30, h - 60, 15, 30, 1, kCentred, -1);
+  if (sampler) {
+    AddText(nullptr, 0, caption, kCaptionFont, 251, 25, 3, 3, 1, kCentred, -1);
+    AddText(nullptr, 1, text, kMessageFont, 230, 100, 13, 30, 1, kCentred, -1);
+  } else {
+    AddText(nullptr, 0, caption, kCaptionFont, w - 7, 25, 3, 3, 1, kCentred, -1);
+    AddText(nullptr, 1, text, kMessageFont, w - 30, h - 60, 15, 30, 1, kCentred, -1);
+  }
   vokButton *first = AddButton(nullptr, 0, kFirstButtonView, 0, 0, 1, "", kLabelFont, kPressedFont, kDisabledFont,
                                -1, 0);
   vokButton *second = AddButton(nullptr, 1, kSecondButtonView, 0, 0, 1, "", kLabelFont, kPressedFont,

@@ -290,21 +290,26 @@ void WinAnimation::PlayKind14(int state) {
   }
 }
 
-void WinAnimation::SetUpKind15() {
+// Risers start below the screen around x 230, each further down than the one before.
+void WinAnimation::MakeRisers(int count, int32_t firstView, int stepSize) {
   vokPlane *plane = GetPlane();
-  for (int i = 0; i < 12; ++i) {
+  for (int i = 0; i < count; ++i) {
     if (actors_[kRiser + i])
       continue;
     int spread = RandomNumber(2) != 0 ? RandomNumber(20) : -RandomNumber(20);
     int x = 230 + spread;
     int y = PlaneHeight(plane) + i * 4 * RandomNumber(10);
-    vokActor *riser = MakeActor(kRiser + i, 2400069 + i, x, y, 1990 + RandomNumber(20));
+    vokActor *riser = MakeActor(kRiser + i, firstView + i, x, y, 1990 + RandomNumber(20));
     riser->Show();
     riser->SetCycleSpeed(RandomNumber(15));
-    riser->SetStepSize(30);
+    riser->SetStepSize(stepSize);
     riser->SetCel(RandomNumber(7));
     riser->SetCycle(new vokCycleOscillate);
   }
+}
+
+void WinAnimation::SetUpKind15() {
+  MakeRisers(12, 2400069, 30);
   for (int i = 0; i < 12; ++i) {
     if (actors_[kSpark + i])
       continue;

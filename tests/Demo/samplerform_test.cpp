@@ -284,6 +284,39 @@ TEST_F(SamplerFormTest, TheDialogsTakeTheSamplersPicturesAndNumberedTexts) {
   EXPECT_EQ(box.GetAnswer(), IDYES);
 }
 
+// Whatever picture is asked, the sampler's box shows its own, with its texts at fixed
+// places and sizes; the buttons stand by the picture's size.
+TEST_F(SamplerFormTest, TheMessageBoxHasItsFixedLayout) {
+  for (int asked : {-1, 3000224, 3300243}) {
+    vokMessageBox box(true, nullptr);
+    compat::InjectKey(nullptr, VK_ESCAPE, true);
+    compat::InjectKey(nullptr, VK_ESCAPE, false);
+    box.Run("A caption", "A longer message that wraps over more than one line of the box", MB_OKCANCEL, asked);
+    EXPECT_EQ(box.GetPicture(), 3300224) << asked;
+    EXPECT_EQ(box.GetAnswer(), IDCANCEL) << asked;
+    const vokText *caption = box.GetText(0), *message = box.GetText(1);
+    ASSERT_TRUE(caption && message);
+    EXPECT_EQ(caption->GetLeft(), 3);
+    EXPECT_EQ(caption->GetTop(), 3);
+    EXPECT_EQ(caption->GetTextWidth(), 251);
+    EXPECT_EQ(caption->GetTextHeight(), 25);
+    EXPECT_EQ(message->GetLeft(), 13);
+    EXPECT_EQ(message->GetTop(), 30);
+    EXPECT_EQ(message->GetTextWidth(), 230);
+    EXPECT_EQ(message->GetTextHeight(), 100);
+    const vokButton *first = box.GetButton(0), *second = box.GetButton(1);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->GetY(), box.GetHeight() - first->GetHeight() - 13);
+    EXPECT_EQ(second->GetX(), box.GetWidth() / 2 + 5);
+    EXPECT_STREQ(first->GetLabelText(), GetStringById(5));
+    EXPECT_STREQ(second->GetLabelText(), GetStringById(6));
+    if (asked == -1) {
+      program_.RunFrames(1);
+      program_.SavePicture("sampler-message-box");
+    }
+  }
+}
+
 TEST_F(SamplerFormTest, AShellTextThatBeginsWithANumberKeepsItsKeysNumber) {
   EXPECT_STREQ(GetStringById(ShellTextNumber("SID_BACKGAMMON_MENU_2DOUBLES")), "2 doubles");
   EXPECT_STREQ(GetStringById(2), "Copyright 2026") << "the sampler's own text 2 is not overwritten";

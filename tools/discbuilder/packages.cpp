@@ -32,7 +32,7 @@ namespace {
 bool ReadBox(const std::string &size, const std::string &colour, int cels, int &width, int &height, unsigned &rgb) {
   return std::sscanf(size.c_str(), "%dx%d", &width, &height) == 2 && width >= 1 && height >= 1 && width <= 2048 &&
          height <= 2048 && colour.size() == 6 && std::sscanf(colour.c_str(), "%6x", &rgb) == 1 && cels >= 1 &&
-         cels <= 64;
+         cels <= 96;
 }
 
 uint8_t Shade(unsigned rgb, int channel, int change) {
