@@ -50,9 +50,9 @@ bool TexSpansAreOneCopy(const TexSpan *spans, size_t count, int width) {
   return count == 1 && spans[0].kind == TexSpanKind::kCopy && spans[0].count == static_cast<uint32_t>(width);
 }
 
-// One loop for all the rows, with no call of its own per row: a value reloaded from the
-// stack right after a copy can wait behind the copy's stores when its address matches
-// theirs in the low 12 bits.
+// One loop for all the rows, with no call of its own per row: with a function per row the
+// draw of a cel of copies took a seventh longer, likely its registers reloaded from the
+// stack right after each copy waiting behind the copy's stores (low 12 address bits alike).
 void BlitOpaqueBySpans(const TexSpanCel &cel, uint8_t *line, ptrdiff_t pitch, int top, int bottom, int left,
                        int count) {
   const uint32_t *pixels = cel.decoded + static_cast<size_t>(top) * cel.width + left;
