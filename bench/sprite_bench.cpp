@@ -7,7 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -28,6 +30,28 @@ std::vector<uint8_t> MakeSprite() {
   return WriteTexLayout(palette, {{cel}});
 }
 
+// Memory for a floor's copy: page-aligned, the first pixel `offset` bytes into its page.
+// The source starts a page and the destination half a page on, so that a load never
+// meets a pending store of the same low 12 address bits (the copy measured the same at
+// the other offsets tried).
+class PageBuffer {
+public:
+  PageBuffer(size_t pixels, size_t offset, uint32_t fill)
+      : base_(static_cast<uint8_t *>(std::aligned_alloc(4096, (4 * pixels + offset + 4095) / 4096 * 4096))),
+        pixels_(reinterpret_cast<uint32_t *>(base_ + offset)) {
+    std::fill_n(pixels_, pixels, fill);
+  }
+  ~PageBuffer() { std::free(base_); }
+  PageBuffer(const PageBuffer &) = delete;
+  PageBuffer &operator=(const PageBuffer &) = delete;
+  uint32_t *data() const { return pixels_; }
+
+private:
+  uint8_t *base_;
+  uint32_t *pixels_;
+};
+const size_t kSourceOffset = 0, kDestinationOffset = 2048;
+
 // Each iteration also copies the bytes the blit writes, timed apart, so the ratio to
 // memcpy comes from the same moments of the same run.
 void Blit(benchmark::State &state, int alpha, int scale) {
@@ -35,7 +59,7 @@ void Blit(benchmark::State &state, int alpha, int scale) {
   TSprite sprite(kResTEX, 1, data.data(), static_cast<uint32_t>(data.size()));
   FrameBuffer frame(kSize * scale, kSize * scale, 4, false);
   const size_t pixels = static_cast<size_t>(kSize * kSize * scale * scale);
-  std::vector<uint32_t> from(pixels, 7), to(pixels);
+  PageBuffer from(pixels, kSourceOffset, 7), to(pixels, kDestinationOffset, 0);
   double blitSeconds = 0, copySeconds = 0;
   using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
@@ -61,7 +85,7 @@ void BM_BlitScaled(benchmark::State &state) { Blit(state, 255, 2); }
 // The bytes a blit at this scale writes.
 void Memcpy(benchmark::State &state, int scale) {
   const size_t pixels = static_cast<size_t>(kSize * kSize * scale * scale);
-  std::vector<uint32_t> from(pixels, 7), to(pixels);
+  PageBuffer from(pixels, kSourceOffset, 7), to(pixels, kDestinationOffset, 0);
   for (auto _ : state) {
     std::memcpy(to.data(), from.data(), pixels * 4);
     benchmark::ClobberMemory();
@@ -70,11 +94,15 @@ void Memcpy(benchmark::State &state, int scale) {
       benchmark::Counter(double(pixels) / 1e6 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// The same bytes copied row by row (256 copies of a cel row) beside the one memcpy, in
-// turns on buffers of their own: what the shape of a blit's writes alone costs.
+// The same bytes copied row by row (256 copies of a cel row through the C library's copy;
+// the row's size is kept from the compiler, which would otherwise copy each row with a
+// string move of its own) beside the one memcpy, in turns on buffers of their own.
 void BM_MemcpyByRows(benchmark::State &state) {
-  const size_t pixels = static_cast<size_t>(kSize * kSize), row = kSize;
-  std::vector<uint32_t> from(pixels, 7), to(pixels), rowsFrom(pixels, 3), rowsTo(pixels);
+  const size_t pixels = static_cast<size_t>(kSize * kSize);
+  PageBuffer from(pixels, kSourceOffset, 7), to(pixels, kDestinationOffset, 0);
+  PageBuffer rowsFrom(pixels, kSourceOffset, 3), rowsTo(pixels, kDestinationOffset, 0);
+  size_t row = kSize;
+  benchmark::DoNotOptimize(row);
   double oneSeconds = 0, rowSeconds = 0;
   using Clock = std::chrono::steady_clock;
   for (auto _ : state) {

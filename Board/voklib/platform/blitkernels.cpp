@@ -50,15 +50,14 @@ VOK_AVX2 inline Weights OneWeight(uint32_t w) {
   return {_mm256_set1_epi32(static_cast<int>(lane | lane << 16)), _mm256_set1_epi32(static_cast<int>(lane))};
 }
 
-// Each pixel's weight from byte `Byte` of the same pixel of `carrier`.
+// Each pixel's weight from byte `Byte` of the same pixel of `carrier`; the odd lanes' are the
+// even ones' with the fourth byte's cleared (one shuffle and one shift, the scarcer units).
 template <int Byte> VOK_AVX2 inline Weights PixelWeights(__m256i carrier) {
   constexpr char z = char(0x80), a = Byte, b = Byte + 4, c = Byte + 8, d = Byte + 12;
-  const __m256i even = _mm256_setr_epi8(z, a, z, a, z, b, z, b, z, c, z, c, z, d, z, d, //
-                                        z, a, z, a, z, b, z, b, z, c, z, c, z, d, z, d);
-  const __m256i odd = _mm256_setr_epi8(z, a, z, z, z, b, z, z, z, c, z, z, z, d, z, z, //
-                                       z, a, z, z, z, b, z, z, z, c, z, z, z, d, z, z);
-  return {_mm256_srli_epi16(_mm256_shuffle_epi8(carrier, even), 1),
-          _mm256_srli_epi16(_mm256_shuffle_epi8(carrier, odd), 1)};
+  const __m256i spread = _mm256_setr_epi8(z, a, z, a, z, b, z, b, z, c, z, c, z, d, z, d, //
+                                          z, a, z, a, z, b, z, b, z, c, z, c, z, d, z, d);
+  const __m256i even = _mm256_srli_epi16(_mm256_shuffle_epi8(carrier, spread), 1);
+  return {even, _mm256_and_si256(even, _mm256_set1_epi32(0xFFFF))};
 }
 
 VOK_AVX2 inline __m256i MixLanes(__m256i d, __m256i s, __m256i w) {
@@ -216,6 +215,15 @@ int WideMixDecoded(uint32_t *dest, uint32_t *below, const uint32_t *source, int 
   }
 #endif
   (void)dest, (void)below, (void)source, (void)m, (void)n, (void)w, (void)from;
+  return 0;
+}
+
+int WideMixOwnAlpha(uint32_t *dest, const uint32_t *source, int m) {
+#if VOK_WIDE
+  if (WideSwitch())
+    return MixAtOwnWeights<false, 1, 1>(dest, nullptr, source, m, 0);
+#endif
+  (void)dest, (void)source, (void)m;
   return 0;
 }
 

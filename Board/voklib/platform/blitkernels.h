@@ -17,5 +17,7 @@ enum class MixWeight { kPacket, kOwn, kTable };
 // `m` decoded pixels (DecodeTexRow) mixed in, each `n` (1 or 2) times, into `dest` and,
 // when not null, `below`; `w` the packet's weight or the view alpha (0 to 255).
 int WideMixDecoded(uint32_t *dest, uint32_t *below, const uint32_t *source, int m, int n, uint32_t w, MixWeight from);
+// WideMixDecoded of one row at scale 1 at the pixels' own alpha bytes (the opaque draw's).
+int WideMixOwnAlpha(uint32_t *dest, const uint32_t *source, int m);
 // One pixel mixed into `count` destination pixels at weight `w` (0 to 255).
 int WideMixPixelRun(uint32_t *dest, uint32_t *below, int count, uint32_t pixel, uint32_t w);

@@ -596,6 +596,12 @@ void BlitRowOpaque(uint8_t *dest, const uint8_t *row, int firstColumn, int count
   WalkRow(Blit::kOpaque, dest, 0, row, decoded, firstColumn, count, palette, alpha, 1);
 }
 
+void MixDecodedAtOwnAlpha(uint32_t *dest, const uint32_t *source, int m) {
+  const int done = WideMixOwnAlpha(dest, source, m);
+  if (done < m)
+    MixDecodedPixels<1, 1, MixWeight::kOwn>(dest + done, nullptr, source + done, m - done, 0);
+}
+
 void BlitRowBlended(uint8_t *dest, const uint8_t *row, int firstColumn, int count, const uint32_t *palette, int alpha,
                     int scale, const uint32_t *decoded) {
   if (!currentTable)

@@ -37,6 +37,9 @@ void BlitRowOpaque(uint8_t *dest, const uint8_t *row, int firstColumn, int count
                    int alpha, const uint32_t *decoded = nullptr);
 void BlitRowBlended(uint8_t *dest, const uint8_t *row, int firstColumn, int count, const uint32_t *palette,
                     int alpha, int scale, const uint32_t *decoded = nullptr);
+// `m` decoded pixels of the alpha kinds mixed into `dest` at their alpha bytes, as the
+// opaque blitter draws them.
+void MixDecodedAtOwnAlpha(uint32_t *dest, const uint32_t *source, int m);
 // The blended blitter into two rows at once, the second `gap` bytes after the first: one
 // walk of the source row for the two frame-buffer rows a scale of 2 or more makes of it.
 void BlitRowBlendedTwice(uint8_t *dest, ptrdiff_t gap, const uint8_t *row, int firstColumn, int count,

@@ -8,6 +8,7 @@
 #include "platform/tex.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -117,7 +118,11 @@ bool TSprite::ParseSpriteCel(Reader &reader, Cel &cel) {
   const uint8_t *head = reader.Take(12);
   if (!head)
     return false;
-  cel = Cel{S16(head), S16(head + 2), S16(head + 8), S16(head + 10), {}, {}};
+  cel = Cel{};
+  cel.width = S16(head);
+  cel.height = S16(head + 2);
+  cel.xOffset = S16(head + 8);
+  cel.yOffset = S16(head + 10);
   if (cel.width < 0 || cel.height < 0) {
     reader.fault = "a cel of negative size";
     return false;
@@ -174,8 +179,15 @@ const uint32_t *TSprite::DecodedRows(Cel &cel) const {
     return nullptr;
   if (cel.decoded.empty() && width > 0 && cel.height > 0) {
     cel.decoded.resize(width * cel.rows.size());
-    for (size_t r = 0; r < cel.rows.size(); ++r)
+    cel.solid = true;
+    for (size_t r = 0; r < cel.rows.size(); ++r) {
       DecodeTexRow(cel.rows[r], cel.width, palette_, cel.decoded.data() + r * width);
+      cel.firstSpan.push_back(static_cast<uint32_t>(cel.spans.size()));
+      AppendTexSpans(cel.rows[r], cel.width, cel.spans);
+      cel.solid = cel.solid && TexSpansAreOneCopy(&cel.spans[cel.firstSpan[r]], cel.spans.size() - cel.firstSpan[r],
+                                                  cel.width);
+    }
+    cel.firstSpan.push_back(static_cast<uint32_t>(cel.spans.size()));
   }
   return cel.decoded.data();
 }
@@ -234,6 +246,10 @@ void TSprite::Draw(int loop, int cel, const PixelSurface &surface, RECT dest, RE
   const int spanWidth = scaledDest.right - scaledDest.left;
   std::vector<uint32_t> scratch;
   uint8_t *line = surface.pixels + static_cast<ptrdiff_t>(scaledDest.top) * surface.pitch + 4 * scaledDest.left;
+  if (opaque && decoded) {
+    DrawOpaque(*c, line, surface.pitch, scaledSource, alpha, decoded);
+    return;
+  }
   for (int y = scaledSource.top; y < scaledSource.bottom; ++y, line += surface.pitch) {
     const uint8_t *row = c->rows[static_cast<size_t>(y / s)];
     const uint32_t *pixels = decoded ? decoded + static_cast<size_t>(y / s) * static_cast<size_t>(c->width) : nullptr;
@@ -250,6 +266,21 @@ void TSprite::Draw(int loop, int cel, const PixelSurface &surface, RECT dest, RE
       line += surface.pitch;
     }
   }
+}
+
+// Rows by their spans; a solid cel whose rows lie in the frame buffer as they lie in the
+// decoded pixels, whole rows one after the other, is one copy.
+void TSprite::DrawOpaque(const Cel &cel, uint8_t *line, int pitch, const RECT &source, int alpha,
+                         const uint32_t *decoded) const {
+  const size_t width = static_cast<size_t>(cel.width);
+  const int count = source.right - source.left;
+  if (cel.solid && count == cel.width && static_cast<size_t>(pitch) == 4 * width) {
+    std::memcpy(line, decoded + static_cast<size_t>(source.top) * width,
+                4 * width * static_cast<size_t>(source.bottom - source.top));
+    return;
+  }
+  const TexSpanCel spans{cel.spans.data(), cel.firstSpan.data(), decoded, width, cel.rows.data(), palette_, alpha};
+  BlitOpaqueBySpans(spans, line, pitch, source.top, source.bottom, source.left, count);
 }
 
 void TSprite::ReadCelPixel(int loop, int cel, int x, int y, int &value, int &alpha, int &kind) const {

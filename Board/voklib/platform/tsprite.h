@@ -5,6 +5,7 @@
 // is refused with an assertion report: the sprite then has no loops and draws nothing.
 #pragma once
 #include "platform/resource.h"
+#include "platform/texspans.h"
 #include "win32/types.h"
 #include <vector>
 
@@ -55,8 +56,16 @@ private:
     // The rows as frame-buffer pixels (DecodeTexRow), made when the cel is first drawn:
     // the blits copy and blend from them without the palette.
     std::vector<uint32_t> decoded;
+    // With them, each row's spans (AppendTexSpans), row r's from spans[firstSpan[r]],
+    // and whether every row is one copy.
+    std::vector<TexSpan> spans;
+    std::vector<uint32_t> firstSpan;
+    bool solid = false;
   };
   const uint32_t *DecodedRows(Cel &cel) const;
+  // A decoded cel's rows `source` (cel pixels) at full alpha and scale 1, from `line` on.
+  void DrawOpaque(const Cel &cel, uint8_t *line, int pitch, const RECT &source, int alpha,
+                  const uint32_t *decoded) const;
   void Parse();
   const Cel *CelAt(int loop, int cel) const;
   Cel *CelAt(int loop, int cel);

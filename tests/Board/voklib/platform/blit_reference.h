@@ -39,13 +39,13 @@ const Marker kMarkers[] = {{kTexAlpha, 242, 39, 248},    {kTexAlpha24, 242, 39, 
                            {kTexScreen, 242, 242, 45},   {kTexAdd, 40, 66, 247},         {kTexMultiply, 44, 243, 238},
                            {kTexMultiplyAdd, 244, 43, 48}};
 
-int referenceTable[256];
-const int *currentTable = referenceTable;
+inline int referenceTable[256];
+inline const int *currentTable = referenceTable;
 
 inline uint8_t Low(int v) { return static_cast<uint8_t>(v & 0xFF); }
 inline int Blend(int d, int s, int a) { return d - (((d - s) * a) >> 8); }
 
-int BlendKind(uint8_t op, int d, int s, int v) {
+inline int BlendKind(uint8_t op, int d, int s, int v) {
   const bool full = v == 255;
   switch (op) {
   case kTexOverlay: {
@@ -68,7 +68,7 @@ int BlendKind(uint8_t op, int d, int s, int v) {
 inline void Store(uint8_t *dest, uint32_t pixel) { std::memcpy(dest, &pixel, 4); }
 
 // Draws `m` pixels of one packet's payload, each `n` times; gives the next destination.
-uint8_t *DrawRun(Blit mode, uint8_t op, const uint8_t *payload, int m, uint8_t *dest, int n, const uint32_t *palette,
+inline uint8_t *DrawRun(Blit mode, uint8_t op, const uint8_t *payload, int m, uint8_t *dest, int n, const uint32_t *palette,
                  int v) {
   if (op == kTexTransparent)
     return dest + 4 * m * n;
@@ -126,7 +126,7 @@ uint8_t *DrawRun(Blit mode, uint8_t op, const uint8_t *payload, int m, uint8_t *
 }
 
 // The walk of one row: skip whole packets, enter the one reached, draw `count` pixels.
-void WalkRow(Blit mode, uint8_t *dest, const uint8_t *row, int skip, int count, const uint32_t *palette, int v, int n) {
+inline void WalkRow(Blit mode, uint8_t *dest, const uint8_t *row, int skip, int count, const uint32_t *palette, int v, int n) {
   const uint8_t *p = row;
   uint8_t op = 0;
   int c = 0;
