@@ -1,4 +1,5 @@
 #include "dominoes.h"
+#include "argbcel.h"
 #include "dominoes/rules/DomBones.h"
 #include "platform/restype.h"
 #include "platform/texbuilder.h"
@@ -77,14 +78,6 @@ void Back(Canvas &c, int x0, int y0, int w, int h) {
   c.Frame(x0 + 2, y0 + 2, w - 4, h - 4, kBackRim);
 }
 
-void AddCel(TEX &tex, const Canvas &c) {
-  std::vector<uint8_t> rgba;
-  rgba.reserve(4 * c.px.size());
-  for (uint32_t p : c.px)
-    for (uint8_t v : {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24)})
-      rgba.push_back(v);
-  tex.AddImage(rgba.data(), c.w, c.h, 4, true, true);
-}
 
 // The face cel of a bone and orientation (0, 2 upright with end A at the top or the
 // bottom; 1, 3 lying with end A at the left or the right).
@@ -105,9 +98,6 @@ bool Inside(const double (&q)[4][2], double x, double y) {
   return in;
 }
 
-std::string Put(Packages &packages, const std::filesystem::path &package, uint32_t number, TEX &tex) {
-  return packages.Add(package, kResTEX, number, SerializedSprite(tex));
-}
 } // namespace
 
 std::string BuildDominoesViews(Packages &packages, const std::filesystem::path &package) {

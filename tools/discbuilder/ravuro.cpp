@@ -1,4 +1,5 @@
 #include "ravuro.h"
+#include "argbcel.h"
 #include "fonts.h"
 #include "platform/restype.h"
 #include "platform/texbuilder.h"
@@ -44,26 +45,8 @@ struct Canvas {
   }
 };
 
-uint32_t Mix(uint32_t a, uint32_t b, double t) {
-  auto ch = [&](int s) {
-    const double v = ((a >> s) & 0xFF) * (1 - t) + ((b >> s) & 0xFF) * t;
-    return uint32_t(std::clamp(v, 0.0, 255.0)) << s;
-  };
-  return ch(16) | ch(8) | ch(0);
-}
 
-void AddCel(TEX &tex, const Canvas &c) {
-  std::vector<uint8_t> rgba;
-  rgba.reserve(4 * c.px.size());
-  for (uint32_t p : c.px)
-    for (uint8_t v : {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24)})
-      rgba.push_back(v);
-  tex.AddImage(rgba.data(), c.w, c.h, 4, true, true);
-}
 
-std::string Put(Packages &packages, const std::filesystem::path &package, uint32_t number, TEX &tex) {
-  return packages.Add(package, kResTEX, number, SerializedSprite(tex));
-}
 
 // The mark of each colour, so that pieces differ by more than their hue.
 void Mark(Canvas &c, int kind, double cx, double cy, double turn, uint32_t ink) {

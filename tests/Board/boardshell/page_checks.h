@@ -6,6 +6,7 @@
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "shell/Character.h"
 #include "shell/Plaque.h"
+#include "shell/Player.h"
 #include "shell/RevengeButton.h"
 #include "shell/Shell.h"
 #include "voklib/vokplane.h"

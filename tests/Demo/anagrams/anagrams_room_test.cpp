@@ -2,6 +2,7 @@
 // and rules, the figures' steps, sprites and intro, the script's pause, and the options
 // page with its help and restart check.
 #include "tests/Demo/sampler_sandbox.h"
+#include "tests/Board/boardshell/page_checks.h"
 #include "Demo/anagrams/AnagramsAnimation.h"
 #include "Demo/anagrams/AnagramsBar.h"
 #include "Demo/anagrams/AnagramsButtons.h"
@@ -31,23 +32,6 @@
 #include <string>
 
 namespace {
-// Every shown text on every plane: no wider than its box and no more lines than fit in it.
-void ExpectTextsWhole(const std::string &where) {
-  for (int p = 0; p < gShell->GetPlanes().Size(); ++p) {
-    vokPlane *plane = gShell->GetPlaneAt(p);
-    if (!plane || plane->IsHidden())
-      continue;
-    for (int i = 0; i < plane->GetCastSize(); ++i) {
-      auto *text = dynamic_cast<vokText *>(plane->GetCastMember(i));
-      if (!text || text->IsHidden() || !text->GetText() || !*text->GetText() || text->GetLineHeight() <= 0)
-        continue;
-      SCOPED_TRACE(where + ": " + text->GetText());
-      EXPECT_LE(text->GetWrappedWidth(), text->GetTextWidth()) << "wider than its box";
-      EXPECT_LE(text->CountLines(), std::max(1, text->GetTextHeight() / text->GetLineHeight()))
-          << "more lines than its box holds";
-    }
-  }
-}
 
 class AnagramsRoomTest : public testing::Test {
 protected:
@@ -343,7 +327,7 @@ TEST_F(AnagramsRoomTest, EveryPageItsTextsWhole) {
   room->OpenGettingStarted(true, 0);
   program.RunFrames(3);
   ASSERT_NE(gGettingStartedDialog, nullptr);
-  ExpectTextsWhole("getting started");
+  ExpectShownTextsWhole("getting started");
   program.SavePicture("anagrams-getting-started");
   gGettingStartedDialog->ButtonPressed(GettingStartedDialog::kPlay);
   program.RunFrames(2);
@@ -364,12 +348,12 @@ TEST_F(AnagramsRoomTest, EveryPageItsTextsWhole) {
     move.x = control->GetLeft() + 4, move.y = control->GetTop() + 4;
     help->HandleEvent(&move);
     EXPECT_EQ(AnagramsSettingsHelpText::OptionAt(gSettingsDialog, &move), option);
-    ExpectTextsWhole("options, help " + std::to_string(option));
+    ExpectShownTextsWhole("options, help " + std::to_string(option));
   }
   gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
   program.RunFrames(2);
 
   room->OpenStatistics();
   program.RunFrames(3);
-  ExpectTextsWhole("statistics");
+  ExpectShownTextsWhole("statistics");
 }
