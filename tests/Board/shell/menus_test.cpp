@@ -46,8 +46,10 @@ public:
   void SetSubmenu(int32_t submenu, const std::vector<int32_t> &commands) {
     entries_.front().submenuId = submenu;
     records_ = {entries_.front()};
-    if (commands.empty())
+    if (commands.empty()) {
+      records_.push_back({kEnd, "SID_GENERIC_EMPTY", -1, 0});
       return;
+    }
     MenuDefinition menu{submenu, {}};
     std::fill(std::begin(menu.commands), std::end(menu.commands), kEnd);
     std::copy(commands.begin(), commands.end(), menu.commands);
