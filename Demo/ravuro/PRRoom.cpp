@@ -126,6 +126,12 @@ void PRRoom::RoundOver() {
   SetPlaying(false);
 }
 
+// The seats' names stand 5 pixels right of and below their plaques' corner.
+void PRRoom::PlacePlaqueName(vokFeature *name, const vokFeature *plaque) {
+  if (name && plaque)
+    name->SetPosition(plaque->GetLeft() + 5, plaque->GetTop() + 5);
+}
+
 void PRRoom::ShowCredits() { creditIndicator_->Show(credits); }
 
 void PRRoom::ChangeState(int state) {

@@ -34,10 +34,13 @@ public:
   void SetSaveData(const uint8_t *block) override;
   bool CheckSaveData(const uint8_t *block) override;
   bool WantsNoMusic() override { return true; } // the round song is the room's own
+  int32_t GetPlaqueView(int32_t) override { return kPlaqueView; }
+  void PlacePlaqueName(vokFeature *name, const vokFeature *plaque) override;
   void EnvironmentChanged() override;
   static PRRoom *Current();
 
   // Menus and the settings dialog (PRRoomSettings.cpp).
+  static constexpr int kPlaqueView = 3014001;
   static constexpr int kGameMenu = 3014004, kPauseItem = 3014005, kOnePlayerItem = 3014002,
                        kTwoPlayersItem = 3014003, kFirstControlMenu = 3014006, kFirstControlItem = 3014008;
   bool BuildMenus() override;
