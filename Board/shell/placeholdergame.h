@@ -1,6 +1,6 @@
 // A descriptor made from a few numbers (id, name, base number, code, players and
 // settings-block size) and a plain table room: the demonstration's entry (game 0) builds
-// on it, and so do the sampler's samples that are not built yet.
+// on it, and so do the tests' stand-in games.
 #pragma once
 #include "shell/BoardRoom.h"
 #include "shell/RoomInterface.h"

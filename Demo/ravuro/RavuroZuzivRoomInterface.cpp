@@ -13,8 +13,7 @@
 #include <new>
 
 namespace {
-const PlaceholderGameData kRavuroZuziv = {DemoShell::kRavuroZuziv, "3014001", 3014000, "RavuroZuziv", 1, 2,
-                                          PRSettings::kSize};
+constexpr int32_t kBase = 3014000, kNameText = 3014001;
 // The game's entry in the games menu opens its own menu of the two starts.
 constexpr int32_t kEntryMenu = 3014001;
 const MenuItemRecord kGamesMenuEntry[] = {{3014000, "3014000", kEntryMenu, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
@@ -32,7 +31,9 @@ const MenuItemRecord kGameItems[] = {{PRRoom::kOnePlayerItem, "600031", -1, 0},
                                      {-1, "SID_GENERIC_EMPTY", -1, 0}};
 } // namespace
 
-RavuroZuzivRoomInterface::RavuroZuzivRoomInterface() : SampleStandInInterface(kRavuroZuziv) {}
+RavuroZuzivRoomInterface::RavuroZuzivRoomInterface() : StandardRoomInterface(DemoShell::kRavuroZuziv, kBase) {}
+
+const char *RavuroZuzivRoomInterface::GetName() { return GetStringById(kNameText); }
 
 Room *RavuroZuzivRoomInterface::CreateRoom() { return new PRRoom; }
 
@@ -127,7 +128,7 @@ bool RavuroZuzivRoomInterface::HandleMenuCommand(int32_t command, int32_t menuId
       shell->StartGame(DemoShell::kRavuroZuziv, command == PRRoom::kOnePlayerItem ? 1 : 2);
     return true;
   }
-  return SampleStandInInterface::HandleMenuCommand(command, menuId);
+  return StandardRoomInterface::HandleMenuCommand(command, menuId);
 }
 
 RoomInterface *NewRavuroZuzivRoomInterface() { return new (std::nothrow) RavuroZuzivRoomInterface; }

@@ -1,13 +1,17 @@
-// Ravuro Zuziv's entry in the sampler's registry: its names and codes from the stand-in's
-// record, the 44-byte block of each player (options and statistics), the statistics rows,
-// the players box and the room.
+// Ravuro Zuziv's entry in the sampler's registry: its names, the 44-byte block of each
+// player (options and statistics), the statistics rows, the players box and the room.
 #pragma once
-#include "Demo/SampleStandIns.h"
+#include "shell/StandardRoomInterface.h"
 
-class RavuroZuzivRoomInterface : public SampleStandInInterface {
+class RavuroZuzivRoomInterface : public StandardRoomInterface {
 public:
   RavuroZuzivRoomInterface();
   Room *CreateRoom() override;
+  const char *GetName() override;
+  const char *GetShortName() override { return "RavuroZuziv"; }
+  int32_t GetDefaultPlayers() override { return 1; }
+  int32_t GetMaxPlayers() override { return 2; }
+  bool LayoutStatistics(StatisticsDialog *) override { return false; }
   int32_t GetSettingsSize() override;
   bool SetDefaultSettings(uint8_t *block) override;
   bool ApplySavedSettings(const uint8_t *block) override;

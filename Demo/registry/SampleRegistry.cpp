@@ -1,6 +1,5 @@
 #include "Demo/registry/SampleRegistry.h"
 #include "Demo/DemoShell.h"
-#include "Demo/SampleStandIns.h"
 #include "Demo/anagrams/AnagramsRoomInterface.h"
 #include "Demo/casinofloor/SlotsNavigationRoomInterface.h"
 #include "Demo/hearts/HeartsRoomInterface.h"

@@ -5,7 +5,7 @@
 #include "Demo/CasinoPlayer.h"
 #include "Demo/CreditDialog.h"
 #include "Demo/DemoRoom.h"
-#include "Demo/SampleStandIns.h"
+#include "tests/Demo/sample_standin.h"
 #include "Demo/TutorialDialog.h"
 #include "shell/Character.h"
 #include "shell/Player.h"

@@ -3,7 +3,7 @@
 // pieces dropped in from the other board, and the fade-in of a newly dealt piece. Each owns
 // the pieces and overlays it animates; the display draws them from ForEachSprite.
 #pragma once
-#include "Demo/ravuro/rules/PRPiece.h"
+#include "Demo/ravuro/rules/PRBall.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 // A cell of a Ravuro Zuziv board: its place and drawing priority, the piece in it and the six
 // flags that tell which neighbours hold a piece of the same kind.
 #pragma once
-#include "Demo/ravuro/rules/PRPiece.h"
+#include "Demo/ravuro/rules/PRBall.h"
 
 #include <memory>
 

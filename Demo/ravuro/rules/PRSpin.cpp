@@ -1,5 +1,5 @@
 #include "Demo/ravuro/rules/PRSpin.h"
-#include "Demo/ravuro/rules/PRPiece.h"
+#include "Demo/ravuro/rules/PRBall.h"
 
 PRSpin::PRSpin(int direction, int firstCel, int lastCel, int startCel)
     : direction_(direction), first_(firstCel), last_(lastCel),

@@ -1,4 +1,4 @@
-#include "Demo/ravuro/rules/PRPiece.h"
+#include "Demo/ravuro/rules/PRBall.h"
 
 using namespace ravuro;
 
