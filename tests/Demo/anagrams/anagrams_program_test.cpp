@@ -27,10 +27,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <string>
+#include <vector>
 
 namespace {
 void Key(AnagramsDisplay &display, int key) {
@@ -137,12 +140,23 @@ TEST(AnagramsProgram, APuzzleTypedToTheBananasThenStoppedSavedAndRestored) {
   EXPECT_EQ(display.GetEntryRow()->GetLength(), 0);
   EXPECT_STREQ(play.pool, play.letters);
 
-  // The words in order until the bananas come.
+  // The longest words first until the bananas come, so that some are left to find
+  // whatever puzzle the clock chose.
   const int ticksBefore = display.GetTimer()->GetTicks();
-  int typed = 0;
-  for (int i = 0; i < play.list.count && !display.IsGoalReached(); ++i, ++typed)
+  std::vector<int> order(play.list.count);
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
+    return std::strlen(play.list.text[x]) > std::strlen(play.list.text[y]);
+  });
+  std::vector<bool> typed(play.list.count, false);
+  for (int i : order) {
+    if (display.IsGoalReached())
+      break;
     Type(a.program, display, play.list.text[i]);
+    typed[i] = true;
+  }
   ASSERT_TRUE(display.IsGoalReached());
+  ASSERT_LT(play.score, play.total) << "a word is left to find";
   EXPECT_GE(play.score, play.target);
   EXPECT_EQ(display.GetScore()->Get(), play.score);
   a.program.RunFrames(40); // the last word's tiles turn, then the bananas count in
@@ -183,8 +197,10 @@ TEST(AnagramsProgram, APuzzleTypedToTheBananasThenStoppedSavedAndRestored) {
   a.room->HandleMenuCommand(AnagramsDisplay::kMenuStop, AnagramsRoom::kMenu);
   EXPECT_TRUE(a.room->IsGameOver());
   EXPECT_TRUE(display.IsStopped());
-  for (int i = typed; i < play.list.count; ++i)
-    EXPECT_EQ(play.list.kind[i], Revealed) << play.list.text[i];
+  for (int i = 0; i < play.list.count; ++i)
+    if (!typed[i]) {
+      EXPECT_EQ(play.list.kind[i], Revealed) << play.list.text[i];
+    }
   a.program.RunFrames(5);
   a.program.SavePicture("anagrams-stopped");
   const AnagramsSettings stats = AnagramsSettings::Read(a.room->Settings());
@@ -205,11 +221,8 @@ TEST(AnagramsProgram, APuzzleTypedToTheBananasThenStoppedSavedAndRestored) {
   EXPECT_EQ(play.score, score);
   EXPECT_TRUE(display.IsGoalReached());
   EXPECT_EQ(display.GetBananaLabel()->GetCel(), 7);
-  for (int i = 0; i < typed; ++i)
-    EXPECT_EQ(play.list.kind[i], Found);
-  if (typed < play.list.count) {
-    EXPECT_EQ(play.list.kind[typed], Hidden);
-  }
+  for (int i = 0; i < play.list.count; ++i)
+    EXPECT_EQ(play.list.kind[i], typed[i] ? Found : Hidden) << play.list.text[i];
   EXPECT_EQ(AnagramsSettings::Read(a.room->Settings()).gamesPlayed[1], 1) << "the abandoned game is not counted";
   a.room->HandleMenuCommand(AnagramsDisplay::kMenuResume, AnagramsRoom::kMenu);
   a.program.RunFrames(5);
