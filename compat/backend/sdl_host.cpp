@@ -23,6 +23,9 @@ bool StartSubsystem(Uint32 flag) {
   // decides, through WM_CLOSE.
   SDL_SetHint("SDL_QUIT_ON_LAST_WINDOW_CLOSE", "0");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // termination.cpp has its own
+  // A click that activates a window is that window's click too (SDL drops it by default,
+  // so a box would want two clicks after the window manager gave it the focus).
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // Windows are shown by SDL's software renderer on the window's own surface (X shared
   // memory): asked once here, so SDL neither probes OpenGL for it nor starts its threads.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");

@@ -1,4 +1,4 @@
-// Runs on a private X server only (the ctest compat_x11_errors starts one); elsewhere skipped.
+// Runs on a private X server only (the ctest compat_x11 starts one); elsewhere skipped.
 #include "backend/sdl_host.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ void SendToAGoneWindow() {
 
 TEST(X11Errors, AWakeUpSentToAWindowAlreadyGoneDoesNotEndTheProgram) {
   if (!OnAnXServer())
-    GTEST_SKIP() << "needs the private X server of the ctest compat_x11_errors";
+    GTEST_SKIP() << "needs the private X server of the ctest compat_x11";
   ASSERT_TRUE(compat::EnsureSdlVideo());
   SendToAGoneWindow();
   SUCCEED(); // Xlib's default handler would have ended the process
@@ -43,7 +43,7 @@ TEST(X11Errors, AWakeUpSentToAWindowAlreadyGoneDoesNotEndTheProgram) {
 
 TEST(X11Errors, OtherErrorsStillReachTheHandlerBefore) {
   if (!OnAnXServer())
-    GTEST_SKIP() << "needs the private X server of the ctest compat_x11_errors";
+    GTEST_SKIP() << "needs the private X server of the ctest compat_x11";
   ASSERT_TRUE(compat::EnsureSdlVideo());
   static int seen = 0;
   XErrorHandler sdls = XSetErrorHandler([](Display *, XErrorEvent *) { return ++seen, 0; });
