@@ -158,10 +158,14 @@ void PRRoom::ChangeState(int state) {
       ShowCredits();
       QueueState(2, -1);
     } else {
-      for (int seat = 0; seat < 2; seat++)
-        if (g.matchWins[seat] != 0)
-          players_[seat]->ShowMarker();
-      panels_->ShowMatchRoundIntro(g.matchWins[0] + g.matchWins[1] + 1);
+      if (g.roundsToWin == 1) {
+        panels_->ShowSingleRoundIntro();
+      } else {
+        for (int seat = 0; seat < 2; seat++)
+          if (g.matchWins[seat] != 0)
+            players_[seat]->ShowMarker();
+        panels_->ShowMatchRoundIntro(g.matchWins[0] + g.matchWins[1] + 1);
+      }
       QueueState(8, -1);
     }
     break;
@@ -182,14 +186,7 @@ void PRRoom::ChangeState(int state) {
   case 4: {
     RoundOver();
     const int seconds = timer_->ticks / 60;
-    const int round = b0->round;
-    panels_->ShowRoundCleared(round, b0->shotCount, seconds / 60, seconds % 60);
-    if (round == 7 || round == 10 || round == 13 || round == 16) {
-      credits++;
-      ShowCredits();
-      PlaySound(kCreditChannel, 3014406);
-    }
-    PlaySound(kShotChannel, round == 4 || round == 13 ? 3014426 : 3014424);
+    panels_->ShowRoundCleared(b0->round, b0->shotCount, seconds / 60, seconds % 60);
     b0->Reset();
     QueueState(1, 180);
     g.phase = PRGame::kCleared;
@@ -226,7 +223,8 @@ void PRRoom::ChangeState(int state) {
     break;
   case 10:
     RoundOver();
-    panels_->ShowRoundResult(g.lastWinner, g.matchWins[0], g.matchWins[1]);
+    panels_->ShowRoundResult(b0->GetX(), b0->GetY(), g.matchWins[0], b1->GetX(), b1->GetY(), g.matchWins[1],
+                             g.lastWinner);
     g.lastWinner = -1;
     QueueState(1, -1);
     b0->Reset();
@@ -244,7 +242,11 @@ void PRRoom::ChangeState(int state) {
     for (auto &p : players_)
       p->HideMarker();
     g.UpdateStatistics();
-    panels_->ShowMatchResult(g.lastWinner, g.matchWins[0], g.matchWins[1]);
+    if (g.roundsToWin == 1)
+      panels_->ShowSingleRoundResult(b0->GetX(), b0->GetY(), b1->GetX(), b1->GetY(), g.lastWinner);
+    else
+      panels_->ShowMatchResult(b0->GetX(), b0->GetY(), g.matchWins[0], b1->GetX(), b1->GetY(), g.matchWins[1],
+                               g.lastWinner);
     QueueState(13, -1);
     b0->Reset();
     b1->Reset();
@@ -261,8 +263,6 @@ void PRRoom::ChangeState(int state) {
 
 void PRRoom::Doit() {
   DemoRoom::Doit();
-  if (panels_)
-    panels_->Doit();
   if (wait_ > 0 && --wait_ == 0)
     ChangeState(nextState_);
   if (!game_)
@@ -388,19 +388,7 @@ void PRRoom::HandleEvent(vokEvent *event) {
       DebugKey(event->key);
       event->claimed = true;
     } else if (panels_->HasButton()) {
-      bool go = false;
-      if (event->type == kEventKeyTyped) {
-        const int key = event->key;
-        go = key == 13;
-        game_->ForEachBoard([&](PRBoard &b) { go = go || (b.GetFireKey() && std::toupper(key) == std::toupper(b.GetFireKey())); });
-      } else if (event->type == kEventMousePressed) {
-        go = panels_->ButtonContains(event->x, event->y);
-      }
-      if (go) {
-        panels_->HideAll();
-        Cue();
-        event->claimed = true;
-      }
+      // The panel's continue button takes it on the plane.
     } else if (!game_->paused) {
       game_->ForEachBoard([&](PRBoard &b) {
         if (event->claimed)

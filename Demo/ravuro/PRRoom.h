@@ -95,7 +95,10 @@ public:
   PRCreditIndicator *GetCreditIndicator() const { return creditIndicator_.get(); }
   const PRPushTimer &GetPushTimer() const { return pushTimer_; }
   PRTimer *GetClock() const { return timer_.get(); }
+  const vokSound *GetChannel(int channel) const { return channel >= 0 && channel < 9 ? channels_[channel].get() : nullptr; }
   void TogglePause(bool withPanel);
+  void ShowCredits();
+  void StopRoundSong();
   // Shown while a round may be paused and is not: over the top with one board, between two.
   // The seats' characters beside their boards and their round-win markers on them.
   void PlaceSeats();
@@ -115,11 +118,9 @@ private:
   void StartRound();
   void RoundOver();
   void RebuildDisplays();
-  void ShowCredits();
   void DebugKey(int code);
   void SteerByMouse();
   void PlayRoundSong();
-  void StopRoundSong();
   void FollowLowestRow();
   void ShowPauseHint();
 

@@ -316,12 +316,11 @@ std::string BuildRavuroViews(Packages &packages, const std::filesystem::path &pa
       {3014003, "A  D  S"}, {3014004, "Arrows+Space"}, {3014005, "Mouse"}};
   for (const auto &[number, text] : labels)
     view(number, [&](TEX &t) { AddCel(t, Label(text, error)); });
-  // The message panels: the frame, its headings, the continue button, the pause picture and
-  // the credit tokens.
-  view(2515, [&](TEX &t) { AddCel(t, Panel(300, 230, 0x2C3A5C, 0xC8A050, "", 0, error)); });
-  // Headings on a clear ground, with the labels of the numbers the panel shows below them.
-  auto label = [&](Canvas &c, const std::string &text, int points, int cx, int cy) {
-    const RenderedLine line = RenderLine(FontFolder() / "DejaVuSans-Bold.ttf", points, 0xF8F0D0, text);
+  // The message panels, laid out on the whole screen (cels keep their places): the frame,
+  // its headings with the labels of the numbers the room writes into their boxes, the
+  // continue buttons, the full pictures and the marks on the boards.
+  auto label = [&](Canvas &c, const std::string &text, int points, int cx, int cy, uint32_t ink = 0xF8F0D0) {
+    const RenderedLine line = RenderLine(FontFolder() / "DejaVuSans-Bold.ttf", points, ink, text);
     if (!line.error.empty()) {
       error = line.error;
       return;
@@ -330,44 +329,84 @@ std::string BuildRavuroViews(Packages &packages, const std::filesystem::path &pa
       for (int x = 0; x < line.width; ++x) {
         const size_t i = 4 * size_t(y * line.width + x);
         if (line.rgba[i + 3] > 0)
-          c.Put(cx - line.width / 2 + x, cy - line.height / 2 + y, 0xF8F0D0, line.rgba[i + 3]);
+          c.Put(cx - line.width / 2 + x, cy - line.height / 2 + y, ink, line.rgba[i + 3]);
       }
   };
+  const int kFrameLeft = 70, kFrameTop = 70, kFrameRight = 570, kFrameBottom = 370;
+  auto frame = [&](uint32_t fill) {
+    Canvas c(640, 480);
+    c.Fill(kFrameLeft, kFrameTop, kFrameRight, kFrameBottom, 0xC8A050);
+    c.Fill(kFrameLeft + 4, kFrameTop + 4, kFrameRight - 4, kFrameBottom - 4, fill);
+    return c;
+  };
+  view(2515, [&](TEX &t) { AddCel(t, frame(0x2C3A5C)); });
   view(2518, [&](TEX &t) {
-    const char *headings[8] = {"Round", "Round of the match", "Round won by player", "Round cleared", "Game over",
-                               "Reached round", "Draw", "Match won by player"};
-    for (int cel = 0; cel < 8; ++cel) {
-      Canvas c(300, 140);
-      label(c, headings[cel], 16, 150, 20);
-      if (cel == 3) {
-        label(c, "Round", 11, 82, 42), label(c, "Shots", 11, 222, 42), label(c, "Time", 11, 150, 92);
+    // Cel 0 round, 1 match round, 2 round result, 3 round cleared, 4 game over, 5 the
+    // game over's second caption, 6 draw.
+    const char *headings[7] = {"Round", "Round of the match", "Round over", "Round cleared", "Game over", "", "Draw"};
+    for (int cel = 0; cel < 7; ++cel) {
+      Canvas c(640, 480);
+      label(c, headings[cel], 20, 320, cel == 3 ? 96 : 120);
+      switch (cel) {
+      case 2: label(c, "The blinking mark shows who takes the round", 12, 320, 200); break;
+      case 3:
+        label(c, "Round", 12, 163, 158), label(c, "Shots", 12, 469, 118), label(c, "Time", 12, 372, 258);
+        label(c, ":", 18, 372, 288);
+        break;
+      case 5: label(c, "Reached round", 13, 320, 200); break;
+      case 6: label(c, "Nobody takes the round", 12, 320, 200); break;
+      default: break;
       }
-      if (cel == 4)
-        label(c, "Reached round", 11, 150, 62);
       AddCel(t, c);
     }
   });
-  view(3014006, [&](TEX &t) { // digits 0 to 9, then ":"
-    for (const char *d : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ":"}) {
-      Canvas c(20, 28);
-      label(c, d, 18, 10, 14);
-      AddCel(t, c);
-    }
-  });
+  // Pairs of cels (normal, pressed): start, new game, next round, play again.
   view(2519, [&](TEX &t) {
-    for (int pressed = 0; pressed < 2; ++pressed)
-      AddCel(t, Panel(100, 30, pressed ? 0x8A6A30 : 0xB08850, 0x5A4020, "Continue", 11, error));
+    for (const char *text : {"Start", "New game", "Next round", "Play again"})
+      for (int pressed = 0; pressed < 2; ++pressed)
+        AddCel(t, Panel(100, 30, pressed ? 0x8A6A30 : 0xB08850, 0x5A4020, text, 11, error));
   });
-  view(2502, [&](TEX &t) { AddCel(t, Panel(300, 230, 0x203040, 0xC8A050, "Paused (Escape)", 18, error)); });
-  // The marks on the boards after a two-player round: cel 7 a round won, 8 the blinking
-  // winner, 9 the match won, 10 the loser's one round; the pause hint.
+  view(2502, [&](TEX &t) {
+    Canvas c(640, 480);
+    c.Fill(0, 0, 640, 480, 0x203040);
+    label(c, "Paused", 28, 320, 210);
+    label(c, "Press Escape to play on", 13, 320, 260);
+    AddCel(t, c);
+  });
+  view(2504, [&](TEX &t) {
+    Canvas c = frame(0x2C3A5C);
+    label(c, "One round", 20, 320, 120);
+    label(c, "The first board cleared or the last one standing wins the match", 12, 320, 200);
+    AddCel(t, c);
+  });
+  view(2525, [&](TEX &t) {
+    Canvas c = frame(0x2C3A5C);
+    label(c, "Match over", 20, 320, 120);
+    label(c, "The blinking mark shows who wins the match", 12, 320, 200);
+    AddCel(t, c);
+  });
+  // The marks on a board after a two-player round, plates on board-sized cels, in the band
+  // above the panels: cel 7 a round won, 9 the match won, 10 the loser's one round (on the
+  // left), 8 the blinking winner (on the right). Cels 5 and 1: the round-win markers of seats
+  // 0 and 1 at their boards' top left.
   view(2517, [&](TEX &t) {
-    // Cels 5 and 1: the round-win markers of seats 0 and 1 at their boards' top left.
-    const char *marks[11] = {"", "1 win", "", "", "", "1 win", "", "Round won", "Winner", "Match won", "One round"};
+    const char *marks[11] = {"", "1 win", "", "", "", "1 win", "", "One round won", "Winner", "Match won",
+                             "One round won"};
     for (int cel = 0; cel < 11; ++cel) {
-      const bool small = cel == 1 || cel == 5;
-      AddCel(t, Panel(small ? 80 : 160, small ? 24 : 40, cel == 8 ? 0x7A2020 : 0x2C3A5C, 0xC8A050, marks[cel],
-                      small ? 10 : 14, error));
+      if (cel == 1 || cel == 5 || marks[cel][0] == 0) {
+        const bool small = cel == 1 || cel == 5;
+        AddCel(t, Panel(small ? 80 : 160, small ? 24 : 40, 0x2C3A5C, 0xC8A050, marks[cel], small ? 10 : 14, error));
+        continue;
+      }
+      Canvas board(320, 480);
+      const bool winner = cel == 8;
+      Canvas plate = Panel(winner ? 110 : 140, 40, winner ? 0x9A2820 : 0x2C3A5C, 0xC8A050, marks[cel],
+                           winner ? 15 : 12, error);
+      const int left = winner ? 160 : 12;
+      for (int y = 0; y < plate.h; ++y)
+        for (int x = 0; x < plate.w; ++x)
+          board.px[size_t((28 + y) * board.w + left + x)] = plate.px[size_t(y * plate.w + x)];
+      AddCel(t, board);
     }
   });
   // The pause hint fits the gap between the two boards.

@@ -13,6 +13,7 @@
 #include "shell/samplermenutables.h"
 #include "voklib/vokdroplistbutton.h"
 #include "voklib/vokevent.h"
+#include "voklib/vokshell.h"
 #include "voklib/vokmenuitem.h"
 #include "voklib/voktext.h"
 #include "voklib/vokview.h"
@@ -100,6 +101,7 @@ TEST_F(RavuroOptionsTest, OnePlayerSeesTheStartRoundAndOnlyItRestartsTheGame) {
   vokEvent enter;
   enter.type = kEventKeyTyped;
   enter.key = 13;
+  enter.plane = gShell->GetMainPlane(); // as the window posts it
   room_->HandleEvent(&enter);
   program_.RunFrames(8);
   ASSERT_FALSE(room_->IsGameOver());
@@ -208,6 +210,7 @@ TEST_F(RavuroOptionsTest, TheGameMenuStartsTheOtherNumberAndPausesByItsItem) {
   vokEvent enter;
   enter.type = kEventKeyTyped;
   enter.key = 13;
+  enter.plane = gShell->GetMainPlane(); // as the window posts it
   room_->HandleEvent(&enter);
   program_.RunFrames(8);
   EXPECT_TRUE(pause->IsEnabled());

@@ -10,6 +10,7 @@
 #include "shell/roomdialogs.h"
 #include "shell/samplermenutables.h"
 #include "voklib/vokevent.h"
+#include "voklib/vokshell.h"
 #include "win32/msgbox.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,7 @@ TEST(RavuroProgram, ARoundSavedByTheShellComesBackAfterALostRound) {
   vokEvent enter;
   enter.type = kEventKeyTyped;
   enter.key = 13;
+  enter.plane = gShell->GetMainPlane(); // as the window posts it
   room->HandleEvent(&enter);
   program.RunFrames(10);
   ASSERT_EQ(room->GetState(), 3) << "round 1 in play";

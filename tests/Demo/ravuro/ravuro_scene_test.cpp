@@ -17,6 +17,7 @@
 #include "shell/Player.h"
 #include "shell/Room.h"
 #include "voklib/vokevent.h"
+#include "voklib/vokshell.h"
 #include "voklib/vokview.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,7 @@ protected:
     vokEvent e;
     e.type = type;
     e.key = uint8_t(key);
+    e.plane = gShell->GetMainPlane();
     room_->HandleEvent(&e);
   }
   // The frame buffer's colour at a screen point of the game area.
@@ -245,6 +247,7 @@ TEST(RavuroRaceScene, TwoPeopleRaceARoundToTheResultAndTheMatch) {
     vokEvent e;
     e.type = kEventKeyTyped;
     e.key = uint8_t(key);
+    e.plane = gShell->GetMainPlane();
     room->HandleEvent(&e);
     program.RunFrames(8);
   };
@@ -272,7 +275,7 @@ TEST(RavuroRaceScene, TwoPeopleRaceARoundToTheResultAndTheMatch) {
     int faint = 0, turns = 0;
     for (int tick = 0; tick < 80; tick++) {
       const bool wasFaint = mark->GetAlpha() == 32;
-      room->GetPanels()->Doit();
+      room->GetPanels()->GetWinnerMark()->Doit();
       faint += mark->GetAlpha() == 32;
       turns += wasFaint != (mark->GetAlpha() == 32);
     }

@@ -8,6 +8,7 @@
 #include "platform/WinOS/SoundManager.h"
 #include "shell/Player.h"
 #include "voklib/vokevent.h"
+#include "voklib/vokshell.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,7 @@ TEST(RavuroSongScene, TheRoundSongSpeedsUpByTheLowestRowAndStopsWithTheRound) {
   vokEvent enter;
   enter.type = kEventKeyTyped;
   enter.key = 13;
+  enter.plane = gShell->GetMainPlane(); // as the window posts it
   room->HandleEvent(&enter);
   program.RunFrames(8);
   EXPECT_EQ(program.shell()->GetPlayingSong(), PRSongSpeed::kSong);
