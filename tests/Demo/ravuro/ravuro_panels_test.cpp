@@ -1,7 +1,7 @@
 // Ravuro Zuziv's message panels in the headless sampler: the round-cleared digits and the
 // credits it gives, the keys and the click that continue, the marks of the two-player
 // results and the sounds each panel plays.
-#include "tests/Demo/sampler_sandbox.h"
+#include "tests/Demo/ravuro/ravuro_room_entry.h"
 #include "Demo/ravuro/PRCreditIndicator.h"
 #include "Demo/ravuro/PRDialog.h"
 #include "Demo/ravuro/PRRoom.h"
@@ -21,14 +21,8 @@ namespace {
 class RavuroPanelsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    program_.Start();
-    program_.SignInMainPlayer("Ann");
-    program_.RunUntilRoom(1000);
-    program_.shell()->NewRoom(DemoShell::kRavuroZuziv);
-    program_.RunUntilRoom(DemoShell::kRavuroZuziv, 60);
-    room_ = dynamic_cast<PRRoom *>(gCurrentShellRoom);
+    room_ = EnterRavuroRoom(program_);
     ASSERT_NE(room_, nullptr);
-    program_.RunFrames(40); // round 1 announced
     panels_ = room_->GetPanels();
     ASSERT_TRUE(panels_->HasButton());
   }

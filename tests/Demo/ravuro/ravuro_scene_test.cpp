@@ -1,7 +1,7 @@
 // Ravuro Zuziv in the headless sampler: index 3's room runs a one-player game: the round
 // announced and played, cleared, lost with and without credits, paused, saved and restored;
 // pictures of a shot in flight, a bomb going off, a wipe-out sweeping and the panels.
-#include "tests/Demo/sampler_sandbox.h"
+#include "tests/Demo/ravuro/ravuro_room_entry.h"
 #include "Demo/ravuro/PRCreditIndicator.h"
 #include "Demo/ravuro/PRDialog.h"
 #include "Demo/ravuro/PRPlayer.h"
@@ -29,14 +29,8 @@ namespace {
 class RavuroSceneTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    program_.Start();
-    program_.SignInMainPlayer("Ann");
-    program_.RunUntilRoom(1000);
-    program_.shell()->NewRoom(DemoShell::kRavuroZuziv);
-    program_.RunUntilRoom(DemoShell::kRavuroZuziv, 60);
-    room_ = dynamic_cast<PRRoom *>(gCurrentShellRoom);
+    room_ = EnterRavuroRoom(program_); // the game is set up and its first round announced
     ASSERT_NE(room_, nullptr);
-    program_.RunFrames(40); // the game is set up and its first round announced
     ASSERT_NE(room_->GetGame(), nullptr);
     board_ = room_->GetGame()->GetBoard(0);
     ASSERT_TRUE(room_->GetPanels()->HasButton());
