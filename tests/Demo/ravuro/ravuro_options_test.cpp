@@ -1,7 +1,7 @@
 // Ravuro Zuziv's options page and menus in the headless sampler: the groups a seating
 // shows, the help line and its restart note, which changes restart the game, the seats'
 // control lists that never share a control, and the game menu's starts and pause.
-#include "tests/Demo/sampler_sandbox.h"
+#include "tests/Demo/ravuro/ravuro_room_entry.h"
 #include "Demo/ravuro/PRRoom.h"
 #include "Demo/ravuro/PRSettingsHelpText.h"
 #include "Demo/ravuro/RavuroZuzivNumberOfPlayersDialog.h"
@@ -30,21 +30,8 @@ const int kGame = DemoShell::kRavuroZuziv;
 class RavuroOptionsTest : public ::testing::Test {
 protected:
   void Enter(int players) {
-    program_.Start();
-    program_.SignInMainPlayer("Ann");
-    program_.RunUntilRoom(1000);
-    if (players == 2) {
-      Player *second = program_.shell()->GetSeatPlayer(1);
-      ASSERT_NE(second, nullptr);
-      second->Reset(1, kPerson);
-      std::snprintf(second->GetSettings()->name, sizeof second->GetSettings()->name, "%s", "Bo");
-    }
-    program_.shell()->GetMainPlayer()->GetSettings()->playersWanted[kGame] = uint8_t(players);
-    program_.shell()->NewRoom(kGame);
-    program_.RunUntilRoom(kGame, 60);
-    room_ = dynamic_cast<PRRoom *>(gCurrentShellRoom);
+    room_ = EnterRavuroRoom(program_, players);
     ASSERT_NE(room_, nullptr);
-    program_.RunFrames(40);
     ASSERT_NE(room_->GetGame(), nullptr);
     Open();
   }
@@ -98,11 +85,7 @@ TEST_F(RavuroOptionsTest, OnePlayerSeesTheStartRoundAndOnlyItRestartsTheGame) {
   EXPECT_EQ(font, PRSettingsHelpText::kFont);
   gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
   program_.RunFrames(2);
-  vokEvent enter;
-  enter.type = kEventKeyTyped;
-  enter.key = 13;
-  enter.plane = gShell->GetMainPlane(); // as the window posts it
-  room_->HandleEvent(&enter);
+  SendToRoom(room_, kEventKeyTyped, 13);
   program_.RunFrames(8);
   ASSERT_FALSE(room_->IsGameOver());
   Open();
@@ -207,11 +190,7 @@ TEST_F(RavuroOptionsTest, TheGameMenuStartsTheOtherNumberAndPausesByItsItem) {
   ASSERT_NE(pause, nullptr);
   EXPECT_FALSE(pause->IsEnabled());
   EXPECT_TRUE(room_->GetPauseHint()->IsHidden());
-  vokEvent enter;
-  enter.type = kEventKeyTyped;
-  enter.key = 13;
-  enter.plane = gShell->GetMainPlane(); // as the window posts it
-  room_->HandleEvent(&enter);
+  SendToRoom(room_, kEventKeyTyped, 13);
   program_.RunFrames(8);
   EXPECT_TRUE(pause->IsEnabled());
   EXPECT_FALSE(room_->GetPauseHint()->IsHidden());

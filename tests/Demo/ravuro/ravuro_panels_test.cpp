@@ -26,15 +26,7 @@ protected:
     panels_ = room_->GetPanels();
     ASSERT_TRUE(panels_->HasButton());
   }
-  void Send(int type, int key, int x = 0, int y = 0) {
-    vokEvent e;
-    e.type = type;
-    e.key = uint8_t(key);
-    e.x = x, e.y = y;
-    e.modifiers = type == kEventMousePressed || type == kEventMouseReleased ? kModLeftButton : 0;
-    e.plane = gShell->GetMainPlane();
-    room_->HandleEvent(&e);
-  }
+  void Send(int type, int key, int x = 0, int y = 0) { SendToRoom(room_, type, key, x, y); }
   int Sound(int channel) const { return room_->GetChannel(channel)->GetNumber(); }
   SamplerSandbox program_;
   PRRoom *room_ = nullptr;

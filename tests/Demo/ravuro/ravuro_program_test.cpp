@@ -1,7 +1,7 @@
 // Gamesampler headless into Ravuro Zuziv through the shell's own Save and Restore: a round
 // in play saved to a file, the round lost (a credit gone), the file restored (credits and
 // round back, announced again), and a damaged file's state refused with play going on.
-#include "tests/Demo/sampler_sandbox.h"
+#include "tests/Demo/ravuro/ravuro_room_entry.h"
 #include "Demo/ravuro/PRDialog.h"
 #include "Demo/ravuro/PRRoom.h"
 #include "shell/GettingStartedDialog.h"
@@ -35,11 +35,7 @@ TEST(RavuroProgram, ARoundSavedByTheShellComesBackAfterALostRound) {
   PRRoom *room = PRRoom::Current();
   ASSERT_NE(room, nullptr);
   ASSERT_TRUE(room->GetPanels()->HasButton());
-  vokEvent enter;
-  enter.type = kEventKeyTyped;
-  enter.key = 13;
-  enter.plane = gShell->GetMainPlane(); // as the window posts it
-  room->HandleEvent(&enter);
+  SendToRoom(room, kEventKeyTyped, 13);
   program.RunFrames(10);
   ASSERT_EQ(room->GetState(), 3) << "round 1 in play";
   EXPECT_EQ(room->GetCredits(), 2);

@@ -52,13 +52,7 @@ protected:
     board_->currentPiece->x = board_->GetX() + 129, board_->currentPiece->y = board_->GetY() + 366;
     board_->currentPiece->shown = true;
   }
-  void Key(int type, int key) {
-    vokEvent e;
-    e.type = type;
-    e.key = uint8_t(key);
-    e.plane = gShell->GetMainPlane();
-    room_->HandleEvent(&e);
-  }
+  void Key(int type, int key) { SendToRoom(room_, type, key); }
   // The frame buffer's colour at a screen point of the game area.
   uint32_t Pixel(int x, int y) {
     auto *window = dynamic_cast<Window *>(gApplication->GetWindow());
@@ -221,28 +215,13 @@ TEST_F(RavuroSceneTest, EscapePausesTheClockAndTheFlightAndASavedStateComesBack)
 
 TEST(RavuroRaceScene, TwoPeopleRaceARoundToTheResultAndTheMatch) {
   SamplerSandbox program;
-  program.Start();
-  program.SignInMainPlayer("Ann");
-  program.RunUntilRoom(1000);
-  Player *second = program.shell()->GetSeatPlayer(1);
-  ASSERT_NE(second, nullptr);
-  second->Reset(1, kPerson);
-  std::snprintf(second->GetSettings()->name, sizeof second->GetSettings()->name, "%s", "Bo");
-  program.shell()->GetMainPlayer()->GetSettings()->playersWanted[DemoShell::kRavuroZuziv] = 2;
-  program.shell()->NewRoom(DemoShell::kRavuroZuziv);
-  program.RunUntilRoom(DemoShell::kRavuroZuziv, 60);
-  auto *room = dynamic_cast<PRRoom *>(gCurrentShellRoom);
+  PRRoom *room = EnterRavuroRoom(program, 2);
   ASSERT_NE(room, nullptr);
-  program.RunFrames(40);
   PRGame *game = room->GetGame();
   ASSERT_NE(game, nullptr);
   ASSERT_EQ(game->numPlayers, 2);
   auto press = [&](int key) {
-    vokEvent e;
-    e.type = kEventKeyTyped;
-    e.key = uint8_t(key);
-    e.plane = gShell->GetMainPlane();
-    room->HandleEvent(&e);
+    SendToRoom(room, kEventKeyTyped, key);
     program.RunFrames(8);
   };
   press(13);

@@ -1,7 +1,7 @@
 // The round song and its speed: faster as the lowest row nears the dead zone, set only when
 // the row crosses into another band; in the room, with the player's music on, the song
 // starts with a round at the normal speed and follows the lower of the boards.
-#include "tests/Demo/sampler_sandbox.h"
+#include "tests/Demo/ravuro/ravuro_room_entry.h"
 #include "Demo/ravuro/PRRoom.h"
 #include "Demo/ravuro/rules/PRSongSpeed.h"
 #include "platform/VApplication.h"
@@ -38,11 +38,7 @@ TEST(RavuroSongScene, TheRoundSongSpeedsUpByTheLowestRowAndStopsWithTheRound) {
   auto *sound = dynamic_cast<SoundManager *>(gApplication->GetSoundManager());
   ASSERT_NE(sound, nullptr);
   sound->SetSongRate(1.5);
-  vokEvent enter;
-  enter.type = kEventKeyTyped;
-  enter.key = 13;
-  enter.plane = gShell->GetMainPlane(); // as the window posts it
-  room->HandleEvent(&enter);
+  SendToRoom(room, kEventKeyTyped, 13);
   program.RunFrames(8);
   EXPECT_EQ(program.shell()->GetPlayingSong(), PRSongSpeed::kSong);
   EXPECT_DOUBLE_EQ(sound->GetSongRate(), 1.0);
