@@ -207,14 +207,16 @@ void PRDialog::ShowRoundCleared(int round, int shots, int minutes, int seconds) 
   Text(3, minutes % 10, kSmallFont, 33, 31, 334, 273);
   Text(4, seconds / 10, kSmallFont, 34, 31, 378, 273);
   Text(5, seconds % 10, kSmallFont, 34, 31, 413, 273);
-  Finish(true, 0);
   PRRoom *room = CurrentRoom();
-  if (room && (round == 7 || round == 10 || round == 13 || round == 16)) {
+  if (!room)
+    return;
+  room->StopRoundSong();
+  if (round == 7 || round == 10 || round == 13 || round == 16) {
     room->credits++;
     room->ShowCredits();
     room->PlaySound(kCreditChannel, 3014406);
   }
-  Finish(false, round == 4 || round == 13 ? 3014426 : 3014424);
+  room->PlaySound(kShotChannel, round == 4 || round == 13 ? 3014426 : 3014424);
 }
 
 void PRDialog::ShowGameOver(int round) {

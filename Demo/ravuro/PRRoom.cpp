@@ -387,9 +387,7 @@ void PRRoom::HandleEvent(vokEvent *event) {
                !(event->modifiers & kModNavigation)) {
       DebugKey(event->key);
       event->claimed = true;
-    } else if (panels_->HasButton()) {
-      // The panel's continue button takes it on the plane.
-    } else if (!game_->paused) {
+    } else if (!panels_->HasButton() && !game_->paused) { // a panel's button takes it on the plane
       game_->ForEachBoard([&](PRBoard &b) {
         if (event->claimed)
           return;
