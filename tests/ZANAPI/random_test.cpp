@@ -1,5 +1,6 @@
 #include "ZANAPI/RandomGenerator.h"
 #include "TestUtil.h"
+#include "win32/time.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,10 @@ TEST(RandomGenerator, SystemEntropyMakesEveryGeneratorDiffer) {
   EXPECT_NE(x, y);
 }
 
+// The tick count held: the system time goes on between the two seeds, and with an odd tick
+// count's high half XORed into its low half a tick could cancel the counter's step.
 TEST(RandomGenerator, GatheredSeedsDifferInTheSameInstant) {
+  compat::FakeClock clock(0);
   std::string a = RandomGenerator::GatherSeed(), b = RandomGenerator::GatherSeed();
   EXPECT_EQ(a.size(), 8u);
   EXPECT_NE(a, b);
