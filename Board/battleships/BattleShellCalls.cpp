@@ -6,10 +6,7 @@
 #include <cstdio>
 
 namespace battleshell {
-const char *Text(const char *key) {
-  Shell *shell = GetProductShell();
-  return shell ? shell->GetString(key) : key;
-}
+const char *Text(const char *key) { return GetProductShellString(key); }
 
 void Format(char *buffer, size_t size, const char *key, ...) {
   if (!buffer || size == 0)

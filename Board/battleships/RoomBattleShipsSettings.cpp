@@ -16,10 +16,7 @@ const int kGameId = 2;
 const int kMissilesGroup = 1, kSkillGroup = 2, kOptionsBox = 3, kMarkSunkBox = 4, kHelpGroup = 5;
 const int kVariesChoice = 6;
 
-const char *Text(const char *key) {
-  Shell *shell = GetProductShell();
-  return shell ? shell->GetString(key) : key;
-}
+const char *Text(const char *key) { return GetProductShellString(key); }
 
 uint8_t *Block() {
   Shell *shell = GetProductShell();

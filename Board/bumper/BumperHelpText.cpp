@@ -22,13 +22,7 @@ void BumperHelpText::HandleEvent(vokEvent *event) {
   const int row = gSettingsDialog->ShowRolloverHelp(this, event, nullptr, kCount, kEntries);
   if (row == -1)
     return;
-  if (gBumperRoom && gBumperRoom->NeedsRestartWarning(row)) {
-    std::string text = std::string(BumperText(kEntries[row].text)) + " " + BumperText("SID_GENERIC_OPTIONWILLRESTART");
-    if (text.size() > 499)
-      text.resize(499);
-    SetFont(65, -1, vokColor{1, 1, 1});
-    SetText(text.c_str());
-  } else {
-    SetFont(35, -1, vokColor{1, 1, 1});
-  }
+  const bool restarts = gBumperRoom && gBumperRoom->NeedsRestartWarning(row);
+  SettingsDialog::ShowOptionHelp(this, BumperText(kEntries[row].text),
+                                 restarts ? BumperText("SID_GENERIC_OPTIONWILLRESTART") : nullptr);
 }

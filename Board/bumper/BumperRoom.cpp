@@ -33,10 +33,7 @@ BumperGame *gBumperGame = nullptr;
 BumperAI *gBumperAI = nullptr;
 BumperDisplay *gBumperDisplay = nullptr;
 
-const char *BumperText(const char *key) {
-  Shell *shell = GetProductShell();
-  return shell ? shell->GetString(key) : key;
-}
+const char *BumperText(const char *key) { return GetProductShellString(key); }
 
 namespace {
 const int kThisGameItem = 3418000, kGameMenu = 3418001, kTakeTicketItem = 3418002, kColourMenu = 3418004;

@@ -41,10 +41,7 @@ const int kThisGameItem = 3003000;
 const int kMenuButtonAdvance = 85;
 using shellmenu::kGameOptionsMenu;
 
-const char *Text(const char *key) {
-  Shell *shell = GetProductShell();
-  return shell ? shell->GetString(key) : key;
-}
+const char *Text(const char *key) { return GetProductShellString(key); }
 
 bool AskYesNo(const char *text) { return ShowMessageBox(text, Text("SID_CHECKERS_CHECKERS"), MB_YESNO) == IDYES; }
 

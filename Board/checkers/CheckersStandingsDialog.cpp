@@ -12,10 +12,7 @@ const int kPicture = 3000243, kOkButtonView = 3300228;
 const int kTitleFont = 73, kTextFont = 31, kLabelFont = 72;
 const char kEnter = 13;
 
-const char *Text(const char *key) {
-  Shell *shell = GetProductShell();
-  return shell ? shell->GetString(key) : key;
-}
+const char *Text(const char *key) { return GetProductShellString(key); }
 } // namespace
 
 CheckersStandingsDialog::CheckersStandingsDialog() : vokDialogBox(true, nullptr) {}

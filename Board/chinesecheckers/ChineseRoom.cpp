@@ -37,10 +37,7 @@ const int kColourMenu = 3004001;
 const int kPlaqueX[6] = {446, 1, 1, 22, 599, 599}, kPlaqueY[6] = {405, 290, 150, 40, 150, 290};
 const int kNorth = 3;
 
-const char *Text(const char *key) {
-  Shell *shell = GetProductShell();
-  return shell ? shell->GetString(key) : key;
-}
+const char *Text(const char *key) { return GetProductShellString(key); }
 
 int SeatKind(int seat) {
   Shell *shell = GetProductShell();

@@ -15,10 +15,7 @@ const int kPicture = 3000242, kMarkView = 2300604, kOkButtonView = 3300229;
 const int kTextFont = 31, kTitleFont = 73, kLabelFont = 72, kPressedFont = 75, kDisabledFont = 74;
 const char kEnter = 13;
 
-const char *Text(const char *key) {
-  Shell *shell = GetProductShell();
-  return shell ? shell->GetString(key) : key;
-}
+const char *Text(const char *key) { return GetProductShellString(key); }
 
 // A format is used only when it holds exactly one %s and no other conversion.
 std::string FormatName(const char *format, const char *name) {

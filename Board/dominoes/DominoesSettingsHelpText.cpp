@@ -24,14 +24,8 @@ void DominoesSettingsHelpText::HandleEvent(vokEvent *event) {
     return;
   const int row = gSettingsDialog->ShowRolloverHelp(this, event, nullptr, kCount, kEntries);
   const bool inProgress = roomDom && !roomDom->IsGameOver();
-  if (row != -1 && inProgress && (row < 8 || row > 10)) {
-    std::string text = std::string(domtext::Text(kEntries[row].text)) + " " +
-                       domtext::Text("SID_GENERIC_OPTIONWILLRESTART");
-    if (text.size() > 499)
-      text.resize(499);
-    SetFont(65, -1, vokColor{1, 1, 1});
-    SetText(text.c_str());
-  } else if (row != -1) {
-    SetFont(35, -1, vokColor{1, 1, 1});
-  }
+  if (row != -1)
+    SettingsDialog::ShowOptionHelp(this, domtext::Text(kEntries[row].text),
+                                   inProgress && (row < 8 || row > 10) ? domtext::Text("SID_GENERIC_OPTIONWILLRESTART")
+                                                                       : nullptr);
 }

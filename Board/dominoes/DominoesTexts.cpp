@@ -6,10 +6,7 @@
 #include <cstring>
 
 namespace domtext {
-const char *Text(const char *key) {
-  Shell *shell = GetProductShell();
-  return shell ? shell->GetString(key) : key;
-}
+const char *Text(const char *key) { return GetProductShellString(key); }
 
 bool HasConversions(const char *format, const char *expected) { return FormatHasConversions(format, expected); }
 

@@ -27,14 +27,6 @@ void MancalaSettingsHelpText::HandleEvent(vokEvent *event) {
   const int row = gSettingsDialog->ShowRolloverHelp(this, event, nullptr, kCount, kEntries);
   if (row < 0)
     return;
-  if (WarnsOfRestart(row)) {
-    std::string text =
-        std::string(mancalatext::Text(kEntries[row].text)) + " " + mancalatext::Text("SID_GENERIC_OPTIONWILLRESTART");
-    if (text.size() > 499)
-      text.resize(499);
-    SetFont(65, -1, vokColor{1, 1, 1});
-    SetText(text.c_str());
-  } else {
-    SetFont(35, -1, vokColor{1, 1, 1});
-  }
+  SettingsDialog::ShowOptionHelp(this, mancalatext::Text(kEntries[row].text),
+                                 WarnsOfRestart(row) ? mancalatext::Text("SID_GENERIC_OPTIONWILLRESTART") : nullptr);
 }

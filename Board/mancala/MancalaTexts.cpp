@@ -5,10 +5,7 @@
 #include <cstdio>
 
 namespace mancalatext {
-const char *Text(const char *key) {
-  Shell *shell = GetProductShell();
-  return shell ? shell->GetString(key) : key;
-}
+const char *Text(const char *key) { return GetProductShellString(key); }
 
 std::string FormatName(const char *key, const char *name) {
   const char *format = Text(key);

@@ -45,10 +45,7 @@ bool SeatComputer(int seat) {
 }
 void Assert(const char *expression, const char *source, int line) { ReportAssert(expression, source, line); }
 
-const char *Text(const char *key) {
-  Shell *shell = GetProductShell();
-  return shell ? shell->GetString(key) : key;
-}
+const char *Text(const char *key) { return GetProductShellString(key); }
 } // namespace
 
 MasterRoom::MasterRoom() {

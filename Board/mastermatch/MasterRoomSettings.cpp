@@ -18,10 +18,7 @@ const int kDuplicatesBox = 9, kRowsBox = 10, kColoursBox = 11, kPegsBox = 12;
 const int kRowsSpin = 550, kPointsSpin = 650, kColoursSpin = 750, kPegsSpin = 850;
 const int kPointsLow = 20;
 
-const char *Text(const char *key) {
-  Shell *shell = GetProductShell();
-  return shell ? shell->GetString(key) : key;
-}
+const char *Text(const char *key) { return GetProductShellString(key); }
 
 vokSpinBox *AddSpin(SettingsDialog *dialog, int id, int x, int y, int low, int high, int step, int value) {
   char text[16];

@@ -32,10 +32,7 @@ void AppendNote(char *buffer, const char *note) {
   std::memcpy(buffer + used + 1, note, more + 1);
 }
 
-const char *ShellText(const char *key) {
-  Shell *shell = GetProductShell();
-  return shell ? shell->GetString(key) : key;
-}
+const char *ShellText(const char *key) { return GetProductShellString(key); }
 } // namespace
 
 void MasterSettingsHelpText::Compose(int index, bool twoBoards, const char *(*lookup)(const char *), char *buffer) {

@@ -14,10 +14,7 @@ namespace {
 const int kPicture = 3000243, kOkView = 3300228, kOkId = 1;
 const uint32_t kLeftTop = 5, kRightMiddle = 18, kRightTop = 48;
 
-const char *Text(const char *key) {
-  Shell *shell = GetProductShell();
-  return shell ? shell->GetString(key) : key;
-}
+const char *Text(const char *key) { return GetProductShellString(key); }
 } // namespace
 
 std::string PachisiWinsText(const char *format, const char *name) {

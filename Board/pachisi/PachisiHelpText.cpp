@@ -13,10 +13,7 @@ const SettingsRolloverEntry kEntries[] = {
 };
 const int kCount = 5;
 
-const char *Text(const char *key) {
-  Shell *shell = GetProductShell();
-  return shell ? shell->GetString(key) : key;
-}
+const char *Text(const char *key) { return GetProductShellString(key); }
 } // namespace
 
 bool PachisiHelpText::NeedsRestartNote(int group) {
@@ -30,13 +27,6 @@ void PachisiHelpText::HandleEvent(vokEvent *event) {
   const int row = gSettingsDialog->ShowRolloverHelp(this, event, nullptr, kCount, kEntries);
   if (row == -1)
     return;
-  if (NeedsRestartNote(kEntries[row].group)) {
-    std::string text = std::string(Text(kEntries[row].text)) + " " + Text("SID_GENERIC_OPTIONWILLRESTART");
-    if (text.size() > 499)
-      text.resize(499);
-    SetFont(65, -1, vokColor{1, 1, 1});
-    SetText(text.c_str());
-  } else {
-    SetFont(35, -1, vokColor{1, 1, 1});
-  }
+  SettingsDialog::ShowOptionHelp(this, Text(kEntries[row].text),
+                                 NeedsRestartNote(kEntries[row].group) ? Text("SID_GENERIC_OPTIONWILLRESTART") : nullptr);
 }

@@ -28,10 +28,7 @@ const int kMenuButtonAdvance = 85;
 const int kColourButtons[4] = {100099, 100103, 100101, 100102};
 const int kSeatX[4] = {10, 535, 535, 10}, kSeatY[4] = {32, 32, 300, 300}, kPlaqueDx[4] = {86, -24, -24, 86};
 
-const char *Text(const char *key) {
-  Shell *shell = GetProductShell();
-  return shell ? shell->GetString(key) : key;
-}
+const char *Text(const char *key) { return GetProductShellString(key); }
 
 uint8_t *Block() {
   Shell *shell = GetProductShell();

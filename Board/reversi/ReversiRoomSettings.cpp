@@ -22,10 +22,7 @@ const int kColourMenu = 3012004, kColour1Item = 3012006, kColour2Item = 3012007;
 // The colour lists of the players page, clear of the seat rows' own controls.
 const int kColourListOffset = 1000;
 
-const char *Text(const char *key) {
-  Shell *shell = GetProductShell();
-  return shell ? shell->GetString(key) : key;
-}
+const char *Text(const char *key) { return GetProductShellString(key); }
 
 uint8_t *Block() {
   Shell *shell = GetProductShell();

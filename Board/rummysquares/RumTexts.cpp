@@ -5,10 +5,7 @@
 #include <cstdio>
 
 
-const char *RumText(const char *key) {
-  Shell *shell = GetProductShell();
-  return shell ? shell->GetString(key) : key;
-}
+const char *RumText(const char *key) { return GetProductShellString(key); }
 
 std::string FormatRumNumber(const char *format, int number) {
   if (!format)

@@ -18,12 +18,14 @@
 #include "voklib/vokradiobutton.h"
 #include "voklib/vokradiobuttongroup.h"
 #include "voklib/vokspinbox.h"
+#include "voklib/voktext.h"
 #include "voklib/voktabgroup.h"
 #include "voklib/vokview.h"
 #include "win32/msgbox.h"
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 const int kPicture = 3000221, kSettingsTabView = 3000219, kPlayersTabView = 3000220;
@@ -400,6 +402,20 @@ int SettingsDialog::ShowRolloverHelp(vokText *helpText, const vokEvent *event, c
   if (event->type == kEventMouseMoved)
     helpText->SetText("");
   return -1;
+}
+
+void SettingsDialog::ShowOptionHelp(vokText *helpText, const char *text, const char *restartNote) {
+  if (!helpText)
+    return;
+  std::string help = text ? text : "";
+  if (restartNote)
+    help += std::string(" ") + restartNote;
+  if (help.size() > 499)
+    help.resize(499);
+  const int font = restartNote ? kRestartNoteFont : kHelpFont;
+  if (helpText->GetFont() != font)
+    helpText->SetFont(font, -1, vokColor{1, 1, 1});
+  helpText->SetText(help.c_str());
 }
 
 // ---- The tabs and the help line ----

@@ -81,6 +81,11 @@ public:
   // The index of the entry under the pointer, -1 over none (a mouse move then empties the text).
   int ShowRolloverHelp(vokText *helpText, const vokEvent *event, const SettingsRolloverEntry *table, int count,
                        const SettingsRolloverEntry *keyTable);
+  // An option's help in the help line: the text, and when changing the option now would
+  // restart the game (a note given) the note after it in the note's font; at most 499
+  // characters.
+  static constexpr int kHelpFont = 35, kRestartNoteFont = 65;
+  static void ShowOptionHelp(vokText *helpText, const char *text, const char *restartNote);
   int CountSeated() const;
 
   // ---- The players page (settingsplayers.cpp) ----

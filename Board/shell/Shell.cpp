@@ -25,6 +25,11 @@ const struct {
 
 Shell *GetProductShell() { return static_cast<Shell *>(gShell); }
 
+const char *GetProductShellString(const char *key) {
+  Shell *shell = GetProductShell();
+  return shell ? shell->GetString(key) : key;
+}
+
 Shell::Shell(int width, int height) : vokShell(width, height), gameSaver_(new GameSaver) { RegisterShellHost(); }
 
 void Shell::CopyProductStrings() {

@@ -373,3 +373,5 @@ private:
 
 // The shell global as the product's shell.
 Shell *GetProductShell();
+// The product shell's text of a key; the key itself when no shell runs.
+const char *GetProductShellString(const char *key);

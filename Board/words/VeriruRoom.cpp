@@ -593,7 +593,7 @@ void VeriruRoom::AddSettingsPage(vokTab *, vokTab *, SettingsDialog *dialog, int
   dialog->SetRadioChoice(5, s.skillLevel - 1);
   dialog->AddGroupBox(kHelpGroup, "Help", 12, 254, 264, 112);
   vokText *help = dialog->AddText(new VeriruSettingsHelpText, SettingsDialog::ControlIdOf(kHelpGroup, -1) + 1, "",
-                                  VeriruSettingsHelpText::kFont, 250, 91, 22, 264, 3, kAlignLeft | kAlignTop, -1);
+                                  SettingsDialog::kHelpFont, 250, 91, 22, 264, 3, kAlignLeft | kAlignTop, -1);
   if (page)
     page->AddToPage(help);
   // Only one number box takes typing: the score's with a custom score, else the seconds'.

@@ -25,7 +25,7 @@ const char *const kHelp[9] = {
     "Choose this to have all computer players play at intermediate level.",
     "Choose this to have all computer players play at expert level.",
 };
-const char kRestart[] = " Changing this option will restart the game.";
+const char kRestart[] = "Changing this option will restart the game.";
 
 const vokFeature *Radio(SettingsDialog *dialog, int group, int choice) {
   return dialog->GetRadioButton(SettingsDialog::ControlIdOf(group, choice), group * 100 + 51);
@@ -65,7 +65,5 @@ void VeriruSettingsHelpText::HandleEvent(vokEvent *event) {
     return;
   }
   const bool inGame = !gCurrentShellRoom->IsGameOver();
-  const std::string text = std::string(kHelp[index]) + (inGame ? kRestart : "");
-  SetFont(inGame ? kRestartFont : kFont, -1, vokColor{1, 1, 1});
-  SetText(text.c_str());
+  SettingsDialog::ShowOptionHelp(this, kHelp[index], inGame ? kRestart : nullptr);
 }

@@ -7,8 +7,6 @@ class SettingsDialog;
 
 class VeriruSettingsHelpText : public vokText {
 public:
-  static constexpr int kFont = 35, kRestartFont = 65;
-
   void HandleEvent(vokEvent *event) override;
   // The index of the control under the point (Default 0 .. Expert 8), -1 for none.
   static int ControlAt(SettingsDialog *dialog, const vokEvent *event);

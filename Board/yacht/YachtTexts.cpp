@@ -5,10 +5,7 @@
 
 
 namespace yachttext {
-const char *Text(const char *key) {
-  Shell *shell = GetProductShell();
-  return shell ? shell->GetString(key) : key;
-}
+const char *Text(const char *key) { return GetProductShellString(key); }
 
 std::string FormatTotal(int total) { return yacht::FormatTotal(Text("SID_YACHT_SCORE_FORMAT"), total); }
 } // namespace yachttext

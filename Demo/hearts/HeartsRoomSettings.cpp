@@ -111,13 +111,7 @@ void HeartsSettingsHelpText::HandleEvent(vokEvent *event) {
     return;
   static const bool kNeedsRestart[kHelpCount] = {true, true, false, false, true, true, true,
                                                  false, true, true, false, false, false};
-  if (kNeedsRestart[entry] && heartsRoom && !heartsRoom->IsGameOver()) {
-    std::string text = std::string(heartstext::Text(std::stoi(kHelpTable[entry].text))) + " " + heartstext::Text(83);
-    if (text.size() > 499)
-      text.resize(499);
-    SetFont(65, -1, vokColor{1, 1, 1});
-    SetText(text.c_str());
-  } else {
-    SetFont(35, -1, vokColor{1, 1, 1});
-  }
+  const bool restarts = kNeedsRestart[entry] && heartsRoom && !heartsRoom->IsGameOver();
+  SettingsDialog::ShowOptionHelp(this, heartstext::Text(std::stoi(kHelpTable[entry].text)),
+                                 restarts ? heartstext::Text(83) : nullptr);
 }

@@ -24,12 +24,9 @@ void PRSettingsHelpText::HandleEvent(vokEvent *event) {
     return;
   const int entry = gSettingsDialog->ShowRolloverHelp(this, event, nullptr, kEntries, kRollover);
   PRRoom *room = PRRoom::Current();
-  const bool note = entry >= 0 && NeedsRestartNote(entry, !room || room->IsGameOver());
-  if (note) {
-    const std::string text = std::string(GetText()) + " " + GetStringById(83);
-    SetText(text.c_str());
+  if (entry >= 0) {
+    const std::string text = GetText(); // the entry's help, set just now
+    SettingsDialog::ShowOptionHelp(this, text.c_str(),
+                                   NeedsRestartNote(entry, !room || room->IsGameOver()) ? GetStringById(83) : nullptr);
   }
-  const int font = note ? kRestartFont : kFont;
-  if (GetFont() != font)
-    SetFont(font, -1, vokColor{1, 1, 1});
 }

@@ -7,7 +7,7 @@
 
 class PRSettingsHelpText : public vokText {
 public:
-  static constexpr int kFont = 35, kRestartFont = 65, kEntries = 9;
+  static constexpr int kFont = SettingsDialog::kHelpFont, kRestartFont = SettingsDialog::kRestartNoteFont, kEntries = 9;
   static const SettingsRolloverEntry kRollover[kEntries];
 
   void HandleEvent(vokEvent *event) override;
