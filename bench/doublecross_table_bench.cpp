@@ -1,28 +1,20 @@
 // Whole frames of the Double Cross table in Gamehall headless with the data set: a coloured
 // bomb's blast running across the board (some thirty views with alpha over the tiles), and an
 // idle table waiting for the person, whose ticks should queue no dirty rectangle at all.
+#include "bench/gamehall_table.h"
 #include "doublecross/DblCrossDisplay.h"
 #include "doublecross/DblCrossRoom.h"
 #include "doublecross/DblCrossRoomScript.h"
 #include "doublecross/rules/DblCrossReport.h"
 #include "doublecross/rules/DblCrossSettings.h"
-#include "platform/VApplication.h"
-#include "platform/VWindow.h"
 #include "shell/GameSettings.h"
-#include "shell/Player.h"
-#include "shell/Shell.h"
-#include "tests/Board/boardshell/gamehall_sandbox.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 // Two seats, the person to move, no clock.
 bool OpenTable(GamehallSandbox &program) {
-  program.WriteSetting("SkipMovie", "1");
-  program.Start();
-  program.SignInMainPlayer("Me");
-  Shell &shell = *program.shell();
-  shell.GetMainPlayer()->GetSettings()->speechOn = 0;
+  Shell &shell = StartSignedIn(program);
   if (uint8_t *block = shell.GetMainPlayerGameSettings(DblCrossRoom::kGameId)) {
     DblCrossSettings s;
     s.Read(block);
@@ -31,9 +23,7 @@ bool OpenTable(GamehallSandbox &program) {
   }
   shell.StartGame(DblCrossRoom::kGameId, -1);
   program.RunFrames(10);
-  for (int seat = 2; seat < 4; ++seat)
-    if (Player *p = shell.GetSeatPlayer(seat); p && !shell.IsPlayerEmpty(seat))
-      p->DeleteCharacter(), p->Reset(seat, kEmptySeat);
+  EmptySeatsFrom(shell, 2);
   if (!gDblCrossRoom)
     return false;
   gDblCrossRoom->NewGame(true);
@@ -88,14 +78,7 @@ void BM_IdleTick(benchmark::State &state) {
     state.SkipWithError("the table did not open");
     return;
   }
-  program.RunFrames(5);
-  VWindow *window = gApplication->GetWindow();
-  int64_t dirty = 0;
-  for (auto _ : state) {
-    program.RunFrames(1);
-    dirty += window->GetDirtyRectCount();
-  }
-  state.counters["dirty/tick"] = benchmark::Counter(double(dirty) / double(state.iterations()));
+  MeasureIdleTicks(state, program);
 }
 BENCHMARK(BM_IdleTick)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -1,11 +1,7 @@
 // Whole ticks of the Zadi Vuvez table in Gamehall headless with the data set: the shaking
 // cup before the roll, the running clock of the word time, and a paused table, whose idle
 // ticks should queue no dirty rectangle at all.
-#include "tests/Board/boardshell/gamehall_sandbox.h"
-#include "platform/VApplication.h"
-#include "platform/VWindow.h"
-#include "shell/Player.h"
-#include "shell/Shell.h"
+#include "bench/gamehall_table.h"
 #include "words/WYachtCup.h"
 #include "words/WYachtDisplay.h"
 #include "words/WYachtRoom.h"
@@ -16,16 +12,10 @@
 namespace {
 // The table with the person alone, the first roll still to come.
 bool OpenTable(GamehallSandbox &program) {
-  program.WriteSetting("SkipMovie", "1");
-  program.Start();
-  program.SignInMainPlayer("Me");
-  Shell &shell = *program.shell();
-  shell.GetMainPlayer()->GetSettings()->speechOn = 0;
+  Shell &shell = StartSignedIn(program);
   shell.StartGame(WYachtRoom::kGameId, -1);
   program.RunFrames(10);
-  for (int seat = 1; seat < 4; ++seat)
-    if (Player *p = shell.GetSeatPlayer(seat); p && !shell.IsPlayerEmpty(seat))
-      p->DeleteCharacter(), p->Reset(seat, kEmptySeat);
+  EmptySeatsFrom(shell, 1);
   if (!wYachtRoom)
     return false;
   wYachtRoom->Resume(false, 0);
@@ -75,14 +65,7 @@ void BM_PausedTick(benchmark::State &state) {
     return;
   }
   wYachtRoom->m_display->TogglePause();
-  program.RunFrames(5);
-  VWindow *window = gApplication->GetWindow();
-  int64_t dirty = 0;
-  for (auto _ : state) {
-    program.RunFrames(1);
-    dirty += window->GetDirtyRectCount();
-  }
-  state.counters["dirty/tick"] = benchmark::Counter(double(dirty) / double(state.iterations()));
+  MeasureIdleTicks(state, program);
 }
 BENCHMARK(BM_PausedTick)->Unit(benchmark::kMicrosecond);
 } // namespace

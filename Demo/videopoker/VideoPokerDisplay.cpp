@@ -211,16 +211,20 @@ void VideoPokerDisplay::StopHighlight(vokProp *highlight) {
   highlight->Hide();
 }
 
+void VideoPokerDisplay::SetMeters(const VideoPokerState &state) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%d", state.credits);
+  creditMeter_->SetText(text);
+  std::snprintf(text, sizeof text, "%d", state.creditsBet);
+  betMeter_->SetText(text);
+}
+
 void VideoPokerDisplay::Refresh() {
   VideoPokerState *state = gVideoPokerState;
   if (!state)
     return;
-  char text[16];
-  std::snprintf(text, sizeof text, "%d", state->credits);
-  creditMeter_->SetText(text);
+  SetMeters(*state);
   creditMeter_->Show();
-  std::snprintf(text, sizeof text, "%d", state->creditsBet);
-  betMeter_->SetText(text);
   betMeter_->Show();
   EnableBetting();
   const bool credits = state->credits > 0;
@@ -241,11 +245,7 @@ void VideoPokerDisplay::ShowBet() {
   VideoPokerState *state = gVideoPokerState;
   if (!state)
     return;
-  char text[16];
-  std::snprintf(text, sizeof text, "%d", state->credits);
-  creditMeter_->SetText(text);
-  std::snprintf(text, sizeof text, "%d", state->creditsBet);
-  betMeter_->SetText(text);
+  SetMeters(*state);
   const int bet = state->creditsBet;
   if (bet <= 0)
     return;

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class VideoPokerCardDisplay;
+class VideoPokerState;
 class vokButton;
 class vokProp;
 class vokScript;
@@ -61,6 +62,7 @@ private:
   void EnableBetting();
   bool BankBelowOneCredit();
   void StopHighlight(vokProp *highlight);
+  void SetMeters(const VideoPokerState &state);
   vokText *NewText(const char *text, int width, int height, int x, int y, uint32_t alignment);
 
   VideoPokerCardDisplay *cards_[5] = {};

@@ -100,6 +100,28 @@ std::string ReadSourceStep(const Context &c, const std::vector<std::string> &arg
   return ReadSource(source, bytes);
 }
 
+// PACKAGE DATA: the package and the text of the source; an error text when one of them
+// is bad.
+std::string ReadPackageAndSource(const Context &c, const std::vector<std::string> &args, fs::path &package,
+                                 std::string &text) {
+  package = Inside(c.out, args[0]);
+  fs::path source = Inside(c.data, args[1]);
+  if (package.empty() || source.empty())
+    return "path outside its folder: " + args[0] + " <- " + args[1];
+  std::vector<uint8_t> bytes;
+  if (std::string error = ReadSource(source, bytes); !error.empty())
+    return error;
+  text.assign(bytes.begin(), bytes.end());
+  return "";
+}
+
+// PACKAGE: the views that `build` draws into the package.
+std::string AddBuiltViews(const Context &c, const std::vector<std::string> &args,
+                          std::string (*build)(Packages &, const fs::path &)) {
+  fs::path package = Inside(c.out, args[0]);
+  return package.empty() ? "path outside its folder: " + args[0] : build(*c.packages, package);
+}
+
 // A "TXT " table: the text source's bytes as they are.
 std::string AddTextTable(const Context &c, const std::vector<std::string> &args) {
   fs::path package;
@@ -289,13 +311,11 @@ std::string AddDrawing(const Context &c, const std::vector<std::string> &args) {
 
 // PACKAGE DATA: the 3D chessboard's views from its lattice of square corners.
 std::string AddChessViews(const Context &c, const std::vector<std::string> &args) {
-  fs::path package = Inside(c.out, args[0]), source = Inside(c.data, args[1]);
-  if (package.empty() || source.empty())
-    return "path outside its folder: " + args[0] + " <- " + args[1];
-  std::vector<uint8_t> bytes;
-  if (std::string error = ReadSource(source, bytes); !error.empty())
+  fs::path package;
+  std::string text;
+  if (std::string error = ReadPackageAndSource(c, args, package, text); !error.empty())
     return error;
-  std::string error = AddChessBoardViews(*c.packages, package, std::string(bytes.begin(), bytes.end()));
+  std::string error = AddChessBoardViews(*c.packages, package, text);
   return error.empty() ? "" : args[1] + ", " + error;
 }
 
@@ -363,14 +383,11 @@ std::string WriteMovie(const Context &c, const std::vector<std::string> &args) {
 
 // PACKAGE DATA: a computer character's pictures, blinks, habits and spoken lines.
 std::string AddCharacter(const Context &c, const std::vector<std::string> &args) {
-  fs::path package = Inside(c.out, args[0]), source = Inside(c.data, args[1]);
-  if (package.empty() || source.empty())
-    return "path outside its folder: " + args[0] + " <- " + args[1];
-  std::vector<uint8_t> bytes;
-  if (std::string error = ReadSource(source, bytes); !error.empty())
+  fs::path package;
+  std::string text;
+  if (std::string error = ReadPackageAndSource(c, args, package, text); !error.empty())
     return error;
-  std::string error = BuildCharacter(*c.packages, package, c.data, std::string(bytes.begin(), bytes.end()),
-                                     c.out / ".voices");
+  std::string error = BuildCharacter(*c.packages, package, c.data, text, c.out / ".voices");
   return error.empty() ? "" : args[1] + ": " + error;
 }
 
@@ -442,14 +459,12 @@ std::string WriteMahjongLayout(const Context &c, const std::vector<std::string> 
 
 // PACKAGE: Battling Ships' views drawn from the game's geometry.
 std::string AddBattleShipsViews(const Context &c, const std::vector<std::string> &args) {
-  fs::path package = Inside(c.out, args[0]);
-  return package.empty() ? "path outside its folder: " + args[0] : BuildBattleShipsViews(*c.packages, package);
+  return AddBuiltViews(c, args, BuildBattleShipsViews);
 }
 
 // PACKAGE: the views of Dominoes' bones.
 std::string AddDominoesViews(const Context &c, const std::vector<std::string> &args) {
-  fs::path package = Inside(c.out, args[0]);
-  return package.empty() ? "path outside its folder: " + args[0] : BuildDominoesViews(*c.packages, package);
+  return AddBuiltViews(c, args, BuildDominoesViews);
 }
 
 // OUT ("dict<L>.dat"): the word list of one length from the installed word lists.
@@ -466,44 +481,37 @@ std::string AddDefinitions(const Context &c, const std::vector<std::string> &arg
 
 // PACKAGE: the views of Mancala's board, stones and highlights.
 std::string AddMancalaViews(const Context &c, const std::vector<std::string> &args) {
-  fs::path package = Inside(c.out, args[0]);
-  return package.empty() ? "path outside its folder: " + args[0] : BuildMancalaViews(*c.packages, package);
+  return AddBuiltViews(c, args, BuildMancalaViews);
 }
 
 // PACKAGE: the pictures of Backgammon's throw: the cups' frames, flying and landed dice.
 std::string AddBackgammonThrow(const Context &c, const std::vector<std::string> &args) {
-  fs::path package = Inside(c.out, args[0]);
-  return package.empty() ? "path outside its folder: " + args[0] : BuildBackgammonThrowViews(*c.packages, package);
+  return AddBuiltViews(c, args, BuildBackgammonThrowViews);
 }
 
 // PACKAGE: the views of Ravuro Zuziv's boards, pieces, shooter and effects.
 std::string AddRavuroViews(const Context &c, const std::vector<std::string> &args) {
-  fs::path package = Inside(c.out, args[0]);
-  return package.empty() ? "path outside its folder: " + args[0] : BuildRavuroViews(*c.packages, package);
+  return AddBuiltViews(c, args, BuildRavuroViews);
 }
 
 // PACKAGE: the views of Pachisi's board, corners, pieces, dice and centre.
 std::string AddPachisiViews(const Context &c, const std::vector<std::string> &args) {
-  fs::path package = Inside(c.out, args[0]);
-  return package.empty() ? "path outside its folder: " + args[0] : BuildPachisiViews(*c.packages, package);
+  return AddBuiltViews(c, args, BuildPachisiViews);
 }
 
 // PACKAGE: the views of Yacht's dice and cup.
 std::string AddYachtViews(const Context &c, const std::vector<std::string> &args) {
-  fs::path package = Inside(c.out, args[0]);
-  return package.empty() ? "path outside its folder: " + args[0] : BuildYachtViews(*c.packages, package);
+  return AddBuiltViews(c, args, BuildYachtViews);
 }
 
 // PACKAGE: the views of Video Poker and the casino floor, drawn from the machine's layout.
 std::string AddVideoPokerViews(const Context &c, const std::vector<std::string> &args) {
-  fs::path package = Inside(c.out, args[0]);
-  return package.empty() ? "path outside its folder: " + args[0] : BuildVideoPokerViews(*c.packages, package);
+  return AddBuiltViews(c, args, BuildVideoPokerViews);
 }
 
 // PACKAGE: the views of Bumper, drawn from the board's point table.
 std::string AddBumperViews(const Context &c, const std::vector<std::string> &args) {
-  fs::path package = Inside(c.out, args[0]);
-  return package.empty() ? "path outside its folder: " + args[0] : BuildBumperViews(*c.packages, package);
+  return AddBuiltViews(c, args, BuildBumperViews);
 }
 
 // OUT DATA...: the sampler's numbered text file from its own texts and the shell's tables.
@@ -520,8 +528,7 @@ std::string AddNumberedTexts(const Context &c, const std::vector<std::string> &a
 
 // PACKAGE: the sampler's card fronts, back and jokers.
 std::string AddSamplerCards(const Context &c, const std::vector<std::string> &args) {
-  fs::path package = Inside(c.out, args[0]);
-  return package.empty() ? "path outside its folder: " + args[0] : BuildSamplerCards(*c.packages, package);
+  return AddBuiltViews(c, args, BuildSamplerCards);
 }
 
 // OUT LIST: an Anagrams word file ("common" or "obscure") from the installed word lists.
@@ -532,15 +539,13 @@ std::string AddAnagramsWords(const Context &c, const std::vector<std::string> &a
 
 // PACKAGE LINES: Anagrams' views, tones and song, and the skulls' lines spoken from LINES.
 std::string AddAnagramsViews(const Context &c, const std::vector<std::string> &args) {
-  fs::path package = Inside(c.out, args[0]), source = Inside(c.data, args[1]);
-  if (package.empty() || source.empty())
-    return "path outside its folder: " + args[0] + " <- " + args[1];
-  std::vector<uint8_t> bytes;
-  if (std::string error = ReadSource(source, bytes); !error.empty())
+  fs::path package;
+  std::string text;
+  if (std::string error = ReadPackageAndSource(c, args, package, text); !error.empty())
     return error;
   if (std::string error = BuildAnagramsViews(*c.packages, package); !error.empty())
     return error;
-  std::string error = BuildAnagramsLines(*c.packages, package, std::string(bytes.begin(), bytes.end()), c.out / ".voices");
+  std::string error = BuildAnagramsLines(*c.packages, package, text, c.out / ".voices");
   return error.empty() ? "" : args[1] + ": " + error;
 }
 

@@ -40,18 +40,9 @@ TEST(VideoPokerEvaluator, ClassesTheListedHandsOfEachMachine) {
 // Class counts of every five-card hand of the machine's deck (index 0: no class).
 std::vector<int64_t> CountClasses(int variant) {
   VideoPokerAI ai;
-  const std::vector<Card> deck = RankOrderedDeck(variant >= JokerKings ? 2 : 0);
-  const int n = static_cast<int>(deck.size());
   std::vector<int64_t> counts(12, 0);
-  Card hand[5];
-  for (int a = 0; a < n; ++a)
-    for (int b = a + 1; b < n; ++b)
-      for (int c = b + 1; c < n; ++c)
-        for (int d = c + 1; d < n; ++d)
-          for (int e = d + 1; e < n; ++e) {
-            hand[0] = deck[a], hand[1] = deck[b], hand[2] = deck[c], hand[3] = deck[d], hand[4] = deck[e];
-            ++counts[ai.EvaluateHand(variant, hand) + 1];
-          }
+  ForEveryHand(RankOrderedDeck(variant >= JokerKings ? 2 : 0),
+               [&](const Card *hand) { ++counts[ai.EvaluateHand(variant, hand) + 1]; });
   return counts;
 }
 

@@ -48,6 +48,21 @@ inline std::vector<Card> RankOrderedDeck(int jokers) {
   return deck;
 }
 
+// Calls visit(hand) for every five cards of the deck taken in deck order (so each hand of
+// a rank-ordered deck comes sorted).
+template <typename Visit> void ForEveryHand(const std::vector<Card> &deck, Visit visit) {
+  const int n = static_cast<int>(deck.size());
+  Card hand[5];
+  for (int a = 0; a < n; ++a)
+    for (int b = a + 1; b < n; ++b)
+      for (int c = b + 1; c < n; ++c)
+        for (int d = c + 1; d < n; ++d)
+          for (int e = d + 1; e < n; ++e) {
+            hand[0] = deck[a], hand[1] = deck[b], hand[2] = deck[c], hand[3] = deck[d], hand[4] = deck[e];
+            visit(hand);
+          }
+}
+
 class FakePokerHost : public VideoPokerHost {
 public:
   int denomination = 4;
