@@ -112,7 +112,7 @@ private:
   bool AnyStraight() const { return IsNaturalStraight() || IsWildStraight(); }
   bool AnyThreeOfAKind() const { return IsNaturalThreeOfAKind() || IsWildThreeOfAKind(); }
 
-  // The strategies (VideoPokerAdvise.cpp, VideoPokerAdviseWild.cpp) and their marks.
+  // The strategies (VideoPokerAdvice.cpp, VideoPokerAdviceWild.cpp), their steps and marks.
   void RunStrategy(int handClass);
   void AdviseJacksOrBetterA(int c);
   void AdviseJacksOrBetterB(int c);
@@ -135,9 +135,21 @@ private:
   void MarkWild();
   void AppendWild();
   void WildAtEntry(int entry);
-  int MarkHighCardsAbove(int threshold);
+  void HoldHighCardsAbove(int threshold);
   bool End(int code);
   bool Pat();
+  bool HoldPaired(int code);
+  bool HoldPairedAndWild(int code);
+  bool HoldWild(int code);
+  bool OpenNatural(bool pat, int pairedCode);
+  template <class Keep> bool KeepDraw(bool found, int code, Keep keep);
+  bool KeepConsecutive(bool found, int code);
+  bool KeepUnspread(bool found, int code);
+  bool WildAt(bool found, int entry, int code);
+  bool WithWilds(bool found, int code);
+  bool FindThreeFlush(bool royal);
+  // The rank of the k-th advised card (0 when the entry is empty).
+  int AdvisedRank(int k) const { return advice[k] >= 0 ? GetCardRank(hand[advice[k]]) : 0; }
 };
 
 // Marking writes from entry 0 in hand order; appending from the first empty entry.
@@ -153,4 +165,14 @@ template <class Test> inline void VideoPokerAI::Append(Test test) {
   for (int i = 0, count = CountCards(); i < count && entry < 5; ++i)
     if (test(i) && std::find(advice, advice + entry, i) == advice + entry)
       advice[entry++] = static_cast<int8_t>(i);
+}
+
+// A draw just found is kept with the code when `keep` holds; otherwise its marks go.
+template <class Keep> inline bool VideoPokerAI::KeepDraw(bool found, int code, Keep keep) {
+  if (!found)
+    return false;
+  if (keep())
+    return End(code);
+  ClearAdvice();
+  return false;
 }

@@ -193,9 +193,13 @@ void VideoPokerAI::WildAtEntry(int entry) {
     }
 }
 
-int VideoPokerAI::MarkHighCardsAbove(int threshold) {
+void VideoPokerAI::HoldHighCardsAbove(int threshold) {
   Mark([&](int i) { return GetEffectiveRank(hand[i]) > threshold; });
-  return CountAdvice();
+  const int high = CountAdvice();
+  if (high >= 1 && high <= 3)
+    End(52);
+  else
+    ClearAdvice();
 }
 
 bool VideoPokerAI::End(int code) {
@@ -208,8 +212,75 @@ bool VideoPokerAI::Pat() {
   return End(1);
 }
 
-// The rank of the k-th advised card (0 when the entry is empty).
-#define ADVISED(k) (advice[k] >= 0 ? GetCardRank(hand[advice[k]]) : 0)
+bool VideoPokerAI::HoldPaired(int code) {
+  MarkPaired();
+  return End(code);
+}
+
+bool VideoPokerAI::HoldPairedAndWild(int code) {
+  MarkPairedAndWild();
+  return End(code);
+}
+
+bool VideoPokerAI::HoldWild(int code) {
+  MarkWild();
+  return End(code);
+}
+
+// The opening of every strategy for a hand without wild cards: four to a royal flush, the
+// dealt hand kept whole (`pat`) or by its matched cards (a nonzero `pairedCode`), four to a
+// straight flush, three to a royal flush.
+bool VideoPokerAI::OpenNatural(bool pat, int pairedCode) {
+  if (FindStraightFlushDraw(4, 10, 11) && End(2))
+    return true;
+  if (pat && Pat())
+    return true;
+  if (pairedCode != 0 && HoldPaired(pairedCode))
+    return true;
+  if (FindStraightFlushDraw(4, 1, 11) && End(9))
+    return true;
+  return FindStraightFlushDraw(3, 10, 11) && End(5);
+}
+
+bool VideoPokerAI::KeepConsecutive(bool found, int code) {
+  return KeepDraw(found, code, [&] { return AreHeldCardsConsecutive(); });
+}
+
+bool VideoPokerAI::KeepUnspread(bool found, int code) {
+  return KeepDraw(found, code, [&] { return !IsThreeCardSpread(); });
+}
+
+// A draw just found takes the first wild card at the entry.
+bool VideoPokerAI::WildAt(bool found, int entry, int code) {
+  if (!found)
+    return false;
+  WildAtEntry(entry);
+  return End(code);
+}
+
+// A draw just found takes the wild cards after its own.
+bool VideoPokerAI::WithWilds(bool found, int code) {
+  if (!found)
+    return false;
+  AppendWild();
+  return End(code);
+}
+
+// Three cards of one suit (with its king or ace when `royal`), marked with the wild cards.
+bool VideoPokerAI::FindThreeFlush(bool royal) {
+  for (int suit = CLUBS; suit <= SPADES; ++suit)
+    if (SuitHasCards(suit, 3) && (!royal || HasCard(suit, KING) || HasCard(suit, ACE))) {
+      Mark([&](int i) { return IsWild(hand[i]) || GetCardSuit(hand[i]) == suit; });
+      return true;
+    }
+  return false;
+}
+
+namespace {
+// The code of a dealt high pair, two pair or three of a kind at classes first..first+2; 0
+// for another class.
+int PairedCode(int c, int first) { return c == first ? 39 : c == first + 1 ? 42 : c == first + 2 ? 43 : 0; }
+} // namespace
 
 void VideoPokerAI::AdviseJacksOrBetterA(int c) {
   if (FindStraightFlushDraw(4, 10, 11) && End(2))
@@ -222,51 +293,27 @@ void VideoPokerAI::AdviseJacksOrBetterA(int c) {
     return;
   if (c >= 0 && c <= 5 && Pat())
     return;
-  if (c >= 6 && c <= 8) {
-    MarkPaired();
-    End(c == 6 ? 39 : c == 7 ? 42 : 43);
+  if (c >= 6 && c <= 8 && HoldPaired(PairedCode(c, 6)))
     return;
-  }
-  if (FindStraightFlushDraw(3, 10, 11)) {
-    if (!IsThreeCardSpread() && End(5))
-      return;
-    ClearAdvice();
-  }
+  if (KeepUnspread(FindStraightFlushDraw(3, 10, 11), 5))
+    return;
   if (FindFourFlush() && End(35))
     return;
-  if (FindStraightDraw(4, 1, 11)) {
-    if (AreHeldCardsConsecutive() && ADVISED(1) > 10 && End(32))
-      return;
-    ClearAdvice();
-  }
+  if (KeepDraw(FindStraightDraw(4, 1, 11), 32, [&] { return AreHeldCardsConsecutive() && AdvisedRank(1) > 10; }))
+    return;
   if (FindLowestPair() && End(45))
     return;
-  if (FindStraightDraw(4, 1, 11)) {
-    if (AreHeldCardsConsecutive() && ADVISED(1) < 11 && End(31))
-      return;
-    ClearAdvice();
-  }
-  if (FindStraightFlushDraw(3, 1, 11)) {
-    if (AreHeldCardsConsecutive() && End(13))
-      return;
-    ClearAdvice();
-  }
+  if (KeepDraw(FindStraightDraw(4, 1, 11), 31, [&] { return AreHeldCardsConsecutive() && AdvisedRank(1) < 11; }))
+    return;
+  if (KeepConsecutive(FindStraightFlushDraw(3, 1, 11), 13))
+    return;
   if (FindStraightFlushDraw(2, 10, 11) && End(7))
     return;
-  if (FindStraightFlushDraw(3, 1, 11)) {
-    if (!IsThreeCardSpread() && End(14))
-      return;
-    ClearAdvice();
-  }
-  if (FindStraightDraw(4, 1, 11)) {
-    if (ADVISED(1) > 10 && End(33))
-      return;
-    ClearAdvice();
-  }
-  const int high = MarkHighCardsAbove(10);
-  if (high >= 1 && high <= 3 && End(52))
+  if (KeepUnspread(FindStraightFlushDraw(3, 1, 11), 14))
     return;
-  ClearAdvice();
+  if (KeepDraw(FindStraightDraw(4, 1, 11), 33, [&] { return AdvisedRank(1) > 10; }))
+    return;
+  HoldHighCardsAbove(10);
 }
 
 // Variants 1 and 2 share their rules but for the classes and one rule before the high cards.
@@ -274,110 +321,53 @@ void VideoPokerAI::AdviseJacksOrBetterB(int c) { AdviseJacksOrBetterBOrBonus(c, 
 void VideoPokerAI::AdviseJacksBonus(int c) { AdviseJacksOrBetterBOrBonus(c, true); }
 
 void VideoPokerAI::AdviseJacksOrBetterBOrBonus(int c, bool bonus) {
-  const int patTop = bonus ? 7 : 5, firstPaired = patTop + 1;
-  if (FindStraightFlushDraw(4, 10, 11) && End(2))
-    return;
-  if (c >= 0 && c <= patTop && Pat())
-    return;
-  if (c >= firstPaired && c <= firstPaired + 2) {
-    MarkPaired();
-    End(c == firstPaired ? 39 : c == firstPaired + 1 ? 42 : 43);
-    return;
-  }
-  if (FindStraightFlushDraw(4, 1, 11) && End(9))
-    return;
-  if (FindStraightFlushDraw(3, 10, 11) && End(5))
+  const int patTop = bonus ? 7 : 5;
+  if (OpenNatural(c >= 0 && c <= patTop, PairedCode(c, patTop + 1)))
     return;
   if (FindFourFlush() && End(35))
     return;
-  if (FindStraightDraw(4, 1, 11)) {
-    if (AreHeldCardsConsecutive() && (ADVISED(1) > 10 || ADVISED(2) > 10) && End(28))
-      return;
-    ClearAdvice();
-  }
+  if (KeepDraw(FindStraightDraw(4, 1, 11), 28,
+               [&] { return AreHeldCardsConsecutive() && (AdvisedRank(1) > 10 || AdvisedRank(2) > 10); }))
+    return;
   if (FindLowestPair() && End(45))
     return;
-  if (FindStraightDraw(4, 1, 11)) {
-    if (AreHeldCardsConsecutive() && ADVISED(2) < 11 && End(29))
-      return;
-    ClearAdvice();
-  }
-  if (FindStraightFlushDraw(3, 1, 11)) {
-    if (!IsThreeCardSpread() && End(12))
-      return;
-    ClearAdvice();
-  }
-  if (FindStraightDraw(4, 1, 11)) {
-    if (ADVISED(3) == ACE && End(30))
-      return;
-    ClearAdvice();
-  }
+  if (KeepDraw(FindStraightDraw(4, 1, 11), 29, [&] { return AreHeldCardsConsecutive() && AdvisedRank(2) < 11; }))
+    return;
+  if (KeepUnspread(FindStraightFlushDraw(3, 1, 11), 12))
+    return;
+  if (KeepDraw(FindStraightDraw(4, 1, 11), 30, [&] { return AdvisedRank(3) == ACE; }))
+    return;
   if (FindStraightFlushDraw(2, 10, 11) && End(7))
     return;
-  if (FindStraightDraw(4, 1, 11)) {
-    if (ADVISED(1) > 10 && End(33))
-      return;
-    ClearAdvice();
-  }
+  if (KeepDraw(FindStraightDraw(4, 1, 11), 33, [&] { return AdvisedRank(1) > 10; }))
+    return;
   if (bonus && FindStraightFlushDraw(3, 1, 11) && End(15))
     return;
-  const int high = MarkHighCardsAbove(10);
-  if (high >= 1 && high <= 3 && End(52))
-    return;
-  ClearAdvice();
+  HoldHighCardsAbove(10);
 }
 
 void VideoPokerAI::AdviseTensOrBetter(int c) {
-  if (FindStraightFlushDraw(4, 10, 11) && End(2))
-    return;
-  if (c >= 0 && c <= 5 && Pat())
-    return;
-  if (c >= 6 && c <= 8) {
-    MarkPaired();
-    End(c == 6 ? 39 : c == 7 ? 42 : 43);
-    return;
-  }
-  if (FindStraightFlushDraw(4, 1, 11) && End(9))
-    return;
-  if (FindStraightFlushDraw(3, 10, 11) && End(5))
+  if (OpenNatural(c >= 0 && c <= 5, PairedCode(c, 6)))
     return;
   if (FindFourFlush() && End(35))
     return;
-  if (FindStraightDraw(4, 7, 11)) {
-    const int fourth = advice[3] >= 0 ? GetEffectiveRank(hand[advice[3]]) : 0;
-    if (AreHeldCardsConsecutive() && fourth > 10 && fourth < 14 && End(26))
-      return;
-    ClearAdvice();
-  }
+  if (KeepDraw(FindStraightDraw(4, 7, 11), 26, [&] {
+        const int fourth = advice[3] >= 0 ? GetEffectiveRank(hand[advice[3]]) : 0;
+        return AreHeldCardsConsecutive() && fourth > 10 && fourth < 14;
+      }))
+    return;
   if (FindLowestPair() && End(45))
     return;
-  if (FindStraightFlushDraw(3, 6, 11)) {
-    if (!IsThreeCardSpread() && (ADVISED(2) == 10 || ADVISED(2) == JACK) && End(16))
-      return;
-    ClearAdvice();
-  }
-  if (FindStraightDraw(4, 1, 11)) {
-    if (AreHeldCardsConsecutive() && End(24))
-      return;
-    ClearAdvice();
-  }
-  if (FindStraightFlushDraw(2, 10, 11)) {
-    if (ADVISED(1) > 10 && ADVISED(1) < 14 && End(8))
-      return;
-    ClearAdvice();
-  }
-  if (FindStraightDraw(4, 10, 11)) {
-    if (ADVISED(3) == ACE && End(27))
-      return;
-    ClearAdvice();
-  }
-  if (FindStraightFlushDraw(3, 1, 11)) {
-    if (!IsThreeCardSpread() && End(12))
-      return;
-    ClearAdvice();
-  }
-  const int high = MarkHighCardsAbove(9);
-  if (high >= 1 && high <= 3 && End(52))
+  if (KeepDraw(FindStraightFlushDraw(3, 6, 11), 16,
+               [&] { return !IsThreeCardSpread() && (AdvisedRank(2) == 10 || AdvisedRank(2) == JACK); }))
     return;
-  ClearAdvice();
+  if (KeepConsecutive(FindStraightDraw(4, 1, 11), 24))
+    return;
+  if (KeepDraw(FindStraightFlushDraw(2, 10, 11), 8, [&] { return AdvisedRank(1) > 10 && AdvisedRank(1) < 14; }))
+    return;
+  if (KeepDraw(FindStraightDraw(4, 10, 11), 27, [&] { return AdvisedRank(3) == ACE; }))
+    return;
+  if (KeepUnspread(FindStraightFlushDraw(3, 1, 11), 12))
+    return;
+  HoldHighCardsAbove(9);
 }

@@ -4,8 +4,6 @@
 
 #include <initializer_list>
 
-#define ADVISED(k) (advice[k] >= 0 ? GetCardRank(hand[advice[k]]) : 0)
-
 bool VideoPokerAI::WildRoyalDraw(int w) {
   return (w == 2 && FindStraightFlushDraw(2, 10, 11)) || (w == 1 && FindStraightFlushDraw(3, 10, 11));
 }
@@ -29,43 +27,19 @@ void VideoPokerAI::AdviseDeucesWild(int c) {
     }
     return;
   }
-  if (FindStraightFlushDraw(4, 10, 11) && End(2))
+  if (OpenNatural(c == 0 || c == 4 || c == 6 || c == 7 || c == 8, c == 5 ? 19 : c == 9 ? 39 : 0))
     return;
-  if ((c == 0 || c == 4 || c == 6 || c == 7 || c == 8) && Pat())
+  if (KeepConsecutive(FindStraightFlushDraw(3, 1, 11), 13))
     return;
-  if (c == 5 || c == 9) {
-    MarkPaired();
-    End(c == 5 ? 19 : 39);
-    return;
-  }
-  if (FindStraightFlushDraw(4, 1, 11) && End(9))
-    return;
-  if (FindStraightFlushDraw(3, 10, 11) && End(5))
-    return;
-  if (FindStraightFlushDraw(3, 1, 11)) {
-    if (AreHeldCardsConsecutive() && End(13))
-      return;
-    ClearAdvice();
-  }
   if (FindFourFlush() && End(35))
     return;
   if (FindLowestPair() && End(46))
     return;
-  if (FindStraightDraw(4, 1, 11)) {
-    if (AreHeldCardsConsecutive() && End(24))
-      return;
-    ClearAdvice();
-  }
-  if (FindStraightFlushDraw(2, 10, 11)) {
-    if (ADVISED(1) != ACE && End(7))
-      return;
-    ClearAdvice();
-  }
-  if (FindStraightFlushDraw(3, 1, 11)) {
-    if (!IsThreeCardSpread() && End(14))
-      return;
-    ClearAdvice();
-  }
+  if (KeepConsecutive(FindStraightDraw(4, 1, 11), 24))
+    return;
+  if (KeepDraw(FindStraightFlushDraw(2, 10, 11), 7, [&] { return AdvisedRank(1) != ACE; }))
+    return;
+  KeepUnspread(FindStraightFlushDraw(3, 1, 11), 14);
 }
 
 void VideoPokerAI::DeucesGroupA(int w) {
@@ -140,38 +114,19 @@ void VideoPokerAI::DeucesGroupB(int w) {
 
 void VideoPokerAI::AdviseJokerKings(int c) {
   if (CountWildCards() == 0) {
-    if (FindStraightFlushDraw(4, 10, 11) && End(2))
-      return;
-    if ((c == 0 || c == 3 || c == 5 || c == 6 || c == 7) && Pat())
-      return;
-    if (c == 4 || c == 8 || c == 9 || c == 10) {
-      MarkPaired();
-      End(c == 4 ? 19 : c == 8 ? 39 : c == 9 ? 42 : 43);
-      return;
-    }
-    if (FindStraightFlushDraw(4, 1, 11) && End(9))
-      return;
-    if (FindStraightFlushDraw(3, 10, 11) && End(5))
+    if (OpenNatural(c == 0 || c == 3 || c == 5 || c == 6 || c == 7,
+                    c == 4 ? 19 : c == 8 ? 39 : c == 9 ? 42 : c == 10 ? 43 : 0))
       return;
     if (FindFourFlush() && End(35))
       return;
     if (FindLowestPair() && End(46))
       return;
-    if (FindStraightFlushDraw(3, 1, 11)) {
-      if (AreHeldCardsConsecutive() && End(13))
-        return;
-      ClearAdvice();
-    }
-    if (FindStraightDraw(4, 1, 11)) {
-      if (AreHeldCardsConsecutive() && End(23))
-        return;
-      ClearAdvice();
-    }
-    if (FindStraightFlushDraw(3, 1, 11)) {
-      if (!IsThreeCardSpread() && End(14))
-        return;
-      ClearAdvice();
-    }
+    if (KeepConsecutive(FindStraightFlushDraw(3, 1, 11), 13))
+      return;
+    if (KeepConsecutive(FindStraightDraw(4, 1, 11), 23))
+      return;
+    if (KeepUnspread(FindStraightFlushDraw(3, 1, 11), 14))
+      return;
     if (FindStraightFlushDraw(2, 10, 11) && End(7))
       return;
     const int count = CountCards();
@@ -193,161 +148,76 @@ void VideoPokerAI::AdviseJokerKings(int c) {
     }
     return;
   }
-  if (FindStraightFlushDraw(3, 10, 11)) {
-    WildAtEntry(3);
-    End(4);
+  if (WildAt(FindStraightFlushDraw(3, 10, 11), 3, 4))
     return;
-  }
-  if ((c >= 0 && c <= 3) || (c >= 5 && c <= 7)) {
-    Pat();
+  if (((c >= 0 && c <= 3) || (c >= 5 && c <= 7)) && Pat())
     return;
-  }
-  if (c == 4) {
-    MarkPairedAndWild();
-    End(20);
+  if (c == 4 && HoldPairedAndWild(20))
     return;
-  }
-  if (FindStraightFlushDraw(3, 1, 11)) {
-    WildAtEntry(3);
-    End(10);
+  if (WildAt(FindStraightFlushDraw(3, 1, 11), 3, 10))
     return;
-  }
-  if (c == 8) {
-    MarkPairedAndWild();
-    End(40);
+  if (c == 8 && HoldPairedAndWild(40))
     return;
-  }
-  for (int suit = CLUBS; suit <= SPADES; ++suit)
-    if (SuitHasCards(suit, 3) && (HasCard(suit, KING) || HasCard(suit, ACE))) {
-      Mark([&](int i) { return IsWild(hand[i]) || GetCardSuit(hand[i]) == suit; });
-      End(37);
-      return;
-    }
-  if (FindStraightFlushDraw(2, 10, 11)) {
-    WildAtEntry(2);
-    End(6);
+  if (FindThreeFlush(true) && End(37))
     return;
-  }
-  if (FindStraightFlushDraw(2, 1, 11)) {
-    WildAtEntry(2);
-    End(17);
+  if (WildAt(FindStraightFlushDraw(2, 10, 11), 2, 6))
     return;
-  }
+  if (WildAt(FindStraightFlushDraw(2, 1, 11), 2, 17))
+    return;
   for (int rank : {ACE, KING})
     if (HasRank(rank)) {
       Mark([&](int i) { return IsWild(hand[i]) || GetCardRank(hand[i]) == rank; });
       End(44);
       return;
     }
-  if (FindStraightDraw(3, 1, 11)) {
-    WildAtEntry(3);
-    End(34);
+  if (WildAt(FindStraightDraw(3, 1, 11), 3, 34))
     return;
-  }
-  for (int suit = CLUBS; suit <= SPADES; ++suit)
-    if (SuitHasCards(suit, 3)) {
-      Mark([&](int i) { return IsWild(hand[i]) || GetCardSuit(hand[i]) == suit; });
-      End(36);
-      return;
-    }
-  MarkWild();
-  End(49);
+  if (FindThreeFlush(false) && End(36))
+    return;
+  HoldWild(49);
 }
 
 void VideoPokerAI::AdviseJokerTwoPair(int c) {
   const int w = CountWildCards();
   if (w == 0) {
-    if (FindStraightFlushDraw(4, 10, 11) && End(2))
+    if (OpenNatural(c == 0 || c == 3 || c == 5 || c == 6 || c == 7, c == 4 ? 19 : c == 8 ? 39 : c == 9 ? 42 : 0))
       return;
-    if ((c == 0 || c == 3 || c == 5 || c == 6 || c == 7) && Pat())
+    if (KeepConsecutive(FindStraightFlushDraw(3, 1, 11), 13))
       return;
-    if (c == 4 || c == 8 || c == 9) {
-      MarkPaired();
-      End(c == 4 ? 19 : c == 8 ? 39 : 42);
-      return;
-    }
-    if (FindStraightFlushDraw(4, 1, 11) && End(9))
-      return;
-    if (FindStraightFlushDraw(3, 10, 11) && End(5))
-      return;
-    if (FindStraightFlushDraw(3, 1, 11)) {
-      if (AreHeldCardsConsecutive() && End(13))
-        return;
-      ClearAdvice();
-    }
     if (FindFourFlush() && End(35))
       return;
     if (FindLowestPair() && End(46))
       return;
-    if (FindStraightFlushDraw(3, 1, 11)) {
-      if (!IsThreeCardSpread() && End(14))
-        return;
-      ClearAdvice();
-    }
-    if (FindStraightDraw(4, 1, 11)) {
-      if (AreHeldCardsConsecutive() && End(24))
-        return;
-      ClearAdvice();
-    }
+    if (KeepUnspread(FindStraightFlushDraw(3, 1, 11), 14))
+      return;
+    if (KeepConsecutive(FindStraightDraw(4, 1, 11), 24))
+      return;
     if (FindStraightFlushDraw(3, 1, 11) && End(15))
       return;
     if (FindStraightFlushDraw(2, 10, 11) && End(7))
       return;
-    if (FindStraightDraw(4, 1, 11)) {
-      if (!IsThreeCardSpread() && End(25))
-        return;
-      ClearAdvice();
-    }
-    if (FindStraightFlushDraw(2, 1, 11)) {
-      if (AreHeldCardsConsecutive() && End(18))
-        return;
-      ClearAdvice();
-    }
-    for (int suit = CLUBS; suit <= SPADES; ++suit)
-      if (SuitHasCards(suit, 3)) {
-        Mark([&](int i) { return GetCardSuit(hand[i]) == suit; });
-        End(38);
-        return;
-      }
-    return;
-  }
-  if (FindStraightFlushDraw(3, 10, 11)) {
-    WildAtEntry(3);
-    End(4);
-    return;
-  }
-  if ((c >= 0 && c <= 3) || (c >= 5 && c <= 7)) {
-    Pat();
-    return;
-  }
-  if (c == 4 || c == 8) {
-    MarkPairedAndWild();
-    End(c == 4 ? 20 : 40);
-    return;
-  }
-  if (FindStraightFlushDraw(3, 1, 11)) {
-    if (w == 1) {
-      WildAtEntry(3);
-      End(10);
+    if (KeepUnspread(FindStraightDraw(4, 1, 11), 25))
       return;
-    }
-    ClearAdvice();
-  }
-  if (FindStraightFlushDraw(2, 10, 11)) {
-    WildAtEntry(2);
-    End(6);
+    if (KeepConsecutive(FindStraightFlushDraw(2, 1, 11), 18))
+      return;
+    if (FindThreeFlush(false)) // the hand has no wild card
+      End(38);
     return;
   }
-  if (FindStraightFlushDraw(2, 1, 11)) {
-    WildAtEntry(2);
-    End(17);
+  if (WildAt(FindStraightFlushDraw(3, 10, 11), 3, 4))
     return;
-  }
-  if (FindStraightDraw(3, 1, 11)) {
-    WildAtEntry(3);
-    End(34);
+  if (((c >= 0 && c <= 3) || (c >= 5 && c <= 7)) && Pat())
     return;
-  }
+  if ((c == 4 || c == 8) && HoldPairedAndWild(c == 4 ? 20 : 40))
+    return;
+  if (w == 1 && WildAt(FindStraightFlushDraw(3, 1, 11), 3, 10))
+    return;
+  if (WildAt(FindStraightFlushDraw(2, 10, 11), 2, 6))
+    return;
+  if (WildAt(FindStraightFlushDraw(2, 1, 11), 2, 17))
+    return;
+  if (WildAt(FindStraightDraw(3, 1, 11), 3, 34))
+    return;
   int entry = 0;
   for (int i = CountCards() - 1; i >= 0; --i)
     if (IsWild(hand[i]))
@@ -366,77 +236,42 @@ void VideoPokerAI::AdviseDeucesAndJoker(int c) {
   if (w > 0) {
     switch (c) {
     case 0: case 1: case 3: case 5: case 7: case 8: case 9: Pat(); return;
-    case 2: MarkWild(); End(22); return;
+    case 2: HoldWild(22); return;
     case 4:
-      if (w == 4) {
-        MarkWild();
-        End(22);
-      } else {
-        MarkPairedAndWild();
-        End(1);
-      }
+      if (w == 4)
+        HoldWild(22);
+      else
+        HoldPairedAndWild(1);
       return;
     case 6:
-      if (w == 3) {
-        MarkWild();
-        End(41);
-      } else {
-        MarkPairedAndWild();
-        End(21);
-      }
+      if (w == 3)
+        HoldWild(41);
+      else
+        HoldPairedAndWild(21);
       return;
     case 10:
-      if (WildRoyalDraw(w)) {
-        AppendWild();
-        End(3);
+      if (WithWilds(WildRoyalDraw(w), 3))
         return;
-      }
-      ClearAdvice();
-      if (w == 2) {
-        MarkWild();
-        End(47);
-      } else {
-        MarkPairedAndWild();
-        End(40);
-      }
+      if (w == 2)
+        HoldWild(47);
+      else
+        HoldPairedAndWild(40);
       return;
     default: break;
     }
-    if (WildRoyalDraw(w)) {
-      AppendWild();
-      End(3);
+    if (WithWilds(WildRoyalDraw(w), 3))
       return;
-    }
-    ClearAdvice();
-    if (w == 1 && FindStraightFlushDraw(3, 1, 11)) {
-      AppendWild();
-      End(10);
-      return;
-    }
-    ClearAdvice();
-    if (w == 1 && FindStraightFlushDraw(2, 10, 11)) {
-      AppendWild();
-      End(6);
-      return;
-    }
-    ClearAdvice();
-    if (w == 1 && FindStraightDraw(3, 1, 11)) {
-      WildAtEntry(3);
-      End(34);
-      return;
-    }
-    ClearAdvice();
-    if (w == 1)
-      for (int suit = CLUBS; suit <= SPADES; ++suit)
-        if (SuitHasCards(suit, 3)) {
-          Mark([&](int i) { return IsWild(hand[i]) || GetCardSuit(hand[i]) == suit; });
-          End(36);
-          return;
-        }
-    if (w == 1 && FindStraightFlushDraw(2, 1, 11)) {
-      AppendWild();
-      End(17);
-      return;
+    if (w == 1) {
+      if (WithWilds(FindStraightFlushDraw(3, 1, 11), 10))
+        return;
+      if (WithWilds(FindStraightFlushDraw(2, 10, 11), 6))
+        return;
+      if (WildAt(FindStraightDraw(3, 1, 11), 3, 34))
+        return;
+      if (FindThreeFlush(false) && End(36))
+        return;
+      if (WithWilds(FindStraightFlushDraw(2, 1, 11), 17))
+        return;
     }
     MarkWild();
     if (CountAdvice() == 1)
@@ -445,18 +280,7 @@ void VideoPokerAI::AdviseDeucesAndJoker(int c) {
       ClearAdvice();
     return;
   }
-  if (FindStraightFlushDraw(4, 10, 11) && End(2))
-    return;
-  if ((c == 1 || c == 5 || c == 7 || c == 8 || c == 9) && Pat())
-    return;
-  if (c == 6 || c == 10) {
-    MarkPaired();
-    End(c == 6 ? 19 : 39);
-    return;
-  }
-  if (FindStraightFlushDraw(4, 1, 11) && End(9))
-    return;
-  if (FindStraightFlushDraw(3, 10, 11) && End(5))
+  if (OpenNatural(c == 1 || c == 5 || c == 7 || c == 8 || c == 9, c == 6 ? 19 : c == 10 ? 39 : 0))
     return;
   if (FindFourFlush() && End(35))
     return;
@@ -465,14 +289,10 @@ void VideoPokerAI::AdviseDeucesAndJoker(int c) {
     End(42);
     return;
   }
-  if (FindStraightFlushDraw(3, 1, 11)) {
-    if (ADVISED(2) != ADVISED(0) + 4 && End(12))
-      return;
-    ClearAdvice();
-  }
+  if (KeepDraw(FindStraightFlushDraw(3, 1, 11), 12, [&] { return AdvisedRank(2) != AdvisedRank(0) + 4; }))
+    return;
   if (FindLowestPair() && End(46))
     return;
-  if (FindStraightDraw(4, 1, 11) && End(23))
-    return;
-  ClearAdvice();
+  if (FindStraightDraw(4, 1, 11))
+    End(23);
 }
