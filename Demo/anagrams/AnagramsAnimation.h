@@ -64,6 +64,10 @@ public:
   int32_t monkeyState = kRest;
   int16_t nativesWaiting = 0;
   bool idle = true;
+
+private:
+  void RunSequence(); // the built sequence from its first entry
+  void PlayAct(const Entry &act, int state); // a one-entry act that leaves the monkey in `state`
 };
 
 class AnagramsAnimation : public vokObject {

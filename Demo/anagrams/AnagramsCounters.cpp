@@ -1,4 +1,5 @@
 #include "Demo/anagrams/AnagramsCounters.h"
+#include "Demo/anagrams/AnagramsDeleteView.h"
 #include "voklib/vokactor.h"
 
 namespace {
@@ -11,18 +12,11 @@ vokActor *MakeDigit(int view, int x, int y) {
   digit->Hide();
   return digit;
 }
-
-void DeleteDigit(vokActor *&digit) {
-  if (digit)
-    digit->Hide();
-  delete digit;
-  digit = nullptr;
-}
 } // namespace
 
 AnagramsScore::~AnagramsScore() {
   for (vokActor *&digit : digits_)
-    DeleteDigit(digit);
+    DeleteView(digit);
 }
 
 // Tens at (x, y) and ones at (x + 9, y); a hundreds digit stands left of the tens.
@@ -57,7 +51,7 @@ int AnagramsScore::ShownDigit(int place) const {
 
 AnagramsTimer::~AnagramsTimer() {
   for (vokActor *&digit : digits_)
-    DeleteDigit(digit);
+    DeleteView(digit);
 }
 
 void AnagramsTimer::MakeDigits() {

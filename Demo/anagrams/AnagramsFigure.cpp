@@ -1,7 +1,6 @@
 #include "Demo/anagrams/AnagramsAnimation.h"
 #include "Demo/anagrams/AnagramsDisplay.h"
 #include "Demo/anagrams/AnagramsRoom.h"
-#include "common/Random.h"
 #include "platform/sysfuncs.h"
 
 namespace {
@@ -20,10 +19,6 @@ const TypeTable kTypes[4] = {
     {{11053, 11036, 11037, 11042}, {1, 13, 4, 10}, {{11042}, {11036}, {11037}}},
 };
 const int16_t kMonkeyStartCels[3] = {0, 29, 35};
-
-int RandomBelow(int limit) {
-  return limit > 0 ? static_cast<int>(AnagramsRoom::Generator().Next(static_cast<uint32_t>(limit))) : 0;
-}
 
 int WalkView(int type) { return 11054 + 3 * (type - 1); }
 int PoseView(int type) { return 11055 + 3 * (type - 1); }
@@ -74,17 +69,17 @@ void AnagramsFigure::StartAnimation() {
 }
 
 void AnagramsFigure::BuildSequence(const int16_t *list, int count) {
-  int budget = 15 + RandomBelow(35);
+  int budget = 15 + AnagramsRoom::RandomBelow(35);
   entries_ = 0;
   while (budget >= 0 && entries_ < 3 && count > 0) {
     Entry &e = sequence_[entries_];
-    e.view = list[RandomBelow(count)];
+    e.view = list[AnagramsRoom::RandomBelow(count)];
     e.cels = static_cast<int16_t>(CelsOf(e.view));
     if (e.cels < 0)
       ReportAssert("m_animations[m_numAnimations].totCels >= 0", "Demo/anadisp", __LINE__);
     e.firstCel = 0;
     const int n = e.cels > 0 ? e.cels : 1;
-    e.repeats = static_cast<int16_t>(1 + RandomBelow(30 / n));
+    e.repeats = static_cast<int16_t>(1 + AnagramsRoom::RandomBelow(30 / n));
     budget -= e.repeats * n;
     ++entries_;
   }
@@ -153,9 +148,9 @@ void AnagramsFigure::Animate(int16_t *walkerToken, bool *monkeyIdle, vokActor *w
         state = kStepping;
       }
     } else if (state == kIdleAfterTimeUp) {
-      if (RandomBelow(300) == 1 && tickCounter > 180)
+      if (AnagramsRoom::RandomBelow(300) == 1 && tickCounter > 180)
         BuildSequence(idle_[1], idleCount_[1]);
-    } else if (RandomBelow(300) == 1 && state == kIdle && tickCounter > 180) {
+    } else if (AnagramsRoom::RandomBelow(300) == 1 && state == kIdle && tickCounter > 180) {
       BuildSequence(idle_[0], idleCount_[0]);
     }
     return;
@@ -227,46 +222,45 @@ void AnagramsMonkey::ResetLook() {
 }
 
 void AnagramsMonkey::BuildMonkeySequence(const int16_t *list, int count) {
-  int budget = 25 + RandomBelow(35);
+  int budget = 25 + AnagramsRoom::RandomBelow(35);
   entries_ = 0;
   const int ms = monkeyState >= 0 && monkeyState < 3 ? monkeyState : 0;
   while (budget >= 0 && entries_ < 3 && count > 0) {
     Entry &e = sequence_[entries_];
-    e.view = list[RandomBelow(count)];
+    e.view = list[AnagramsRoom::RandomBelow(count)];
     e.firstCel = startCels_[ms];
     e.cels = cels_[ms];
     const int span = e.cels - e.firstCel > 0 ? e.cels - e.firstCel : 1;
-    e.repeats = static_cast<int16_t>(1 + RandomBelow(30 / span));
+    e.repeats = static_cast<int16_t>(1 + AnagramsRoom::RandomBelow(30 / span));
     budget -= e.repeats * span;
     ++entries_;
   }
+  RunSequence();
+}
+
+void AnagramsMonkey::RunSequence() {
   current_ = 0;
   animating = true;
   idle = false;
   StartAnimation();
 }
 
-void AnagramsMonkey::PlayBananas() {
-  sequence_[0] = {11049, 1, 0, 39};
-  entries_ = 1, current_ = 0;
-  animating = true;
-  monkeyState = kFed;
-  idle = false;
-  StartAnimation();
+void AnagramsMonkey::PlayAct(const Entry &act, int state) {
+  sequence_[0] = act;
+  entries_ = 1;
+  monkeyState = state;
+  RunSequence();
 }
 
+void AnagramsMonkey::PlayBananas() { PlayAct({11049, 1, 0, 39}, kFed); }
+
 void AnagramsMonkey::PlayTimeUp() {
-  sequence_[0] = {11050, 1, 0, 45};
-  entries_ = 1, current_ = 0;
   if (AnagramsDisplay *display = AnagramsDisplay::Current())
     if (AnagramsAnimation *figures = display->GetFigures())
       for (int k = 1; k <= 2; ++k)
         if (AnagramsFigure *native = figures->GetNative(k); native && native->state != kArrived)
           native->state = kIdleAfterTimeUp;
-  animating = true;
-  monkeyState = kTimeUpDone;
-  idle = false;
-  StartAnimation();
+  PlayAct({11050, 1, 0, 45}, kTimeUpDone);
 }
 
 void AnagramsMonkey::Animate(int16_t *, bool *, vokActor *) {
@@ -274,7 +268,7 @@ void AnagramsMonkey::Animate(int16_t *, bool *, vokActor *) {
   AnagramsDisplay *display = AnagramsDisplay::Current();
   const bool intro = display && display->GetFigures() && display->GetFigures()->IsIntroRunning();
   if (!animating) {
-    if (RandomBelow(300) == 1 && tickCounter > 180) {
+    if (AnagramsRoom::RandomBelow(300) == 1 && tickCounter > 180) {
       if (monkeyState == kTimeUpDone)
         BuildMonkeySequence(idle_[2], idleCount_[2]);
       else if (monkeyState == kFed)

@@ -55,6 +55,10 @@ Random &AnagramsRoom::Generator() {
   return own;
 }
 
+int AnagramsRoom::RandomBelow(int limit) {
+  return limit > 0 ? static_cast<int>(Generator().Next(static_cast<uint32_t>(limit))) : 0;
+}
+
 bool AnagramsRoom::Init() {
   const bool ok = DemoRoom::Init();
   // Seeded once here: puzzles drawn within one second still differ.
