@@ -31,9 +31,6 @@ public:
 
   int CelsOf(int view) const; // -1 for a view not in the figure's table
   int RestView() const { return views_[0]; }
-  const int16_t *IdleList(int k) const { return idle_[k]; }
-  int IdleCount(int k) const { return idleCount_[k]; }
-  int SequenceLength() const { return entries_; }
   int16_t tickCounter = 0;
 
 protected:
@@ -99,7 +96,6 @@ public:
   vokActor *GetWalker() const { return walker_; }
   vokView *GetIntroView() const { return intro_; }
   vokView *GetSprite(int k) const { return k >= 0 && k < 4 ? sprites_[k] : nullptr; }
-  int32_t GetFrameCounter() const { return frames_; }
 
   bool bananasGiven = false;
   int16_t stepsPassed = 0;

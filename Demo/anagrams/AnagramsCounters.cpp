@@ -3,7 +3,7 @@
 #include "voklib/vokactor.h"
 
 namespace {
-constexpr int kScoreView = 11005, kDigitPriority = 45;
+constexpr int kScoreView = 11005, kTimerView = 11006, kDigitPriority = 45;
 
 vokActor *MakeDigit(int view, int x, int y) {
   vokActor *digit = new vokActor;
@@ -57,8 +57,8 @@ AnagramsTimer::~AnagramsTimer() {
 void AnagramsTimer::MakeDigits() {
   if (digits_[0])
     return;
-  digits_[0] = MakeDigit(view_, x_, y_);
-  digits_[1] = MakeDigit(view_, x_ + 16, y_);
+  digits_[0] = MakeDigit(kTimerView, x_, y_);
+  digits_[1] = MakeDigit(kTimerView, x_ + 16, y_);
 }
 
 void AnagramsTimer::Reset(bool show) {

@@ -109,8 +109,7 @@ void AnagramsDisplay::Init() {
   background_->Show();
   if (!figures_) {
     figures_ = new AnagramsAnimation;
-    figures_->Create();
-    figures_->ShowFigures();
+    figures_->Create(); // and shown
   }
   if (!bar_) {
     bar_ = new AnagramsBar(this);

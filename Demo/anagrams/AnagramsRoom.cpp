@@ -83,22 +83,17 @@ void AnagramsRoom::CreateDisplay() {
 
 void AnagramsRoom::SetGameOver(bool over) {
   gameOver_ = over;
-  if (!display_) {
-    EnableSaveMenuItem(!over);
-    return;
-  }
-  const bool intro = display_->GetFigures() && display_->GetFigures()->IsIntroRunning();
-  if (!over) {
-    if (!intro) {
+  if (display_) {
+    AnagramsAnimation *figures = display_->GetFigures();
+    if (over) {
+      display_->GetStopButton()->Disable();
+      display_->GetPauseButton()->Disable();
+    } else if (!figures || !figures->IsIntroRunning()) {
       display_->GetStopButton()->Enable();
       display_->GetPauseButton()->Enable();
     }
-    EnableSaveMenuItem(true);
-  } else {
-    display_->GetStopButton()->Disable();
-    display_->GetPauseButton()->Disable();
-    EnableSaveMenuItem(false);
   }
+  EnableSaveMenuItem(!over);
 }
 
 void AnagramsRoom::Doit() {
