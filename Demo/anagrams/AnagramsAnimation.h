@@ -37,6 +37,9 @@ protected:
   struct Entry {
     int16_t view, repeats, firstCel, cels;
   };
+  // The current entry again, else the next one; false (the figure at rest, its sequence
+  // empty) once all have played.
+  bool NextInSequence();
   int16_t views_[kMaxViews] = {}, cels_[kMaxViews] = {}, startCels_[kMaxViews] = {};
   int16_t idle_[3][kMaxViews] = {};
   int16_t type_;

@@ -88,6 +88,22 @@ void AnagramsFigure::BuildSequence(const int16_t *list, int count) {
   StartAnimation();
 }
 
+bool AnagramsFigure::NextInSequence() {
+  if (entries_ > 0 && --sequence_[current_].repeats > 0) {
+    SetCel(sequence_[current_].firstCel);
+    return true;
+  }
+  if (entries_ > 0 && ++current_ < entries_) {
+    SetView(sequence_[current_].view);
+    SetCel(sequence_[current_].firstCel);
+    return true;
+  }
+  tickCounter = 0;
+  animating = false;
+  entries_ = 0;
+  return false;
+}
+
 void AnagramsFigure::WalkStep(vokActor *walker, int16_t *walkerToken) {
   AnagramsDisplay *display = AnagramsDisplay::Current();
   AnagramsAnimation *figures = display ? display->GetFigures() : nullptr;
@@ -176,18 +192,8 @@ void AnagramsFigure::Animate(int16_t *walkerToken, bool *monkeyIdle, vokActor *w
   switch (state) {
   case kIdle:
   case kIdleAfterTimeUp:
-    if (entries_ <= 0 || --sequence_[current_].repeats <= 0) {
-      if (entries_ > 0 && ++current_ < entries_) {
-        SetView(sequence_[current_].view);
-        SetCel(sequence_[current_].firstCel);
-      } else {
-        tickCounter = 0;
-        animating = false;
-        SetView(views_[0]);
-        SetCel(0);
-        entries_ = 0;
-      }
-    } else {
+    if (!NextInSequence()) {
+      SetView(views_[0]);
       SetCel(0);
     }
     break;
@@ -290,25 +296,15 @@ void AnagramsMonkey::Animate(int16_t *, bool *, vokActor *) {
   case kTimeUpDone:
     if (monkeyState == kFed && display)
       display->SetCelebrationDone(true);
-    if (entries_ <= 0 || --sequence_[current_].repeats <= 0) {
-      if (entries_ > 0 && ++current_ < entries_) {
-        SetView(sequence_[current_].view);
-        SetCel(sequence_[current_].firstCel);
+    if (!NextInSequence()) {
+      idle = true;
+      if (monkeyState == kRest) {
+        SetView(11064), SetCel(0), Hide();
+      } else if (monkeyState == kFed) {
+        SetView(11049), SetCel(29);
       } else {
-        tickCounter = 0;
-        animating = false;
-        entries_ = 0;
-        idle = true;
-        if (monkeyState == kRest) {
-          SetView(11064), SetCel(0), Hide();
-        } else if (monkeyState == kFed) {
-          SetView(11049), SetCel(29);
-        } else {
-          SetView(11050), SetCel(35);
-        }
+        SetView(11050), SetCel(35);
       }
-    } else {
-      SetCel(sequence_[current_].firstCel);
     }
     break;
   default: // natives stepping, bananas or time-up due
