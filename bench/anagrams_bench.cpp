@@ -8,10 +8,7 @@
 #include "Demo/anagrams/rules/AnagramsPuzzle.h"
 #include "Demo/anagrams/rules/AnagramsWordFile.h"
 #include "common/Random.h"
-#include "shell/GettingStartedDialog.h"
-#include "shell/Player.h"
-#include "shell/roomdialogs.h"
-#include "tests/Demo/sampler_sandbox.h"
+#include "tests/Demo/anagrams/anagrams_room_entry.h"
 #include "win32/files.h"
 
 #include <benchmark/benchmark.h>
@@ -51,20 +48,11 @@ void WithObscure(benchmark::State &run) { BuildWordListOverAnaDat(run, true); }
 // kept busy: the natives walk their steps for the bananas, then the monkey feasts.
 void RoomTick(benchmark::State &run) {
   SamplerSandbox program;
-  program.Start();
-  program.SignInMainPlayer("Ann");
-  program.shell()->GetMainPlayer()->SetFileName("user0.log");
-  program.RunUntilRoom(1000);
-  program.shell()->GoToRoom(DemoShell::kAnagrams);
-  program.RunUntilRoom(DemoShell::kAnagrams, 60);
-  program.RunFrames(3);
-  if (gGettingStartedDialog)
-    gGettingStartedDialog->ButtonPressed(GettingStartedDialog::kPlay);
-  program.RunFrames(2);
+  const std::string failed = EnterAnagramsRoom(program);
   AnagramsRoom *room = AnagramsRoom::Current();
   AnagramsDisplay *display = room ? room->GetDisplay() : nullptr;
-  if (!display) {
-    run.SkipWithError("no Anagrams room");
+  if (!failed.empty() || !display) {
+    run.SkipWithError(failed.empty() ? "no Anagrams room" : failed.c_str());
     return;
   }
   display->GetStartButton()->DoClick();

@@ -1,17 +1,16 @@
 #include "Demo/anagrams/AnagramsAnimation.h"
 #include "Demo/anagrams/AnagramsButtons.h"
 #include "Demo/anagrams/AnagramsCounters.h"
+#include "Demo/anagrams/AnagramsDeleteView.h"
 #include "Demo/anagrams/AnagramsDisplay.h"
 #include "Demo/anagrams/AnagramsRoom.h"
 #include "Demo/anagrams/AnagramsWord.h"
-#include "common/Random.h"
+
+#include <algorithm>
 
 namespace {
 constexpr int kIntroView = 11063, kLoopView = 11020, kOverlayView = 11043, kSpriteView = 11019;
 constexpr int kWalkerView = 11054;
-
-Random &Rng() { return AnagramsRoom::Generator(); }
-int RandomBelow(int limit) { return limit > 0 ? static_cast<int>(Rng().Next(static_cast<uint32_t>(limit))) : 0; }
 
 vokView *MakeView(int view, int priority, int cel = 0) {
   vokView *v = new vokView;
@@ -19,13 +18,6 @@ vokView *MakeView(int view, int priority, int cel = 0) {
   v->Attach();
   v->SetCel(cel);
   return v;
-}
-
-void DeleteView(vokView *&view) {
-  if (view)
-    view->Hide();
-  delete view;
-  view = nullptr;
 }
 } // namespace
 
@@ -40,10 +32,7 @@ AnagramsAnimation::~AnagramsAnimation() {
   DeleteView(intro_);
   DeleteView(loop_);
   DeleteView(overlay_);
-  if (walker_)
-    walker_->Hide();
-  delete walker_;
-  walker_ = nullptr;
+  DeleteView(walker_);
   for (vokView *&sprite : sprites_)
     DeleteView(sprite);
 }
@@ -73,7 +62,7 @@ void AnagramsAnimation::Create() {
   for (vokView *&sprite : sprites_)
     if (!sprite) {
       sprite = new vokView;
-      sprite->Init(kSpriteView, 300 + RandomBelow(300), 30 + RandomBelow(250), 2, -1);
+      sprite->Init(kSpriteView, 300 + AnagramsRoom::RandomBelow(300), 30 + AnagramsRoom::RandomBelow(250), 2, -1);
       sprite->Attach();
       sprite->SetCel(6);
     }
@@ -124,7 +113,7 @@ void AnagramsAnimation::AdvanceToScore(int score) {
       --stepsPassed;
       return;
     }
-    AnagramsFigure *chosen = candidates[RandomBelow(count)];
+    AnagramsFigure *chosen = candidates[AnagramsRoom::RandomBelow(count)];
     chosen->state = AnagramsFigure::kWaiting;
     --chosen->stepsLeft;
     ++monkey->nativesWaiting;
@@ -182,10 +171,9 @@ void AnagramsAnimation::Doit() {
   if (frames_ % 5 == 0) {
     loop_->SetCel(loop_->GetCel() >= 20 ? 0 : loop_->GetCel() + 1);
     for (vokView *sprite : sprites_) {
-      int x = sprite->GetX() + RandomBelow(5) - 2, y = sprite->GetY() + RandomBelow(5) - 2, cel = sprite->GetCel() + RandomBelow(5) - 2;
-      x = x < kSpriteMinX ? kSpriteMinX : x > kSpriteMaxX ? kSpriteMaxX : x;
-      y = y < kSpriteMinY ? kSpriteMinY : y > kSpriteMaxY ? kSpriteMaxY : y;
-      cel = cel < 0 ? 0 : cel > 15 ? 15 : cel;
+      const int x = std::clamp(sprite->GetX() + AnagramsRoom::RandomBelow(5) - 2, kSpriteMinX, kSpriteMaxX);
+      const int y = std::clamp(sprite->GetY() + AnagramsRoom::RandomBelow(5) - 2, kSpriteMinY, kSpriteMaxY);
+      const int cel = std::clamp(sprite->GetCel() + AnagramsRoom::RandomBelow(5) - 2, 0, 15);
       sprite->SetPosition(x, y);
       sprite->SetCel(cel);
     }

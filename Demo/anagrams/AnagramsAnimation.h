@@ -31,15 +31,15 @@ public:
 
   int CelsOf(int view) const; // -1 for a view not in the figure's table
   int RestView() const { return views_[0]; }
-  const int16_t *IdleList(int k) const { return idle_[k]; }
-  int IdleCount(int k) const { return idleCount_[k]; }
-  int SequenceLength() const { return entries_; }
   int16_t tickCounter = 0;
 
 protected:
   struct Entry {
     int16_t view, repeats, firstCel, cels;
   };
+  // The current entry again, else the next one; false (the figure at rest, its sequence
+  // empty) once all have played.
+  bool NextInSequence();
   int16_t views_[kMaxViews] = {}, cels_[kMaxViews] = {}, startCels_[kMaxViews] = {};
   int16_t idle_[3][kMaxViews] = {};
   int16_t type_;
@@ -64,6 +64,10 @@ public:
   int32_t monkeyState = kRest;
   int16_t nativesWaiting = 0;
   bool idle = true;
+
+private:
+  void RunSequence(); // the built sequence from its first entry
+  void PlayAct(const Entry &act, int state); // a one-entry act that leaves the monkey in `state`
 };
 
 class AnagramsAnimation : public vokObject {
@@ -95,7 +99,6 @@ public:
   vokActor *GetWalker() const { return walker_; }
   vokView *GetIntroView() const { return intro_; }
   vokView *GetSprite(int k) const { return k >= 0 && k < 4 ? sprites_[k] : nullptr; }
-  int32_t GetFrameCounter() const { return frames_; }
 
   bool bananasGiven = false;
   int16_t stepsPassed = 0;

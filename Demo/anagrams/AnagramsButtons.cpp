@@ -18,12 +18,28 @@ void EnableItem(int item, bool enabled) {
 }
 } // namespace
 
+void AnagramsMenuBtn::Enable() {
+  const bool on = !IntroRunning();
+  EnableItem(menuItem_, on);
+  if (on)
+    vokButton::Enable();
+  else
+    vokButton::Disable();
+}
+
+void AnagramsMenuBtn::Disable() {
+  EnableItem(menuItem_, false);
+  vokButton::Disable();
+}
+
 void AnagramsStartBtn::DoClick() {
   if (AnagramsDisplay *display = AnagramsDisplay::Current()) {
     display->PlaySound(kClickSound);
     display->NewGame(false);
   }
 }
+
+AnagramsStopBtn::AnagramsStopBtn() : AnagramsMenuBtn(AnagramsDisplay::kMenuStop) {}
 
 void AnagramsStopBtn::DoClick() {
   if (AnagramsDisplay *display = AnagramsDisplay::Current()) {
@@ -32,37 +48,11 @@ void AnagramsStopBtn::DoClick() {
   }
 }
 
-void AnagramsStopBtn::Enable() {
-  const bool on = !IntroRunning();
-  EnableItem(kMenuItem, on);
-  if (on)
-    vokButton::Enable();
-  else
-    vokButton::Disable();
-}
-
-void AnagramsStopBtn::Disable() {
-  EnableItem(kMenuItem, false);
-  vokButton::Disable();
-}
+AnagramsPauseBtn::AnagramsPauseBtn() : AnagramsMenuBtn(AnagramsDisplay::kMenuPause) {}
 
 void AnagramsPauseBtn::DoClick() {
   if (AnagramsDisplay *display = AnagramsDisplay::Current()) {
     display->PlaySound(kClickSound);
     display->TogglePause();
   }
-}
-
-void AnagramsPauseBtn::Enable() {
-  const bool on = !IntroRunning();
-  EnableItem(kMenuItem, on);
-  if (on)
-    vokButton::Enable();
-  else
-    vokButton::Disable();
-}
-
-void AnagramsPauseBtn::Disable() {
-  EnableItem(kMenuItem, false);
-  vokButton::Disable();
 }

@@ -14,18 +14,25 @@ public:
   void DoClick() override;
 };
 
-class AnagramsStopBtn : public AnagramsBtn {
+// Stop and Pause: the button and its menu item go on and off together.
+class AnagramsMenuBtn : public AnagramsBtn {
 public:
-  static constexpr int kMenuItem = 3305002;
-  void DoClick() override;
+  explicit AnagramsMenuBtn(int menuItem) : menuItem_(menuItem) {}
   void Enable() override;
   void Disable() override;
+
+private:
+  int menuItem_;
 };
 
-class AnagramsPauseBtn : public AnagramsBtn {
+class AnagramsStopBtn : public AnagramsMenuBtn {
 public:
-  static constexpr int kMenuItem = 3305003;
+  AnagramsStopBtn();
   void DoClick() override;
-  void Enable() override;
-  void Disable() override;
+};
+
+class AnagramsPauseBtn : public AnagramsMenuBtn {
+public:
+  AnagramsPauseBtn();
+  void DoClick() override;
 };

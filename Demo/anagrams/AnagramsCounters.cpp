@@ -1,8 +1,9 @@
 #include "Demo/anagrams/AnagramsCounters.h"
+#include "Demo/anagrams/AnagramsDeleteView.h"
 #include "voklib/vokactor.h"
 
 namespace {
-constexpr int kScoreView = 11005, kDigitPriority = 45;
+constexpr int kScoreView = 11005, kTimerView = 11006, kDigitPriority = 45;
 
 vokActor *MakeDigit(int view, int x, int y) {
   vokActor *digit = new vokActor;
@@ -11,18 +12,11 @@ vokActor *MakeDigit(int view, int x, int y) {
   digit->Hide();
   return digit;
 }
-
-void DeleteDigit(vokActor *&digit) {
-  if (digit)
-    digit->Hide();
-  delete digit;
-  digit = nullptr;
-}
 } // namespace
 
 AnagramsScore::~AnagramsScore() {
   for (vokActor *&digit : digits_)
-    DeleteDigit(digit);
+    DeleteView(digit);
 }
 
 // Tens at (x, y) and ones at (x + 9, y); a hundreds digit stands left of the tens.
@@ -57,14 +51,14 @@ int AnagramsScore::ShownDigit(int place) const {
 
 AnagramsTimer::~AnagramsTimer() {
   for (vokActor *&digit : digits_)
-    DeleteDigit(digit);
+    DeleteView(digit);
 }
 
 void AnagramsTimer::MakeDigits() {
   if (digits_[0])
     return;
-  digits_[0] = MakeDigit(view_, x_, y_);
-  digits_[1] = MakeDigit(view_, x_ + 16, y_);
+  digits_[0] = MakeDigit(kTimerView, x_, y_);
+  digits_[1] = MakeDigit(kTimerView, x_ + 16, y_);
 }
 
 void AnagramsTimer::Reset(bool show) {

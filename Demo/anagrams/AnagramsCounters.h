@@ -26,8 +26,6 @@ private:
 
 class AnagramsTimer : public vokObject {
 public:
-  static constexpr int kDigitView = 11006, kBananaDigitView = 11006;
-  explicit AnagramsTimer(int view = kDigitView) : view_(view) {}
   ~AnagramsTimer() override;
   void SetPosition(int x, int y) { x_ = x, y_ = y; }
   void SetSeconds(int seconds) { seconds_ = static_cast<int16_t>(seconds); }
@@ -50,5 +48,4 @@ private:
   bool running_ = false;
   int16_t seconds_ = 90;
   int32_t x_ = -1, y_ = -1;
-  int view_;
 };

@@ -3,6 +3,7 @@
 #include "Demo/anagrams/AnagramsBar.h"
 #include "Demo/anagrams/AnagramsButtons.h"
 #include "Demo/anagrams/AnagramsCounters.h"
+#include "Demo/anagrams/AnagramsDeleteView.h"
 #include "Demo/anagrams/AnagramsLines.h"
 #include "Demo/anagrams/AnagramsRoom.h"
 #include "Demo/anagrams/AnagramsRoomScript.h"
@@ -33,13 +34,6 @@ vokView *MakeView(int view, int x, int y, int priority) {
   v->Init(view, x, y, priority, -1);
   v->Attach();
   return v;
-}
-
-void DeleteView(vokView *&view) {
-  if (view)
-    view->Hide();
-  delete view;
-  view = nullptr;
 }
 
 template <class B> B *MakeButton(B *button, int view, int x, int y) {
@@ -115,8 +109,7 @@ void AnagramsDisplay::Init() {
   background_->Show();
   if (!figures_) {
     figures_ = new AnagramsAnimation;
-    figures_->Create();
-    figures_->ShowFigures();
+    figures_->Create(); // and shown
   }
   if (!bar_) {
     bar_ = new AnagramsBar(this);

@@ -78,11 +78,7 @@ public:
   bool SolvesAutomatically() const { return solveAutomatically_; }
   bool TalkingSkulls() const { return talkingSkulls_; }
   void SetTalkingSkulls(bool on) { talkingSkulls_ = on; }
-  bool ObscureWords() const { return obscureWords_; }
-  float GetFraction() const { return fraction_; }
   int GetTotal() const { return play_.total; }
-  int GetTarget() const { return play_.target; }
-  bool StatisticsRecorded() const { return statisticsRecorded_; }
   const std::string &GetWordFileError() const { return wordFileError_; }
   void LoadWordFiles();
 

@@ -133,14 +133,12 @@ bool AnagramsDisplay::SetSaveData(const uint8_t *buffer) {
       bananaLabel_->SetCel(7);
       bananaTimer_->SetTicks(r.bananaTicks);
       bananaTimer_->Show();
+      bananaLabel_->Show();
     } else {
       bananaTimer_->SetTicks(0);
       bananaTimer_->Hide();
-    }
-    if (r.goalReached)
-      bananaLabel_->Show();
-    else
       bananaLabel_->Hide();
+    }
   }
   goalReached_ = r.goalReached;
   celebrationDone_ = r.goalReached;
@@ -180,7 +178,7 @@ void AnagramsDisplay::RestoreFigures(const AnagramsSaveRecord &r) {
     } else {
       if (native->state == AnagramsFigure::kWaiting)
         ++monkey->nativesWaiting;
-      native->SetView(11050 + t);
+      native->SetView(native->RestView());
       native->SetCel(0);
     }
     native->stepsLeft = r.nativeSteps[k - 1];

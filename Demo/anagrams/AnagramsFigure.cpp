@@ -1,7 +1,6 @@
 #include "Demo/anagrams/AnagramsAnimation.h"
 #include "Demo/anagrams/AnagramsDisplay.h"
 #include "Demo/anagrams/AnagramsRoom.h"
-#include "common/Random.h"
 #include "platform/sysfuncs.h"
 
 namespace {
@@ -20,10 +19,6 @@ const TypeTable kTypes[4] = {
     {{11053, 11036, 11037, 11042}, {1, 13, 4, 10}, {{11042}, {11036}, {11037}}},
 };
 const int16_t kMonkeyStartCels[3] = {0, 29, 35};
-
-int RandomBelow(int limit) {
-  return limit > 0 ? static_cast<int>(AnagramsRoom::Generator().Next(static_cast<uint32_t>(limit))) : 0;
-}
 
 int WalkView(int type) { return 11054 + 3 * (type - 1); }
 int PoseView(int type) { return 11055 + 3 * (type - 1); }
@@ -74,23 +69,39 @@ void AnagramsFigure::StartAnimation() {
 }
 
 void AnagramsFigure::BuildSequence(const int16_t *list, int count) {
-  int budget = 15 + RandomBelow(35);
+  int budget = 15 + AnagramsRoom::RandomBelow(35);
   entries_ = 0;
   while (budget >= 0 && entries_ < 3 && count > 0) {
     Entry &e = sequence_[entries_];
-    e.view = list[RandomBelow(count)];
+    e.view = list[AnagramsRoom::RandomBelow(count)];
     e.cels = static_cast<int16_t>(CelsOf(e.view));
     if (e.cels < 0)
       ReportAssert("m_animations[m_numAnimations].totCels >= 0", "Demo/anadisp", __LINE__);
     e.firstCel = 0;
     const int n = e.cels > 0 ? e.cels : 1;
-    e.repeats = static_cast<int16_t>(1 + RandomBelow(30 / n));
+    e.repeats = static_cast<int16_t>(1 + AnagramsRoom::RandomBelow(30 / n));
     budget -= e.repeats * n;
     ++entries_;
   }
   current_ = 0;
   animating = true;
   StartAnimation();
+}
+
+bool AnagramsFigure::NextInSequence() {
+  if (entries_ > 0 && --sequence_[current_].repeats > 0) {
+    SetCel(sequence_[current_].firstCel);
+    return true;
+  }
+  if (entries_ > 0 && ++current_ < entries_) {
+    SetView(sequence_[current_].view);
+    SetCel(sequence_[current_].firstCel);
+    return true;
+  }
+  tickCounter = 0;
+  animating = false;
+  entries_ = 0;
+  return false;
 }
 
 void AnagramsFigure::WalkStep(vokActor *walker, int16_t *walkerToken) {
@@ -153,9 +164,9 @@ void AnagramsFigure::Animate(int16_t *walkerToken, bool *monkeyIdle, vokActor *w
         state = kStepping;
       }
     } else if (state == kIdleAfterTimeUp) {
-      if (RandomBelow(300) == 1 && tickCounter > 180)
+      if (AnagramsRoom::RandomBelow(300) == 1 && tickCounter > 180)
         BuildSequence(idle_[1], idleCount_[1]);
-    } else if (RandomBelow(300) == 1 && state == kIdle && tickCounter > 180) {
+    } else if (AnagramsRoom::RandomBelow(300) == 1 && state == kIdle && tickCounter > 180) {
       BuildSequence(idle_[0], idleCount_[0]);
     }
     return;
@@ -181,18 +192,8 @@ void AnagramsFigure::Animate(int16_t *walkerToken, bool *monkeyIdle, vokActor *w
   switch (state) {
   case kIdle:
   case kIdleAfterTimeUp:
-    if (entries_ <= 0 || --sequence_[current_].repeats <= 0) {
-      if (entries_ > 0 && ++current_ < entries_) {
-        SetView(sequence_[current_].view);
-        SetCel(sequence_[current_].firstCel);
-      } else {
-        tickCounter = 0;
-        animating = false;
-        SetView(views_[0]);
-        SetCel(0);
-        entries_ = 0;
-      }
-    } else {
+    if (!NextInSequence()) {
+      SetView(views_[0]);
       SetCel(0);
     }
     break;
@@ -227,46 +228,45 @@ void AnagramsMonkey::ResetLook() {
 }
 
 void AnagramsMonkey::BuildMonkeySequence(const int16_t *list, int count) {
-  int budget = 25 + RandomBelow(35);
+  int budget = 25 + AnagramsRoom::RandomBelow(35);
   entries_ = 0;
   const int ms = monkeyState >= 0 && monkeyState < 3 ? monkeyState : 0;
   while (budget >= 0 && entries_ < 3 && count > 0) {
     Entry &e = sequence_[entries_];
-    e.view = list[RandomBelow(count)];
+    e.view = list[AnagramsRoom::RandomBelow(count)];
     e.firstCel = startCels_[ms];
     e.cels = cels_[ms];
     const int span = e.cels - e.firstCel > 0 ? e.cels - e.firstCel : 1;
-    e.repeats = static_cast<int16_t>(1 + RandomBelow(30 / span));
+    e.repeats = static_cast<int16_t>(1 + AnagramsRoom::RandomBelow(30 / span));
     budget -= e.repeats * span;
     ++entries_;
   }
+  RunSequence();
+}
+
+void AnagramsMonkey::RunSequence() {
   current_ = 0;
   animating = true;
   idle = false;
   StartAnimation();
 }
 
-void AnagramsMonkey::PlayBananas() {
-  sequence_[0] = {11049, 1, 0, 39};
-  entries_ = 1, current_ = 0;
-  animating = true;
-  monkeyState = kFed;
-  idle = false;
-  StartAnimation();
+void AnagramsMonkey::PlayAct(const Entry &act, int state) {
+  sequence_[0] = act;
+  entries_ = 1;
+  monkeyState = state;
+  RunSequence();
 }
 
+void AnagramsMonkey::PlayBananas() { PlayAct({11049, 1, 0, 39}, kFed); }
+
 void AnagramsMonkey::PlayTimeUp() {
-  sequence_[0] = {11050, 1, 0, 45};
-  entries_ = 1, current_ = 0;
   if (AnagramsDisplay *display = AnagramsDisplay::Current())
     if (AnagramsAnimation *figures = display->GetFigures())
       for (int k = 1; k <= 2; ++k)
         if (AnagramsFigure *native = figures->GetNative(k); native && native->state != kArrived)
           native->state = kIdleAfterTimeUp;
-  animating = true;
-  monkeyState = kTimeUpDone;
-  idle = false;
-  StartAnimation();
+  PlayAct({11050, 1, 0, 45}, kTimeUpDone);
 }
 
 void AnagramsMonkey::Animate(int16_t *, bool *, vokActor *) {
@@ -274,7 +274,7 @@ void AnagramsMonkey::Animate(int16_t *, bool *, vokActor *) {
   AnagramsDisplay *display = AnagramsDisplay::Current();
   const bool intro = display && display->GetFigures() && display->GetFigures()->IsIntroRunning();
   if (!animating) {
-    if (RandomBelow(300) == 1 && tickCounter > 180) {
+    if (AnagramsRoom::RandomBelow(300) == 1 && tickCounter > 180) {
       if (monkeyState == kTimeUpDone)
         BuildMonkeySequence(idle_[2], idleCount_[2]);
       else if (monkeyState == kFed)
@@ -296,25 +296,15 @@ void AnagramsMonkey::Animate(int16_t *, bool *, vokActor *) {
   case kTimeUpDone:
     if (monkeyState == kFed && display)
       display->SetCelebrationDone(true);
-    if (entries_ <= 0 || --sequence_[current_].repeats <= 0) {
-      if (entries_ > 0 && ++current_ < entries_) {
-        SetView(sequence_[current_].view);
-        SetCel(sequence_[current_].firstCel);
+    if (!NextInSequence()) {
+      idle = true;
+      if (monkeyState == kRest) {
+        SetView(11064), SetCel(0), Hide();
+      } else if (monkeyState == kFed) {
+        SetView(11049), SetCel(29);
       } else {
-        tickCounter = 0;
-        animating = false;
-        entries_ = 0;
-        idle = true;
-        if (monkeyState == kRest) {
-          SetView(11064), SetCel(0), Hide();
-        } else if (monkeyState == kFed) {
-          SetView(11049), SetCel(29);
-        } else {
-          SetView(11050), SetCel(35);
-        }
+        SetView(11050), SetCel(35);
       }
-    } else {
-      SetCel(sequence_[current_].firstCel);
     }
     break;
   default: // natives stepping, bananas or time-up due

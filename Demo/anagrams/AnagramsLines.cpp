@@ -1,8 +1,8 @@
 #include "Demo/anagrams/AnagramsLines.h"
 #include "Demo/anagrams/AnagramsCounters.h"
+#include "Demo/anagrams/AnagramsDeleteView.h"
 #include "Demo/anagrams/AnagramsDisplay.h"
 #include "Demo/anagrams/AnagramsRoom.h"
-#include "common/Random.h"
 #include "voklib/voksound.h"
 
 #include <cstring>
@@ -25,7 +25,7 @@ struct Reply {
   int16_t reply, from, to;
 };
 // Records 0-83 answer first lines, 84-95 are general replies, 96-111 answer follow-ups.
-const Reply kReplies[112] = {
+const Reply kReplies[] = {
     {500, 200, 200}, {501, 201, 201}, {502, 202, 202}, {503, 203, 203}, {504, 204, 204}, {579, 204, 204},
     {580, 204, 204}, {505, 205, 205}, {506, 206, 206}, {507, 207, 208}, {582, 207, 208}, {583, 207, 208},
     {508, 209, 210}, {581, 209, 210}, {509, 211, 212}, {510, 211, 212}, {511, 213, 214}, {512, 213, 214},
@@ -51,9 +51,6 @@ const int16_t kSections[4] = {0, 84, 96, 112};
 const int kChance[5] = {30, 50, 5, 5, 300};
 // Skull 0 shows 11018 or 11016, skull 1 11015 or 11017.
 const int kSkullViews[2][2] = {{11018, 11016}, {11015, 11017}};
-
-Random &Rng() { return AnagramsRoom::Generator(); }
-int RandomBelow(int limit) { return limit > 0 ? static_cast<int>(Rng().Next(static_cast<uint32_t>(limit))) : 0; }
 
 bool TalkingOn() {
   AnagramsDisplay *display = AnagramsDisplay::Current();
@@ -95,12 +92,8 @@ AnagramsLines::~AnagramsLines() {
   if (sound_)
     sound_->Stop(false);
   delete sound_;
-  for (vokView *&skull : skulls_) {
-    if (skull)
-      skull->Hide();
-    delete skull;
-    skull = nullptr;
-  }
+  for (vokView *&skull : skulls_)
+    DeleteView(skull);
   delete script_;
 }
 
@@ -150,7 +143,7 @@ void AnagramsLines::Prompt(int situation) {
     }
   } else if (talking_) {
     if (speaker_ == 1) {
-      if (RandomBelow(5) == 1)
+      if (AnagramsRoom::RandomBelow(5) == 1)
         replyPending_ = true;
       else
         replyPending_ = talking_ = false;
@@ -166,7 +159,7 @@ void AnagramsLines::Prompt(int situation) {
   } else if (situation >= 0 && situation <= 4) {
     const int n = kChance[situation];
     if (((ticksSinceLine_ > 300 && n > 10) || (ticksSinceLine_ > 120 && n < 10)) && TicksLeft() > 300 &&
-        RandomBelow(n) == 1) {
+        AnagramsRoom::RandomBelow(n) == 1) {
       talking_ = true;
       speaker_ = 0;
       ChooseLine(situation);
@@ -192,14 +185,14 @@ void AnagramsLines::ChooseLine(int situation) {
         ticksSinceLine_ = -1;
         return;
       }
-      const int p = free[RandomBelow(count)];
+      const int p = free[AnagramsRoom::RandomBelow(count)];
       used_[p - 14] = 'X';
       line = kLines[p];
     } else {
-      line = kLines[first + RandomBelow(end - first)];
+      line = kLines[first + AnagramsRoom::RandomBelow(end - first)];
     }
-  } else if (!replyPending_ && RandomBelow(4) == 1) {
-    line = kReplies[kSections[1] + RandomBelow(kSections[2] - kSections[1])].reply;
+  } else if (!replyPending_ && AnagramsRoom::RandomBelow(4) == 1) {
+    line = kReplies[kSections[1] + AnagramsRoom::RandomBelow(kSections[2] - kSections[1])].reply;
   } else {
     const int from = replyPending_ ? kSections[2] : kSections[0], to = replyPending_ ? kSections[3] : kSections[1];
     int16_t candidates[20];
@@ -212,11 +205,11 @@ void AnagramsLines::ChooseLine(int situation) {
       ticksSinceLine_ = -1;
       return;
     }
-    line = candidates[RandomBelow(count)];
+    line = candidates[AnagramsRoom::RandomBelow(count)];
   }
   currentLine_ = static_cast<int16_t>(line);
   if (speaker_ == 0 || speaker_ == 1)
-    variant_[speaker_] = static_cast<int16_t>(RandomBelow(2));
+    variant_[speaker_] = static_cast<int16_t>(AnagramsRoom::RandomBelow(2));
   if (sound_)
     sound_->Play(line, -1, script_, -1);
   linePlaying_ = true;

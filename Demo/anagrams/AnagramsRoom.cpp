@@ -55,6 +55,10 @@ Random &AnagramsRoom::Generator() {
   return own;
 }
 
+int AnagramsRoom::RandomBelow(int limit) {
+  return limit > 0 ? static_cast<int>(Generator().Next(static_cast<uint32_t>(limit))) : 0;
+}
+
 bool AnagramsRoom::Init() {
   const bool ok = DemoRoom::Init();
   // Seeded once here: puzzles drawn within one second still differ.
@@ -79,22 +83,17 @@ void AnagramsRoom::CreateDisplay() {
 
 void AnagramsRoom::SetGameOver(bool over) {
   gameOver_ = over;
-  if (!display_) {
-    EnableSaveMenuItem(!over);
-    return;
-  }
-  const bool intro = display_->GetFigures() && display_->GetFigures()->IsIntroRunning();
-  if (!over) {
-    if (!intro) {
+  if (display_) {
+    AnagramsAnimation *figures = display_->GetFigures();
+    if (over) {
+      display_->GetStopButton()->Disable();
+      display_->GetPauseButton()->Disable();
+    } else if (!figures || !figures->IsIntroRunning()) {
       display_->GetStopButton()->Enable();
       display_->GetPauseButton()->Enable();
     }
-    EnableSaveMenuItem(true);
-  } else {
-    display_->GetStopButton()->Disable();
-    display_->GetPauseButton()->Disable();
-    EnableSaveMenuItem(false);
   }
+  EnableSaveMenuItem(!over);
 }
 
 void AnagramsRoom::Doit() {

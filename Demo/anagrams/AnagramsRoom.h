@@ -18,6 +18,8 @@ public:
   static AnagramsRoom *Current();
   // The program's generator, seeded once as the room opens.
   static Random &Generator();
+  // A draw from it, 0 to limit - 1; 0 (and no draw) for a limit below 1.
+  static int RandomBelow(int limit);
 
   bool Init() override;
   void Doit() override;

@@ -1,6 +1,7 @@
 // Gamesampler headless into Anagrams on the data set's word files: the intro, a puzzle typed
 // to the bananas, pause, Stop, the save and its restore, a damaged record refused, the
 // statistics, and the pictures of its screens.
+#include "tests/Demo/anagrams/anagrams_room_entry.h"
 #include "tests/Demo/sampler_sandbox.h"
 #include "Demo/anagrams/AnagramsAnimation.h"
 #include "Demo/anagrams/AnagramsBar.h"
@@ -57,25 +58,13 @@ struct Anagrams {
 
   // Signed in with the difficulty given, in the room with the display made.
   void Enter(float fraction = 0.33f, bool skulls = false, bool solve = true) {
-    program.Start();
-    program.SignInMainPlayer("Ann");
-    Player &me = *program.shell()->GetMainPlayer();
-    ASSERT_TRUE(me.SetFileName("user0.log"));
-    uint8_t *block = program.shell()->GetMainPlayerGameSettings(AnagramsRoom::kGameId);
-    ASSERT_NE(block, nullptr);
-    AnagramsSettings s = AnagramsSettings::Read(block);
-    s.fraction = fraction;
-    s.talkingSkulls = skulls;
-    s.solveAutomatically = solve;
-    s.Write(block);
-    ASSERT_TRUE(me.Write());
-    program.RunUntilRoom(1000);
-    program.shell()->GoToRoom(DemoShell::kAnagrams);
-    program.RunUntilRoom(DemoShell::kAnagrams, 60);
-    program.RunFrames(3);
-    if (gGettingStartedDialog)
-      gGettingStartedDialog->ButtonPressed(GettingStartedDialog::kPlay);
-    program.RunFrames(2);
+    ASSERT_EQ(EnterAnagramsRoom(program,
+                                [&](AnagramsSettings &s) {
+                                  s.fraction = fraction;
+                                  s.talkingSkulls = skulls;
+                                  s.solveAutomatically = solve;
+                                }),
+              "");
     room = AnagramsRoom::Current();
     ASSERT_NE(room, nullptr);
     display = room->GetDisplay();

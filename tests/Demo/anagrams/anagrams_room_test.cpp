@@ -1,6 +1,7 @@
 // The Anagrams room's pieces in the running sampler: counters, buttons, the skulls' tables
 // and rules, the figures' steps, sprites and intro, the script's pause, and the options
 // page with its help and restart check.
+#include "tests/Demo/anagrams/anagrams_room_entry.h"
 #include "tests/Demo/sampler_sandbox.h"
 #include "tests/Board/boardshell/page_checks.h"
 #include "Demo/anagrams/AnagramsAnimation.h"
@@ -38,22 +39,7 @@ protected:
   void SetUp() override { Enter(true); }
 
   void Enter(bool skulls) {
-    program.Start();
-    program.SignInMainPlayer("Ann");
-    Player &me = *program.shell()->GetMainPlayer();
-    ASSERT_TRUE(me.SetFileName("user0.log"));
-    uint8_t *block = program.shell()->GetMainPlayerGameSettings(AnagramsRoom::kGameId);
-    AnagramsSettings s = AnagramsSettings::Read(block);
-    s.talkingSkulls = skulls;
-    s.Write(block);
-    ASSERT_TRUE(me.Write());
-    program.RunUntilRoom(1000);
-    program.shell()->GoToRoom(DemoShell::kAnagrams);
-    program.RunUntilRoom(DemoShell::kAnagrams, 60);
-    program.RunFrames(3);
-    if (gGettingStartedDialog)
-      gGettingStartedDialog->ButtonPressed(GettingStartedDialog::kPlay);
-    program.RunFrames(2);
+    ASSERT_EQ(EnterAnagramsRoom(program, [&](AnagramsSettings &s) { s.talkingSkulls = skulls; }), "");
     room = AnagramsRoom::Current();
     ASSERT_NE(room, nullptr);
     display = room->GetDisplay();

@@ -212,7 +212,9 @@ TEST(AnagramsPuzzle, ANewPuzzleScramblesTheLettersAndTheList) {
   EXPECT_FALSE(NewPuzzle(none, false, 0.33f, 2, random, puzzle)) << "no six-letter word, no puzzle";
 }
 
-TEST(AnagramsPlay, TypingTakesLettersFromThePoolAndGivesThemBack) {
+namespace {
+// A play started on the letters "tesaer" with "tee" and "seat" to find, 5 points in all.
+AnagramsPlay TeeAndSeat() {
   AnagramsPuzzle puzzle;
   std::strcpy(puzzle.letters, "tesaer");
   puzzle.list.Add("tee", 3);
@@ -220,6 +222,12 @@ TEST(AnagramsPlay, TypingTakesLettersFromThePoolAndGivesThemBack) {
   puzzle.total = 5;
   AnagramsPlay play;
   play.Start(puzzle);
+  return play;
+}
+} // namespace
+
+TEST(AnagramsPlay, TypingTakesLettersFromThePoolAndGivesThemBack) {
+  AnagramsPlay play = TeeAndSeat();
   EXPECT_TRUE(play.TypeLetter('e'));
   EXPECT_TRUE(play.TypeLetter('e')) << "two e's in the puzzle";
   EXPECT_FALSE(play.TypeLetter('e')) << "not a third";
@@ -239,13 +247,7 @@ TEST(AnagramsPlay, TypingTakesLettersFromThePoolAndGivesThemBack) {
 }
 
 TEST(AnagramsPlay, EnterScoresANewWordOnce) {
-  AnagramsPuzzle puzzle;
-  std::strcpy(puzzle.letters, "tesaer");
-  puzzle.list.Add("tee", 3);
-  puzzle.list.Add("seat", 4);
-  puzzle.total = 5;
-  AnagramsPlay play;
-  play.Start(puzzle);
+  AnagramsPlay play = TeeAndSeat();
   EXPECT_EQ(play.Enter(), AnagramsCheck::Empty);
   for (char c : std::string("seat"))
     play.TypeLetter(c);
