@@ -193,7 +193,7 @@ void AnagramsRoom::AddSettingsPage(vokTab *, vokTab *, SettingsDialog *dialog, i
   dialog->SetRadioChoice(kDifficultyGroup, AnagramsSettingsHelpText::PageDifficulty(s.fraction));
   dialog->AddGroupBox(kHelpFrame, "Help", 14, 254, 303, 112);
   vokText *help = dialog->AddText(new AnagramsSettingsHelpText, SettingsDialog::ControlIdOf(kHelpFrame, -1) + 1, "",
-                                  AnagramsSettingsHelpText::kFont, 291, 91, 24, 264, 3, kAlignLeft | kAlignTop, -1);
+                                  SettingsDialog::kHelpFont, 291, 91, 24, 264, 3, kAlignLeft | kAlignTop, -1);
   if (vokTab *page = dialog->GetTab(SettingsDialog::kSettingsTab))
     page->AddToPage(help);
 }

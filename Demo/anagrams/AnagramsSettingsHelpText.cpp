@@ -4,7 +4,6 @@
 #include "shell/roomdialogs.h"
 #include "voklib/vokevent.h"
 
-#include <string>
 
 namespace {
 const char *const kHelp[6] = {
@@ -16,7 +15,7 @@ const char *const kHelp[6] = {
     "Sets the game so you only need to get about half the words to get the bananas.",
     "Sets the game so you need to get almost all of the words to win (get the bananas).",
 };
-const char kRestart[] = " Changing this option will restart the game.";
+const char kRestart[] = "Changing this option will restart the game.";
 } // namespace
 
 const char *AnagramsSettingsHelpText::HelpOf(int option) { return option >= 0 && option < 6 ? kHelp[option] : ""; }
@@ -50,7 +49,5 @@ void AnagramsSettingsHelpText::HandleEvent(vokEvent *event) {
     return;
   }
   const bool restarts = !room->IsGameOver() && OptionRestartsGame(option);
-  const std::string text = std::string(kHelp[option]) + (restarts ? kRestart : "");
-  SetFont(restarts ? kRestartFont : kFont, -1, vokColor{1, 1, 1});
-  SetText(text.c_str());
+  SettingsDialog::ShowOptionHelp(this, kHelp[option], restarts ? kRestart : nullptr);
 }

@@ -7,8 +7,6 @@ class SettingsDialog;
 
 class AnagramsSettingsHelpText : public vokText {
 public:
-  static constexpr int kFont = 35, kRestartFont = 65;
-
   void HandleEvent(vokEvent *event) override;
   // 0 to 2 the check boxes, 3 to 5 Easy, Medium, Difficult; -1 for none.
   static int OptionAt(SettingsDialog *dialog, const vokEvent *event);
