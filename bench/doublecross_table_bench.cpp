@@ -28,7 +28,8 @@ bool OpenTable(GamehallSandbox &program) {
     return false;
   gDblCrossRoom->NewGame(true);
   gDblCrossRoom->ButtonPressed(DblCrossRoom::kStartButton);
-  program.RunFrames(3);
+  for (int frame = 0; frame < 1200 && !gDblCrossRoom->AcceptsTileInput(); ++frame) // the deal plays out
+    program.RunFrames(1);
   return gDblCrossRoom->AcceptsTileInput();
 }
 
