@@ -1,6 +1,7 @@
 #include "doublecross/DblCrossPlayer.h"
 #include "doublecross/DblCrossDisplay.h"
 #include "shell/Character.h"
+#include "shell/Shell.h"
 #include "voklib/vokplane.h"
 #include "voklib/vokshell.h"
 #include "voklib/voktext.h"
@@ -10,8 +11,9 @@ DblCrossPlayer::DblCrossPlayer(int seat) : seat_(seat), score_(int16_t(seat)), r
 
 DblCrossPlayer::~DblCrossPlayer() {
   delete panel_;
+  delete frame_;
   delete rackBack_;
-  panel_ = rackBack_ = nullptr;
+  panel_ = frame_ = rackBack_ = nullptr;
 }
 
 void DblCrossPlayer::PanelPosition(int seat, int seated, int *x, int *y) {
@@ -40,8 +42,17 @@ void DblCrossPlayer::Sync(const DblCrossState &s, bool lit, const char *name) {
     panel_->Init(kPanelView, x, y, 3, -1);
   }
   panel_->SetPosition(x, y);
+  if (!frame_) {
+    frame_ = OwnedFeature(new vokView);
+    frame_->Init(kFrameView, x, y, 505, -1);
+  }
+  frame_->SetPosition(x, y);
+  // Just above the character, which the room has placed at (x + 20, y).
+  if (Character *character = SeatCharacter())
+    frame_->SetPriority(character->GetPriority() + 1);
   SetLit(lit);
   panel_->Show();
+  frame_->Show();
   const bool bombs = DblCrossDisplay::MainSettings().directionalBombs != 0;
   if (!rackBack_) {
     rackBack_ = OwnedFeature(new vokView);
@@ -65,24 +76,37 @@ void DblCrossPlayer::Sync(const DblCrossState &s, bool lit, const char *name) {
   bombRack_.Sync(s, bombs);
 }
 
+Character *DblCrossPlayer::SeatCharacter() const {
+  Shell *shell = GetProductShell();
+  return shell && !shell->IsPlayerEmpty(seat_) ? shell->GetCharacter(seat_) : nullptr;
+}
+
 void DblCrossPlayer::SetLit(bool lit) {
   lit_ = lit;
   m_blinkTicks = 0;
-  if (panel_)
-    panel_->SetCel(colour_ * 2 - 2 + (lit ? 1 : 0));
+  const int cel = colour_ * 2 - 2 + (lit ? 1 : 0);
+  for (vokView *v : {panel_, frame_})
+    if (v)
+      v->SetCel(cel);
 }
 
 void DblCrossPlayer::Blink() {
-  if (!panel_)
+  if (!panel_ || ++m_blinkTicks < kBlinkTicks)
     return;
-  if (++m_blinkTicks >= kBlinkTicks * 2)
-    m_blinkTicks = 0;
-  panel_->SetCel(colour_ * 2 - 2 + (m_blinkTicks < kBlinkTicks ? 1 : 0));
+  m_blinkTicks = 0;
+  const bool lit = panel_->GetCel() == colour_ * 2 - 1;
+  for (vokView *v : {panel_, frame_})
+    if (v) {
+      v->SetCel(colour_ * 2 - 2 + (lit ? 0 : 1));
+      v->Show();
+    }
 }
 
 void DblCrossPlayer::Hide() {
   if (panel_)
     panel_->Hide();
+  if (frame_)
+    frame_->Hide();
   if (rackBack_)
     rackBack_->Hide();
   if (name_)
@@ -90,4 +114,6 @@ void DblCrossPlayer::Hide() {
   score_.Hide();
   rack_.Clear();
   bombRack_.Clear();
+  if (Character *character = SeatCharacter())
+    character->Hide(true);
 }

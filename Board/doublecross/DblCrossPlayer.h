@@ -1,17 +1,19 @@
-// A seat's panel on the table: its colour plate (lit on its turn), its name, its score counter,
-// its letter rack and its bomb rack.
+// A seat's panel on the table: its colour plate (lit on its turn), the frame drawn over its
+// character, its name, its score counter, its letter rack and its bomb rack.
 #pragma once
 #include "doublecross/DblCrossBombRack.h"
 #include "doublecross/DblCrossRack.h"
 #include "doublecross/DblCrossScore.h"
 
+class Character;
 class vokText;
 class vokView;
 
 class DblCrossPlayer {
 public:
-  static constexpr int kPanelView = 30029, kRackBackView = 30063, kNameFont = 104;
-  static constexpr int kBlinkTicks = 30;
+  static constexpr int kPanelView = 30029, kFrameView = 30056, kRackBackView = 30063, kNameFont = 104;
+  // The lit and plain faces change places every second: a period of two.
+  static constexpr int kBlinkTicks = 60;
 
   explicit DblCrossPlayer(int seat);
   ~DblCrossPlayer();
@@ -25,8 +27,9 @@ public:
   // The panel follows the seat in the record: colour, name, score; hidden for an empty seat.
   void Sync(const DblCrossState &state, bool lit, const char *name);
   void SetLit(bool lit);
-  // The current seat's panel flashes slowly while it is on the move.
+  // The current seat's panel and frame flash slowly while it is on the move.
   void Blink();
+  // The seat leaves the table: its views and its character (speech stopped).
   void Hide();
 
   DblCrossRack &Rack() { return rack_; }
@@ -34,6 +37,7 @@ public:
   DblCrossScore &Score() { return score_; }
   int GetColour() const { return colour_; }
   vokView *Panel() const { return panel_; }
+  vokView *Frame() const { return frame_; }
   bool IsLit() const { return lit_; }
 
   int m_blinkTicks = 0;
@@ -42,7 +46,9 @@ private:
   int seat_;
   int colour_ = 1;
   bool lit_ = false;
-  vokView *panel_ = nullptr, *rackBack_ = nullptr;
+  Character *SeatCharacter() const;
+
+  vokView *panel_ = nullptr, *frame_ = nullptr, *rackBack_ = nullptr;
   vokText *name_ = nullptr;
   DblCrossScore score_;
   DblCrossRack rack_;
