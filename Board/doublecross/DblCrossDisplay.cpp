@@ -156,7 +156,8 @@ void DblCrossDisplay::Init(bool made) {
 void DblCrossDisplay::Doit() {
   vokProp::Doit();
   DisposeFinalScores();
-  if (InGame() && !paused_ && curPlayer_ >= 0 && !reportShowing_)
+  // The current seat flashes from the moment its turn opens (not while the racks are dealt).
+  if (InGame() && curPlayer_ >= 0 && !dealing_)
     Player(curPlayer_).Blink();
   // A person who makes no move in the game's first turn is nudged after fifteen seconds.
   if (prevPlayer_ == -1 && idleTicks_ >= 0 && AcceptsTileInput() && idleTicks_++ > kWaiting && !tilesPlaced_ &&
@@ -295,27 +296,24 @@ void DblCrossDisplay::NextTurn(const DblCrossState &s) {
     SayLine(situation, talker);
     curPlayer_ = saved;
   }
+  const bool mover = previous >= 0 && previous < 4;
+  const std::vector<int> kept = mover ? players_[previous]->Rack().OccupiedSlots() : std::vector<int>{};
   SyncTable(s);
   if (!InGame())
     return;
   prevPlayer_ = previous;
   idleTicks_ = 0;
   // The letters the last mover drew come onto its rack one by one before the turn opens. The
-  // server packs the kept letters to the right and draws into the slots before them, from the
-  // last one down.
+  // server packs the kept letters to the right and draws into the slots before them.
   deal_.clear();
-  const int drawn = previous >= 0 && previous < 4 ? s.drawn[previous] : 0;
+  const int drawn = mover ? s.drawn[previous] : 0;
   if (previous != s.curPlayer && drawn > 0 && drawn <= DblCrossRack::kSlots && TheScript())
-    for (int slot = drawn - 1; slot >= 0; --slot)
-      if (DblCrossTileDisp *t = players_[previous]->Rack().Tile(slot)) {
-        t->HideAll();
-        deal_.push_back({previous, slot});
-      }
+    FeedRack(previous, s, kept, drawn);
   if (!deal_.empty()) {
     dealing_ = true;
     acceptMessages_ = false;
     if (props_) {
-      props_->SetTilesLeft(s.bagCount + int(deal_.size()));
+      props_->SetTilesLeft(s.bagCount + drawn);
       props_->Show();
     }
     UpdateButtons();
@@ -497,7 +495,7 @@ void DblCrossDisplay::StartDeal(const DblCrossState &s) {
   acceptMessages_ = false;
   deal_.clear();
   for (int seat = 0; seat < s.numPlayers && seat < 4; ++seat)
-    deal_.push_back({seat, -1});
+    deal_.push_back({seat, true});
   for (auto &player : players_) {
     player->Rack().ShowTiles(false);
     player->BombRack().ShowTiles(false);
@@ -519,16 +517,14 @@ bool DblCrossDisplay::DealNext() {
   deal_.erase(deal_.begin());
   DblCrossPlayer &player = *players_[item.seat];
   int dealt = 0;
-  if (item.slot < 0) {
+  if (item.wholeRack) {
     player.Rack().ShowTiles(!paused_);
     player.BombRack().ShowTiles(!paused_);
     dealt = player.Rack().Count();
-  } else if (DblCrossTileDisp *t = player.Rack().Tile(item.slot)) {
-    if (!paused_)
-      t->Refresh();
-    dealt = 1;
+  } else {
+    dealt = player.Rack().FeedStep() ? 1 : 0; // the counter drops only for a letter come in
   }
-  PlaySound(item.slot < 0 ? 1004 : 1005);
+  PlaySound(item.wholeRack ? 1004 : 1005);
   if (props_) {
     props_->SetTilesLeft(props_->GetTilesLeft() - dealt);
     props_->Show();
@@ -542,14 +538,17 @@ bool DblCrossDisplay::QueueDrawnLetters(int seat, const char rack[6], int drawn)
   DblCrossState s = shown_;
   for (int slot = 0; slot < DblCrossRack::kSlots; ++slot)
     s.rack[seat][slot] = rack[slot];
+  const std::vector<int> kept = players_[seat]->Rack().OccupiedSlots();
   players_[seat]->Rack().Sync(s, MainSettings().directionalBombs != 0);
   deal_.clear();
-  for (int slot = drawn - 1; slot >= 0; --slot)
-    if (DblCrossTileDisp *t = players_[seat]->Rack().Tile(slot)) {
-      t->HideAll();
-      deal_.push_back({seat, slot});
-    }
+  FeedRack(seat, s, kept, drawn);
   return !deal_.empty();
+}
+
+void DblCrossDisplay::FeedRack(int seat, const DblCrossState &record, const std::vector<int> &keptSlots, int drawn) {
+  const int beats = players_[seat]->Rack().StartFeed(keptSlots, drawn, record.numPlayers, MainSettings().directionalBombs != 0);
+  for (int beat = 0; beat < beats; ++beat)
+    deal_.push_back({seat, false});
 }
 
 void DblCrossDisplay::DealDone() {

@@ -64,8 +64,8 @@ public:
   void StartDeal(const DblCrossState &state);
   bool DealNext();
   void DealDone();
-  // A rack filler's letters (the rack after the draw, drawn letters in its first slots) to be
-  // dealt one by one within the report; false when nothing was drawn.
+  // A rack filler's letters (the rack after the draw) to be fed in one by one within the
+  // report; false when nothing was drawn.
   bool QueueDrawnLetters(int seat, const char rack[6], int drawn);
   bool IsDealing() const { return dealing_; }
   void Reset();
@@ -195,8 +195,11 @@ private:
   bool soundPending_ = false, built_ = false, dealing_ = false, talking_ = false, finalScoresPending_ = false;
   int humanWinner_ = -1, idleTicks_ = 0, lastSaid_ = -1;
   struct DealItem {
-    int seat, slot; // slot -1: the whole rack
+    int seat;
+    bool wholeRack; // else a beat of the seat's refill feed
   };
+  // The refill of a seat's rack to the record's letters, fed in from slot 0; the deal's beats.
+  void FeedRack(int seat, const DblCrossState &record, const std::vector<int> &keptSlots, int drawn);
   std::vector<DealItem> deal_;
   int situations_[24] = {};
 };

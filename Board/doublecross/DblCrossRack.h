@@ -2,6 +2,8 @@
 #pragma once
 #include "doublecross/rules/DblCrossState.h"
 
+#include <vector>
+
 class DblCrossTileDisp;
 
 class DblCrossRack {
@@ -29,7 +31,24 @@ public:
   // Puts a dragged tile back in its slot.
   void SendHome(DblCrossTileDisp *tile, int seated, bool bombRack);
 
+  // A refill is fed in at slot 0: each beat the rack moves on one slot to the right and one
+  // drawn letter comes in, so the kept letters end packed to the right as the record has them.
+  // keptSlots: where the kept letters lay before the draw; call it after Sync with the new
+  // letters. Gives the number of beats (one a letter, more when the bag ran short).
+  int StartFeed(const std::vector<int> &keptSlots, int drawn, int seated, bool bombRack);
+  // One beat; true when a drawn letter came in. The last beat puts every tile in its slot.
+  bool FeedStep();
+  bool IsFeeding() const { return feedBeats_ > 0; }
+  // Where a tile is shown during the feed, -1 not yet in; its record slot otherwise.
+  int ShownSlot(int slot) const;
+  std::vector<int> OccupiedSlots() const;
+
 private:
+  void ShowAt(DblCrossTileDisp *tile, int slot);
+
   int seat_;
   DblCrossTileDisp *tiles_[kSlots] = {};
+  int feedShown_[kSlots] = {};
+  int feedBeats_ = 0, feedSeated_ = 2;
+  bool feedBombRack_ = false;
 };
