@@ -261,12 +261,14 @@ void DblCrossRoomScript::ClearBlast() {
   for (vokView *&v : blastViews_)
     DeleteEffect(v);
   blastViews_.clear();
+  blastAlongX_.clear();
 }
 
-void DblCrossRoomScript::AddBlast(int x, int y, int seat) {
-  vokView *v = NewEffect(kBlastView, x, y, 14);
+void DblCrossRoomScript::AddBlast(int x, int y, int seat, bool alongX, int priority) {
+  vokView *v = NewEffect(kBlastView, x, y, priority);
   v->SetCel(RandomNumber(5));
   blastViews_.push_back(v);
+  blastAlongX_.push_back(alongX);
   if (int(blastViews_.size()) > maxBlastViews_)
     maxBlastViews_ = int(blastViews_.size());
   MarkBlastCell(x + 12, y + 12, seat);

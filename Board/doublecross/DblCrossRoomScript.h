@@ -54,6 +54,7 @@ public:
   DblCrossBonusTile *BonusView() const { return bonusView_; }
   DblCrossMysteryTile *MysteryView() const { return mysteryView_; }
   int BlastViewCount() const { return int(blastViews_.size()); }
+  const std::vector<vokView *> &BlastViews() const { return blastViews_; }
   int StepKind() const { return stepKind_; }
   int LastSlideSteps() const { return lastSlideSteps_; }
   int MaxBlastViews() const { return maxBlastViews_; }
@@ -78,7 +79,8 @@ private:
   vokView *NewEffect(int view, int x, int y, int priority);
   void DeleteEffect(vokView *&view);
   void ClearBlast();
-  void AddBlast(int x, int y, int seat);
+  void AddBlast(int x, int y, int seat, bool alongX = false, int priority = 14);
+  int EdgeArm(int x, int y) const;
 
   std::deque<DblCrossStep> steps_;
   DblCrossStep step_;
@@ -91,8 +93,9 @@ private:
   DblCrossMysteryTile *mysteryView_ = nullptr;
   vokView *blastView_ = nullptr, *explosionView_ = nullptr;
   std::vector<vokView *> blastViews_;
+  std::vector<bool> blastAlongX_; // a coloured bomb's trail moves along x, else along y
   int mysteryOutcome_ = -1;
-  int armReach_ = -1, armState_[4] = {};
+  int armReach_ = -1, armState_[4] = {}, armTrail_[4] = {}; // per arm: 0 left, 1 up, 2 right, 3 down
   int lastSlideSteps_ = 0, maxBlastViews_ = 0;
   int dealSeat_ = -1, talkWait_ = 0;
   bool dealInReport_ = false; // a rack filler's deal: the report goes on after it

@@ -20,8 +20,10 @@ int Mult() { return Display() ? Display()->Multiplier() : 1; }
 int Mover() { return Display() ? Display()->CurrentSeat() : -1; }
 } // namespace
 
-// The blast sweeps from the bomb's corner across the board, two diagonals a beat, marking the
-// unstable letters of the step's player on its way.
+// The blast runs from the bomb's corner into the board in trails: three views start beside the
+// corner, each moving on a cell a beat along its own axis, and every beat two more start from
+// the newest one, so the front reaches the far edges on the last beat. Each view marks the
+// unstable letters of the step's player that it passes.
 void DblCrossRoomScript::ColourBomb() {
   DblCrossDisplay *display = Display();
   if (step_.value8 == 0) { // defused by its own colour
@@ -36,20 +38,31 @@ void DblCrossRoomScript::ColourBomb() {
     EndStep(F());
     return;
   }
-  if (count_ < 15) {
-    if (count_ == 14) {
-      Score(Mover(), 8 * Mult());
-      display->PlaySound(1021);
-    }
-    static const int kDx[4] = {1, -1, -1, 1}, kDy[4] = {1, 1, -1, -1};
+  static const int kDx[4] = {1, -1, -1, 1}, kDy[4] = {1, 1, -1, -1};
+  const int dx = kDx[corner] * DblCrossBoard::kCell, dy = kDy[corner] * DblCrossBoard::kCell;
+  if (count_ == 14) {
+    Score(Mover(), 8 * Mult());
     ClearBlast();
-    const int beat = 15 - count_; // 1 .. 14
-    for (int d = 2 * beat - 1; d <= 2 * beat; ++d)
-      for (int i = 0; i <= d; ++i) {
-        const int x = step_.x + kDx[corner] * i, y = step_.y + kDy[corner] * (d - i);
-        if (DblCrossState::OnBoard(x, y))
-          AddBlast(DblCrossBoard::CellX(x), DblCrossBoard::CellY(y), step_.player);
-      }
+    const int cx = DblCrossBoard::CellX(step_.x), cy = DblCrossBoard::CellY(step_.y);
+    AddBlast(cx, cy + dy, step_.player, false);
+    AddBlast(cx + dx, cy + dy, step_.player, false);
+    AddBlast(cx + dx, cy, step_.player, true);
+    display->PlaySound(1021);
+  } else if (count_ < 14) {
+    for (size_t i = 0; i < blastViews_.size(); ++i) {
+      vokView *v = blastViews_[i];
+      const bool alongX = blastAlongX_[i];
+      v->SetPosition(v->GetX() + (alongX ? dx : 0), v->GetY() + (alongX ? 0 : dy));
+      v->SetCel(RandomNumber(5));
+      MarkBlastCell(v->GetX() + DblCrossBoard::kCell / 2, v->GetY() + DblCrossBoard::kCell / 2, step_.player);
+    }
+    if (!blastViews_.empty()) {
+      const int lx = blastViews_.back()->GetX(), ly = blastViews_.back()->GetY();
+      AddBlast(lx, ly + 2 * dy, step_.player, false);
+      AddBlast(lx, ly + dy, step_.player, true);
+    }
+    for (vokView *v : blastViews_)
+      v->Show();
   }
   --count_;
   NextBeat(F() * 2);
@@ -71,6 +84,9 @@ void DblCrossRoomScript::BombPlayed() {
     armState_[1] = upDown && step_.y > 0 ? 0 : 2;
     armState_[2] = across && step_.x < 14 ? 0 : 2;
     armState_[3] = upDown && step_.y < 14 ? 0 : 2;
+    for (int &trail : armTrail_)
+      trail = 0;
+    ClearBlast();
     explosionView_ = NewEffect(kExplosionView, px, py, 6);
     display->PlaySound(1020);
     if (DblCrossTileDisp *t = display->Board().Tile(step_.x, step_.y); t && t->GetKind() == 0 && !t->IsStable())
@@ -90,36 +106,59 @@ void DblCrossRoomScript::BombPlayed() {
   }
   DeleteEffect(explosionView_);
   DeleteEffect(blastView_);
-  // The arms run out one cell a beat until they leave the board; the oldest views fade.
+  // Each arm runs out a cell a beat and trails at most five views; an arm that met the edge
+  // lets its views go one a beat, and it is done when the view on its edge has gone.
   static const int kArmX[4] = {-1, 0, 1, 0}, kArmY[4] = {0, -1, 0, 1};
-  bool running = false;
+  const bool across = step_.value8 != 0, upDown = step_.value8 != 1;
   for (int arm = 0; arm < 4; ++arm) {
-    if (armState_[arm] != 0)
+    if ((armTrail_[arm] < 5 && armState_[arm] != 1) || armTrail_[arm] <= 0 || blastViews_.empty())
       continue;
-    const int x = step_.x + kArmX[arm] * armReach_, y = step_.y + kArmY[arm] * armReach_;
-    if (!DblCrossState::OnBoard(x, y)) {
-      armState_[arm] = 2;
-      continue;
-    }
-    running = true;
-    AddBlast(DblCrossBoard::CellX(x), DblCrossBoard::CellY(y), -1);
-    if (DblCrossTileDisp *t = display->Board().Tile(x, y); t && t->GetKind() == 0 && !t->IsStable())
-      t->ShowBlast();
-  }
-  ++armReach_;
-  while (blastViews_.size() > (running ? 8u : 0u)) {
-    DeleteEffect(blastViews_.front());
+    vokView *oldest = blastViews_.front();
+    int x = -1, y = -1;
+    DblCrossBoard::ScreenToCell(oldest->GetX() + DblCrossBoard::kCell / 2, oldest->GetY() + DblCrossBoard::kCell / 2, &x, &y);
+    DeleteEffect(oldest);
     blastViews_.erase(blastViews_.begin());
-    if (!running)
-      break;
+    blastAlongX_.erase(blastAlongX_.begin());
+    --armTrail_[arm];
+    if (const int edge = EdgeArm(x, y); edge >= 0 && armState_[edge] < 2)
+      ++armState_[edge];
   }
-  for (vokView *v : blastViews_)
-    v->SetCel(RandomNumber(5));
-  if (!running && blastViews_.empty()) {
+  if (blastViews_.empty() && armState_[0] == 2 && armState_[1] == 2 && armState_[2] == 2 && armState_[3] == 2) {
+    ClearBlast();
     EndStep(F());
     return;
   }
+  for (vokView *v : blastViews_)
+    v->SetCel(RandomNumber(5));
+  for (int arm = 0; arm < 4; ++arm) {
+    if (!(arm % 2 == 0 ? across : upDown))
+      continue;
+    const int x = step_.x + kArmX[arm] * armReach_, y = step_.y + kArmY[arm] * armReach_;
+    if (!DblCrossState::OnBoard(x, y))
+      continue;
+    AddBlast(DblCrossBoard::CellX(x), DblCrossBoard::CellY(y), -1, false, 12);
+    if (DblCrossTileDisp *t = display->Board().Tile(x, y); t && t->GetKind() == 0 && !t->IsStable())
+      t->ShowBlast();
+    ++armTrail_[arm];
+    if (EdgeArm(x, y) >= 0)
+      armState_[arm] = 1;
+  }
+  ++armReach_;
   NextBeat(F() * 2);
+}
+
+// The arm whose board edge a cell lies on, leaving out the edges the bomb's own cell lies on;
+// -1 for none.
+int DblCrossRoomScript::EdgeArm(int x, int y) const {
+  if (x == 0 && step_.x != 0)
+    return 0;
+  if (y == 0 && step_.y != 0)
+    return 1;
+  if (x == 14 && step_.x != 14)
+    return 2;
+  if (y == 14 && step_.y != 14)
+    return 3;
+  return -1;
 }
 
 void DblCrossRoomScript::Mystery() {

@@ -7,6 +7,7 @@
 #include "doublecross/DblCrossGameProps.h"
 #include "doublecross/DblCrossDisplay.h"
 #include "doublecross/DblCrossMysteryTile.h"
+#include "doublecross/DblCrossPlayer.h"
 #include "doublecross/DblCrossRoom.h"
 #include "doublecross/DblCrossRoomScript.h"
 #include "doublecross/DblCrossScore.h"
@@ -14,17 +15,20 @@
 #include "doublecross/DblCrossTimer.h"
 #include "doublecross/rules/DblCrossReport.h"
 #include "doublecross/rules/DblCrossSettings.h"
+#include "shell/Character.h"
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
+#include "voklib/vokshell.h"
 #include "voklib/vokview.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include <string>
 #include <vector>
@@ -619,3 +623,195 @@ TEST_F(DoubleCrossTable, WithSpeechOnTheFinalScoresFollowTheResultLine) {
   program_.shell()->GetMainPlayer()->GetSettings()->speechOn = 0;
 }
 } // namespace
+
+namespace {
+// The cells under a list of effect views, in list order.
+std::vector<std::pair<int, int>> CellsOf(const std::vector<vokView *> &views) {
+  std::vector<std::pair<int, int>> cells;
+  for (vokView *v : views) {
+    int x = -1, y = -1;
+    DblCrossBoard::ScreenToCell(v->GetX() + 12, v->GetY() + 12, &x, &y);
+    cells.emplace_back(x, y);
+  }
+  return cells;
+}
+} // namespace
+
+TEST_F(DoubleCrossTable, TheSeatsFrameLiesJustOverItsCharacterAndFlashesWithThePanelEveryTwoSeconds) {
+  Open(2);
+  DblCrossPlayer &seat = Display().Player(0);
+  vokView *panel = seat.Panel(), *frame = seat.Frame();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(frame, nullptr) << "the frame is made with the panel";
+  EXPECT_EQ(frame->GetView(), DblCrossPlayer::kFrameView);
+  EXPECT_EQ(frame->GetX(), panel->GetX());
+  EXPECT_EQ(frame->GetY(), panel->GetY());
+  EXPECT_FALSE(frame->IsHidden());
+  Character *character = program_.shell()->GetCharacter(0);
+  ASSERT_NE(character, nullptr);
+  EXPECT_EQ(frame->GetPriority(), character->GetPriority() + 1) << "just above the character";
+  const int colour = seat.GetColour();
+  EXPECT_EQ(panel->GetCel(), colour * 2 - 1) << "the person's turn: lit";
+  EXPECT_EQ(frame->GetCel(), panel->GetCel());
+  // Each face holds for 60 ticks.
+  seat.SetLit(true);
+  for (int tick = 1; tick <= 180; ++tick) {
+    seat.Blink();
+    const bool lit = (tick / 60) % 2 == 0;
+    ASSERT_EQ(panel->GetCel(), colour * 2 - (lit ? 1 : 2)) << "tick " << tick;
+    ASSERT_EQ(frame->GetCel(), panel->GetCel()) << "tick " << tick;
+  }
+  // In play (the fake clock gives a frame one tick, now and then two).
+  seat.SetLit(true);
+  std::vector<int> changes;
+  int cel = panel->GetCel();
+  for (int i = 0; i < 300; ++i) {
+    program_.RunFrames(1);
+    if (panel->GetCel() != cel) {
+      cel = panel->GetCel();
+      changes.push_back(int(ShellTicks()));
+    }
+  }
+  ASSERT_GE(changes.size(), 3u);
+  for (size_t i = 1; i < changes.size(); ++i)
+    EXPECT_NEAR(changes[i] - changes[i - 1], 60, 1) << "a face a second, a period of two";
+  EXPECT_EQ(frame->GetCel(), panel->GetCel());
+  EXPECT_LT(Display().Player(1).Panel()->GetCel() % 2, 1) << "the other seat stays plain";
+}
+
+TEST_F(DoubleCrossTable, AHiddenSeatTakesItsCharacterWithIt) {
+  Open(2);
+  Character *character = program_.shell()->GetCharacter(1);
+  ASSERT_NE(character, nullptr);
+  ASSERT_TRUE(character->IsShown());
+  Display().Player(1).Hide();
+  EXPECT_FALSE(character->IsShown());
+  EXPECT_TRUE(Display().Player(1).Frame()->IsHidden());
+  EXPECT_TRUE(Display().Player(1).Panel()->IsHidden());
+}
+
+// A refill is fed in at slot 0: each beat the rack moves one slot to the right and a drawn
+// letter comes in; with the bag run short the drawn letters go on until they meet the kept ones.
+TEST_F(DoubleCrossTable, ARefillFeedsTheDrawnLettersInAtTheFirstSlotMovingTheRackOnEachBeat) {
+  Open(2);
+  const struct {
+    const char *name, *before, *after;
+    int drawn;
+    std::vector<std::vector<int>> beats; // per beat: where the tile of each record slot is shown
+  } cases[] = {
+      {"two drawn", "A-BC-D", "XYABCD", 2, {{-1, 0, 1, 3, 4, 5}, {0, 1, 2, 3, 4, 5}}},
+      {"one drawn, the bag ran out", "A-B---", "---XAB", 1,
+       {{-1, -1, -1, 0, 1, 3}, {-1, -1, -1, 1, 2, 4}, {-1, -1, -1, 2, 3, 5}, {-1, -1, -1, 3, 4, 5}}},
+      {"a new rack", "------", "QRSTUV", 6,
+       {{-1, -1, -1, -1, -1, 0}, {-1, -1, -1, -1, 0, 1}, {-1, -1, -1, 0, 1, 2}, {-1, -1, 0, 1, 2, 3},
+        {-1, 0, 1, 2, 3, 4}, {0, 1, 2, 3, 4, 5}}},
+  };
+  const bool bombs = DblCrossDisplay::MainSettings().directionalBombs != 0;
+  const int seated = State().numPlayers;
+  DblCrossRack &rack = Display().Player(0).Rack();
+  for (const auto &c : cases) {
+    DblCrossState s = State();
+    std::memcpy(s.rack[0], c.before, 6);
+    Display().SyncTable(s);
+    char after[6];
+    std::memcpy(after, c.after, 6);
+    const int tilesLeft = Display().GameProps()->GetTilesLeft();
+    ASSERT_TRUE(Display().QueueDrawnLetters(0, after, c.drawn)) << c.name;
+    // Before the first beat the kept letters still lie where they were, the drawn ones wait.
+    std::vector<int> keptWas;
+    for (int slot = 0; slot < 6; ++slot)
+      if (c.before[slot] != '-')
+        keptWas.push_back(slot);
+    for (int slot = 0, letter = 0; slot < 6; ++slot) {
+      DblCrossTileDisp *t = rack.Tile(slot);
+      if (!t)
+        continue;
+      const bool drawn = letter++ < c.drawn;
+      EXPECT_EQ(t->IsHidden(), drawn) << c.name << " slot " << slot;
+      if (!drawn) {
+        EXPECT_EQ(t->HomeX(), DblCrossRack::SlotX(0, seated, keptWas[size_t(letter - 1 - c.drawn)], bombs)) << c.name;
+      }
+    }
+    for (size_t beat = 0; beat < c.beats.size(); ++beat) {
+      ASSERT_TRUE(Display().DealNext()) << c.name << " beat " << beat;
+      for (int slot = 0; slot < 6; ++slot) {
+        DblCrossTileDisp *t = rack.Tile(slot);
+        const int shown = c.beats[beat][slot];
+        ASSERT_EQ(t != nullptr, c.after[slot] != '-') << c.name;
+        if (!t)
+          continue;
+        EXPECT_EQ(t->IsHidden(), shown < 0) << c.name << " beat " << beat << " slot " << slot;
+        if (shown >= 0) {
+          EXPECT_EQ(t->HomeX(), DblCrossRack::SlotX(0, seated, shown, bombs)) << c.name << " beat " << beat << " slot " << slot;
+          EXPECT_EQ(t->HomeY(), DblCrossRack::SlotY(0, seated, shown)) << c.name << " beat " << beat << " slot " << slot;
+        }
+      }
+    }
+    EXPECT_FALSE(Display().DealNext()) << c.name << ": one beat a letter, more only when the bag ran out";
+    EXPECT_EQ(Display().GameProps()->GetTilesLeft(), tilesLeft - c.drawn) << c.name << ": only letters drawn count";
+  }
+}
+
+TEST_F(DoubleCrossTable, AColouredBombsBlastRunsInTrailsFromItsCorner) {
+  Open(2);
+  for (int corner : {0, 2}) {
+    const int bx = corner == 0 ? 0 : 14, by = bx, dir = corner == 0 ? 1 : -1;
+    Display().OnPlayReport(ReportOf({Step(DCS_COLOR_BOMB, bx, by, 0, 0, 1, 0, 0, "Colored bomb!")}));
+    std::vector<vokView *> last;
+    int beats = 0;
+    for (int i = 0; i < 60 * 60 && gDblCrossRoom->IsReportShowing(); ++i) {
+      program_.RunFrames(1);
+      const std::vector<vokView *> &views = Script().BlastViews();
+      if (views.size() == last.size())
+        continue;
+      if (views.empty())
+        break;
+      ++beats;
+      // Beat k: the front k cells from the corner, a row running from the corner's column and a
+      // column from its row; the views already out are the same ones moved on.
+      const int k = beats;
+      ASSERT_EQ(int(views.size()), 2 * k + 1) << "corner " << corner << " beat " << k;
+      std::vector<std::pair<int, int>> want, got = CellsOf(views);
+      for (int i2 = 0; i2 <= k; ++i2)
+        want.emplace_back(bx + dir * i2, by + dir * k);
+      for (int j = 0; j < k; ++j)
+        want.emplace_back(bx + dir * k, by + dir * j);
+      std::sort(want.begin(), want.end());
+      std::sort(got.begin(), got.end());
+      EXPECT_EQ(got, want) << "corner " << corner << " beat " << k;
+      for (size_t v = 0; v < last.size(); ++v)
+        EXPECT_EQ(views[v], last[v]) << "corner " << corner << " beat " << k << ": a trail keeps its view";
+      for (vokView *v : views)
+        EXPECT_FALSE(v->IsHidden());
+      last = views;
+    }
+    EXPECT_EQ(beats, 14) << "corner " << corner << ": the front reaches the far edges";
+    EXPECT_EQ(Script().MaxBlastViews(), 29);
+    RunReport();
+    EXPECT_EQ(Script().BlastViewCount(), 0);
+    EXPECT_TRUE(ScoresMatchTheServer());
+  }
+}
+
+TEST_F(DoubleCrossTable, ADirectionalBombsArmsTrailFiveViewsEachAndTheBlastEndsAtTheEdges) {
+  Open(2);
+  const struct {
+    int x, y, direction, arms;
+  } cases[] = {{7, 7, 0, 2}, {7, 7, 1, 2}, {7, 7, 2, 4}, {2, 9, 1, 2}, {0, 0, 2, 2}, {13, 14, 2, 3}};
+  for (const auto &c : cases) {
+    Display().OnPlayReport(ReportOf({Step(DCS_BOMB_PLAYED, c.x, c.y, 0, 0, c.direction, 0, 0, "Bomb!")}));
+    int most = 0, frames = 0;
+    for (; frames < 60 * 60 && gDblCrossRoom->IsReportShowing(); ++frames) {
+      program_.RunFrames(1);
+      most = std::max(most, Script().BlastViewCount());
+      for (const auto &[x, y] : CellsOf(Script().BlastViews()))
+        ASSERT_TRUE(x == c.x || y == c.y) << c.x << "," << c.y << ": on the bomb's lines";
+    }
+    EXPECT_LT(frames, 60 * 60) << c.x << "," << c.y << " " << c.direction << ": the blast ends";
+    EXPECT_EQ(Script().BlastViewCount(), 0);
+    EXPECT_LE(most, 5 * c.arms) << c.x << "," << c.y << " " << c.direction;
+    if (c.x == 7 && c.y == 7) {
+      EXPECT_EQ(most, 5 * c.arms) << c.direction << ": each arm trails five views";
+    }
+  }
+}
