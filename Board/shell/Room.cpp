@@ -58,6 +58,9 @@ void Room::HandleEvent(vokEvent *event) {
   vokRoom::HandleEvent(event);
 }
 
+// A press still stops the win animation under a dialog; nothing of the game's own runs.
+void Room::HandleEventUnderModal(vokEvent *event) { Room::HandleEvent(event); }
+
 void Room::Doit() {
   vokRoom::Doit();
   RoomDoitHook();

@@ -35,6 +35,7 @@ public:
 
   bool Init() override;
   void HandleEvent(vokEvent *event) override;
+  void HandleEventUnderModal(vokEvent *event) final;
   void Doit() override;
   void DoitWhileModal() override;
   bool HasMenuBar() override { return true; }

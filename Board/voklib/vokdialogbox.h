@@ -12,6 +12,9 @@ public:
   ~vokDialogBox() override;
 
   void HandleEvent(vokEvent *event) override;
+  // A button's key code (Enter on OK, Escape on Cancel, the face tool's arrows) reports a
+  // right press; in a dialog it is the button's press, never a report to the room beneath.
+  void ButtonRightPressed(int id) override { ButtonPressed(id); }
   virtual void CreateControls() {}
 
   void Center(int16_t dx, int16_t dy); // on the main plane

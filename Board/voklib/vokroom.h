@@ -39,6 +39,9 @@ public:
 
   virtual bool Init();
   virtual void HandleEvent(vokEvent *event);
+  // While a modal plane is open the shell calls this in place of HandleEvent: the base's
+  // routing alone, which hands the event to the modal plane. Rooms do not override it.
+  virtual void HandleEventUnderModal(vokEvent *event) { vokRoom::HandleEvent(event); }
   virtual void Doit();
   virtual void DoitWhileModal() {}
   virtual void ButtonPressed(int) {}

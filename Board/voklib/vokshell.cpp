@@ -226,7 +226,13 @@ void vokShell::HandleEvent(vokEvent *event) {
     captureFeature_->HandleEvent(event);
     return;
   }
-  if (gCurrentRoom)
+  if (!gCurrentRoom)
+    return;
+  // A modal plane (a dialog, a box, an open menu) takes every event. A room's own handling
+  // of keys and the pointer acts on the game beneath it, so it does not run meanwhile.
+  if (modalPlane_)
+    gCurrentRoom->HandleEventUnderModal(event);
+  else
     gCurrentRoom->HandleEvent(event);
 }
 

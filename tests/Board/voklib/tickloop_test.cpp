@@ -134,7 +134,8 @@ TEST_F(TickLoop, KeyCaptureTakesKeysEvenWhileModal) {
   gShell->HandleEvent(&key);
   gShell->HandleEvent(&press);
   EXPECT_EQ(spy.types, std::vector<int>{kEventKeyTyped});
-  EXPECT_EQ(room()->eventTypes, std::vector<int>{kEventMousePressed});
+  // The press goes to the modal plane through the room's routing, not the room's own handling.
+  EXPECT_TRUE(room()->eventTypes.empty());
   gShell->SetCaptureFeature(nullptr);
   gShell->SetModalPlane(nullptr);
 }
