@@ -5,6 +5,7 @@
 #include "win32/gdi.h"
 #include "win32/input.h"
 #include "win32/msgbox.h"
+#include "win32/process.h"
 #include "win32/system.h"
 #include "win32/user.h"
 #include "win32/window.h"
@@ -24,8 +25,9 @@ const COLORREF kFace = RGB(236, 233, 226), kEdge = RGB(64, 64, 64), kCaptionFace
                kFocusEdge = RGB(40, 70, 130);
 
 HFONT BoxFont(bool bold) {
-  static HFONT plain = CreateFontW(-kTextEm, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, L"Sans");
-  static HFONT heavy = CreateFontW(-kTextEm, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, L"Sans");
+  static const WCHAR kFace[] = {'S', 'a', 'n', 's', 0};
+  static HFONT plain = CreateFontW(-kTextEm, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, kFace);
+  static HFONT heavy = CreateFontW(-kTextEm, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, kFace);
   return bold ? heavy : plain;
 }
 
@@ -101,7 +103,7 @@ void Answer(BoxState &box, int id) {
   box.done = true;
 }
 
-LRESULT CALLBACK BoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT BoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto *box = reinterpret_cast<BoxState *>(GetWindowLongPtrA(window, GWLP_USERDATA));
   if (!box)
     return DefWindowProcA(window, message, wParam, lParam);

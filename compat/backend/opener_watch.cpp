@@ -27,7 +27,7 @@ std::condition_variable watchEnded;
 int watching = 0;
 HWND reporter = nullptr;
 
-LRESULT CALLBACK ReportProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT ReportProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message != kOpenerFailed)
     return DefWindowProcA(window, message, wParam, lParam);
   auto *failed = reinterpret_cast<Failed *>(lParam);

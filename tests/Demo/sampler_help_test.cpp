@@ -6,6 +6,7 @@
 #include "Demo/DemoShell.h"
 #include "platform/globals.h"
 #include "shell/Room.h"
+#include "shell/samplermenutables.h"
 #include "tests/compat/fake_opener.h"
 #include "win32/help.h"
 #include "win32/msgbox.h"
@@ -14,12 +15,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
-const int kMainScreen = 1000, kAboutCasino = 7, kProductHelp = 100053, kGameRules = 100056;
+const int kMainScreen = 1000, kAboutCasino = 7;
+const int kProductHelp = samplermenu::kProductHelp, kGameRules = samplermenu::kGameRules;
 
 class SamplerHelp : public ::testing::Test {
 protected:
@@ -27,6 +30,8 @@ protected:
     program_.Start();
     program_.SignInMainPlayer("Ann");
     program_.RunUntilRoom(kMainScreen);
+    // The program's start finds the help file (text 3300017) in its folder as here.
+    std::snprintf(gFramework.helpFilePath, sizeof gFramework.helpFilePath, "%ssampler.hlp", gFramework.programFolder);
     compat::TakeHelpRequests();
   }
   void TearDown() override { compat::TakeHelpRequests(); }
@@ -42,7 +47,7 @@ protected:
 };
 
 TEST_F(SamplerHelp, EverySamplesRulesAndTheProductsHelpOpenATopicWithText) {
-  EXPECT_EQ(std::filesystem::path(gFramework.helpFilePath).filename(), "sampler.hlp");
+  EXPECT_EQ(std::string(program_.shell()->GetHelpFileName()), "sampler.hlp");
   const struct {
     int room;
     unsigned long context;

@@ -272,6 +272,7 @@ TEST_F(ProgramStart, TheDesktopOpenerGetsOneArgumentOrLeavesOneTraceLine) {
   EXPECT_EQ(ReadAll(record), "1:[https://example.org/a b]\n1:[" + (sandbox_.ProgramFolder() / "readme.txt").string() +
                                  "]\n");
 
+  compat::WaitForOpeners(); // their traces come from their watchers
   setenv("PATH", (sandbox_.root() / "empty").string().c_str(), 1);
   std::vector<std::string> traces;
   compat::SetDebugOutput([&](const char *text) { traces.push_back(text); });
@@ -282,7 +283,7 @@ TEST_F(ProgramStart, TheDesktopOpenerGetsOneArgumentOrLeavesOneTraceLine) {
   const auto shown = compat::ShownMessageBoxes();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_NE(shown[0].text.find("C:\\Discstart\\readme.txt could not be opened"), std::string::npos) << shown[0].text;
-  ASSERT_EQ(traces.size(), 1u);
+  ASSERT_EQ(traces.size(), 1u) << traces[0] << traces.back();
   EXPECT_NE(traces[0].find("xdg-open cannot be started"), std::string::npos) << traces[0];
 }
 
@@ -296,7 +297,12 @@ void PumpMessages() {
 // a box naming the page or document, one that succeeds gives none; either way its output
 // goes to the trace log, not the terminal, and its process is reaped without a wait.
 TEST_F(ProgramStart, AnOpenerThatFailsAfterItsStartGivesABoxNamingTheTarget) {
-  Launch("[Screen Initial]\nObjecta=URL\nURLa=https://example.org/page\nObjectb=document\nDocumentb=readme.txt\n");
+  {
+    FakeOpener quiet(sandbox_.root() / "quiet", 0); // whatever the screen opens as it loads
+    Launch("[Screen Initial]\nObjecta=URL\nURLa=https://example.org/page\nObjectb=document\nDocumentb=readme.txt\n");
+    compat::WaitForOpeners();
+    PumpMessages();
+  }
   for (int exitCode : {4, 0}) {
     SCOPED_TRACE(exitCode);
     FakeOpener opener(sandbox_.root() / ("bin" + std::to_string(exitCode)), exitCode);
@@ -318,7 +324,7 @@ TEST_F(ProgramStart, AnOpenerThatFailsAfterItsStartGivesABoxNamingTheTarget) {
       EXPECT_TRUE(shown.empty());
       continue;
     }
-    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_EQ(shown.size(), 2u) << shown[0].text << shown.back().text << shown.back().caption;
     EXPECT_EQ(shown[0].text, "The web page https://example.org/page could not be opened: no program on this "
                              "computer opened it.");
     EXPECT_NE(shown[1].text.find("The document C:\\Discstart\\readme.txt could not be opened"), std::string::npos);
