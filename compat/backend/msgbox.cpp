@@ -1,4 +1,5 @@
 #include "win32/msgbox.h"
+#include "backend/boxwindow.h"
 #include "backend/cp1252.h"
 #include "backend/sdl_host.h"
 #include "backend/window_store.h"
@@ -99,6 +100,13 @@ void EndChildrenOf(pid_t thread) {
 int ShowSdlBoxUntilTermination(HWND owner, const std::string &text, const std::string &caption, UINT type) {
   if (!compat::EnsureSdlVideo())
     return 0;
+  // Our own box over the program's window; SDL's only where there is none (or another thread).
+  std::vector<std::pair<int, std::string>> labels;
+  for (const auto &[id, label] : ButtonsOf(type).buttons)
+    labels.emplace_back(id, label);
+  HWND over = owner && IsWindow(owner) ? owner : compat::InputWindow();
+  if (int answer = compat::RunBoxWindow(over, text, caption, labels, DefaultAnswer(type), compat::CancellingAnswer(type)))
+    return answer;
   auto wait = std::make_shared<BoxWait>();
   std::thread shower([=] {
     wait->thread = gettid();

@@ -1,10 +1,12 @@
 #include "win32/process.h"
 #include "backend/kernel_object.h"
+#include "backend/opener_watch.h"
 #include "backend/paths.h"
 #include "win32/debug.h"
 #include "win32/files.h"
 #include "win32/registry.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -113,8 +115,9 @@ std::vector<std::string> ChildEnvironment(const std::string &hostProgram) {
   return env;
 }
 
+// output: where the program's standard output and error go (-1: ours).
 bool Spawn(const std::string &program, const std::vector<std::string> &args, const std::string &directory,
-           bool searchPath, bool detached, pid_t *pid) {
+           bool searchPath, bool detached, pid_t *pid, int output = -1) {
   std::vector<char *> argv;
   for (const auto &a : args)
     argv.push_back(const_cast<char *>(a.c_str()));
@@ -123,6 +126,10 @@ bool Spawn(const std::string &program, const std::vector<std::string> &args, con
   posix_spawn_file_actions_init(&actions);
   if (!directory.empty())
     posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+  if (output >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, output, 1);
+    posix_spawn_file_actions_adddup2(&actions, output, 2);
+  }
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   if (detached)
@@ -157,9 +164,27 @@ std::string ClassDefault(const std::string &subKey) {
   return value;
 }
 
+// Starts an opener with its output in a pipe and has its end watched; false when it cannot
+// start.
+bool StartOpener(const std::string &program, const std::vector<std::string> &args, bool searchPath, HWND owner,
+                 const std::string &target) {
+  int pipe[2];
+  if (pipe2(pipe, O_CLOEXEC) != 0)
+    return false;
+  pid_t pid;
+  const bool started = Spawn(program, args, "", searchPath, !searchPath, &pid, pipe[1]);
+  close(pipe[1]);
+  if (!started) {
+    close(pipe[0]);
+    return false;
+  }
+  compat::WatchOpener(pid, pipe[0], owner, target);
+  return true;
+}
+
 // Opens an address with the open command registered for its scheme, else for ".html"
 // pages; the address takes the place of "%1" as one argument. -1 when none is registered.
-intptr_t OpenWithRegisteredBrowser(const std::string &address) {
+intptr_t OpenWithRegisteredBrowser(HWND owner, const std::string &address) {
   std::string scheme = address.substr(0, address.find(':'));
   std::string command = ClassDefault(scheme + "\\shell\\open\\command");
   if (command.empty()) {
@@ -177,14 +202,12 @@ intptr_t OpenWithRegisteredBrowser(const std::string &address) {
   if (!placed)
     words.push_back(address);
   std::string host = HostProgram(words[0]);
-  pid_t pid;
-  if (host.empty() || access(host.c_str(), X_OK) != 0 || !Spawn(host, words, "", false, true, &pid))
+  if (host.empty() || access(host.c_str(), X_OK) != 0 || !StartOpener(host, words, false, owner, address))
     return ERROR_FILE_NOT_FOUND;
-  (new Process(pid))->Publish(); // reaped when the program ends
   return 42;
 }
 
-intptr_t DesktopOpen(const std::string &operation, const std::string &target) {
+intptr_t DesktopOpen(HWND owner, const std::string &operation, const std::string &target) {
   if (!operation.empty() && operation != "open")
     return SE_ERR_NOASSOC;
   bool address = target.find("://") != std::string::npos || target.rfind("mailto:", 0) == 0;
@@ -192,16 +215,18 @@ intptr_t DesktopOpen(const std::string &operation, const std::string &target) {
   if (what.empty())
     return ERROR_FILE_NOT_FOUND;
   if (address) {
-    if (intptr_t opened = OpenWithRegisteredBrowser(target); opened >= 0)
+    if (intptr_t opened = OpenWithRegisteredBrowser(owner, target); opened > 32)
       return opened;
+    else if (opened >= 0) {
+      compat::ReportNotOpened(owner, target);
+      return opened;
+    }
   }
-  pid_t pid;
-  if (!Spawn("xdg-open", {"xdg-open", what}, "", true, false, &pid)) {
-    // No box: the caller answers false; the trace says why nothing opened.
+  if (!StartOpener("xdg-open", {"xdg-open", what}, true, owner, target)) {
     OutputDebugStringA(("ShellExecute: the desktop opener xdg-open cannot be started for " + what + "\n").c_str());
+    compat::ReportNotOpened(owner, target);
     return SE_ERR_NOASSOC;
   }
-  (new Process(pid))->Publish(); // reaped when the program ends
   return 42;
 }
 } // namespace
@@ -293,7 +318,7 @@ DWORD WaitForInputIdle(HANDLE process, DWORD) {
   return 0;
 }
 
-HINSTANCE ShellExecuteA(HWND, LPCSTR operation, LPCSTR file, LPCSTR, LPCSTR, INT) {
+HINSTANCE ShellExecuteA(HWND owner, LPCSTR operation, LPCSTR file, LPCSTR, LPCSTR, INT) {
   std::function<intptr_t(const std::string &, const std::string &)> opener;
   {
     std::lock_guard<std::mutex> lock(processMutex);
@@ -301,7 +326,7 @@ HINSTANCE ShellExecuteA(HWND, LPCSTR operation, LPCSTR file, LPCSTR, LPCSTR, INT
   }
   std::string op = operation ? operation : "open";
   std::string target = file ? file : "";
-  intptr_t result = opener ? opener(op, target) : DesktopOpen(op, target);
+  intptr_t result = opener ? opener(op, target) : DesktopOpen(owner, op, target);
   return reinterpret_cast<HINSTANCE>(result);
 }
 

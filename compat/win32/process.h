@@ -53,7 +53,9 @@ BOOL CreateProcessA(LPCSTR applicationName, LPSTR commandLine, void *processAttr
 BOOL GetExitCodeProcess(HANDLE process, LPDWORD exitCode);
 // Programs here have no input queue to wait for: 0 at once for a started process.
 DWORD WaitForInputIdle(HANDLE process, DWORD milliseconds);
-// Opens a document or address with the desktop's opener; above 32 on success.
+// Opens a document or address with the desktop's opener; above 32 once the opener runs.
+// An opener that cannot start or that fails later gives a box over the owner (or the
+// program's window) naming the target; its output goes to the trace log.
 HINSTANCE ShellExecuteA(HWND owner, LPCSTR operation, LPCSTR file, LPCSTR parameters,
                         LPCSTR directory, INT showCommand);
 
@@ -64,6 +66,9 @@ void SetModuleFileName(const std::string &windowsPath);
 // Replaces what ShellExecute does with a target (tests record it); the result is
 // ShellExecute's. An empty function restores the desktop opener.
 void SetShellOpener(std::function<intptr_t(const std::string &operation, const std::string &target)> opener);
+// Waits until every desktop opener started so far has ended; their failures then wait as
+// messages for the program's loop (tests).
+void WaitForOpeners();
 // Splits a command line by the system's rules.
 std::vector<std::string> SplitCommandLine(const std::string &commandLine);
 } // namespace compat

@@ -4,6 +4,7 @@
 #include "discstart/DiscstartRoom.h"
 #include "discstart/InstallerButton.h"
 #include "discstart/programstart.h"
+#include "tests/compat/fake_opener.h"
 #include "voklib/vokplane.h"
 #include "voklib/vokshell.h"
 #include "win32/debug.h"
@@ -19,7 +20,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -243,8 +246,8 @@ TEST_F(ProgramStart, DocumentsAndWebAddressesGoToTheShellOpener) {
 }
 
 // The desktop opener itself: a stand-in "xdg-open" on the path gets each document and
-// address as its one argument; without one on the path the object answers false with no
-// box and one trace line.
+// address as its one argument; without one on the path the object answers false, one
+// trace line says why and a box names the document.
 TEST_F(ProgramStart, TheDesktopOpenerGetsOneArgumentOrLeavesOneTraceLine) {
   Launch("[Screen Initial]\nObjecta=URL\nURLa=https://example.org/a b\nObjectb=document\nDocumentb=readme.txt\n");
   const fs::path bin = sandbox_.root() / "bin", record = bin / "opened.txt";
@@ -269,6 +272,7 @@ TEST_F(ProgramStart, TheDesktopOpenerGetsOneArgumentOrLeavesOneTraceLine) {
   EXPECT_EQ(ReadAll(record), "1:[https://example.org/a b]\n1:[" + (sandbox_.ProgramFolder() / "readme.txt").string() +
                                  "]\n");
 
+  compat::WaitForOpeners(); // their traces come from their watchers
   setenv("PATH", (sandbox_.root() / "empty").string().c_str(), 1);
   std::vector<std::string> traces;
   compat::SetDebugOutput([&](const char *text) { traces.push_back(text); });
@@ -276,9 +280,56 @@ TEST_F(ProgramStart, TheDesktopOpenerGetsOneArgumentOrLeavesOneTraceLine) {
   compat::SetDebugOutput(nullptr);
   setenv("PATH", path.c_str(), 1);
   EXPECT_FALSE(opened);
-  EXPECT_TRUE(compat::ShownMessageBoxes().empty());
-  ASSERT_EQ(traces.size(), 1u);
+  const auto shown = compat::ShownMessageBoxes();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].text.find("C:\\Discstart\\readme.txt could not be opened"), std::string::npos) << shown[0].text;
+  ASSERT_EQ(traces.size(), 1u) << traces[0] << traces.back();
   EXPECT_NE(traces[0].find("xdg-open cannot be started"), std::string::npos) << traces[0];
+}
+
+void PumpMessages() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+    DispatchMessageA(&msg);
+}
+
+// The web page and the read-me with an opener that starts: one that fails afterwards gives
+// a box naming the page or document, one that succeeds gives none; either way its output
+// goes to the trace log, not the terminal, and its process is reaped without a wait.
+TEST_F(ProgramStart, AnOpenerThatFailsAfterItsStartGivesABoxNamingTheTarget) {
+  {
+    FakeOpener quiet(sandbox_.root() / "quiet", 0); // whatever the screen opens as it loads
+    Launch("[Screen Initial]\nObjecta=URL\nURLa=https://example.org/page\nObjectb=document\nDocumentb=readme.txt\n");
+    compat::WaitForOpeners();
+    PumpMessages();
+  }
+  for (int exitCode : {4, 0}) {
+    SCOPED_TRACE(exitCode);
+    FakeOpener opener(sandbox_.root() / ("bin" + std::to_string(exitCode)), exitCode);
+    std::vector<std::string> traces;
+    compat::SetDebugOutput([&](const char *text) { traces.push_back(text); });
+    compat::ScriptMessageBoxAnswers({});
+    EXPECT_TRUE(Run("a"));
+    EXPECT_TRUE(Run("b"));
+    compat::WaitForOpeners();
+    PumpMessages();
+    compat::SetDebugOutput(nullptr);
+    EXPECT_TRUE(opener.AllReaped());
+    EXPECT_EQ(opener.Arguments().size(), 2u);
+    EXPECT_EQ(std::count_if(traces.begin(), traces.end(),
+                            [](const std::string &t) { return t.find("opener line") != std::string::npos; }),
+              34);
+    const auto shown = compat::ShownMessageBoxes();
+    if (exitCode == 0) {
+      EXPECT_TRUE(shown.empty());
+      continue;
+    }
+    ASSERT_EQ(shown.size(), 2u) << shown[0].text << shown.back().text << shown.back().caption;
+    EXPECT_EQ(shown[0].text, "The web page https://example.org/page could not be opened: no program on this "
+                             "computer opened it.");
+    EXPECT_NE(shown[1].text.find("The document C:\\Discstart\\readme.txt could not be opened"), std::string::npos);
+    EXPECT_NE(shown[0].owner, nullptr); // over the launcher's window
+  }
 }
 } // namespace
 
