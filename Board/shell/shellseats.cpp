@@ -183,7 +183,9 @@ bool Shell::AreSoundEffectsOn() { return MainSettings(*this).soundEffectsOn; }
 
 bool Shell::IsSpeechOn(bool strict) { return MainSettings(*this).speechOn && !(strict && gFramework.fullCopy); }
 
-bool Shell::IsMusicOn() { return GetNumMusicChoices() != 0 && MainSettings(*this).musicOn; }
+// The player's switch alone: a product's own songs (the sampler's) follow it even where the
+// shell has no background music to choose from.
+bool Shell::IsMusicOn() { return MainSettings(*this).musicOn; }
 
 int Shell::GetAttitude() { return static_cast<int8_t>(MainSettings(*this).attitude); }
 

@@ -75,7 +75,8 @@ bool Shell::IsSongPlaying() {
 
 void Shell::UpdateMusic() {
   Room *room = GetCurrentGameRoom();
-  if (!IsMusicOn() || gFramework.fullCopy || (room && room->WantsNoMusic())) {
+  // A product that names no music choices has no background music of the shell's.
+  if (!IsMusicOn() || GetNumMusicChoices() == 0 || gFramework.fullCopy || (room && room->WantsNoMusic())) {
     StopSong();
     return;
   }

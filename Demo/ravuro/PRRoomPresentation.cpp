@@ -5,17 +5,13 @@
 #include "Demo/shell/util.h"
 #include "platform/VApplication.h"
 #include "platform/VSoundManager.h"
-#include "shell/Player.h"
 #include "shell/Shell.h"
 #include "voklib/vokview.h"
 
 namespace {
-// The signed-in player's music switch: the shell's own answer stays off in the sampler,
-// which has no background music, but the round song is the room's.
 bool MusicOn() {
   Shell *shell = GetProductShell();
-  Player *me = shell ? shell->GetMainPlayer() : nullptr;
-  return me && me->GetSettings()->musicOn;
+  return shell && shell->IsMusicOn();
 }
 } // namespace
 

@@ -74,6 +74,14 @@ bool RavuroZuzivRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *
   return true;
 }
 
+bool RavuroZuzivRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {
+  if (!dialog)
+    return false;
+  for (int id : {2, 4, 6, 8})
+    dialog->SetText(id, "0");
+  return true;
+}
+
 namespace {
 uint8_t *PlayersWanted() {
   Shell *shell = GetProductShell();

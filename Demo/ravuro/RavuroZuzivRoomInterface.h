@@ -11,7 +11,8 @@ public:
   const char *GetShortName() override { return "RavuroZuziv"; }
   int32_t GetDefaultPlayers() override { return 1; }
   int32_t GetMaxPlayers() override { return 2; }
-  bool LayoutStatistics(StatisticsDialog *) override { return false; }
+  // A cleared player's page: each of the four numbers shows 0 until the dialog's OK.
+  bool LayoutStatistics(StatisticsDialog *dialog) override;
   int32_t GetSettingsSize() override;
   bool SetDefaultSettings(uint8_t *block) override;
   bool ApplySavedSettings(const uint8_t *block) override;

@@ -57,7 +57,11 @@ TEST(ShellSeats, SignedInPlayersChoices) {
     settings.speed = static_cast<uint8_t>(s.speed);
     EXPECT_EQ(shell.GetSpeed(s.mode), s.result) << s.mode << " " << s.speed;
   }
-  EXPECT_FALSE(shell.IsMusicOn()); // no music choices in this shell
+  // The player's switch, even in a shell without music choices (a product's own songs).
+  settings.musicOn = 1;
+  EXPECT_TRUE(shell.IsMusicOn());
+  settings.musicOn = 0;
+  EXPECT_FALSE(shell.IsMusicOn());
   settings.attitude = 0xFF;
   EXPECT_EQ(shell.GetAttitude(), -1);
   gFramework.fullCopy = true;
