@@ -275,6 +275,8 @@ namespace backgammon::strength {
 std::string PeerSettings(bool cube) {
   std::string text = Settings(cube);
   text = text.substr(0, text.find("set player"));
-  return text + "set evaluation chequerplay evaluation plies 0 (noise 0.060); cubedecision plies 0 (noise 0)";
+  for (size_t at; (at = text.find('\n')) != std::string::npos;)
+    text.replace(at, 1, "; ");
+  return text + "chequer play 0-ply with noise 0.060, cube decisions 0-ply without noise";
 }
 } // namespace backgammon::strength

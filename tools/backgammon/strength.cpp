@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
 
 int main(int argc, char **argv) {
@@ -27,7 +28,9 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "The reference program is not installed.\n");
     return 2;
   }
-  const auto folder = std::filesystem::temp_directory_path() / ("backgammonstrength-" + std::to_string(seed));
+  // A folder of this run's own: several runs may play side by side.
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("backgammonstrength-" + std::to_string(std::random_device{}()));
   const Peer peer{program};
   for (int cube = firstCube; cube <= lastCube; ++cube)
     std::printf("reference, cube %s: %s; an answer within %d s\n", cube ? "on" : "off", PeerSettings(cube != 0).c_str(),
@@ -46,6 +49,7 @@ int main(int argc, char **argv) {
                   pair(s.cube.passes, s.cube.passesItWouldMake).c_str());
       std::fflush(stdout);
     }
-  std::filesystem::remove_all(folder);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
   return 0;
 }
