@@ -4,11 +4,12 @@
 #include "backgammon/rules/BackgammonMatch.h"
 #include "common/Random.h"
 #include "tests/gnubgref/gnubg_runner.h"
+#include "win32/piped_process.h"
 
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -18,10 +19,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char *const kSettings =
-    "set player 0 human\nset player 1 human\nnew game\nset turn 0\n"
-    "set evaluation chequerplay evaluation plies 0\nset evaluation chequerplay evaluation noise 0.060\n"
-    "set evaluation cubedecision evaluation plies 0\nset evaluation cubedecision evaluation noise 0.000\n";
+// The reference plays our rules: money games without the Jacoby rule; with the cube off it
+// also evaluates cubeless, as a game without a cube is played.
+std::string Settings(bool cube) {
+  std::string settings = "set jacoby off\n";
+  settings += cube ? "set cube use on\nset evaluation chequerplay evaluation cubeful on\n"
+                   : "set cube use off\nset evaluation chequerplay evaluation cubeful off\n";
+  return settings + "set player 0 human\nset player 1 human\nnew game\nset turn 0\n"
+                    "set evaluation chequerplay evaluation plies 0\nset evaluation chequerplay evaluation noise 0.060\n"
+                    "set evaluation cubedecision evaluation plies 0\nset evaluation cubedecision evaluation noise 0.000\n";
+}
 
 // The program's point n of the side on roll: 25 its bar, 0 off.
 int OurPoint(int colour, int n) {
@@ -50,36 +57,44 @@ std::string CubeCommands(const CubeStakes &cube, int rollerSeat) {
   return "set cube value " + std::to_string(cube.Value()) + "\nset cube " + owner + "\n";
 }
 
-std::string Ask(const std::string &program, const fs::path &folder, const std::string &commands) {
+// One run of the reference over `commands`, its own process started without a shell, its
+// answer read within the time limit; nullopt when it failed or did not answer in time (the
+// process is then killed).
+std::optional<std::string> Ask(const Peer &peer, const fs::path &folder, bool cube, const std::string &commands) {
   fs::create_directories(folder);
-  std::ofstream(folder / "strength.txt") << kSettings << commands;
-  const std::string command = "HOME='" + folder.string() + "' '" + program + "' -t -q < '" +
-                              (folder / "strength.txt").string() + "' > '" + (folder / "answer.txt").string() +
-                              "' 2>&1";
-  if (std::system(command.c_str()) != 0) return {};
-  std::ifstream in(folder / "answer.txt");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  compat::PipedProcess process;
+  if (!process.Start({peer.program, "-t", "-q"}, {"HOME=" + folder.string()}))
+    return std::nullopt;
+  process.Write(Settings(cube) + commands);
+  process.CloseInput();
+  std::string answer;
+  if (!process.ReadAll(answer, peer.answerLimitMs))
+    return std::nullopt;
+  return answer;
 }
 
-std::string ProperCubeAction(const std::string &program, const fs::path &folder, const BackgammonMatch &m) {
-  const std::string answer =
-      Ask(program, folder, "set board simple " + SimpleBoard(m.Position()) + "\n" + CubeCommands(m.Cube(), m.SeatToMove()) + "eval\n");
+std::optional<std::string> ProperCubeAction(const Peer &peer, const fs::path &folder, const BackgammonMatch &m) {
+  const std::optional<std::string> answer =
+      Ask(peer, folder, true, "set board simple " + SimpleBoard(m.Position()) + "\n" + CubeCommands(m.Cube(), m.SeatToMove()) + "eval\n");
+  if (!answer)
+    return std::nullopt;
   std::smatch match;
   static const std::regex line(R"(Proper cube action: ([^\n]*))");
-  return std::regex_search(answer, match, line) ? std::string(match[1]) : std::string();
+  return std::regex_search(*answer, match, line) ? std::string(match[1]) : std::string();
 }
 
 // The reference's best play of the roll, or "" when it listed none.
-std::string BestPlay(const std::string &program, const fs::path &folder, const BackgammonMatch &m, int one, int two) {
-  const std::string answer = Ask(program, folder,
-                                 "set board simple " + SimpleBoard(m.Position()) + "\n" +
-                                     CubeCommands(m.Cube(), m.SeatToMove()) + "set dice " + std::to_string(one) +
-                                     " " + std::to_string(two) + "\nhint 1\n");
+std::optional<std::string> BestPlay(const Peer &peer, const fs::path &folder, bool cube, const BackgammonMatch &m,
+                                    int one, int two) {
+  const std::optional<std::string> answer = Ask(peer, folder, cube,
+                                                "set board simple " + SimpleBoard(m.Position()) + "\n" +
+                                                    CubeCommands(m.Cube(), m.SeatToMove()) + "set dice " +
+                                                    std::to_string(one) + " " + std::to_string(two) + "\nhint 1\n");
+  if (!answer)
+    return std::nullopt;
   std::smatch match;
   static const std::regex line(R"(\n\s*1\.\s+\S+\s+\S+\s+(.*?)\s+Eq\.:)");
-  return std::regex_search(answer, match, line) ? std::string(match[1]) : std::string();
+  return std::regex_search(*answer, match, line) ? std::string(match[1]) : std::string();
 }
 
 // The stones after the listed play, applied leg by leg with its hits.
@@ -141,7 +156,7 @@ void CubeTally::Add(const CubeTally &o) {
   passesItWouldMake += o.passesItWouldMake;
 }
 
-GameResult PlayGame(const std::string &program, int skill, bool cube, uint32_t seed, const fs::path &folder) {
+GameResult PlayGame(const Peer &peer, int skill, bool cube, uint32_t seed, const fs::path &folder) {
   Random random(seed);
   auto die = [&] { return static_cast<int>(random.Next(6)) + 1; };
   BackgammonSettings options;
@@ -149,13 +164,20 @@ GameResult PlayGame(const std::string &program, int skill, bool cube, uint32_t s
   BackgammonMatch match;
   match.NewGame(options, true, false); // seat 0 is played from outside
   GameResult result;
+  const auto unanswered = [&result] {
+    result.setApart = result.unanswered = true;
+    result.note = "the reference did not answer";
+    return result;
+  };
   for (int step = 0; step < 5000 && !match.GameWon(); ++step) {
     if (match.OpeningPending()) {
       match.OpeningRoll(die(), die());
       if (match.SeatToMove() == 0 && match.Position().movesLeft > 0) {
         // The reference plays the opening roll as it stands.
         const BackPosition p = match.Position();
-        const std::string play = BestPlay(program, folder, match, p.dieOne, p.dieTwo);
+        const std::optional<std::string> answer = BestPlay(peer, folder, cube, match, p.dieOne, p.dieTwo);
+        if (!answer) return unanswered();
+        const std::string &play = *answer;
         if (play.empty() || !ReachByMarks(match, AfterPlay(p, play))) {
           result.setApart = true;
           result.note = "opening play " + play;
@@ -167,7 +189,9 @@ GameResult PlayGame(const std::string &program, int skill, bool cube, uint32_t s
     const int seat = match.SeatToMove();
     if (match.AwaitingRoll()) {
       if (cube && seat == 1 && match.ComputerOffersDouble(skill, random)) {
-        const CubeVerdict verdict = ReadCubeAction(ProperCubeAction(program, folder, match));
+        const std::optional<std::string> action = ProperCubeAction(peer, folder, match);
+        if (!action) return unanswered();
+        const CubeVerdict verdict = ReadCubeAction(*action);
         if (!verdict.known) {
           result.setApart = true;
           result.note = "no cube action for our double on " + SimpleBoard(match.Position());
@@ -178,7 +202,9 @@ GameResult PlayGame(const std::string &program, int skill, bool cube, uint32_t s
         match.Double(verdict.takes);
         if (match.GameWon()) break;
       } else if (cube && seat == 0 && match.MayDouble()) {
-        const CubeVerdict verdict = ReadCubeAction(ProperCubeAction(program, folder, match));
+        const std::optional<std::string> action = ProperCubeAction(peer, folder, match);
+        if (!action) return unanswered();
+        const CubeVerdict verdict = ReadCubeAction(*action);
         if (verdict.doubles) {
           const bool take = match.ComputerTakesDouble();
           if (take) {
@@ -196,7 +222,9 @@ GameResult PlayGame(const std::string &program, int skill, bool cube, uint32_t s
       match.Roll(one, two);
       if (seat == 0 && match.SeatToMove() == 0 && match.Position().movesLeft > 0) {
         const BackPosition p = match.Position();
-        const std::string play = BestPlay(program, folder, match, one, two);
+        const std::optional<std::string> answer = BestPlay(peer, folder, cube, match, one, two);
+        if (!answer) return unanswered();
+        const std::string &play = *answer;
         if (play.empty() || !ReachByMarks(match, AfterPlay(p, play))) {
           result.setApart = true;
           result.note = "play " + play + " on " + SimpleBoard(p) + " dice " + std::to_string(one) + "-" +
@@ -223,6 +251,7 @@ GameResult PlayGame(const std::string &program, int skill, bool cube, uint32_t s
 void Summary::Add(const GameResult &r) {
   if (r.setApart) {
     ++setApart;
+    unanswered += r.unanswered;
     return;
   }
   ++games;
@@ -240,4 +269,14 @@ double Summary::Interval95() const {
   return 1.96 * std::sqrt(variance > 0 ? variance : 0.0) / std::sqrt(static_cast<double>(games));
 }
 
+} // namespace backgammon::strength
+
+namespace backgammon::strength {
+std::string PeerSettings(bool cube) {
+  std::string text = Settings(cube);
+  text = text.substr(0, text.find("set player"));
+  for (size_t at; (at = text.find('\n')) != std::string::npos;)
+    text.replace(at, 1, "; ");
+  return text + "chequer play 0-ply with noise 0.060, cube decisions 0-ply without noise";
+}
 } // namespace backgammon::strength

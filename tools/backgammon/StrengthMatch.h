@@ -1,5 +1,7 @@
 // Money games of our computer against the outside reference program at its weakest level
-// (0-ply chequer play with noise 0.060); our board model referees. Its cube decisions, and
+// (0-ply chequer play with noise 0.060), playing our rules (no Jacoby rule; cubeless without
+// the cube); our board model referees. Each question runs the reference as a process of its
+// own with a time limit: a game whose reference does not answer is set apart and counted. Its cube decisions, and
 // its verdicts on ours, come from its noiseless 0-ply cube evaluation: noise there would
 // flip verdicts near the thresholds.
 #pragma once
@@ -25,8 +27,18 @@ struct CubeTally {
   void Add(const CubeTally &other);
 };
 
+// The reference program and how long one of its answers may take.
+struct Peer {
+  std::string program;
+  int answerLimitMs = 60000;
+};
+
+// The settings the reference plays with, as the lines it is given (for the tool to print).
+std::string PeerSettings(bool cube);
+
 struct GameResult {
-  bool setApart = false; // the reference played outside our list of plays, or did not answer
+  bool setApart = false;   // the reference played outside our list of plays, or did not answer
+  bool unanswered = false; // the reference did not answer within its limit
   int points = 0;        // for our computer: positive won, negative lost
   bool gammon = false, backgammon = false;
   std::string note;
@@ -34,11 +46,10 @@ struct GameResult {
 };
 
 // One game, our computer at the skill on seat 1, the reference program on seat 0.
-GameResult PlayGame(const std::string &program, int skill, bool cube, uint32_t seed,
-                    const std::filesystem::path &folder);
+GameResult PlayGame(const Peer &peer, int skill, bool cube, uint32_t seed, const std::filesystem::path &folder);
 
 struct Summary {
-  int games = 0, wins = 0, gammons = 0, backgammons = 0, setApart = 0;
+  int games = 0, wins = 0, gammons = 0, backgammons = 0, setApart = 0, unanswered = 0;
   double sum = 0, sumSquares = 0;
   CubeTally cube; // over the games scored
   void Add(const GameResult &r);

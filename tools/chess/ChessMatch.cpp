@@ -6,53 +6,14 @@
 #include "chess/ChessPosition.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <sstream>
 
 namespace {
 const char *const kOpenings[] = {"e2e4 e7e5", "d2d4 d7d5", "c2c4 e7e5", "e2e4 c7c5", "g1f3 d7d5", "e2e4 e7e6"};
-
-// One run of the reference on the game so far: its legal moves and, when asked, its move.
-// The reference answers "go" while it reads on, and an end of its input or a "quit" stops
-// the search at once (often before a single depth is done), so the shell feeds the
-// commands, then waits for "bestmove" (at most about 10 s) before it closes the input.
-ChessReferenceReply AskReference(const std::string &program, const std::vector<std::string> &moves, bool wantMove,
-                                 int moveTimeMs) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("chessmatch_" + std::to_string(std::random_device{}()));
-  fs::create_directories(dir);
-  const fs::path in = dir / "in.txt", out = dir / "out.txt";
-  {
-    std::ofstream file(in);
-    std::string position = "position startpos";
-    if (!moves.empty()) {
-      position += " moves";
-      for (const std::string &m : moves)
-        position += " " + m;
-    }
-    file << "setoption name Skill Level value 0\n" << position << "\ngo perft 1\n";
-    if (wantMove)
-      file << position << "\ngo movetime " << moveTimeMs << "\n";
-  }
-  std::string command = "{ cat '" + in.string() + "'; ";
-  if (wantMove)
-    command += "n=0; while ! grep -q '^bestmove' '" + out.string() +
-               "' 2>/dev/null && [ $n -lt 1000 ]; do sleep 0.01; n=$((n+1)); done; ";
-  command += "echo quit; } | '" + program + "' > '" + out.string() + "' 2>/dev/null";
-  ChessReferenceReply reply;
-  if (std::system(command.c_str()) == 0) {
-    std::ifstream file(out);
-    std::stringstream text;
-    text << file.rdbuf();
-    reply = ParseChessReference(text.str());
-  }
-  fs::remove_all(dir);
-  return reply;
-}
 
 int32_t PromotedCode(char letter, int side) {
   const int type = letter == 'n' ? CHESS_KNIGHT : letter == 'b' ? CHESS_BISHOP : letter == 'r' ? CHESS_ROOK : CHESS_QUEEN;
@@ -113,6 +74,61 @@ ChessReferenceReply ParseChessReference(const std::string &output) {
 
 int ChessMatchOpenings() { return static_cast<int>(std::size(kOpenings)); }
 
+bool ChessReference::Start(const std::string &program, int moveTimeMs) {
+  moveTimeMs_ = moveTimeMs;
+  std::string output;
+  if (!process_.Start({program}) || !Send("uci\n") || !ReadUntil("uciok", output, 10000))
+    return false;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("id name ", 0) == 0)
+      name_ = line.substr(8);
+  return Send("setoption name Skill Level value 0\n") && NewGame();
+}
+
+bool ChessReference::NewGame() {
+  std::string output;
+  return Send("ucinewgame\nisready\n") && ReadUntil("readyok", output, 10000);
+}
+
+bool ChessReference::Send(const std::string &commands) { return process_.Write(commands); }
+
+// Reads the reference's lines up to and with the one that begins with `start`.
+bool ChessReference::ReadUntil(const std::string &start, std::string &output, int milliseconds) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+  for (std::string line;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0 || !process_.ReadLine(line, static_cast<int>(left)))
+      return false;
+    output += line + "\n";
+    if (line.rfind(start, 0) == 0)
+      return true;
+  }
+}
+
+ChessReferenceReply ChessReference::Ask(const std::vector<std::string> &moves, bool wantMove) {
+  std::string position = "position startpos";
+  if (!moves.empty()) {
+    position += " moves";
+    for (const std::string &m : moves)
+      position += " " + m;
+  }
+  std::string output;
+  if (!Send(position + "\ngo perft 1\n") || !ReadUntil("Nodes searched", output, 10000))
+    return {};
+  if (wantMove && (!Send("go movetime " + std::to_string(moveTimeMs_) + "\n") ||
+                   !ReadUntil("bestmove", output, moveTimeMs_ + 10000)))
+    return {};
+  return ParseChessReference(output);
+}
+
+std::string ChessReference::Settings() const {
+  return (name_.empty() ? std::string("the reference") : name_) + ", Skill Level 0, go movetime " +
+         std::to_string(moveTimeMs_) + " ms a move, one process for all games (ucinewgame between them), "
+         "its default hash and threads";
+}
+
 std::string FindChessReference() {
   for (const char *path : {"/usr/games/stockfish", "/usr/bin/stockfish"})
     if (std::filesystem::exists(path))
@@ -120,9 +136,13 @@ std::string FindChessReference() {
   return {};
 }
 
-ChessMatchGame PlayChessMatchGame(const std::string &reference, int level, int ourColour, int opening, int plyCap,
-                                  int moveTimeMs) {
+ChessMatchGame PlayChessMatchGame(ChessReference &reference, int level, int ourColour, int opening, int plyCap) {
   ChessMatchGame game;
+  if (!reference.NewGame()) {
+    game.setApart = true;
+    game.note = "the reference did not answer a new game";
+    return game;
+  }
   ChessEngine engine;
   engine.Init();
   ChessCore &core = *engine.GetCore();
@@ -137,7 +157,7 @@ ChessMatchGame PlayChessMatchGame(const std::string &reference, int level, int o
       break;
     const int side = core.GetWhoseTurn();
     const bool ours = side == ourColour;
-    const ChessReferenceReply reply = AskReference(reference, game.moves, !ours, moveTimeMs);
+    const ChessReferenceReply reply = reference.Ask(game.moves, !ours);
     std::string move;
     if (ours) {
       const ChessMove *chosen = side == CHSWHITE ? engine.GetWhiteMove() : engine.GetBlackMove();
@@ -174,7 +194,7 @@ ChessMatchGame PlayChessMatchGame(const std::string &reference, int level, int o
   // move must have no legal move left.
   if (!game.setApart && (game.state == CHESS_BLACK_MATED || game.state == CHESS_WHITE_MATED ||
                          game.state == CHESS_STALEMATE)) {
-    const ChessReferenceReply last = AskReference(reference, game.moves, false, moveTimeMs);
+    const ChessReferenceReply last = reference.Ask(game.moves, false);
     if (!last.legal.empty()) {
       game.setApart = true;
       game.note = "the reference still has " + std::to_string(last.legal.size()) + " moves at our mate or stalemate";

@@ -1,9 +1,12 @@
 // Games of our engine against the outside reference engine (UCI) at its lowest skill:
-// one engine object per game that is told every move, as the room does, colours
+// one engine object per game that is told every move, as the room does, against one
+// reference process kept for the games (a new game announced between them), colours
 // alternating over fixed short openings, each game ended by our state codes or a ply cap.
 // A move of ours that the reference does not list, or a reference move found without a
 // finished search depth, sets the game apart.
 #pragma once
+#include "win32/piped_process.h"
+
 #include <string>
 #include <vector>
 
@@ -34,10 +37,31 @@ struct ChessReferenceReply {
 };
 ChessReferenceReply ParseChessReference(const std::string &output);
 
-// Plays one game; `ourColour` 0 White, 1 Black; `opening` the index of the opening;
-// `moveTimeMs` the reference's thinking time a move.
-ChessMatchGame PlayChessMatchGame(const std::string &reference, int level, int ourColour, int opening, int plyCap,
-                                  int moveTimeMs = 50);
+// The reference as one process that keeps its state (hash, history) from move to move, as it
+// does when it plays a game: set to "Skill Level" 0, told of each new game, asked for its
+// legal moves and its move within a time limit.
+class ChessReference {
+public:
+  // False when the program does not start or does not answer as a UCI engine.
+  bool Start(const std::string &program, int moveTimeMs = 50);
+  bool NewGame();
+  // The legal moves of the position after `moves` and, when asked, the reference's move. An
+  // answer that does not come within a few seconds past the search time stays empty.
+  ChessReferenceReply Ask(const std::vector<std::string> &moves, bool wantMove);
+  // What the reference is and how it plays: its name, skill, search time, one process.
+  std::string Settings() const;
+
+private:
+  bool Send(const std::string &commands);
+  bool ReadUntil(const std::string &start, std::string &output, int milliseconds);
+  compat::PipedProcess process_;
+  std::string name_;
+  int moveTimeMs_ = 50;
+};
+
+// Plays one game against the started reference; `ourColour` 0 White, 1 Black; `opening`
+// the index of the opening.
+ChessMatchGame PlayChessMatchGame(ChessReference &reference, int level, int ourColour, int opening, int plyCap);
 ChessMatchTally TallyChessMatch(const std::vector<ChessMatchGame> &games);
 int ChessMatchOpenings();
 // The reference program of the Debian package, or "".

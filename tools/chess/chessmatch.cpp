@@ -2,7 +2,8 @@
 //   chessmatch [--level L] [GAMES [PLY_CAP [MOVETIME_MS]]]
 // plays GAMES games (at least 40, colours alternating, fixed short openings) at each level
 // 0 to 2, or only at level L, with the reference searching MOVETIME_MS (50) a move, and
-// prints wins, draws, losses, games set apart, our score with its 95 % interval and the Elo.
+// prints the reference's settings, then wins, draws, losses, games set apart, our score with
+// its 95 % interval and the Elo. One reference process plays all the games.
 #include "ChessMatch.h"
 
 #include <algorithm>
@@ -32,11 +33,17 @@ int main(int argc, char **argv) {
   const std::string reference = FindChessReference();
   if (reference.empty() || games < kLeastGames || cap < 1 || moveTime < 1 || firstLevel < 0 || lastLevel > 2)
     return Usage();
+  ChessReference engine;
+  if (!engine.Start(reference, moveTime)) {
+    std::fprintf(stderr, "the reference %s did not start as a UCI engine\n", reference.c_str());
+    return 2;
+  }
+  std::printf("reference: %s\n", engine.Settings().c_str());
   for (int level = firstLevel; level <= lastLevel; ++level) {
     std::vector<ChessMatchGame> played;
     int leastDepth = 0;
     for (int i = 0; i < games; ++i) {
-      played.push_back(PlayChessMatchGame(reference, level, i % 2, i / 2, cap, moveTime));
+      played.push_back(PlayChessMatchGame(engine, level, i % 2, i / 2, cap));
       const ChessMatchGame &g = played.back();
       if (g.setApart)
         std::fprintf(stderr, "level %d game %d set apart: %s\n", level, i + 1, g.note.c_str());

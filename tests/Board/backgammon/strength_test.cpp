@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -20,7 +21,7 @@ TEST(BackgammonStrength, TwoGamesAgainstTheReferenceEnd) {
       std::filesystem::path(testing::TempDir()) / ("backgammon-strength-" + std::to_string(std::random_device{}()));
   strength::Summary summary;
   for (uint32_t seed : {1u, 2u}) {
-    const strength::GameResult r = strength::PlayGame(program, 1, true, seed, folder);
+    const strength::GameResult r = strength::PlayGame({program}, 1, true, seed, folder);
     EXPECT_FALSE(r.setApart) << "seed " << seed << ": " << r.note;
     if (!r.setApart) {
       EXPECT_NE(r.points, 0);
@@ -29,6 +30,38 @@ TEST(BackgammonStrength, TwoGamesAgainstTheReferenceEnd) {
   }
   EXPECT_EQ(summary.games + summary.setApart, 2);
   std::filesystem::remove_all(folder);
+}
+
+// A reference that never answers: the game is set apart and counted as unanswered once the
+// answer's limit has passed.
+TEST(BackgammonStrength, AReferenceThatNeverAnswersSetsTheGameApart) {
+  const auto folder =
+      std::filesystem::path(testing::TempDir()) / ("backgammon-silent-" + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(folder);
+  const auto silent = folder / "silent-reference";
+  std::ofstream(silent) << "#!/bin/sh\nexec sleep 600\n";
+  std::filesystem::permissions(silent, std::filesystem::perms::owner_all);
+  for (bool cube : {false, true}) {
+    const strength::GameResult r = strength::PlayGame({silent.string(), 200}, 2, cube, 7, folder / "answers");
+    EXPECT_TRUE(r.setApart);
+    EXPECT_TRUE(r.unanswered) << r.note;
+    strength::Summary summary;
+    summary.Add(r);
+    EXPECT_EQ(summary.setApart, 1);
+    EXPECT_EQ(summary.unanswered, 1);
+    EXPECT_EQ(summary.games, 0);
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// The reference plays the game's rules: no Jacoby rule, and cubeless play without a cube.
+TEST(BackgammonStrength, TheReferencePlaysOurRules) {
+  for (bool cube : {false, true}) {
+    const std::string settings = strength::PeerSettings(cube);
+    EXPECT_NE(settings.find("set jacoby off"), std::string::npos);
+    EXPECT_NE(settings.find(cube ? "cubeful on" : "cubeful off"), std::string::npos) << settings;
+    EXPECT_NE(settings.find(cube ? "set cube use on" : "set cube use off"), std::string::npos) << settings;
+  }
 }
 
 TEST(BackgammonStrength, ReadsTheReferenceCubeVerdicts) {

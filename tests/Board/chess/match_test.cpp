@@ -8,7 +8,10 @@
 TEST(ChessMatch, OneGameAgainstTheReferenceKeepsToItsMoves) {
   const std::string reference = FindChessReference();
   ASSERT_FALSE(reference.empty()) << "the stockfish package";
-  const ChessMatchGame game = PlayChessMatchGame(reference, 0, 0, 0, 40);
+  ChessReference engine;
+  ASSERT_TRUE(engine.Start(reference));
+  EXPECT_NE(engine.Settings().find("Skill Level 0"), std::string::npos);
+  const ChessMatchGame game = PlayChessMatchGame(engine, 0, 0, 0, 40);
   EXPECT_FALSE(game.setApart) << game.note;
   EXPECT_GE(game.leastDepth, 1) << "every reference move comes from a finished depth";
   EXPECT_GE(game.moves.size(), 3u);
