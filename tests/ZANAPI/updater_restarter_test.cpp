@@ -12,6 +12,7 @@
 #include "win32/time.h"
 
 #include <sys/stat.h>
+#include <csignal>
 
 #include <chrono>
 #include <thread>
@@ -263,5 +264,45 @@ TEST_F(RestarterTest, TheWaitFindsTheProgramWrittenInAnotherCase) {
                        "  Checking for a running instance of C:\\Nothing.exe\n  Instance has shut down.\n"),
             std::string::npos)
       << Log();
+}
+} // namespace
+
+namespace {
+// Two C: drives, each with its own updater running: the wait of this drive's restart sees
+// only the updater whose program lies on this drive.
+TEST_F(RestarterTest, TheWaitSeesOnlyTheUpdaterOfItsOwnDrive) {
+  const std::string other = dir.File("other");
+  std::filesystem::create_directories(other + "/LundarUp");
+  std::filesystem::create_directories(C("LundarUp"));
+  // Programs, not scripts, so each process is named by its own file, as the updater is.
+  for (const std::string &file : {other + "/LundarUp/LundarUp", C("LundarUp/LundarUp")})
+    std::filesystem::copy_file("/bin/sleep", file);
+  // The other drive's updater, started from a program whose C: is that drive.
+  compat::SetDriveTable({{'C', other, DRIVE_FIXED}, {'Z', "/", DRIVE_FIXED}});
+  std::string line = "\"C:\\LundarUp\\LundarUp\" 8";
+  PROCESS_INFORMATION stranger{};
+  ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, &stranger));
+  compat::SetDriveTable({{'C', dir.File("c"), DRIVE_FIXED}, {'Z', "/", DRIVE_FIXED}});
+  Sleep(100);
+  EXPECT_FALSE(WaitForInstance("C:\\LundarUp\\LundarUp", 0)) << "another drive's updater holds no restart here";
+  // The restarter program too, with its own process-status library.
+  Script("Update.exe", "echo update >> \"$(dirname \"$0\")/runs.txt\"\n");
+  WriteFile(C("restart.ini"), "[Restart]\nWaitTime=10\nWaitApp=C:\\LundarUp\\LundarUp\nRestartParams=0\n"
+                              "UpdateApp=C:\\Update.exe\nDebug=1\n");
+  EXPECT_EQ(RunRestarter("C:\\restart.ini"), 0);
+  EXPECT_EQ(Log().find("Found a running instance of C:\\LundarUp"), std::string::npos) << Log();
+  EXPECT_EQ(WaitForSingleObject(stranger.hProcess, 0), WAIT_TIMEOUT) << "the restart did not wait for the stranger";
+  PROCESS_INFORMATION own{};
+  line = "\"C:\\LundarUp\\LundarUp\" 1";
+  ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr, &own));
+  Sleep(100);
+  EXPECT_TRUE(WaitForInstance("C:\\LundarUp\\LundarUp", 0)) << "this drive's updater is waited for";
+  EXPECT_EQ(WaitForSingleObject(own.hProcess, 0), WAIT_OBJECT_0);
+  EXPECT_EQ(WaitForSingleObject(stranger.hProcess, 0), WAIT_TIMEOUT) << "the stranger still runs";
+  kill(pid_t(stranger.dwProcessId), SIGTERM);
+  for (PROCESS_INFORMATION *info : {&stranger, &own}) {
+    CloseHandle(info->hThread);
+    CloseHandle(info->hProcess);
+  }
 }
 } // namespace
