@@ -2,6 +2,7 @@
 #include "yacht/rules/YachtSettings.h"
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 
 using namespace yacht;
@@ -141,8 +142,14 @@ void YachtGame::ComputerStep(int state) {
   }
 }
 
+namespace {
+// Counts and sums from a saved game or a player file stop at the largest i32 instead of
+// passing it.
+void CountUp(int32_t &count, int32_t by = 1) { count = by > INT32_MAX - count ? INT32_MAX : count + by; }
+} // namespace
+
 void YachtGame::EndGame() {
-  ++gamesCompleted;
+  CountUp(gamesCompleted);
   host_.InvalidateAll();
   for (int s = 0; s < kNumSeats; ++s)
     if (IsSeated(s)) {
@@ -152,7 +159,7 @@ void YachtGame::EndGame() {
   SetupTurnDisplay(true);
   for (int s = 0; s < kNumSeats; ++s)
     if (IsSeated(s))
-      players_[s].sumOfTotals += players_[s].GetTotal();
+      CountUp(players_[s].sumOfTotals, players_[s].GetTotal());
   gameOver_ = true;
   EnableInput(false);
   host_.SetNextState(kStateWinner);
@@ -169,13 +176,13 @@ void YachtGame::UpdateStatistics(int seat) {
   const int16_t total = players_[seat].GetTotal();
   bool tied = false;
   const int place = GetPlace(seat, &tied);
-  ++s.played;
+  CountUp(s.played);
   if (IsSeated(1)) {
-    ++s.withOpponent;
+    CountUp(s.withOpponent);
     if (tied)
-      ++s.tied;
+      CountUp(s.tied);
     else if (place == 1)
-      ++s.won;
+      CountUp(s.won);
   }
   s.average = ((s.played - 1) * s.average + total) / s.played;
   if (total > s.high)
