@@ -1,5 +1,6 @@
 #include "yacht/rules/YachtGame.h"
 #include "yacht/rules/YachtSettings.h"
+#include "common/SaturatingAdd.h"
 
 #include <cstdarg>
 #include <cstdint>
@@ -141,12 +142,6 @@ void YachtGame::ComputerStep(int state) {
     return;
   }
 }
-
-namespace {
-// Counts and sums from a saved game or a player file stop at the largest i32 instead of
-// passing it.
-void CountUp(int32_t &count, int32_t by = 1) { count = by > INT32_MAX - count ? INT32_MAX : count + by; }
-} // namespace
 
 void YachtGame::EndGame() {
   CountUp(gamesCompleted);
