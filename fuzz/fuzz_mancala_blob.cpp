@@ -1,28 +1,46 @@
-// A saved Mancala game from the fuzzer: the blob's check, and on a blob it accepts, the
-// replayed game holds every stone and plays on; a refused blob changes nothing.
+// A saved Mancala game from the fuzzer, its parts fed apart: the first bytes are the saved
+// player block (whose stones per pit the restore lays out), the rest the saved state. The
+// check accepts exactly what the restore takes; a refused state changes nothing, and an
+// accepted one holds every stone its options lay out, however the state's own copy of
+// the stones per pit reads.
 #include "MancalaFuzzHost.h"
 
 #include <cstring>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size) {
-  std::vector<uint8_t> blob(kMancalaSaveSize, 0);
-  std::memcpy(blob.data(), bytes, size < blob.size() ? size : blob.size());
   MancalaFuzzHost host;
-  if (size > blob.size())
-    host.block[2] = static_cast<uint8_t>(3 + bytes[blob.size()] % 4);
+  const size_t optionBytes = size < sizeof host.block ? size : sizeof host.block;
+  std::memcpy(host.block, bytes, optionBytes);
+  std::vector<uint8_t> blob(kMancalaSaveSize, 0);
+  const size_t rest = size - optionBytes;
+  std::memcpy(blob.data(), bytes + optionBytes, rest < blob.size() ? rest : blob.size());
+
+  const MancalaSettings options = ReadMancalaSettings(host.block);
+  const MancalaSaveBlock state = ReadMancalaSaveBlock(blob.data());
+  const bool accepted = MancalaGame::CheckSaveBlock(state, options.stonesPerPit);
+  MancalaSaveBlock ownCopy = state; // the state's copy of the option is never read back
+  ownCopy.stonesPerPit = static_cast<int16_t>(options.stonesPerPit == 3 ? 6 : 3);
+  if (MancalaGame::CheckSaveBlock(ownCopy, options.stonesPerPit) != accepted)
+    std::abort();
+
   MancalaGame game(host);
-  host.Play(game, 2); // a game under way
+  game.Init();
   const int moves = game.moveCount;
-  game.saveBlock = ReadMancalaSaveBlock(blob.data());
-  const bool accepted = MancalaGame::CheckSaveBlock(game.saveBlock, host.block[2]);
+  game.saveBlock = state;
   if (game.RestoreFromSaveBlock() != accepted)
     std::abort();
-  if (!accepted && game.moveCount != moves)
+  if (!accepted) {
+    if (game.moveCount != moves)
+      std::abort();
+    return 0;
+  }
+  if (game.moveCount != state.count || game.stoneTotal != 12 * options.stonesPerPit)
     std::abort();
-  if (accepted && game.moveCount != game.saveBlock.count)
+  int total = 0;
+  for (int p = 0; p < 14; ++p)
+    total += game.CountInPit(p);
+  if (total != game.stoneTotal)
     std::abort();
-  host.wake = true;
-  host.Play(game, 20);
   return 0;
 }

@@ -4,6 +4,7 @@
 // file of the chess weights, the restarter's settings, the service's token file, the proxy
 // file and the stretch of this program around its own version block.
 //   fuzz_seeds FOLDER   (writes FOLDER/corpus-NAME/seed for each target NAME)
+#include "Demo/anagrams/rules/AnagramsSettings.h"
 #include "ZANAPI/AuthContext.h"
 #include "ZANAPI/HTTPGetOp.h"
 #include "battleships/rules/BattleRecords.h"
@@ -12,6 +13,8 @@
 #include "mahjong/rules/MJGravityState.h"
 #include "mahjong/rules/MahjongTilesSettings.h"
 #include "mahjong/rules/MemoryTilesSettings.h"
+#include "mancala/rules/MancalaSaveBlock.h"
+#include "mancala/rules/MancalaSettings.h"
 #include "mastermatch/rules/MasterRecords.h"
 #include "reversi/rules/ReversiRecords.h"
 #include "shell/GameSettings.h"
@@ -26,6 +29,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 COMPAT_FILE_VERSION(1, 2, 3, 4);
 
@@ -88,6 +92,24 @@ void GameBlocks() {
   o.soloPlayed = 2, o.soloBest = 14, o.challengePlayed = 1;
   WriteMemorySettings(o, memory);
   Put("memory_block", memory, sizeof memory);
+
+  uint8_t anagrams[kAnagramsSettingsSize] = {};
+  WriteAnagramsDefaults(anagrams);
+  AnagramsSettings a = AnagramsSettings::Read(anagrams);
+  a.gamesPlayed[1] = 6, a.bunches[1] = 2, a.bestTime[1] = 1530, a.completed[1] = 1;
+  a.Write(anagrams);
+  Put("anagrams_settings", anagrams, sizeof anagrams);
+
+  // Mancala's saved game as its target reads it: the saved player block, then the state
+  // (one sowing from the first pit of a board of four stones a pit).
+  std::vector<uint8_t> mancala(kMancalaSettingsSize + kMancalaSaveSize, 0);
+  WriteMancalaDefaults(mancala.data());
+  ClearMancalaStatistics(mancala.data());
+  Put("mancala_block", mancala.data(), kMancalaSettingsSize);
+  MancalaSaveBlock game;
+  game.fresh = 0, game.seed = 77, game.count = 1, game.moves[0] = 0;
+  WriteMancalaSaveBlock(game, mancala.data() + kMancalaSettingsSize);
+  Put("mancala_blob", mancala.data(), mancala.size());
 }
 
 void PlayerRecord() {

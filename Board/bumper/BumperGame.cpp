@@ -195,9 +195,7 @@ void BumperGame::RecordStatistics() {
     if (!block)
       continue;
     BumperSettings s = ReadBumperSettings(block);
-    s.gamesPlayed += 1;
-    if (p == winner)
-      s.gamesWon += 1;
+    CountBumperGame(s, p == winner);
     WriteBumperSettings(s, block);
     player->Write();
   }

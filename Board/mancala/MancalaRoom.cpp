@@ -162,15 +162,16 @@ void MancalaRoom::GetSaveData(uint8_t *blob) {
   WriteMancalaSaveBlock(game_->saveBlock, blob);
 }
 
-// The stones per pit of the saved game: the block's own field while the saved player
-// block has not been applied yet, else the signed-in player's option.
-bool MancalaRoom::CheckSaveData(const uint8_t *blob) {
-  if (!blob)
-    return false;
-  const MancalaSaveBlock b = ReadMancalaSaveBlock(blob);
-  const int stones = b.stonesPerPit >= 3 && b.stonesPerPit <= 6 ? b.stonesPerPit
-                                                                 : ReadMancalaSettings(host_->Settings()).stonesPerPit;
-  return MancalaGame::CheckSaveBlock(b, stones);
+// The sowings are checked with the stones per pit the restore lays out: the option in force
+// once the saved player block is applied (the block's own copy of it is never read back).
+bool MancalaRoom::CheckSaveDataFor(const uint8_t *blob, const SavedTable &table) {
+  return CheckWithOptions(blob, table.settings ? table.settings : host_->Settings());
+}
+
+bool MancalaRoom::CheckSaveData(const uint8_t *blob) { return CheckWithOptions(blob, host_->Settings()); }
+
+bool MancalaRoom::CheckWithOptions(const uint8_t *blob, const uint8_t *settings) {
+  return blob && MancalaGame::CheckSaveBlock(ReadMancalaSaveBlock(blob), ReadMancalaSettings(settings).stonesPerPit);
 }
 
 void MancalaRoom::SetSaveData(const uint8_t *blob) {

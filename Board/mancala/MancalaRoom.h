@@ -29,6 +29,7 @@ public:
   void GetSaveData(uint8_t *blob) override;
   void SetSaveData(const uint8_t *blob) override;
   bool CheckSaveData(const uint8_t *blob) override;
+  bool CheckSaveDataFor(const uint8_t *blob, const SavedTable &table) override;
   bool RefusesSubstitutePlayer(const uint8_t *) override { return true; }
   void FillGettingStarted(GettingStartedDialog *dialog) override;
   int32_t GetSeatX(int32_t seat) override;
@@ -55,6 +56,7 @@ public:
 
 private:
   void RestartScript();
+  static bool CheckWithOptions(const uint8_t *blob, const uint8_t *settings);
 
   std::unique_ptr<MancalaShellHost> host_;
   std::unique_ptr<MancalaGame> game_;

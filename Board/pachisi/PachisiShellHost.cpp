@@ -157,9 +157,7 @@ void PachisiShellHost::RecordGame(int seat, bool won) {
   if (!block)
     return;
   PachisiSettings s = ReadPachisiSettings(block);
-  ++s.played;
-  if (won)
-    ++s.wins;
+  CountPachisiGame(s, won);
   WritePachisiStatistics(s, block);
   player->Write();
 }

@@ -304,9 +304,7 @@ void VeriruRoom::UpdateStatistics() {
       continue;
     VeriruSettings s = ReadVeriruSettings(block);
     const VeriruGame::Tally t = VeriruGame::TallyFor(seat, scores, seated);
-    s.gamesPlayed += t.played;
-    s.gamesWon += t.won;
-    s.gamesTied += t.tied;
+    CountVeriruGames(s, t.played, t.won, t.tied);
     WriteVeriruStatistics(s, block);
     player->Write();
   }

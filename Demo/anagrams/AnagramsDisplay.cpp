@@ -477,15 +477,12 @@ void AnagramsDisplay::RecordStatistics() {
   if (block) {
     AnagramsSettings s = AnagramsSettings::Read(block);
     const int d = AnagramsSettings::DifficultyOf(fraction_);
-    ++s.gamesPlayed[d];
+    s.CountGame(d, goalReached_, play_.total > 0 && play_.score == play_.total);
     if (goalReached_) {
-      ++s.bunches[d];
       const int32_t ticks = bananaTimer_->GetTicks();
       if (s.bestTime[d] == 0 || s.bestTime[d] > ticks)
         s.bestTime[d] = ticks;
     }
-    if (play_.total > 0 && play_.score == play_.total)
-      ++s.completed[d];
     s.Write(block);
     if (Shell *shell = GetProductShell())
       shell->SaveMainPlayer();

@@ -1,4 +1,5 @@
 #include "bumper/rules/BumperSettings.h"
+#include "common/SaturatingAdd.h"
 #include "common/LittleEndian.h"
 
 namespace {
@@ -62,4 +63,9 @@ void ClearBumperStatistics(uint8_t *block) {
     return;
   Put(block + 28, 0);
   Put(block + 32, 0);
+}
+
+void CountBumperGame(BumperSettings &settings, bool won) {
+  CountUp(settings.gamesPlayed);
+  CountUp(settings.gamesWon, won);
 }

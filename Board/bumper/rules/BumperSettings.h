@@ -22,3 +22,5 @@ void WriteBumperSettings(const BumperSettings &settings, uint8_t *block); // pad
 void WriteBumperDefaults(uint8_t *block);                                // options only
 void CopyBumperOptions(const uint8_t *from, uint8_t *to);                // options only
 void ClearBumperStatistics(uint8_t *block);
+// One more game played, and won; a count read at its top stays there.
+void CountBumperGame(BumperSettings &settings, bool won);

@@ -3,6 +3,7 @@
 #include "dominoes/rules/DominoesSettings.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 void Put32(uint8_t *p, int32_t v) {
@@ -98,8 +99,15 @@ bool IsDominoesRecordSound(const DominoesRecord &r, const bool seatsInGame[4], i
     return false;
   int seen[28] = {};
   int root = -1;
+  // Only a seat's record carries a score and hand wins; a seat out of the game has none.
+  for (const DomBoneListRecord *list :
+       {&r.branches[0], &r.branches[1], &r.branches[2], &r.branches[3], &r.shufflerList, &r.boneyard})
+    if (list->score != 0 || list->handWins != 0)
+      return false;
   for (int s = 0; s < 4; ++s) {
-    if (!seatsInGame[s] && r.seats[s].count != 0)
+    if (!seatsInGame[s] && (r.seats[s].count != 0 || r.seats[s].score != 0 || r.seats[s].handWins != 0))
+      return false;
+    if (r.seats[s].score < 0 || r.seats[s].handWins < 0)
       return false;
     if (!ListSound(r.seats[s], seen, false, root))
       return false;
@@ -113,5 +121,9 @@ bool IsDominoesRecordSound(const DominoesRecord &r, const bool seatsInGame[4], i
         return false;
   if (!ListSound(r.shufflerList, seen, false, root) || !ListSound(r.boneyard, seen, false, root))
     return false;
-  return true;
+  // Every bone is in play but the two the leave-two rule keeps out.
+  int unlisted = 0;
+  for (int b = 0; b < 28; ++b)
+    unlisted += seen[b] == 0 && b != root;
+  return unlisted <= 2;
 }

@@ -32,5 +32,7 @@ void WriteDominoesRecord(const DominoesRecord &record, uint8_t *bytes); // 1292 
 DominoesRecord ReadDominoesRecord(const uint8_t *bytes);
 // The checks a record must pass before a restore: counts 0..28, bones 0..27, each bone
 // listed once but the root in its branches, the current seat in the game, hand phase 0/1/6,
-// spinner -1..27, free sides 0..4, no boneyard in Block. seatsInGame[s] tells the seats.
+// spinner -1..27, free sides 0..4, no boneyard in Block, at most two bones listed nowhere,
+// scores and hand wins 0 or more and only in the seats in the game. seatsInGame[s] tells
+// the seats.
 bool IsDominoesRecordSound(const DominoesRecord &record, const bool seatsInGame[4], int gameType);

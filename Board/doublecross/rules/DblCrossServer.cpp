@@ -423,10 +423,8 @@ void DblCrossServer::FinishGame() {
     st.Read(block);
     int32_t &high = st.highScore[s.numPlayers - 2];
     high = s.score[p] > high ? s.score[p] : high;
-    ++st.gamesPlayed;
     bool best = top > 0 && s.score[p] == top;
-    st.winCount += best && atTop == 1;
-    st.gamesTied += best && atTop > 1;
+    st.CountGame(best && atTop == 1, best && atTop > 1);
     // Only the statistics change: the options the block holds stay as they are.
     DblCrossSettings::WriteStatistics(st, block);
     host->WritePlayer(p);

@@ -1,4 +1,5 @@
 #include "doublecross/rules/DblCrossSettings.h"
+#include "common/SaturatingAdd.h"
 
 #include "doublecross/rules/DblCrossBytes.h"
 
@@ -86,4 +87,10 @@ void DblCrossSettings::WriteStatistics(const DblCrossSettings &from, uint8_t *b)
   Put32(b, 44, from.gamesTied);
   for (int i = 0; i < 3; ++i)
     Put32(b, 48 + 4 * i, from.highScore[i]);
+}
+
+void DblCrossSettings::CountGame(bool won, bool tied) {
+  CountUp(gamesPlayed);
+  CountUp(winCount, won);
+  CountUp(gamesTied, tied);
 }

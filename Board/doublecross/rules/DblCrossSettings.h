@@ -23,6 +23,8 @@ struct DblCrossSettings {
   void Write(uint8_t out[DBLCROSS_SETTINGS_SIZE]) const;
   void SetDefaults();     // the options (offsets 0-35)
   void ClearStatistics(); // offsets 36-59
+  // One more game played, won or tied; a count read at its top stays there.
+  void CountGame(bool won, bool tied);
   // Writes only the statistics (offsets 36-59) of a record into a block.
   static void WriteStatistics(const DblCrossSettings &from, uint8_t out[DBLCROSS_SETTINGS_SIZE]);
 };

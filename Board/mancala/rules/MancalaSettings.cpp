@@ -1,5 +1,6 @@
 #include "mancala/rules/MancalaSettings.h"
 #include "common/LittleEndian.h"
+#include "common/SaturatingAdd.h"
 
 #include <initializer_list>
 
@@ -64,4 +65,10 @@ void ClearMancalaStatistics(uint8_t *block) {
     Put(block, offset, 0);
   Put(block, 24, 1);
   Put(block, 32, 1);
+}
+
+void CountMancalaGame(MancalaSettings &s, bool won, bool tied) {
+  CountUp(s.played);
+  CountUp(s.wins, won);
+  CountUp(s.ties, tied);
 }

@@ -19,3 +19,5 @@ MancalaSettings ReadMancalaSettings(const uint8_t *block); // defaults for a nul
 void WriteMancalaSettings(const MancalaSettings &s, uint8_t *block);
 void WriteMancalaDefaults(uint8_t *block);   // the options only
 void ClearMancalaStatistics(uint8_t *block); // the statistics only
+// One more game played, won or tied; a count read at its top stays there.
+void CountMancalaGame(MancalaSettings &s, bool won, bool tied);

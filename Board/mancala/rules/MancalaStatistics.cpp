@@ -11,11 +11,7 @@ void MancalaGame::RecordStatistics() {
     if (!block)
       continue;
     MancalaSettings s = ReadMancalaSettings(block);
-    ++s.played;
-    if (winner == seat)
-      ++s.wins;
-    if (winner < 0)
-      ++s.ties;
+    CountMancalaGame(s, winner == seat, winner < 0);
     const int store = GetScore(seat);
     if (float(s.highScore) / float(s.highScoreTotal) < float(store) / float(total)) {
       s.highScore = store;

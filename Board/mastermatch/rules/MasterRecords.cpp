@@ -27,11 +27,15 @@ bool ReadBoard(const uint8_t *p, MasterBoard &b) {
   for (int i = 0; i < 5; ++i)
     if (!IsPeg(b.code[i]))
       return false;
+  // Rows are guessed and handed in one after another: the handed-in rows come first, then at
+  // most the row being filled; the rows after it are empty.
+  int scored = 0;
   for (int r = 0; r < 15; ++r) {
-    if (!IsFlag(b.rowScored[r]))
+    if (!IsFlag(b.rowScored[r]) || (b.rowScored[r] && scored != r))
       return false;
+    scored += b.rowScored[r];
     for (int i = 0; i < 5; ++i)
-      if (!IsPeg(b.guess[r][i]))
+      if (!IsPeg(b.guess[r][i]) || (r > scored && b.guess[r][i] != -1))
         return false;
   }
   return true;
@@ -120,7 +124,8 @@ bool ReadMasterSnapshot(const uint8_t *blob, size_t size, MasterSnapshot &snapsh
   std::memcpy(s.computerGuess, blob + 219, 5);
   s.nextGuessPeg = Get32(blob + 224);
   s.lookAwayShown = blob[228];
-  if (!IsFlag(s.starter) || s.pendingEvent < -1 || s.pendingEvent > 9 || s.eventPlayer < -1 || s.eventPlayer > 1 ||
+  // The room starts its first game as it opens; points are only ever added.
+  if (s.gameCount < 1 || s.points[0] < 0 || s.points[1] < 0 || !IsFlag(s.starter) || s.pendingEvent < -1 || s.pendingEvent > 9 || s.eventPlayer < -1 || s.eventPlayer > 1 ||
       !IsFlag(s.humanMoved) || !IsFlag(s.gameEndStarted) || !IsFlag(s.codePauseDone) || !IsFlag(s.lookAwayShown) ||
       s.nextGuessPeg < -1 || s.nextGuessPeg > 4)
     return false;

@@ -1,4 +1,5 @@
 #include "pachisi/rules/PachisiSettings.h"
+#include "common/SaturatingAdd.h"
 #include "common/LittleEndian.h"
 
 PachisiSettings ReadPachisiSettings(const uint8_t *block) {
@@ -32,4 +33,9 @@ void WritePachisiStatistics(const PachisiSettings &s, uint8_t *block) {
     return;
   PutLE32(block + 12, s.played);
   PutLE32(block + 16, s.wins);
+}
+
+void CountPachisiGame(PachisiSettings &settings, bool won) {
+  CountUp(settings.played);
+  CountUp(settings.wins, won);
 }

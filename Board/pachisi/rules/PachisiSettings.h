@@ -13,3 +13,5 @@ struct PachisiSettings {
 PachisiSettings ReadPachisiSettings(const uint8_t *block); // null: the defaults
 void WritePachisiOptions(const PachisiSettings &settings, uint8_t *block); // bytes 0..11
 void WritePachisiStatistics(const PachisiSettings &settings, uint8_t *block); // bytes 12..19
+// One more game played, and won; a count read at its top stays there.
+void CountPachisiGame(PachisiSettings &settings, bool won);

@@ -80,6 +80,21 @@ bool ReadReversiSnapshot(const uint8_t *blob, size_t size, ReversiSnapshot &snap
     if (i < s.moveCount && (!IsOnBoard(e.x, e.y) || !IsFlag(e.seat)))
       return false;
   }
+  // A game starts with the four middle discs and each move places one more: the discs on the
+  // board are those four and the squares of the moves, each square taken once.
+  bool placed[64] = {};
+  for (int x = 3; x <= 4; ++x)
+    for (int y = 3; y <= 4; ++y)
+      placed[x * 8 + y] = true;
+  for (int i = 0; i < s.moveCount; ++i) {
+    const int cell = s.history[i].x * 8 + s.history[i].y;
+    if (placed[cell])
+      return false;
+    placed[cell] = true;
+  }
+  for (int cell = 0; cell < 64; ++cell)
+    if (placed[cell] != (s.position.cells[cell] != 0))
+      return false;
   snapshot = s;
   return true;
 }

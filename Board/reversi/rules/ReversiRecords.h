@@ -34,5 +34,6 @@ struct ReversiSnapshot {
 void WriteReversiSnapshot(const ReversiSnapshot &snapshot, uint8_t *blob);
 // False, leaving `snapshot` alone, unless the blob is whole, its move count 0..60, its
 // cells 0..2, its seat 0/1, its flags 0/1 and every placed history entry on the board with
-// seat 0/1.
+// seat 0/1, and unless the discs on the board are the four middle ones and one on the square
+// of each move.
 bool ReadReversiSnapshot(const uint8_t *blob, size_t size, ReversiSnapshot &snapshot);

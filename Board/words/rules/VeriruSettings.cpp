@@ -1,4 +1,5 @@
 #include "words/rules/VeriruSettings.h"
+#include "common/SaturatingAdd.h"
 #include "words/rules/VeriruBytes.h"
 
 using veriru::Get32;
@@ -48,3 +49,9 @@ void WriteVeriruDefaults(uint8_t *block) { WriteVeriruOptions(VeriruSettings{}, 
 
 int ClampVeriruSeconds(int seconds) { return seconds < 30 ? 30 : seconds > 240 ? 240 : seconds; }
 int ClampVeriruScore(int score) { return score < 15 ? 15 : score > 500 ? 500 : score; }
+
+void CountVeriruGames(VeriruSettings &settings, int played, int won, int tied) {
+  CountUp(settings.gamesPlayed, played);
+  CountUp(settings.gamesWon, won);
+  CountUp(settings.gamesTied, tied);
+}

@@ -22,3 +22,5 @@ void WriteVeriruStatistics(const VeriruSettings &settings, uint8_t *block); // 1
 void WriteVeriruDefaults(uint8_t *block);                                  // options only
 int ClampVeriruSeconds(int seconds);                                        // 30..240
 int ClampVeriruScore(int score);                                            // 15..500
+// Adds a game's tally; a count read at its top stays there.
+void CountVeriruGames(VeriruSettings &settings, int played, int won, int tied);

@@ -317,26 +317,15 @@ void Server::UpdateStatistics() {
     bool among = false;
     for (int i = 0; i < numWinners; ++i)
       among |= winners[i] == p;
-    if (s.numPlayers == 1) {
-      st.soloGames[L]++;
-    } else {
-      st.multiGames[L]++;
-      if (numWinners == 1 && among)
-        st.winCount[L]++;
-      else if (numWinners > 1 && among)
-        st.gamesTied[L]++;
-    }
+    st.CountGame(L, s.numPlayers == 1, numWinners == 1 && among, numWinners > 1 && among);
     int16_t total = s.total[p];
     if (total > st.highScore[L])
       st.highScore[L] = total;
     if (total < st.lowScore[L] || firstAtLevel)
       st.lowScore[L] = total;
-    st.scoreSum[L] += total;
+    st.AddScore(L, total, s.catScore[p][7] > 0, s.catScore[p][8] / 50);
     if (s.mostWords[p] > st.mostWords)
       st.mostWords = s.mostWords[p];
-    if (s.catScore[p][7] > 0)
-      st.yachts[L]++;
-    st.bonusWords[L] = static_cast<int16_t>(st.bonusWords[L] + s.catScore[p][8] / 50);
     if (s.catScore[p][6] > st.bestScorer[L])
       st.bestScorer[L] = s.catScore[p][6];
     if (st.longWords[0][0] == 0)

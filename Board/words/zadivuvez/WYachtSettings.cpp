@@ -1,4 +1,5 @@
 #include "words/zadivuvez/WYachtSettings.h"
+#include "common/SaturatingAdd.h"
 
 #include <cstring>
 
@@ -101,4 +102,24 @@ int16_t WYachtSettings::AverageScore(int level) const {
     return 0;
   int games = soloGames[level] + multiGames[level];
   return static_cast<int16_t>(games > 0 ? scoreSum[level] / games : 0);
+}
+
+void WYachtSettings::CountGame(int level, bool solo, bool won, bool tied) {
+  if (level < 0 || level > 2)
+    return;
+  if (solo) {
+    CountUp(soloGames[level]);
+    return;
+  }
+  CountUp(multiGames[level]);
+  CountUp(winCount[level], won);
+  CountUp(gamesTied[level], !won && tied);
+}
+
+void WYachtSettings::AddScore(int level, int total, bool yacht, int bonusWords) {
+  if (level < 0 || level > 2)
+    return;
+  CountUp(scoreSum[level], total);
+  CountUp(yachts[level], yacht);
+  CountUp(this->bonusWords[level], bonusWords);
 }

@@ -1,7 +1,9 @@
 #include "yacht/rules/YachtGame.h"
 #include "yacht/rules/YachtSettings.h"
+#include "common/SaturatingAdd.h"
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 
 using namespace yacht;
@@ -142,7 +144,7 @@ void YachtGame::ComputerStep(int state) {
 }
 
 void YachtGame::EndGame() {
-  ++gamesCompleted;
+  CountUp(gamesCompleted);
   host_.InvalidateAll();
   for (int s = 0; s < kNumSeats; ++s)
     if (IsSeated(s)) {
@@ -152,7 +154,7 @@ void YachtGame::EndGame() {
   SetupTurnDisplay(true);
   for (int s = 0; s < kNumSeats; ++s)
     if (IsSeated(s))
-      players_[s].sumOfTotals += players_[s].GetTotal();
+      CountUp(players_[s].sumOfTotals, players_[s].GetTotal());
   gameOver_ = true;
   EnableInput(false);
   host_.SetNextState(kStateWinner);
@@ -169,13 +171,13 @@ void YachtGame::UpdateStatistics(int seat) {
   const int16_t total = players_[seat].GetTotal();
   bool tied = false;
   const int place = GetPlace(seat, &tied);
-  ++s.played;
+  CountUp(s.played);
   if (IsSeated(1)) {
-    ++s.withOpponent;
+    CountUp(s.withOpponent);
     if (tied)
-      ++s.tied;
+      CountUp(s.tied);
     else if (place == 1)
-      ++s.won;
+      CountUp(s.won);
   }
   s.average = ((s.played - 1) * s.average + total) / s.played;
   if (total > s.high)

@@ -67,6 +67,9 @@ RecordContext InferContext(const YachtSaveRecord &r) {
 }
 
 const char *CheckRecord(const YachtSaveRecord &r, const RecordContext &context) {
+  // The games counter counts up from 0; records that kept only its low byte read -128..127.
+  if (r.gamesCompleted < -128)
+    return "games completed";
   if (r.round < 0 || r.round > 13)
     return "round";
   if (r.currentSeat < 0 || r.currentSeat >= kNumSeats)
@@ -91,6 +94,8 @@ const char *CheckRecord(const YachtSaveRecord &r, const RecordContext &context) 
   for (int s = 0; s < kNumSeats; ++s) {
     if (!context.seated[s])
       continue;
+    if (r.sumOfTotals[s] < 0) // totals are never negative
+      return "sum of totals";
     for (int c = 0; c < kNumCategories; ++c)
       if (!IsPossibleScore(c, r.scores[s][c]))
         return "score";

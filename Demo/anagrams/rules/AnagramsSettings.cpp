@@ -1,4 +1,5 @@
 #include "Demo/anagrams/rules/AnagramsSettings.h"
+#include "common/SaturatingAdd.h"
 #include "common/LittleEndian.h"
 
 #include <cmath>
@@ -81,4 +82,11 @@ std::string FormatBananaTime(int32_t ticks) {
   char text[32];
   std::snprintf(text, sizeof text, "%d.%02d secs", ticks / 60, ticks % 60 * 100 / 60);
   return text;
+}
+
+void AnagramsSettings::CountGame(int difficulty, bool bunch, bool allFound) {
+  const int d = difficulty < 0 ? 0 : difficulty > 2 ? 2 : difficulty;
+  CountUp(gamesPlayed[d]);
+  CountUp(bunches[d], bunch);
+  CountUp(completed[d], allFound);
 }

@@ -24,6 +24,9 @@ struct AnagramsSettings {
   int Difficulty() const { return DifficultyOf(fraction); }
   static int DifficultyOf(float fraction); // 0 up to 0.34, 1 up to 0.57, else 2
   static float FractionOf(int difficulty); // 0.33, 0.55, 0.8
+  // One more game at a difficulty (0..2), with a bunch won, with every word found; a
+  // count read at its top stays there.
+  void CountGame(int difficulty, bool bunch, bool allFound);
 };
 
 void WriteAnagramsDefaults(uint8_t *block);                 // options only

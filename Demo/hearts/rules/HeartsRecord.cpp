@@ -142,6 +142,30 @@ bool CheckHeartsRecord(const uint8_t *in, size_t size, std::string *why) {
     if (!once(s.played))
       return Fail(why, "a card is held twice");
   }
+  // Before the deal (trick 0) no card may be out yet. Otherwise each of the 52 cards is held,
+  // to pass, on the table or in a finished trick, and only once, but that a claim (trick 14)
+  // leaves the claimed cards in the hands as well as in their tricks.
+  bool held = false;
+  for (int suit = 1; suit <= 4; suit++)
+    for (int rank = 2; rank <= 14; rank++)
+      held = held || seen[suit][rank];
+  if (r.trick == 0 && !held)
+    return true;
+  const int finished = r.trick > HEARTS_NUM_TRICKS ? HEARTS_NUM_TRICKS : r.trick > 0 ? r.trick - 1 : 0;
+  bool inTrick[5][15] = {};
+  for (int t = 0; t < finished; t++)
+    for (Card c : r.tricks[t].cards) {
+      if (c == EMPTY_CARD)
+        continue;
+      bool &in = inTrick[GetCardSuit(c)][GetCardRank(c)];
+      if (in || (seen[GetCardSuit(c)][GetCardRank(c)] && r.trick != 14))
+        return Fail(why, "a card is played twice");
+      in = true;
+    }
+  for (int suit = 1; suit <= 4; suit++)
+    for (int rank = 2; rank <= 14; rank++)
+      if (!seen[suit][rank] && !inTrick[suit][rank])
+        return Fail(why, "a card of the deck is missing");
   return true;
 }
 

@@ -124,7 +124,7 @@ void PRGame::UpdateStatistics() {
     if (!block)
       return;
     PRSettings s = ReadPRSettings(block);
-    s.onePlayerGames++;
+    CountPRGame(s, false, false);
     const int cleared = boards[0] ? boards[0]->round - 1 : 0;
     if (cleared > s.bestRound)
       s.bestRound = cleared;
@@ -143,9 +143,7 @@ void PRGame::UpdateStatistics() {
     if (!block || !host_->IsHuman(seat))
       continue;
     PRSettings s = ReadPRSettings(block);
-    s.twoPlayerGames++;
-    if (lastWinner == seat)
-      s.twoPlayerWins++;
+    CountPRGame(s, true, lastWinner == seat);
     uint8_t fresh[PRSettings::kSize];
     WritePRSettings(s, fresh);
     for (int i = 28; i < PRSettings::kSize; i++)

@@ -1,4 +1,5 @@
 #include "Demo/ravuro/rules/PRSettings.h"
+#include "common/SaturatingAdd.h"
 #include "common/LittleEndian.h"
 
 namespace {
@@ -50,4 +51,13 @@ void ClearPRStatistics(uint8_t *block) {
     return;
   for (int i = 7; i < 11; i++)
     PutLE32(block + 4 * i, 0);
+}
+
+void CountPRGame(PRSettings &settings, bool twoPlayers, bool won) {
+  if (!twoPlayers) {
+    CountUp(settings.onePlayerGames);
+    return;
+  }
+  CountUp(settings.twoPlayerGames);
+  CountUp(settings.twoPlayerWins, won);
 }

@@ -23,3 +23,5 @@ PRSettings ReadPRSettings(const uint8_t *block);
 void WritePRSettings(const PRSettings &settings, uint8_t *block);
 void WritePRDefaults(uint8_t *block);   // the seven options; the statistics untouched
 void ClearPRStatistics(uint8_t *block); // the four statistics; the options untouched
+// One more game alone, or with two players (won or not); a count read at its top stays there.
+void CountPRGame(PRSettings &settings, bool twoPlayers, bool won);

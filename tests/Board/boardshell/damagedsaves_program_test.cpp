@@ -1,5 +1,5 @@
 // Gamehall with the data set: in every game that saves, a saved game whose state is damaged
-// (all 0xFF, one byte short, another game's state) is refused with a box before the seats
+// (all 0xFF, one byte short, each other game's state cut or padded to its size) is refused with a box before the seats
 // or the person's options change; the same file with its state intact restores.
 #include "gamehall_sandbox.h"
 #include "battleships/BattleSetupDialog.h"
@@ -75,7 +75,8 @@ const Game kGames[] = {{1, "Backgammon", {}},    {2, "Battling Ships", PlaceTheF
                        {4, "Checkers", {}},      {5, "Chess", {}},
                        {6, "Chinese Checkers", {}}, {7, "Dominoes", {}},
                        {9, "Reroror Ezoza", {}}, {10, "Var Urar Ezuze", ChooseTheLayout},
-                       {12, "Master Match", {}}, {14, "Reversi", {}},
+                       {11, "Mancala", {}},      {12, "Master Match", {}},
+                       {14, "Reversi", {}},
                        {15, "Rummy Squares", {}}};
 
 std::vector<uint8_t> ReadBytes(const fs::path &path) {
@@ -181,8 +182,6 @@ TEST(GamehallDamagedSaves, EveryGameRefusesADamagedStateBeforeTheTableChanges) {
   }
 
   for (const Game &game : kGames) {
-    // Another game's state: Backgammon's, or Chess's in Backgammon.
-    const Game &other = kGames[game.id == 1 ? 3 : 0];
     program.shell()->StartGame(game.id, -1);
     program.RunFrames(10);
     ASSERT_EQ(program.shell()->GetCurrentRoomNum(), game.id) << game.name;
@@ -196,18 +195,23 @@ TEST(GamehallDamagedSaves, EveryGameRefusesADamagedStateBeforeTheTableChanges) {
     for (uint8_t &byte : changed.block)
       byte ^= 1;
     const size_t size = changed.blob.size();
-    std::vector<uint8_t> fromOther = saved[other.id].blob;
-    fromOther.resize(size);
-    const struct {
-      const char *damage;
+    struct Case {
+      std::string damage;
       std::vector<uint8_t> blob;
       const char *box;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"all 0xFF", std::vector<uint8_t>(size, 0xFF), "SID_SHELL_SAVEDGAMEDAMAGED"},
         {"one byte short", std::vector<uint8_t>(changed.blob.begin(), changed.blob.end() - 1),
          "SID_SHELL_RESTORECHANGESIZE"},
-        {other.name, fromOther, "SID_SHELL_SAVEDGAMEDAMAGED"},
     };
+    // Every other game's state, cut or padded with zeros to this game's size.
+    for (const Game &other : kGames)
+      if (other.id != game.id) {
+        std::vector<uint8_t> fromOther = saved[other.id].blob;
+        fromOther.resize(size);
+        cases.push_back({other.name, fromOther, "SID_SHELL_SAVEDGAMEDAMAGED"});
+      }
     for (const auto &c : cases) {
       SavedGame damaged = changed;
       damaged.blob = c.blob;

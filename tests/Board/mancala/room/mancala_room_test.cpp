@@ -1,7 +1,8 @@
 // Mancala in Gamehall headless with the data set: a person sows by clicking a pit and the
 // computer answers, Ctrl+Z steps back, R resigns to the score dialog, the options page
 // stores its choices, a saved game resumes and a damaged one is refused, and a whole game
-// runs to its end. Pictures go to build/test-pictures/.
+// runs to its end; a saved game whose sowings fit only another number of stones than its
+// saved options give is refused before anything changes. Pictures go to build/test-pictures/.
 #include "mancala/MancalaBoard.h"
 #include "mancala/MancalaRoom.h"
 #include "mancala/MancalaScoreDialog.h"
@@ -11,7 +12,11 @@
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
 #include "platform/WinOS/Window.h"
+#include "shell/GameSaver.h"
+#include "shell/Player.h"
+#include "shell/SaveRestoreDialog.h"
 #include "shell/SettingsDialog.h"
+#include "shell/savedgamefile.h"
 #include "shell/roomdialogs.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
@@ -21,6 +26,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -284,3 +293,99 @@ TEST_F(MancalaInGamehall, AWholeGameAgainstTheExpertEndsWithTheScoreDialog) {
   EXPECT_EQ(s.highScoreTotal, 36);
 }
 } // namespace
+
+namespace {
+namespace fs = std::filesystem;
+
+std::vector<uint8_t> ReadBytes(const fs::path &path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+bool Told(Shell &shell, const char *key) {
+  for (const auto &box : compat::ShownMessageBoxes())
+    if (box.text == shell.GetString(key))
+      return true;
+  return false;
+}
+} // namespace
+
+// The stones per pit a restore lays out come from the saved options; the blob's own copy of
+// the option is not read back. The check before the restore must use the same number: with
+// sowings legal only for 6 stones and saved options of 3, nothing may change (not the
+// options, the seats or the board) and the damaged-save box shows.
+TEST_F(MancalaInGamehall, TheSowingsAreCheckedWithTheStonesTheSavedOptionsLayOut) {
+  Player &me = *program_.shell()->GetMainPlayer();
+  ASSERT_TRUE(me.SetFileName("user0.log"));
+  ASSERT_TRUE(me.Write());
+  Open();
+  ASSERT_TRUE(RunUntilPerson());
+  ClickPit(FirstPit());
+  ASSERT_TRUE(RunUntilPerson());
+  gMancalaRoom->OpenSaveRestoreDialog(true);
+  ASSERT_NE(gSaveRestoreDialog, nullptr);
+  gSaveRestoreDialog->SetEditBoxText(0, "Split");
+  gSaveRestoreDialog->ButtonPressed(SaveRestoreDialog::kOkButton);
+  program_.RunFrames(2);
+  const fs::path file = program_.ProgramFolder() / "user0" / "manc0.sav";
+  const int seats = program_.shell()->GetNumSeats();
+  SavedGame saved;
+  const std::vector<uint8_t> bytes = ReadBytes(file);
+  ASSERT_TRUE(DecodeSavedGame(bytes.data(), bytes.size(), seats, saved));
+  ASSERT_EQ(saved.blob.size(), 2016u);
+
+  // Pit 0's six stones end in the store, so the bottom row sows again, from pit 1; with three
+  // stones the turn passes after pit 0 and pit 1 is not the mover's.
+  MancalaSaveBlock sixes = ReadMancalaSaveBlock(saved.blob.data());
+  sixes.fresh = 0;
+  sixes.humanMayAct = 0;
+  sixes.count = 2;
+  sixes.moves[0] = 0, sixes.moves[1] = 1, sixes.moves[2] = 0;
+  const struct {
+    const char *what;
+    int blobStones, optionStones;
+    bool restores;
+  } cases[] = {
+      {"the blob says 6, the saved options 3", 6, 3, false},
+      {"the blob says 3, the saved options 6", 3, 6, true},
+  };
+  for (const auto &c : cases) {
+    SavedGame file1 = saved;
+    MancalaSaveBlock b = sixes;
+    b.stonesPerPit = static_cast<int16_t>(c.blobStones);
+    WriteMancalaSaveBlock(b, file1.blob.data());
+    file1.block[2] = static_cast<uint8_t>(c.optionStones);
+    if (file1.seats[1].kind == 1) // another computer: a restore that went ahead shows
+      file1.seats[1].characterId = file1.seats[1].characterId % 30 + 1;
+    const std::vector<uint8_t> encoded = EncodeSavedGame(file1);
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char *>(encoded.data()), static_cast<std::streamsize>(encoded.size()));
+
+    const std::vector<uint8_t> blockBefore(Block(), Block() + 36);
+    const int movesBefore = Game().moveCount, stonesBefore = Game().stoneTotal;
+    std::vector<int> pitsBefore;
+    for (int p = 0; p < 14; ++p)
+      pitsBefore.push_back(Game().CountInPit(p));
+    const int characterBefore = program_.shell()->GetSeatPlayer(1)->GetCharacterId();
+    gMancalaRoom->OpenSaveRestoreDialog(false);
+    ASSERT_TRUE(gSaveRestoreDialog && gSaveRestoreDialog->GetSelectedEntry()) << c.what;
+    compat::ScriptMessageBoxAnswers({IDYES});
+    const bool restored = program_.shell()->GetGameSaver()->RestoreSelected();
+    gMancalaRoom->CloseSaveRestoreDialog();
+    EXPECT_EQ(restored, c.restores) << c.what;
+    EXPECT_EQ(Told(*program_.shell(), "SID_SHELL_SAVEDGAMEDAMAGED"), !c.restores) << c.what;
+    if (c.restores) {
+      EXPECT_EQ(Game().stoneTotal, 72) << c.what;
+      EXPECT_EQ(Block()[2], 6) << c.what;
+      continue;
+    }
+    EXPECT_EQ(std::vector<uint8_t>(Block(), Block() + 36), blockBefore) << c.what;
+    EXPECT_EQ(program_.shell()->GetSeatPlayer(1)->GetCharacterId(), characterBefore) << c.what;
+    EXPECT_EQ(Game().moveCount, movesBefore) << c.what;
+    EXPECT_EQ(Game().stoneTotal, stonesBefore) << c.what;
+    std::vector<int> pitsAfter;
+    for (int p = 0; p < 14; ++p)
+      pitsAfter.push_back(Game().CountInPit(p));
+    EXPECT_EQ(pitsAfter, pitsBefore) << c.what;
+  }
+}

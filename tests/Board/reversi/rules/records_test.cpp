@@ -32,16 +32,27 @@ TEST(ReversiRecords, DefaultsAndClampedOptions) {
   EXPECT_EQ(block[8], 3) << "skill at offset 8, little-endian";
 }
 
+namespace {
+// The discs of a game that made the snapshot's moves: the four middle ones and one on each
+// move's square.
+void LayDiscs(ReversiSnapshot &s) {
+  std::memset(s.position.cells, 0, sizeof s.position.cells);
+  s.position.cells[3 * 8 + 3] = s.position.cells[4 * 8 + 4] = 1;
+  s.position.cells[4 * 8 + 3] = s.position.cells[3 * 8 + 4] = 2;
+  for (int i = 0; i < s.moveCount; ++i)
+    s.position.cells[s.history[i].x * 8 + s.history[i].y] = static_cast<int8_t>(1 + s.history[i].seat);
+}
+} // namespace
+
 TEST(ReversiRecords, SnapshotRoundTrip) {
   ReversiSnapshot s;
   s.noGameInProgress = 0;
   s.humanInput = 1;
-  for (int i = 0; i < 64; ++i)
-    s.position.cells[i] = static_cast<int8_t>(i % 3);
   s.position.side = 1;
   s.moveCount = 2;
   s.history[0] = {2, 3, 0};
   s.history[1] = {2, 2, 1};
+  LayDiscs(s);
   uint8_t blob[kReversiSnapshotSize];
   WriteReversiSnapshot(s, blob);
   EXPECT_EQ(blob[68], 1);
@@ -60,7 +71,7 @@ TEST(ReversiRecords, DamagedSnapshotsAreRefused) {
   ReversiSnapshot good;
   good.moveCount = 1;
   good.history[0] = {2, 3, 0};
-  good.position.cells[27] = 1;
+  LayDiscs(good);
   uint8_t base[kReversiSnapshotSize];
   WriteReversiSnapshot(good, base);
   const std::vector<std::function<void(uint8_t *)>> damage = {
@@ -73,6 +84,11 @@ TEST(ReversiRecords, DamagedSnapshotsAreRefused) {
       [](uint8_t *b) { b[74] = 2; },          // history seat
       [](uint8_t *b) { b[0] = 7; },           // flag
       [](uint8_t *b) { b[2] = 2; },           // human input
+      [](uint8_t *b) { b[4 + 0] = 1; },       // a disc no move placed
+      [](uint8_t *b) { b[4 + 2 * 8 + 3] = 0; }, // a move's square left empty
+      [](uint8_t *b) { b[4 + 3 * 8 + 3] = 0; }, // a middle square empty
+      [](uint8_t *b) { b[72] = 3, b[73] = 4; }, // a move on a middle square
+      [](uint8_t *b) { b[70] = 2, b[75] = 2, b[76] = 3, b[77] = 1; }, // one square taken twice
   };
   for (size_t i = 0; i < damage.size(); ++i) {
     uint8_t blob[kReversiSnapshotSize];

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string>
 
 using namespace yacht;
 
@@ -191,6 +193,63 @@ TEST(Record, ARecordOfAFinishedGameRestoresTheEndLayoutWithoutCountingTwice) {
   EXPECT_EQ(t.game.gamesCompleted, 4);
   EXPECT_TRUE(t.game.cupIcon.shown);
   EXPECT_EQ(t.game.cupIcon.view, kPlayAgainView);
+}
+
+// Every count and sum the game takes from a saved game or a player file, at its extremes, on
+// a record of a game that is over: its end counts the game again and adds each total. Values
+// play cannot give are refused; the others stop at the largest i32 instead of wrapping.
+TEST(Record, CountsAndSumsAtTheirExtremesNeitherWrapNorGoNegative) {
+  const int32_t kMax = INT32_MAX, kMin = INT32_MIN;
+  const struct {
+    int32_t gamesCompleted, sumOfTotals, statistic;
+    bool restores;
+  } cases[] = {
+      {0, 0, 0, true},         {kMax, kMax, kMax, true}, {kMax - 1, kMax - 5, kMax - 1, true},
+      {-128, 0, 0, true},      {-129, 0, 0, false},      {kMin, 0, 0, false},
+      {0, -1, 0, false},       {0, kMin, 0, false},
+  };
+  for (const auto &c : cases) {
+    Table t({2, 1});
+    for (int s = 0; s < 2; ++s)
+      for (int c2 = 0; c2 < kNumCategories; ++c2)
+        t.game.Player(s).scores[c2] = c2 == kChoice ? 20 + s : 0;
+    t.game.SaveState();
+    YachtSaveRecord r = t.game.saveRecord;
+    r.round = 13;
+    r.gamesCompleted = c.gamesCompleted;
+    r.sumOfTotals[0] = r.sumOfTotals[1] = c.sumOfTotals;
+    YachtSettings stats = ReadSettings(t.host.blocks[0]);
+    stats.played = stats.withOpponent = stats.won = stats.tied = c.statistic;
+    WriteSettings(stats, t.host.blocks[0]);
+    const std::string what = std::to_string(c.gamesCompleted) + ", " + std::to_string(c.sumOfTotals);
+    ASSERT_EQ(t.Restore(r), c.restores) << what;
+    if (!c.restores)
+      continue;
+    EXPECT_EQ(t.game.gamesCompleted, c.gamesCompleted) << what << ": counted once, as when it was saved";
+    EXPECT_GE(t.game.Player(0).sumOfTotals, c.sumOfTotals) << what;
+    EXPECT_GE(t.game.Player(1).sumOfTotals, c.sumOfTotals) << what;
+    t.game.NewGame();
+    t.host.RunUntilIdle(t.game);
+    EXPECT_GE(t.game.gamesCompleted, c.gamesCompleted) << what;
+  }
+  // A game ending on counts at the largest i32 leaves them there.
+  Table t({2, 1});
+  for (int s = 0; s < 2; ++s)
+    for (int c2 = 0; c2 < kNumCategories; ++c2)
+      t.game.Player(s).scores[c2] = c2 == kChoice ? 20 + s : 0;
+  YachtSettings stats = ReadSettings(t.host.blocks[0]);
+  stats.played = stats.withOpponent = stats.won = stats.tied = kMax;
+  WriteSettings(stats, t.host.blocks[0]);
+  t.game.gamesCompleted = kMax;
+  t.game.Player(0).sumOfTotals = kMax - 3;
+  t.game.EndGame();
+  EXPECT_EQ(t.game.gamesCompleted, kMax);
+  EXPECT_EQ(t.game.Player(0).sumOfTotals, kMax);
+  const YachtSettings after = ReadSettings(t.host.blocks[0]);
+  EXPECT_EQ(after.played, kMax);
+  EXPECT_EQ(after.withOpponent, kMax);
+  EXPECT_EQ(after.won, kMax);
+  EXPECT_EQ(after.tied, kMax);
 }
 
 TEST(Settings, TheBlockKeepsItsReservedBytesAndASkillOutsideTheLevelsReadsAsTwo) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -90,6 +91,45 @@ TEST(HeartsRecord, EachFieldOutOfRangeIsRefusedAndNothingChanges) {
       uint8_t after[kHeartsSaveSize];
       s.GetSaveData(after);
       EXPECT_EQ(std::memcmp(before, after, sizeof after), 0) << c.name;
+    }
+}
+
+// Once the deal began each of the 52 cards is somewhere, once: a record from the middle of the
+// deal, or with a card both in a finished trick and in a hand, is refused; before the deal
+// either no card is out or the whole deck is dealt.
+TEST(HeartsRecord, TheDeckIsWholeOnceTheDealBegan) {
+  TestHeartsHost host(6);
+  HeartsState s(&host);
+  HeartsAI ai(&s);
+  s.SetAI(&ai);
+  const std::vector<uint8_t> good = SavedGame(s, ai, host);
+  std::string why;
+  ASSERT_TRUE(CheckHeartsSaveData(good.data(), good.size(), &why)) << why;
+  auto clearCards = [](uint8_t *record, int firstSeat) {
+    for (int p = firstSeat; p < 4; p++) {
+      uint8_t *q = record + 204 + 44 * p;
+      std::memset(q + 4, 0, 6);      // cards to pass
+      Put16(q + 12, EMPTY_CARD);     // card played
+      std::memset(q + 14, 0, 26);    // hand
+    }
+  };
+  const uint16_t heldCard = static_cast<uint16_t>(good[204 + 14] | good[204 + 15] << 8);
+  const struct {
+    const char *name;
+    std::function<void(uint8_t *)> change;
+    bool sound;
+  } cases[] = {
+      {"mid-deal: two hands dealt", [&](uint8_t *r) { clearCards(r, 2); }, false},
+      {"before the deal with two hands dealt", [&](uint8_t *r) { r[8] = 0, clearCards(r, 2); }, false},
+      {"before the deal with the deck dealt", [](uint8_t *r) { r[8] = 0; }, true},
+      {"before the deal, no card out", [&](uint8_t *r) { r[8] = 0, clearCards(r, 0); }, true},
+      {"a held card in a finished trick", [&](uint8_t *r) { r[8] = 2, Put32(r + 48, 0), Put16(r + 52, heldCard); }, false},
+  };
+  for (const auto &c : cases)
+    for (int copy = 0; copy < 2; copy++) {
+      std::vector<uint8_t> changed = good;
+      c.change(changed.data() + copy * kHeartsRecordSize);
+      EXPECT_EQ(CheckHeartsSaveData(changed.data(), changed.size(), &why), c.sound) << c.name << " in record " << copy;
     }
 }
 
