@@ -7,6 +7,7 @@
 #include "common/LittleEndian.h"
 #include "shell/GameSettings.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
