@@ -1,7 +1,9 @@
-// Gamehall killed at random moments while it saves games, its person and its settings in a
-// loop: after every kill each file it keeps is whole, its old version or its new one, and
-// the next start works from them. Each run is a child process that starts Gamehall on the
-// same C: drive; the test process itself never starts it, so the children fork cleanly.
+// Gamehall killed inside its saves: child processes start Gamehall on one C: drive and, in
+// a Reversi room or a Mancala room, save a game, the person, a face, a Board.ini value and a
+// registry value in a loop; the parent sees each write begin (crash_harness.h) and kills
+// the child at a measured moment inside one. After every kill each file ever made is
+// there and whole, its old version or its new one, and the next start works from them.
+// The test process itself never starts Gamehall, so the children fork cleanly.
 #include "common/LittleEndian.h"
 #include "gamehall_sandbox.h"
 #include "platform/VApplication.h"
@@ -10,50 +12,46 @@
 #include "shell/Player.h"
 #include "shell/Room.h"
 #include "shell/SaveRestoreDialog.h"
+#include "shell/facefiles.h"
 #include "shell/roomdialogs.h"
 #include "shell/savedgamefile.h"
+#include "tests/Board/boardshell/crash_harness.h"
 #include "win32/msgbox.h"
 #include "win32/profile.h"
 #include "win32/registry.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <map>
 #include <optional>
-#include <poll.h>
 #include <random>
+#include <set>
 #include <string>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
+using crash::Bytes;
 
 namespace {
-const int kReversi = 14;
+const int kReversi = 14, kMancala = 11;
+const char *const kShortNames[] = {"rev", "manc"};
+const int kGames[] = {kReversi, kMancala};
 // The sanitizers multiply the cost of every start, so their build kills fewer times.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-const int kKills = 25;
+const int kKills = 16;
 #else
-const int kKills = 200;
+const int kKills = 140;
 #endif
-const int kSlots = 6;              // saved games "Game 0" to "Game 5", made once, then overwritten
-const size_t kPlayerFileBytes = 1713;
+const int kSlots = 6; // saved games "Game 0" to "Game 5" of each game, made once, then overwritten
+const int kFaces = 2; // faces made once, then rewritten
 const char kIni[] = "C:\\Gamehall\\Board.ini";
 const WCHAR kKey[] = {'S', 'o', 'f', 't', 'w', 'a', 'r', 'e', '\\', 'C', 'r', 'a', 's', 'h', 0};
 const WCHAR kStepValue[] = {'S', 't', 'e', 'p', 0};
 const WCHAR kKeptValue[] = {'K', 'e', 'p', 't', 0};
-
-std::vector<uint8_t> Bytes(const fs::path &path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+const std::vector<std::string> kKinds = {"saved game", "player file", "face", "settings", "registry"};
 
 void SetRegistry(const WCHAR *name, DWORD value) {
   HKEY key = nullptr;
@@ -73,39 +71,61 @@ std::optional<DWORD> RegistryValue(const char *name) {
   return result == ERROR_SUCCESS && type == REG_DWORD ? std::optional<DWORD>(value) : std::nullopt;
 }
 
-// The step a player file was saved at (kept in its reserved bytes, which nothing reads), or
-// nothing when the file is not whole: its size, its size words and its person's name.
-std::optional<uint32_t> PlayerFileStep(const std::vector<uint8_t> &bytes, const char *name) {
-  if (bytes.size() != kPlayerFileBytes || GetLE32(bytes.data()) != 888)
-    return std::nullopt;
-  size_t at = 0;
-  while (at + 4 <= bytes.size() && bytes.size() - at - 4 >= GetLE32(bytes.data() + at))
-    at += 4 + GetLE32(bytes.data() + at);
-  if (at != bytes.size() || std::strncmp(reinterpret_cast<const char *>(bytes.data() + 8), name, 52) != 0)
-    return std::nullopt;
-  return GetLE32(bytes.data() + 4 + 880);
+// The test's faces: fixed parts that mark them, the step in the last part.
+KelvoRecord Face(uint32_t step) {
+  KelvoRecord record;
+  for (int i = 0; i + 1 < kFaceKinds; ++i)
+    record.parts[i] = 1000 + i;
+  record.parts[kFaceKinds - 1] = static_cast<int32_t>(step);
+  record.colour = 9;
+  return record;
 }
 
-// A whole saved game of Reversi named "Game <slot>": false for anything cut or mixed.
-bool WholeSave(const std::vector<uint8_t> &bytes, std::string &name) {
+// The step of one of the test's faces, or nothing when the bytes are not one whole.
+std::optional<uint32_t> FaceStep(const std::vector<uint8_t> &bytes) {
+  if (bytes.size() != kFaceRecordBytes)
+    return std::nullopt;
+  const KelvoRecord record = DecodeKelvoRecord(bytes.data());
+  if (!SameFace(record, Face(static_cast<uint32_t>(record.parts[kFaceKinds - 1]))))
+    return std::nullopt;
+  return static_cast<uint32_t>(record.parts[kFaceKinds - 1]);
+}
+
+// The test's faces in the face folder, by the names the first run got for them.
+std::vector<std::string> TestFaces() {
+  std::vector<std::string> names;
+  for (int n = 0; n < 100; ++n) {
+    const std::string name = std::to_string(n) + ".fac";
+    KelvoRecord record;
+    if (ReadFaceFile(name.c_str(), record) && SameFace(record, Face(static_cast<uint32_t>(record.parts[kFaceKinds - 1]))))
+      names.push_back(name);
+  }
+  return names;
+}
+
+// A whole saved game of `gameId` by Ann: false for anything cut or mixed.
+bool WholeSave(const std::vector<uint8_t> &bytes, int gameId, std::string &name) {
   const int seats = 6;
   SavedGame game;
-  if (!DecodeSavedGame(bytes.data(), bytes.size(), seats, game) || game.gameId != kReversi)
+  if (!DecodeSavedGame(bytes.data(), bytes.size(), seats, game) || game.gameId != gameId)
     return false;
   const size_t size = savedgame::kHeaderBytes + seats * savedgame::kSeatBytes + 8 + game.block.size() + game.blob.size();
   name = game.name;
   return bytes.size() == size && game.seats[0].kind == kPerson && std::strcmp(game.seats[0].name, "Ann") == 0;
 }
 
-// One run of Gamehall: signed in as Ann in Reversi, then steps of saving from `firstStep`
-// on, each reported with a byte on `report` ('!' when the saved-games list shows a file
-// that is no saved game). The first run makes the people and settings; a run ends when
-// it is killed, or after `steps` steps (-1: never).
-[[noreturn]] void RunGamehall(GamehallSandbox &program, int report, uint32_t firstStep, int steps) {
+// One run of Gamehall: signed in as Ann in the room of `gameId`, then steps of saving from
+// `firstStep` on, each reported with a byte on `report` ('!' when the start or a step found
+// a kept file it could not use: a face not read whole, a saved-games list that is not the
+// game's slots). The first runs make the people, faces and settings; a run ends when it
+// is killed, or after `steps` steps (-1: never). `made` saved games of the game are there
+// at its start.
+[[noreturn]] void RunGamehall(GamehallSandbox &program, int report, int gameId, uint32_t firstStep, int steps, int made) {
   program.WriteSetting("SkipMovie", "1");
   program.Start();
   program.RunFrames(2);
   Player &me = *program.shell()->GetMainPlayer();
+  bool strange = false;
   if (!me.Read("user0.log")) {
     program.SignInMainPlayer("Ann");
     me.SetFileName("user0.log");
@@ -117,7 +137,16 @@ bool WholeSave(const std::vector<uint8_t> &bytes, std::string &name) {
     other.Write();
     SetRegistry(kKeptValue, 7);
   }
-  program.shell()->StartGame(kReversi, -1);
+  std::vector<std::string> faces = TestFaces();
+  if (faces.empty()) {
+    for (int i = 0; i < kFaces; ++i) {
+      char name[kFaceNameBytes] = {};
+      if (WriteNewFaceFile(Face(firstStep), name, sizeof name) == NewFaceFile::kWritten)
+        faces.push_back(name);
+    }
+  }
+  strange = faces.size() != kFaces;
+  program.shell()->StartGame(gameId, -1);
   program.RunFrames(10);
   Room *room = program.shell()->GetCurrentGameRoom();
   if (!room)
@@ -127,9 +156,12 @@ bool WholeSave(const std::vector<uint8_t> &bytes, std::string &name) {
     program.shell()->SaveMainPlayer();
     gApplication->GetIniFile()->WriteInt("CrashStep", static_cast<int32_t>(step));
     SetRegistry(kStepValue, step);
+    if (!faces.empty())
+      WriteFaceFile(faces[step % faces.size()].c_str(), Face(step));
     room->OpenSaveRestoreDialog(true);
-    bool strange = !gSaveRestoreDialog;
-    for (int i = 0; gSaveRestoreDialog && i < gSaveRestoreDialog->GetList()->GetItemCount(); ++i) {
+    const int listed = gSaveRestoreDialog ? gSaveRestoreDialog->GetList()->GetItemCount() : -1;
+    strange = strange || listed != std::min<int>(kSlots, made + static_cast<int>(step - firstStep));
+    for (int i = 0; gSaveRestoreDialog && i < listed; ++i) {
       auto *entry = dynamic_cast<SavedGameListText *>(gSaveRestoreDialog->GetList()->GetItem(i));
       strange = strange || !entry || !std::string(entry->path).ends_with(".sav");
     }
@@ -148,45 +180,60 @@ bool WholeSave(const std::vector<uint8_t> &bytes, std::string &name) {
   _exit(0);
 }
 
-// The next byte the child reports, or 0 when it ended or said nothing for 60 s.
-char NextReport(int fd) {
-  pollfd waiting{fd, POLLIN, 0};
-  char byte = 0;
-  if (poll(&waiting, 1, 60000) != 1 || read(fd, &byte, 1) != 1)
-    return 0;
-  return byte;
-}
-
 class CrashTest : public ::testing::Test {
 protected:
   // A child running Gamehall; its reports come on `reports`.
-  pid_t Launch(uint32_t firstStep, int steps) {
+  pid_t Launch(int gameId, uint32_t firstStep, int steps, int made = kSlots) {
     int pipe_[2];
     if (pipe(pipe_) != 0)
       return -1;
     pid_t child = fork();
     if (child == 0) {
       close(pipe_[0]);
-      RunGamehall(program, pipe_[1], firstStep, steps);
+      RunGamehall(program, pipe_[1], gameId, firstStep, steps, made);
     }
     close(pipe_[1]);
     reports = pipe_[0];
     return child;
   }
-  void EndReports() {
+  // No byte the ended child sent says it found a kept file it could not use.
+  void EndReports(int kill) {
+    while (char byte = crash::NextReport(reports, 0))
+      EXPECT_NE(byte, '!') << "a start or step found a kept file it could not use, kill " << kill;
     if (reports >= 0)
       close(reports);
     reports = -1;
   }
 
-  // Every file Gamehall keeps is whole, and no step moved backwards.
+  // A run without a kill: the game's saved games made, and the writes timed.
+  void FirstRun(int gameId, uint32_t firstStep, int made) {
+    pid_t first = Launch(gameId, firstStep, kSlots, made);
+    ASSERT_GT(first, 0);
+    for (int i = 0; i < kSlots; ++i) {
+      while (true) { // the write events are gathered while waiting for each step
+        std::optional<crash::WriteEvent> event = watch.Next(0);
+        if (!event)
+          break;
+        times.Note(*event);
+      }
+      ASSERT_EQ(crash::NextReport(reports), '.') << "step " << i;
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(first, &status, 0), first);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    while (std::optional<crash::WriteEvent> event = watch.Next(0))
+      times.Note(*event);
+    EndReports(0);
+  }
+
+  // Every file Gamehall keeps is there and whole, and no step moved backwards.
   void ExpectEveryFileWhole(int kill) {
     const fs::path folder = program.ProgramFolder();
-    std::optional<uint32_t> step = PlayerFileStep(Bytes(folder / "user0.log"), "Ann");
+    std::optional<uint32_t> step = crash::PlayerFileStep(Bytes(folder / "user0.log"), "Ann", false);
     ASSERT_TRUE(step) << "user0.log after kill " << kill;
     EXPECT_GE(*step, lastPlayerStep) << "an older version than one already seen";
     lastPlayerStep = *step;
-    EXPECT_TRUE(PlayerFileStep(Bytes(folder / "user1.log"), "Bea")) << "user1.log after kill " << kill;
+    EXPECT_TRUE(crash::PlayerFileStep(Bytes(folder / "user1.log"), "Bea", false)) << "user1.log after kill " << kill;
 
     EXPECT_EQ(GetPrivateProfileIntA("Settings", "SkipMovie", 0, kIni), 1u) << "Board.ini after kill " << kill;
     const UINT iniStep = GetPrivateProfileIntA("Settings", "CrashStep", 0, kIni);
@@ -199,51 +246,97 @@ protected:
     EXPECT_GE(*registryStep, lastRegistryStep) << kill;
     lastRegistryStep = *registryStep;
 
+    for (const std::string &face : faces) {
+      std::optional<uint32_t> faceStep = FaceStep(Bytes(faceFolder / face));
+      EXPECT_TRUE(faceStep) << face << " after kill " << kill;
+      if (faceStep) {
+        EXPECT_GE(*faceStep, lastFaceStep[face]) << face << " after kill " << kill;
+        lastFaceStep[face] = *faceStep;
+      }
+    }
+
+    // Each game's slots all there, each whole and under its own name; nothing else.
+    std::set<std::string> found;
     for (const fs::directory_entry &entry : fs::directory_iterator(folder / "user0")) {
       const std::string name = entry.path().filename().string();
       if (name.ends_with(".new"))
         continue; // the temporary file of a save the kill stopped: never listed, never restored
-      std::string given;
-      EXPECT_TRUE(name.ends_with(".sav") && WholeSave(Bytes(entry.path()), given)) << name << " after kill " << kill;
-      EXPECT_TRUE(given.starts_with("Game ")) << name << ": " << given;
+      found.insert(name);
     }
+    EXPECT_EQ(found, saves) << "the saved games after kill " << kill;
+    std::map<int, std::set<std::string>> names;
+    for (const std::string &name : saves) {
+      const int gameId = name.starts_with("rev") ? kReversi : kMancala;
+      std::string given;
+      EXPECT_TRUE(WholeSave(Bytes(folder / "user0" / name), gameId, given)) << name << " after kill " << kill;
+      names[gameId].insert(given);
+    }
+    for (int gameId : kGames)
+      EXPECT_EQ(names[gameId].size(), static_cast<size_t>(kSlots)) << "game " << gameId << " after kill " << kill;
   }
 
   GamehallSandbox program;
+  crash::SaveWatch watch;
+  crash::WriteTimes times;
+  fs::path faceFolder;
+  std::vector<std::string> faces;
+  std::set<std::string> saves; // every saved game the first runs made
+  std::map<std::string, uint32_t> lastFaceStep;
   int reports = -1;
   uint32_t lastPlayerStep = 0, lastIniStep = 0, lastRegistryStep = 0;
 };
 } // namespace
 
-TEST_F(CrashTest, KillsAtRandomMomentsDamageNoFile) {
-  // A first run without a kill makes the people, the settings and every saved game, and
-  // times a step.
-  const auto started = std::chrono::steady_clock::now();
-  pid_t first = Launch(1, kSlots);
-  ASSERT_GT(first, 0);
-  for (int i = 0; i < kSlots; ++i)
-    ASSERT_EQ(NextReport(reports), '.') << "step " << i;
-  int status = 0;
-  ASSERT_EQ(waitpid(first, &status, 0), first);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EndReports();
-  const auto stepTime = (std::chrono::steady_clock::now() - started) / (kSlots + 4);
+TEST_F(CrashTest, KillsInsideSavesOfTwoGamesDamageNoFile) {
+  const fs::path folder = program.ProgramFolder();
+  faceFolder = folder / "Kelvo";
+  fs::create_directories(folder / "user0"); // watched before the first save makes it
+  ASSERT_TRUE(fs::is_directory(faceFolder));
+  for (const fs::path &watched : {folder, folder / "user0", faceFolder, program.root() / "c"})
+    ASSERT_TRUE(watch.Watch(watched)) << watched;
+
+  // Runs without a kill make the people, the faces, the settings and every saved game of
+  // both games, and time the writes of each kind.
+  FirstRun(kReversi, 1, 0);
+  FirstRun(kMancala, 101, 0);
+  for (int game = 0; game < 2; ++game)
+    for (int n = 0; n < kSlots; ++n)
+      saves.insert(kShortNames[game] + std::to_string(n) + ".sav");
+  for (const fs::directory_entry &entry : fs::directory_iterator(faceFolder))
+    if (FaceStep(Bytes(entry.path())))
+      faces.push_back(entry.path().filename().string());
+  ASSERT_EQ(faces.size(), static_cast<size_t>(kFaces));
+  for (const std::string &kind : kKinds)
+    ASSERT_FALSE(times.Taken().count(kind) == 0) << "no write of " << kind << " was seen";
   ExpectEveryFileWhole(0);
 
   std::mt19937 random(20261228);
-  for (int round = 1; round <= kKills && !HasFailure(); ++round) {
+  std::map<std::string, int> inside, after;
+  int kills = 0, round = 0;
+  for (; kills < kKills && round < 3 * kKills && !HasFailure(); ++round) {
     // Steps of later runs are numbered above every earlier one, so a file's step only grows.
-    pid_t child = Launch(static_cast<uint32_t>(round) * 1000, -1);
+    const int gameId = kGames[round % 2];
+    pid_t child = Launch(gameId, static_cast<uint32_t>(round + 1) * 1000, -1);
     ASSERT_GT(child, 0);
-    const int wholeSteps = static_cast<int>(random() % 3);
-    for (int i = 0; i < wholeSteps; ++i)
-      ASSERT_EQ(NextReport(reports), '.') << "kill " << round << " step " << i;
-    std::uniform_int_distribution<long long> moment(0, std::chrono::duration_cast<std::chrono::microseconds>(stepTime).count());
-    std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
-    ::kill(child, SIGKILL);
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << round;
-    EndReports();
-    ExpectEveryFileWhole(round);
+    const std::string &kind = kKinds[random() % kKinds.size()];
+    const int nth = 1 + static_cast<int>(random() % 3);
+    const crash::Landed landed = crash::KillInsideWrite(child, watch, kind, nth, times.Taken().at(kind), random);
+    ASSERT_NE(landed, crash::Landed::kNoWrite) << "no write of " << kind << " began, round " << round;
+    if (landed == crash::Landed::kInsideWrite) {
+      ++kills;
+      ++inside[kind];
+    } else {
+      ++after[kind];
+    }
+    EndReports(kills);
+    ExpectEveryFileWhole(kills);
   }
+  EXPECT_EQ(kills, kKills) << "kills inside a write in " << round << " rounds";
+  for (const std::string &kind : kKinds) {
+    EXPECT_GT(inside[kind], 0) << "no kill inside a write of " << kind;
+    std::printf("%s: %d kills inside a write, %d just after\n", kind.c_str(), inside[kind], after[kind]);
+  }
+  // A last start works from what the kills left.
+  FirstRun(kReversi, static_cast<uint32_t>(round + 1) * 1000, kSlots);
+  ExpectEveryFileWhole(kills);
 }
