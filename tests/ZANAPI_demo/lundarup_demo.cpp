@@ -189,11 +189,18 @@ void SetClassDefault(const std::string &key, const std::string &value) {
 // A browser for web pages that only says which address it was given, and keeps it.
 void RegisterStandInBrowser(const fs::path &drive) {
   Write(drive / "Browser" / "browser",
-        "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$(dirname \"$0\")/opened.txt\"\n"
-        "echo \"browser stand-in opened: $1 ($# argument(s))\"\n");
+        "#!/bin/sh\necho \"browser stand-in opened: $1 ($# argument(s))\" >> \"$(dirname \"$0\")/opened.txt\"\n");
   fs::permissions(drive / "Browser" / "browser", fs::perms::owner_all);
   SetClassDefault(".html", "demopage");
   SetClassDefault("demopage\\shell\\open\\command", "\"C:\\Browser\\browser\" \"%1\"");
+}
+
+// What the stand-in browser was given. Its own output goes to the updater's trace log, as an
+// opener's does, so it keeps a note on the drive.
+void PrintOpened(const fs::path &drive) {
+  std::ifstream opened(drive / "Browser" / "opened.txt");
+  for (std::string line; std::getline(opened, line);)
+    std::printf("%s\n", line.c_str());
 }
 
 // The requests that went through the proxy, as its log names them.
@@ -356,6 +363,7 @@ int main(int argc, char **argv) {
   std::printf("updater versions checked:%s\n", versions.c_str());
   if (tinyproxy.Running())
     PrintProxied(tinyproxy);
+  PrintOpened(drive);
   std::error_code ignored;
   fs::remove_all(drive, ignored);
   return WIFEXITED(status) ? WEXITSTATUS(status) : 1;

@@ -85,6 +85,7 @@ expect browser-hosts "$(page "Select Download Location")"
 next_when_ready
 expect browser-web-site "$(page "Web Site Location")"
 press 566 438 # Launch Browser
-for _ in $(seq 100); do grep -q "^browser stand-in opened" "$out/demo-browser.log" && break; sleep 0.2; done
+drive=$(sed -n 's/^demo C: drive \([^ ]*\).*/\1/p' "$out/demo-browser.log")
+for _ in $(seq 100); do grep -qs "^browser stand-in opened" "$drive/Browser/opened.txt" && break; sleep 0.2; done
 finish demo-browser
 grep -q "^browser stand-in opened: http://127.0.0.1:[0-9]*/site/index.html (1 argument(s))$" "$out/demo-browser.log"
