@@ -34,6 +34,7 @@ void RumGame::NewGame() {
   if (!state)
     return;
   RumStateRecord &r = state->record;
+  remarkAwaited_ = false;
   r.endStep1 = r.zero2413 = r.endStep2 = r.thinking = r.endStep3 = 0;
   state->Init();
   r.currentSeat = static_cast<uint8_t>(state->NextFirstPlayer());
@@ -53,10 +54,16 @@ void RumGame::Step() {
   if (!state || !room || !shell || room->IsScriptBusy())
     return;
   RumStateRecord &r = state->record;
-  if (gRumDisplay)
-    gRumDisplay->Refresh();
-  state->RecordTurnStart();
-  state->ResetWorkingBoard();
+  // The step after a remark goes on with the person's turn the step before opened: the tiles
+  // take drags while the character speaks, and resetting now would silently undo them.
+  const bool turnOpen = remarkAwaited_ && shell->IsPlayerHuman(r.currentSeat);
+  remarkAwaited_ = false;
+  if (!turnOpen) {
+    if (gRumDisplay)
+      gRumDisplay->Refresh();
+    state->RecordTurnStart();
+    state->ResetWorkingBoard();
+  }
   if (state->IsPoolFull()) {
     Deal();
     state->ResetWorkingRack();
@@ -75,6 +82,7 @@ void RumGame::Step() {
       script->SetNextState(1);
       script->ClearTicks();
       const SituationReport report{remark.seat, remark.situation, -1, 0.0, remark.importance};
+      remarkAwaited_ = true;
       shell->ReportSituation(&report, script, shell->GetSpeed(2), true);
       return;
     }
@@ -84,7 +92,8 @@ void RumGame::Step() {
     for (int k = 0; k < RUM_MAX_PLAYERS && shell->IsPlayerEmpty(r.currentSeat); ++k)
       state->NextTurn();
     room->SetTalkingSeat(r.currentSeat);
-    state->ResetWorkingRack();
+    if (!turnOpen)
+      state->ResetWorkingRack();
     PlayTurn(r.currentSeat);
     return;
   }

@@ -19,6 +19,13 @@ public:
   void RecordResult();
   void QueueComment(int situation);
   void QueueWinnerComment();
+  // A restore starts its turn afresh: no remark is awaited any more.
+  void ForgetRemark() { remarkAwaited_ = false; }
   // The text a refused Submit shows for a move-check result.
   static std::string SubmitText(int result);
+
+private:
+  // A character's remark is running and will cue the next step. The person's turn is already
+  // open meanwhile, so that step must not reset what the person moved.
+  bool remarkAwaited_ = false;
 };

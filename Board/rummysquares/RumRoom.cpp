@@ -178,6 +178,8 @@ void RumRoom::SetSaveData(const uint8_t *blob) {
   }
   if (gRumDisplay)
     gRumDisplay->StopAll();
+  if (gRumGame)
+    gRumGame->ForgetRemark();
   state->record = read;
   state->LoadBoard();
   state->ResetWorkingBoard();

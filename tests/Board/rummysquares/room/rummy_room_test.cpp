@@ -250,8 +250,9 @@ TEST_F(RummyInGamehall, TheSecondJokerShowsCel53) {
   OpenRummy(2, 2);
   int jokers = 0;
   for (int t = 0; t < RUM_NUM_TILES; ++t)
-    if (gRumState->IsJoker(t))
+    if (gRumState->IsJoker(t)) {
       EXPECT_EQ(gRumDisplay->GetCel(t), jokers++ == 0 ? 52 : 53) << t;
+    }
   EXPECT_EQ(jokers, 2);
 }
 
@@ -367,8 +368,9 @@ TEST_F(RummyInGamehall, TheOptionsPageAndTheBlock) {
   // The sandbox's person has no player file, so the seat's copy comes back without game
   // blocks; the skill reaches the computer players all the same.
   EXPECT_EQ(RumState::GetSkillSetting(), 1);
-  if (const uint8_t *block = program_.shell()->GetMainPlayerGameSettings(RUM_GAME_ID))
+  if (const uint8_t *block = program_.shell()->GetMainPlayerGameSettings(RUM_GAME_ID)) {
     EXPECT_EQ(ReadRumSettings(block).skill, 1);
+  }
 }
 
 TEST_F(RummyInGamehall, TheStandingsListBestFirstAndATieNamesTheLowerSeat) {
