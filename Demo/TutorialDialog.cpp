@@ -111,6 +111,9 @@ void TutorialInfoBox::ShowStep(int step) {
     DebugPrintf("iWidth: %d, iHeight: %d\n", width, height);
   }
   SetSize(width, height);
+  // The black backing (seen as the box's outer line) is sized to this step's box: one
+  // kept from a larger step would paint a black band over the table below a smaller box.
+  SetBackgroundColor(0, 0, 0);
   for (int k = 0; k < 6; ++k)
     if (vokRect *frame = GetRect(10 + k)) {
       frame->SetSize(width - (k + 1), height - (k + 1));

@@ -139,16 +139,37 @@ void Character::SetPosition(int x, int y) {
     room->PlacePlaqueName(reinterpret_cast<vokFeature *>(plaque_->GetNameText()), plaque_);
     room->PlacePlaqueText(reinterpret_cast<vokFeature *>(plaque_->GetSecondText()), plaque_);
     if (revenge_ && player_) {
-      revenge_->SetPosition(room->GetPlaqueX(player_->GetSeat()), room->GetPlaqueY(player_->GetSeat()));
       if (KindOf(player_) == kComputerPlayer && revengeAllowed_)
         revenge_->Show();
       else
         revenge_->Hide();
+      PlaceRevengeButton(room->GetPlaqueX(player_->GetSeat()), room->GetPlaqueY(player_->GetSeat()));
+    } else {
+      plaque_->KeepNameClearOf(nullptr);
     }
-    plaque_->KeepNameClearOf(revenge_ && revenge_->IsShown() ? revenge_ : nullptr);
   }
   int width = plane_ && plane_->GetWidth() > 0 ? plane_->GetWidth() : 640;
   voicePan_ = x * 65535 / width;
+}
+
+// A button over the plate's name line that leaves too little room for the whole name
+// stands just beside the plate instead (on its own side when the plane has room there).
+void Character::PlaceRevengeButton(int x, int y) {
+  if (!revenge_)
+    return;
+  revenge_->SetPosition(x, y);
+  const bool shown = revenge_->IsShown();
+  if (plaque_->KeepNameClearOf(shown ? revenge_ : nullptr) || !shown)
+    return;
+  const int gap = 2, width = revenge_->GetWidth();
+  const int planeWidth = plane_ && plane_->GetWidth() > 0 ? plane_->GetWidth() : 640;
+  const int beforeLeft = plaque_->GetLeft() - gap - width, afterLeft = plaque_->GetLeft() + plaque_->GetWidth() + gap;
+  const bool rightSide = revenge_->GetLeft() + width / 2 > plaque_->GetLeft() + plaque_->GetWidth() / 2;
+  int left = rightSide ? afterLeft : beforeLeft;
+  if (left < 0 || left + width > planeWidth)
+    left = rightSide ? beforeLeft : afterLeft;
+  revenge_->SetPosition(revenge_->GetX() + left - revenge_->GetLeft(), revenge_->GetY());
+  plaque_->KeepNameClearOf(revenge_);
 }
 
 void Character::SetPriority(int priority) {

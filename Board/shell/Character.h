@@ -83,6 +83,8 @@ public:
   CharacterScript *GetScript() const;
   vokSound *GetVoice() const { return voice_; }
   RevengeButton *GetRevengeButton() const { return revenge_; }
+  // Moves the revenge button to (x, y), or beside the plate where it would cut the name.
+  void PlaceRevengeButton(int x, int y);
   int GetGestureView() const { return gestureView_; }
   void SetGestureView(int view) { gestureView_ = view; }
 

@@ -11,6 +11,7 @@
 #include "voklib/voktext.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 uint32_t Milliseconds() { return gApplication && gApplication->GetTimer() ? gApplication->GetTimer()->GetMilliseconds() : 0; }
@@ -145,29 +146,36 @@ void Plaque::OnLeftUp(vokEvent *event) {
     gCurrentShellRoom->PlaqueLeftUp(event, player);
 }
 
-void Plaque::KeepNameClearOf(const vokFeature *button) {
+bool Plaque::KeepNameClearOf(const vokFeature *button) {
   clearOf_ = button;
   Room *room = gCurrentShellRoom;
   if (!name_ || !room)
-    return;
+    return true;
   room->PlacePlaqueName(name_, this);
   const int fullWidth = room->GetPlaqueTextWidth(GetWidth());
   int left = name_->GetLeft(), right = left + fullWidth;
-  const bool overLine = button && button->GetTop() < name_->GetTop() + name_->GetHeight() &&
-                        name_->GetTop() < button->GetTop() + button->GetHeight();
-  if (overLine && button->GetLeft() < right && left < button->GetLeft() + button->GetWidth()) {
+  if (CoversNameLine(button)) {
     const int gap = 2;
     if (button->GetLeft() + button->GetWidth() / 2 > (left + right) / 2)
       right = std::max(left + 1, button->GetLeft() - gap);
     else
       left = std::min(right - 1, button->GetLeft() + button->GetWidth() + gap);
   }
-  if (name_->GetLeft() == left && name_->GetTextWidth() == right - left)
-    return;
-  name_->SetPosition(left, name_->GetTop());
-  name_->SetWidth(right - left);
   Player *player = character_->GetPlayer();
   const char *name = player ? player->GetSettings()->name : "";
   Shell *shell = GetProductShell();
-  name_->SetTextToFit(*name || !shell ? name : shell->GetString("SID_SHELL_OPENSEAT"));
+  const char *shown = *name || !shell ? name : shell->GetString("SID_SHELL_OPENSEAT");
+  name_->SetPosition(left, name_->GetTop());
+  name_->SetWidth(right - left);
+  name_->SetTextToFit(shown);
+  return right - left == fullWidth || !shown || std::strcmp(name_->GetText(), shown) == 0;
+}
+
+bool Plaque::CoversNameLine(const vokFeature *button) const {
+  if (!button || !name_ || !gCurrentShellRoom)
+    return false;
+  const int left = name_->GetLeft(), right = left + gCurrentShellRoom->GetPlaqueTextWidth(GetWidth());
+  return button->GetTop() < name_->GetTop() + name_->GetHeight() &&
+         name_->GetTop() < button->GetTop() + button->GetHeight() && button->GetLeft() < right &&
+         left < button->GetLeft() + button->GetWidth();
 }

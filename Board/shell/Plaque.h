@@ -20,8 +20,10 @@ public:
 
   void Refresh(int view); // 0: the room's view for the highlight
   // The name stands beside `button` where the button lies over the name's line (null: the
-  // name has the plate's whole width again); the name is fitted to what is left.
-  void KeepNameClearOf(const vokFeature *button);
+  // name has the plate's whole width again); the name is fitted to what is left. False when
+  // that cut the name, which the plate's whole width would have held better.
+  bool KeepNameClearOf(const vokFeature *button);
+  bool CoversNameLine(const vokFeature *button) const;
   vokText *GetNameText() const { return name_; }
   vokText *GetSecondText() const { return second_; }
   vokView *GetMarker() const { return marker_; }

@@ -1,7 +1,6 @@
 #include "yacht/YachtSheets.h"
 #include "shell/Character.h"
 #include "shell/Plaque.h"
-#include "shell/RevengeButton.h"
 #include "shell/Shell.h"
 #include "shell/roomdialogs.h"
 #include "voklib/vokevent.h"
@@ -213,8 +212,7 @@ void YachtSheets::Arrange(int s, bool gameOver, int place) {
   seat.finalSheet->SetPriority(7 - place);
   seat.finalSheet->Show();
   seat.pad->Hide();
-  if (RevengeButton *button = character->GetRevengeButton())
-    button->SetPosition(kPlaceButtonX[p], 100);
+  character->PlaceRevengeButton(kPlaceButtonX[p], 100);
 }
 
 void YachtSheets::ShowColumn(int player, int seatArg) {

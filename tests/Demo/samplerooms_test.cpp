@@ -19,6 +19,10 @@
 #include "voklib/vokmenuitem.h"
 #include "voklib/vokslider.h"
 #include "voklib/vokview.h"
+#include "platform/FrameBuffer.h"
+#include "platform/VApplication.h"
+#include "platform/VWindow.h"
+#include "voklib/vokshell.h"
 
 #include <gtest/gtest.h>
 
@@ -369,6 +373,63 @@ TEST_F(SampleRoomTest, TheTutorsListOpensUnderThePointerAndATitleShowsItsStep) {
   EXPECT_EQ(tutor->GetInfoBox()->GetStep(), -1) << "the pointer left: the box goes";
   EXPECT_FALSE(tutor->IsExpanded()) << "and the list closes";
   EXPECT_FALSE(title->IsHighlighted());
+}
+} // namespace
+
+namespace {
+// The window drawn afresh, every plane over the whole of it.
+std::vector<uint32_t> Pixels(int left, int top, int right, int bottom) {
+  VWindow *window = gApplication->GetWindow();
+  window->AddDirtyRect({0, 0, window->GetClientWidth(), window->GetClientHeight()});
+  window->RedrawAll();
+  const FrameBuffer &frame = *gApplication->GetWindow()->GetFrameBuffer();
+  std::vector<uint32_t> pixels;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x)
+      pixels.push_back(frame.GetPixel(x, y) & 0xFFFFFFu);
+  return pixels;
+}
+
+// A box that shrinks from one step to the next leaves the table under the part it gave
+// up as it was before the box came, not painted over with the box's old backing.
+TEST_F(SampleRoomTest, AnInfoBoxThatShrinksLeavesTheTableUnderItsOldPlaceAsItWas) {
+  Enter(DemoShell::kVideoPoker);
+  TutorialDialog *tutor = DemoRoom::GetTutorial();
+  ASSERT_NE(tutor, nullptr);
+  std::vector<TutorialStep> steps(2);
+  steps[0].titleText = 3305001;
+  steps[0].infoText = 3208001;
+  steps[0].boxWidth = 600; // wider and higher than any box the tutor showed before
+  steps[0].boxHeight = 400;
+  steps[1].titleText = 3103000;
+  steps[1].infoText = 3103000; // "Hearts": one short line
+  steps[1].boxWidth = 120;
+  tutor->SetSteps({1, false, 0}, steps);
+  TutorialInfoBox *box = tutor->GetInfoBox();
+  box->HideStep();
+  box->MoveTo(20, 40);
+  program_.RunFrames(2);
+  Pixels(0, 0, 1, 1);
+  // No frames run while a box shows: the tutor would close it, the pointer being away.
+  box->ShowStep(0);
+  Pixels(0, 0, 1, 1); // the big box drawn on the screen
+  const int left = box->GetLeft(), top = box->GetTop(), right = box->GetLeft() + box->GetWidth(),
+            bottom = box->GetTop() + box->GetHeight();
+  box->ShowStep(1);
+  ASSERT_LT(box->GetHeight(), bottom - top);
+  // Below the small box, inside the big one's place.
+  const int below = box->GetTop() + box->GetHeight();
+  const std::vector<uint32_t> after = Pixels(left, below, right, bottom);
+  box->HideStep();
+  const std::vector<uint32_t> bare = Pixels(left, below, right, bottom);
+  // The tutor's own list (its lit title) is left out of the comparison.
+  const int listRight = tutor->GetLeft() + tutor->GetWidth(), listBottom = tutor->GetTop() + tutor->GetHeight();
+  size_t differing = 0;
+  for (size_t i = 0; i < bare.size(); ++i) {
+    const int x = left + static_cast<int>(i) % (right - left), y = below + static_cast<int>(i) / (right - left);
+    differing += after[i] != bare[i] && !(x < listRight && y < listBottom);
+  }
+  EXPECT_EQ(differing, 0u) << "of " << bare.size() << " pixels below the shrunk box";
 }
 } // namespace
 

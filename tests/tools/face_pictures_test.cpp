@@ -1,6 +1,7 @@
 // The built-in faces of people: the figure around a face carries no label (a person's
 // name is shown by the shell, not painted across the face).
 #include "tools/discbuilder/characters.h"
+#include "tools/discbuilder/drawing.h"
 #include "tools/discbuilder/packages.h"
 #include "platform/prf.h"
 #include "platform/restype.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace fs = std::filesystem;
@@ -51,4 +53,45 @@ TEST(FacePictures, TheFigureOfAPersonsFaceCarriesNoLabel) {
   }
   prf.Close();
   fs::remove_all(root);
+}
+
+namespace {
+bool IsCaptionYellow(const uint8_t rgba[4]) { return rgba[3] == 255 && rgba[0] > 240 && rgba[1] > 225 && rgba[2] > 140; }
+} // namespace
+
+// A habit's caption stands whole in its band: in every cel the band's outermost columns
+// are the band's yellow alone, so no letter is cut at either side, and the band spans the
+// picture's width.
+TEST(FacePictures, EveryHabitCaptionFitsItsBandWithAMarginOnBothSides) {
+  for (const char *habit : {"SCRATCH_HEAD", "TAP_FINGERS", "ELECTRIC_SHOCK", "BOXING_GLOVE", "LOOK_AROUND"})
+    for (bool mirrored : {false, true}) {
+      std::string error;
+      std::vector<uint8_t> tex =
+          discbuilder::MakeDrawnSprite(discbuilder::HabitDrawing("3070B0 F4D0B0 C09040", "Beatrix", habit, mirrored), error);
+      ASSERT_FALSE(tex.empty()) << error;
+      TSprite sprite(kResTEX, 1, tex.data(), static_cast<uint32_t>(tex.size()));
+      ASSERT_EQ(sprite.GetNumCels(0), 4);
+      for (int cel = 0; cel < 4; ++cel) {
+        int left = 1000, right = -1, ink = 0;
+        uint8_t rgba[4];
+        int kind = 0;
+        for (int x = 0; x < sprite.GetWidth(0, cel); ++x) {
+          sprite.GetPixel(0, cel, x, 6, rgba, kind);
+          if (IsCaptionYellow(rgba))
+            left = std::min(left, x), right = std::max(right, x);
+        }
+        ASSERT_GE(right, 0) << habit << " cel " << cel;
+        EXPECT_GE(right - left + 1, 98) << habit << ": the band spans the picture";
+        for (int y = 1; y < 11; ++y)
+          for (int x = left; x <= right; ++x) {
+            sprite.GetPixel(0, cel, x, y, rgba, kind);
+            const bool isInk = rgba[3] == 255 && rgba[0] < 120 && rgba[1] < 120 && rgba[2] < 120;
+            ink += isInk;
+            if (x <= left + 1 || x >= right - 1) {
+              EXPECT_FALSE(isInk) << habit << " cel " << cel << " cut at x " << x << " y " << y;
+            }
+          }
+        EXPECT_GT(ink, 20) << habit << ": the caption is written";
+      }
+    }
 }

@@ -147,8 +147,6 @@ std::string Board() {
         fill = kLight[colour];
       d << QuadLine("quad", c, fill) << QuadLine("quadline", c, i >= 60 ? kDark[colour] : "4A4A4A");
     }
-  // Labels of the left strip.
-  d << Text(10, 178, 180, 16, "3A2A10", 12, "Click the tickets to draw");
   return d.str();
 }
 
@@ -251,6 +249,8 @@ std::string Deck(int colour) {
     d << Text(kDeckX + 4, kDeckY + 60, 82, 18, state == 2 ? "D0D0D0" : "FFFFFF", 12, state == 2 ? "wait" : "draw");
     if (state == 2) // a waiting deck still shows whose turn it is
       d << Shape("rect", kDeckX + 4, kDeckY + 96, 82, 16, kColour[colour]);
+    else // the prompt under the deck, only while a person may draw
+      d << Text(kPromptX, kPromptY, kPromptW, kPromptH, "3A2A10", 12, "Click the tickets to draw");
   }
   return d.str();
 }
@@ -270,10 +270,11 @@ std::string CardViews(int which) {
     for (int v = 1; v <= 13; ++v) {
       char number[8];
       std::snprintf(number, sizeof number, "%d", v);
-      d << "cel\n" << Text(kCardX + 6, kCardY + 14, kCardW - 12, 70, v == 13 ? "B02010" : "1A1A40", 60, number);
-      d << Text(kCardX + 4, kCardY + 92, kCardW - 8, 20, "3A3A3A", 12, kHints[v - 1]);
+      // The lowest 34 pixels stay free for the no-move mark and the split count.
+      d << "cel\n" << Text(kCardX + 6, kCardY + 6, kCardW - 12, 62, v == 13 ? "B02010" : "1A1A40", 52, number);
+      d << Text(kCardX + 4, kCardY + 70, kCardW - 8, 18, "3A3A3A", 12, kHints[v - 1]);
       if (v == 13)
-        d << Text(kCardX + 6, kCardY + 112, kCardW - 12, 22, "B02010", 16, "BUMP!");
+        d << Text(kCardX + 6, kCardY + 90, kCardW - 12, 22, "B02010", 16, "BUMP!");
     }
     break;
   case 2: // the discard: on its way, then on the pile
@@ -379,6 +380,16 @@ std::string DebugButton() {
   return d.str();
 }
 } // namespace
+
+std::string BumperViewDrawing(uint32_t number) {
+  if (number == 3017000)
+    return Board();
+  if (number >= 3017010 && number <= 3017013)
+    return Deck(int(number - 3017010));
+  if (number >= 3017020 && number <= 3017026)
+    return CardViews(int(number - 3017020));
+  return {};
+}
 
 std::string BuildBumperViews(Packages &packages, const std::filesystem::path &package) {
   struct Item {

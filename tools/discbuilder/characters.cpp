@@ -6,6 +6,7 @@
 #include "shell/samplerlines.h"
 #include "shell/situationtable.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -68,15 +69,27 @@ std::string Figure(const Colours &c, const std::string &name, bool mirrored) {
   return s;
 }
 
+// The habit's caption spans the picture's whole width in a small font, so the longest
+// habit name reads whole instead of being cut on both sides.
 std::string Habit(const Colours &c, const std::string &name, const std::string &habit, bool mirrored) {
+  std::string caption = habit;
+  std::replace(caption.begin(), caption.end(), '_', ' ');
   std::string s = "size 100 84\n";
   for (int cel = 0; cel < 4; ++cel) {
     s += "cel\n" + Face(c, cel == 2 ? 2 : 0, cel % 2, mirrored) + Figure(c, name, mirrored);
-    s += Shape("rect", {2 + 6 * cel, 0, 70, 12}, "FFF0A0", mirrored, habit);
+    s += Shape("rect", {0, 0, kWidth, 12}, "FFF0A0", mirrored);
+    s += Shape("text", {0, 0, kWidth, 12}, "302010", mirrored, "8 " + caption);
   }
   return s;
 }
 
+} // namespace
+
+std::string HabitDrawing(const std::string &colours, const std::string &name, const std::string &habit, bool mirrored) {
+  return Habit(ReadColours(colours), name, habit, mirrored);
+}
+
+namespace {
 std::vector<uint8_t> Entries(std::initializer_list<std::pair<int, int>> list) {
   std::vector<uint8_t> out;
   for (auto [cel, ticks] : list)

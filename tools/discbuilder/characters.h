@@ -28,4 +28,6 @@ std::string BuildFacePictures(Packages &packages, const std::filesystem::path &p
 
 // The faces' drawing source of one view (exposed for the tests).
 std::string CharacterDrawing(const std::string &name, const std::string &colours, bool mirrored);
+// A habit view's drawing source: four cels of the figure under the habit's caption.
+std::string HabitDrawing(const std::string &colours, const std::string &name, const std::string &habit, bool mirrored);
 } // namespace discbuilder

@@ -14,9 +14,12 @@
 #include "shell/StatisticsDialog.h"
 #include "shell/shelltypes.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
+#include "tests/Board/boardshell/page_checks.h"
+#include "shell/Plaque.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokscript.h"
 #include "Board/demoroom.h"
+#include "yacht/YachtControls.h"
 #include "yacht/YachtDisplay.h"
 #include "yacht/YachtRoom.h"
 #include "yacht/YachtRoomInterface.h"
@@ -346,4 +349,72 @@ TEST(YachtInTheDemonstration, ItsStepPlaysEverySeatAsTheComputerToItsTimeOut) {
   EXPECT_GE(rolls, 3);
   EXPECT_GE(scored, 1) << "seat 0 was played by the computer";
   PressKeyToEnd(program);
+}
+
+namespace {
+bool Overlap(const vokFeature &a, const vokFeature &b) {
+  return a.GetLeft() < b.GetLeft() + b.GetWidth() && b.GetLeft() < a.GetLeft() + a.GetWidth() &&
+         a.GetTop() < b.GetTop() + b.GetHeight() && b.GetTop() < a.GetTop() + a.GetHeight();
+}
+} // namespace
+
+// Long names beside the revenge buttons, the cup after a third roll and the end layout:
+// every name whole, the cup clear of every plate and every shown text inside its box.
+TEST_F(YachtInGamehall, LongNamesStayWholeAndTheThirdRollsCupLeavesThePlatesClear) {
+  Configure(4, 1, false);
+  const int characters[4] = {0, 3, 16, 1}; // Delphine Marceau, Quentin Fenwick, Beatrix Hollis
+  Open();
+  for (int seat = 1; seat < 4; ++seat) {
+    Player *player = program_.shell()->GetSeatPlayer(seat);
+    ASSERT_NE(player, nullptr);
+    player->SetCharacter(characters[seat], gShell->GetMainPlane(), true, true);
+  }
+  roomYacht->Resume(false, 0);
+  program_.RunFrames(2);
+  ASSERT_STREQ(program_.shell()->GetPlayerName(1), "Delphine Marceau");
+  for (int seat = 1; seat < 4; ++seat)
+    ExpectPlateNameClear(*program_.shell(), seat);
+  YachtCupIcon *icon = roomYacht->GetDisplay()->GetCupIcon();
+  int doneSeen = 0;
+  auto checkCup = [&] {
+    if (!icon->IsShown() || (icon->GetView() != kCupIconDoneLeft && icon->GetView() != kCupIconDoneRight))
+      return;
+    ++doneSeen;
+    for (int seat = 0; seat < 4; ++seat)
+      if (Plaque *plaque = program_.shell()->GetCharacter(seat)->GetPlaque(); plaque->IsShown()) {
+        EXPECT_FALSE(Overlap(*icon, *plaque)) << "the cup over seat " << seat << "'s plate";
+      }
+  };
+  for (int turns = 0; turns < 40 && !Game().IsGameOver(); ++turns) {
+    for (int i = 0; i < 60000 && !(Game().IsGameOver() && Game().cupIcon.shown) &&
+                    !(Game().AcceptsInput() && !ChildRuns());
+         ++i) {
+      program_.RunFrames(1);
+      checkCup();
+    }
+    if (Game().IsGameOver())
+      break;
+    for (int roll = 0; roll < 3; ++roll) {
+      ClickSprite(Game().cupIcon);
+      ASSERT_TRUE(RunUntilPerson());
+    }
+    checkCup();
+    ExpectShownTextsWhole("after the third roll");
+    if (turns == 0)
+      Snap("yacht-third-roll");
+    ScoreBest();
+  }
+  ASSERT_TRUE(RunUntilPerson());
+  ASSERT_TRUE(Game().IsGameOver());
+  EXPECT_GT(doneSeen, 0);
+  program_.RunFrames(2);
+  for (int seat = 1; seat < 4; ++seat) {
+    ExpectPlateNameClear(*program_.shell(), seat);
+    const vokFeature *button = program_.shell()->GetCharacter(seat)->GetRevengeButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_GE(button->GetLeft(), 0);
+    EXPECT_LE(button->GetLeft() + button->GetWidth(), 640);
+  }
+  ExpectShownTextsWhole("the end of the game");
+  Snap("yacht-end-long-names");
 }
