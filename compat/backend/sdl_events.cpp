@@ -1,4 +1,5 @@
 #include "backend/message_queue.h"
+#include "backend/sdl_host.h"
 #include "backend/window_store.h"
 #include "win32/input.h"
 #include "win32/dib.h"
@@ -145,5 +146,8 @@ void PumpSdlEvents() {
   SDL_Event ev;
   while (SDL_PollEvent(&ev))
     TakeSdlEvent(ev);
+  // A window destroyed by another client closes as the person's close would close it.
+  for (HWND window : TakeWindowsGoneOnHost())
+    TakeInput({InputEvent::Close, window});
 }
 } // namespace compat
