@@ -18,9 +18,11 @@ bool EnsureSdlAudio();
 void ForgiveLateWakeUps();
 bool IsLateWakeUpError(int errorCode, int requestCode);
 bool IsGoneWindowError(int errorCode);
-// The host windows the handler knows, from their creation to their destruction.
+// The host windows the handler knows, from their creation to their destruction (one that
+// another client destroyed stays known, for the refusals still on their way).
 void NoteHostWindow(HWND window, SDL_Window *sdl);
 void ForgetHostWindow(HWND window);
-// The windows another client destroyed since the last call, each named once.
+// The windows another client destroyed since the last call, each named once; the event
+// pump closes a box and tells the program to end for its own window.
 std::vector<HWND> TakeWindowsGoneOnHost();
 } // namespace compat

@@ -144,7 +144,7 @@ void ReleaseSdlWindow(compat::WindowRecord &w) {
   if (w.sdl)
     SDL_DestroyWindow(w.sdl);
   if (w.sdl)
-    compat::ForgetHostWindow(w.handle); // after: destroying a window already gone is refused too
+    compat::ForgetHostWindow(w.handle);
   w.sdl = nullptr;
 }
 

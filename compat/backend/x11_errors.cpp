@@ -18,8 +18,8 @@
 //   box that has just closed) makes the server refuse the send. A wake-up for a window that
 //   is gone is moot.
 // - Another client may destroy one of the program's windows. Every later request on it is
-//   refused; the window is noted as gone, and the event pump tells its owner as if it had
-//   been closed, so the program ends through its own quit path.
+//   refused; the window is noted as gone, and the event pump tells its owner (a box is
+//   closed, the program is told to end), so the program ends through its own quit path.
 namespace {
 XErrorHandler previous = nullptr;
 
@@ -75,13 +75,19 @@ void NoteHostWindow(HWND window, SDL_Window *sdl) {
   SDL_VERSION(&info.version);
   if (!sdl || !OnX11() || !SDL_GetWindowWMInfo(sdl, &info) || info.subsystem != SDL_SYSWM_X11)
     return;
+  const unsigned long xid = info.info.x11.window;
   std::lock_guard<std::mutex> hold(hostLock);
-  hostWindows.push_back({static_cast<unsigned long>(info.info.x11.window), window, false, false});
+  std::erase_if(hostWindows, [xid](const HostWindow &h) { return h.xid == xid; }); // an id used again
+  hostWindows.push_back({xid, window, false, false});
 }
 
+// A window that is gone stays known: the refusal of its own destruction arrives later.
 void ForgetHostWindow(HWND window) {
   std::lock_guard<std::mutex> hold(hostLock);
-  std::erase_if(hostWindows, [window](const HostWindow &h) { return h.window == window; });
+  std::erase_if(hostWindows, [window](const HostWindow &h) { return h.window == window && !h.gone; });
+  for (HostWindow &h : hostWindows)
+    if (h.window == window)
+      h.window = nullptr, h.told = true;
 }
 
 std::vector<HWND> TakeWindowsGoneOnHost() {

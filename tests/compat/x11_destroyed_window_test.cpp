@@ -13,10 +13,14 @@
 namespace {
 bool OnAnXServer() { return std::getenv("VOK_X11_ERROR_TESTS") && std::getenv("DISPLAY"); }
 
-int closes = 0;
+int closes = 0, ends = 0;
 LRESULT ClosingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CLOSE)
     ++closes;
+  if (message == WM_ENDSESSION) {
+    ends += wParam ? 1 : 0; // the program's quit path, which destroys its window itself
+    return 0;
+  }
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
@@ -28,9 +32,10 @@ void Pump() {
 } // namespace
 
 // Another client destroys the program's window: the requests the program still makes on it
-// are refused, which must not end the program at once; its window hears a close instead,
-// as when the person closes it, and the program's own quit path follows.
-TEST(X11Errors, AWindowDestroyedByAnotherClientIsClosedThroughItsOwner) {
+// are refused, which must not end the program in Xlib's handler. The program is told to
+// end instead (a question in the window could no longer be answered), once, and its own
+// quit path destroys the window without a fault.
+TEST(X11Errors, AWindowDestroyedByAnotherClientEndsTheProgramThroughItsQuitPath) {
   if (!OnAnXServer())
     GTEST_SKIP() << "needs the private X server of the ctest compat_x11";
   ASSERT_TRUE(compat::EnsureSdlVideo());
@@ -52,14 +57,17 @@ TEST(X11Errors, AWindowDestroyedByAnotherClientIsClosedThroughItsOwner) {
   XSync(other, False);
   XCloseDisplay(other);
 
-  closes = 0;
+  closes = ends = 0;
   SetWindowTextA(window, "still here"); // a request on the window that is gone
   SDL_WarpMouseInWindow(sdl, 5, 5);
   XSync(info.info.x11.display, False); // the refusals arrive and are handled here
   Pump();
-  EXPECT_EQ(closes, 1);
-  EXPECT_FALSE(IsWindow(window)); // closed as the default close does: destroyed
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(closes, 0) << "no question in a window that is gone";
   Pump();
-  EXPECT_EQ(closes, 1) << "one close for one destroyed window";
+  EXPECT_EQ(ends, 1) << "told once for one destroyed window";
+  EXPECT_TRUE(DestroyWindow(window));
+  XSync(info.info.x11.display, False);
+  EXPECT_FALSE(IsWindow(window));
   compat::ResetWindowing();
 }
