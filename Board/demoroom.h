@@ -1,7 +1,6 @@
 // The self-playing demonstration: a title card (room 0) before each of seven games, which
 // play themselves in turn until a key or button press; the signed-in player gives way to
-// the guest player "guest.bin" meanwhile, so his statistics stay as they were. Games that
-// are still stand-ins are passed over.
+// the guest player "guest.bin" meanwhile, so his statistics stay as they were.
 #pragma once
 #include "shell/BoardRoom.h"
 #include "voklib/vokscript.h"

@@ -30,6 +30,8 @@
 #include "voklib/voktab.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokplane.h"
+#include "voklib/vokradiobutton.h"
+#include "voklib/vokradiobuttongroup.h"
 #include "voklib/vokshell.h"
 #include "voklib/voktext.h"
 #include "voklib/vokview.h"
@@ -609,7 +611,9 @@ void VeriruRoom::BuildSeatRows(vokTab *, SettingsDialog *dialog, int32_t) {
   // The default score follows the seats chosen on the players page.
   if (!dialog)
     return;
-  if (vokButton *radio = dialog->GetButton(SettingsDialog::ControlIdOf(1, 0)))
+  // The radio buttons live in their group, not among the plane's buttons.
+  vokRadioButtonGroup *scores = dialog->GetRadioButtonGroup(SettingsDialog::ControlIdOf(1, -1) + 1);
+  if (vokRadioButton *radio = scores ? scores->GetById(SettingsDialog::ControlIdOf(1, 0)) : nullptr)
     radio->SetLabelText(DefaultScoreLabel(dialog->CountSeated()).c_str());
 }
 

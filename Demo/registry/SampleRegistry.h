@@ -1,4 +1,4 @@
-// The sampler's samples: makes each index's descriptor, built games and stand-ins alike.
+// The sampler's samples: makes the descriptor of each sample and of the casino floor.
 // Above the samples and the sampler's shell, so neither links the other back.
 #pragma once
 

@@ -1,4 +1,5 @@
 #include "backend/message_queue.h"
+#include "backend/sdl_host.h"
 #include "backend/window_store.h"
 #include "win32/input.h"
 #include "win32/dib.h"
@@ -145,5 +146,13 @@ void PumpSdlEvents() {
   SDL_Event ev;
   while (SDL_PollEvent(&ev))
     TakeSdlEvent(ev);
+  // A window destroyed by another client: a box closes as the person's close would close
+  // it; the program's own window can no longer show a question, so the program is told to
+  // end, as when the system ends the session, and quits through its own path.
+  for (HWND window : TakeWindowsGoneOnHost()) {
+    const WindowRecord *w = FindWindowRecord(window);
+    if (w)
+      TakeInput({w->parent ? InputEvent::Close : InputEvent::Quit, window});
+  }
 }
 } // namespace compat

@@ -53,8 +53,10 @@ void CreateSdlWindow(compat::WindowRecord &w) {
   int height = std::max(1L, static_cast<long>(w.rect.bottom - w.rect.top));
   Uint32 flags = SDL_WINDOW_SHOWN | ((w.style & WS_CAPTION) == WS_CAPTION ? 0 : SDL_WINDOW_BORDERLESS);
   w.sdl = SDL_CreateWindow(compat::Cp1252ToUtf8(w.title).c_str(), w.rect.left, w.rect.top, width, height, flags);
-  if (w.sdl)
+  if (w.sdl) {
+    compat::NoteHostWindow(w.handle, w.sdl);
     SDL_StartTextInput();
+  }
 }
 
 // An owned window: a box or dialog over its program's window, not a child drawn inside it.
@@ -141,6 +143,8 @@ void ReleaseSdlWindow(compat::WindowRecord &w) {
   compat::DropScreenOf(w.handle);
   if (w.sdl)
     SDL_DestroyWindow(w.sdl);
+  if (w.sdl)
+    compat::ForgetHostWindow(w.handle);
   w.sdl = nullptr;
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 #include "Demo/DemoRoom.h"
 #include "shell/Shell.h"
-#include "shell/placeholdergame.h"
+#include "tests/testshell/standingame.h"
 #include "shell/placeholderrooms.h"
 
 #include <cstdio>
@@ -14,7 +14,7 @@ public:
   bool Init() override {
     bool ok = DemoRoom::Init();
     char text[160];
-    std::snprintf(text, sizeof text, gShell->GetString("SID_SHELL_PLACEHOLDER_NOTBUILT_FORMAT"), name_);
+    std::snprintf(text, sizeof text, "%s (a stand-in of the tests)", name_);
     AddPlaceholderPage(text);
     return ok;
   }

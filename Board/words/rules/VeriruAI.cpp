@@ -426,7 +426,13 @@ void VeriruAI::RateLine(int direction, VeriruSquare anchor) {
   const int a = Along(anchor, direction);
   if (a > 0 && !state_.IsEmpty(OnLine(anchor, direction, a - 1)))
     return;
-  const int windowStart = std::max(0, a - 7);
+  // Two tiles in a row end the scan. A run of them before the anchor would end it before it
+  // reaches the anchor, and the line through the anchor would never be searched: the window
+  // starts past such a run and the square after it (a word starting there would join it).
+  int windowStart = std::max(0, a - 7);
+  for (int p = windowStart + 1; p < a; ++p)
+    if (!state_.IsEmpty(OnLine(anchor, direction, p)) && !state_.IsEmpty(OnLine(anchor, direction, p - 1)))
+      windowStart = p + 2;
   const int cdx = Dy(direction), cdy = Dx(direction); // across the line
   char codes[N], letters[N + 1];
   std::memset(codes, '-', N);

@@ -15,6 +15,14 @@ bool HeartsAI::CanLeadHearts() const {
          (s_->GetQueenBreaksHearts() && Holds(QUEEN, SPADES) && hearts == total - 1);
 }
 
+// The lead analysis counts hearts as open to a hand of only hearts and the queen of spades
+// when the queen breaks hearts, so its rules may lead a heart that the rules of play still
+// refuse: the queen is then the one legal lead, and the fallback finds it. No fault.
+bool HeartsAI::IsRefusedHeartOfOpenedHand(Card card, int reason) const {
+  return reason == 1 && GetCardSuit(card) == HEARTS && CanLeadHearts() &&
+         !s_->WereHeartsBrokenBefore(s_->GetTrickNumber()) && MyCount(HEARTS) < MyCount(ANY_SUIT);
+}
+
 bool HeartsAI::HighSpadesExposed(bool following) const {
   if (QueenPlayed() || OnTableCard(QUEEN, SPADES) || !(highSpades_[0] || highSpades_[1] || highSpades_[2]))
     return false;
@@ -589,9 +597,11 @@ Card HeartsAI::ChooseCard(int seat, int skill) {
   } else {
     card = FollowChoice();
   }
-  if (card != EMPTY_CARD && s_->HoldsCard(seat, card) && s_->IsLegalPlay(seat, card, nullptr))
+  int reason = 0;
+  if (card != EMPTY_CARD && s_->HoldsCard(seat, card) && s_->IsLegalPlay(seat, card, &reason))
     return card;
-  Fault("false", __LINE__);
+  if (!IsRefusedHeartOfOpenedHand(card, reason))
+    Fault("false", __LINE__);
   for (int i = 0; i < HEARTS_HAND_SIZE && hand_[i] != EMPTY_CARD; i++)
     if (s_->IsLegalPlay(seat, hand_[i], nullptr))
       return hand_[i];

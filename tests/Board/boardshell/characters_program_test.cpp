@@ -7,7 +7,7 @@
 #include "shell/CharacterPart.h"
 #include "shell/Plaque.h"
 #include "shell/Player.h"
-#include "shell/placeholdergame.h"
+#include "tests/testshell/standingame.h"
 #include "gamehall_sandbox.h"
 #include "standin_game.h"
 #include "tests/testshell/png.h"

@@ -7,7 +7,7 @@
 #include "shell/Room.h"
 #include "shell/SettingsDialog.h"
 #include "shell/gameregistry.h"
-#include "shell/placeholdergame.h"
+#include "tests/testshell/standingame.h"
 #include "shell/roomdialogs.h"
 #include "gamehall_sandbox.h"
 #include "platform/VApplication.h"

@@ -10,7 +10,7 @@
 #include "platform/WinOS/Window.h"
 #include "gamehall_sandbox.h"
 #include "shell/gameregistry.h"
-#include "shell/placeholdergame.h"
+#include "tests/testshell/standingame.h"
 #include "tests/testshell/png.h"
 #include "shell/roomdialogs.h"
 #include "voklib/vokbutton.h"

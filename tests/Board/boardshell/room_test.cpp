@@ -4,7 +4,7 @@
 #include "shell/Player.h"
 #include "shell/gameregistry.h"
 #include "gamehall_sandbox.h"
-#include "shell/placeholdergame.h"
+#include "tests/testshell/standingame.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokscript.h"
 #include "win32/msgbox.h"

@@ -12,7 +12,7 @@
 #include "shell/SaveRestoreDialog.h"
 #include "shell/StatisticsDialog.h"
 #include "shell/menutables.h"
-#include "shell/placeholdergame.h"
+#include "tests/testshell/standingame.h"
 #include "shell/roomdialogs.h"
 #include "shell/savedgamefile.h"
 #include "gamehall_sandbox.h"

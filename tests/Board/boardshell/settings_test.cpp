@@ -9,7 +9,7 @@
 #include "shell/gameregistry.h"
 #include "shell/loginplayers.h"
 #include "shell/personkeeper.h"
-#include "shell/placeholdergame.h"
+#include "tests/testshell/standingame.h"
 #include "shell/roomdialogs.h"
 #include "gamehall_sandbox.h"
 #include "platform/VApplication.h"

@@ -3,7 +3,7 @@
 // changes nothing for them. Register it after the program has started.
 #pragma once
 #include "shell/gameregistry.h"
-#include "shell/placeholdergame.h"
+#include "tests/testshell/standingame.h"
 
 inline constexpr int kStandInGame = 17;
 

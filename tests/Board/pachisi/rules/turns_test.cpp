@@ -67,7 +67,7 @@ TEST(PachisiTurns, DoublesRollAgainAndTheThirdSendsTheLeaderBack) {
     g.Put(0, 0, 40), g.Put(0, 1, 20);
     g.host.rolls = {2, 2, 3, 3, 1, 1, 4, 6};
     g.host.nextState = 2, g.host.waking = true;
-    int rolls = 0, lastSeat = 0;
+    int rolls = 0, lastSeat = 0, leader = -1;
     for (int i = 0; i < 300 && rolls < 4; ++i) {
       const int state = g.host.queued >= 0 ? g.host.queued : g.host.nextState;
       if (state == 2 && g.host.waking) {
@@ -76,6 +76,8 @@ TEST(PachisiTurns, DoublesRollAgainAndTheThirdSendsTheLeaderBack) {
         if (rolls <= 3) {
           EXPECT_EQ(lastSeat, 0) << "roll " << rolls << " rule " << rule;
         }
+        if (rolls == 3) // before the third doubles: the piece nearest home leads
+          leader = g.Piece(0, 0).GetStepsToHome() <= g.Piece(0, 1).GetStepsToHome() ? 0 : 1;
       }
       g.Step();
       if (!g.host.waking)
@@ -84,8 +86,9 @@ TEST(PachisiTurns, DoublesRollAgainAndTheThirdSendsTheLeaderBack) {
     if (rule) {
       // The third doubles passed the turn: the fourth roll is the other seat's.
       EXPECT_EQ(lastSeat, 1);
-      const bool leaderBack = g.Piece(0, 0).InNest() || g.Piece(0, 1).InNest();
-      EXPECT_TRUE(leaderBack);
+      ASSERT_GE(leader, 0);
+      EXPECT_TRUE(g.Piece(0, leader).InNest()) << "the leader " << leader << " goes back";
+      EXPECT_FALSE(g.Piece(0, 1 - leader).InNest()) << "the other piece stays";
     } else {
       EXPECT_EQ(lastSeat, 0); // rolls again after the third doubles too
     }

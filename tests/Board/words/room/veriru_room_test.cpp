@@ -516,3 +516,31 @@ TEST_F(VeriruInGamehall, TheComputersTilesSlideAndWaitForAPause) {
   }
 }
 } // namespace
+
+#include "voklib/vokradiobutton.h"
+#include "voklib/vokradiobuttongroup.h"
+
+namespace {
+// The default score's label follows the seats while the dialog is open: clearing two of
+// four seats on the players page makes it name two players and 50 points at once.
+TEST_F(VeriruInGamehall, ClearedSeatsRewriteTheDefaultScoreLabel) {
+  OpenVeriru(4, 1);
+  gVeriruRoom->OpenSettingsDialog(SettingsDialog::kPlayersTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  vokRadioButtonGroup *scores = gSettingsDialog->GetRadioButtonGroup(SettingsDialog::ControlIdOf(1, -1) + 1);
+  ASSERT_NE(scores, nullptr);
+  vokRadioButton *fallback = scores->GetById(SettingsDialog::ControlIdOf(1, 0));
+  ASSERT_NE(fallback, nullptr);
+  EXPECT_STREQ(fallback->GetLabelText(), "Default: (4 players = 30)");
+  for (int seat : {3, 2}) {
+    ASSERT_NE(gSettingsDialog->GetButton(SettingsDialog::kFirstClear + seat), nullptr) << seat;
+    gSettingsDialog->ButtonPressed(SettingsDialog::kFirstClear + seat);
+    program_.RunFrames(1);
+  }
+  EXPECT_EQ(gSettingsDialog->CountSeated(), 2);
+  EXPECT_STREQ(fallback->GetLabelText(), "Default: (2 players = 50)");
+  gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
+  program_.RunFrames(3);
+}
+} // namespace

@@ -274,6 +274,33 @@ TEST(VeriruAITest, SlicedSearchChoosesAsOneLongSlice) {
   }
 }
 
+// A board word above a single tile, with a gap between them, does not hide the tile's line:
+// the line down from the S of RULES is rated with its S, and a beginner plays (SIT and the
+// like) instead of passing turn after turn.
+TEST(VeriruAITest, ARunAboveTheAnchorLeavesItsLineToTheSearch) {
+  struct Case {
+    int runTop, runLength; // the word above the S, in its column
+  } cases[] = {{0, 5}, {2, 2}, {1, 3}};
+  for (const Case &c : cases) {
+    Table t(DataSetWords());
+    ASSERT_TRUE(t.dictionary->IsLoaded()) << "the data set's word lists";
+    t.Fix(1, 2, 6, WOD_HORIZONTAL, "RULES"); // the S at (6, 6)
+    t.Fix(1, 6, c.runTop, WOD_VERTICAL, std::string("QQQQQ").substr(0, size_t(c.runLength)).c_str());
+    t.SetRack("IDSIMNT");
+    ComputerToMove(t, 1);
+    ASSERT_TRUE(t.ai.FindMoves());
+    bool rated = false;
+    for (const VeriruAIMove &m : t.ai.Moves().All())
+      rated = rated || (m.rating >= 0 && m.anchor == Sq(6, 6) && m.direction == WOD_VERTICAL && m.offset == 0 &&
+                        m.letters[6] == 'S');
+    EXPECT_TRUE(rated) << "run of " << c.runLength << " from row " << c.runTop;
+    ComputerToMove(t, 1);
+    ASSERT_EQ(ThinkToEnd(t), VeriruAI::Step::kPlace) << "run of " << c.runLength << " from row " << c.runTop;
+    EXPECT_EQ(std::string(t.state.rack, 7), "IDSIMNT");
+    EXPECT_EQ(t.state.CountNewTiles(), 0);
+  }
+}
+
 TEST(VeriruAITest, PickBestTakesTheFirstOfEqualsAndSkipsByChance) {
   struct Case {
     int scores[4];

@@ -295,3 +295,33 @@ TEST(HeartsAI, ABestLeadOfSureWinnersAndUnbrokenHeartsLeadsAClub) {
     EXPECT_TRUE(t.host.asserts.empty()) << "skill " << skill << ": " << t.host.asserts.front();
   }
 }
+
+// A hand of hearts and the queen of spades, hearts unbroken, when the queen breaks hearts:
+// the lead analysis counts hearts as open and may choose one, which the rules refuse. The
+// queen is the one legal lead; it is played, and that is no fault.
+TEST(HeartsAI, OnlyHeartsAndTheQueenLeadTheQueenWithoutAFault) {
+  const std::initializer_list<Card> hands[] = {
+      {QS, C(2, HEARTS), C(5, HEARTS), C(13, HEARTS)},
+      {QS, C(14, HEARTS)},
+      {QS, C(3, HEARTS), C(4, HEARTS), C(7, HEARTS), C(9, HEARTS), C(11, HEARTS)},
+  };
+  for (bool queenBreaks : {true, false})
+    for (const auto &hand : hands)
+      for (int skill = 1; skill <= 3; skill++) {
+        Table t(14 - int(hand.size()));
+        t.s.SetQueenBreaksHearts(queenBreaks);
+        GiveHand(t.s, 0, hand);
+        // The rest of the unplayed cards with the other seats, as evenly as they go.
+        int seat = 1;
+        for (int suit = CLUBS; suit <= SPADES; suit++)
+          for (int r = 2; r <= 14; r++)
+            if (!t.s.HoldsCard(0, C(r, suit)) &&
+                CountPlainCards(t.s.GetHand(seat), 13, ANY_SUIT) < int(hand.size()) && (r + suit) % 3 != 0) {
+              AddCard(t.s.GetHand(seat), 13, C(r, suit));
+              seat = seat % 3 + 1;
+            }
+        const Card c = t.ai.ChooseCard(0, skill);
+        EXPECT_EQ(c, QS) << "skill " << skill << " hand of " << hand.size() << " queen breaks " << queenBreaks;
+        EXPECT_TRUE(t.host.asserts.empty()) << "skill " << skill << ": " << t.host.asserts.front();
+      }
+}

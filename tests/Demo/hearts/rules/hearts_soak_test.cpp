@@ -145,7 +145,7 @@ TEST_P(HeartsSoak, ComputerGamesAtEveryOptionMixAreLegalAndScoredRight) {
   std::filesystem::create_directories(folder);
   const std::string tracePath = (folder / "games.txt").string();
   std::ofstream trace(tracePath);
-  std::vector<std::string> log, stateFaults;
+  std::vector<std::string> log, stateFaults, playerFaults;
   int games = 0;
   uint32_t seed = 1000u * static_cast<uint32_t>(skill);
   for (int mode = 0; mode <= 2; mode++)
@@ -170,11 +170,12 @@ TEST_P(HeartsSoak, ComputerGamesAtEveryOptionMixAreLegalAndScoredRight) {
         }
         trace << "E\n";
         for (const std::string &a : host.asserts)
-          if (a.rfind("Demo/heartsstate", 0) == 0)
-            stateFaults.push_back(a);
+          (a.rfind("Demo/heartsstate", 0) == 0 ? stateFaults : playerFaults).push_back(a);
       }
   trace.close();
   EXPECT_TRUE(stateFaults.empty()) << stateFaults.front();
+  // The computer's reports are counted, not filtered: normal play makes none.
+  EXPECT_EQ(playerFaults.size(), 0u) << playerFaults.front();
   std::ofstream(folder / "judge.py") << kJudge;
   const std::string out = RunPython("import runpy, sys\nsys.argv = ['judge', '" + tracePath + "']\nrunpy.run_path('" +
                                         (folder / "judge.py").string() + "', run_name='__main__')\n",

@@ -1,6 +1,5 @@
-// A descriptor made from a few numbers (id, name, base number, code, players and
-// settings-block size) and a plain table room: the demonstration's entry (game 0) builds
-// on it, and so do the tests' stand-in games.
+// The tests' stand-in games: a descriptor made from a few numbers (id, name, base number,
+// code, players and settings-block size) and a plain table room.
 #pragma once
 #include "shell/BoardRoom.h"
 #include "shell/RoomInterface.h"
@@ -32,8 +31,7 @@ public:
   bool ApplySavedSettings(const uint8_t *) override { return true; }
   bool ClearStatistics(uint8_t *block) override { return block != nullptr; }
   bool IsNotStartable() override { return false; }
-  bool IsListed() override { return data_.gameId != 0; }
-  bool FillStatistics(StatisticsDialog *dialog, Player *) override; // a row that says it is not built
+  bool FillStatistics(StatisticsDialog *dialog, Player *) override; // a row that says it keeps none
   bool LayoutStatistics(StatisticsDialog *) override { return false; }
   bool ShowStatisticsFor(int32_t baseNumber) override;
   bool StatisticsCheckBoxChanged(int32_t) override { return false; }
@@ -49,7 +47,7 @@ public:
 private:
   PlaceholderGameData data_;
   GameMenuButton menuButton_;
-  MenuItemRecord gamesMenuEntry_[3]; // the game's name; the demonstration's with a separator
+  MenuItemRecord gamesMenuEntry_[2]; // the game's name
 };
 
 // Its seats show their characters with plates; a button has a computer seat comment, and

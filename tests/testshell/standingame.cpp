@@ -1,4 +1,4 @@
-#include "shell/placeholdergame.h"
+#include "tests/testshell/standingame.h"
 #include "shell/GettingStartedDialog.h"
 #include "shell/Shell.h"
 #include "shell/samplermenutables.h"
@@ -19,7 +19,6 @@
 namespace {
 const char *const kNoNames[] = {nullptr};
 const MenuDefinition kNoMenus[] = {{-1, {-1}}};
-const int32_t kDemonstration = 0;
 const MenuItemRecord kEnd = {-1, "SID_GENERIC_EMPTY", -1, 0};
 // Around the table: the person bottom left, the others clockwise.
 const SeatPosition kSeats[] = {{40, 330}, {40, 80}, {270, 80}, {500, 80}, {500, 330}, {270, 330}};
@@ -28,14 +27,7 @@ const int32_t kGenericComments[] = {1028, 1020, 1079, 1086, 1147, 1125, 1069, 10
 } // namespace
 
 PlaceholderRoomInterface::PlaceholderRoomInterface(const PlaceholderGameData &data)
-    : data_(data), gamesMenuEntry_{kEnd, kEnd, kEnd} {
-  if (data.gameId == kDemonstration) {
-    gamesMenuEntry_[0] = {data.baseNumber, "SID_DEMO_MODE", -1, 0};
-    gamesMenuEntry_[1] = {-2, "SID_GENERIC_EMPTY", -1, 0};
-  } else {
-    gamesMenuEntry_[0] = {data.baseNumber, data.nameKey, -1, 0};
-  }
-}
+    : data_(data), gamesMenuEntry_{{data.baseNumber, data.nameKey, -1, 0}, kEnd} {}
 
 Room *PlaceholderRoomInterface::CreateRoom() { return new PlaceholderGameRoom(GetName()); }
 
@@ -82,7 +74,7 @@ const MenuDefinition *PlaceholderRoomInterface::GetMenuDefinitions() { return kN
 bool PlaceholderRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *) {
   if (!dialog)
     return false;
-  dialog->AddRow(0, GetName(), GetProductShell()->GetString("SID_SHELL_PLACEHOLDER_NOSTATISTICS"));
+  dialog->AddRow(0, GetName(), "no statistics");
   return true;
 }
 
@@ -112,7 +104,7 @@ PlaceholderGameRoom::PlaceholderGameRoom(const char *gameName) {
 bool PlaceholderGameRoom::Init() {
   bool ok = BoardRoom::Init();
   char text[160];
-  std::snprintf(text, sizeof text, gShell->GetString("SID_SHELL_PLACEHOLDER_NOTBUILT_FORMAT"), gameName_);
+  std::snprintf(text, sizeof text, "%s (a stand-in of the tests)", gameName_);
   AddPlaceholderPage(text);
   if (vokPlane *plane = gShell->GetMainPlane())
     plane->AddButton(nullptr, kCommentButton, 3300229, 530, 390, 5, gShell->GetString("SID_SHELL_PLACEHOLDER_COMMENT"),
@@ -133,7 +125,9 @@ bool PlaceholderGameRoom::Init() {
 void PlaceholderGameRoom::FillGettingStarted(GettingStartedDialog *dialog) {
   if (!dialog)
     return;
-  dialog->AddParagraph(gShell->GetString("SID_SHELL_PLACEHOLDER_GETTINGSTARTED"), 0, 0);
+  dialog->AddParagraph("A stand-in of the tests: its table seats people and computer opponents, and its menus, "
+                       "settings and saved games work as in every game.",
+                       0, 0);
   BoardRoom::FillGettingStarted(dialog);
 }
 
