@@ -40,7 +40,8 @@ void BattleTextFlash::Doit() {
     // The rest of the copy from the offset, a gap, then the whole copy, cut at the buffer:
     // the end of the line never runs into its start.
     const size_t length = std::strlen(copy_);
-    std::snprintf(shown_, sizeof shown_, "%s%s%s", copy_ + (size_t(offset_) < length ? offset_ : 0), kGap, copy_);
+    if (std::snprintf(shown_, sizeof shown_, "%s%s%s", copy_ + (size_t(offset_) < length ? offset_ : 0), kGap, copy_) < 0)
+      shown_[0] = 0;
     if (++offset_ >= int(length))
       offset_ = 0;
     text_->SetTextToFit(shown_);

@@ -31,7 +31,8 @@ protected:
     program_.SignInMainPlayer("Ann");
     program_.RunUntilRoom(kMainScreen);
     // The program's start finds the help file (text 3300017) in its folder as here.
-    std::snprintf(gFramework.helpFilePath, sizeof gFramework.helpFilePath, "%ssampler.hlp", gFramework.programFolder);
+    ASSERT_LT(std::snprintf(gFramework.helpFilePath, sizeof gFramework.helpFilePath, "%ssampler.hlp", gFramework.programFolder),
+              int(sizeof gFramework.helpFilePath));
     compat::TakeHelpRequests();
   }
   void TearDown() override { compat::TakeHelpRequests(); }

@@ -117,7 +117,9 @@ TEST(BackgammonComments, EverySituationNameIsInTheShellsTable) {
   for (int event = 100; event <= 119; ++event)
     if (const CommentEvent *e = FindCommentEvent(event))
       for (const char *name : {e->mover.first, e->mover.second, e->opponent.first, e->opponent.second})
-        if (name) EXPECT_TRUE(known(name)) << event << " " << name;
+        if (name) {
+          EXPECT_TRUE(known(name)) << event << " " << name;
+        }
   for (const char *name : {"GENERIC_MY_DOUBLES_ROLL_UNUSABLE", "GENERIC_YOUR_DOUBLES_ROLL_UNUSABLE"})
     EXPECT_TRUE(known(name)) << name;
 }

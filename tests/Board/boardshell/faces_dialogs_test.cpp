@@ -503,7 +503,7 @@ TEST(FaceToolPages, PastTwentyOnePagesTheButtonsFollowTheCurrentPage) {
   gCurrentShellRoom->OpenKelvoDialog(nullptr);
   ASSERT_NE(gKelvoDialog, nullptr);
   KelvoDialog &tool = *gKelvoDialog;
-  tool.GetRadioButton(KelvoDialog::kFirstTab + kHead, KelvoDialog::kTabGroup)->Check();
+  tool.GetRadioButton(int(KelvoDialog::kFirstTab) + kHead, KelvoDialog::kTabGroup)->Check();
   auto Label = [&](int button) {
     return std::string(tool.GetRadioButton(KelvoDialog::kFirstPageButton + button, KelvoDialog::kPageGroup)->GetLabelText());
   };

@@ -19,7 +19,8 @@ TEST(GamehallHelp, EveryGamesRulesAndTheProductsHelpHaveTheirTopic) {
   program.Start();
   program.RunFrames(2);
   // The program's start finds the help file in its folder as here.
-  std::snprintf(gFramework.helpFilePath, sizeof gFramework.helpFilePath, "%sboard.hlp", gFramework.programFolder);
+  ASSERT_LT(std::snprintf(gFramework.helpFilePath, sizeof gFramework.helpFilePath, "%sboard.hlp", gFramework.programFolder),
+            int(sizeof gFramework.helpFilePath));
   std::vector<unsigned long> topics = {1, 8};
   for (int i = 0; i < kRegisteredGames; ++i)
     topics.push_back(static_cast<unsigned long>(GetGameRegistry()[i].helpContext));

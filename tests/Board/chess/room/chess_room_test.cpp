@@ -1177,8 +1177,9 @@ TEST_F(ChessOptionsPage, AConfirmedSetUpPositionIsPlayedFrom) {
   const int from = engine->GetCore()->GetLastFrom(), to = engine->GetCore()->GetLastTo();
   EXPECT_LT(board[from], 0) << "a Black piece moved";
   for (int s = 0; s < 64; ++s)
-    if (s != from && s != to)
+    if (s != from && s != to) {
       EXPECT_EQ(engine->GetSquare(s), board[s]) << "the board stayed but for the engine's move, square " << s;
+    }
 }
 
 // A position that is already over goes to the end of the game; the engine never takes a king.

@@ -394,8 +394,9 @@ TEST_F(ChineseInGamehall, TheOptionsPageSetsTheSkillAndTheStatisticsShowTheGames
   EXPECT_EQ(gChineseState->GetSkillLevel(), 3);
   // The sandbox's person has no player file, so the seat's copy comes back without game
   // blocks; the skill reaches the rules all the same.
-  if (const uint8_t *block = program_.shell()->GetMainPlayerGameSettings(kChineseGameId))
+  if (const uint8_t *block = program_.shell()->GetMainPlayerGameSettings(kChineseGameId)) {
     EXPECT_EQ(ReadChineseSettings(block).skill, 3u);
+  }
 }
 
 TEST_F(ChineseInGamehall, TheDescriptorsBlockMenusAndStatisticsPage) {
@@ -511,8 +512,9 @@ TEST_F(ChineseInGamehall, AJumpChainHopsAndTheFirstEntryPlaysTheEffect) {
   std::memcpy(state->current.seats[1].checkers, moved, sizeof moved);
   state->current.seats[0].checkers[2] = 17;
   gChineseRoom->RefreshDisplay();
-  if (state->IsLegalMove(17, 8))
+  if (state->IsLegalMove(17, 8)) {
     EXPECT_FALSE(enter(17, 8)) << "later checkers play no effect";
+  }
 }
 
 TEST_F(ChineseInGamehall, AGameSavedToAFileComesBackAfterARestart) {

@@ -252,8 +252,9 @@ TEST_F(DominoesInGamehall, AWholeMatchEndsAtTheWinningScoreAndCountsTheGame) {
     int top = 0;
     for (int s = 0; s < 4; ++s)
       top = std::max(top, Table().Hand(s)->GetScore());
-    if (top >= 100)
+    if (top >= 100) {
       EXPECT_NE(std::string(dialog->GetTitleText()), domtext::Text("SID_DOMINOES_SCORES"));
+    }
     dialog->GetButton(-1)->DoClick();
     program_.RunFrames(3);
   }

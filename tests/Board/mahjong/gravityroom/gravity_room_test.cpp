@@ -365,8 +365,9 @@ TEST_F(GravityInGamehall, WithoutAnimationsARemovalStepsATickWithoutFallSounds) 
     EXPECT_EQ(SoundsPlayed({lines.begin() + static_cast<long>(before), lines.end()}), c.sounds) << c.animated;
     EXPECT_EQ(State().GetNumTilesOnBoard(), 5);
     EXPECT_EQ(State().GetTileColorFromBoard(1, 8), 2) << "the emptied column closed up";
-    if (!c.animated)
+    if (!c.animated) {
       EXPECT_LT(frames, 30) << "a step a tick";
+    }
     program_.shell()->NewRoom(1000);
     program_.RunFrames(2);
   }

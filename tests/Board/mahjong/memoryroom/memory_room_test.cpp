@@ -266,8 +266,9 @@ TEST_F(MemoryInGamehall, AChallengeWithPeeksPlaysItsRoundsToTheShowdown) {
     ASSERT_TRUE(RunUntil([&] { return Waiting() || Display().GetShowdownDialog(); }));
     if (Display().GetShowdownDialog())
       break;
-    if (State().GetTurnCount() == 1 || turns == 0)
+    if (State().GetTurnCount() == 1 || turns == 0) {
       EXPECT_NE(program_.shell()->GetCurrentGameRoom()->GetTalkingCharacter(), nullptr);
+    }
     LookAtBoard();
     PlayTurn();
   }

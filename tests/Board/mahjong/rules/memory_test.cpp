@@ -134,8 +134,9 @@ TEST_F(MemoryRules, EachDeckIsDealtFromItsPairTable) {
     EXPECT_EQ(Faces(s), expected);
     for (int y = 0; y < MJ_MEMORY_MAX_DIMENSION; ++y)
       for (int x = 0; x < MJ_MEMORY_MAX_DIMENSION; ++x)
-        if (x >= d.columns || y >= d.rows)
+        if (x >= d.columns || y >= d.rows) {
           EXPECT_EQ(s.GetTileFace(x, y), 0) << "outside the deck";
+        }
   }
   SetOptions(4, 4);
   MJMemoryState s;
