@@ -195,11 +195,15 @@ def add_games(t, build, repetitions, mancala):
     battle = run(build, "battle_bench", repetitions, "BM_BattleChooseTargets")
     tick("Battling Ships salvo choice (slowest skill)", slowest(battle, "BM_BattleChooseTargets"))
     zadi = run(build, "zadivuvez_bench", repetitions)
-    tick("Zadi Vuvez computer's word search, worst of 10,000 rolls (slowest card)",
-         slowest(zadi, "BuildWords", lambda s: values(s, "worst_ms")))
+    # The worst of many in processor time: the wall clock's worst on a loaded machine is a
+    # preemption of the benchmark.
+    tick("Zadi Vuvez computer's word search, worst of 10,000 rolls (slowest card, processor time)",
+         slowest(zadi, "BuildWords", lambda s: values(s, "worst_cpu_ms")))
+    tick("Zadi Vuvez computer's word search, mean of 10,000 rolls (slowest card)",
+         slowest(zadi, "BuildWords", lambda s: values(s, "mean_ms")))
     cross = run(build, "doublecross_bench", repetitions, "ComputerTurn")
-    tick("Double Cross computer turn, longest step (slowest skill)",
-         slowest(cross, "ComputerTurn", lambda s: values(s, "worst_step_ms")))
+    tick("Double Cross computer turn, longest step (slowest skill, processor time)",
+         slowest(cross, "ComputerTurn", lambda s: values(s, "worst_step_cpu_ms")))
     mahjong = run(build, "mahjong_bench", repetitions)
     for name, label in (("BM_CountAvailableMatches", "Var Urar Ezuze pair count on a full deal"),
                         ("BM_HintOnFullDeal", "Var Urar Ezuze hint on a full deal"),
@@ -322,7 +326,7 @@ def main():
     for executable, label, key in (("checkers_bench", "Checkers move", "mean_ms"),
                                    ("chinese_bench", "Chinese Checkers expert move (worst)", "worst_ms"),
                                    ("rummysquares_bench", "Rummy Squares play", "mean_ms"),
-                                   ("mancala_bench", "Mancala expert move in whole games (slowest)", "slowest_ms")):
+                                   ("mancala_bench", "Mancala expert move in whole games (slowest, processor time)", "slowest_cpu_ms")):
         runs = run(build, executable, repetitions)
         if executable == "mancala_bench":
             mancala = runs
