@@ -1,8 +1,7 @@
 // The floor of a row that writes pixels: the best of standalone copies of the same bytes,
 // between buffers of their own (page-aligned, the destination half a page after the
 // source, so that no load meets a pending store of the same low 12 address bits), warmed
-// by a first copy. A row takes it just before and just after its own runs, so both meet
-// the same load, and divides it by its own time (higher is better for us).
+// by a first copy. A row divides it by its own best time (higher is better for us).
 #pragma once
 #include <benchmark/benchmark.h>
 
@@ -31,18 +30,28 @@ private:
 };
 constexpr size_t kSourceOffset = 0, kDestinationOffset = 2048;
 
-// Seconds of the fastest of `copies` standalone copies of `bytes` (after one to warm).
-inline double BestCopySeconds(size_t bytes, int copies = 200) {
-  const size_t pixels = (bytes + 3) / 4;
-  PageBuffer from(pixels, kSourceOffset, 7), to(pixels, kDestinationOffset, 0);
-  using Clock = std::chrono::steady_clock;
-  std::memcpy(to.data(), from.data(), bytes);
-  double best = 1e9;
-  for (int i = 0; i < copies; ++i) {
-    const auto start = Clock::now();
-    std::memcpy(to.data(), from.data(), bytes);
-    benchmark::ClobberMemory();
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+// The fastest standalone copy of `bytes` seen: sampled before, during (between the row's
+// timed runs) and after a row, so that the load of every part of its run falls on it too.
+class MemcpyFloor {
+public:
+  explicit MemcpyFloor(size_t bytes)
+      : bytes_(bytes), from_((bytes + 3) / 4, kSourceOffset, 7), to_((bytes + 3) / 4, kDestinationOffset, 0) {
+    std::memcpy(to_.data(), from_.data(), bytes_); // warmed
+    Sample(200);
   }
-  return best;
-}
+  void Sample(int copies) {
+    using Clock = std::chrono::steady_clock;
+    for (int i = 0; i < copies; ++i) {
+      const auto start = Clock::now();
+      std::memcpy(to_.data(), from_.data(), bytes_);
+      benchmark::ClobberMemory();
+      best_ = std::min(best_, std::chrono::duration<double>(Clock::now() - start).count());
+    }
+  }
+  double Seconds() const { return best_; }
+
+private:
+  size_t bytes_;
+  PageBuffer from_, to_;
+  double best_ = 1e9;
+};

@@ -31,17 +31,21 @@ std::vector<uint8_t> MakeSprite() {
   return WriteTexLayout(palette, {{cel}});
 }
 
-// The floor (the best standalone copy of the bytes the blit writes) is taken just before
-// and just after the blits; the ratio is the floor over the blit's best time, both the
+// The floor (the best standalone copy of the bytes the blit writes) is sampled before,
+// between and after the blits; the ratio is the floor over the blit's best time, both the
 // fastest of many on the same clock, so a moment of load falls on neither.
 void Blit(benchmark::State &state, int alpha, int scale) {
   std::vector<uint8_t> data = MakeSprite();
   TSprite sprite(kResTEX, 1, data.data(), static_cast<uint32_t>(data.size()));
   FrameBuffer frame(kSize * scale, kSize * scale, 4, false);
   const size_t pixels = static_cast<size_t>(kSize * kSize * scale * scale);
-  double floor = BestCopySeconds(pixels * 4), best = 1e9, total = 0;
+  MemcpyFloor floor(pixels * 4);
+  double best = 1e9, total = 0;
+  int64_t runs = 0;
   using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
+    if (++runs % 64 == 0)
+      floor.Sample(4);
     const auto start = Clock::now();
     sprite.Draw(0, 0, &frame, {0, 0, kSize, kSize}, {0, 0, kSize, kSize}, alpha, scale);
     benchmark::ClobberMemory();
@@ -49,11 +53,11 @@ void Blit(benchmark::State &state, int alpha, int scale) {
     best = std::min(best, seconds);
     total += seconds;
   }
-  floor = std::min(floor, BestCopySeconds(pixels * 4));
+  floor.Sample(200);
   state.counters["MP/s"] = double(pixels) / 1e6 * static_cast<double>(state.iterations()) / total;
-  state.counters["floor_us"] = floor * 1e6;
+  state.counters["floor_us"] = floor.Seconds() * 1e6;
   state.counters["best_us"] = best * 1e6;
-  state.counters["vs_memcpy"] = floor / best;
+  state.counters["vs_memcpy"] = floor.Seconds() / best;
 }
 
 void BM_BlitOpaque(benchmark::State &state) { Blit(state, 255, 1); }
@@ -76,23 +80,27 @@ void Memcpy(benchmark::State &state, int scale) {
 
 // The same bytes copied row by row (256 copies of a cel row through the C library's copy;
 // the row's size is kept from the compiler, which would otherwise copy each row with a
-// string move of its own), against the floor of the one copy taken around it.
+// string move of its own), against the floor of the one copy sampled around and between.
 void BM_MemcpyByRows(benchmark::State &state) {
   const size_t pixels = static_cast<size_t>(kSize * kSize);
   PageBuffer rowsFrom(pixels, kSourceOffset, 3), rowsTo(pixels, kDestinationOffset, 0);
   size_t row = kSize;
   benchmark::DoNotOptimize(row);
-  double floor = BestCopySeconds(pixels * 4), best = 1e9;
+  MemcpyFloor floor(pixels * 4);
+  double best = 1e9;
+  int64_t runs = 0;
   using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
+    if (++runs % 64 == 0)
+      floor.Sample(4);
     const auto start = Clock::now();
     for (size_t y = 0; y < pixels / row; ++y)
       std::memcpy(rowsTo.data() + y * row, rowsFrom.data() + y * row, row * 4);
     benchmark::ClobberMemory();
     best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
   }
-  floor = std::min(floor, BestCopySeconds(pixels * 4));
-  state.counters["vs_memcpy"] = floor / best;
+  floor.Sample(200);
+  state.counters["vs_memcpy"] = floor.Seconds() / best;
 }
 
 void BM_Memcpy(benchmark::State &state) { Memcpy(state, 1); }

@@ -38,9 +38,9 @@ std::vector<RECT> RandomRects(int count, unsigned seed) {
   return rects;
 }
 
-// The floor is the best standalone copy of as many bytes as one flush redraws, taken just
-// before and just after the flushes; the ratio is the floor over the flush's best time,
-// both the fastest of many on the same clock.
+// The floor is the best standalone copy of as many bytes as one flush redraws, sampled
+// before, between and after the flushes; the ratio is the floor over the flush's best
+// time, both the fastest of many on the same clock.
 void Flush(benchmark::State &state, int count) {
   Program p;
   VWindow *window = p.program.window();
@@ -58,21 +58,25 @@ void Flush(benchmark::State &state, int count) {
   gPixelsRedrawn = 0;
   flush();
   const size_t bytes = size_t(gPixelsRedrawn) * 4;
-  double floor = BestCopySeconds(bytes), best = 1e9;
+  MemcpyFloor floor(bytes);
+  double best = 1e9;
   uint64_t pixels = 0;
+  int64_t runs = 0;
   using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
+    if (++runs % 64 == 0)
+      floor.Sample(4);
     gPixelsRedrawn = 0;
     const auto start = Clock::now();
     flush();
     best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
     pixels += gPixelsRedrawn;
   }
-  floor = std::min(floor, BestCopySeconds(bytes));
+  floor.Sample(200);
   state.counters["pixels/frame"] = static_cast<double>(pixels) / static_cast<double>(state.iterations());
-  state.counters["floor_us"] = floor * 1e6;
+  state.counters["floor_us"] = floor.Seconds() * 1e6;
   state.counters["best_us"] = best * 1e6;
-  state.counters["vs_memcpy"] = floor / best;
+  state.counters["vs_memcpy"] = floor.Seconds() / best;
   state.SetBytesProcessed(static_cast<int64_t>(pixels) * 4);
 }
 

@@ -127,7 +127,7 @@ def number(value, unit):
     if unit == "B/s":
         return f"{value / 1e6:.0f} MB/s"
     if unit == "ms":
-        return f"{value:.2f} ms"
+        return f"{value:.2f} ms" if value >= 0.1 else f"{value * 1e3:.1f} us"
     if unit == "us":
         return f"{value:.1f} us"
     if unit == "/s":
@@ -238,7 +238,7 @@ def add_games(t, build, repetitions, mancala):
     characters = run(build, "bench_characters", repetitions, "TickWithSixCharacters")
     tick("opponents' scripts: one tick of six seated characters", time_ms(characters.get("TickWithSixCharacters", [])))
     screen = run(build, "bench_mainscreen", repetitions)
-    tick("Gamehall frame: the main screen signed in", time_ms(screen.get("BM_MainScreenTick", [])))
+    tick("Gamehall frame: the main screen signed in", slowest(screen, "BM_MainScreenTick"))
     scene = run(build, "bench_scene", repetitions)
     tick("frame of 200 moving sprites, flushed", time_ms(scene.get("BM_Tick200MovingSprites", [])))
 
