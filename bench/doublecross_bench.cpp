@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstring>
 #include <string>
 
@@ -65,7 +66,7 @@ void ComputerTurn(benchmark::State &state) {
   BenchHost host(static_cast<int>(state.range(0)));
   DblCrossClient client(&host);
   DblCrossPlayerBlock block = Computers(2);
-  double total = 0, worstStep = 0;
+  double total = 0, worstStep = 0, worstStepCpu = 0;
   int turns = 0;
   for (auto _ : state) {
     client.StartGame(true, &block);
@@ -77,8 +78,10 @@ void ComputerTurn(benchmark::State &state) {
       DblCrossServer *server = client.GetServer();
       for (int guard = 0; guard < 100000 && server->GetServerState() == DSS_COMPUTER; ++guard) {
         const auto stepStart = Clock::now();
+        const std::clock_t cpuStart = std::clock();
         client.Doit(-1);
         worstStep = std::max(worstStep, std::chrono::duration<double, std::milli>(Clock::now() - stepStart).count());
+        worstStepCpu = std::max(worstStepCpu, 1e3 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC);
       }
       total += std::chrono::duration<double, std::milli>(Clock::now() - turnStart).count();
       ++turns;
@@ -88,6 +91,8 @@ void ComputerTurn(benchmark::State &state) {
   }
   state.counters["turn_ms"] = total / std::max(turns, 1);
   state.counters["worst_step_ms"] = worstStep;
+  // The longest in processor time: on a loaded machine the wall clock's is a preemption.
+  state.counters["worst_step_cpu_ms"] = worstStepCpu;
   state.counters["slices"] = static_cast<double>(client.GetServer()->GetEngine()->Slices()) / std::max(turns, 1);
   state.counters["tick_ms"] = 1000.0 / 60.0;
 }

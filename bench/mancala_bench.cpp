@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 namespace {
 class BenchHost : public MancalaHost {
@@ -72,7 +73,7 @@ BENCHMARK(ExpertOnLongChains)->Unit(benchmark::kMillisecond);
 // Every decision of whole games, expert against expert from seeded layouts: the mean per
 // decision, and the slowest one as a counter.
 void ExpertOverWholeGames(benchmark::State &state) {
-  double slowest = 0;
+  double slowest = 0, slowestCpu = 0;
   int decisions = 0;
   for (auto _ : state) {
     for (uint32_t seed = 1; seed <= 4; ++seed) {
@@ -84,12 +85,14 @@ void ExpertOverWholeGames(benchmark::State &state) {
         MancalaSnapshot s;
         game.TakeSnapshot(s);
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
         Random random(seed);
         MancalaSearch search;
         search.Start(s, 3, game.stoneTotal, [&](int n) { return int(random.Next(uint32_t(n))); });
         search.Run();
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         slowest = std::max(slowest, ms);
+        slowestCpu = std::max(slowestCpu, 1e3 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC);
         ++decisions;
         game.selectedPit = search.best;
         game.SowStep(0);
@@ -101,6 +104,8 @@ void ExpertOverWholeGames(benchmark::State &state) {
     }
   }
   state.counters["slowest_ms"] = slowest;
+  // The slowest in processor time: on a loaded machine the wall clock's is a preemption.
+  state.counters["slowest_cpu_ms"] = slowestCpu;
   state.counters["decisions"] = benchmark::Counter(decisions, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(ExpertOverWholeGames)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -4,6 +4,7 @@
 #include "platform/FrameBuffer.h"
 #include "platform/texlayout.h"
 #include "platform/tsprite.h"
+#include "memcpy_floor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,50 +31,33 @@ std::vector<uint8_t> MakeSprite() {
   return WriteTexLayout(palette, {{cel}});
 }
 
-// Memory for a floor's copy: page-aligned, the first pixel `offset` bytes into its page.
-// The source starts a page and the destination half a page on, so that a load never
-// meets a pending store of the same low 12 address bits (the copy measured the same at
-// the other offsets tried).
-class PageBuffer {
-public:
-  PageBuffer(size_t pixels, size_t offset, uint32_t fill)
-      : base_(static_cast<uint8_t *>(std::aligned_alloc(4096, (4 * pixels + offset + 4095) / 4096 * 4096))),
-        pixels_(reinterpret_cast<uint32_t *>(base_ + offset)) {
-    std::fill_n(pixels_, pixels, fill);
-  }
-  ~PageBuffer() { std::free(base_); }
-  PageBuffer(const PageBuffer &) = delete;
-  PageBuffer &operator=(const PageBuffer &) = delete;
-  uint32_t *data() const { return pixels_; }
-
-private:
-  uint8_t *base_;
-  uint32_t *pixels_;
-};
-const size_t kSourceOffset = 0, kDestinationOffset = 2048;
-
-// Each iteration also copies the bytes the blit writes, timed apart, so the ratio to
-// memcpy comes from the same moments of the same run.
+// The floor (the best standalone copy of the bytes the blit writes) is sampled before,
+// between and after the blits; the ratio is the floor over the blit's best time, both the
+// fastest of many on the same clock, so a moment of load falls on neither.
 void Blit(benchmark::State &state, int alpha, int scale) {
   std::vector<uint8_t> data = MakeSprite();
   TSprite sprite(kResTEX, 1, data.data(), static_cast<uint32_t>(data.size()));
   FrameBuffer frame(kSize * scale, kSize * scale, 4, false);
   const size_t pixels = static_cast<size_t>(kSize * kSize * scale * scale);
-  PageBuffer from(pixels, kSourceOffset, 7), to(pixels, kDestinationOffset, 0);
-  double blitSeconds = 0, copySeconds = 0;
+  MemcpyFloor floor(pixels * 4);
+  double best = 1e9, total = 0;
+  int64_t runs = 0;
   using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
+    if (++runs % 64 == 0)
+      floor.Sample(4);
     const auto start = Clock::now();
     sprite.Draw(0, 0, &frame, {0, 0, kSize, kSize}, {0, 0, kSize, kSize}, alpha, scale);
     benchmark::ClobberMemory();
-    const auto drawn = Clock::now();
-    std::memcpy(to.data(), from.data(), pixels * 4);
-    benchmark::ClobberMemory();
-    blitSeconds += std::chrono::duration<double>(drawn - start).count();
-    copySeconds += std::chrono::duration<double>(Clock::now() - drawn).count();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    best = std::min(best, seconds);
+    total += seconds;
   }
-  state.counters["MP/s"] = double(pixels) / 1e6 * static_cast<double>(state.iterations()) / blitSeconds;
-  state.counters["vs_memcpy"] = copySeconds / blitSeconds;
+  floor.Sample(200);
+  state.counters["MP/s"] = double(pixels) / 1e6 * static_cast<double>(state.iterations()) / total;
+  state.counters["floor_us"] = floor.Seconds() * 1e6;
+  state.counters["best_us"] = best * 1e6;
+  state.counters["vs_memcpy"] = floor.Seconds() / best;
 }
 
 void BM_BlitOpaque(benchmark::State &state) { Blit(state, 255, 1); }
@@ -96,27 +80,27 @@ void Memcpy(benchmark::State &state, int scale) {
 
 // The same bytes copied row by row (256 copies of a cel row through the C library's copy;
 // the row's size is kept from the compiler, which would otherwise copy each row with a
-// string move of its own) beside the one memcpy, in turns on buffers of their own.
+// string move of its own), against the floor of the one copy sampled around and between.
 void BM_MemcpyByRows(benchmark::State &state) {
   const size_t pixels = static_cast<size_t>(kSize * kSize);
-  PageBuffer from(pixels, kSourceOffset, 7), to(pixels, kDestinationOffset, 0);
   PageBuffer rowsFrom(pixels, kSourceOffset, 3), rowsTo(pixels, kDestinationOffset, 0);
   size_t row = kSize;
   benchmark::DoNotOptimize(row);
-  double oneSeconds = 0, rowSeconds = 0;
+  MemcpyFloor floor(pixels * 4);
+  double best = 1e9;
+  int64_t runs = 0;
   using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
+    if (++runs % 64 == 0)
+      floor.Sample(4);
     const auto start = Clock::now();
-    std::memcpy(to.data(), from.data(), pixels * 4);
-    benchmark::ClobberMemory();
-    const auto copied = Clock::now();
     for (size_t y = 0; y < pixels / row; ++y)
       std::memcpy(rowsTo.data() + y * row, rowsFrom.data() + y * row, row * 4);
     benchmark::ClobberMemory();
-    oneSeconds += std::chrono::duration<double>(copied - start).count();
-    rowSeconds += std::chrono::duration<double>(Clock::now() - copied).count();
+    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
   }
-  state.counters["vs_memcpy"] = oneSeconds / rowSeconds;
+  floor.Sample(200);
+  state.counters["vs_memcpy"] = floor.Seconds() / best;
 }
 
 void BM_Memcpy(benchmark::State &state) { Memcpy(state, 1); }

@@ -6,6 +6,7 @@
 #include "tests/testshell/headless.h"
 #include "voklib/vokplane.h"
 #include "voklib/vokroom.h"
+#include "memcpy_floor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,18 +38,14 @@ std::vector<RECT> RandomRects(int count, unsigned seed) {
   return rects;
 }
 
-// Each iteration also copies as many bytes as the flush redrew, timed apart, so the
-// ratio to memcpy comes from the same moments of the same run.
+// The floor is the best standalone copy of as many bytes as one flush redraws, sampled
+// before, between and after the flushes; the ratio is the floor over the flush's best
+// time, both the fastest of many on the same clock.
 void Flush(benchmark::State &state, int count) {
   Program p;
   VWindow *window = p.program.window();
   auto rects = RandomRects(count, 7);
-  uint64_t pixels = 0;
-  std::vector<uint32_t> from(640 * 480 * 2, 0x123456), to(640 * 480 * 2);
-  double flushSeconds = 0, copySeconds = 0;
-  using Clock = std::chrono::steady_clock;
-  for (auto _ : state) {
-    const auto start = Clock::now();
+  auto flush = [&] {
     if (count == 0) {
       window->InvalidateAll();
     } else {
@@ -57,17 +54,29 @@ void Flush(benchmark::State &state, int count) {
     }
     window->FlushDirtyRects();
     gApplication->PumpMessages(); // the present
-    const auto flushed = Clock::now();
-    const size_t redrawn = std::min<size_t>(gPixelsRedrawn, from.size());
-    std::memcpy(to.data(), from.data(), redrawn * 4);
-    benchmark::ClobberMemory();
-    flushSeconds += std::chrono::duration<double>(flushed - start).count();
-    copySeconds += std::chrono::duration<double>(Clock::now() - flushed).count();
-    pixels += gPixelsRedrawn;
+  };
+  gPixelsRedrawn = 0;
+  flush();
+  const size_t bytes = size_t(gPixelsRedrawn) * 4;
+  MemcpyFloor floor(bytes);
+  double best = 1e9;
+  uint64_t pixels = 0;
+  int64_t runs = 0;
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    if (++runs % 64 == 0)
+      floor.Sample(4);
     gPixelsRedrawn = 0;
+    const auto start = Clock::now();
+    flush();
+    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+    pixels += gPixelsRedrawn;
   }
+  floor.Sample(200);
   state.counters["pixels/frame"] = static_cast<double>(pixels) / static_cast<double>(state.iterations());
-  state.counters["vs_memcpy"] = copySeconds / flushSeconds;
+  state.counters["floor_us"] = floor.Seconds() * 1e6;
+  state.counters["best_us"] = best * 1e6;
+  state.counters["vs_memcpy"] = floor.Seconds() / best;
   state.SetBytesProcessed(static_cast<int64_t>(pixels) * 4);
 }
 

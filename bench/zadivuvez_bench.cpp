@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -45,7 +46,7 @@ void BuildWords(benchmark::State &state) {
   wytsrv::Server *server = client.GetServer();
   WYachtAI *ai = server->GetComputer();
   Random rolls(2025);
-  double sum = 0, worst = 0;
+  double sum = 0, worst = 0, worstCpu = 0;
   int64_t searches = 0;
   for (auto _ : state) {
     for (int n = 0; n < 10000; ++n) {
@@ -54,10 +55,12 @@ void BuildWords(benchmark::State &state) {
       ai->EndTurn();
       ai->Doit(); // the letters
       const auto start = std::chrono::steady_clock::now();
+      const std::clock_t cpuStart = std::clock();
       ai->BuildWords();
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
       sum += ms;
       worst = std::max(worst, ms);
+      worstCpu = std::max(worstCpu, 1e3 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC);
       ++searches;
       while (client.PopMessage()) {
       }
@@ -65,6 +68,8 @@ void BuildWords(benchmark::State &state) {
   }
   state.counters["mean_ms"] = sum / static_cast<double>(searches);
   state.counters["worst_ms"] = worst;
+  // The worst in processor time: on a loaded machine the wall clock's worst is a preemption.
+  state.counters["worst_cpu_ms"] = worstCpu;
   state.counters["tick_ms"] = 1000.0 / 60.0;
 }
 BENCHMARK(BuildWords)->Arg(1)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -127,7 +127,7 @@ def number(value, unit):
     if unit == "B/s":
         return f"{value / 1e6:.0f} MB/s"
     if unit == "ms":
-        return f"{value:.2f} ms"
+        return f"{value:.2f} ms" if value >= 0.1 else f"{value * 1e3:.1f} us"
     if unit == "us":
         return f"{value:.1f} us"
     if unit == "/s":
@@ -177,9 +177,76 @@ def time_ms(samples):
     return [s["real_time"] * scale.get(s.get("time_unit", "ns"), 1e-6) for s in samples]
 
 
+def slowest(runs, prefix, figure=time_ms):
+    """One sample a repetition: the slowest of the cases whose name starts with prefix."""
+    return slowest_per_repetition({k: v for k, v in runs.items() if k.startswith(prefix)}, figure)
+
+
+def add_games(t, build, repetitions, mancala):
+    """The computer players and the per-frame steps of the games and the samples not in the
+    rows above, each against the tick (16.7 ms)."""
+    def tick(label, samples):
+        t.add(label, samples, "ms", goal=TICK_MS, higher=False)
+
+    tick("Mancala expert move on the long-chains position", time_ms(mancala.get("ExpertOnLongChains", [])))
+    yacht = run(build, "yacht_bench", repetitions)
+    tick("Yacht computer decision, mean over all rolls (slowest skill)",
+         slowest(yacht, "AllRolls", lambda s: [x / (3 * 7776) for x in time_ms(s)]))
+    battle = run(build, "battle_bench", repetitions, "BM_BattleChooseTargets")
+    tick("Battling Ships salvo choice (slowest skill)", slowest(battle, "BM_BattleChooseTargets"))
+    zadi = run(build, "zadivuvez_bench", repetitions)
+    # The worst of many in processor time: the wall clock's worst on a loaded machine is a
+    # preemption of the benchmark.
+    tick("Zadi Vuvez computer's word search, worst of 10,000 rolls (slowest card, processor time)",
+         slowest(zadi, "BuildWords", lambda s: values(s, "worst_cpu_ms")))
+    tick("Zadi Vuvez computer's word search, mean of 10,000 rolls (slowest card)",
+         slowest(zadi, "BuildWords", lambda s: values(s, "mean_ms")))
+    cross = run(build, "doublecross_bench", repetitions, "ComputerTurn")
+    tick("Double Cross computer turn, longest step (slowest skill, processor time)",
+         slowest(cross, "ComputerTurn", lambda s: values(s, "worst_step_cpu_ms")))
+    mahjong = run(build, "mahjong_bench", repetitions)
+    for name, label in (("BM_CountAvailableMatches", "Var Urar Ezuze pair count on a full deal"),
+                        ("BM_HintOnFullDeal", "Var Urar Ezuze hint on a full deal"),
+                        ("BM_Refresh144Actors", "Var Urar Ezuze frame: 144 tile actors refreshed"),
+                        ("BM_GravityAnyMovesLeftFull", "Reroror Ezoza moves-left search, full board"),
+                        ("BM_GravityAnyMovesLeftNone", "Reroror Ezoza moves-left search, no move left"),
+                        ("BM_GravityRemovalStepWithFades", "Reroror Ezoza frame: a removal step with fades")):
+        tick(label, time_ms(mahjong.get(name, [])))
+    hearts = run(build, "hearts_bench", repetitions)
+    tick("Hearts pass choice (slowest skill)", slowest(hearts, "BM_ChoosePass"))
+    tick("Hearts card choice (slowest skill)", slowest(hearts, "BM_ChooseCard"))
+    poker = run(build, "videopoker_bench", repetitions)
+    tick("Video Poker evaluator, one hand (slowest machine)",
+         slowest(poker, "EvaluateEveryHand", lambda s: [1e3 / x for x in values(s, "hands/s") if x]))
+    tick("Video Poker adviser, one run (slowest machine)", slowest(poker, "Advise/"))
+    anagrams = run(build, "anagrams_bench", repetitions)
+    tick("Anagrams new puzzle's word list (with obscure words)", time_ms(anagrams.get("WithObscure", [])))
+    tick("Anagrams frame: the room's tick with every figure busy", time_ms(anagrams.get("RoomTick", [])))
+    ravuro = run(build, "ravuro_bench", repetitions)
+    tick("Ravuro Zuziv flight precalculation over 71 aims (worst board)", slowest(ravuro, "PreCalcAllAims"))
+    tick("Ravuro Zuziv frame: a board of fading pieces", time_ms(ravuro.get("TickWithFadingPieces", [])))
+    tick("Ravuro Zuziv frame: two boards, both shots in flight",
+         time_ms(ravuro.get("TwoBoardTickWithBothShotsInFlight", [])))
+    table = run(build, "doublecross_table_bench", repetitions)
+    tick("Double Cross frame: a coloured bomb's blast", time_ms(table.get("BM_BlastFrame", [])))
+    tick("Double Cross frame: an idle table", time_ms(table.get("BM_IdleTick", [])))
+    room = run(build, "zadiroom_bench", repetitions)
+    for name, label in (("BM_CupTick", "Zadi Vuvez frame: the shaking cup"),
+                        ("BM_ClockTick", "Zadi Vuvez frame: the running clock"),
+                        ("BM_PausedTick", "Zadi Vuvez frame: a paused table")):
+        tick(label, time_ms(room.get(name, [])))
+    characters = run(build, "bench_characters", repetitions, "TickWithSixCharacters")
+    tick("opponents' scripts: one tick of six seated characters", time_ms(characters.get("TickWithSixCharacters", [])))
+    screen = run(build, "bench_mainscreen", repetitions)
+    tick("Gamehall frame: the main screen signed in", slowest(screen, "BM_MainScreenTick"))
+    scene = run(build, "bench_scene", repetitions)
+    tick("frame of 200 moving sprites, flushed", time_ms(scene.get("BM_Tick200MovingSprites", [])))
+
+
 def main():
     build = sys.argv[1]
     repetitions = int(sys.argv[2]) if len(sys.argv) > 2 else 3
+    load = os.getloadavg()
     t = Table()
 
     crypto = run(build, "zanapi_crypto_bench", repetitions)
@@ -206,12 +273,18 @@ def main():
         t.add(f"block allocator {size} B / glibc malloc (interleaved)", values(s, "ours_per_second"), "/s",
               peer=statistics.median(m) if m else None, ratios=values(s, "vs_malloc"), goal=1.0)
 
+    # Each memcpy floor is the best standalone copy of the same bytes, taken around its row
+    # (bench/memcpy_floor.h); the ratio is the floor over the row's best time.
     sprites = run(build, "bench_sprites", repetitions)
-    for name, label, goal in (("BM_BlitOpaque", "opaque blit / memcpy", 0.5), ("BM_BlitBlended", "blended blit / memcpy", 0.25),
-                              ("BM_BlitBlended100", "blended blit at view alpha 100 / memcpy", 0.25),
-                              ("BM_BlitScaled", "scaled blit / memcpy", 0.5)):
+    cel = 256 * 256
+    for name, label, goal, pixels in (("BM_BlitOpaque", "opaque blit / memcpy", 0.5, cel),
+                                      ("BM_BlitBlended", "blended blit / memcpy", 0.25, cel),
+                                      ("BM_BlitBlended100", "blended blit at view alpha 100 / memcpy", 0.25, cel),
+                                      ("BM_BlitScaled", "scaled blit / memcpy", 0.5, 4 * cel)):
         s = sprites.get(name, [])
-        t.add(label, values(s, "MP/s"), "MP/s", ratios=values(s, "vs_memcpy"), goal=goal)
+        floor = values(s, "floor_us")
+        t.add(label, values(s, "MP/s"), "MP/s", peer=pixels / statistics.median(floor) if floor else None,
+              ratios=values(s, "vs_memcpy"), goal=goal)
     # What copying the same bytes row by row, as a blit writes them, gets of the one memcpy.
     s = sprites.get("BM_MemcpyByRows", [])
     t.add("memcpy of a cel's 256 rows one by one / memcpy", values(s, "vs_memcpy"), "", ratios=values(s, "vs_memcpy"))
@@ -219,7 +292,9 @@ def main():
     for name, label, goal in (("Flush/full_640x480", "full 640 x 480 flush / memcpy", 0.8),
                               ("Flush/rects_30", "30-rectangle flush / memcpy", None)):
         s = window.get(name, [])
-        t.add(label, time_ms(s), "ms", ratios=values(s, "vs_memcpy"), goal=goal, higher=False)
+        floor = values(s, "floor_us")
+        t.add(label, time_ms(s), "ms", peer=statistics.median(floor) / 1e3 if floor else None,
+              ratios=values(s, "vs_memcpy"), goal=goal, higher=False)
 
     lists = run(build, "zanapi_list_bench", repetitions)
     for arg, label in ((1, "10,000 sorted list inserts"), (2, "10,000 list inserts at the front")):
@@ -241,6 +316,7 @@ def main():
                   peer=statistics.median(pillow) * 1e6 if pillow else None, ratios=values(s, "ratio"))
 
     # Each game's computer move against the 16.7 ms tick.
+    mancala = {}
     for level in range(3):
         s = next((v for k, v in chess.items() if k.startswith(f"BM_EngineMoveAtLevel/{level}")), [])
         t.add(f"chess move at level {level}", time_ms(s), "ms", goal=TICK_MS, higher=False)
@@ -250,8 +326,10 @@ def main():
     for executable, label, key in (("checkers_bench", "Checkers move", "mean_ms"),
                                    ("chinese_bench", "Chinese Checkers expert move (worst)", "worst_ms"),
                                    ("rummysquares_bench", "Rummy Squares play", "mean_ms"),
-                                   ("mancala_bench", "Mancala expert move in whole games (slowest)", "slowest_ms")):
+                                   ("mancala_bench", "Mancala expert move in whole games (slowest, processor time)", "slowest_cpu_ms")):
         runs = run(build, executable, repetitions)
+        if executable == "mancala_bench":
+            mancala = runs
         t.add(label, slowest_per_repetition(runs, lambda s, key=key: values(s, key)), "ms", goal=TICK_MS, higher=False)
     veriru = run(build, "veriru_bench", repetitions, "BM_VeriruThinkOneCall")
     t.add("Veriru computer's think, one call (slowest level)", slowest_per_repetition(veriru, time_ms), "ms",
@@ -263,21 +341,26 @@ def main():
         cases = {k: s for k, s in runs.items() if "Headless" not in k and "Whole" not in k}
         t.add(f"{label} (slowest case)", slowest_per_repetition(cases, time_ms), "ms", goal=TICK_MS, higher=False)
 
+    add_games(t, build, repetitions, mancala)
+
     saves = run(build, "bench_savedgames", repetitions)
     for name, label in (("RestoreListOf100Saves", "restore list of 100 saves"),
                         ("StatisticsPlayersOf100Files", "statistics of 100 player files")):
         t.add(label, time_ms(saves.get(name, [])), "ms", higher=False)
 
-    # The start: ./run's own checks with nothing changed, on top of the program's start.
-    ours, alone = start_samples(os.path.dirname(os.path.abspath(build)), repetitions)
+    # The start: ./run's own checks with nothing changed, on top of the program's start, at
+    # the load of the moment (printed with the row).
+    ours, alone = start_samples(os.path.dirname(os.path.abspath(build)), max(repetitions, 5))
     if ours and alone:
         pairs = list(zip(ours, alone))
-        t.add("./run gamehall to its first frame, beyond the program alone", [a - b for a, b in pairs], "ms",
-              peer=statistics.median(alone), goal=500.0, higher=False)
+        t.add(f"./run gamehall to its first frame, beyond the program alone (load {os.getloadavg()[0]:.0f})",
+              [a - b for a, b in pairs], "ms", peer=statistics.median(alone), goal=250.0, higher=False)
     else:
         print("  (the start row needs build/ built: ./run gamehall once)", file=sys.stderr)
 
     t.print()
+    print(f"load average {load[0]:.1f} (1 min) and {load[1]:.1f} (5 min) as the table began, "
+          f"{os.getloadavg()[0]:.1f} and {os.getloadavg()[1]:.1f} at its end.")
 
 
 if __name__ == "__main__":

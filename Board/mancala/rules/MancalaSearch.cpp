@@ -1,38 +1,63 @@
 #include "mancala/rules/MancalaSearch.h"
 #include "mancala/rules/MancalaPits.h"
+#include "mancala/rules/MancalaWideScan.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace mancala {
 namespace {
-int RowOwner(int pit) { return pit < 6 ? 0 : 1; }
+// A row's capturing pits, found without a branch a pit (the search asks this of every
+// position it makes): land[i] is where the pit at place i lands, or -1 when it cannot
+// capture. A pit captures when it holds 1 to 13 stones and lands in its own row, on an
+// empty pit, on itself, or on a pit that can first be sown exactly into the store.
+struct RowCaptures {
+  int land[6];
+};
 
-// The pits of the examined row that can capture, with where they land.
-template <class F> void ForCapturingPits(const MancalaSnapshot &s, int seat, F found) {
+inline RowCaptures CapturingPits(const MancalaSnapshot &s, int seat) {
   const int base = seat == 0 ? 0 : 7, store = StoreOf(seat);
+  RowCaptures out;
   for (int i = 0; i < 6; ++i) {
-    const int p = base + i, c = s.count[p];
-    if (c < 1 || c > 13)
-      continue;
-    const int land = s.landing[p];
-    if (!InRow(seat, land))
-      continue;
-    const bool captures = s.count[land] == 0 || land == p || (s.count[land] == store - land && p < land);
-    if (captures)
-      found(i, land);
+    const int p = base + i, c = s.count[p], land = s.landing[p];
+    const bool stones = static_cast<unsigned>(c - 1) < 13u;
+    const bool inRow = static_cast<unsigned>(land - base) < 6u;
+    const int at = inRow ? land : p; // a pit of the row, read whatever the landing
+    const int there = s.count[at];
+    const bool captures = stones & inRow & ((there == 0) | (at == p) | ((there == store - at) & (p < at)));
+    out.land[i] = captures ? at : -1;
+  }
+  return out;
+}
+
+// The two lists of open captures of a snapshot at once.
+inline void OpenCaptures(const MancalaSnapshot &s, int16_t threats[6], int16_t captures[6]) {
+  const int mover = s.turn & 1;
+  // Victims by their place in the mover's row; later finds of one victim write the same.
+  int16_t victims[7] = {};
+  const RowCaptures theirs = CapturingPits(s, 1 - mover);
+  const int theirBase = mover == 0 ? 7 : 0;
+  for (int i = 0; i < 6; ++i) {
+    const int land = theirs.land[i];
+    victims[land < 0 ? 6 : 5 - (land - theirBase)] = s.count[12 - (land < 0 ? 0 : land)];
+  }
+  std::copy(victims, victims + 6, threats);
+  const RowCaptures ours = CapturingPits(s, mover);
+  for (int i = 0; i < 6; ++i) {
+    const int land = ours.land[i];
+    captures[i] = land < 0 ? int16_t{0} : int16_t{s.count[12 - land]};
   }
 }
 } // namespace
 
 void FindThreats(const MancalaSnapshot &s, int16_t out[6]) {
-  std::fill(out, out + 6, int16_t{0});
-  ForCapturingPits(s, 1 - (s.turn & 1), [&](int, int land) { out[(12 - land) % 7] = s.count[12 - land]; });
+  int16_t captures[6];
+  OpenCaptures(s, out, captures);
 }
 
 void FindCaptures(const MancalaSnapshot &s, int16_t out[6]) {
-  std::fill(out, out + 6, int16_t{0});
-  ForCapturingPits(s, s.turn & 1, [&](int i, int land) { out[i] = s.count[12 - land]; });
+  int16_t threats[6];
+  OpenCaptures(s, threats, out);
 }
 
 int16_t Evaluate(const MancalaSnapshot &s, int searchingSide, int stoneTotal) {
@@ -40,13 +65,25 @@ int16_t Evaluate(const MancalaSnapshot &s, int searchingSide, int stoneTotal) {
   const int half = stoneTotal / 2;
   int score = own > half ? 1000 : opp > half ? -1000 : 0;
   score += 8 * (own - opp);
-  int16_t a[6], b[6];
-  FindThreats(s, a);
-  FindCaptures(s, b);
-  const int sign = s.turn == searchingSide ? 1 : -1;
-  for (int i = 0; i < 6; ++i)
-    score += sign * (8 * b[i] - 4 * a[i]);
-  return static_cast<int16_t>(score);
+  if (UsesWideScan()) {
+    const int open = WideOpenTerm(s);
+    return static_cast<int16_t>(s.turn == searchingSide ? score + open : score - open);
+  }
+  // The sums of the two lists, without the lists: a victim open to several pits counts once.
+  const int mover = s.turn & 1;
+  const RowCaptures theirs = CapturingPits(s, 1 - mover), ours = CapturingPits(s, mover);
+  int threatened = 0, taken = 0;
+  unsigned seen = 0;
+  for (int i = 0; i < 6; ++i) {
+    const int land = theirs.land[i], at = land < 0 ? 0 : land;
+    const unsigned bit = land < 0 ? 0u : 1u << at;
+    threatened += (bit & ~seen) != 0 ? s.count[12 - at] : 0;
+    seen |= bit;
+    const int mine = ours.land[i];
+    taken += mine < 0 ? 0 : s.count[12 - mine];
+  }
+  const int open = 8 * taken - 4 * threatened;
+  return static_cast<int16_t>(s.turn == searchingSide ? score + open : score - open);
 }
 
 bool IsOpponentInTrouble(const MancalaSnapshot &s, int stonesPerPit) {
@@ -71,6 +108,34 @@ void FillLandings(MancalaSnapshot &s) {
   }
 }
 
+namespace {
+// The next pit of each seat's sowing rule (NextPit's table, without its wrap of the index).
+constexpr int8_t kNextOf[2][14] = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 0},
+                                   {1, 2, 3, 4, 5, 7, 7, 8, 9, 10, 11, 12, 13, 0}};
+
+// A row pit's landing after one more stone, by the pit and its landing entry (as a byte):
+// one step of the pit owner's rule, from the pit itself where it had no landing.
+struct LandingSteps {
+  int8_t next[14][256];
+  constexpr LandingSteps() : next{} {
+    for (int pos = 0; pos < 14; ++pos)
+      for (int entry = 0; entry < 256; ++entry) {
+        const int landing = static_cast<int8_t>(entry);
+        const int from = landing == NO_LANDING ? pos : landing >= 0 ? landing % 14 : 0;
+        next[pos][entry] = kNextOf[pos < 6 ? 0 : 1][from];
+      }
+  }
+};
+constexpr LandingSteps kLandingSteps;
+
+// Whether six pits from `first` on hold no stone (one load of the row).
+inline bool RowEmpty(const MancalaSnapshot &s, int first) {
+  uint64_t row = 0;
+  std::memcpy(&row, s.count + first, 6);
+  return row == 0;
+}
+} // namespace
+
 bool MancalaSearch::Sow(MancalaSnapshot &s, int pit) {
   using namespace mancala;
   if (pit < 0 || pit >= kPits || IsStore(pit) || s.count[pit] <= 0)
@@ -79,13 +144,14 @@ bool MancalaSearch::Sow(MancalaSnapshot &s, int pit) {
   s.count[pit] = 0;
   s.landing[pit] = NO_LANDING;
   const int mover = s.turn & 1, store = StoreOf(mover);
+  const int8_t *next = kNextOf[mover];
   int pos = pit;
   while (c-- > 0) {
-    pos = NextPit(pos, mover);
+    pos = next[pos];
     ++s.count[pos];
-    if (!IsStore(pos)) {
-      const int owner = RowOwner(pos);
-      s.landing[pos] = static_cast<int8_t>(NextPit(s.landing[pos] == NO_LANDING ? pos : s.landing[pos], owner));
+    if (pos != kStore0 && pos != kStore1) {
+      // The pit's landing moves one step by its owner's rule; an empty pit's lands next door.
+      s.landing[pos] = kLandingSteps.next[pos][static_cast<uint8_t>(s.landing[pos])];
     }
   }
   if (pos != store) {
@@ -97,12 +163,6 @@ bool MancalaSearch::Sow(MancalaSnapshot &s, int pit) {
       s.landing[pos] = s.landing[opposite] = NO_LANDING;
     }
   }
-  auto rowEmpty = [&](int base) {
-    for (int i = 0; i < 6; ++i)
-      if (s.count[base + i])
-        return false;
-    return true;
-  };
   auto sweep = [&](int base, int to) {
     for (int i = 0; i < 6; ++i) {
       s.count[to] = static_cast<int8_t>(s.count[to] + s.count[base + i]);
@@ -110,9 +170,9 @@ bool MancalaSearch::Sow(MancalaSnapshot &s, int pit) {
       s.landing[base + i] = NO_LANDING;
     }
   };
-  if (rowEmpty(0))
+  if (RowEmpty(s, 0))
     sweep(7, kStore1);
-  else if (rowEmpty(7))
+  else if (RowEmpty(s, 7))
     sweep(0, kStore0);
   return true;
 }
@@ -148,40 +208,40 @@ void MancalaSearch::Start(const MancalaSnapshot &root, int skill, int total, std
 
 void MancalaSearch::OrderMoves(MancalaSearchFrame &frame) const {
   const MancalaSnapshot &s = frame.snapshot;
-  int16_t a[6], b[6];
-  mancala::FindThreats(s, a);
-  mancala::FindCaptures(s, b);
   const int base = (s.turn & 1) == 0 ? 0 : 7;
   std::memset(frame.candidates, kNone, sizeof frame.candidates);
   if (s.count[base + 5] == 1) {
     frame.candidates[0] = static_cast<uint8_t>(base + 5);
     return;
   }
-  int16_t score[6];
+  int16_t a[6], b[6];
+  if (mancala::UsesWideScan())
+    mancala::WideOpenCaptures(s, a, b);
+  else
+    mancala::OpenCaptures(s, a, b);
+  // Each pit's score and place in one key, so that sorting the keys (all different) gives
+  // the order of a stable sort by score, highest first: equal scores keep pit order.
+  int key[6];
   for (int i = 0; i < 6; ++i) {
     const int c = s.count[base + i];
-    if (c <= 0) {
-      score[i] = -1;
-      continue;
-    }
     int v = 0;
     if (c == 6 - i)
       v += (i + 1) * 1000;
     else if (c > 13)
       v += i * 10;
-    if (a[i] != 0)
-      v += a[i] * 100;
-    if (b[i] != 0)
-      v += (6 - i) * 1000;
-    score[i] = static_cast<int16_t>(v);
-    frame.candidates[i] = static_cast<uint8_t>(base + i);
+    v += a[i] * 100;
+    v += b[i] != 0 ? (6 - i) * 1000 : 0;
+    const int score = c <= 0 ? -1 : static_cast<int16_t>(v);
+    key[i] = (score + 1) * 8 + (7 - i);
   }
-  for (int k = 0; k < 5; ++k)
-    for (int j = 0; j <= 4 - k; ++j)
-      if (score[j] < score[j + 1]) {
-        std::swap(score[j], score[j + 1]);
-        std::swap(frame.candidates[j], frame.candidates[j + 1]);
-      }
+  auto order = [&](int x, int y) { // the larger key first
+    const int high = std::max(key[x], key[y]), low = std::min(key[x], key[y]);
+    key[x] = high, key[y] = low;
+  };
+  order(1, 2), order(0, 2), order(0, 1), order(4, 5), order(3, 5), order(3, 4);
+  order(0, 3), order(1, 4), order(2, 5), order(2, 4), order(1, 3), order(2, 3);
+  for (int j = 0; j < 6; ++j)
+    frame.candidates[j] = key[j] < 8 ? kNone : static_cast<uint8_t>(base + 7 - (key[j] & 7));
 }
 
 bool MancalaSearch::TryCutoff(int32_t v, int &index) {
