@@ -238,10 +238,11 @@ void *RawAlloc(size_t size) {
 void RawFree(void *pointer) { std::free(pointer); }
 
 namespace {
-// The bookkeeping of a block handed out: its header and the figures.
-inline void *HandOut(Arena &arena, char *raw, size_t n, uint32_t bucket, uint16_t index) {
+// The bookkeeping of a block handed out: its header and the figures. The arena's id comes
+// apart, so that the quick path writes a constant.
+inline void *HandOut(Arena &arena, uint64_t id, char *raw, size_t n, uint32_t bucket, uint16_t index) {
   auto *header = reinterpret_cast<Header *>(raw);
-  *header = {kInUse, arena.nextNumber++, index, static_cast<uint32_t>(n), bucket, raw, arena.id};
+  *header = {kInUse, arena.nextNumber++, index, static_cast<uint32_t>(n), bucket, raw, id};
   arena.stats.bytesInUse += static_cast<uint32_t>(n);
   if (arena.stats.bytesInUse > arena.stats.peakBytesInUse)
     arena.stats.peakBytesInUse = arena.stats.bytesInUse;
@@ -305,7 +306,7 @@ void *AllocateIn(Arena &arena, size_t n) {
     if (!raw)
       return nullptr;
   }
-  return HandOut(arena, raw, n, bucket, index);
+  return HandOut(arena, arena.id, raw, n, bucket, index);
 }
 
 // Every case: another thread, tracing, a pool to refill, a raw block.
@@ -379,7 +380,7 @@ void *BlockAlloc(size_t n) {
       return AllocateAnyWay(n);
     const uint32_t bucket = BucketOf(n);
     ++owners.stats.requests[bucket];
-    return HandOut(owners, TakeSlot(owners, pool, bucket), n, bucket, index);
+    return HandOut(owners, kOwnersArena, TakeSlot(owners, pool, bucket), n, bucket, index);
   }
   const size_t cls = RawClassOf(total);
   if (cls >= kRawClasses || !owners.rawLists[cls].head)
@@ -390,7 +391,7 @@ void *BlockAlloc(size_t n) {
   --list.count;
   const uint32_t bucket = BucketOf(n);
   ++owners.stats.requests[bucket];
-  return HandOut(owners, reinterpret_cast<char *>(slot), n, bucket, kRawPool);
+  return HandOut(owners, kOwnersArena, reinterpret_cast<char *>(slot), n, bucket, kRawPool);
 }
 
 void BlockFree(void *pointer) {
