@@ -2,6 +2,10 @@
 // 256-byte slots carved from 64 KB blocks, and raw heap blocks for larger requests
 // (freed ones of up to 4 KB are kept for reuse by size).
 // Every allocation carries a 32-byte header (marker, running number, size, raw address).
+// Any thread may allocate and free. The first thread that allocates (in the programs the
+// main thread) owns the pools and uses them without locks; other threads share a second set
+// under a lock, and the owner's blocks they free wait for the owner to take them back.
+// Another thread's allocations are counted but not traced, and number on their own.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +23,9 @@ struct MemoryStatistics {
   uint32_t requests[300];
   uint32_t liveInBucket[26], peakInBucket[26];
 };
+// The figures of both sets summed (the peaks are each set's own peak, so the sum may be
+// above the true one), after the owner has taken back what other threads freed. These
+// and the report are for the owning thread.
 const MemoryStatistics &GetMemoryStatistics();
 void ResetMemoryStatistics();
 void ResetPeakBytesInUse(); // rooms do this when they are created
