@@ -30,7 +30,10 @@ ZANUpdateCtrl *Wizard() { return ZANUpdateCtrl::Get(); }
 } // namespace
 
 MainObjects &Main() {
-  static MainObjects objects;
+  // Never destroyed at exit: ReleaseUpdater releases them at the loop's end, and an exit from
+  // elsewhere (the display's connection lost) must not destroy windows on a dead display, whose
+  // wait for the unmap never returns and keeps a processor busy.
+  static MainObjects &objects = *new MainObjects;
   return objects;
 }
 

@@ -7,14 +7,23 @@
 #include "win32/cmdline.h"
 #include "win32/process.h"
 #include "win32/profile.h"
+#include "win32/psapi.h"
 #include "win32/resources.h"
 #include "win32/sync.h"
 #include "win32/time.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <strings.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 
 #include <chrono>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 using namespace ZANUpdate;
@@ -303,6 +312,148 @@ TEST_F(RestarterTest, TheWaitSeesOnlyTheUpdaterOfItsOwnDrive) {
   for (PROCESS_INFORMATION *info : {&stranger, &own}) {
     CloseHandle(info->hThread);
     CloseHandle(info->hProcess);
+  }
+}
+} // namespace
+
+namespace {
+// A private X server, as the demo's Xvfb session has; no server when Xvfb cannot start.
+class PrivateXServer {
+public:
+  PrivateXServer() {
+    int ready[2];
+    if (access("/usr/bin/Xvfb", X_OK) != 0 || pipe(ready) != 0)
+      return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(ready[0]);
+      int devnull = open("/dev/null", O_WRONLY);
+      dup2(devnull, 2);
+      const std::string fd = std::to_string(ready[1]);
+      execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
+            nullptr);
+      _exit(127);
+    }
+    close(ready[1]);
+    pollfd wait{ready[0], POLLIN, 0};
+    char number[16] = {};
+    if (pid_ > 0 && poll(&wait, 1, 10000) == 1 && read(ready[0], number, sizeof number - 1) > 0)
+      display_ = ":" + std::string(number, std::strcspn(number, "\n"));
+    close(ready[0]);
+  }
+  ~PrivateXServer() { Stop(); }
+  const std::string &Display() const { return display_; }
+  void Stop() {
+    if (pid_ <= 0)
+      return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+    pid_ = 0;
+  }
+
+private:
+  pid_t pid_ = 0;
+  std::string display_;
+};
+
+// The processor time (user and system) of a process in seconds; negative once it has ended
+// (gone, or a zombie that its new parent has not collected yet).
+double ProcessorSeconds(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  size_t close = stat.rfind(')');
+  if (close == std::string::npos)
+    return -1;
+  std::istringstream fields(stat.substr(close + 2));
+  std::string state, skip;
+  fields >> state;
+  if (state == "Z" || state == "X")
+    return -1;
+  for (int i = 0; i < 10; ++i) // ppid up to cmajflt
+    fields >> skip;
+  unsigned long long user = 0, system = 0;
+  fields >> user >> system;
+  return double(user + system) / double(sysconf(_SC_CLK_TCK));
+}
+
+// The process that runs this drive's updater, 0 when none does.
+pid_t RunningUpdater() {
+  std::vector<DWORD> ids(8192);
+  DWORD filled = 0;
+  compat::EnumProcesses(ids.data(), DWORD(ids.size() * sizeof(DWORD)), &filled);
+  for (size_t i = 0; i < filled / sizeof(DWORD); ++i) {
+    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, ids[i]);
+    if (!process)
+      continue;
+    char name[1024] = {};
+    compat::GetModuleFileNameExA(process, nullptr, name, sizeof name);
+    CloseHandle(process);
+    if (strcasecmp(name, "C:\\LundarUp\\LundarUp") == 0)
+      return pid_t(ids[i]);
+  }
+  return 0;
+}
+
+class SavedEnvironment {
+public:
+  explicit SavedEnvironment(const char *name) : name_(name) {
+    if (const char *value = std::getenv(name))
+      value_ = value, had_ = true;
+  }
+  ~SavedEnvironment() { had_ ? setenv(name_, value_.c_str(), 1) : unsetenv(name_); }
+
+private:
+  const char *name_;
+  std::string value_;
+  bool had_ = false;
+};
+
+// The self-update demo's end while its restarter still works: the restarter starts the new
+// updater, which finds no configuration (its box is up), then the demo's drive goes and, with
+// the demo's Xvfb session, its X server. The updater neither spins nor ignores SIGTERM: it
+// ends, or idles and ends within 3 s of SIGTERM.
+TEST_F(RestarterTest, AnUpdaterRestartedAfterItsDemoHasGoneNeitherSpinsNorIgnoresSigterm) {
+  if (access("/usr/bin/Xvfb", X_OK) != 0)
+    GTEST_SKIP() << "Xvfb is not installed";
+  SavedEnvironment display("DISPLAY"), video("SDL_VIDEODRIVER"), audio("SDL_AUDIODRIVER");
+  for (bool xServerGoes : {false, true}) {
+    SCOPED_TRACE(xServerGoes ? "the X server goes too" : "the X server stays");
+    PrivateXServer x;
+    ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
+    setenv("DISPLAY", x.Display().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::filesystem::create_directories(C("LundarUp"));
+    std::filesystem::copy_file(VOK_LUNDARUP, C("LundarUp/LundarUp"), std::filesystem::copy_options::overwrite_existing);
+    Script("Update.exe", "exit 0\n");
+    WriteFile(C("restart.ini"), "[Restart]\nWaitTime=10\nWaitApp=C:\\LundarUp\\LundarUp\n"
+                                "RestartParams=WorkingFolder C:\\ Debug\nUpdateApp=C:\\Update.exe\nDebug=1\n");
+    ASSERT_EQ(RunRestarter("C:\\restart.ini"), 0) << Log();
+    pid_t updater = 0;
+    for (int i = 0; i < 150 && !(updater = RunningUpdater()); ++i)
+      Sleep(100);
+    ASSERT_NE(updater, 0) << Log();
+    ASSERT_TRUE(WaitForText("LundarUpdate.log", "Starting LundarUpdate")) << Log();
+    Sleep(1500); // its box about the missing product name is up
+    std::filesystem::remove_all(dir.File("c"));
+    if (xServerGoes)
+      x.Stop();
+    const double before = ProcessorSeconds(updater);
+    Sleep(5000);
+    const double after = ProcessorSeconds(updater);
+    if (before >= 0 && after >= 0) {
+      EXPECT_LT(after - before, 0.5) << "processor seconds over 5 s of waiting";
+      kill(updater, SIGTERM);
+      auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+      while (ProcessorSeconds(updater) >= 0 && std::chrono::steady_clock::now() < end)
+        Sleep(50);
+      EXPECT_LT(ProcessorSeconds(updater), 0) << "the updater still runs 3 s after SIGTERM";
+    } else {
+      EXPECT_TRUE(xServerGoes) << "with its X server there the updater waits for its box to be answered";
+    }
+    if (ProcessorSeconds(updater) >= 0)
+      kill(updater, SIGKILL); // never leave it behind
+    std::filesystem::create_directories(dir.File("c"));
   }
 }
 } // namespace

@@ -348,9 +348,14 @@ int main(int argc, char **argv) {
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && !stopRequested) {
   }
-  // A self-update leaves the restarter, which starts the new updater: both end first.
-  while (!stopRequested && UpdaterRuns())
-    usleep(200000);
+  // A self-update leaves the restarter, which starts the new updater: both end first. One
+  // look may miss the hand-off (the restarter ends after the list was taken, before the new
+  // updater was in it), so only three empty looks in a row, 200 ms apart, mean none is left.
+  for (int empty = 0; !stopRequested && empty < 3;) {
+    empty = UpdaterRuns() ? 0 : empty + 1;
+    if (empty < 3)
+      usleep(200000);
+  }
   if (stopRequested) {
     kill(child, SIGTERM);
     waitpid(child, &status, 0);
