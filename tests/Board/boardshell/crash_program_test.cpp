@@ -48,28 +48,7 @@ const int kKills = 140;
 const int kSlots = 6; // saved games "Game 0" to "Game 5" of each game, made once, then overwritten
 const int kFaces = 2; // faces made once, then rewritten
 const char kIni[] = "C:\\Gamehall\\Board.ini";
-const WCHAR kKey[] = {'S', 'o', 'f', 't', 'w', 'a', 'r', 'e', '\\', 'C', 'r', 'a', 's', 'h', 0};
-const WCHAR kStepValue[] = {'S', 't', 'e', 'p', 0};
-const WCHAR kKeptValue[] = {'K', 'e', 'p', 't', 0};
 const std::vector<std::string> kKinds = {"saved game", "player file", "face", "settings", "registry"};
-
-void SetRegistry(const WCHAR *name, DWORD value) {
-  HKEY key = nullptr;
-  if (RegCreateKeyExW(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) != ERROR_SUCCESS)
-    return;
-  RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE *>(&value), sizeof value);
-  RegCloseKey(key);
-}
-
-std::optional<DWORD> RegistryValue(const char *name) {
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Crash", 0, KEY_READ, &key) != ERROR_SUCCESS)
-    return std::nullopt;
-  DWORD value = 0, size = sizeof value, type = 0;
-  LONG result = RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE *>(&value), &size);
-  RegCloseKey(key);
-  return result == ERROR_SUCCESS && type == REG_DWORD ? std::optional<DWORD>(value) : std::nullopt;
-}
 
 // The test's faces: fixed parts that mark them, the step in the last part.
 KelvoRecord Face(uint32_t step) {
@@ -135,7 +114,7 @@ bool WholeSave(const std::vector<uint8_t> &bytes, int gameId, std::string &name)
     std::strcpy(other.GetSettings()->name, "Bea");
     other.SetFileName("user1.log");
     other.Write();
-    SetRegistry(kKeptValue, 7);
+    crash::SetRegistry(crash::kKeptValue, 7);
   }
   std::vector<std::string> faces = TestFaces();
   if (faces.empty()) {
@@ -155,7 +134,7 @@ bool WholeSave(const std::vector<uint8_t> &bytes, int gameId, std::string &name)
     PutLE32(me.GetSettings()->reserved, step);
     program.shell()->SaveMainPlayer();
     gApplication->GetIniFile()->WriteInt("CrashStep", static_cast<int32_t>(step));
-    SetRegistry(kStepValue, step);
+    crash::SetRegistry(crash::kStepValue, step);
     if (!faces.empty())
       WriteFaceFile(faces[step % faces.size()].c_str(), Face(step));
     room->OpenSaveRestoreDialog(true);
@@ -173,66 +152,31 @@ bool WholeSave(const std::vector<uint8_t> &bytes, int gameId, std::string &name)
         room->CloseSaveRestoreDialog();
     }
     program.RunFrames(1);
-    char byte = strange ? '!' : '.';
-    if (write(report, &byte, 1) != 1)
-      _exit(3);
+    crash::Report(report, strange ? '!' : '.');
   }
   _exit(0);
 }
 
-class CrashTest : public ::testing::Test {
+class CrashTest : public crash::Fixture<GamehallSandbox> {
 protected:
+  CrashTest() : Fixture("a start or step found a kept file it could not use") {}
+
   // A child running Gamehall; its reports come on `reports`.
   pid_t Launch(int gameId, uint32_t firstStep, int steps, int made = kSlots) {
-    int pipe_[2];
-    if (pipe(pipe_) != 0)
-      return -1;
-    pid_t child = fork();
-    if (child == 0) {
-      close(pipe_[0]);
-      RunGamehall(program, pipe_[1], gameId, firstStep, steps, made);
-    }
-    close(pipe_[1]);
-    reports = pipe_[0];
-    return child;
-  }
-  // No byte the ended child sent says it found a kept file it could not use.
-  void EndReports(int kill) {
-    while (char byte = crash::NextReport(reports, 0))
-      EXPECT_NE(byte, '!') << "a start or step found a kept file it could not use, kill " << kill;
-    if (reports >= 0)
-      close(reports);
-    reports = -1;
+    return Fork([&](int report) { RunGamehall(program, report, gameId, firstStep, steps, made); });
   }
 
   // A run without a kill: the game's saved games made, and the writes timed.
   void FirstRun(int gameId, uint32_t firstStep, int made) {
     pid_t first = Launch(gameId, firstStep, kSlots, made);
     ASSERT_GT(first, 0);
-    for (int i = 0; i < kSlots; ++i) {
-      while (true) { // the write events are gathered while waiting for each step
-        std::optional<crash::WriteEvent> event = watch.Next(0);
-        if (!event)
-          break;
-        times.Note(*event);
-      }
-      ASSERT_EQ(crash::NextReport(reports), '.') << "step " << i;
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(first, &status, 0), first);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    while (std::optional<crash::WriteEvent> event = watch.Next(0))
-      times.Note(*event);
-    EndReports(0);
+    TimedRun(first, kSlots);
   }
 
   // Every file Gamehall keeps is there and whole, and no step moved backwards.
-  void ExpectEveryFileWhole(int kill) {
+  void ExpectEveryFileWhole(int kill) override {
     const fs::path folder = program.ProgramFolder();
-    std::optional<uint32_t> step = crash::PlayerFileStep(Bytes(folder / "user0.log"), "Ann", false);
-    ASSERT_TRUE(step) << "user0.log after kill " << kill;
-    EXPECT_GE(*step, lastPlayerStep) << "an older version than one already seen";
-    lastPlayerStep = *step;
+    ASSERT_NO_FATAL_FAILURE(ExpectPlayerFile(kill, false));
     EXPECT_TRUE(crash::PlayerFileStep(Bytes(folder / "user1.log"), "Bea", false)) << "user1.log after kill " << kill;
 
     EXPECT_EQ(GetPrivateProfileIntA("Settings", "SkipMovie", 0, kIni), 1u) << "Board.ini after kill " << kill;
@@ -240,11 +184,7 @@ protected:
     EXPECT_GE(iniStep, lastIniStep) << kill;
     lastIniStep = iniStep;
 
-    EXPECT_EQ(RegistryValue("Kept"), std::optional<DWORD>(7)) << "registry.txt after kill " << kill;
-    const std::optional<DWORD> registryStep = RegistryValue("Step");
-    ASSERT_TRUE(registryStep) << kill;
-    EXPECT_GE(*registryStep, lastRegistryStep) << kill;
-    lastRegistryStep = *registryStep;
+    ASSERT_NO_FATAL_FAILURE(ExpectRegistry(kill));
 
     for (const std::string &face : faces) {
       std::optional<uint32_t> faceStep = FaceStep(Bytes(faceFolder / face));
@@ -256,14 +196,7 @@ protected:
     }
 
     // Each game's slots all there, each whole and under its own name; nothing else.
-    std::set<std::string> found;
-    for (const fs::directory_entry &entry : fs::directory_iterator(folder / "user0")) {
-      const std::string name = entry.path().filename().string();
-      if (name.ends_with(".new"))
-        continue; // the temporary file of a save the kill stopped: never listed, never restored
-      found.insert(name);
-    }
-    EXPECT_EQ(found, saves) << "the saved games after kill " << kill;
+    EXPECT_EQ(crash::KeptSaves(folder / "user0"), saves) << "the saved games after kill " << kill;
     std::map<int, std::set<std::string>> names;
     for (const std::string &name : saves) {
       const int gameId = name.starts_with("rev") ? kReversi : kMancala;
@@ -275,25 +208,18 @@ protected:
       EXPECT_EQ(names[gameId].size(), static_cast<size_t>(kSlots)) << "game " << gameId << " after kill " << kill;
   }
 
-  GamehallSandbox program;
-  crash::SaveWatch watch;
-  crash::WriteTimes times;
   fs::path faceFolder;
   std::vector<std::string> faces;
   std::set<std::string> saves; // every saved game the first runs made
   std::map<std::string, uint32_t> lastFaceStep;
-  int reports = -1;
-  uint32_t lastPlayerStep = 0, lastIniStep = 0, lastRegistryStep = 0;
 };
 } // namespace
 
 TEST_F(CrashTest, KillsInsideSavesOfTwoGamesDamageNoFile) {
   const fs::path folder = program.ProgramFolder();
   faceFolder = folder / "Kelvo";
-  fs::create_directories(folder / "user0"); // watched before the first save makes it
   ASSERT_TRUE(fs::is_directory(faceFolder));
-  for (const fs::path &watched : {folder, folder / "user0", faceFolder, program.root() / "c"})
-    ASSERT_TRUE(watch.Watch(watched)) << watched;
+  ASSERT_NO_FATAL_FAILURE(WatchSaves({faceFolder}));
 
   // Runs without a kill make the people, the faces, the settings and every saved game of
   // both games, and time the writes of each kind.
@@ -306,37 +232,13 @@ TEST_F(CrashTest, KillsInsideSavesOfTwoGamesDamageNoFile) {
     if (FaceStep(Bytes(entry.path())))
       faces.push_back(entry.path().filename().string());
   ASSERT_EQ(faces.size(), static_cast<size_t>(kFaces));
-  for (const std::string &kind : kKinds)
-    ASSERT_FALSE(times.Taken().count(kind) == 0) << "no write of " << kind << " was seen";
-  ExpectEveryFileWhole(0);
-
-  std::mt19937 random(20261228);
-  std::map<std::string, int> inside, after;
-  int kills = 0, round = 0;
-  for (; kills < kKills && round < 3 * kKills && !HasFailure(); ++round) {
-    // Steps of later runs are numbered above every earlier one, so a file's step only grows.
-    const int gameId = kGames[round % 2];
-    pid_t child = Launch(gameId, static_cast<uint32_t>(round + 1) * 1000, -1);
-    ASSERT_GT(child, 0);
-    const std::string &kind = kKinds[random() % kKinds.size()];
-    const int nth = 1 + static_cast<int>(random() % 3);
-    const crash::Landed landed = crash::KillInsideWrite(child, watch, kind, nth, times.Taken().at(kind), random);
-    ASSERT_NE(landed, crash::Landed::kNoWrite) << "no write of " << kind << " began, round " << round;
-    if (landed == crash::Landed::kInsideWrite) {
-      ++kills;
-      ++inside[kind];
-    } else {
-      ++after[kind];
-    }
-    EndReports(kills);
-    ExpectEveryFileWhole(kills);
-  }
-  EXPECT_EQ(kills, kKills) << "kills inside a write in " << round << " rounds";
-  for (const std::string &kind : kKinds) {
-    EXPECT_GT(inside[kind], 0) << "no kill inside a write of " << kind;
-    std::printf("%s: %d kills inside a write, %d just after\n", kind.c_str(), inside[kind], after[kind]);
-  }
+  crash::Rounds rounds;
+  KillRounds(
+      kKinds, kKills, 20261228,
+      [&](int round) { return Launch(kGames[round % 2], static_cast<uint32_t>(round + 1) * 1000, -1); }, rounds);
+  if (!rounds.ended)
+    return; // an assertion stopped the rounds
   // A last start works from what the kills left.
-  FirstRun(kReversi, static_cast<uint32_t>(round + 1) * 1000, kSlots);
-  ExpectEveryFileWhole(kills);
+  FirstRun(kReversi, static_cast<uint32_t>(rounds.round + 1) * 1000, kSlots);
+  ExpectEveryFileWhole(rounds.kills);
 }

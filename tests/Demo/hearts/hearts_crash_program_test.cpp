@@ -46,28 +46,7 @@ const int kKills = 70;
 #endif
 const int kSlots = 4; // saved games "Hand 0" to "Hand 3", made once, then overwritten
 const char kIni[] = "C:\\Gamesampler\\Gamesampler.ini";
-const WCHAR kKey[] = {'S', 'o', 'f', 't', 'w', 'a', 'r', 'e', '\\', 'C', 'r', 'a', 's', 'h', 0};
-const WCHAR kStepValue[] = {'S', 't', 'e', 'p', 0};
-const WCHAR kKeptValue[] = {'K', 'e', 'p', 't', 0};
 const std::vector<std::string> kKinds = {"saved game", "player file", "settings", "registry"};
-
-void SetRegistry(const WCHAR *name, DWORD value) {
-  HKEY key = nullptr;
-  if (RegCreateKeyExW(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) != ERROR_SUCCESS)
-    return;
-  RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE *>(&value), sizeof value);
-  RegCloseKey(key);
-}
-
-std::optional<DWORD> RegistryValue(const char *name) {
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Crash", 0, KEY_READ, &key) != ERROR_SUCCESS)
-    return std::nullopt;
-  DWORD value = 0, size = sizeof value, type = 0;
-  LONG result = RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE *>(&value), &size);
-  RegCloseKey(key);
-  return result == ERROR_SUCCESS && type == REG_DWORD ? std::optional<DWORD>(value) : std::nullopt;
-}
 
 // A whole saved Hearts game by Ann in the sampler's form: false for anything cut or mixed.
 bool WholeSave(const std::vector<uint8_t> &bytes, int seats, std::string &name) {
@@ -92,11 +71,9 @@ bool WholeSave(const std::vector<uint8_t> &bytes, int seats, std::string &name) 
     program.SignInMainPlayer("Ann");
     me.SetFileName("user0.log");
     me.Write();
-    SetRegistry(kKeptValue, 7);
+    crash::SetRegistry(crash::kKeptValue, 7);
   }
-  const char seats = static_cast<char>('0' + program.shell()->GetNumSeats());
-  if (write(report, &seats, 1) != 1)
-    _exit(3);
+  crash::Report(report, static_cast<char>('0' + program.shell()->GetNumSeats()));
   program.RunUntilRoom(kHeartsMainScreen);
   gCurrentRoom->ButtonPressed(DemoShell::kHearts);
   program.RunUntilRoom(DemoShell::kHearts, 60);
@@ -109,7 +86,7 @@ bool WholeSave(const std::vector<uint8_t> &bytes, int seats, std::string &name) 
     PutLE32(me.GetSettings()->reserved, step);
     program.shell()->SaveMainPlayer();
     gApplication->GetIniFile()->WriteInt("CrashStep", static_cast<int32_t>(step));
-    SetRegistry(kStepValue, step);
+    crash::SetRegistry(crash::kStepValue, step);
     heartsRoom->HandleMenuCommand(samplermenu::kSave, samplermenu::kGameFileMenu);
     const int listed = gSaveRestoreDialog ? gSaveRestoreDialog->GetList()->GetItemCount() : -1;
     bool strange = listed != std::min<int>(kSlots, made + static_cast<int>(step - firstStep));
@@ -121,35 +98,17 @@ bool WholeSave(const std::vector<uint8_t> &bytes, int seats, std::string &name) 
         heartsRoom->CloseSaveRestoreDialog();
     }
     program.RunFrames(1);
-    char byte = strange ? '!' : '.';
-    if (write(report, &byte, 1) != 1)
-      _exit(3);
+    crash::Report(report, strange ? '!' : '.');
   }
   _exit(0);
 }
 
-class HeartsCrashTest : public ::testing::Test {
+class HeartsCrashTest : public crash::Fixture<SamplerSandbox> {
 protected:
+  HeartsCrashTest() : Fixture("a step found a saved-games list that is not the slots kept") {}
+
   pid_t Launch(uint32_t firstStep, int steps, int made) {
-    int pipe_[2];
-    if (pipe(pipe_) != 0)
-      return -1;
-    pid_t child = fork();
-    if (child == 0) {
-      close(pipe_[0]);
-      RunSampler(program, pipe_[1], firstStep, steps, made);
-    }
-    close(pipe_[1]);
-    reports = pipe_[0];
-    return child;
-  }
-  // No byte the ended child sent says it found a kept file it could not use.
-  void EndReports(int kill) {
-    while (char byte = crash::NextReport(reports, 0))
-      EXPECT_NE(byte, '!') << "a step found a saved-games list that is not the slots kept, kill " << kill;
-    if (reports >= 0)
-      close(reports);
-    reports = -1;
+    return Fork([&](int report) { RunSampler(program, report, firstStep, steps, made); });
   }
 
   // A run without a kill: the saved games made, and the writes timed.
@@ -159,100 +118,50 @@ protected:
     const char seatByte = crash::NextReport(reports);
     ASSERT_GT(seatByte, '0');
     seats = seatByte - '0';
-    for (int i = 0; i < kSlots; ++i) {
-      while (std::optional<crash::WriteEvent> event = watch.Next(0))
-        times.Note(*event);
-      ASSERT_EQ(crash::NextReport(reports), '.') << "step " << i;
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(first, &status, 0), first);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    while (std::optional<crash::WriteEvent> event = watch.Next(0))
-      times.Note(*event);
-    EndReports(0);
+    TimedRun(first, kSlots);
   }
 
   // Every file the sampler keeps is there and whole, and no step moved backwards.
-  void ExpectEveryFileWhole(int kill) {
+  void ExpectEveryFileWhole(int kill) override {
     const fs::path folder = program.ProgramFolder();
-    std::optional<uint32_t> step = crash::PlayerFileStep(Bytes(folder / "user0.log"), "Ann", true);
-    ASSERT_TRUE(step) << "user0.log after kill " << kill;
-    EXPECT_GE(*step, lastPlayerStep) << "an older version than one already seen";
-    lastPlayerStep = *step;
+    ASSERT_NO_FATAL_FAILURE(ExpectPlayerFile(kill, true));
 
     const UINT iniStep = GetPrivateProfileIntA("Settings", "CrashStep", 0, kIni);
     EXPECT_GT(iniStep, 0u) << "Gamesampler.ini after kill " << kill;
     EXPECT_GE(iniStep, lastIniStep) << kill;
     lastIniStep = iniStep;
 
-    EXPECT_EQ(RegistryValue("Kept"), std::optional<DWORD>(7)) << "registry.txt after kill " << kill;
-    const std::optional<DWORD> registryStep = RegistryValue("Step");
-    ASSERT_TRUE(registryStep) << kill;
-    EXPECT_GE(*registryStep, lastRegistryStep) << kill;
-    lastRegistryStep = *registryStep;
+    ASSERT_NO_FATAL_FAILURE(ExpectRegistry(kill));
 
-    std::set<std::string> found, names;
-    for (const fs::directory_entry &entry : fs::directory_iterator(folder / "user0")) {
-      const std::string name = entry.path().filename().string();
-      if (name.ends_with(".new"))
-        continue; // the temporary file of a save the kill stopped: never listed, never restored
-      found.insert(name);
+    const std::set<std::string> found = crash::KeptSaves(folder / "user0");
+    std::set<std::string> names;
+    for (const std::string &name : found) {
       std::string given;
-      EXPECT_TRUE(WholeSave(Bytes(entry.path()), seats, given)) << name << " after kill " << kill;
+      EXPECT_TRUE(WholeSave(Bytes(folder / "user0" / name), seats, given)) << name << " after kill " << kill;
       names.insert(given);
     }
     EXPECT_EQ(found, saves) << "the saved games after kill " << kill;
     EXPECT_EQ(names.size(), static_cast<size_t>(kSlots)) << "after kill " << kill;
   }
 
-  SamplerSandbox program;
-  crash::SaveWatch watch;
-  crash::WriteTimes times;
   std::set<std::string> saves;
-  int seats = 0, reports = -1;
-  uint32_t lastPlayerStep = 0, lastIniStep = 0, lastRegistryStep = 0;
+  int seats = 0;
 };
 } // namespace
 
 TEST_F(HeartsCrashTest, KillsInsideSavesDamageNoFile) {
-  const fs::path folder = program.ProgramFolder();
-  fs::create_directories(folder / "user0"); // watched before the first save makes it
-  for (const fs::path &watched : {folder, folder / "user0", program.root() / "c"})
-    ASSERT_TRUE(watch.Watch(watched)) << watched;
+  ASSERT_NO_FATAL_FAILURE(WatchSaves());
 
   FirstRun(1, 0);
   for (int n = 0; n < kSlots; ++n)
     saves.insert("heart" + std::to_string(n) + ".sav");
-  for (const std::string &kind : kKinds)
-    ASSERT_FALSE(times.Taken().count(kind) == 0) << "no write of " << kind << " was seen";
-  ExpectEveryFileWhole(0);
-
-  std::mt19937 random(20261229);
-  std::map<std::string, int> inside, after;
-  int kills = 0, round = 0;
-  for (; kills < kKills && round < 3 * kKills && !HasFailure(); ++round) {
-    // Steps of later runs are numbered above every earlier one, so a file's step only grows.
-    pid_t child = Launch(static_cast<uint32_t>(round + 1) * 1000, -1, kSlots);
-    ASSERT_GT(child, 0);
-    const std::string &kind = kKinds[random() % kKinds.size()];
-    const int nth = 1 + static_cast<int>(random() % 3);
-    const crash::Landed landed = crash::KillInsideWrite(child, watch, kind, nth, times.Taken().at(kind), random);
-    ASSERT_NE(landed, crash::Landed::kNoWrite) << "no write of " << kind << " began, round " << round;
-    if (landed == crash::Landed::kInsideWrite) {
-      ++kills;
-      ++inside[kind];
-    } else {
-      ++after[kind];
-    }
-    EndReports(kills);
-    ExpectEveryFileWhole(kills);
-  }
-  EXPECT_EQ(kills, kKills) << "kills inside a write in " << round << " rounds";
-  for (const std::string &kind : kKinds) {
-    EXPECT_GT(inside[kind], 0) << "no kill inside a write of " << kind;
-    std::printf("%s: %d kills inside a write, %d just after\n", kind.c_str(), inside[kind], after[kind]);
-  }
+  crash::Rounds rounds;
+  KillRounds(
+      kKinds, kKills, 20261229, [&](int round) { return Launch(static_cast<uint32_t>(round + 1) * 1000, -1, kSlots); },
+      rounds);
+  if (!rounds.ended)
+    return; // an assertion stopped the rounds
   // A last start works from what the kills left.
-  FirstRun(static_cast<uint32_t>(round + 1) * 1000, kSlots);
-  ExpectEveryFileWhole(kills);
+  FirstRun(static_cast<uint32_t>(rounds.round + 1) * 1000, kSlots);
+  ExpectEveryFileWhole(rounds.kills);
 }
