@@ -42,6 +42,8 @@ public:
   HeartsReviewTricksCardDisplay *Passed(int i) const { return passed_[i]; }
   vokView *TrickMarker(int i) const { return markers_[i]; }
   vokText *PointText() const { return pointText_; }
+  vokView *PointMarker() const { return pointMarker_; }
+  vokView *NamePlate() const { return namePlate_; }
 
 private:
   HeartsReviewTricksCardDisplay *passed_[3] = {};
@@ -73,6 +75,8 @@ public:
   vokButton *PlayFromHereButton() const { return playFromHere_; }
   vokButton *PreviousButton() const { return previous_; }
   vokButton *NextButton() const { return next_; }
+  vokView *LeaderMarker() const { return leader_; }
+  vokView *WinnerMarker() const { return winner_; }
   vokText *TrickLabel() const { return trickLabel_; }
   vokText *Summary() const { return summary_; }
   vokText *PassLabel() const { return passLabel_; }

@@ -32,17 +32,21 @@ struct Suit {
 const Suit kSuits[] = {{"clubs", "202020", "\\u2663"}, {"diamonds", "C02020", "\\u2666"},
                        {"hearts", "C02020", "\\u2665"}, {"spades", "202020", "\\u2660"}};
 
-// One card cel of 71 x 96: a light face with its rank and suit written on it, and for a
-// suited card its rank in the top left corner with the suit sign below it and beside it,
-// so a card can be told in a hand fanned across (its left edge shows) or down (its top).
+// One card cel of 50 x 51, the size the trick review's places leave a card: its hands lie 51
+// pixels above the name plates, the points labels 62 below a card's top, and the played
+// cards 60 apart with a label centred under each. A light face with its rank and suit
+// written on it, and for a suited card its rank in the top left corner with the suit sign
+// below it and beside it, so a card can be told in a hand fanned across (its left edge
+// shows) or down (its top).
+constexpr int kCardWidth = 50, kCardHeight = 51;
 std::string CardCel(const std::string &top, const std::string &bottom, const char *ink, const char *face,
                     const char *sign = nullptr) {
   std::ostringstream cel;
   cel << "cel\n"
-      << "rect 0 0 71 96 " << face << "\n"
-      << "frame 0 0 71 96 404040\n"
-      << "text 2 18 67 30 " << ink << " 20 " << top << "\n"
-      << "text 2 52 67 20 " << ink << " 11 " << bottom << "\n";
+      << "rect 0 0 " << kCardWidth << " " << kCardHeight << " " << face << "\n"
+      << "frame 0 0 " << kCardWidth << " " << kCardHeight << " 404040\n"
+      << "text 2 17 " << kCardWidth - 4 << " 20 " << ink << " 16 " << top << "\n"
+      << "text 2 36 " << kCardWidth - 4 << " 13 " << ink << " 9 " << bottom << "\n";
   if (sign)
     cel << "text 1 2 16 14 " << ink << " 11 " << top << "\n"
         << "text 1 16 16 14 " << ink << " 12 " << sign << "\n"
@@ -52,7 +56,7 @@ std::string CardCel(const std::string &top, const std::string &bottom, const cha
 
 std::string AddDrawn(Packages &packages, const fs::path &package, uint32_t number, const std::string &text) {
   std::string error;
-  std::vector<uint8_t> sprite = MakeDrawnSprite("size 71 96\n" + text, error);
+  std::vector<uint8_t> sprite = MakeDrawnSprite("size " + std::to_string(kCardWidth) + " " + std::to_string(kCardHeight) + "\n" + text, error);
   return sprite.empty() ? "card view " + std::to_string(number) + ": " + error
                         : packages.Add(package, kResTEX, number, sprite);
 }

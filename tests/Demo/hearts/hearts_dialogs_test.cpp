@@ -195,6 +195,63 @@ TEST_F(HeartsTableTest, TheReviewMarksTheCardsPlayedBeforeTheShownTrick) {
   review.ButtonPressed(1);
 }
 
+// The review of a whole hand, and the last trick: no points label lies on a shown card,
+// and the North and South name plates leave the hands' cards whole.
+TEST_F(HeartsTableTest, TheReviewsLabelsAndPlatesStayOffTheCards) {
+  CraftHand(14, 0);
+  HeartsReviewTricksDialog &review = *heartsDisplay->Review();
+  auto box = [](const vokFeature &f) {
+    return RECT{f.GetLeft(), f.GetTop(), f.GetLeft() + f.GetWidth(), f.GetTop() + f.GetHeight()};
+  };
+  auto meets = [](const RECT &a, const RECT &b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  };
+  auto check = [&](const std::string &where) {
+    std::vector<std::pair<std::string, RECT>> cards, hands;
+    for (int seat = 0; seat < 4; seat++) {
+      HeartsReviewTricksPlayer &row = *review.Row(seat);
+      if (!row.Played()->IsHidden())
+        cards.emplace_back("played card of seat " + std::to_string(seat), box(*row.Played()));
+      for (int i = 0; i < 13; i++)
+        if (!row.Hand(i)->IsHidden()) {
+          cards.emplace_back("hand card " + std::to_string(i) + " of seat " + std::to_string(seat), box(*row.Hand(i)));
+          hands.push_back(cards.back());
+        }
+    }
+    ASSERT_FALSE(cards.empty());
+    for (int seat = 0; seat < 4; seat++) {
+      const vokView &label = *review.Row(seat)->PointMarker();
+      ASSERT_FALSE(label.IsHidden());
+      const RECT l = box(label);
+      for (const auto &[name, c] : cards)
+        EXPECT_FALSE(meets(l, c)) << where << ": the points label of seat " << seat << " at " << l.left << ","
+                                  << l.top << " on the " << name;
+      for (const vokView *marker : {review.LeaderMarker(), review.WinnerMarker()})
+        EXPECT_FALSE(!marker->IsHidden() && meets(l, box(*marker)))
+            << where << ": a trick marker at " << marker->GetLeft() << "," << marker->GetTop()
+            << " on the points label of seat " << seat;
+    }
+    for (int seat : {0, 2}) {
+      const RECT plate = box(*review.Row(seat)->NamePlate());
+      for (const auto &[name, c] : hands)
+        EXPECT_FALSE(meets(plate, c)) << where << ": the name plate of seat " << seat << " at " << plate.left << ","
+                                      << plate.top << " over the " << name << " (" << c.left << "," << c.top << " to "
+                                      << c.right << "," << c.bottom << ")";
+    }
+  };
+  review.Open(true, false);
+  check("last trick");
+  review.ButtonPressed(1);
+  review.Open(false, false);
+  for (int t : {1, 7, 13}) {
+    review.ShowTrick(t);
+    check("trick " + std::to_string(t));
+  }
+  program.RunFrames(1);
+  program.SavePicture("hearts-review-trick-13");
+  review.ButtonPressed(1);
+}
+
 TEST_F(HeartsTableTest, NoTextOfTheStandingsReviewOrGettingStartedRunsPastItsBox) {
   CraftHand(14, 0);
   s().Record().flags[kHandScored] = 1;

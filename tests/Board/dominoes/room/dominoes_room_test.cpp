@@ -16,6 +16,9 @@
 #include "platform/WinOS/Window.h"
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
+#include "shell/SettingsDialog.h"
+#include "shell/roomdialogs.h"
+#include "tests/Board/dominoes/room/frame_checks.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokscript.h"
@@ -261,6 +264,32 @@ TEST_F(DominoesInGamehall, AWholeMatchEndsAtTheWinningScoreAndCountsTheGame) {
   EXPECT_GT(hands, 0);
   for (int s = 0; s < 4; ++s)
     EXPECT_EQ(Table().Hand(s)->GetScore(), 0) << "a new match starts from nothing";
+}
+
+// The options page: every control lies inside its frame (the sprout rule's check box under
+// the variations' two rows too), and the frames end above the dialog's help line.
+TEST_F(DominoesInGamehall, TheOptionsPageKeepsEveryControlInsideItsFrame) {
+  Open();
+  roomDom->OpenSettingsDialog(SettingsDialog::kSettingsTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  SettingsDialog &page = *gSettingsDialog;
+  EXPECT_EQ(ExpectControlsInsideFrames(page, "Dominoes options"), 0);
+  vokCheckBox *sprout = page.GetCheckBox(SettingsDialog::ControlIdOf(2, -1));
+  ASSERT_NE(sprout, nullptr);
+  ASSERT_FALSE(sprout->IsHidden());
+  const vokGroupBox *variations = page.GetGroupBox(SettingsDialog::ControlIdOf(1, -1));
+  ASSERT_NE(variations, nullptr);
+  EXPECT_GE(variations->GetTop() + variations->GetHeight(), sprout->GetTop() + sprout->GetHeight() + 2)
+      << "the sprout rule belongs to the variations";
+  for (int group : {1, 3, 7, 8, 9, 100}) {
+    const vokGroupBox *frame = page.GetGroupBox(SettingsDialog::ControlIdOf(group, -1));
+    ASSERT_NE(frame, nullptr) << group;
+    EXPECT_LE(frame->GetTop() + frame->GetHeight(), page.GetHelpLine()->GetTop()) << "frame of group " << group;
+  }
+  Snap("dominoes-options-page");
+  page.ButtonPressed(SettingsDialog::kCancel);
+  program_.RunFrames(2);
 }
 
 TEST_F(DominoesInGamehall, TheDescriptorsPlayerCountsDefaultsAndSavedOptions) {
