@@ -89,8 +89,8 @@ const Game kGames[] = {{1, "Backgammon", {}},    {2, "Battling Ships", PlaceTheF
                        {9, "Reroror Ezoza", WaitForTheDeal}, {10, "Var Urar Ezuze", ChooseTheLayout},
                        {11, "Mancala", {}},      {12, "Master Match", {}},
                        {13, "Pachisi", {}},      {14, "Reversi", {}},
-                       {15, "Rummy Squares", {}}, {17, "Zadi Vuvez", {}},
-                       {18, "Yacht", {}}};
+                       {15, "Rummy Squares", {}}, {16, "Veriru", {}},
+                       {17, "Zadi Vuvez", {}},   {18, "Yacht", {}}};
 
 std::vector<uint8_t> ReadBytes(const fs::path &path) {
   std::ifstream in(path, std::ios::binary);
