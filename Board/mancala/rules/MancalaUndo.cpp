@@ -97,6 +97,10 @@ bool MancalaGame::CheckSaveBlock(const MancalaSaveBlock &b, int perPit) {
   if (b.fresh > 1 || b.humanMayAct < 0 || b.humanMayAct > 1 || b.count < 0 || b.count >= kMancalaMaxMoves ||
       perPit < 3 || perPit > 6)
     return false;
+  // The block's own copies of the options are not read back, but every save writes them from
+  // the options in force, always in range; bytes of another game rarely are.
+  if (b.stonesPerPit < 3 || b.stonesPerPit > 6 || b.startingOption < 0 || b.startingOption > 2)
+    return false;
   MancalaSnapshot s;
   for (int p = 0; p < kPits; ++p)
     s.count[p] = static_cast<int8_t>(IsStore(p) ? 0 : perPit);

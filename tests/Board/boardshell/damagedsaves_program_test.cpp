@@ -8,6 +8,7 @@
 #include "mahjong/LoadLayoutDialog.h"
 #include "mahjong/MJMahjongGame.h"
 #include "mahjong/MahjongFamilyObjects.h"
+#include "mahjong/rules/MJGravityState.h"
 #include "mahjong/rules/MJMahjongState.h"
 #include "platform/VApplication.h"
 #include "platform/WinOS/Window.h"
@@ -71,13 +72,25 @@ void ChooseTheLayout(GamehallSandbox &program) {
     program.RunFrames(1);
 }
 
+// Reroror Ezoza's saved copy is taken at each step of its game: a save before the first one,
+// in the frames after the room is entered, holds no dealt game. It is saved once the deal
+// waits for the player, as a person sees it.
+void WaitForTheDeal(GamehallSandbox &program) {
+  for (int i = 0; i < 3000 && !(gMahjong.gravityState && gMahjong.gravityState->GetMode() == kGravityWait &&
+                                gMahjong.gravityState->GetNumTilesOnBoard() > 0);
+       ++i)
+    program.RunFrames(1);
+}
+
 const Game kGames[] = {{1, "Backgammon", {}},    {2, "Battling Ships", PlaceTheFleet},
-                       {4, "Checkers", {}},      {5, "Chess", {}},
-                       {6, "Chinese Checkers", {}}, {7, "Dominoes", {}},
-                       {9, "Reroror Ezoza", {}}, {10, "Var Urar Ezuze", ChooseTheLayout},
+                       {3, "Bumper", {}},        {4, "Checkers", {}},
+                       {5, "Chess", {}},         {6, "Chinese Checkers", {}},
+                       {7, "Dominoes", {}},      {8, "Double Cross", {}},
+                       {9, "Reroror Ezoza", WaitForTheDeal}, {10, "Var Urar Ezuze", ChooseTheLayout},
                        {11, "Mancala", {}},      {12, "Master Match", {}},
-                       {14, "Reversi", {}},
-                       {15, "Rummy Squares", {}}};
+                       {13, "Pachisi", {}},      {14, "Reversi", {}},
+                       {15, "Rummy Squares", {}}, {16, "Veriru", {}},
+                       {17, "Zadi Vuvez", {}},   {18, "Yacht", {}}};
 
 std::vector<uint8_t> ReadBytes(const fs::path &path) {
   std::ifstream in(path, std::ios::binary);

@@ -117,7 +117,12 @@ TEST_F(Saved, DamagedBlobsAreRefusedAndChangeNothing) {
                           Damage{"fresh 2", 0, 2}, Damage{"humanMayAct 7", 8, 7},
                           Damage{"the other row's pit", 12 + 2, 2},
                           Damage{"a store", 12, 6},
-                          Damage{"a pit out of the board", 12, 40}}) {
+                          Damage{"a pit out of the board", 12, 40},
+                          Damage{"the stones per pit field 0", 2012, 0},
+                          Damage{"the stones per pit field 7", 2012, 7},
+                          Damage{"the stones per pit field 2", 2012, 2},
+                          Damage{"the starting option 3", 2014, 3},
+                          Damage{"the starting option negative", 2014, 0xFFFF}}) {
     std::vector<uint8_t> blob = good;
     if (d.offset == 0)
       blob[0] = static_cast<uint8_t>(d.value);
@@ -176,6 +181,28 @@ TEST(SaveCheck, ASowingAfterTheEndIsRefused) {
   EXPECT_TRUE(MancalaGame::CheckSaveBlock(b, 3)) << n;
   b.count = static_cast<int16_t>(n); // the last sowing ended the game
   EXPECT_FALSE(MancalaGame::CheckSaveBlock(b, 3));
+}
+
+// The block's copies of the options are not read back, yet every value a save writes there is
+// taken, and a block of zeros after the sowings (another game's state padded) is not.
+TEST(SaveCheck, TheBlocksOwnOptionsHoldWhatASaveWrites) {
+  MancalaSaveBlock b;
+  b.fresh = 0;
+  b.count = 0;
+  for (int perPit = 3; perPit <= 6; ++perPit)
+    for (int start = 0; start <= 2; ++start) {
+      b.stonesPerPit = static_cast<int16_t>(perPit);
+      b.startingOption = static_cast<int16_t>(start);
+      EXPECT_TRUE(MancalaGame::CheckSaveBlock(b, 4)) << perPit << " " << start;
+      std::vector<uint8_t> blob(kMancalaSaveSize);
+      WriteMancalaSaveBlock(b, blob.data());
+      EXPECT_TRUE(MancalaGame::CheckSaveBlock(ReadMancalaSaveBlock(blob.data()), 4)) << perPit << " " << start;
+    }
+  std::vector<uint8_t> zeros(kMancalaSaveSize, 0);
+  EXPECT_FALSE(MancalaGame::CheckSaveBlock(ReadMancalaSaveBlock(zeros.data()), 4));
+  b.stonesPerPit = 4;
+  b.startingOption = -1;
+  EXPECT_FALSE(MancalaGame::CheckSaveBlock(b, 4));
 }
 
 TEST(SaveBlock, FullListIsWrittenWithinTheBlob) {
