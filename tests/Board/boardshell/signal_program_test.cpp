@@ -1,12 +1,13 @@
 // Gamehall as its own process on an X server of the test's own: told to end (SIGTERM)
-// while a box waits for a person (its own box in the window, or the system's box before
-// it has one), it ends within 3 seconds, as closing its window ends it, and its files stay
+// while a box waits for a person (the shell's own box in the window, or the system's box
+// over the window), it ends within 3 seconds, as closing its window ends it, and its files stay
 // as they were.
 #include "gamehall_sandbox.h"
 #include "tests/compat/realprocess.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -30,6 +31,19 @@ std::vector<std::string> Environment(const GamehallSandbox &program, const realp
           "VOK_MODULE_FILE=" + (program.ProgramFolder() / "Gamehall.exe").string(),
           "VOK_LOCK_DIR=" + (program.root() / "locks").string(),
           "VOK_DEBUG_OUTPUT=1"}; // the trace lines tell the test where the program is
+}
+
+// The program's windows the X server shows: its own window and, while one waits, its box.
+size_t VisibleWindows(const realprocess::XServer &server) {
+  std::string command = server.Variable() + " xdotool search --onlyvisible --class Gamehall 2>/dev/null";
+  size_t count = 0;
+  if (FILE *pipe = popen(command.c_str(), "r")) {
+    char line[64];
+    while (std::fgets(line, sizeof line, pipe))
+      ++count;
+    pclose(pipe);
+  }
+  return count;
 }
 
 bool AnyTemporaryFile(const fs::path &folder) {
@@ -64,8 +78,9 @@ TEST(GamehallSignalUnderABox, ItEndsWhileItsBoxWaits) {
   EXPECT_FALSE(AnyTemporaryFile(folder));
 }
 
-// Settings that cannot be read (Board.ini a folder): the program says so in the system's
-// box, a process of its own, before its window is up. The box ends with the program.
+// Settings that cannot be saved (Board.ini a folder): the program says so in the system's
+// box (MessageBoxA), which stands over its window as a window of its own. The box ends
+// with the program, which ends through its own close.
 TEST(GamehallSignalUnderABox, ItEndsWhileTheSystemBoxWaits) {
   realprocess::XServer server;
   ASSERT_TRUE(server.Running()) << "Xvfb did not start";
@@ -76,20 +91,15 @@ TEST(GamehallSignalUnderABox, ItEndsWhileTheSystemBoxWaits) {
   std::ofstream(folder / "Board.ini" / "kept.txt") << "a file of the person's";
   const std::string output = (program.root() / "output.txt").string();
   realprocess::Program gamehall({std::string(VOK_BINARY_DIR) + "/Board/Gamehall"}, Environment(program, server), output);
-  std::vector<pid_t> boxes;
   ASSERT_TRUE(realprocess::WaitFor(
-      [&] {
-        boxes = realprocess::ChildrenOf(gamehall.Pid());
-        return !boxes.empty() || !gamehall.Running();
-      },
-      60))
-      << "no box came: " << ReadText(output);
+      [&] { return ReadText(output).find("could not be saved") != std::string::npos || !gamehall.Running(); }, 60))
+      << "the settings were never saved: " << ReadText(output);
+  ASSERT_TRUE(realprocess::WaitFor([&] { return VisibleWindows(server) >= 2 || !gamehall.Running(); }, 30))
+      << "no box came over the window: " << ReadText(output);
   ASSERT_TRUE(gamehall.Running()) << ReadText(output);
-  std::this_thread::sleep_for(std::chrono::seconds(1));
+  std::this_thread::sleep_for(std::chrono::seconds(1)); // the box waits for its answer
   EXPECT_TRUE(gamehall.TerminateWithin(3)) << "still running 3 s after SIGTERM";
-  EXPECT_TRUE(WIFEXITED(gamehall.Status()));
-  for (pid_t box : boxes)
-    EXPECT_TRUE(realprocess::WaitFor([&] { return !realprocess::Alive(box); }, 3)) << "the box outlived the program";
+  EXPECT_TRUE(WIFEXITED(gamehall.Status())) << "ended by the signal itself, not by its own close";
   EXPECT_TRUE(fs::is_directory(folder / "Board.ini"));
   EXPECT_EQ(ReadText(folder / "Board.ini" / "kept.txt"), "a file of the person's");
   EXPECT_FALSE(AnyTemporaryFile(folder));
