@@ -167,9 +167,17 @@ TEST_F(RestarterTest, TheNextStartDeletesTheFilesAndKeepsTheSettingsWhileDebuggi
 // the updater again with its parameters; the hand-off's own settings file and start.
 TEST_F(RestarterTest, WaitsForTheUpdaterRunsTheUpdateAndRestartsIt) {
   std::filesystem::create_directories(C("Game"));
+  // The first updater and the update each run until the restarter has seen them (at most
+  // about 30 s), so a slow start of the restarter on a busy machine misses neither.
+  const std::string untilSeen = "n=0; while ! grep -qF \"Found a running instance of $1\" \"$2\" 2>/dev/null && "
+                                "[ $n -lt 300 ]; do sleep 0.1; n=$((n+1)); done\n";
   Script("Game/LundarUp.exe", "echo \"updater $*\" >> \"$(dirname \"$0\")/../runs.txt\"\n"
-                              "[ \"$1\" = first ] && sleep 1.5\necho \"updater ended\" >> \"$(dirname \"$0\")/../runs.txt\"\n");
-  Script("Update.exe", "echo \"update $*\" >> \"$(dirname \"$0\")/runs.txt\"\nsleep 1.8\n"
+                              "wait_seen() { " + untilSeen + "}\n"
+                              "[ \"$1\" = first ] && wait_seen 'C:\\Game\\LundarUp.exe' \"$(dirname \"$0\")/../LundarUpdate.log\"\n"
+                              "echo \"updater ended\" >> \"$(dirname \"$0\")/../runs.txt\"\n");
+  Script("Update.exe", "echo \"update $*\" >> \"$(dirname \"$0\")/runs.txt\"\n"
+                       "wait_seen() { " + untilSeen + "}\n"
+                       "wait_seen 'C:\\Update.exe' \"$(dirname \"$0\")/LundarUpdate.log\"\n"
                        "echo \"update ended\" >> \"$(dirname \"$0\")/runs.txt\"\n");
   std::string updater = "\"C:\\Game\\LundarUp.exe\" first Debug";
   PROCESS_INFORMATION running{};
