@@ -1,5 +1,6 @@
 // Gamesampler with the data set: in every sample, keys typed into each dialog its menus open
-// (save, restore, statistics, settings, players, environment, getting started, the exit
+// (save, restore, statistics, settings, players, environment, cards, backgrounds, getting
+// started, the exit
 // question, the sampler's box and the sample's own) stay in the dialog and the game is as it
 // was: Video Poker's hand and credits, Ravuro Zuziv's shots and aim, Anagrams' typed word,
 // the saved state of the others. Without a dialog the same keys act on those games.
@@ -125,6 +126,8 @@ struct MenuDialog {
 const MenuDialog kShellDialogs[] = {
     {"statistics", sm::kGameFileMenu, sm::kStatistics, {}},
     {"environment", sm::kGameOptionsMenu, sm::kEnvironment, {}},
+    {"cards", sm::kGameOptionsMenu, sm::kCards, {}},
+    {"backgrounds", sm::kGameOptionsMenu, sm::kBackgrounds, {}},
     {"players", sm::kGameOptionsMenu, sm::kGamePlayers, {}},
     {"settings", sm::kGameOptionsMenu, sm::kGameSettings, {}},
     // It has no Cancel: its Play closes it.
