@@ -1,8 +1,7 @@
 // Gamesampler with the data set: in every sample, keys typed into each dialog its menus open
 // (save, restore, statistics, settings, players, environment, cards, backgrounds, getting
-// started, the exit
-// question, the sampler's box and the sample's own) stay in the dialog and the game is as it
-// was: Video Poker's hand and credits, Ravuro Zuziv's shots and aim, Anagrams' typed word,
+// started, the exit question, the sampler's box and the sample's own) stay in the dialog and
+// the game is as it was: Video Poker's hand and credits, Ravuro Zuziv's shots and aim, Anagrams' typed word,
 // the saved state of the others. Without a dialog the same keys act on those games.
 #include "sampler_sandbox.h"
 #include "Demo/CreditDialog.h"
