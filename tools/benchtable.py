@@ -235,6 +235,17 @@ def add_games(t, build, repetitions, mancala):
                         ("BM_ClockTick", "Zadi Vuvez frame: the running clock"),
                         ("BM_PausedTick", "Zadi Vuvez frame: a paused table")):
         tick(label, time_ms(room.get(name, [])))
+    # The tables without a table benchmark of their own, opened from the main screen and settled.
+    tables = run(build, "hall_tables_bench", repetitions)
+    for name, label in (("backgammon", "Backgammon"), ("battleships", "Battling Ships"), ("bumper", "Bumper"),
+                        ("checkers", "Checkers"), ("chess", "Chess"), ("chinese", "Chinese Checkers"),
+                        ("dominoes", "Dominoes"), ("mancala", "Mancala"), ("master", "Master Match"),
+                        ("pachisi", "Pachisi"), ("reversi", "Reversi"), ("rummysquares", "Rummy Squares"),
+                        ("veriru", "Veriru"), ("yacht", "Yacht")):
+        tick(f"{label} frame: the opened table, settled", time_ms(tables.get(f"BM_TableTick/{name}", [])))
+    samples = run(build, "sampler_rooms_bench", repetitions)
+    tick("Hearts frame: the table as entered, settled", time_ms(samples.get("BM_HeartsTick", [])))
+    tick("Video Poker frame: the first machine as entered, settled", time_ms(samples.get("BM_VideoPokerTick", [])))
     characters = run(build, "bench_characters", repetitions, "TickWithSixCharacters")
     tick("opponents' scripts: one tick of six seated characters", time_ms(characters.get("TickWithSixCharacters", [])))
     screen = run(build, "bench_mainscreen", repetitions)

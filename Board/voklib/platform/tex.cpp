@@ -602,6 +602,18 @@ void MixDecodedAtOwnAlpha(uint32_t *dest, const uint32_t *source, int m) {
     MixDecodedPixels<1, 1, MixWeight::kOwn>(dest + done, nullptr, source + done, m - done, 0);
 }
 
+void MixDecodedAtViewAlpha(uint32_t *dest, const uint32_t *source, int m, int v) {
+  const int done = WideMixDecoded(dest, nullptr, source, m, 1, uint32_t(v), MixWeight::kPacket);
+  if (done < m)
+    MixDecodedPixels<1, 1, MixWeight::kPacket>(dest + done, nullptr, source + done, m - done, uint32_t(v));
+}
+
+void MixDecodedAtScaledAlpha(uint32_t *dest, const uint32_t *source, int m, int v) {
+  const int done = WideMixDecoded(dest, nullptr, source, m, 1, uint32_t(v), MixWeight::kTable);
+  if (done < m)
+    MixDecodedPixels<1, 1, MixWeight::kTable>(dest + done, nullptr, source + done, m - done, uint32_t(v));
+}
+
 void BlitRowBlended(uint8_t *dest, const uint8_t *row, int firstColumn, int count, const uint32_t *palette, int alpha,
                     int scale, const uint32_t *decoded) {
   if (!currentTable)

@@ -40,6 +40,10 @@ void BlitRowBlended(uint8_t *dest, const uint8_t *row, int firstColumn, int coun
 // `m` decoded pixels of the alpha kinds mixed into `dest` at their alpha bytes, as the
 // opaque blitter draws them.
 void MixDecodedAtOwnAlpha(uint32_t *dest, const uint32_t *source, int m);
+// `m` decoded pixels mixed into `dest` as the blended blitter draws them at view alpha `v`
+// (0 to 255): the colour kinds at `v`, the alpha kinds at their alpha bytes scaled by it.
+void MixDecodedAtViewAlpha(uint32_t *dest, const uint32_t *source, int m, int v);
+void MixDecodedAtScaledAlpha(uint32_t *dest, const uint32_t *source, int m, int v);
 // The blended blitter into two rows at once, the second `gap` bytes after the first: one
 // walk of the source row for the two frame-buffer rows a scale of 2 or more makes of it.
 void BlitRowBlendedTwice(uint8_t *dest, ptrdiff_t gap, const uint8_t *row, int firstColumn, int count,

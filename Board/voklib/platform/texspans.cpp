@@ -24,9 +24,13 @@ TexSpanKind KindOf(uint8_t op) {
 }
 
 // The blend kinds of row `y` from the coded row, `m` pixels from `column`.
+template <bool Blended>
 [[gnu::noinline]] void DrawCoded(const TexSpanCel &cel, int y, uint32_t *out, int column, int m) {
-  BlitRowOpaque(reinterpret_cast<uint8_t *>(out), cel.rows[y], column, m, cel.palette, cel.alpha,
-                cel.decoded + static_cast<size_t>(y) * cel.width);
+  const uint32_t *decoded = cel.decoded + static_cast<size_t>(y) * cel.width;
+  if constexpr (Blended)
+    BlitRowBlended(reinterpret_cast<uint8_t *>(out), cel.rows[y], column, m, cel.palette, cel.alpha, 1, decoded);
+  else
+    BlitRowOpaque(reinterpret_cast<uint8_t *>(out), cel.rows[y], column, m, cel.palette, cel.alpha, decoded);
 }
 } // namespace
 
@@ -53,8 +57,9 @@ bool TexSpansAreOneCopy(const TexSpan *spans, size_t count, int width) {
 // One loop for all the rows, with no call of its own per row: with a function per row the
 // draw of a cel of copies took a seventh longer, likely its registers reloaded from the
 // stack right after each copy waiting behind the copy's stores (low 12 address bits alike).
-void BlitOpaqueBySpans(const TexSpanCel &cel, uint8_t *line, ptrdiff_t pitch, int top, int bottom, int left,
-                       int count) {
+namespace {
+template <bool Blended>
+void BlitBySpans(const TexSpanCel &cel, uint8_t *line, ptrdiff_t pitch, int top, int bottom, int left, int count) {
   const uint32_t *pixels = cel.decoded + static_cast<size_t>(top) * cel.width + left;
   for (int y = top; y < bottom; ++y, line += pitch, pixels += cel.width) {
     const TexSpan *span = cel.spans + cel.firstSpan[y];
@@ -66,12 +71,19 @@ void BlitOpaqueBySpans(const TexSpanCel &cel, uint8_t *line, ptrdiff_t pitch, in
     int rest = column + static_cast<int>(span->count) - left; // of the span from `from` on
     for (int n = count;;) {
       const int m = std::min(n, rest);
-      if (span->kind == TexSpanKind::kCopy)
-        std::memcpy(out, from, 4 * static_cast<size_t>(m));
-      else if (span->kind == TexSpanKind::kOwnAlpha)
-        MixDecodedAtOwnAlpha(out, from, m);
-      else if (span->kind == TexSpanKind::kCoded)
-        DrawCoded(cel, y, out, left + count - n, m);
+      if (span->kind == TexSpanKind::kCopy) {
+        if constexpr (Blended)
+          MixDecodedAtViewAlpha(out, from, m, cel.alpha);
+        else
+          std::memcpy(out, from, 4 * static_cast<size_t>(m));
+      } else if (span->kind == TexSpanKind::kOwnAlpha) {
+        if constexpr (Blended)
+          MixDecodedAtScaledAlpha(out, from, m, cel.alpha);
+        else
+          MixDecodedAtOwnAlpha(out, from, m);
+      } else if (span->kind == TexSpanKind::kCoded) {
+        DrawCoded<Blended>(cel, y, out, left + count - n, m);
+      }
       n -= m;
       if (n == 0)
         break;
@@ -80,4 +92,15 @@ void BlitOpaqueBySpans(const TexSpanCel &cel, uint8_t *line, ptrdiff_t pitch, in
       rest = static_cast<int>((++span)->count);
     }
   }
+}
+} // namespace
+
+void BlitOpaqueBySpans(const TexSpanCel &cel, uint8_t *line, ptrdiff_t pitch, int top, int bottom, int left,
+                       int count) {
+  BlitBySpans<false>(cel, line, pitch, top, bottom, left, count);
+}
+
+void BlitBlendedBySpans(const TexSpanCel &cel, uint8_t *line, ptrdiff_t pitch, int top, int bottom, int left,
+                        int count) {
+  BlitBySpans<true>(cel, line, pitch, top, bottom, left, count);
 }

@@ -40,3 +40,7 @@ struct TexSpanCel {
 // from `line` on, `pitch` bytes apart: what BlitRowOpaque draws of each row.
 void BlitOpaqueBySpans(const TexSpanCel &cel, uint8_t *line, ptrdiff_t pitch, int top, int bottom, int left,
                        int count);
+// What BlitRowBlended draws of each row at scale 1, the view alpha 0 to 255 (the alpha
+// table for it selected): colour spans mixed at it, alpha spans at their bytes scaled by it.
+void BlitBlendedBySpans(const TexSpanCel &cel, uint8_t *line, ptrdiff_t pitch, int top, int bottom, int left,
+                        int count);

@@ -250,6 +250,14 @@ void TSprite::Draw(int loop, int cel, const PixelSurface &surface, RECT dest, RE
     DrawOpaque(*c, line, surface.pitch, scaledSource, alpha, decoded);
     return;
   }
+  // A blend at scale 1 by the rows' spans too: a colour span is one mix, whatever packets
+  // of literal and repeat kinds it joins, and the coded rows are read only for the blend kinds.
+  if (blit == BlitRowBlended && s == 1 && decoded && alpha >= 0 && alpha <= 255) {
+    const TexSpanCel spans{c->spans.data(), c->firstSpan.data(), decoded, static_cast<size_t>(c->width), c->rows.data(),
+                           palette_, alpha};
+    BlitBlendedBySpans(spans, line, surface.pitch, scaledSource.top, scaledSource.bottom, scaledSource.left, spanWidth);
+    return;
+  }
   for (int y = scaledSource.top; y < scaledSource.bottom; ++y, line += surface.pitch) {
     const uint8_t *row = c->rows[static_cast<size_t>(y / s)];
     const uint32_t *pixels = decoded ? decoded + static_cast<size_t>(y / s) * static_cast<size_t>(c->width) : nullptr;
