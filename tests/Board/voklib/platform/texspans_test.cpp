@@ -1,4 +1,4 @@
-// The opaque draw by spans against the per-pixel reference: random rows of every packet
+// The opaque and blended draws by spans against the per-pixel reference: random rows of every packet
 // kind (runs of one kind side by side, so spans merge), several rows at once, entered and
 // left part way, with the wide loops and without; and a solid cel as one copy.
 #include "blit_reference.h"
@@ -77,6 +77,54 @@ TEST(TexSpans, OpaqueRowsBySpansMatchTheReference) {
       BlitOpaqueBySpans(cel, actual.data(), pitch, top, height, left, count);
       ASSERT_EQ(actual, expected) << "round " << round << " width " << width << " left " << left << " count "
                                   << count << " wide " << wide;
+    }
+  }
+  UseWideBlitKernels(wideAtStart);
+}
+
+// The blend at scale 1 by spans against the per-pixel reference, at view alphas from 0 to
+// 255: the same random rows, entered and left part way, with the wide loops and without.
+TEST(TexSpans, BlendedRowsBySpansMatchTheReference) {
+  std::mt19937 random(37);
+  uint32_t palette[256];
+  for (uint32_t &p : palette)
+    p = random();
+  const bool wideAtStart = WideBlitKernels();
+  for (int round = 0; round < 200; ++round) {
+    const int alpha = round < 4 ? (round == 0 ? 0 : round == 1 ? 100 : round == 2 ? 128 : 255)
+                                : static_cast<int>(random() % 256);
+    const int width = 1 + static_cast<int>(random() % 120), height = 1 + static_cast<int>(random() % 4);
+    std::vector<std::vector<uint8_t>> rows;
+    std::vector<const uint8_t *> rowPointers;
+    std::vector<uint32_t> decoded(static_cast<size_t>(width * height)), firstSpan;
+    std::vector<TexSpan> spans;
+    for (int y = 0; y < height; ++y) {
+      rows.push_back(RandomRow(random, width));
+      DecodeTexRow(rows.back().data(), width, palette, decoded.data() + y * width);
+      firstSpan.push_back(static_cast<uint32_t>(spans.size()));
+      AppendTexSpans(rows.back().data(), width, spans);
+    }
+    for (const auto &row : rows)
+      rowPointers.push_back(row.data());
+    const int left = static_cast<int>(random() % static_cast<uint32_t>(width));
+    const int count = 1 + static_cast<int>(random() % static_cast<uint32_t>(width - left));
+    const int top = static_cast<int>(random() % static_cast<uint32_t>(height));
+    const int pitch = 4 * count + 4 * static_cast<int>(random() % 3);
+    std::vector<uint8_t> before(static_cast<size_t>(pitch * height));
+    for (uint8_t &b : before)
+      b = static_cast<uint8_t>(random());
+    std::vector<uint8_t> expected = before;
+    for (int y = top; y < height; ++y)
+      blit_reference::BlitRow(1, expected.data() + (y - top) * pitch, rows[y].data(), left, count, palette, alpha, 1);
+    const TexSpanCel cel{spans.data(), firstSpan.data(), decoded.data(), static_cast<size_t>(width),
+                         rowPointers.data(), palette, alpha};
+    for (bool wide : {false, true}) {
+      UseWideBlitKernels(wide);
+      SelectAlphaTable(alpha);
+      std::vector<uint8_t> actual = before;
+      BlitBlendedBySpans(cel, actual.data(), pitch, top, height, left, count);
+      ASSERT_EQ(actual, expected) << "round " << round << " alpha " << alpha << " width " << width << " left "
+                                  << left << " count " << count << " wide " << wide;
     }
   }
   UseWideBlitKernels(wideAtStart);
