@@ -35,6 +35,7 @@ void RumGame::NewGame() {
     return;
   RumStateRecord &r = state->record;
   remarkAwaited_ = false;
+  openSeat_ = -1;
   r.endStep1 = r.zero2413 = r.endStep2 = r.thinking = r.endStep3 = 0;
   state->Init();
   r.currentSeat = static_cast<uint8_t>(state->NextFirstPlayer());
@@ -64,6 +65,7 @@ void RumGame::Step() {
     state->RecordTurnStart();
     state->ResetWorkingBoard();
   }
+  openSeat_ = shell->IsPlayerHuman(r.currentSeat) ? r.currentSeat : -1;
   if (state->IsPoolFull()) {
     Deal();
     state->ResetWorkingRack();
@@ -121,6 +123,23 @@ void RumGame::Step() {
     r.endStep2 = r.endStep3 = 0;
     NewGame();
   }
+}
+
+bool RumGame::IsTurnPending() const {
+  Shell *shell = GetProductShell();
+  RumState *state = gRumState;
+  return shell && state && gRumRoom && !gRumRoom->IsScriptBusy() && !state->IsGameOver() &&
+         shell->IsPlayerHuman(state->GetCurrentSeat()) && openSeat_ != state->GetCurrentSeat();
+}
+
+void RumGame::OpenTurn() {
+  if (!IsTurnPending())
+    return;
+  // The step queued after the last play would run on the next tick and would reset the working
+  // board then; it runs now instead, in its place.
+  if (vokScript *script = gRumRoom->GetScript())
+    script->ClearTicks();
+  Step();
 }
 
 void RumGame::PlayTurn(int seat) {

@@ -20,7 +20,11 @@ public:
   void QueueComment(int situation);
   void QueueWinnerComment();
   // A restore starts its turn afresh: no remark is awaited any more.
-  void ForgetRemark() { remarkAwaited_ = false; }
+  void ForgetRemark() { remarkAwaited_ = false, openSeat_ = -1; }
+  // The seat to move is a person whose turn the step has not opened yet (its working board
+  // is still the one before the last play); OpenTurn runs that step at once.
+  bool IsTurnPending() const;
+  void OpenTurn();
   // The text a refused Submit shows for a move-check result.
   static std::string SubmitText(int result);
 
@@ -28,4 +32,6 @@ private:
   // A character's remark is running and will cue the next step. The person's turn is already
   // open meanwhile, so that step must not reset what the person moved.
   bool remarkAwaited_ = false;
+  // The person's seat whose turn the step has opened; -1 while it is anyone else's.
+  int openSeat_ = -1;
 };
