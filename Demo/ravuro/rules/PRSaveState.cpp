@@ -9,9 +9,13 @@ bool Count(int32_t v) { return v >= 0 && v <= PRSaveState::kMaxCount; }
 bool CheckPRSaveState(const uint8_t *block) {
   if (!block)
     return false;
-  for (int i = 0; i < 3; i++)
+  for (int i = 0; i < 2; i++)
     if (!Count(Field(block, i)))
       return false;
+  // Every save writes 1 for board 1's round: another value is no state of this room (the
+  // first bytes of a Hearts game fall in the ranges of the others).
+  if (Field(block, 2) != 1)
+    return false;
   for (int i = 3; i < 5; i++)
     if (Field(block, i) < 0 || Field(block, i) > 2)
       return false;

@@ -1,6 +1,7 @@
 // The room's saved state: five 32-bit signed little-endian values (credits, board 0's
 // round, board 1's round, the two match wins). A state is taken only when every value is
-// in range: credits and rounds 0 to 9999, match wins 0 to 2.
+// in range: credits and board 0's round 0 to 9999, board 1's round 1 (as every save writes
+// it), match wins 0 to 2.
 #pragma once
 #include <cstdint>
 
