@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <deque>
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
@@ -15,25 +17,54 @@
 
 namespace {
 const char kReportClass[] = "compat.OpenerReport";
-const UINT kOpenerFailed = WM_APP + 0x3E0; // lParam: the failed opener's record
+const UINT kOpenerFailed = WM_APP + 0x3E0; // one failed opener waits in the state's list
 
 struct Failed {
   HWND owner;
   std::string target;
 };
 
-std::mutex watchMutex;
-std::condition_variable watchEnded;
-int watching = 0;
+// What the watching threads share. It is never destroyed, and once the program has begun to
+// end the threads neither log nor post (the trace and the message queue may be gone): a
+// detached thread may still wait for an opener that outlives the program.
+struct WatchState {
+  std::mutex mutex;
+  std::condition_variable ended;
+  int watching = 0;
+  bool exiting = false;
+  std::deque<Failed> failed;
+};
+WatchState &State() {
+  static WatchState &state = *new WatchState;
+  return state;
+}
+void StopAtExit() {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  State().exiting = true;
+}
+
 HWND reporter = nullptr;
 
 LRESULT ReportProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message != kOpenerFailed)
     return DefWindowProcA(window, message, wParam, lParam);
-  auto *failed = reinterpret_cast<Failed *>(lParam);
-  compat::ReportNotOpened(failed->owner, failed->target);
-  delete failed;
+  Failed failed;
+  {
+    std::lock_guard<std::mutex> lock(State().mutex);
+    if (State().failed.empty())
+      return 0;
+    failed = std::move(State().failed.front());
+    State().failed.pop_front();
+  }
+  compat::ReportNotOpened(failed.owner, failed.target);
   return 0;
+}
+
+// A line of the trace from a watching thread, unless the program is ending.
+void TraceWhileRunning(const std::string &line) {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  if (!State().exiting)
+    OutputDebugStringA(line.c_str());
 }
 
 // A hidden window of our own hears of failed openers, so the box comes from the program's
@@ -60,10 +91,10 @@ void TraceOutput(int output) {
     }
     pending.append(buffer, size_t(n));
     for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
-      OutputDebugStringA(("ShellExecute: opener: " + pending.substr(0, end + 1)).c_str());
+      TraceWhileRunning("ShellExecute: opener: " + pending.substr(0, end + 1));
   }
   if (!pending.empty())
-    OutputDebugStringA(("ShellExecute: opener: " + pending + "\n").c_str());
+    TraceWhileRunning("ShellExecute: opener: " + pending + "\n");
   close(output);
 }
 } // namespace
@@ -71,9 +102,11 @@ void TraceOutput(int output) {
 namespace compat {
 void WatchOpener(pid_t pid, int output, HWND owner, const std::string &target) {
   HWND report = Reporter();
+  static const bool stopsAtExit = std::atexit(StopAtExit) == 0;
+  (void)stopsAtExit;
   {
-    std::lock_guard<std::mutex> lock(watchMutex);
-    ++watching;
+    std::lock_guard<std::mutex> lock(State().mutex);
+    ++State().watching;
   }
   std::thread([=] {
     TraceOutput(output);
@@ -81,14 +114,16 @@ void WatchOpener(pid_t pid, int output, HWND owner, const std::string &target) {
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     const bool failed = !WIFEXITED(status) || WEXITSTATUS(status) != 0;
-    if (failed) {
+    std::lock_guard<std::mutex> lock(State().mutex);
+    if (failed && !State().exiting) {
       OutputDebugStringA(("ShellExecute: the opener could not open " + target + "\n").c_str());
-      if (report)
-        PostMessageA(report, kOpenerFailed, 0, reinterpret_cast<LPARAM>(new Failed{owner, target}));
+      if (report) {
+        State().failed.push_back({owner, target});
+        PostMessageA(report, kOpenerFailed, 0, 0);
+      }
     }
-    std::lock_guard<std::mutex> lock(watchMutex);
-    --watching;
-    watchEnded.notify_all();
+    --State().watching;
+    State().ended.notify_all();
   }).detach();
 }
 
@@ -103,7 +138,7 @@ void ReportNotOpened(HWND owner, const std::string &target) {
 }
 
 void WaitForOpeners() {
-  std::unique_lock<std::mutex> lock(watchMutex);
-  watchEnded.wait(lock, [] { return watching == 0; });
+  std::unique_lock<std::mutex> lock(State().mutex);
+  State().ended.wait(lock, [] { return State().watching == 0; });
 }
 } // namespace compat

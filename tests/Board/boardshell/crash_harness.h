@@ -360,7 +360,16 @@ protected:
       // Steps of later runs are numbered above every earlier one, so a file's step only grows.
       pid_t child = launch(round);
       ASSERT_GT(child, 0);
-      const std::string &kind = kinds[random() % kinds.size()];
+      // A kind with the fewest kills inside a write so far (ties at random): even a short run,
+      // as under the sanitizers, kills inside a write of every kind.
+      int fewest = wanted;
+      for (const std::string &k : kinds)
+        fewest = std::min(fewest, inside[k]);
+      std::vector<const std::string *> least;
+      for (const std::string &k : kinds)
+        if (inside[k] == fewest)
+          least.push_back(&k);
+      const std::string &kind = *least[random() % least.size()];
       const int nth = 1 + static_cast<int>(random() % 3);
       const Landed landed = KillInsideWrite(child, watch, kind, nth, times.Taken().at(kind), random);
       ASSERT_NE(landed, Landed::kNoWrite) << "no write of " << kind << " began, round " << round;
