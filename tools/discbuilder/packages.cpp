@@ -55,9 +55,13 @@ std::vector<uint8_t> MakeBoxSprite(const std::string &size, const std::string &c
   // Palette: 0 unused (transparent), 1 the frame, 2.. one fill shade per cel.
   uint8_t palette[768] = {};
   palette[3] = palette[4] = palette[5] = 32;
+  // The fill falls by 16 a cel, but never by more than half its brightest channel: a long
+  // loop at 16 a cel would end in many pure black cels, a black box over the table.
+  const int brightest = static_cast<int>(std::max({(rgb >> 16) & 0xFFu, (rgb >> 8) & 0xFFu, rgb & 0xFFu}));
+  const int fullFall = std::min(16 * (cels - 1), brightest / 2);
   for (int c = 0; c < cels; ++c)
     for (int channel = 0; channel < 3; ++channel)
-      palette[3 * (2 + c) + channel] = Shade(rgb, channel, -16 * c);
+      palette[3 * (2 + c) + channel] = Shade(rgb, channel, cels > 1 ? -fullFall * c / (cels - 1) : 0);
   std::vector<TexCel> loop;
   for (int c = 0; c < cels; ++c) {
     TexCel cel;

@@ -1,6 +1,7 @@
 // Gamehall's win animations with the data set: every kind runs on the fake clock, cues its
 // client once and leaves nothing behind; a click stops one; the song comes back.
 #include "platform/VApplication.h"
+#include "platform/FrameBuffer.h"
 #include "platform/VWindow.h"
 #include "platform/WinOS/Window.h"
 #include "shell/Player.h"
@@ -104,4 +105,36 @@ TEST_F(WinAnimationTest, AStartWhileRunningEndsThatRunFirstAndABadSeatHasNoName)
   room().StopWinAnimation(true);
   EXPECT_EQ(second.cues, 1);
   EXPECT_EQ(first.cues, 1);
+}
+
+// Kind 11's front layer is a 400 x 300 picture of 49 cels: all of them must stay pictures,
+// none a black box over the table (the data set's long loops once faded to pure black).
+TEST_F(WinAnimationTest, KindElevenNeverShowsABlackBoxWhereItsPicturesAre) {
+  CountingScript client;
+  room().StartWinAnimation(&client, 0, 11);
+  WinAnimation *animation = room().GetWinAnimation();
+  ASSERT_NE(animation, nullptr);
+  int frames = 0, worstFrame = 0, worstBlack = 0, samples = 0;
+  while (animation->IsActive() && frames < 60 * 30) {
+    program.RunFrames(1);
+    ++frames;
+    vokActor *front = animation->GetActor(0);
+    if (!front || front->IsHidden())
+      continue;
+    const FrameBuffer &frame = *gApplication->GetWindow()->GetFrameBuffer();
+    int black = 0;
+    samples = 0;
+    // Inside the layers' frame, 400 x 300 at the top left.
+    for (int y = 4; y < 296; y += 8)
+      for (int x = 4; x < 396; x += 8, ++samples)
+        if ((frame.GetPixel(x, y) & 0xF0F0F0) == 0)
+          ++black;
+    if (black > worstBlack) {
+      worstBlack = black;
+      worstFrame = frames;
+    }
+  }
+  EXPECT_FALSE(animation->IsActive());
+  EXPECT_LT(worstBlack, samples / 10) << "frame " << worstFrame << ": " << worstBlack << " of " << samples
+                                      << " samples black, front layer on a black cel";
 }
