@@ -325,10 +325,14 @@ TEST_F(ProgramStart, AnOpenerThatFailsAfterItsStartGivesABoxNamingTheTarget) {
       continue;
     }
     ASSERT_EQ(shown.size(), 2u) << shown[0].text << shown.back().text << shown.back().caption;
-    EXPECT_EQ(shown[0].text, "The web page https://example.org/page could not be opened: no program on this "
-                             "computer opened it.");
-    EXPECT_NE(shown[1].text.find("The document C:\\Discstart\\readme.txt could not be opened"), std::string::npos);
-    EXPECT_NE(shown[0].owner, nullptr); // over the launcher's window
+    // The two openers end in either order; each box names its own target.
+    const bool pageFirst = shown[0].text.rfind("The web page", 0) == 0;
+    const auto &page = shown[pageFirst ? 0 : 1], &document = shown[pageFirst ? 1 : 0];
+    EXPECT_EQ(page.text, "The web page https://example.org/page could not be opened: no program on this "
+                         "computer opened it.");
+    EXPECT_NE(document.text.find("The document C:\\Discstart\\readme.txt could not be opened"), std::string::npos);
+    EXPECT_NE(page.owner, nullptr); // over the launcher's window
+    EXPECT_NE(document.owner, nullptr);
   }
 }
 } // namespace
