@@ -1,8 +1,8 @@
 // A saved Mancala game from the fuzzer, its parts fed apart: the first bytes are the saved
 // player block (whose stones per pit the restore lays out), the rest the saved state. The
 // check accepts exactly what the restore takes; a refused state changes nothing, and an
-// accepted one holds every stone its options lay out, however the state's own copy of
-// the stones per pit reads.
+// accepted one holds every stone its options lay out. The state's own copy of the stones
+// per pit is only checked for its range: any other value in range gives the same verdict.
 #include "MancalaFuzzHost.h"
 
 #include <cstring>
@@ -19,10 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size) {
   const MancalaSettings options = ReadMancalaSettings(host.block);
   const MancalaSaveBlock state = ReadMancalaSaveBlock(blob.data());
   const bool accepted = MancalaGame::CheckSaveBlock(state, options.stonesPerPit);
-  MancalaSaveBlock ownCopy = state; // the state's copy of the option is never read back
-  ownCopy.stonesPerPit = static_cast<int16_t>(options.stonesPerPit == 3 ? 6 : 3);
-  if (MancalaGame::CheckSaveBlock(ownCopy, options.stonesPerPit) != accepted)
-    std::abort();
+  if (state.stonesPerPit >= 3 && state.stonesPerPit <= 6) {
+    MancalaSaveBlock ownCopy = state;
+    ownCopy.stonesPerPit = static_cast<int16_t>(state.stonesPerPit == 3 ? 6 : 3);
+    if (MancalaGame::CheckSaveBlock(ownCopy, options.stonesPerPit) != accepted)
+      std::abort();
+  } else if (accepted) {
+    std::abort(); // a copy out of range is refused
+  }
 
   MancalaGame game(host);
   game.Init();
