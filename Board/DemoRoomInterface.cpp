@@ -1,6 +1,5 @@
 #include "Board/DemoRoomInterface.h"
 #include "Board/demoroom.h"
-#include "shell/Shell.h"
 
 namespace {
 const int32_t kGamesMenu = 100029, kGameGamesMenu = 100030;
@@ -13,10 +12,7 @@ DemoRoomInterface::DemoRoomInterface()
 
 Room *DemoRoomInterface::CreateRoom() { return new DemoRoom; }
 
-const char *DemoRoomInterface::GetName() {
-  Shell *shell = GetProductShell();
-  return shell ? shell->GetString("SID_GENERIC_EMPTY") : "SID_GENERIC_EMPTY";
-}
+const char *DemoRoomInterface::GetName() { return ShellText("SID_GENERIC_EMPTY"); }
 
 const MenuDefinition *DemoRoomInterface::GetMenuDefinitions() { return kNoMenus; }
 

@@ -66,17 +66,6 @@ void BM_BlitBlended(benchmark::State &state) { Blit(state, 128, 1); }
 void BM_BlitBlended100(benchmark::State &state) { Blit(state, 100, 1); }
 void BM_BlitScaled(benchmark::State &state) { Blit(state, 255, 2); }
 
-// The bytes a blit at this scale writes.
-void Memcpy(benchmark::State &state, int scale) {
-  const size_t pixels = static_cast<size_t>(kSize * kSize * scale * scale);
-  PageBuffer from(pixels, kSourceOffset, 7), to(pixels, kDestinationOffset, 0);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), pixels * 4);
-    benchmark::ClobberMemory();
-  }
-  state.counters["MP/s"] =
-      benchmark::Counter(double(pixels) / 1e6 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-}
 
 // The same bytes copied row by row (256 copies of a cel row through the C library's copy;
 // the row's size is kept from the compiler, which would otherwise copy each row with a
@@ -103,13 +92,9 @@ void BM_MemcpyByRows(benchmark::State &state) {
   state.counters["vs_memcpy"] = floor.Seconds() / best;
 }
 
-void BM_Memcpy(benchmark::State &state) { Memcpy(state, 1); }
-void BM_MemcpyScaled(benchmark::State &state) { Memcpy(state, 2); }
 BENCHMARK(BM_BlitOpaque);
 BENCHMARK(BM_BlitBlended);
 BENCHMARK(BM_BlitBlended100);
 BENCHMARK(BM_BlitScaled);
-BENCHMARK(BM_Memcpy);
 BENCHMARK(BM_MemcpyByRows);
-BENCHMARK(BM_MemcpyScaled);
 } // namespace

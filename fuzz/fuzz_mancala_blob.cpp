@@ -5,6 +5,7 @@
 // per pit is only checked for its range: any other value in range gives the same verdict.
 #include "MancalaFuzzHost.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 

@@ -38,7 +38,6 @@ public:
   int StartFeed(const std::vector<int> &keptSlots, int drawn, int seated, bool bombRack);
   // One beat; true when a drawn letter came in. The last beat puts every tile in its slot.
   bool FeedStep();
-  bool IsFeeding() const { return feedBeats_ > 0; }
   // Where a tile is shown during the feed, -1 not yet in; its record slot otherwise.
   int ShownSlot(int slot) const;
   std::vector<int> OccupiedSlots() const;

@@ -165,14 +165,11 @@ void MancalaRoom::GetSaveData(uint8_t *blob) {
 // The sowings are checked with the stones per pit the restore lays out: the option in force
 // once the saved player block is applied (the block's own copy of it is never read back).
 bool MancalaRoom::CheckSaveDataFor(const uint8_t *blob, const SavedTable &table) {
-  return CheckWithOptions(blob, table.settings ? table.settings : host_->Settings());
-}
-
-bool MancalaRoom::CheckSaveData(const uint8_t *blob) { return CheckWithOptions(blob, host_->Settings()); }
-
-bool MancalaRoom::CheckWithOptions(const uint8_t *blob, const uint8_t *settings) {
+  const uint8_t *settings = table.settings ? table.settings : host_->Settings();
   return blob && MancalaGame::CheckSaveBlock(ReadMancalaSaveBlock(blob), ReadMancalaSettings(settings).stonesPerPit);
 }
+
+bool MancalaRoom::CheckSaveData(const uint8_t *blob) { return CheckSaveDataFor(blob, SavedTable{}); }
 
 void MancalaRoom::SetSaveData(const uint8_t *blob) {
   CreateGame();

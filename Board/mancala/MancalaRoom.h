@@ -56,7 +56,6 @@ public:
 
 private:
   void RestartScript();
-  static bool CheckWithOptions(const uint8_t *blob, const uint8_t *settings);
 
   std::unique_ptr<MancalaShellHost> host_;
   std::unique_ptr<MancalaGame> game_;

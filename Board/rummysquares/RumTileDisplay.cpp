@@ -25,16 +25,13 @@ bool RumTileDisplay::WantsEvent(vokEvent *event) {
   Shell *shell = GetProductShell();
   if (!event || event->claimed || !gRumState || !gRumRoom || !shell)
     return false;
-  if (!shell->IsPlayerHuman(gRumState->GetCurrentSeat()) || gRumRoom->IsScriptBusy() || gRumState->IsGameOver())
-    return false;
   // Input can come between the tick that ends a play and the tick of the step that opens the
   // person's turn: a press there would see the board before that play, and the step would then
-  // undo the drag. The step runs first.
-  if (event->type == kEventMousePressed && gRumGame && gRumGame->IsTurnPending()) {
+  // undo the drag. The step runs first (OpenTurn does nothing unless that turn is pending).
+  if (event->type == kEventMousePressed && gRumGame)
     gRumGame->OpenTurn();
-    if (!shell->IsPlayerHuman(gRumState->GetCurrentSeat()) || gRumRoom->IsScriptBusy() || gRumState->IsGameOver())
-      return false;
-  }
+  if (!shell->IsPlayerHuman(gRumState->GetCurrentSeat()) || gRumRoom->IsScriptBusy() || gRumState->IsGameOver())
+    return false;
   // A held picture follows every move, wherever the pointer is.
   if (event->type == kEventMouseMoved)
     return dragging;

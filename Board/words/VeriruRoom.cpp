@@ -31,7 +31,6 @@
 #include "voklib/vokevent.h"
 #include "voklib/vokplane.h"
 #include "voklib/vokradiobutton.h"
-#include "voklib/vokradiobuttongroup.h"
 #include "voklib/vokshell.h"
 #include "voklib/voktext.h"
 #include "voklib/vokview.h"
@@ -611,9 +610,8 @@ void VeriruRoom::BuildSeatRows(vokTab *, SettingsDialog *dialog, int32_t) {
   // The default score follows the seats chosen on the players page.
   if (!dialog)
     return;
-  // The radio buttons live in their group, not among the plane's buttons.
-  vokRadioButtonGroup *scores = dialog->GetRadioButtonGroup(SettingsDialog::ControlIdOf(1, -1) + 1);
-  if (vokRadioButton *radio = scores ? scores->GetById(SettingsDialog::ControlIdOf(1, 0)) : nullptr)
+  // The radio buttons live in their group (151), not among the plane's buttons.
+  if (vokRadioButton *radio = dialog->GetRadioButton(SettingsDialog::ControlIdOf(1, 0), 151))
     radio->SetLabelText(DefaultScoreLabel(dialog->CountSeated()).c_str());
 }
 

@@ -1,5 +1,6 @@
 #include "reversi/rules/ReversiRecords.h"
 #include "common/LittleEndian.h"
+#include "reversi/rules/ReversiRules.h"
 
 #include <algorithm>
 #include <cstring>
@@ -82,10 +83,11 @@ bool ReadReversiSnapshot(const uint8_t *blob, size_t size, ReversiSnapshot &snap
   }
   // A game starts with the four middle discs and each move places one more: the discs on the
   // board are those four and the squares of the moves, each square taken once.
+  ReversiPosition start;
+  ReversiRules::SetStart(start, 0);
   bool placed[64] = {};
-  for (int x = 3; x <= 4; ++x)
-    for (int y = 3; y <= 4; ++y)
-      placed[x * 8 + y] = true;
+  for (int cell = 0; cell < 64; ++cell)
+    placed[cell] = start.cells[cell] != 0;
   for (int i = 0; i < s.moveCount; ++i) {
     const int cell = s.history[i].x * 8 + s.history[i].y;
     if (placed[cell])

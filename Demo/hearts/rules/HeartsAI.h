@@ -81,7 +81,7 @@ private:
   Card DiscardChoice();
   Card BestLead();
   bool CanLeadHearts() const;
-  bool IsRefusedHeartOfOpenedHand(Card card, int reason) const;
+  bool IsRefusedHeartOfOpenedHand(int reason) const;
   bool HighSpadesExposed(bool following) const;
   int LongestSuit(bool withHearts) const;
   int LowLeadValue(int suit) const;

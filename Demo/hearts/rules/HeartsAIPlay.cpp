@@ -18,9 +18,9 @@ bool HeartsAI::CanLeadHearts() const {
 // The lead analysis counts hearts as open to a hand of only hearts and the queen of spades
 // when the queen breaks hearts, so its rules may lead a heart that the rules of play still
 // refuse: the queen is then the one legal lead, and the fallback finds it. No fault.
-bool HeartsAI::IsRefusedHeartOfOpenedHand(Card card, int reason) const {
-  return reason == 1 && GetCardSuit(card) == HEARTS && CanLeadHearts() &&
-         !s_->WereHeartsBrokenBefore(s_->GetTrickNumber()) && MyCount(HEARTS) < MyCount(ANY_SUIT);
+bool HeartsAI::IsRefusedHeartOfOpenedHand(int reason) const {
+  // Refusal 1 is a heart led before hearts are broken from a hand that holds another suit.
+  return reason == 1 && CanLeadHearts();
 }
 
 bool HeartsAI::HighSpadesExposed(bool following) const {
@@ -600,7 +600,7 @@ Card HeartsAI::ChooseCard(int seat, int skill) {
   int reason = 0;
   if (card != EMPTY_CARD && s_->HoldsCard(seat, card) && s_->IsLegalPlay(seat, card, &reason))
     return card;
-  if (!IsRefusedHeartOfOpenedHand(card, reason))
+  if (!IsRefusedHeartOfOpenedHand(reason))
     Fault("false", __LINE__);
   for (int i = 0; i < HEARTS_HAND_SIZE && hand_[i] != EMPTY_CARD; i++)
     if (s_->IsLegalPlay(seat, hand_[i], nullptr))
