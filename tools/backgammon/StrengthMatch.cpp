@@ -20,14 +20,19 @@ namespace fs = std::filesystem;
 namespace {
 
 // The reference plays our rules: money games without the Jacoby rule; with the cube off it
-// also evaluates cubeless, as a game without a cube is played.
+// also evaluates cubeless, as a game without a cube is played. Its strength: the weakest
+// chequer play and a noiseless cube.
+std::string Rules(bool cube) {
+  return std::string("set jacoby off\n") +
+         (cube ? "set cube use on\nset evaluation chequerplay evaluation cubeful on\n"
+               : "set cube use off\nset evaluation chequerplay evaluation cubeful off\n");
+}
+const char *const kStrength =
+    "set evaluation chequerplay evaluation plies 0\nset evaluation chequerplay evaluation noise 0.060\n"
+    "set evaluation cubedecision evaluation plies 0\nset evaluation cubedecision evaluation noise 0.000\n";
+
 std::string Settings(bool cube) {
-  std::string settings = "set jacoby off\n";
-  settings += cube ? "set cube use on\nset evaluation chequerplay evaluation cubeful on\n"
-                   : "set cube use off\nset evaluation chequerplay evaluation cubeful off\n";
-  return settings + "set player 0 human\nset player 1 human\nnew game\nset turn 0\n"
-                    "set evaluation chequerplay evaluation plies 0\nset evaluation chequerplay evaluation noise 0.060\n"
-                    "set evaluation cubedecision evaluation plies 0\nset evaluation cubedecision evaluation noise 0.000\n";
+  return Rules(cube) + "set player 0 human\nset player 1 human\nnew game\nset turn 0\n" + kStrength;
 }
 
 // The program's point n of the side on roll: 25 its bar, 0 off.
@@ -269,14 +274,12 @@ double Summary::Interval95() const {
   return 1.96 * std::sqrt(variance > 0 ? variance : 0.0) / std::sqrt(static_cast<double>(games));
 }
 
-} // namespace backgammon::strength
-
-namespace backgammon::strength {
 std::string PeerSettings(bool cube) {
-  std::string text = Settings(cube);
-  text = text.substr(0, text.find("set player"));
+  std::string text = Rules(cube) + kStrength;
+  text.pop_back();
   for (size_t at; (at = text.find('\n')) != std::string::npos;)
     text.replace(at, 1, "; ");
-  return text + "chequer play 0-ply with noise 0.060, cube decisions 0-ply without noise";
+  return text;
 }
+
 } // namespace backgammon::strength

@@ -25,12 +25,10 @@ inline bool IsStore(int pit) { return pit == kStore0 || pit == kStore1; }
 inline int StoreOf(int seat) { return seat == 0 ? kStore0 : kStore1; }
 inline int Opposite(int pit) { return 12 - pit; }
 inline bool InRow(int seat, int pit) { return seat == 0 ? pit >= 0 && pit < 6 : pit > 6 && pit < 13; }
-// The next pit of a seat's sowing rule: 13 wraps to 0, the other seat's store is skipped.
-inline int NextPit(int pit, int seat) {
-  static constexpr int8_t kNext[2][kPits] = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 0},
-                                             {1, 2, 3, 4, 5, 7, 7, 8, 9, 10, 11, 12, 13, 0}};
-  return kNext[seat & 1][pit % kPits];
-}
+// The next pit of each seat's sowing rule: 13 wraps to 0, the other seat's store is skipped.
+inline constexpr int8_t kNextPit[2][kPits] = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 0},
+                                              {1, 2, 3, 4, 5, 7, 7, 8, 9, 10, 11, 12, 13, 0}};
+inline int NextPit(int pit, int seat) { return kNextPit[seat & 1][pit % kPits]; }
 
 // Screen coordinates: whether (x, y) lies within radius r of the pit's segment.
 bool IsInPit(int r, int x, int y, int pit);

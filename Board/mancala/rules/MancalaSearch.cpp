@@ -109,10 +109,6 @@ void FillLandings(MancalaSnapshot &s) {
 }
 
 namespace {
-// The next pit of each seat's sowing rule (NextPit's table, without its wrap of the index).
-constexpr int8_t kNextOf[2][14] = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 0},
-                                   {1, 2, 3, 4, 5, 7, 7, 8, 9, 10, 11, 12, 13, 0}};
-
 // A row pit's landing after one more stone, by the pit and its landing entry (as a byte):
 // one step of the pit owner's rule, from the pit itself where it had no landing.
 struct LandingSteps {
@@ -122,7 +118,7 @@ struct LandingSteps {
       for (int entry = 0; entry < 256; ++entry) {
         const int landing = static_cast<int8_t>(entry);
         const int from = landing == NO_LANDING ? pos : landing >= 0 ? landing % 14 : 0;
-        next[pos][entry] = kNextOf[pos < 6 ? 0 : 1][from];
+        next[pos][entry] = mancala::kNextPit[pos < 6 ? 0 : 1][from];
       }
   }
 };
@@ -144,7 +140,7 @@ bool MancalaSearch::Sow(MancalaSnapshot &s, int pit) {
   s.count[pit] = 0;
   s.landing[pit] = NO_LANDING;
   const int mover = s.turn & 1, store = StoreOf(mover);
-  const int8_t *next = kNextOf[mover];
+  const int8_t *next = mancala::kNextPit[mover];
   int pos = pit;
   while (c-- > 0) {
     pos = next[pos];
