@@ -4,5 +4,6 @@
 #include <cstdio>
 
 template <std::size_t N> void CopyText(char (&to)[N], const char *from) {
-  std::snprintf(to, N, "%s", from ? from : "");
+  if (std::snprintf(to, N, "%s", from ? from : "") < 0) // cut to fit is the intent
+    to[0] = 0;
 }

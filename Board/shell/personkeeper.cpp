@@ -1,4 +1,5 @@
 #include "shell/personkeeper.h"
+#include "common/CopyText.h"
 #include "shell/SettingsDialog.h"
 #include "shell/roomdialogs.h"
 #include "shell/NewPlayerDialog.h"
@@ -90,13 +91,10 @@ bool PersonKeeper::CreateNewPlayer(const char *name) {
   if (!pending_)
     return false;
   pending_->Reset(0, kPerson);
-  // A name longer than the field is cut to it.
-  if (std::snprintf(pending_->GetSettings()->name, sizeof pending_->GetSettings()->name, "%s", name) < 0)
-    pending_->GetSettings()->name[0] = 0;
+  CopyText(pending_->GetSettings()->name, name);
   // A row stands for a file on disk: without one written there is no new person.
   bool written = pending_->WriteNewFile();
-  if (std::snprintf(newFileName_, sizeof newFileName_, "%s", written ? pending_->GetFileName() : "") < 0)
-    newFileName_[0] = 0;
+  CopyText(newFileName_, written ? pending_->GetFileName() : "");
   if (!written) {
     DebugPrintf("The new player %s could not be written to %s\n", name, newFileName_);
     DeletePendingPlayer();

@@ -6,6 +6,7 @@
 #include <X11/Xproto.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -31,11 +32,15 @@ struct HostWindow {
 std::mutex hostLock; // the handler runs on whichever thread's connection was refused
 std::vector<HostWindow> hostWindows;
 
+// Set with a window marked gone: the event pump's look at the list is one load otherwise.
+std::atomic<bool> anyGone{false};
+
 bool NoteGone(unsigned long xid) {
   std::lock_guard<std::mutex> hold(hostLock);
   for (HostWindow &h : hostWindows)
     if (h.xid == xid) {
       h.gone = true;
+      anyGone.store(true, std::memory_order_release);
       return true;
     }
   return false;
@@ -92,6 +97,8 @@ void ForgetHostWindow(HWND window) {
 
 std::vector<HWND> TakeWindowsGoneOnHost() {
   std::vector<HWND> out;
+  if (!anyGone.exchange(false, std::memory_order_acq_rel))
+    return out;
   std::lock_guard<std::mutex> hold(hostLock);
   for (HostWindow &h : hostWindows)
     if (h.gone && !h.told) {

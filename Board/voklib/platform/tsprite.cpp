@@ -252,7 +252,7 @@ void TSprite::Draw(int loop, int cel, const PixelSurface &surface, RECT dest, RE
   }
   // A blend at scale 1 by the rows' spans too: a colour span is one mix, whatever packets
   // of literal and repeat kinds it joins, and the coded rows are read only for the blend kinds.
-  if (blit == BlitRowBlended && s == 1 && decoded && alpha >= 0 && alpha <= 255) {
+  if (blit == BlitRowBlended && s == 1 && decoded && alpha >= 0) { // below 255: 255 drew opaque
     const TexSpanCel spans{c->spans.data(), c->firstSpan.data(), decoded, static_cast<size_t>(c->width), c->rows.data(),
                            palette_, alpha};
     BlitBlendedBySpans(spans, line, surface.pitch, scaledSource.top, scaledSource.bottom, scaledSource.left, spanWidth);
