@@ -55,3 +55,27 @@ private:
   PageBuffer from_, to_;
   double best_ = 1e9;
 };
+
+// A row's own runs, one per benchmark iteration, each timed alone; the floor is sampled
+// four times after every 64 runs and 200 times after the last.
+struct RowRuns {
+  double best = 1e9, total = 0; // seconds
+};
+
+template <class Run> RowRuns TimeBesideFloor(benchmark::State &state, MemcpyFloor &floor, Run run) {
+  using Clock = std::chrono::steady_clock;
+  RowRuns runs;
+  int64_t count = 0;
+  for (auto _ : state) {
+    if (++count % 64 == 0)
+      floor.Sample(4);
+    const auto start = Clock::now();
+    run();
+    benchmark::ClobberMemory();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    runs.best = std::min(runs.best, seconds);
+    runs.total += seconds;
+  }
+  floor.Sample(200);
+  return runs;
+}

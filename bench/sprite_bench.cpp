@@ -40,24 +40,13 @@ void Blit(benchmark::State &state, int alpha, int scale) {
   FrameBuffer frame(kSize * scale, kSize * scale, 4, false);
   const size_t pixels = static_cast<size_t>(kSize * kSize * scale * scale);
   MemcpyFloor floor(pixels * 4);
-  double best = 1e9, total = 0;
-  int64_t runs = 0;
-  using Clock = std::chrono::steady_clock;
-  for (auto _ : state) {
-    if (++runs % 64 == 0)
-      floor.Sample(4);
-    const auto start = Clock::now();
+  const RowRuns runs = TimeBesideFloor(state, floor, [&] {
     sprite.Draw(0, 0, &frame, {0, 0, kSize, kSize}, {0, 0, kSize, kSize}, alpha, scale);
-    benchmark::ClobberMemory();
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    best = std::min(best, seconds);
-    total += seconds;
-  }
-  floor.Sample(200);
-  state.counters["MP/s"] = double(pixels) / 1e6 * static_cast<double>(state.iterations()) / total;
+  });
+  state.counters["MP/s"] = double(pixels) / 1e6 * static_cast<double>(state.iterations()) / runs.total;
   state.counters["floor_us"] = floor.Seconds() * 1e6;
-  state.counters["best_us"] = best * 1e6;
-  state.counters["vs_memcpy"] = floor.Seconds() / best;
+  state.counters["best_us"] = runs.best * 1e6;
+  state.counters["vs_memcpy"] = floor.Seconds() / runs.best;
 }
 
 void BM_BlitOpaque(benchmark::State &state) { Blit(state, 255, 1); }
@@ -76,20 +65,11 @@ void BM_MemcpyByRows(benchmark::State &state) {
   size_t row = kSize;
   benchmark::DoNotOptimize(row);
   MemcpyFloor floor(pixels * 4);
-  double best = 1e9;
-  int64_t runs = 0;
-  using Clock = std::chrono::steady_clock;
-  for (auto _ : state) {
-    if (++runs % 64 == 0)
-      floor.Sample(4);
-    const auto start = Clock::now();
+  const RowRuns runs = TimeBesideFloor(state, floor, [&] {
     for (size_t y = 0; y < pixels / row; ++y)
       std::memcpy(rowsTo.data() + y * row, rowsFrom.data() + y * row, row * 4);
-    benchmark::ClobberMemory();
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-  }
-  floor.Sample(200);
-  state.counters["vs_memcpy"] = floor.Seconds() / best;
+  });
+  state.counters["vs_memcpy"] = floor.Seconds() / runs.best;
 }
 
 BENCHMARK(BM_BlitOpaque);

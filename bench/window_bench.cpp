@@ -59,24 +59,16 @@ void Flush(benchmark::State &state, int count) {
   flush();
   const size_t bytes = size_t(gPixelsRedrawn) * 4;
   MemcpyFloor floor(bytes);
-  double best = 1e9;
   uint64_t pixels = 0;
-  int64_t runs = 0;
-  using Clock = std::chrono::steady_clock;
-  for (auto _ : state) {
-    if (++runs % 64 == 0)
-      floor.Sample(4);
+  const RowRuns runs = TimeBesideFloor(state, floor, [&] {
     gPixelsRedrawn = 0;
-    const auto start = Clock::now();
     flush();
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
     pixels += gPixelsRedrawn;
-  }
-  floor.Sample(200);
+  });
   state.counters["pixels/frame"] = static_cast<double>(pixels) / static_cast<double>(state.iterations());
   state.counters["floor_us"] = floor.Seconds() * 1e6;
-  state.counters["best_us"] = best * 1e6;
-  state.counters["vs_memcpy"] = floor.Seconds() / best;
+  state.counters["best_us"] = runs.best * 1e6;
+  state.counters["vs_memcpy"] = floor.Seconds() / runs.best;
   state.SetBytesProcessed(static_cast<int64_t>(pixels) * 4);
 }
 

@@ -331,6 +331,10 @@ def main():
     for level in range(3):
         s = next((v for k, v in chess.items() if k.startswith(f"BM_EngineMoveAtLevel/{level}")), [])
         t.add(f"chess move at level {level}", time_ms(s), "ms", goal=TICK_MS, higher=False)
+    # The search keeps the window painted by pumping at every node: its longest wait.
+    s = next((v for k, v in chess.items() if k.startswith("BM_EngineMoveAtLevel/2")), [])
+    t.add("chess move at level 2: longest wait between message pumps", values(s, "longest_pump_gap_ms"), "ms",
+          goal=TICK_MS, higher=False)
     reversi = run(build, "reversi_bench", repetitions)
     t.add("Reversi expert move (slowest position)", slowest_per_repetition(reversi, time_ms), "ms", goal=TICK_MS,
           higher=False)
