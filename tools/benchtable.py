@@ -4,6 +4,7 @@ figure (median and minimum of the repetitions, and how many there were), the pee
 floor's, their ratio (higher is better for us), the goal and whether it is met.
 
 Usage: benchtable.py BUILD_DIR [REPETITIONS]
+       benchtable.py --targets   (the benchmark targets the table reads)
 """
 import json
 import os
@@ -17,6 +18,14 @@ import time
 
 TICK_MS = 1000.0 / 60.0
 
+# Every benchmark executable the table reads (`./run bench` builds these targets).
+BENCHMARKS = """zanapi_crypto_bench chess_bench bench_allocator zanapi_list_bench zanapi_http_bench zanapi_gif_bench
+    bench_sprites bench_window reversi_bench checkers_bench chinese_bench rummysquares_bench mancala_bench
+    pachisi_bench master_bench dominoes_bench backgammon_bench bench_savedgames bumper_bench veriru_bench
+    doublecross_bench yacht_bench battle_bench zadivuvez_bench mahjong_bench hearts_bench videopoker_bench
+    anagrams_bench ravuro_bench doublecross_table_bench zadiroom_bench bench_characters bench_mainscreen
+    bench_scene hall_tables_bench sampler_rooms_bench""".split()
+
 
 def find(build, executable):
     for folder, _, files in os.walk(build):
@@ -29,6 +38,7 @@ def find(build, executable):
 
 def run(build, executable, repetitions, pattern=None):
     """Each benchmark's repetitions: name -> list of result dicts."""
+    assert executable in BENCHMARKS, f"{executable} is read but not in BENCHMARKS, so ./run bench does not build it"
     path = find(build, executable)
     if not path:
         print(f"  (missing {executable})", file=sys.stderr)
@@ -255,6 +265,9 @@ def add_games(t, build, repetitions, mancala):
 
 
 def main():
+    if sys.argv[1:] == ["--targets"]:
+        print(" ".join(BENCHMARKS))
+        return
     build = sys.argv[1]
     repetitions = int(sys.argv[2]) if len(sys.argv) > 2 else 3
     load = os.getloadavg()
