@@ -1,4 +1,5 @@
 #include "win32/sysmenu.h"
+#include "backend/boxwindow.h"
 #include "backend/cp1252.h"
 #include "backend/sdl_host.h"
 #include "backend/window_store.h"
@@ -9,6 +10,8 @@
 
 #include <map>
 #include <mutex>
+#include <string>
+#include <utility>
 
 namespace {
 std::mutex menuLock;
@@ -16,10 +19,22 @@ std::function<UINT_PTR(HWND, const std::vector<compat::SystemMenuItem> &)> menuC
 
 constexpr int kCancelButton = -1;
 
-// A box with one button per item, as the host has no menus of its own to open.
+// A box with one button per item, as the host has no menus of its own to open: the
+// stand-in's own box over the window (a button's answer is its item's index plus one), or
+// where that cannot be shown, the system's.
 UINT_PTR ShowMenuBox(HWND window, const std::vector<compat::SystemMenuItem> &items) {
   if (compat::IsHeadless() || !compat::EnsureSdlVideo())
     return 0;
+  char title[256] = {};
+  GetWindowTextA(window, title, sizeof title);
+  std::vector<std::pair<int, std::string>> choices;
+  for (size_t i = 0; i < items.size(); ++i)
+    if (!(items[i].flags & MF_SEPARATOR))
+      choices.emplace_back(int(i) + 1, items[i].text);
+  const int first = choices.empty() ? kCancelButton : choices.front().first;
+  choices.emplace_back(kCancelButton, "Cancel");
+  if (const int answer = compat::RunBoxWindow(window, "Window menu", title, choices, first, kCancelButton))
+    return answer > 0 && size_t(answer) <= items.size() ? items[size_t(answer) - 1].id : 0;
   std::vector<std::string> labels;
   std::vector<SDL_MessageBoxButtonData> buttons;
   for (const compat::SystemMenuItem &item : items)
@@ -32,8 +47,6 @@ UINT_PTR ShowMenuBox(HWND window, const std::vector<compat::SystemMenuItem> &ite
       buttons.push_back({flags, int(i), labels[label++].c_str()});
     }
   buttons.push_back({SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kCancelButton, "Cancel"});
-  char title[256] = {};
-  GetWindowTextA(window, title, sizeof title);
   std::string caption = compat::Cp1252ToUtf8(title);
   SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, compat::SdlWindowOf(window), caption.c_str(), "Window menu",
                          int(buttons.size()), buttons.data(), nullptr};

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Clicks each of the updater's boxes once on a private Xvfb display and then presses a key
+# Opens the window menu and closes it with Escape, then clicks each of the updater's boxes once on a private Xvfb display and then presses a key
 # for the page below: the box must close at the first click and the key must reach the page
 # without a click on it. The boxes: the proxy page's refusal, the download page's "no web
 # page" notice and its question to abandon the download (answered No, then Yes). Escape is
@@ -14,6 +14,25 @@ SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout 100 "$demo" >"$out/demo.log" 2
 demo_pid=$!
 
 expect start "$(page "The Game")"
+# The window menu (Alt+Space): a box of its items centred on the page and on the screen;
+# Escape closes it and leaves the page as it was.
+xdotool key alt+space
+expect window-menu "$(with_box "The Game" "LundarUpdate - The Game")"
+shot 0-window-menu
+box_and_page=$(for id in $(xdotool search --onlyvisible --class LundarUp); do
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  echo "$HEIGHT $X $Y $WIDTH"
+done | sort -n | tr '\n' ' ')
+read -r bh bx by bw ph px py pw <<<"$box_and_page"
+centre_gap=$(( (bx + bw / 2) - (px + pw / 2) ))
+if [ "${centre_gap#-}" -gt 2 ] || [ "$bx" -lt 0 ] || [ "$by" -lt 0 ] || [ $((bx + bw)) -gt 800 ] ||
+  [ $((by + bh)) -gt 600 ] || [ "$by" -lt "$py" ] || [ $((by + bh)) -gt $((py + ph)) ]; then
+  echo "window menu at $bx,$by ${bw}x$bh, not centred over the page at $px,$py ${pw}x$ph"
+  exit 1
+fi
+xdotool key Escape
+expect window-menu-closed "$(page "The Game")"
+
 press 418 438 # Configure Proxy...
 expect proxy "$(page "Proxy Configuration")"
 press 319 348 # Use Proxy
