@@ -16,12 +16,9 @@ expect start "$(page "The Game")" 30
 shot 1-welcome
 # Alt+Space shows the window's menu; its About opens the About box, whose Close ends it.
 xdotool mousemove 400 300 click 1 key alt+space
-for _ in $(seq 100); do
-  shot 0-system-menu
-  [ "$(compare -metric AE "$out/1-welcome.png" "$out/0-system-menu.png" null: 2>&1 || true)" != 0 ] && break
-  sleep 0.1
-done
-press 659 426
+expect system-menu "$(with_box "The Game" "LundarUpdate - The Game")"
+shot 0-system-menu
+press 493 326 # About, the fourth of the box's buttons
 expect about "About LundarUpdate|$(page "The Game")"
 shot 0-about
 press 399 350
