@@ -1,4 +1,5 @@
 #include "voklib/vokmenuitem.h"
+#include "platform/VWindow.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokmenu.h"
 #include "voklib/vokmenubutton.h"
@@ -124,6 +125,11 @@ void vokMenuItem::DoClick() {
   if (gCurrentRoom)
     gCurrentRoom->CloseAllMenus();
   vokMenu::AfterEvent([itemId, menuId] {
+    // The closed menus leave the screen first: a command may show a box that waits for an
+    // answer before the next frame is drawn.
+    if (vokPlane *main = gShell ? gShell->GetMainPlane() : nullptr)
+      if (VWindow *window = main->GetWindow())
+        window->RedrawAll();
     if (gCurrentRoom)
       gCurrentRoom->HandleMenuCommand(itemId, menuId);
   });

@@ -1,4 +1,5 @@
 #include "gallery_menus.h"
+#include "platform/VWindow.h"
 #include "tests/testshell/testshell.h"
 #include "voklib/vokdroplistbutton.h"
 #include "voklib/vokplane.h"
@@ -22,6 +23,12 @@ bool MenuTableRoom::GetMenuInfo(int menuId, vokMenuBarRecord *record) {
       return true;
     }
   return false;
+}
+
+void MenuTableRoom::HandleMenuCommand(int itemId, int menuId) {
+  commands.push_back({itemId, menuId});
+  vokPlane *main = gShell ? gShell->GetMainPlane() : nullptr;
+  dirtyAtCommand.push_back(main && main->GetWindow() ? main->GetWindow()->GetDirtyRectCount() : -1);
 }
 
 bool MenuTableRoom::GetMenuItems(int menuId, vokMenuItemList *list) {

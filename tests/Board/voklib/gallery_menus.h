@@ -25,7 +25,7 @@ public:
   bool GetMenuInfo(int menuId, vokMenuBarRecord *record) override;
   bool GetMenuItems(int menuId, vokMenuItemList *list) override;
   bool GetMenuItemRecord(int itemId, vokMenuItemRecord *record) override;
-  void HandleMenuCommand(int itemId, int menuId) override { commands.push_back({itemId, menuId}); }
+  void HandleMenuCommand(int itemId, int menuId) override;
   bool AdjustMenuItemEnabled(int itemId, bool enabled) override;
   void ButtonPressed(int id) override { buttonsPressed.push_back(id); }
 
@@ -35,6 +35,7 @@ public:
   std::map<int, Item> items;
   std::map<int, bool> enabledOverride;        // what AdjustMenuItemEnabled answers
   std::vector<std::pair<int, int>> commands;  // item id, menu id
+  std::vector<int> dirtyAtCommand;            // the window's rectangles not yet redrawn as each command came
   std::vector<int> buttonsPressed;
 
 private:

@@ -140,6 +140,7 @@ TEST_F(Menus, ChoosingAnItemClosesEveryMenuAndReachesTheRoomWithItsMenu) {
   EXPECT_TRUE(menuRoom->commands.empty());
   Click(CentreX(sub), CentreY(sub, 301));
   EXPECT_EQ(menuRoom->commands, (Commands{{301, kSub}}));
+  EXPECT_EQ(menuRoom->dirtyAtCommand, std::vector<int>{0}) << "the closed menus are off the screen as the command runs";
   EXPECT_FALSE(menuRoom->IsMenuOpen(kSub));
   EXPECT_FALSE(menuRoom->IsMenuOpen(kFile));
   EXPECT_EQ(gShell->GetModalPlane(), nullptr);
