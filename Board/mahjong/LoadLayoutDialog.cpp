@@ -104,11 +104,12 @@ void LoadLayoutDialog::CreateControls() {
   help_->Create(12, 200, 1, 304, 138, kShadow[0], kShadow[1], kShadow[2], kLight[0], kLight[1], kLight[2],
                 Text("SID_GENERIC_HELP"), kLabelFont, 8, 14, 288, 116, 35, false, -1);
   help_->Show();
-  AddText(nullptr, 3, Text("SID_MAHJONG_LAYOUTNAMES_COLON"), kLabelFont, 275, 20, 14, 38, 1, kAlignLeft | kAlignMiddle,
+  AddText(nullptr, 3, Text("SID_MAHJONG_LAYOUTNAMES_COLON"), kLabelFont, 275, 20, 14, 38, 5, kAlignLeft | kAlignMiddle,
           -1);
   list_ = new LoadLayoutListBox;
-  // Six rows, as the shell's saved-games list: both lists share one background view.
-  AddListBox(list_, kListId, kListView, 12, 58, 1, 0, 3300204, 286, 108, 3300203, 286, 22, 3300207, 285, 38, 88, 285,
+  // Six rows, as the shell's saved-games list: both lists share one background view, whose
+  // band above the rows holds the label.
+  AddListBox(list_, kListId, kListView, 8, 36, 1, 0, 3300204, 286, 108, 3300203, 286, 22, 3300207, 285, 38, 88, 285,
              39, 16, 67, 7, 24, 275, 16, 6, kProvidedFont, kProvidedFont, -1, 200, 200, 200, 0);
   caption_ = AddText(nullptr, 4, "", kLabelFont, 150, 20, 332, 41, 1, kAlignLeft | kAlignMiddle, -1);
   AddView(nullptr, 5, kPreviewView, 327, 68, 1, 0, 255, false);

@@ -28,6 +28,8 @@
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/Board/boardshell/page_checks.h"
 #include "voklib/voklistbox.h"
+#include "voklib/voklistboxtext.h"
+#include "voklib/voktext.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokbutton.h"
 #include "voklib/vokcheckbox.h"
@@ -165,6 +167,10 @@ TEST_F(MahjongInGamehall, SelectionDialogAndLayoutChooser) {
   ASSERT_EQ(list->GetItemCount(), 30) << "every provided layout is listed";
   EXPECT_STREQ(Chooser()->GetSelectedName(), "Classic");
   EXPECT_STREQ(list->GetItem(0)->GetText(), "Apple") << "sorted by name";
+  const vokText *label = Chooser()->GetText(3);
+  ASSERT_NE(label, nullptr);
+  EXPECT_GE(label->GetTop(), list->GetTop()) << "the label stands in the list's band above its rows";
+  EXPECT_LE(label->GetTop() + label->GetHeight(), list->GetRow(0)->GetTop() + 2);
   int shown = 0;
   for (int i = 0; i < MAHJONG_MAXTILES; ++i)
     shown += State().GetTileState(i) == 0;
