@@ -54,3 +54,7 @@ private:
 
 // A left click at (x, y): the pointer moved there, pressed and released.
 void InjectClick(HWND window, int x, int y);
+// A character typed: its key goes down, the character comes, the key goes up.
+void InjectTypedCharacter(HWND window, char c);
+// A key pressed and released, with no character.
+void InjectKeyPress(HWND window, int virtualKey);

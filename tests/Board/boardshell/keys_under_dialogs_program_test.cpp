@@ -33,18 +33,8 @@ HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHand
 // Space, letters that games take as their own keys (draw, resign, match, undo), digits.
 const char kTypedKeys[] = " adrmz70 ";
 
-// A character typed: its key goes down, the character comes, the key goes up.
-void Type(char c) {
-  const int vk = c == ' ' ? VK_SPACE : std::toupper(static_cast<unsigned char>(c));
-  compat::InjectKey(Handle(), vk, true);
-  compat::InjectText(Handle(), std::string(1, c));
-  compat::InjectKey(Handle(), vk, false);
-}
-
-void Press(int vk) {
-  compat::InjectKey(Handle(), vk, true);
-  compat::InjectKey(Handle(), vk, false);
-}
+void Type(char c) { InjectTypedCharacter(Handle(), c); }
+void Press(int vk) { InjectKeyPress(Handle(), vk); }
 
 struct GameState {
   int room = -1;

@@ -21,17 +21,8 @@
 namespace {
 HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHandle(); }
 
-void Type(char c) {
-  const int vk = std::toupper(static_cast<unsigned char>(c));
-  compat::InjectKey(Handle(), vk, true);
-  compat::InjectText(Handle(), std::string(1, c));
-  compat::InjectKey(Handle(), vk, false);
-}
-
-void Press(int vk) {
-  compat::InjectKey(Handle(), vk, true);
-  compat::InjectKey(Handle(), vk, false);
-}
+void Type(char c) { InjectTypedCharacter(Handle(), c); }
+void Press(int vk) { InjectKeyPress(Handle(), vk); }
 
 NewPlayerDialog *NewPlayer() { return gLoginDialog ? gLoginDialog->Persons().Keeper().GetNewPlayerDialog() : nullptr; }
 } // namespace
