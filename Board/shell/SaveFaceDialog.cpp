@@ -136,9 +136,11 @@ void SaveFaceDialog::CreateControls() {
   if (!saveMode_)
     AddButton(nullptr, kDelete, kDeleteView, 0, 0, 1, "", -1, -1, -1, -1, 0);
   const int rows = saveMode_ ? 8 : 9, y = saveMode_ ? 85 : 56, height = rows * 16 + 12;
+  // The selected row is filled in the selection colour: the selection picture is wider than
+  // these rows and would stand past the list.
   AddListBox(new SavedFacesListBox, kListId, saveMode_ ? kSaveListView : kOpenListView, 207, y, 1, 0, 3300204, 164,
              height - 20, 3300203, 164, 4, 3300207, 163, 20, height - 40, 164, 20, 16, height - 40, 4, 6, 156, 16, rows,
-             kRowFont, kRowSelectedFont, kRowDisabledFont, 0, 0, 0, 3300217);
+             kRowFont, kRowSelectedFont, kRowDisabledFont, 255, 232, 144, 0);
   if (saveMode_) {
     AddEditBox(new SavedFacesEditBox, kNameId, kNameView, 203, 40, "", kNameFont, 170, 20, 6, 4, 2, kMostNameCharacters,
                kAlignLeft | kAlignMiddle);

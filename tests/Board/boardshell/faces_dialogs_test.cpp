@@ -16,12 +16,15 @@
 #include "shell/SaveFaceDialog.h"
 #include "shell/roomdialogs.h"
 #include "platform/VApplication.h"
+#include "platform/FrameBuffer.h"
 #include "platform/VWindow.h"
 #include "gamehall_sandbox.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokbutton.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokradiobuttongroup.h"
+#include "voklib/voklistbox.h"
+#include "voklib/voklistboxtext.h"
 #include "voklib/voktext.h"
 #include "win32/msgbox.h"
 
@@ -467,6 +470,16 @@ TEST_F(Faces, TheOpenDialogLoadsAndDeletesListedFaces) {
   SaveFaceDialog &dialog = *gSaveFaceDialog;
   EXPECT_STREQ(dialog.GetList()->GetItemTextAt(0), "a") << "sorted by name, without the extension";
   EXPECT_EQ(dialog.GetPreview()->GetColour(), 1);
+  // The selected row's mark stays inside the list: past its arrows the dialog shows.
+  gApplication->GetWindow()->RedrawAll();
+  const vokListBox &list = *dialog.GetList();
+  const FrameBuffer &frame = *gApplication->GetWindow()->GetFrameBuffer();
+  const int rowY = dialog.GetTop() + list.GetRow(0)->GetTop() + list.GetRow(0)->GetHeight() / 2;
+  const uint32_t inRow = frame.GetPixel(dialog.GetLeft() + list.GetRow(0)->GetLeft() + 2, rowY);
+  const vokListBoxText &row = *list.GetRow(0);
+  const uint32_t pastList = frame.GetPixel(dialog.GetLeft() + row.GetLeft() + row.GetWidth() + 22, rowY);
+  EXPECT_EQ(inRow & 0xFFFFFF, 0xFFE890u) << "the selected row is marked";
+  EXPECT_NE(pastList & 0xFFFFFF, inRow & 0xFFFFFF) << "the mark ends with the list";
   compat::ScriptMessageBoxAnswers({IDYES, IDYES});
   dialog.ButtonPressed(SaveFaceDialog::kDelete);
   EXPECT_EQ(FaceFiles(), (std::vector<std::string>{"b.fac"}));
