@@ -90,7 +90,15 @@ bool BackBoard::PickUp(Stone *stone) {
   if (!game || !game->AwaitingHumanMove() || movingStone) return false;
   const BackPosition &p = game->match.Position();
   const int from = stone->GetOwnerPnt();
-  if (stone->GetOwner() != p.mover || from < 0 || from > kBarDark || Point(from)->Top() != stone) return false;
+  if (stone->GetOwner() != p.mover || from < 0 || from > kBarDark) return false;
+  // The lifted stone becomes its point's top stone, the one a move takes, and the rest of
+  // the stack closes up beneath it; it stays under the mouse.
+  if (Point(from)->Top() != stone) {
+    const int x = stone->GetX(), y = stone->GetY();
+    Point(from)->Raise(stone);
+    Point(from)->Arrange(nullptr, swapColours_);
+    stone->SetPosition(x, y);
+  }
   movingStone = stone;
   if (game->Options().showDestinations) ShowMarkers(from);
   return true;

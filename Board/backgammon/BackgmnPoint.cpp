@@ -4,7 +4,14 @@
 #include "backgammon/rules/BackPosition.h"
 #include "voklib/vokview.h"
 
+#include <algorithm>
+
 using namespace backgammon;
+
+void BackgmnPoint::Raise(Stone *stone) {
+  const auto at = std::find(stones_.begin(), stones_.end(), stone);
+  if (at != stones_.end()) std::rotate(stones_.begin(), at, at + 1);
+}
 
 // Beyond the sixth stone a stack starts again half a stone further along its row.
 ScreenPoint BackgmnPoint::StackPosition(int index) const {

@@ -4,6 +4,7 @@
 #include "backgammon/BackGeometry.h"
 #include "voklib/vokobject.h"
 
+#include <cstddef>
 #include <vector>
 
 class Stone;
@@ -14,8 +15,14 @@ public:
   int GetNumber() const { return number_; }
   int Count() const { return static_cast<int>(stones_.size()); }
   Stone *Top() const { return stones_.empty() ? nullptr : stones_.front(); }
+  // Index 0 is the top stone.
+  Stone *StoneAt(int index) const {
+    return index >= 0 && index < Count() ? stones_[static_cast<std::size_t>(index)] : nullptr;
+  }
   void Clear() { stones_.clear(); }
   void Add(Stone *stone) { stones_.insert(stones_.begin(), stone); }
+  // Makes a stone of this point its top stone, the others keeping their order.
+  void Raise(Stone *stone);
 
   // Place of the stone at that stack index, 0 the bottom one.
   backgammon::ScreenPoint StackPosition(int index) const;

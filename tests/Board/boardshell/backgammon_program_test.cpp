@@ -196,6 +196,85 @@ TEST(BackgammonProgram, ADropOffTheMarksPutsTheStoneBackAndAnUnmarkedMoveChanges
   EXPECT_FALSE(game.board->Marker(0)->IsShown());
 }
 
+// A stone pressed inside its stack is the one lifted: the rest of the stack closes up under
+// it, a drop off the marks puts it back on top of a whole stack, and a drop on a legal point
+// plays the move from its point.
+TEST(BackgammonProgram, AStonePressedInsideItsStackIsLiftedPutBackAndMoved) {
+  GamehallSandbox program;
+  EnterBackgammon(program);
+  RollUntilThePersonMoves(program);
+  BackgammonGame &game = *roomBack->theGame;
+  BackBoard &board = *game.board;
+  const BackPosition was = game.match.Position();
+  const int mover = was.mover, opponent = 1 - mover;
+  int from = -1, to = -1;
+  for (int p = 0; p < kBoardPoints && from < 0; ++p) {
+    if (board.Point(p)->Count() < 3 || board.Point(p)->Top()->GetOwner() != mover) continue;
+    for (int t = 0; t < kBoardPoints && from < 0; ++t)
+      if (was.StonesOf(opponent, t) == 0 && game.match.MayMove(p, t)) from = p, to = t;
+  }
+  ASSERT_GE(from, 0) << "a legal move from a stack of three or more";
+  BackgmnPoint &source = *board.Point(from);
+  const int n = source.Count();
+  const auto expectWholeStack = [&source](const std::vector<Stone *> &topFirst, const char *when) {
+    const int count = static_cast<int>(topFirst.size());
+    ASSERT_EQ(source.Count(), count) << when;
+    for (int j = 0; j < count; ++j) {
+      const ScreenPoint slot = source.StackPosition(count - 1 - j);
+      EXPECT_EQ(source.StoneAt(j), topFirst[static_cast<std::size_t>(j)]) << when << ", stone " << j;
+      EXPECT_EQ(source.StoneAt(j)->GetX(), slot.x) << when << ", stone " << j;
+      EXPECT_EQ(source.StoneAt(j)->GetY(), slot.y) << when << ", stone " << j;
+    }
+  };
+  std::vector<Stone *> stack;
+  for (int j = 0; j < n; ++j) stack.push_back(source.StoneAt(j));
+
+  // The second stone from the top, lifted and dropped on no point.
+  Stone *inner = stack[1];
+  const int x = inner->GetX(), y = inner->GetY();
+  Mouse(inner, kEventMousePressed, kModLeftButton, x + 5, y + 5);
+  ASSERT_TRUE(inner->IsDragging()) << "an inner stone of the mover's is lifted";
+  EXPECT_EQ(board.movingStone, inner);
+  EXPECT_EQ(inner->GetX(), x) << "it stays under the mouse";
+  EXPECT_EQ(inner->GetY(), y);
+  EXPECT_TRUE(board.Marker(0)->IsShown());
+  std::vector<Stone *> below = stack;
+  below.erase(below.begin() + 1);
+  below.insert(below.begin(), inner);
+  EXPECT_EQ(source.Top(), inner) << "the lifted stone is the one a move takes";
+  for (int j = 1; j < n; ++j) {
+    const ScreenPoint slot = source.StackPosition(n - 1 - j);
+    EXPECT_EQ(source.StoneAt(j), below[static_cast<std::size_t>(j)]);
+    EXPECT_EQ(source.StoneAt(j)->GetY(), slot.y) << "the rest close up, stone " << j;
+  }
+  Mouse(inner, kEventMouseMoved, kModLeftButton, 20, 20);
+  Mouse(inner, kEventMouseReleased, kModLeftButton, 20, 20);
+  EXPECT_EQ(game.match.Position(), was);
+  EXPECT_EQ(board.movingStone, nullptr);
+  expectWholeStack(below, "put back");
+  EXPECT_EQ(inner->GetPriority(), source.StackPriority(n - 1));
+
+  // The bottom stone, carried to a legal point.
+  Stone *bottom = source.StoneAt(n - 1);
+  Mouse(bottom, kEventMousePressed, kModLeftButton, bottom->GetX() + 5, bottom->GetY() + 5);
+  ASSERT_TRUE(bottom->IsDragging());
+  EXPECT_EQ(source.Top(), bottom);
+  const ScreenPoint at = Inside(to);
+  Mouse(bottom, kEventMouseMoved, kModLeftButton, at.x, at.y);
+  EXPECT_EQ(bottom->GetX(), at.x - 5) << "the held stone follows the mouse";
+  EXPECT_EQ(bottom->GetY(), at.y - 5);
+  const int arrived = board.Point(to)->Count();
+  Mouse(bottom, kEventMouseReleased, kModLeftButton, at.x, at.y);
+  EXPECT_EQ(game.match.Position().StonesOf(mover, from), was.StonesOf(mover, from) - 1);
+  EXPECT_EQ(game.match.Position().StonesOf(mover, to), was.StonesOf(mover, to) + 1);
+  std::vector<Stone *> left;
+  for (int j = 0; j < source.Count(); ++j) left.push_back(source.StoneAt(j));
+  expectWholeStack(left, "after the move");
+  EXPECT_EQ(static_cast<int>(left.size()), n - 1);
+  ASSERT_EQ(board.Point(to)->Count(), arrived + 1);
+  EXPECT_EQ(board.Point(to)->Top()->GetY(), board.Point(to)->StackPosition(arrived).y);
+}
+
 TEST(BackgammonProgram, TheComputersCupDoesNotRollAndTheComputerTakesADouble) {
   GamehallSandbox program;
   EnterBackgammon(program);
