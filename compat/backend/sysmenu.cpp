@@ -20,8 +20,8 @@ std::function<UINT_PTR(HWND, const std::vector<compat::SystemMenuItem> &)> menuC
 constexpr int kCancelButton = -1;
 
 // A box with one button per item, as the host has no menus of its own to open: the
-// stand-in's own box over the window (a button's answer is its item's index plus one), or
-// where that cannot be shown, the system's.
+// stand-in's own box over the window, or where that cannot be shown, the system's. A
+// button's answer is its item's index plus one; Cancel answers kCancelButton.
 UINT_PTR ShowMenuBox(HWND window, const std::vector<compat::SystemMenuItem> &items) {
   if (compat::IsHeadless() || !compat::EnsureSdlVideo())
     return 0;
@@ -33,27 +33,25 @@ UINT_PTR ShowMenuBox(HWND window, const std::vector<compat::SystemMenuItem> &ite
       choices.emplace_back(int(i) + 1, items[i].text);
   const int first = choices.empty() ? kCancelButton : choices.front().first;
   choices.emplace_back(kCancelButton, "Cancel");
-  if (const int answer = compat::RunBoxWindow(window, "Window menu", title, choices, first, kCancelButton))
-    return answer > 0 && size_t(answer) <= items.size() ? items[size_t(answer) - 1].id : 0;
-  std::vector<std::string> labels;
-  std::vector<SDL_MessageBoxButtonData> buttons;
-  for (const compat::SystemMenuItem &item : items)
-    if (!(item.flags & MF_SEPARATOR))
-      labels.push_back(compat::Cp1252ToUtf8(item.text));
-  size_t label = 0;
-  for (size_t i = 0; i < items.size(); ++i)
-    if (!(items[i].flags & MF_SEPARATOR)) {
-      Uint32 flags = label == 0 ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0;
-      buttons.push_back({flags, int(i), labels[label++].c_str()});
+  int answer = compat::RunBoxWindow(window, "Window menu", title, choices, first, kCancelButton);
+  if (answer == 0) {
+    std::vector<std::string> labels;
+    for (const auto &choice : choices)
+      labels.push_back(compat::Cp1252ToUtf8(choice.second));
+    std::vector<SDL_MessageBoxButtonData> buttons;
+    for (size_t i = 0; i < choices.size(); ++i) {
+      const Uint32 flags = choices[i].first == first           ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT
+                           : choices[i].first == kCancelButton ? SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT
+                                                               : 0;
+      buttons.push_back({flags, choices[i].first, labels[i].c_str()});
     }
-  buttons.push_back({SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kCancelButton, "Cancel"});
-  std::string caption = compat::Cp1252ToUtf8(title);
-  SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, compat::SdlWindowOf(window), caption.c_str(), "Window menu",
-                         int(buttons.size()), buttons.data(), nullptr};
-  int pressed = kCancelButton;
-  if (SDL_ShowMessageBox(&box, &pressed) != 0 || pressed < 0 || size_t(pressed) >= items.size())
-    return 0;
-  return items[size_t(pressed)].id;
+    const std::string caption = compat::Cp1252ToUtf8(title);
+    SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, compat::SdlWindowOf(window), caption.c_str(), "Window menu",
+                           int(buttons.size()), buttons.data(), nullptr};
+    if (SDL_ShowMessageBox(&box, &answer) != 0)
+      return 0;
+  }
+  return answer > 0 && size_t(answer) <= items.size() ? items[size_t(answer) - 1].id : 0;
 }
 // The menu handle is the window handle: one system menu per window.
 std::map<HWND, std::vector<compat::SystemMenuItem>> &Menus() {

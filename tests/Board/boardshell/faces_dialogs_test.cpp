@@ -472,11 +472,10 @@ TEST_F(Faces, TheOpenDialogLoadsAndDeletesListedFaces) {
   EXPECT_EQ(dialog.GetPreview()->GetColour(), 1);
   // The selected row's mark stays inside the list: past its arrows the dialog shows.
   gApplication->GetWindow()->RedrawAll();
-  const vokListBox &list = *dialog.GetList();
+  const vokListBoxText &row = *dialog.GetList()->GetRow(0);
   const FrameBuffer &frame = *gApplication->GetWindow()->GetFrameBuffer();
-  const int rowY = dialog.GetTop() + list.GetRow(0)->GetTop() + list.GetRow(0)->GetHeight() / 2;
-  const uint32_t inRow = frame.GetPixel(dialog.GetLeft() + list.GetRow(0)->GetLeft() + 2, rowY);
-  const vokListBoxText &row = *list.GetRow(0);
+  const int rowY = dialog.GetTop() + row.GetTop() + row.GetHeight() / 2;
+  const uint32_t inRow = frame.GetPixel(dialog.GetLeft() + row.GetLeft() + 2, rowY);
   const uint32_t pastList = frame.GetPixel(dialog.GetLeft() + row.GetLeft() + row.GetWidth() + 22, rowY);
   EXPECT_EQ(inRow & 0xFFFFFF, 0xFFE890u) << "the selected row is marked";
   EXPECT_NE(pastList & 0xFFFFFF, inRow & 0xFFFFFF) << "the mark ends with the list";
