@@ -238,7 +238,7 @@ void vokEditBox::ReleaseFocus() {
     plane_->SetFocusFeature(nullptr);
 }
 
-// A text the program sets is not selected (its caret stays where it was).
+// A text the program sets is not selected.
 void vokEditBox::SetText(const char *text) {
   SetHighlighted(false);
   vokText::SetText(text);
