@@ -82,6 +82,7 @@ bool vokEditBox::AcceptsKey(vokEvent *event) {
 void vokEditBox::OnLeftDown(vokEvent *event) {
   TrackMouseDown(event);
   event->claimed = true;
+  SetHighlighted(false);
   SetCaretFromPoint(event->x - left_, event->y - top_);
   Invalidate();
 }
@@ -90,15 +91,18 @@ void vokEditBox::OnRightDown(vokEvent *event) { OnLeftDown(event); }
 
 void vokEditBox::OnKey(vokEvent *event) {
   const int caret = ClampedCaret(), length = LengthOf(GetText());
+  // The selection is the whole text: the caret keys go to its start or its end, and the
+  // editing keys take all of it.
+  const bool selected = IsTextSelected() && length > 0;
   switch (event->key) {
   case kKeyUp:
   case kKeyDown:
     break;
   case kKeyLeft:
-    PlaceCaret(caret > 0 ? caret - 1 : caret);
+    PlaceCaret(selected ? 0 : std::max(caret - 1, 0));
     break;
   case kKeyRight:
-    PlaceCaret(caret < length ? caret + 1 : caret);
+    PlaceCaret(selected ? length : std::min(caret + 1, length));
     break;
   case kKeyHome:
     PlaceCaret(0);
@@ -107,13 +111,14 @@ void vokEditBox::OnKey(vokEvent *event) {
     PlaceCaret(length);
     break;
   case kKeyBackspace:
-    if (caret > 0) {
+  case kKeyDelete:
+    if (selected) {
+      SetCaretIndex(0);
+      SetText("");
+    } else if (event->key == kKeyBackspace && caret > 0) {
       SetCaretIndex(caret - 1);
       Erase(caret - 1);
-    }
-    break;
-  case kKeyDelete:
-    if (caret < length) {
+    } else if (event->key == kKeyDelete && caret < length) {
       SetCaretIndex(caret);
       Erase(caret);
     }
@@ -130,8 +135,17 @@ void vokEditBox::OnKey(vokEvent *event) {
 }
 
 void vokEditBox::PlaceCaret(int index) {
+  SetHighlighted(false);
   SetCaretIndex(index);
   Invalidate();
+}
+
+// The caret stands after the selection, where typing ends.
+void vokEditBox::SelectWholeText() {
+  const int length = LengthOf(GetText());
+  SetHighlighted(length > 0);
+  if (length > 0)
+    SetCaretIndex(length);
 }
 
 // The string may be longer than any the box makes itself (the program can set one), so
@@ -142,15 +156,18 @@ void vokEditBox::Erase(int index) {
   SetText(copy.c_str());
 }
 
+// A selected text is replaced by the character, within the same limits.
 void vokEditBox::Insert(uint8_t c) {
   VOK_ASSERT_AS(m_iMaxLength > 0, "m_iMaxLength > 0");
-  const int length = LengthOf(GetText());
+  const bool replacing = IsTextSelected();
+  const int length = replacing ? 0 : LengthOf(GetText());
   if (length >= kLongestString || length >= m_iMaxLength)
     return;
-  if (maxPixelWidth_ != 0 && GetSingleLineWidth() + GetCharWidth(c, -1) > maxPixelWidth_)
+  const int width = replacing ? 0 : GetSingleLineWidth();
+  if (maxPixelWidth_ != 0 && width + GetCharWidth(c, -1) > maxPixelWidth_)
     return;
-  const int caret = ClampedCaret();
-  std::string copy = GetText();
+  const int caret = replacing ? 0 : ClampedCaret();
+  std::string copy = replacing ? "" : GetText();
   copy.insert(copy.begin() + caret, static_cast<char>(c));
   SetCaretIndex(caret + 1);
   SetText(copy.c_str());
@@ -191,6 +208,7 @@ void vokEditBox::Show() {
   if (!caretProp_)
     return;
   if (!enabled_) {
+    SetHighlighted(false);
     ReleaseFocus();
     DisableCaret();
     caretProp_->SetScript(nullptr);
@@ -198,6 +216,7 @@ void vokEditBox::Show() {
   }
   if (plane_)
     plane_->SetFocusFeature(this);
+  SelectWholeText();
   if (!caretProp_->GetScript())
     caretProp_->SetScript(new CaretScript(this));
   EnableCaret();
@@ -205,6 +224,7 @@ void vokEditBox::Show() {
 
 void vokEditBox::Hide() {
   ShowParts(false);
+  SetHighlighted(false);
   if (!caretProp_)
     return;
   ReleaseFocus();
@@ -218,7 +238,9 @@ void vokEditBox::ReleaseFocus() {
     plane_->SetFocusFeature(nullptr);
 }
 
+// A text the program sets is not selected.
 void vokEditBox::SetText(const char *text) {
+  SetHighlighted(false);
   vokText::SetText(text);
   if (plane_)
     plane_->EditTextChanged(id_);

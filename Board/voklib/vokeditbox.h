@@ -1,6 +1,9 @@
 // A one-line text entry: a text that takes typed keys at its caret, limited by a character
 // count and a pixel width, over a background picture or a frame, blinking its caret while
-// it is its plane's focus. Every change of the string is reported to the plane.
+// it is its plane's focus. Every change of the string is reported to the plane. A box that
+// takes the focus holding a text has it all selected, as the platform's dialogs do: typing
+// replaces it, Backspace or Delete empties the box, an arrow key, Home, End or a click
+// places the caret.
 #pragma once
 #include "voklib/voktext.h"
 
@@ -37,6 +40,7 @@ public:
   void Enable();
   void Disable();
   bool IsEnabled() const { return enabled_; }
+  bool IsTextSelected() const { return IsHighlighted(); }
 
   vokView *GetBackgroundView() const { return background_; }
   vokRect *GetFrame() const { return frame_; }
@@ -44,6 +48,7 @@ public:
 
 private:
   void PlaceCaret(int index);
+  void SelectWholeText();
   void Insert(uint8_t c);
   void Erase(int index);
   int ClampedCaret() const;

@@ -1,5 +1,7 @@
 // The single-line text field: caret, selection by pointer and keys, clipboard, password
-// mask, input filter, maximum length, horizontal scrolling and an Up/Down history.
+// mask, input filter, maximum length, horizontal scrolling and an Up/Down history. A field
+// that takes the focus by the keyboard, the program or its window's return has its whole
+// text selected, as the platform's dialogs do; a press on it places the caret instead.
 #pragma once
 #include "ZANAPI/GUI/Background.h"
 #include "ZANAPI/GUI/Component.h"
@@ -47,7 +49,7 @@ public:
   int32_t caretOnTime = 500, caretOffTime = 500;
   uint8_t underlineCaret = 0;
   uint8_t selectionEnabled = 1;
-  uint8_t selectAllOnFocus = 0;
+  uint8_t selectAllOnFocus = 0; // a press's focus selects the whole text too
   int32_t maxLength = 0;
   SmartPtr<Font> font;
   uint32_t textColor = 0, disabledTextColor = 0;
@@ -77,6 +79,7 @@ private:
   int32_t selStart_ = 0, selEnd_ = 0;
   int32_t scroll_ = 0;
   uint8_t selecting_ = 0;
+  uint8_t pressed_ = 0; // the focus comes from a press on the field
   int32_t blinkElapsed_ = 0;
   uint8_t caretShown_ = 0;
   Rect textRect_;

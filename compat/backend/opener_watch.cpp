@@ -4,6 +4,9 @@
 #include "win32/process.h"
 #include "win32/window.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,22 +83,86 @@ HWND Reporter() {
   return reporter;
 }
 
-void TraceOutput(int output) {
-  std::string pending;
-  char buffer[512];
-  for (ssize_t n; (n = read(output, buffer, sizeof buffer)) != 0;) {
-    if (n < 0) {
+// The opener's output, line by line into the trace. The pipe is read without blocking; what
+// is there now is taken, and false comes once every writer has closed it.
+class OutputLines {
+public:
+  explicit OutputLines(int output) : output_(output) { fcntl(output, F_SETFL, fcntl(output, F_GETFL) | O_NONBLOCK); }
+  bool TakeWhatIsThere() {
+    char buffer[512];
+    for (ssize_t n; (n = read(output_, buffer, sizeof buffer)) != 0;) {
+      if (n < 0) {
+        if (errno == EINTR)
+          continue;
+        return errno == EAGAIN;
+      }
+      pending_.append(buffer, size_t(n));
+      for (size_t end; (end = pending_.find('\n')) != std::string::npos; pending_.erase(0, end + 1))
+        TraceWhileRunning("ShellExecute: opener: " + pending_.substr(0, end + 1));
+    }
+    return false;
+  }
+  ~OutputLines() {
+    if (!pending_.empty())
+      TraceWhileRunning("ShellExecute: opener: " + pending_ + "\n");
+    close(output_);
+  }
+
+private:
+  int output_;
+  std::string pending_;
+};
+
+// The opener's end: its failure goes to the trace and waits for the program's loop.
+void Ended(int status, HWND owner, HWND report, const std::string &target) {
+  const bool failed = !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+  std::lock_guard<std::mutex> lock(State().mutex);
+  if (failed && !State().exiting) {
+    OutputDebugStringA(("ShellExecute: the opener could not open " + target + "\n").c_str());
+    if (report) {
+      State().failed.push_back({owner, target});
+      PostMessageA(report, kOpenerFailed, 0, 0);
+    }
+  }
+  --State().watching;
+  State().ended.notify_all();
+}
+
+int Reap(pid_t pid) {
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return status;
+}
+
+// Watches the opener's end and its output together. The opener is reaped as soon as it ends,
+// whatever its children (a viewer it left running) do with the pipe, which is read on to its
+// end so that they never write into a closed pipe. Without a process descriptor (an old
+// kernel) the opener's end is awaited after the pipe's.
+void Watch(pid_t pid, int output, HWND owner, HWND report, const std::string &target) {
+  OutputLines lines(output);
+  const int ended = int(syscall(SYS_pidfd_open, pid, 0)); // readable once the opener has ended
+  bool open = true, reaped = false;
+  while (open || (!reaped && ended >= 0)) {
+    pollfd watched[2] = {{open ? output : -1, POLLIN, 0}, {reaped ? -1 : ended, POLLIN, 0}};
+    if (poll(watched, 2, -1) < 0) {
       if (errno == EINTR)
         continue;
       break;
     }
-    pending.append(buffer, size_t(n));
-    for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
-      TraceWhileRunning("ShellExecute: opener: " + pending.substr(0, end + 1));
+    if (watched[0].revents)
+      open = lines.TakeWhatIsThere();
+    if (watched[1].revents) {
+      if (open) // all the opener wrote before its end is in the pipe now
+        open = lines.TakeWhatIsThere();
+      Ended(Reap(pid), owner, report, target);
+      reaped = true;
+    }
   }
-  if (!pending.empty())
-    TraceWhileRunning("ShellExecute: opener: " + pending + "\n");
-  close(output);
+  if (!reaped)
+    Ended(Reap(pid), owner, report, target);
+  if (ended >= 0)
+    close(ended);
 }
 } // namespace
 
@@ -108,23 +175,7 @@ void WatchOpener(pid_t pid, int output, HWND owner, const std::string &target) {
     std::lock_guard<std::mutex> lock(State().mutex);
     ++State().watching;
   }
-  std::thread([=] {
-    TraceOutput(output);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    const bool failed = !WIFEXITED(status) || WEXITSTATUS(status) != 0;
-    std::lock_guard<std::mutex> lock(State().mutex);
-    if (failed && !State().exiting) {
-      OutputDebugStringA(("ShellExecute: the opener could not open " + target + "\n").c_str());
-      if (report) {
-        State().failed.push_back({owner, target});
-        PostMessageA(report, kOpenerFailed, 0, 0);
-      }
-    }
-    --State().watching;
-    State().ended.notify_all();
-  }).detach();
+  std::thread([=] { Watch(pid, output, owner, report, target); }).detach();
 }
 
 void ReportNotOpened(HWND owner, const std::string &target) {

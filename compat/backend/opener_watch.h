@@ -1,6 +1,7 @@
 // Desktop openers after their start (internal): ShellExecute answers as soon as the opener
 // runs, so its end is watched here. Its output goes to the trace log, its process is
-// reaped, and when it fails the person is told in a box over the program's window.
+// reaped as soon as it ends (even while a program it left running holds its output), and
+// when it fails the person is told in a box over the program's window.
 #pragma once
 #include "win32/types.h"
 #include <string>

@@ -66,8 +66,9 @@ void SetModuleFileName(const std::string &windowsPath);
 // Replaces what ShellExecute does with a target (tests record it); the result is
 // ShellExecute's. An empty function restores the desktop opener.
 void SetShellOpener(std::function<intptr_t(const std::string &operation, const std::string &target)> opener);
-// Waits until every desktop opener started so far has ended; their failures then wait as
-// messages for the program's loop (tests).
+// Waits until every desktop opener started so far has ended and is reaped (programs they
+// left running may live on); their failures then wait as messages for the program's loop
+// (tests).
 void WaitForOpeners();
 // Splits a command line by the system's rules.
 std::vector<std::string> SplitCommandLine(const std::string &commandLine);

@@ -52,17 +52,8 @@ const int kMainScreen = 1000;
 // second keys (a, d aim, s fires) and two letters no sample takes.
 const char kTypedKeys[] = " abcdmrstxz12345 ";
 
-void Type(char c) {
-  const int vk = c == ' ' ? VK_SPACE : std::toupper(static_cast<unsigned char>(c));
-  compat::InjectKey(SandboxWindow(), vk, true);
-  compat::InjectText(SandboxWindow(), std::string(1, c));
-  compat::InjectKey(SandboxWindow(), vk, false);
-}
-
-void Press(int vk) {
-  compat::InjectKey(SandboxWindow(), vk, true);
-  compat::InjectKey(SandboxWindow(), vk, false);
-}
+void Type(char c) { InjectTypedCharacter(SandboxWindow(), c); }
+void Press(int vk) { InjectKeyPress(SandboxWindow(), vk); }
 
 // Everything typed into a dialog: the keys above, the sample's own letters and the arrows
 // (Ravuro Zuziv aims with them).

@@ -12,11 +12,13 @@
 #include "tests/testshell/png.h"
 #include "win32/debug.h"
 #include "win32/files.h"
+#include "win32/input.h"
 #include "win32/msgbox.h"
 #include "win32/process.h"
 #include "win32/sync.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <iterator>
 
@@ -133,4 +135,16 @@ void InjectClick(HWND window, int x, int y) {
   compat::InjectMouseMove(window, x, y);
   compat::InjectMouseButton(window, x, y, 0, true);
   compat::InjectMouseButton(window, x, y, 0, false);
+}
+
+void InjectTypedCharacter(HWND window, char c) {
+  const int vk = c == ' ' ? VK_SPACE : std::toupper(static_cast<unsigned char>(c));
+  compat::InjectKey(window, vk, true);
+  compat::InjectText(window, std::string(1, c));
+  compat::InjectKey(window, vk, false);
+}
+
+void InjectKeyPress(HWND window, int virtualKey) {
+  compat::InjectKey(window, virtualKey, true);
+  compat::InjectKey(window, virtualKey, false);
 }

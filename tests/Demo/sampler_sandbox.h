@@ -54,4 +54,8 @@ private:
 };
 
 void InjectClick(HWND window, int x, int y);
+// A character typed: its key goes down, the character comes, the key goes up.
+void InjectTypedCharacter(HWND window, char c);
+// A key pressed and released, with no character.
+void InjectKeyPress(HWND window, int virtualKey);
 HWND SandboxWindow();

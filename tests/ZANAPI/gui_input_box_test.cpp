@@ -4,6 +4,8 @@
 #include "ZANAPI/GUI/InputBox.h"
 #include "GuiWidgetTestUtil.h"
 
+#include <functional>
+
 using namespace gui_test;
 
 namespace {
@@ -223,4 +225,48 @@ TEST_F(InputFixture, PaintShowsTheSelectionInItsColours) {
   EXPECT_TRUE(found);
   auto &font = static_cast<FixedFont &>(*box->font);
   EXPECT_EQ(std::count(font.drawn.begin(), font.drawn.end(), "abcd@14,13"), 2); // again in the selected colour
+}
+
+// A field that takes the focus holding a text has it all selected, so typing replaces it,
+// whether the program, Tab or the window's return gives it the focus; a press places the
+// caret instead, unless the field selects on every focus.
+TEST_F(InputFixture, AFieldTakingTheFocusHoldingATextHasItSelected) {
+  SmartPtr<InputBox> field = new InputBox;
+  field->font = new FixedFont;
+  field->SetPosSize(10, 40, 100, 20);
+  sink->AddChild(field.Get());
+  sink->SetTabCycles(true);
+  const int kTab = 9, pressX = 10 + 4 + 13, pressY = 45; // boundary 3
+  struct Case {
+    const char *name;
+    bool selectsOnEveryFocus;
+    std::function<void()> focus;
+    std::pair<int, int> selection;
+    const char *typed;
+  } cases[] = {
+      {"the program", false, [&] { field->RequestFocus(); }, {0, 5}, "x"},
+      {"Tab", false, [&] { Key(kTab); }, {0, 5}, "x"},
+      {"the window's return", false,
+       [&] {
+         field->RequestFocus();
+         Key(kHome);
+         Send(new InputEvent(WindowEventBase::FocusLost));
+         Send(new InputEvent(WindowEventBase::FocusGained));
+       },
+       {0, 5}, "x"},
+      {"a press", false, [&] { Press(pressX, pressY), Release(pressX, pressY); }, {3, 3}, "helxlo"},
+      {"a press, selecting on every focus", true, [&] { Press(pressX, pressY), Release(pressX, pressY); }, {0, 5},
+       "x"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    box->RequestFocus();
+    field->SetText("hello", false);
+    field->selectAllOnFocus = c.selectsOnEveryFocus;
+    c.focus();
+    EXPECT_TRUE(field->HasFlag(Component::HasFocus));
+    EXPECT_EQ(std::pair(field->GetSelectionStart(), field->GetSelectionEnd()), c.selection);
+    Type("x");
+    EXPECT_EQ(field->GetText().ToStdString(), c.typed);
+  }
 }

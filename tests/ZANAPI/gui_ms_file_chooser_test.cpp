@@ -7,6 +7,7 @@
 #include "GuiImageTestUtil.h"
 #include "GuiMSTestUtil.h"
 #include "win32/files.h"
+#include "win32/window.h"
 
 using namespace gui_test;
 
@@ -61,6 +62,25 @@ TEST_F(ChooserFixture, TheFilterPicksTheFilesAndFoldersComeWithTheDrives) {
                   Name(c, "c.exe");
                 }}));
   EXPECT_EQ(d->GetFile().ToStdString(), "C:\\c.exe");
+}
+
+// The name box opens holding the initial name, selected: the name typed replaces it.
+TEST_F(ChooserFixture, TheInitialNameIsSelectedSoTheNameTypedReplacesIt) {
+  SmartPtr<MSFileDialog> d = new MSFileDialog(true);
+  d->SetInitialDir("C:\\");
+  d->initialFile = "a.txt";
+  EXPECT_TRUE(Run(*d, {[](MSFileChooser &c) {
+                  EXPECT_EQ(c.nameBox->GetText().ToStdString(), "a.txt");
+                  EXPECT_TRUE(c.nameBox->HasFlag(Component::HasFocus));
+                  EXPECT_EQ(c.nameBox->GetSelectionStart(), 0);
+                  EXPECT_EQ(c.nameBox->GetSelectionEnd(), 5);
+                  compat::InjectText(static_cast<MSWindow *>(c.GetWindow())->GetHandle(), "new.txt");
+                },
+                [](MSFileChooser &c) {
+                  EXPECT_EQ(c.nameBox->GetText().ToStdString(), "new.txt");
+                  Ok(c);
+                }}));
+  EXPECT_EQ(d->GetFile().ToStdString(), "C:\\new.txt");
 }
 
 TEST_F(ChooserFixture, AMissingFileIsReportedAndCancelGivesNothing) {

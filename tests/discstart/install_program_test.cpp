@@ -20,7 +20,9 @@
 #include <chrono>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 bool WaitUntilInstalled() {
@@ -133,6 +135,10 @@ TEST(DiscstartInstall, TheSetupInstallsTheShippedFilesIntoTheFolderItRecords) {
   EXPECT_TRUE(std::filesystem::exists(installed / "lundar.inf"));
 }
 
+// Each outcome of the About screen's handheld buttons says what happened: no profile yet,
+// the software's setup started from the disc, the package handed to the application manager
+// (which says so itself, from its own process), the games copied to the profile chosen in
+// the chooser or to the only one, and a chooser cancelled.
 TEST(DiscstartInstall, InstallsTheHandheldSoftwareFromTheDiscThenThePackagesAndTheProfileFiles) {
   DiscstartSandbox sandbox;
   std::filesystem::copy_file(VOK_INSTAIDE, sandbox.ProgramFolder() / "INSTAIDE.dll");
@@ -142,26 +148,49 @@ TEST(DiscstartInstall, InstallsTheHandheldSoftwareFromTheDiscThenThePackagesAndT
   ASSERT_TRUE(SetCurrentDirectoryA("C:\\Discstart"));
   ASSERT_TRUE(sandbox.room()->ExecuteObject("ToAbout", nullptr, gShell->GetMainPlane()));
   sandbox.RunFrames(2);
+  auto shownTexts = [] {
+    std::vector<std::string> texts;
+    for (const auto &box : compat::ShownMessageBoxes())
+      texts.push_back(box.text);
+    return texts;
+  };
+  const std::string kNoProfile =
+      "No handheld profile was found. Install the handheld synchronisation software first.";
+  const std::string kAsk = "The handheld synchronisation software is not installed. Install it from the disc?";
+  const std::string kSetupStarted = "The synchronisation software is being installed from the disc. When its setup "
+                                    "is done, click Handheld again to hand the games to it.";
+  const std::string kCopied =
+      "The handheld games were copied to the handheld profile. They go to the handheld at its next connection.";
+  const std::string kNotCopied = "The handheld games were not copied.";
+  const int kToProfileX = 120, kToProfileY = 394;
+  auto clickToProfile = [&] { sandbox.Click(kToProfileX, kToProfileY); };
+
+  compat::ScriptMessageBoxAnswers({});
+  clickToProfile(); // nothing installed: no profile
+  EXPECT_EQ(shownTexts(), std::vector<std::string>{kNoProfile});
+
   EXPECT_FALSE(IsCeServicesInstalled());
   compat::ScriptMessageBoxAnswers({IDYES});
   sandbox.Click(120, 354); // "Handheld": the software is missing, install it from the disc
+  EXPECT_EQ(shownTexts(), (std::vector<std::string>{kAsk, kSetupStarted}));
   // Installed once its folder is recorded and holds the manager.
   const char *const kFolderValue = "SOFTWARE\\Microsoft\\Windows CE Services\\InstalledDir";
   for (int i = 0; i < 500 && !FindProgram(kFolderValue, "CEAppMgr.exe"); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   ASSERT_TRUE(FindProgram(kFolderValue, "CEAppMgr.exe"));
   EXPECT_TRUE(IsCeServicesInstalled());
-  ASSERT_EQ(compat::ShownMessageBoxes().size(), 1u);
   const auto software = sandbox.root() / "c" / "Program Files" / "Handheld Sync";
   EXPECT_TRUE(std::filesystem::is_directory(software / "Profiles" / "Travel"));
 
-  sandbox.Click(120, 354); // now the application manager takes the package, and ends
+  compat::ScriptMessageBoxAnswers({});
+  sandbox.Click(120, 354); // now the application manager takes the package, says so and ends
   std::ifstream record(software / "packages.txt");
   std::stringstream packages;
   packages << record.rdbuf();
   EXPECT_EQ(packages.str(), "C:\\Discstart\\handheld\\games.ini\n");
+  EXPECT_TRUE(shownTexts().empty()) << "the manager's own box is its message";
 
-  sandbox.Click(120, 394); // "To profile": two profiles, so the chooser asks
+  clickToProfile(); // two profiles, so the chooser asks
   ASSERT_NE(GetPDAProfile::Open(), nullptr);
   sandbox.Click(140, 149); // "Travel"
   sandbox.SavePicture("discstart_handheld_chooser");
@@ -170,6 +199,21 @@ TEST(DiscstartInstall, InstallsTheHandheldSoftwareFromTheDiscThenThePackagesAndT
   EXPECT_TRUE(std::filesystem::exists(software / "Profiles" / "Travel" / "Gammon.cab"));
   EXPECT_TRUE(std::filesystem::exists(software / "Profiles" / "Travel" / "Tiles.cab"));
   EXPECT_TRUE(std::filesystem::is_empty(software / "Profiles" / "Pocket"));
-  EXPECT_EQ(compat::ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(shownTexts(), std::vector<std::string>{kCopied});
+
+  compat::ScriptMessageBoxAnswers({});
+  clickToProfile(); // asked again, with the profile chosen before selected
+  ASSERT_NE(GetPDAProfile::Open(), nullptr);
+  sandbox.Click(286, 261); // Cancel
+  EXPECT_EQ(GetPDAProfile::Open(), nullptr);
+  EXPECT_TRUE(std::filesystem::is_empty(software / "Profiles" / "Pocket"));
+  EXPECT_EQ(shownTexts(), std::vector<std::string>{kNotCopied});
+
+  std::filesystem::remove_all(software / "Profiles" / "Travel");
+  compat::ScriptMessageBoxAnswers({});
+  clickToProfile(); // the only profile left takes the games without a chooser
+  EXPECT_EQ(GetPDAProfile::Open(), nullptr);
+  EXPECT_TRUE(std::filesystem::exists(software / "Profiles" / "Pocket" / "Tiles.cab"));
+  EXPECT_EQ(shownTexts(), std::vector<std::string>{kCopied});
 }
 } // namespace

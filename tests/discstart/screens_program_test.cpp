@@ -76,6 +76,7 @@ TEST(DiscstartScreens, ButtonsChangeScreensAskAndLeave) {
   EXPECT_TRUE(sandbox.shell()->IsQuitFlagSet());
 }
 
+// The first screen printed on a page, and each screen's Print saying that it printed.
 TEST(DiscstartScreens, PrintsAScreenOnAPage) {
   DiscstartSandbox sandbox;
   sandbox.Start();
@@ -83,6 +84,7 @@ TEST(DiscstartScreens, PrintsAScreenOnAPage) {
   compat::ResetPrinter();
   compat::SetPrintOutputFolder((sandbox.root() / "printed").string());
   compat::SetPrintDialogAnswer(true);
+  compat::ScriptMessageBoxAnswers({});
   sandbox.Click(60, 290); // Print
   ASSERT_EQ(compat::PrintedPages().size(), 1u);
   std::filesystem::copy_file(compat::PrintedPages()[0], TestPicturePath("discstart_printed_page"),
@@ -91,6 +93,18 @@ TEST(DiscstartScreens, PrintsAScreenOnAPage) {
   compat::SetPrintDialogAnswer(false);
   sandbox.Click(60, 290); // the dialog refused: nothing printed
   EXPECT_EQ(compat::PrintedPages().size(), 1u);
+
+  compat::SetPrintDialogAnswer(true);
+  sandbox.Click(60, 210); // Options, whose Print prints it in landscape
+  sandbox.RunFrames(2);
+  sandbox.Click(475, 310);
+  EXPECT_EQ(compat::PrintedPages().size(), 2u);
+  const auto shown = compat::ShownMessageBoxes();
+  ASSERT_GE(shown.size(), 2u);
+  for (const auto &box : {shown.front(), shown.back()}) { // after each printed page
+    EXPECT_EQ(box.text, "The screen was sent to the printer.");
+    EXPECT_EQ(box.caption, "Print");
+  }
   compat::ResetPrinter();
 }
 

@@ -16,6 +16,7 @@
 #include "shell/menutables.h"
 #include "shell/samplermenutables.h"
 #include "voklib/vokbutton.h"
+#include "voklib/vokeditbox.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokmenu.h"
 #include "voklib/vokmenubutton.h"
@@ -28,7 +29,9 @@
 #include "voklib/vokview.h"
 #include "voklib/voksound.h"
 #include "platform/globals.h"
+#include "win32/input.h"
 
+#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -169,6 +172,41 @@ TEST_F(VideoPokerProgramTest, GamesMenuChoosesTheMachineAndItsCreditValue) {
   VideoPokerRoomInterface descriptor;
   EXPECT_FALSE(descriptor.HandleMenuCommand(kFiveDollars, kMachines)) << "a credit value outside a machine's menu";
   EXPECT_FALSE(descriptor.HandleMenuCommand(kMachines, kGamesMenu)) << "the entry itself is no command";
+}
+
+// The Insert credits slot's dialog opens with the last amount selected: typed over it, 250
+// and Enter insert 250 credits, and the next opening shows 250, selected again.
+TEST_F(VideoPokerProgramTest, AnAmountTypedIntoTheCreditDialogIsTheAmountInserted) {
+  WalkUpTo(3, 0);
+  const VideoPokerState &state = *gVideoPokerState;
+  ASSERT_EQ(DemoRoom::GetLastCreditAmount(), 100);
+  for (const char *typed : {"250", "7"}) {
+    SCOPED_TRACE(typed);
+    const int credits = state.credits, bank = me().GetCreditsWhole();
+    gVideoPokerRoom->ButtonPressed(ActionInsertCredits);
+    CreditDialog *dialog = gVideoPokerRoom->GetCreditDialog();
+    ASSERT_NE(dialog, nullptr);
+    program_.RunFrames(2);
+    EXPECT_TRUE(dialog->GetEditBox(CreditDialog::kAmountBox)->IsTextSelected());
+    for (const char *c = typed; *c; ++c)
+      InjectTypedCharacter(SandboxWindow(), *c);
+    program_.RunFrames(1);
+    EXPECT_STREQ(dialog->GetEditBoxText(CreditDialog::kAmountBox), typed);
+    InjectKeyPress(SandboxWindow(), VK_RETURN); // the OK button's key
+    program_.RunFrames(2);
+    EXPECT_EQ(gVideoPokerRoom->GetCreditDialog(), nullptr);
+    EXPECT_EQ(state.credits, credits + std::atoi(typed));
+    EXPECT_EQ(me().GetCreditsWhole(), bank - std::atoi(typed));
+    EXPECT_EQ(DemoRoom::GetLastCreditAmount(), std::atoi(typed));
+    if (std::string(typed) == "250") {
+      gVideoPokerRoom->ButtonPressed(ActionInsertCredits);
+      program_.RunFrames(2);
+      Picture("videopoker_credit_dialog");
+      EXPECT_STREQ(gVideoPokerRoom->GetCreditDialog()->GetEditBoxText(CreditDialog::kAmountBox), "250");
+      gVideoPokerRoom->CloseCreditDialog();
+    }
+  }
+  DemoRoom::SetLastCreditAmount(100);
 }
 
 TEST_F(VideoPokerProgramTest, PlaysAHandFromCreditsToCashOut) {

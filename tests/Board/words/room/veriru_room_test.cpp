@@ -362,6 +362,44 @@ TEST_F(VeriruInGamehall, TheOptionsPageAndTheBlock) {
   EXPECT_EQ(ReadVeriruSettings(after).turnSeconds, 30);
   EXPECT_EQ(gVeriruRoom->State().targetScore, 500);
 }
+
+// The number boxes open holding their numbers, selected: what is typed replaces them, and
+// the custom score and the seconds the page keeps are the numbers typed.
+TEST_F(VeriruInGamehall, TheNumberBoxesTakeWhatIsTypedOverTheirNumbers) {
+  // A player file, so the players page's copy of the person keeps the game blocks.
+  ASSERT_TRUE(program_.shell()->GetMainPlayer()->SetFileName("user0.log"));
+  ASSERT_TRUE(program_.shell()->GetMainPlayer()->Write());
+  OpenVeriru(2, 2, 90); // a custom score of 20
+  gVeriruRoom->OpenSettingsDialog(SettingsDialog::kSettingsTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  vokEditBox *score = gSettingsDialog->GetEditBox(1001), *seconds = gSettingsDialog->GetEditBox(1002);
+  ASSERT_NE(score, nullptr);
+  ASSERT_NE(seconds, nullptr);
+  auto typeInto = [&](vokEditBox *box, const char *opened, const char *typed) {
+    SCOPED_TRACE(typed);
+    EXPECT_EQ(gSettingsDialog->GetFocusFeature(), box);
+    EXPECT_STREQ(box->GetText(), opened);
+    EXPECT_TRUE(box->IsTextSelected());
+    for (const char *c = typed; *c; ++c)
+      InjectTypedCharacter(Handle(), *c);
+    program_.RunFrames(1);
+    EXPECT_STREQ(box->GetText(), typed);
+  };
+  typeInto(score, "20", "450");
+  gSettingsDialog->SetRadioChoice(1, 0); // the default score: the seconds take the typing
+  gVeriruRoom->SettingsButtonPressed(gSettingsDialog, 50, SettingsDialog::ControlIdOf(1, 0));
+  typeInto(seconds, "90", "60");
+  gSettingsDialog->SetRadioChoice(1, 1);
+  gVeriruRoom->SettingsButtonPressed(gSettingsDialog, 50, SettingsDialog::ControlIdOf(1, 1));
+  typeInto(score, "450", "300");
+  compat::ScriptMessageBoxAnswers({IDYES}); // the game restarts with the new options
+  gSettingsDialog->ButtonPressed(SettingsDialog::kOk);
+  program_.RunFrames(3);
+  const VeriruSettings after = ReadVeriruSettings(program_.shell()->GetMainPlayerGameSettings(VeriruRoom::kGameId));
+  EXPECT_EQ(after.winningScore, 300);
+  EXPECT_EQ(after.turnSeconds, 60);
+}
 } // namespace
 
 #include "words/VeriruPlayerDisplay.h"
