@@ -74,3 +74,13 @@ void KeepChessOptionsInRange(ChessSettings &s) {
   for (uint8_t *flag : {&s.board2D, &s.woodBoard, &s.playerIsWhite, &s.alternateColors})
     *flag = *flag != 0;
 }
+
+void CountChessGame(ChessSettings &s, int result) {
+  ++s.gamesPlayed;
+  if (result == 1)
+    ++s.gamesWon;
+  else if (result == 2)
+    ++s.gamesLost;
+  else
+    ++s.gamesDrawn;
+}

@@ -298,14 +298,7 @@ void MJMahjongGame::RecordStatistics() {
     if (!block)
       return;
     MahjongTilesSettings st = ReadMahjongSettings(block);
-    st.soloAverage = (st.soloPlayed * st.soloAverage + s->Player(0).pairs) / (st.soloPlayed + 1.0);
-    st.soloPlayed += 1;
-    if (s->IsWon()) {
-      st.soloWins += 1;
-      st.soloStreak = st.soloStreak <= 0 ? 1 : st.soloStreak + 1;
-    } else {
-      st.soloStreak = st.soloStreak > 0 ? -1 : st.soloStreak - 1;
-    }
+    CountMahjongSoloGame(st, s->Player(0).pairs, s->IsWon());
     WriteMahjongSettings(st, block);
     player->Write();
     return;
@@ -319,9 +312,7 @@ void MJMahjongGame::RecordStatistics() {
     if (!block)
       continue;
     MahjongTilesSettings st = ReadMahjongSettings(block);
-    st.challengePlayed += 1;
-    st.challengeWins += winner == seat;
-    st.challengeTies += winner == -1;
+    CountMahjongChallengeGame(st, winner == seat, winner == -1);
     WriteMahjongSettings(st, block);
     player->Write();
   }

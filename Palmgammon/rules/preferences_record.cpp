@@ -59,4 +59,10 @@ bool PreferencesRecord::Read(std::span<const uint8_t> in) {
   return true;
 }
 
+void GammonStatistics::CountGame(bool humanWins, uint32_t points) {
+  (humanWins ? wins : losses) += 1;
+  (humanWins ? pointsGained : pointsLost) += points;
+  lastGamePoints = points;
+}
+
 } // namespace gammon

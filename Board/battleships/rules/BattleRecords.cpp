@@ -86,6 +86,14 @@ void WriteBattleDefaults(uint8_t *block) {
   WriteU32(block + 8, uint32_t(defaults.skill));
 }
 
+void CountBattleGame(BattleSettings &s, bool won, bool tied) {
+  ++s.played;
+  if (won)
+    ++s.wins;
+  if (tied)
+    ++s.tied;
+}
+
 void WriteBattleRecord(const BattleSide &one, const BattleSide &two, int turn, int phase, uint8_t *record) {
   record[0] = uint8_t(turn);
   record[1] = uint8_t(phase);

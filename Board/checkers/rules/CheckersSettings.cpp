@@ -52,3 +52,11 @@ void CopyCheckersOptions(const uint8_t *from, uint8_t *to) {
 }
 
 void ClearCheckersStatistics(uint8_t *block) { std::memset(block + 20, 0, 12); }
+
+void CountCheckersGame(CheckersSettings &s, bool won, bool drawn) {
+  ++s.played;
+  if (drawn)
+    ++s.draws;
+  else if (won)
+    ++s.wins;
+}

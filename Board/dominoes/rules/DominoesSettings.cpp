@@ -79,3 +79,10 @@ void WriteDominoesStatistics(const DominoesSettings &s, uint8_t *block) {
   Put32(block + 20, s.wins);
   Put32(block + 24, s.ties);
 }
+
+void CountDominoesGame(DominoesSettings &s, bool won, int tiedHands) {
+  ++s.played;
+  if (won)
+    ++s.wins;
+  s.ties += tiedHands;
+}

@@ -416,3 +416,21 @@ bool MJGravityState::ReadBlob(std::span<const uint8_t> blob) {
   saved_[1] = 0;
   return true;
 }
+
+namespace {
+void AddTo(uint8_t *block, int offset, uint32_t amount) { PutLE32(block + offset, GetLE32(block + offset) + amount); }
+void RaiseTo(uint8_t *block, int offset, uint32_t value) {
+  PutLE32(block + offset, std::max(GetLE32(block + offset), value));
+}
+} // namespace
+
+void CountGravityGame(uint8_t *block, int score, int largestGroup, int tilesLeft) {
+  const uint32_t counted = static_cast<uint32_t>(std::max(0, score));
+  AddTo(block, GravityBlock::kPlayed, 1);
+  AddTo(block, GravityBlock::kTotalScore, counted);
+  if (tilesLeft == 0)
+    AddTo(block, GravityBlock::kCleared, 1);
+  RaiseTo(block, GravityBlock::kBestScore, counted);
+  RaiseTo(block, GravityBlock::kMostTiles, static_cast<uint32_t>(largestGroup));
+  AddTo(block, GravityBlock::kTilesLeft, static_cast<uint32_t>(tilesLeft));
+}

@@ -82,6 +82,7 @@ public:
   void AddHint() { ++hints_; }
   int GetReshuffles() const { return reshuffles_; }
   void SetReshuffles(int n) { reshuffles_ = static_cast<int16_t>(n); }
+  void AddReshuffle() { reshuffles_ = static_cast<int16_t>(reshuffles_ + 1); }
   int GetUndoFloor() const { return undoFloor_; }
   void SetUndoFloor(int n) { undoFloor_ = static_cast<int16_t>(n); }
   bool IsFresh() const { return fresh_ != 0; }

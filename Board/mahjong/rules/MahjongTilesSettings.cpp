@@ -84,3 +84,20 @@ int MahjongTurnSeconds(const MahjongTilesSettings &s) {
   const int v = s.turnSeconds;
   return v == 15 || v == 30 || v == 45 || v == 60 ? v : 30;
 }
+
+void CountMahjongSoloGame(MahjongTilesSettings &st, int pairs, bool won) {
+  st.soloAverage = (st.soloPlayed * st.soloAverage + pairs) / (st.soloPlayed + 1.0);
+  st.soloPlayed += 1;
+  if (won) {
+    st.soloWins += 1;
+    st.soloStreak = st.soloStreak <= 0 ? 1 : st.soloStreak + 1;
+  } else {
+    st.soloStreak = st.soloStreak > 0 ? -1 : st.soloStreak - 1;
+  }
+}
+
+void CountMahjongChallengeGame(MahjongTilesSettings &st, bool won, bool tied) {
+  st.challengePlayed += 1;
+  st.challengeWins += won;
+  st.challengeTies += tied;
+}

@@ -59,3 +59,18 @@ void ClearMemoryStatistics(uint8_t *b) {
   if (b)
     std::memset(b + 16, 0, kMemoryBlockSize - 16);
 }
+
+void CountMemorySoloGame(MemoryTilesSettings &st, int score, int bestRun) {
+  ++st.soloPlayed;
+  st.soloTotal += score;
+  if (score > st.soloBest)
+    st.soloBest = score;
+  if (bestRun > st.soloBestRun)
+    st.soloBestRun = bestRun;
+}
+
+void CountMemoryChallengeGame(MemoryTilesSettings &st, bool won) {
+  ++st.challengePlayed;
+  if (won)
+    ++st.challengeWins;
+}

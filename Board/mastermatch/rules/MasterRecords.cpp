@@ -81,6 +81,21 @@ void WriteMasterSettings(const MasterSettings &s, uint8_t *block) {
   PutLE32(block + 40, bits);
 }
 
+void CountMasterGame(MasterSettings &s, bool won, bool drawn) {
+  ++s.gamesPlayed;
+  if (drawn)
+    ++s.gamesDrawn;
+  else if (won)
+    ++s.gameWins;
+}
+
+void CountMasterBoard(MasterSettings &s, int guesses, bool finished) {
+  if (finished)
+    s.averageGuesses = static_cast<float>((static_cast<double>(s.boardsPlayed) * s.averageGuesses + guesses) /
+                                          (s.boardsPlayed + 1));
+  ++s.boardsPlayed;
+}
+
 void WriteMasterDefaults(uint8_t *block) {
   if (!block)
     return;

@@ -100,3 +100,11 @@ bool ReadReversiSnapshot(const uint8_t *blob, size_t size, ReversiSnapshot &snap
   snapshot = s;
   return true;
 }
+
+void CountReversiGame(ReversiSettings &s, bool won, bool tied, int discs) {
+  ++s.played;
+  s.wins += won;
+  s.tied += tied;
+  if (discs > s.highScore)
+    s.highScore = discs;
+}
