@@ -1,5 +1,6 @@
 #include "chess/ChessSettings.h"
 #include "common/LittleEndian.h"
+#include "common/SaturatingAdd.h"
 
 #include <initializer_list>
 
@@ -76,11 +77,6 @@ void KeepChessOptionsInRange(ChessSettings &s) {
 }
 
 void CountChessGame(ChessSettings &s, int result) {
-  ++s.gamesPlayed;
-  if (result == 1)
-    ++s.gamesWon;
-  else if (result == 2)
-    ++s.gamesLost;
-  else
-    ++s.gamesDrawn;
+  CountUp(s.gamesPlayed);
+  CountUp(result == 1 ? s.gamesWon : result == 2 ? s.gamesLost : s.gamesDrawn);
 }

@@ -17,6 +17,7 @@
 #include "voklib/vokscript.h"
 #include "voklib/vokshell.h"
 #include "win32/msgbox.h"
+#include "common/SaturatingAdd.h"
 
 #include <span>
 
@@ -68,7 +69,7 @@ void MJMahjongGame::EnableHintCommands() {
   FamilyRoom()->EnableMenuItem(kRemovePair, solo);
 }
 
-int MJMahjongGame::PlayTicks() const { return ShellTicks() - startTicks_; }
+int MJMahjongGame::PlayTicks() const { return SaturatingAdd(ShellTicks(), -static_cast<int64_t>(startTicks_)); }
 
 void MJMahjongGame::DoPhase() {
   MJMahjongState *s = State();
@@ -272,7 +273,7 @@ void MJMahjongGame::UndoLastMove() {
     return;
   }
   MJPlayerRecord &p = s->Player(-1);
-  p.undos += 1;
+  CountUp(p.undos);
   p.pairs -= 1;
   DebugPrintf("   Undoing last move.  numUndos = %i.\n", p.undos);
   d->Refresh();

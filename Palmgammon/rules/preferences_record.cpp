@@ -1,6 +1,7 @@
 #include "Palmgammon/rules/preferences_record.h"
 
 #include "common/LittleEndian.h"
+#include "common/SaturatingAdd.h"
 
 namespace gammon {
 namespace {
@@ -60,8 +61,8 @@ bool PreferencesRecord::Read(std::span<const uint8_t> in) {
 }
 
 void GammonStatistics::CountGame(bool humanWins, uint32_t points) {
-  (humanWins ? wins : losses) += 1;
-  (humanWins ? pointsGained : pointsLost) += points;
+  CountUp(humanWins ? wins : losses);
+  CountUp(humanWins ? pointsGained : pointsLost, points);
   lastGamePoints = points;
 }
 

@@ -1,4 +1,5 @@
 #include "battleships/rules/BattleRecords.h"
+#include "common/SaturatingAdd.h"
 
 #include <algorithm>
 
@@ -87,11 +88,9 @@ void WriteBattleDefaults(uint8_t *block) {
 }
 
 void CountBattleGame(BattleSettings &s, bool won, bool tied) {
-  ++s.played;
-  if (won)
-    ++s.wins;
-  if (tied)
-    ++s.tied;
+  CountUp(s.played);
+  CountUp(s.wins, won);
+  CountUp(s.tied, tied);
 }
 
 void WriteBattleRecord(const BattleSide &one, const BattleSide &two, int turn, int phase, uint8_t *record) {

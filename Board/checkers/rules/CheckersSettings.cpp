@@ -1,4 +1,5 @@
 #include "checkers/rules/CheckersSettings.h"
+#include "common/SaturatingAdd.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -54,9 +55,7 @@ void CopyCheckersOptions(const uint8_t *from, uint8_t *to) {
 void ClearCheckersStatistics(uint8_t *block) { std::memset(block + 20, 0, 12); }
 
 void CountCheckersGame(CheckersSettings &s, bool won, bool drawn) {
-  ++s.played;
-  if (drawn)
-    ++s.draws;
-  else if (won)
-    ++s.wins;
+  CountUp(s.played);
+  CountUp(s.draws, drawn);
+  CountUp(s.wins, won && !drawn);
 }

@@ -1,4 +1,5 @@
 #include "dominoes/rules/DominoesSettings.h"
+#include "common/SaturatingAdd.h"
 
 namespace {
 int32_t Get32(const uint8_t *p) { return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24); }
@@ -81,8 +82,7 @@ void WriteDominoesStatistics(const DominoesSettings &s, uint8_t *block) {
 }
 
 void CountDominoesGame(DominoesSettings &s, bool won, int tiedHands) {
-  ++s.played;
-  if (won)
-    ++s.wins;
-  s.ties += tiedHands;
+  CountUp(s.played);
+  CountUp(s.wins, won);
+  CountUp(s.ties, tiedHands);
 }

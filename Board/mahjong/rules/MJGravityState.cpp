@@ -1,6 +1,7 @@
 #include "mahjong/rules/MJGravityState.h"
 #include "mahjong/rules/MahjongHost.h"
 #include "common/LittleEndian.h"
+#include "common/SaturatingAdd.h"
 
 #include <algorithm>
 
@@ -295,7 +296,7 @@ void MJGravityState::AddScore(int kind) {
     MahjongHost::Assert("false", kSource, __LINE__);
     break;
   }
-  score_ = static_cast<int16_t>(score_ + points);
+  score_ = SaturatingAdd(score_, points);
   MahjongHost::Debug("Adding %d to score.  Total = %d\n", points, score_);
 }
 
@@ -418,7 +419,9 @@ bool MJGravityState::ReadBlob(std::span<const uint8_t> blob) {
 }
 
 namespace {
-void AddTo(uint8_t *block, int offset, uint32_t amount) { PutLE32(block + offset, GetLE32(block + offset) + amount); }
+void AddTo(uint8_t *block, int offset, uint32_t amount) {
+  PutLE32(block + offset, SaturatingAdd(GetLE32(block + offset), amount));
+}
 void RaiseTo(uint8_t *block, int offset, uint32_t value) {
   PutLE32(block + offset, std::max(GetLE32(block + offset), value));
 }

@@ -1,5 +1,6 @@
 #include "mahjong/rules/MahjongTilesSettings.h"
 #include "common/LittleEndian.h"
+#include "common/SaturatingAdd.h"
 
 #include <cstring>
 
@@ -87,17 +88,16 @@ int MahjongTurnSeconds(const MahjongTilesSettings &s) {
 
 void CountMahjongSoloGame(MahjongTilesSettings &st, int pairs, bool won) {
   st.soloAverage = (st.soloPlayed * st.soloAverage + pairs) / (st.soloPlayed + 1.0);
-  st.soloPlayed += 1;
-  if (won) {
-    st.soloWins += 1;
-    st.soloStreak = st.soloStreak <= 0 ? 1 : st.soloStreak + 1;
-  } else {
-    st.soloStreak = st.soloStreak > 0 ? -1 : st.soloStreak - 1;
-  }
+  CountUp(st.soloPlayed);
+  CountUp(st.soloWins, won);
+  if (won)
+    st.soloStreak = st.soloStreak <= 0 ? 1 : SaturatingAdd(st.soloStreak, 1);
+  else
+    st.soloStreak = st.soloStreak > 0 ? -1 : SaturatingAdd(st.soloStreak, -1);
 }
 
 void CountMahjongChallengeGame(MahjongTilesSettings &st, bool won, bool tied) {
-  st.challengePlayed += 1;
-  st.challengeWins += won;
-  st.challengeTies += tied;
+  CountUp(st.challengePlayed);
+  CountUp(st.challengeWins, won);
+  CountUp(st.challengeTies, tied);
 }

@@ -1,5 +1,6 @@
 #include "mahjong/rules/MemoryTilesSettings.h"
 #include "common/LittleEndian.h"
+#include "common/SaturatingAdd.h"
 
 #include <cstring>
 
@@ -61,8 +62,8 @@ void ClearMemoryStatistics(uint8_t *b) {
 }
 
 void CountMemorySoloGame(MemoryTilesSettings &st, int score, int bestRun) {
-  ++st.soloPlayed;
-  st.soloTotal += score;
+  CountUp(st.soloPlayed);
+  CountUp(st.soloTotal, score);
   if (score > st.soloBest)
     st.soloBest = score;
   if (bestRun > st.soloBestRun)
@@ -70,7 +71,6 @@ void CountMemorySoloGame(MemoryTilesSettings &st, int score, int bestRun) {
 }
 
 void CountMemoryChallengeGame(MemoryTilesSettings &st, bool won) {
-  ++st.challengePlayed;
-  if (won)
-    ++st.challengeWins;
+  CountUp(st.challengePlayed);
+  CountUp(st.challengeWins, won);
 }

@@ -1,6 +1,7 @@
 #include "reversi/rules/ReversiRecords.h"
 #include "common/LittleEndian.h"
 #include "reversi/rules/ReversiRules.h"
+#include "common/SaturatingAdd.h"
 
 #include <algorithm>
 #include <cstring>
@@ -102,9 +103,9 @@ bool ReadReversiSnapshot(const uint8_t *blob, size_t size, ReversiSnapshot &snap
 }
 
 void CountReversiGame(ReversiSettings &s, bool won, bool tied, int discs) {
-  ++s.played;
-  s.wins += won;
-  s.tied += tied;
+  CountUp(s.played);
+  CountUp(s.wins, won);
+  CountUp(s.tied, tied);
   if (discs > s.highScore)
     s.highScore = discs;
 }
