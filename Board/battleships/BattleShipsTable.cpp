@@ -408,11 +408,7 @@ void BattleShipsTable::RecordResult(int result) {
     if (!block)
       continue;
     BattleSettings s = ReadBattleSettings(block);
-    ++s.played;
-    if (result == seat + 1)
-      ++s.wins;
-    if (result == BATTLE_TIE)
-      ++s.tied;
+    CountBattleGame(s, result == seat + 1, result == BATTLE_TIE);
     // Only the statistics change: the options keep their stored bytes.
     uint8_t copy[kBattleBlockSize];
     std::memcpy(copy, block, sizeof copy);

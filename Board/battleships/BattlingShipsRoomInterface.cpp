@@ -47,9 +47,9 @@ bool BattlingShipsRoomInterface::FillStatistics(StatisticsDialog *dialog, Player
   if (!dialog || !block)
     return false;
   const BattleSettings s = ReadBattleSettings(block);
-  dialog->AddNumberRow(0, ShellText("SID_BATTLING_GAMESPLAYED_COLON"), static_cast<int>(s.played));
-  dialog->AddNumberRow(1, ShellText("SID_BATTLING_GAMESWON_COLON"), static_cast<int>(s.wins));
-  dialog->AddNumberRow(2, ShellText("SID_BATTLING_GAMESTIED_COLON"), static_cast<int>(s.tied));
+  dialog->AddNumberRow(0, ShellText("SID_BATTLING_GAMESPLAYED_COLON"), s.played);
+  dialog->AddNumberRow(1, ShellText("SID_BATTLING_GAMESWON_COLON"), s.wins);
+  dialog->AddNumberRow(2, ShellText("SID_BATTLING_GAMESTIED_COLON"), s.tied);
   return true;
 }
 

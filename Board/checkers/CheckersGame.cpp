@@ -134,11 +134,8 @@ void CheckersGame::UpdateStatistics() {
       continue;
     CheckersSettings s = ReadCheckersSettings(block);
     CheckersSettings raw = s;
-    ++raw.played;
-    if (state->position.result == 5)
-      ++raw.draws;
-    else if ((seat == 0 && state->HasPlayerZeroWon()) || (seat == 1 && !state->HasPlayerZeroWon()))
-      ++raw.wins;
+    CountCheckersGame(raw, seat == 0 ? state->HasPlayerZeroWon() : !state->HasPlayerZeroWon(),
+                      state->position.result == 5);
     uint8_t counts[kCheckersBlockSize];
     WriteCheckersSettings(raw, counts);
     std::copy(counts + 20, counts + 32, block + 20);

@@ -48,9 +48,9 @@ bool CheckersRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *pla
   if (!dialog || !block)
     return false;
   const CheckersSettings s = ReadCheckersSettings(block);
-  dialog->AddNumberRow(0, ShellText("SID_CHECKERS_GAMESPLAYED_COLON"), static_cast<int>(s.played));
-  dialog->AddNumberRow(1, ShellText("SID_CHECKERS_GAMESWON_COLON"), static_cast<int>(s.wins));
-  dialog->AddNumberRow(2, ShellText("SID_CHECKERS_GAMESDRAWN_COLON"), static_cast<int>(s.draws));
+  dialog->AddNumberRow(0, ShellText("SID_CHECKERS_GAMESPLAYED_COLON"), s.played);
+  dialog->AddNumberRow(1, ShellText("SID_CHECKERS_GAMESWON_COLON"), s.wins);
+  dialog->AddNumberRow(2, ShellText("SID_CHECKERS_GAMESDRAWN_COLON"), s.draws);
   return true;
 }
 

@@ -21,6 +21,7 @@
 #include "voklib/vokscript.h"
 #include "voklib/vokview.h"
 #include "win32/msgbox.h"
+#include "common/SaturatingAdd.h"
 
 #include <cstdio>
 #include <cstring>
@@ -685,7 +686,7 @@ void ChessGame::FinishGame() {
   SetBusy(true);
   const int s = engine->GetGameState();
   if (gChessRoom)
-    ++gChessRoom->gamesFinished;
+    CountUp(gChessRoom->gamesFinished);
   if (gApplication && gApplication->GetWindow())
     gApplication->GetWindow()->InvalidateAll();
   bool personWins = false;

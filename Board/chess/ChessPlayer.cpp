@@ -49,13 +49,7 @@ void ChessPlayer::RecordResult(int result) {
   if (!block)
     return;
   ChessSettings s = ReadChessSettings(block);
-  ++s.gamesPlayed;
-  if (result == 1)
-    ++s.gamesWon;
-  else if (result == 2)
-    ++s.gamesLost;
-  else
-    ++s.gamesDrawn;
+  CountChessGame(s, result);
   WriteChessSettings(s, block);
   player->Write();
 }

@@ -1,5 +1,6 @@
 #include "chess/ChessSettings.h"
 #include "common/LittleEndian.h"
+#include "common/SaturatingAdd.h"
 
 #include <initializer_list>
 
@@ -73,4 +74,9 @@ void KeepChessOptionsInRange(ChessSettings &s) {
     s.skillLevel = 2;
   for (uint8_t *flag : {&s.board2D, &s.woodBoard, &s.playerIsWhite, &s.alternateColors})
     *flag = *flag != 0;
+}
+
+void CountChessGame(ChessSettings &s, int result) {
+  CountUp(s.gamesPlayed);
+  CountUp(result == 1 ? s.gamesWon : result == 2 ? s.gamesLost : s.gamesDrawn);
 }

@@ -47,9 +47,9 @@ bool ChineseRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *play
   if (!dialog || !block)
     return false;
   const ChineseSettings s = ReadChineseSettings(block);
-  dialog->AddNumberRow(0, ShellText("SID_CHINESE_GAMESPLAYED_COLON"), static_cast<int>(s.played));
-  dialog->AddNumberRow(1, ShellText("SID_CHINESE_GAMESWON_COLON"), static_cast<int>(s.wins));
-  dialog->AddNumberRow(2, ShellText("SID_CHINESE_FEWESTMOVES_COLON"), static_cast<int>(s.fewestMoves));
+  dialog->AddNumberRow(0, ShellText("SID_CHINESE_GAMESPLAYED_COLON"), s.played);
+  dialog->AddNumberRow(1, ShellText("SID_CHINESE_GAMESWON_COLON"), s.wins);
+  dialog->AddNumberRow(2, ShellText("SID_CHINESE_FEWESTMOVES_COLON"), s.fewestMoves);
   char average[32];
   std::snprintf(average, sizeof average, "%.2f", static_cast<double>(s.averageMoves));
   dialog->AddRow(3, ShellText("SID_CHINESE_AVERAGEMOVES_COLON"), average);

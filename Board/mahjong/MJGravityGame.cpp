@@ -5,12 +5,10 @@
 #include "mahjong/MahjongFamilyObjects.h"
 #include "mahjong/MahjongRoom.h"
 #include "mahjong/rules/MJGravityState.h"
-#include "common/LittleEndian.h"
 #include "platform/sysfuncs.h"
 #include "shell/Shell.h"
 #include "voklib/vokscript.h"
 
-#include <algorithm>
 #include <cstring>
 #include <span>
 
@@ -23,11 +21,6 @@ MahjongRoom *FamilyRoom() { return gMahjong.room; }
 void Wake(int ticks) {
   if (FamilyRoom())
     FamilyRoom()->WakeScript(ticks);
-}
-
-void AddTo(uint8_t *block, int offset, uint32_t amount) { PutLE32(block + offset, GetLE32(block + offset) + amount); }
-void RaiseTo(uint8_t *block, int offset, uint32_t value) {
-  PutLE32(block + offset, std::max(GetLE32(block + offset), value));
 }
 } // namespace
 
@@ -138,15 +131,7 @@ void MJGravityGame::UpdateStatistics() {
   uint8_t *block = MJGravityState::SettingsBlock();
   if (!s || !block)
     return;
-  const int left = s->GetNumTilesOnBoard();
-  const uint32_t score = static_cast<uint32_t>(std::max(0, s->GetScore()));
-  AddTo(block, GravityBlock::kPlayed, 1);
-  AddTo(block, GravityBlock::kTotalScore, score);
-  if (left == 0)
-    AddTo(block, GravityBlock::kCleared, 1);
-  RaiseTo(block, GravityBlock::kBestScore, score);
-  RaiseTo(block, GravityBlock::kMostTiles, static_cast<uint32_t>(s->GetLargestGroup()));
-  AddTo(block, GravityBlock::kTilesLeft, static_cast<uint32_t>(left));
+  CountGravityGame(block, s->GetScore(), s->GetLargestGroup(), s->GetNumTilesOnBoard());
   if (shell)
     shell->SaveMainPlayer();
 }

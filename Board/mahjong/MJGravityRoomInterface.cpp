@@ -52,7 +52,7 @@ bool MJGravityRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *pl
   if (!block)
     return true;
   auto number = [&](int row, const char *key, int offset) {
-    dialog->AddNumberRowAt(row, ShellText(key), static_cast<int>(GetLE32(block + offset)), kStatisticsLabelWidth);
+    dialog->AddNumberRowAt(row, ShellText(key), GetLE32(block + offset), kStatisticsLabelWidth);
   };
   namespace g = GravityBlock;
   number(0, "SID_GRAVITY_GAMESPLAYED_COLON", g::kPlayed);
@@ -63,7 +63,7 @@ bool MJGravityRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *pl
   const double tilesLeft = played ? static_cast<double>(GetLE32(block + g::kTilesLeft)) / played : 0.0;
   dialog->AddDecimalRow(4, ShellText("SID_GRAVITY_AVERAGETILESLEFT_COLON"), tilesLeft, kStatisticsLabelWidth);
   const uint32_t average = played ? GetLE32(block + g::kTotalScore) / played : 0;
-  dialog->AddNumberRowAt(5, ShellText("SID_GRAVITY_AVERAGESCORE_COLON"), static_cast<int>(average),
+  dialog->AddNumberRowAt(5, ShellText("SID_GRAVITY_AVERAGESCORE_COLON"), average,
                          kStatisticsLabelWidth);
   return true;
 }

@@ -17,6 +17,7 @@
 #include "voklib/vokscript.h"
 #include "voklib/vokshell.h"
 #include "win32/msgbox.h"
+#include "common/SaturatingAdd.h"
 
 #include <span>
 
@@ -68,7 +69,7 @@ void MJMahjongGame::EnableHintCommands() {
   FamilyRoom()->EnableMenuItem(kRemovePair, solo);
 }
 
-int MJMahjongGame::PlayTicks() const { return ShellTicks() - startTicks_; }
+int MJMahjongGame::PlayTicks() const { return SaturatingAdd(ShellTicks(), -static_cast<int64_t>(startTicks_)); }
 
 void MJMahjongGame::DoPhase() {
   MJMahjongState *s = State();
@@ -272,7 +273,7 @@ void MJMahjongGame::UndoLastMove() {
     return;
   }
   MJPlayerRecord &p = s->Player(-1);
-  p.undos += 1;
+  CountUp(p.undos);
   p.pairs -= 1;
   DebugPrintf("   Undoing last move.  numUndos = %i.\n", p.undos);
   d->Refresh();
@@ -298,14 +299,7 @@ void MJMahjongGame::RecordStatistics() {
     if (!block)
       return;
     MahjongTilesSettings st = ReadMahjongSettings(block);
-    st.soloAverage = (st.soloPlayed * st.soloAverage + s->Player(0).pairs) / (st.soloPlayed + 1.0);
-    st.soloPlayed += 1;
-    if (s->IsWon()) {
-      st.soloWins += 1;
-      st.soloStreak = st.soloStreak <= 0 ? 1 : st.soloStreak + 1;
-    } else {
-      st.soloStreak = st.soloStreak > 0 ? -1 : st.soloStreak - 1;
-    }
+    CountMahjongSoloGame(st, s->Player(0).pairs, s->IsWon());
     WriteMahjongSettings(st, block);
     player->Write();
     return;
@@ -319,9 +313,7 @@ void MJMahjongGame::RecordStatistics() {
     if (!block)
       continue;
     MahjongTilesSettings st = ReadMahjongSettings(block);
-    st.challengePlayed += 1;
-    st.challengeWins += winner == seat;
-    st.challengeTies += winner == -1;
+    CountMahjongChallengeGame(st, winner == seat, winner == -1);
     WriteMahjongSettings(st, block);
     player->Write();
   }

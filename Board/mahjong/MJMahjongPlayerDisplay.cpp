@@ -9,6 +9,7 @@
 #include "voklib/vokcycle.h"
 #include "voklib/vokprop.h"
 #include "voklib/voktext.h"
+#include "common/SaturatingAdd.h"
 
 namespace {
 const int kPlaque = 2352, kDigits = 2062, kPairsBase = 30;
@@ -163,7 +164,7 @@ void MJMahjongPlayerDisplay::EndTurn(bool pairMade) {
     if (p.timeLeft == -1)
       p.timeLeft = 0;
     const int seconds = s->GetTurnSeconds();
-    p.timeUsed += p.timeLeft > 0 ? seconds - p.timeLeft / 60 - 1 : seconds;
+    CountUp(p.timeUsed, p.timeLeft > 0 ? seconds - p.timeLeft / 60 - 1 : seconds);
     DebugPrintf("   Player %s has %i pairs in %i minutes, %i seconds\n", who, p.pairs, p.timeUsed / 60,
                 p.timeUsed % 60);
   } else {

@@ -87,7 +87,7 @@ void MJMahjongReplayDialog::ButtonPressed(int id) {
       s->SetGamePhase(1);
       break;
     case kShuffleRemaining:
-      s->SetReshuffles(s->GetReshuffles() + 1);
+      s->AddReshuffle();
       game->ReshuffleRemaining();
       s->SetGamePhase(4);
       if (gMahjong.classicDisplay)

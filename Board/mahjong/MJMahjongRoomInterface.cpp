@@ -103,8 +103,8 @@ bool MJMahjongRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *pl
     return true;
   const MahjongTilesSettings s = ReadMahjongSettings(block);
   const int w = kStatisticsLabelWidth;
-  dialog->AddNumberRowAt(0, ShellText("SID_MAHJONG_SOLOGAMESPLAYED_COLON"), static_cast<int>(s.soloPlayed), w);
-  dialog->AddNumberRowAt(1, ShellText("SID_MAHJONG_SOLOGAMESWON_COLON"), static_cast<int>(s.soloWins), w);
+  dialog->AddNumberRowAt(0, ShellText("SID_MAHJONG_SOLOGAMESPLAYED_COLON"), s.soloPlayed, w);
+  dialog->AddNumberRowAt(1, ShellText("SID_MAHJONG_SOLOGAMESWON_COLON"), s.soloWins, w);
   dialog->AddDecimalRow(2, ShellText("SID_MAHJONG_SOLOAVERAGEMATCHES_COLON"), s.soloAverage, w);
   // The streak row is two texts of its own: a number and its word.
   dialog->AddText(nullptr, 7, ShellText("SID_MAHJONG_SOLOCURRENTSTREAK_COLON"), 31, 170, 15, 260, 160, 1, 5, -1);
@@ -112,10 +112,10 @@ bool MJMahjongRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *pl
   const long long magnitude = s.soloStreak < 0 ? -static_cast<long long>(s.soloStreak) : s.soloStreak;
   std::snprintf(streak, sizeof streak, "%lld %s", magnitude, ShellText(MahjongStreakWordKey(s.soloStreak)));
   dialog->AddText(nullptr, 8, streak, 31, 170, 15, 455, 160, 1, 5, -1);
-  dialog->AddNumberRowAt(4, ShellText("SID_MAHJONG_CHALLENGEGAMESPLAYED_COLON"), static_cast<int>(s.challengePlayed),
+  dialog->AddNumberRowAt(4, ShellText("SID_MAHJONG_CHALLENGEGAMESPLAYED_COLON"), s.challengePlayed,
                          w);
-  dialog->AddNumberRowAt(5, ShellText("SID_MAHJONG_CHALLENGEGAMESWON_COLON"), static_cast<int>(s.challengeWins), w);
-  dialog->AddNumberRowAt(6, ShellText("SID_MAHJONG_CHALLENGEGAMESTIED_COLON"), static_cast<int>(s.challengeTies), w);
+  dialog->AddNumberRowAt(5, ShellText("SID_MAHJONG_CHALLENGEGAMESWON_COLON"), s.challengeWins, w);
+  dialog->AddNumberRowAt(6, ShellText("SID_MAHJONG_CHALLENGEGAMESTIED_COLON"), s.challengeTies, w);
   return true;
 }
 

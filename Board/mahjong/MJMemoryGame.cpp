@@ -115,13 +115,7 @@ void MJMemoryGame::UpdateStatistics() {
     if (!block)
       return; // no block for the game in this player file: nothing is counted
     MemoryTilesSettings st = ReadMemorySettings(block);
-    const int score = s->GetScore();
-    ++st.soloPlayed;
-    st.soloTotal += score;
-    if (score > st.soloBest)
-      st.soloBest = score;
-    if (s->GetBestRunEver(0) > st.soloBestRun)
-      st.soloBestRun = s->GetBestRunEver(0);
+    CountMemorySoloGame(st, s->GetScore(), s->GetBestRunEver(0));
     WriteMemorySettings(st, block);
     shell->SaveMainPlayer();
     return;
@@ -133,9 +127,7 @@ void MJMemoryGame::UpdateStatistics() {
     if (!block)
       continue;
     MemoryTilesSettings st = ReadMemorySettings(block);
-    ++st.challengePlayed;
-    if (seat == winner)
-      ++st.challengeWins;
+    CountMemoryChallengeGame(st, seat == winner);
     WriteMemorySettings(st, block);
     player->Write();
   }

@@ -48,8 +48,8 @@ bool PachisiRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *play
   if (!dialog || !block)
     return false;
   const PachisiSettings s = ReadPachisiSettings(block);
-  dialog->AddNumberRow(0, ShellText("SID_PACHISI_GAMESPLAYED_COLON"), int(s.played));
-  dialog->AddNumberRow(1, ShellText("SID_PACHISI_GAMESWON_COLON"), int(s.wins));
+  dialog->AddNumberRow(0, ShellText("SID_PACHISI_GAMESPLAYED_COLON"), s.played);
+  dialog->AddNumberRow(1, ShellText("SID_PACHISI_GAMESWON_COLON"), s.wins);
   return true;
 }
 

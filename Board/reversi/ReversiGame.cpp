@@ -294,11 +294,7 @@ void ReversiGame::RecordStatistics() {
       continue;
     ReversiSettings s = ReadReversiSettings(block);
     const int discs = ReversiRules::CountDiscs(position, players_[seat]->colour);
-    ++s.played;
-    s.wins += winner == seat;
-    s.tied += winner == -1;
-    if (discs > s.highScore)
-      s.highScore = discs;
+    CountReversiGame(s, winner == seat, winner == -1, discs);
     WriteReversiSettings(s, block);
     player->Write();
   }

@@ -42,8 +42,8 @@ bool RummyCubesRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *p
   if (!dialog || !block)
     return false;
   const RumSettings s = ReadRumSettings(block);
-  dialog->AddNumberRow(0, ShellText("SID_RUMMYSQUARES_GAMESPLAYED_COLON"), static_cast<int>(s.played));
-  dialog->AddNumberRow(1, ShellText("SID_RUMMYSQUARES_GAMESWON_COLON"), static_cast<int>(s.wins));
+  dialog->AddNumberRow(0, ShellText("SID_RUMMYSQUARES_GAMESPLAYED_COLON"), s.played);
+  dialog->AddNumberRow(1, ShellText("SID_RUMMYSQUARES_GAMESWON_COLON"), s.wins);
   return true;
 }
 

@@ -136,19 +136,19 @@ void StatisticsDialog::AddRow(int row, const char *label, const char *value) {
   AddText(nullptr, 2 * row + 2, value, kRowFont, 120, kRowHeight, 420, y, 1, kAlignLeft | kAlignTop, -1);
 }
 
-void StatisticsDialog::AddNumberRow(int row, const char *label, int number) {
-  char value[16];
-  std::snprintf(value, sizeof value, "%d", number);
+void StatisticsDialog::AddNumberRow(int row, const char *label, int64_t number) {
+  char value[24];
+  std::snprintf(value, sizeof value, "%lld", static_cast<long long>(number));
   AddRow(row, label, value);
 }
 
-void StatisticsDialog::AddNumberRowAt(int row, const char *label, int number, int width) {
+void StatisticsDialog::AddNumberRowAt(int row, const char *label, int64_t number, int width) {
   if (!label) {
     VOK_ASSERT_AS(false, "false");
     return;
   }
-  char value[16];
-  std::snprintf(value, sizeof value, "%d", number);
+  char value[24];
+  std::snprintf(value, sizeof value, "%lld", static_cast<long long>(number));
   const int y = kRowTop + kRowStep * row;
   AddText(nullptr, 2 * row + 1, label, kRowFont, width, kRowHeight, 260, y, 1, kAlignLeft | kAlignTop, -1);
   AddText(nullptr, 2 * row + 2, value, kRowFont, width - 50, kRowHeight, width + 285, y, 1, kAlignLeft | kAlignTop,

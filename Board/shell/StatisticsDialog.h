@@ -35,8 +35,9 @@ public:
 
   // Rows of a game's page: label text 2r+1 and value text 2r+2 at y = 100 + 20 r.
   void AddRow(int row, const char *label, const char *value);
-  void AddNumberRow(int row, const char *label, int number);
-  void AddNumberRowAt(int row, const char *label, int number, int width);
+  // A number of any signed or unsigned 32-bit field, shown as it is stored.
+  void AddNumberRow(int row, const char *label, int64_t number);
+  void AddNumberRowAt(int row, const char *label, int64_t number, int width);
   void AddDecimalRow(int row, const char *label, double value, int width);
 
   void ShowGame(int gameId);

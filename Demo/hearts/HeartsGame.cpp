@@ -11,6 +11,7 @@
 #include "shell/Shell.h"
 #include "voklib/vokmotion.h"
 #include "win32/msgbox.h"
+#include "common/SaturatingAdd.h"
 
 namespace {
 constexpr const char *kUnit = "Demo/heartsgame";
@@ -220,7 +221,7 @@ void HeartsGame::EndHand() {
     const int dealer = HeartsState::GetNextPlayer(s->GetDealer());
     const uint32_t hand = s->Record().handNumber;
     s->NewHand();
-    s->Record().handNumber = hand + 1;
+    s->Record().handNumber = SaturatingAdd(hand, 1);
     s->Record().dealer = static_cast<int8_t>(dealer);
     s->SetLeader(HeartsState::GetNextPlayer(dealer));
   } else {

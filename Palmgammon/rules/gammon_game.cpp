@@ -395,10 +395,7 @@ void GammonGame::ScoreGame(bool humanWins, int reason) {
   } else {
     code = humanWins ? kResultWon : reason == kHumanLoses ? kResultResigned : kResultLost;
   }
-  GammonStatistics &s = prefs_.stats;
-  (humanWins ? s.wins : s.losses) += 1;
-  (humanWins ? s.pointsGained : s.pointsLost) += points;
-  s.lastGamePoints = points;
+  prefs_.stats.CountGame(humanWins, points);
   host_->ShowResult(code);
 }
 

@@ -1,6 +1,7 @@
 #include "Palmgammon/rules/preferences_record.h"
 
 #include "common/LittleEndian.h"
+#include "common/SaturatingAdd.h"
 
 namespace gammon {
 namespace {
@@ -57,6 +58,12 @@ bool PreferencesRecord::Read(std::span<const uint8_t> in) {
   for (int i = 0; i < kStatFields; ++i) *StatField(stats, i) = GetLE32(in.data() + kStatsAt + 4 * i);
   for (int i = 0; i < kSettingFields; ++i) *SettingField(settings, i) = in[kSettingsAt + i];
   return true;
+}
+
+void GammonStatistics::CountGame(bool humanWins, uint32_t points) {
+  CountUp(humanWins ? wins : losses);
+  CountUp(humanWins ? pointsGained : pointsLost, points);
+  lastGamePoints = points;
 }
 
 } // namespace gammon

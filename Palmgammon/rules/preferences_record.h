@@ -21,6 +21,8 @@ struct GammonStatistics {
   uint32_t pointsGained = 0;
   uint32_t pointsLost = 0;
   uint32_t lastGamePoints = 0;
+  // One more game won or lost by the person, worth `points`.
+  void CountGame(bool humanWins, uint32_t points);
   bool operator==(const GammonStatistics &) const = default;
 };
 

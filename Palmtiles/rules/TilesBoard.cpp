@@ -2,6 +2,7 @@
 
 #include "Palmtiles/rules/TileRules.h"
 #include "win32/time.h"
+#include "common/SaturatingAdd.h"
 
 #include <algorithm>
 
@@ -326,7 +327,7 @@ void TilesBoard::BoardTick() {
   AdvanceBlinking();
   if (++tickCounter_ >= kTicksPerSecond) {
     tickCounter_ = 0;
-    ++r.elapsedSeconds;
+    CountUp(r.elapsedSeconds);
     if (r.timerOn && r.gameStarted)
       host_.ShowTime(FormatElapsedTime());
   }

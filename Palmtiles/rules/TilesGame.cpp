@@ -4,6 +4,7 @@
 #include "common/Random.h"
 #include "Palmtiles/rules/TileRules.h"
 #include "win32/time.h"
+#include "common/SaturatingAdd.h"
 
 #include <algorithm>
 
@@ -74,7 +75,7 @@ void TilesGame::CountPlayedGame() {
     return;
   record_.gameStarted = 0;
   record_.averageMatchPercent = static_cast<uint8_t>(AverageMatchPercent());
-  ++record_.gamesPlayed;
+  CountUp(record_.gamesPlayed);
 }
 
 void TilesGame::CountClearedGame() {
@@ -83,9 +84,9 @@ void TilesGame::CountClearedGame() {
     r.bestTime = std::min(r.bestTime, r.elapsedSeconds);
     uint32_t total = uint32_t(r.averageTime) * r.timedSolves + r.elapsedSeconds;
     r.averageTime = static_cast<uint16_t>(total / (uint32_t(r.timedSolves) + 1));
-    ++r.timedSolves;
+    CountUp(r.timedSolves);
   }
-  ++r.gamesSolved;
+  CountUp(r.gamesSolved);
 }
 
 int TilesGame::MatchPercent() const {

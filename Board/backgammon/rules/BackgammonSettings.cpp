@@ -1,6 +1,7 @@
 #include "backgammon/rules/BackgammonSettings.h"
 
 #include "common/LittleEndian.h"
+#include "common/SaturatingAdd.h"
 
 #include <cstring>
 
@@ -64,15 +65,15 @@ bool CopyOptions(uint8_t *target, const uint8_t *source) {
 }
 
 void AddGameResult(BackgammonSettings &s, const GameResult &result) {
-  s.netPoints += result.points;
-  s.gamesPlayed += 1;
-  if (result.points > 0) s.wins += 1;
+  CountUp(s.netPoints, result.points);
+  CountUp(s.gamesPlayed);
+  const bool won = result.points > 0;
+  CountUp(s.wins, won);
   // A backgammon counts only as a backgammon.
-  bool won = result.points > 0;
   if (result.backgammon)
-    ++(won ? s.backgammons : s.backgammoned);
+    CountUp(won ? s.backgammons : s.backgammoned);
   else if (result.gammon)
-    ++(won ? s.gammons : s.gammoned);
+    CountUp(won ? s.gammons : s.gammoned);
 }
 
 } // namespace backgammon

@@ -3,6 +3,7 @@
 
 #include "common/Random.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace backgammon {
@@ -41,8 +42,9 @@ void BackgammonMatch::CaptureState(uint8_t *record) const {
   record[kDieOne] = static_cast<uint8_t>(position_.dieOne);
   record[kDieTwo] = static_cast<uint8_t>(position_.dieTwo);
   record[kMovesLeft] = static_cast<uint8_t>(position_.movesLeft);
-  record[kMoverRolls] = static_cast<uint8_t>(seat >= 0 ? rolls_[seat] : 0);
-  record[kOtherRolls] = static_cast<uint8_t>(seat >= 0 ? rolls_[1 - seat] : 0);
+  // Roll counts that do not fit their byte keep the byte's limit.
+  record[kMoverRolls] = static_cast<uint8_t>(seat >= 0 ? std::min(rolls_[seat], 255) : 0);
+  record[kOtherRolls] = static_cast<uint8_t>(seat >= 0 ? std::min(rolls_[1 - seat], 255) : 0);
   record[kCube] = static_cast<uint8_t>(cube_.Value());
   record[kAutoDoubles] = static_cast<uint8_t>(autoDoublesLeft_);
   const bool both = cube_.SeatMayDouble(0) && cube_.SeatMayDouble(1);

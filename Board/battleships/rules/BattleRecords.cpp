@@ -1,4 +1,5 @@
 #include "battleships/rules/BattleRecords.h"
+#include "common/SaturatingAdd.h"
 
 #include <algorithm>
 
@@ -84,6 +85,12 @@ void WriteBattleDefaults(uint8_t *block) {
   block[3] = defaults.spare;
   block[4] = defaults.miniGrids;
   WriteU32(block + 8, uint32_t(defaults.skill));
+}
+
+void CountBattleGame(BattleSettings &s, bool won, bool tied) {
+  CountUp(s.played);
+  CountUp(s.wins, won);
+  CountUp(s.tied, tied);
 }
 
 void WriteBattleRecord(const BattleSide &one, const BattleSide &two, int turn, int phase, uint8_t *record) {

@@ -23,6 +23,8 @@ struct BattleSettings {
 BattleSettings ReadBattleSettings(const uint8_t *block);
 void WriteBattleSettings(const BattleSettings &settings, uint8_t *block); // leaves bytes 5..7
 void WriteBattleDefaults(uint8_t *block);                                 // options only
+// One more game played, won or tied.
+void CountBattleGame(BattleSettings &settings, bool won, bool tied);
 
 void WriteBattleRecord(const BattleSide &one, const BattleSide &two, int turn, int phase, uint8_t *record);
 // True when the record is whole and sound: turn and phase in range, square states 0..4,

@@ -1,6 +1,7 @@
 // The rules of a move: legality with its reasons, and applying draws, passes and moves.
 #include "bumper/rules/BumperHost.h"
 #include "bumper/rules/BumperState.h"
+#include "common/SaturatingAdd.h"
 
 using namespace bumper;
 
@@ -175,13 +176,13 @@ void BumperState::ApplyMove(int player, int from, int to, bool check) {
     int s = to, arrivingPlayer = player, arrivingPiece = moved;
     for (int guard = 0; bumped != -1 && guard < 100; ++guard) {
       live.eventKind = kTurboEvent;
-      live.players[bumped].turboCount += 1;
+      CountUp(live.players[bumped].turboCount);
       const int next = (s + 15) % kTrackSpaces;
       const int nextOwner = GetOwnerOfPieceOnSpace(next, -1);
       const int skip = bumped == arrivingPlayer ? arrivingPiece : -1;
       if (s / 15 == GetPlayerColor(bumped)) {
         MovePiece(bumped, s, GetPlayerSpace(bumped, kFinish), skip);
-        live.players[bumped].turboCount += 100;
+        CountUp(live.players[bumped].turboCount, 100);
         bumped = -1;
         break;
       }
@@ -249,7 +250,7 @@ int BumperState::RunSlick(int player, int space) {
   for (int s = space + 1; IsOnSlick(s); ++s) {
     for (int owner; (owner = GetOwnerOfPieceOnSpace(s, -1)) != -1;) {
       MovePiece(owner, s, GetPlayerSpace(owner, kPit), -1);
-      live.players[owner].slickCount += 1;
+      CountUp(live.players[owner].slickCount);
     }
     MovePiece(player, at, s, -1);
     at = s;

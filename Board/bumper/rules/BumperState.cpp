@@ -1,5 +1,6 @@
 #include "bumper/rules/BumperState.h"
 #include "bumper/rules/BumperHost.h"
+#include "common/SaturatingAdd.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +25,7 @@ void BumperState::Init() {
 void BumperState::NewGame() {
   BumperHost &host = Host();
   const int n = GetNumPlayers(), pieces = GetPiecesPerPlayer();
-  live.gamesStarted += 1;
+  CountUp(live.gamesStarted);
   live.newGameMark = 1;
   const int starter = host.IniInt("BumperStartingPlayer", 0);
   live.currentPlayer = starter >= 0 && starter < n ? starter : 0;
@@ -519,7 +520,7 @@ int BumperState::GetMostSlickedPlayer() const {
 int BumperState::GetTotalSlicked() const {
   int total = 0;
   for (const BumperPlayerRecord &p : live.players)
-    total += p.slickCount;
+    total = SaturatingAdd(total, p.slickCount);
   return total;
 }
 

@@ -100,7 +100,7 @@ std::vector<Tree> CheckersAI::RootMoves(int player) {
 }
 
 void CheckersAI::ChooseMove(CheckersPoint *from, CheckersPoint *to) {
-  m_ = static_cast<int>(state_.position.moveCount) - 1;
+  m_ = static_cast<int>(std::min<uint32_t>(state_.position.moveCount, INT32_MAX)) - 1;
   BuildSquares();
   opponentFrom_ = PointSquare(state_.position.lastFrom, player_);
   opponentTo_ = PointSquare(state_.position.lastTo, player_);

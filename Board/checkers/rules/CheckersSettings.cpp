@@ -1,4 +1,5 @@
 #include "checkers/rules/CheckersSettings.h"
+#include "common/SaturatingAdd.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -52,3 +53,9 @@ void CopyCheckersOptions(const uint8_t *from, uint8_t *to) {
 }
 
 void ClearCheckersStatistics(uint8_t *block) { std::memset(block + 20, 0, 12); }
+
+void CountCheckersGame(CheckersSettings &s, bool won, bool drawn) {
+  CountUp(s.played);
+  CountUp(s.draws, drawn);
+  CountUp(s.wins, won && !drawn);
+}

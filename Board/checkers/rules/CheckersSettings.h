@@ -22,3 +22,5 @@ void WriteCheckersSettings(const CheckersSettings &settings, uint8_t *block);
 void WriteCheckersDefaults(uint8_t *block);
 void CopyCheckersOptions(const uint8_t *from, uint8_t *to);
 void ClearCheckersStatistics(uint8_t *block);
+// One more game played, won or drawn.
+void CountCheckersGame(CheckersSettings &settings, bool won, bool drawn);

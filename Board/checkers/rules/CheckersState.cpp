@@ -1,5 +1,6 @@
 #include "checkers/rules/CheckersState.h"
 #include "checkers/rules/CheckersHost.h"
+#include "common/SaturatingAdd.h"
 
 #include <cstdlib>
 #include <initializer_list>
@@ -27,7 +28,7 @@ void CheckersState::Init() {
 
 void CheckersState::NewGame() {
   CheckersPosition &p = position;
-  p.gameNumber += 1;
+  CountUp(p.gameNumber);
   p.moveCount = 0;
   p.result = 0;
   p.currentPlayer = static_cast<int8_t>(GetColorPlayer(-1));
@@ -211,7 +212,7 @@ void CheckersState::MakeMove(int player, CheckersPoint from, CheckersPoint to) {
     Cell(from) = 0;
     Cell(jumped) = 0;
     p.jumper = to;
-    p.jumpCount += 1;
+    CountUp(p.jumpCount);
     if (CanJump(to, player))
       endOfTurn = false;
     else if (p.jumpCount > 1)
@@ -233,7 +234,7 @@ void CheckersState::MakeMove(int player, CheckersPoint from, CheckersPoint to) {
     p.event = 3;
   if ((piece == 1 || piece == -1) && to.y == GetCrownRow(player)) {
     CrownPiece(to);
-    p.kingsMade[player] += 1;
+    CountUp(p.kingsMade[player]);
     p.jumper = kNoSquare;
     endOfTurn = true;
     p.event = 2;
@@ -262,7 +263,7 @@ void CheckersState::EndTurn(bool nextPlayer) {
   if (position.result != 0)
     position.event = 6;
   position.computerWaited = 0;
-  position.moveCount += 1;
+  CountUp(position.moveCount);
 }
 
 void CheckersState::StopJumping() {

@@ -1,4 +1,5 @@
 #include "chinesecheckers/rules/ChineseRecords.h"
+#include "common/SaturatingAdd.h"
 
 #include <cstring>
 
@@ -147,12 +148,14 @@ ChineseOptions OptionsOf(const ChineseSettings &s) {
 }
 
 void AddChineseGame(ChineseSettings &s, int32_t moves, bool won) {
-  ++s.played;
-  if (won)
-    ++s.wins;
+  // The mean takes in the games counted before this one, so a count at its top neither
+  // wraps to 0 nor is divided by.
+  const float before = static_cast<float>(s.played);
+  CountUp(s.played);
+  CountUp(s.wins, won);
   if (s.fewestMoves == 0 || (moves >= 0 && static_cast<uint32_t>(moves) < s.fewestMoves))
     s.fewestMoves = static_cast<uint32_t>(moves < 0 ? 0 : moves);
-  const float product = static_cast<float>(s.played - 1) * s.averageMoves;
+  const float product = before * s.averageMoves;
   const float sum = product + static_cast<float>(moves);
-  s.averageMoves = sum / static_cast<float>(s.played);
+  s.averageMoves = sum / (before + 1.0f);
 }

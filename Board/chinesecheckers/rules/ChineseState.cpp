@@ -1,6 +1,7 @@
 #include "chinesecheckers/rules/ChineseState.h"
 #include "chinesecheckers/rules/ChineseBoard.h"
 #include "chinesecheckers/rules/ChineseHost.h"
+#include "common/SaturatingAdd.h"
 
 namespace {
 const char *const kSource = "Board/chinesestate";
@@ -367,7 +368,7 @@ void ChineseState::MakeMove(int seat, ChineseMove move) {
   for (int8_t &c : record.checkers)
     if (c == move.start) {
       c = static_cast<int8_t>(move.end);
-      ++record.moves;
+      CountUp(record.moves);
       if (IsInTarget(seat, move.end))
         record.enteredTarget = 1;
       return;
@@ -377,5 +378,5 @@ void ChineseState::MakeMove(int seat, ChineseMove move) {
 
 void ChineseState::Pass(int seat) {
   if (TakesPart(seat))
-    ++current.seats[seat].moves;
+    CountUp(current.seats[seat].moves);
 }

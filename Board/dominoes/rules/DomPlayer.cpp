@@ -1,6 +1,7 @@
 #include "dominoes/rules/DomPlayer.h"
 #include "dominoes/rules/DomBones.h"
 #include "dominoes/rules/DominoesTable.h"
+#include "common/SaturatingAdd.h"
 
 #include <cstdio>
 
@@ -380,10 +381,12 @@ Bone *DomPlayer::CanBlockAllAndWin() {
   return candidate;
 }
 
+void DomPlayer::AddPoints(int points) { CountUp(score_, points); }
+
 void DomPlayer::AddHandWin(int points) {
   lastHandPoints_ = points;
-  score_ += points;
-  ++handWins_;
+  CountUp(score_, points);
+  CountUp(handWins_);
 }
 
 void DomPlayer::SetScore(int score, int handWins) {

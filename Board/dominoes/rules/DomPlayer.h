@@ -39,7 +39,7 @@ public:
   void ShowBoneInSlot(Bone *bone) const; // face up or down at its slot, shown
 
   void AddHandWin(int points);
-  void AddPoints(int points) { score_ += points; }
+  void AddPoints(int points);
   void SetScore(int score, int handWins);
   void ClearScore() { score_ = handWins_ = 0; }
   int GetLastHandPoints() const { return lastHandPoints_; }

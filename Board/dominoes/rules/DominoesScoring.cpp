@@ -146,16 +146,14 @@ bool DominoesTable::CheckMatchOver() {
   if (IsGameWon()) {
     if (uint8_t *block = host_.Settings()) {
       DominoesSettings s = ReadDominoesSettings(block);
-      ++s.played;
-      if (DomPlayer *winner = GetGameWinner()) {
-        if (winner->IsHuman())
-          ++s.wins;
-      } else {
+      DomPlayer *winner = GetGameWinner();
+      int tiedHands = 0;
+      if (!winner) {
         const int top = GetHighestScore();
         for (DomPlayer *hand : hands_)
-          if (hand->bInCurrentGame && hand->GetScore() == top && hand->IsHuman())
-            ++s.ties;
+          tiedHands += hand->bInCurrentGame && hand->GetScore() == top && hand->IsHuman();
       }
+      CountDominoesGame(s, winner && winner->IsHuman(), tiedHands);
       // Only the statistics change; the options stay as the player left them.
       WriteDominoesStatistics(s, block);
     }

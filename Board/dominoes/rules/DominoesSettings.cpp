@@ -1,4 +1,5 @@
 #include "dominoes/rules/DominoesSettings.h"
+#include "common/SaturatingAdd.h"
 
 namespace {
 int32_t Get32(const uint8_t *p) { return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24); }
@@ -78,4 +79,10 @@ void WriteDominoesStatistics(const DominoesSettings &s, uint8_t *block) {
   Put32(block + 16, s.played);
   Put32(block + 20, s.wins);
   Put32(block + 24, s.ties);
+}
+
+void CountDominoesGame(DominoesSettings &s, bool won, int tiedHands) {
+  CountUp(s.played);
+  CountUp(s.wins, won);
+  CountUp(s.ties, tiedHands);
 }

@@ -26,3 +26,5 @@ DominoesSettings ReadDominoesSettings(const uint8_t *block); // null: the defaul
 void WriteDominoesSettings(const DominoesSettings &settings, uint8_t *block);
 void WriteDominoesDefaults(uint8_t *block); // options only
 void WriteDominoesStatistics(const DominoesSettings &settings, uint8_t *block); // offsets 16..27 only
+// One more match played, won, and tied by `tiedHands` of the person's hands.
+void CountDominoesGame(DominoesSettings &settings, bool won, int tiedHands);

@@ -4,6 +4,7 @@
 #include "doublecross/rules/DblCrossHost.h"
 #include "doublecross/rules/DblCrossServer.h"
 #include "doublecross/rules/DblCrossState.h"
+#include "common/SaturatingAdd.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -60,7 +61,7 @@ void DblCrossEngine::AddScore(int player, int delta, bool floorZero) {
   if (player < 0 || player >= 4)
     return;
   int32_t &score = S().score[player];
-  score += delta;
+  CountUp(score, delta);
   if (floorZero && score < 0)
     score = 0;
 }

@@ -8,6 +8,7 @@
 #include "doublecross/rules/DblCrossHost.h"
 #include "doublecross/rules/DblCrossReport.h"
 #include "doublecross/rules/DblCrossSettings.h"
+#include "common/SaturatingAdd.h"
 
 #include <cctype>
 #include <cstring>
@@ -401,14 +402,14 @@ void DblCrossServer::NextTurn() {
 void DblCrossServer::FinishGame() {
   DblCrossState &s = *state;
   for (int p = 0; p < s.numPlayers; ++p) {
-    int left = s.RackCount(p);
-    s.score[p] = s.score[p] - 4 * left < 0 ? 0 : s.score[p] - 4 * left;
+    const int32_t left = SaturatingAdd(s.score[p], -4 * s.RackCount(p));
+    s.score[p] = left < 0 ? 0 : left;
   }
   for (int y = 0; y < 15; ++y)
     for (int x = 0; x < 15; ++x) {
       int owner = TileOwner(s, x, y);
       if (owner >= 0 && owner < s.numPlayers && s.IsUnstableLetter(x, y))
-        --s.score[owner];
+        CountUp(s.score[owner], -1);
     }
   int top = 0, atTop = 0;
   for (int p = 0; p < s.numPlayers; ++p)

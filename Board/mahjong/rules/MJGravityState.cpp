@@ -1,6 +1,7 @@
 #include "mahjong/rules/MJGravityState.h"
 #include "mahjong/rules/MahjongHost.h"
 #include "common/LittleEndian.h"
+#include "common/SaturatingAdd.h"
 
 #include <algorithm>
 
@@ -295,7 +296,7 @@ void MJGravityState::AddScore(int kind) {
     MahjongHost::Assert("false", kSource, __LINE__);
     break;
   }
-  score_ = static_cast<int16_t>(score_ + points);
+  score_ = SaturatingAdd(score_, points);
   MahjongHost::Debug("Adding %d to score.  Total = %d\n", points, score_);
 }
 
@@ -415,4 +416,24 @@ bool MJGravityState::ReadBlob(std::span<const uint8_t> blob) {
   std::copy(blob.begin(), blob.end(), saved_.begin());
   saved_[1] = 0;
   return true;
+}
+
+namespace {
+void AddTo(uint8_t *block, int offset, uint32_t amount) {
+  PutLE32(block + offset, SaturatingAdd(GetLE32(block + offset), amount));
+}
+void RaiseTo(uint8_t *block, int offset, uint32_t value) {
+  PutLE32(block + offset, std::max(GetLE32(block + offset), value));
+}
+} // namespace
+
+void CountGravityGame(uint8_t *block, int score, int largestGroup, int tilesLeft) {
+  const uint32_t counted = static_cast<uint32_t>(std::max(0, score));
+  AddTo(block, GravityBlock::kPlayed, 1);
+  AddTo(block, GravityBlock::kTotalScore, counted);
+  if (tilesLeft == 0)
+    AddTo(block, GravityBlock::kCleared, 1);
+  RaiseTo(block, GravityBlock::kBestScore, counted);
+  RaiseTo(block, GravityBlock::kMostTiles, static_cast<uint32_t>(largestGroup));
+  AddTo(block, GravityBlock::kTilesLeft, static_cast<uint32_t>(tilesLeft));
 }

@@ -19,6 +19,9 @@ namespace GravityBlock {
 constexpr int kNumColors = 4, kMoveable = 6, kMinimum = 8;
 constexpr int kPlayed = 12, kCleared = 16, kBestScore = 20, kMostTiles = 24, kTilesLeft = 28, kTotalScore = 32;
 } // namespace GravityBlock
+// One more game into a block: its score (a negative one counts as 0), whether it cleared the
+// wall, its largest group and the tiles it left.
+void CountGravityGame(uint8_t *block, int score, int largestGroup, int tilesLeft);
 
 struct MJGravityCell {
   int32_t x = -1, y = -1;

@@ -3,6 +3,8 @@
 // the undo record, the two players' clocks and scores and the phases. The options are read
 // from the signed-in player's block at each use.
 #pragma once
+#include "common/SaturatingAdd.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -79,9 +81,10 @@ public:
   int GetPairsRemoved() const { return pairsRemoved_; }
   void SetPairsRemoved(int n) { pairsRemoved_ = n; }
   int GetHintsUsed() const { return hints_; }
-  void AddHint() { ++hints_; }
+  void AddHint() { CountUp(hints_); }
   int GetReshuffles() const { return reshuffles_; }
   void SetReshuffles(int n) { reshuffles_ = static_cast<int16_t>(n); }
+  void AddReshuffle() { CountUp(reshuffles_); }
   int GetUndoFloor() const { return undoFloor_; }
   void SetUndoFloor(int n) { undoFloor_ = static_cast<int16_t>(n); }
   bool IsFresh() const { return fresh_ != 0; }

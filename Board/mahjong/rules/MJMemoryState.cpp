@@ -2,6 +2,7 @@
 #include "common/LittleEndian.h"
 #include "mahjong/rules/MahjongHost.h"
 #include "mahjong/rules/MemoryTilesSettings.h"
+#include "common/SaturatingAdd.h"
 
 #include <algorithm>
 #include <cstring>
@@ -48,7 +49,7 @@ void MJMemoryState::ClearSeatedRecords() {
 }
 
 void MJMemoryState::NewGame() {
-  ++gamesStarted_;
+  CountUp(gamesStarted_);
   round_ = 0;
   fresh_ = 1;
   ClearSeatedRecords();
@@ -57,7 +58,7 @@ void MJMemoryState::NewGame() {
 }
 
 void MJMemoryState::NewRound() {
-  ++round_;
+  CountUp(round_);
   turnCount_ = 0;
   currentPlayer_ = -1;
   Deal();
@@ -74,7 +75,7 @@ void MJMemoryState::StartTurn() {
   } else {
     currentPlayer_ = static_cast<int8_t>(GetNextPlayer(currentPlayer_));
   }
-  ++turnCount_;
+  CountUp(turnCount_);
   run_ = 0;
   ClearSelections();
 }
@@ -205,7 +206,7 @@ int MJMemoryState::GetOtherFirstPlayer() const {
 
 int MJMemoryState::GetNextPlayer(int p) const { return p + 1 >= kMaxPlayers || GetNumPlayersInGame() == 1 ? 0 : p + 1; }
 
-void MJMemoryState::SetRun(int n) { run_ = static_cast<int16_t>(n < 0 ? run_ + 1 : n); }
+void MJMemoryState::SetRun(int n) { run_ = n < 0 ? SaturatingAdd(run_, 1) : static_cast<int16_t>(n); }
 
 MJMemoryPlayerRecord *MJMemoryState::Record(int p) {
   return Check(p >= 0 && p < kMaxPlayers, "p >= 0 && p < MAHJONG_MAXPLAYERS") ? &players_[p] : nullptr;
@@ -216,7 +217,7 @@ const MJMemoryPlayerRecord *MJMemoryState::Record(int p) const {
 }
 
 namespace {
-void Count(int16_t &field, int n) { field = static_cast<int16_t>(n == -1 ? field + 1 : n); }
+void Count(int16_t &field, int n) { field = n == -1 ? SaturatingAdd(field, 1) : static_cast<int16_t>(n); }
 } // namespace
 
 int MJMemoryState::GetMatches(int p) const { return Record(p) ? Record(p)->matches : 0; }
@@ -239,7 +240,7 @@ void MJMemoryState::SetBestRun(int p, int n) {
   MJMemoryPlayerRecord *r = Record(p);
   if (!r)
     return;
-  r->bestRun = static_cast<int16_t>(n < 0 ? r->bestRun + 1 : n);
+  r->bestRun = n < 0 ? SaturatingAdd(r->bestRun, 1) : static_cast<int16_t>(n);
   if (r->bestRun > r->bestRunKept)
     r->bestRunKept = r->bestRun;
 }
@@ -287,7 +288,7 @@ void MJMemoryState::RemoveMatch(MJMemoryPoint tile1, MJMemoryPoint tile2) {
   SetTileRemoved(tile2.x, tile2.y, true);
   if (GetNumPlayersInGame() != 1)
     return;
-  ++run_;
+  CountUp(run_);
   if (run_ % 3 == 0) {
     SetTriplets(currentPlayer_ >= 0 ? currentPlayer_ : 0, -1);
     if (gHooks.playSound)

@@ -1,5 +1,6 @@
 #include "mahjong/rules/MahjongTilesSettings.h"
 #include "common/LittleEndian.h"
+#include "common/SaturatingAdd.h"
 
 #include <cstring>
 
@@ -83,4 +84,20 @@ void ClearMahjongStatistics(uint8_t *b) {
 int MahjongTurnSeconds(const MahjongTilesSettings &s) {
   const int v = s.turnSeconds;
   return v == 15 || v == 30 || v == 45 || v == 60 ? v : 30;
+}
+
+void CountMahjongSoloGame(MahjongTilesSettings &st, int pairs, bool won) {
+  st.soloAverage = (st.soloPlayed * st.soloAverage + pairs) / (st.soloPlayed + 1.0);
+  CountUp(st.soloPlayed);
+  CountUp(st.soloWins, won);
+  if (won)
+    st.soloStreak = st.soloStreak <= 0 ? 1 : SaturatingAdd(st.soloStreak, 1);
+  else
+    st.soloStreak = st.soloStreak > 0 ? -1 : SaturatingAdd(st.soloStreak, -1);
+}
+
+void CountMahjongChallengeGame(MahjongTilesSettings &st, bool won, bool tied) {
+  CountUp(st.challengePlayed);
+  CountUp(st.challengeWins, won);
+  CountUp(st.challengeTies, tied);
 }

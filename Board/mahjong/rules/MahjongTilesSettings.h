@@ -25,3 +25,8 @@ void WriteMahjongDefaults(uint8_t *block, const char *classicName); // options o
 void ClearMahjongStatistics(uint8_t *block);
 // Seconds a turn as used: the stored value when it is one of 15, 30, 45, 60, else 30.
 int MahjongTurnSeconds(const MahjongTilesSettings &settings);
+// One more solo game, of `pairs` pairs, won or lost: the mean and the streak of wins
+// (positive) or losses (negative) move with it.
+void CountMahjongSoloGame(MahjongTilesSettings &settings, int pairs, bool won);
+// One more challenge game, won or tied.
+void CountMahjongChallengeGame(MahjongTilesSettings &settings, bool won, bool tied);

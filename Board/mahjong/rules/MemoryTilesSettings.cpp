@@ -1,5 +1,6 @@
 #include "mahjong/rules/MemoryTilesSettings.h"
 #include "common/LittleEndian.h"
+#include "common/SaturatingAdd.h"
 
 #include <cstring>
 
@@ -58,4 +59,18 @@ void WriteMemoryDefaults(uint8_t *b) {
 void ClearMemoryStatistics(uint8_t *b) {
   if (b)
     std::memset(b + 16, 0, kMemoryBlockSize - 16);
+}
+
+void CountMemorySoloGame(MemoryTilesSettings &st, int score, int bestRun) {
+  CountUp(st.soloPlayed);
+  CountUp(st.soloTotal, score);
+  if (score > st.soloBest)
+    st.soloBest = score;
+  if (bestRun > st.soloBestRun)
+    st.soloBestRun = bestRun;
+}
+
+void CountMemoryChallengeGame(MemoryTilesSettings &st, bool won) {
+  CountUp(st.challengePlayed);
+  CountUp(st.challengeWins, won);
 }

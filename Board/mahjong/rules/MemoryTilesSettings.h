@@ -21,3 +21,7 @@ MemoryTilesSettings ReadMemorySettings(const uint8_t *block);
 void WriteMemorySettings(const MemoryTilesSettings &settings, uint8_t *block);
 void WriteMemoryDefaults(uint8_t *block); // options only
 void ClearMemoryStatistics(uint8_t *block);
+// One more solo game of `score` points and a best run of `bestRun` matches.
+void CountMemorySoloGame(MemoryTilesSettings &settings, int score, int bestRun);
+// One more challenge game, won or not.
+void CountMemoryChallengeGame(MemoryTilesSettings &settings, bool won);

@@ -216,11 +216,7 @@ void MasterGame::RecordGameStatistics() {
     if (!block)
       continue;
     MasterSettings s = ReadMasterSettings(block);
-    ++s.gamesPlayed;
-    if (result == 3)
-      ++s.gamesDrawn;
-    else if (result == seat + 1)
-      ++s.gameWins;
+    CountMasterGame(s, result == seat + 1, result == 3);
     WriteMasterSettings(s, block);
     host_.WriteSeat(seat);
   }
@@ -235,10 +231,7 @@ void MasterGame::RecordBoardStatistics(int q, int guesses) {
   MasterSettings s = ReadMasterSettings(block);
   const bool unfinished = MasterState::GetBoardCount() == 2 && MasterState::GetPointsToWin() == 0 &&
                           !state_.IsBoardSolved(q) && !state_.IsBoardOutOfGuesses(q);
-  if (!unfinished)
-    s.averageGuesses = static_cast<float>((static_cast<double>(s.boardsPlayed) * s.averageGuesses + guesses) /
-                                          (s.boardsPlayed + 1));
-  ++s.boardsPlayed;
+  CountMasterBoard(s, guesses, !unfinished);
   WriteMasterSettings(s, block);
   host_.WriteSeat(q);
 }

@@ -1,5 +1,6 @@
 #include "mastermatch/rules/MasterRecords.h"
 #include "common/LittleEndian.h"
+#include "common/SaturatingAdd.h"
 
 #include <algorithm>
 #include <cstring>
@@ -79,6 +80,20 @@ void WriteMasterSettings(const MasterSettings &s, uint8_t *block) {
   uint32_t bits;
   std::memcpy(&bits, &s.averageGuesses, 4);
   PutLE32(block + 40, bits);
+}
+
+void CountMasterGame(MasterSettings &s, bool won, bool drawn) {
+  CountUp(s.gamesPlayed);
+  CountUp(s.gamesDrawn, drawn);
+  CountUp(s.gameWins, won && !drawn);
+}
+
+void CountMasterBoard(MasterSettings &s, int guesses, bool finished) {
+  // The mean over the boards counted before this one: a count read below 0 counts none.
+  const double before = s.boardsPlayed > 0 ? s.boardsPlayed : 0;
+  if (finished)
+    s.averageGuesses = static_cast<float>((before * s.averageGuesses + guesses) / (before + 1));
+  CountUp(s.boardsPlayed);
 }
 
 void WriteMasterDefaults(uint8_t *block) {

@@ -22,6 +22,10 @@ struct MasterSettings {
 MasterSettings ReadMasterSettings(const uint8_t *block);
 void WriteMasterSettings(const MasterSettings &settings, uint8_t *block); // padding kept
 void WriteMasterDefaults(uint8_t *block);
+// One more game played, won or drawn.
+void CountMasterGame(MasterSettings &settings, bool won, bool drawn);
+// One more board played; a finished one's guesses enter the mean.
+void CountMasterBoard(MasterSettings &settings, int guesses, bool finished);
 
 struct MasterBoard {
   int8_t code[5];

@@ -1,6 +1,7 @@
 #include "mastermatch/rules/MasterState.h"
 #include "mastermatch/rules/MasterAI.h"
 #include "mastermatch/rules/MasterHost.h"
+#include "common/SaturatingAdd.h"
 
 #include <algorithm>
 #include <cstring>
@@ -34,7 +35,7 @@ void MasterState::Reset() {
 }
 
 void MasterState::StartGame() {
-  ++data_.gameCount;
+  CountUp(data_.gameCount);
   data_.humanMoved = 0;
   data_.gameEndStarted = 0;
   data_.points[0] = data_.points[1] = 0;
@@ -332,8 +333,8 @@ void MasterState::AddRoundPoints() {
   if (GetBoardCount() == 1 || GetPointsToWin() == 0)
     return;
   const int p0 = GetRoundPoints(0), p1 = GetRoundPoints(1);
-  data_.points[0] += p0;
-  data_.points[1] += p1;
+  CountUp(data_.points[0], p0);
+  CountUp(data_.points[1], p1);
 }
 
 void MasterState::DetermineEvent(int p) {

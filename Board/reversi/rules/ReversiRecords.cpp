@@ -1,6 +1,7 @@
 #include "reversi/rules/ReversiRecords.h"
 #include "common/LittleEndian.h"
 #include "reversi/rules/ReversiRules.h"
+#include "common/SaturatingAdd.h"
 
 #include <algorithm>
 #include <cstring>
@@ -99,4 +100,12 @@ bool ReadReversiSnapshot(const uint8_t *blob, size_t size, ReversiSnapshot &snap
       return false;
   snapshot = s;
   return true;
+}
+
+void CountReversiGame(ReversiSettings &s, bool won, bool tied, int discs) {
+  CountUp(s.played);
+  CountUp(s.wins, won);
+  CountUp(s.tied, tied);
+  if (discs > s.highScore)
+    s.highScore = discs;
 }

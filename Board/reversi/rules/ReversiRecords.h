@@ -22,6 +22,8 @@ struct ReversiSettings {
 ReversiSettings ReadReversiSettings(const uint8_t *block);
 void WriteReversiSettings(const ReversiSettings &settings, uint8_t *block);
 void WriteReversiDefaults(uint8_t *block);
+// One more game played, won or tied, that ended with `discs` of the person's colour.
+void CountReversiGame(ReversiSettings &settings, bool won, bool tied, int discs);
 
 struct ReversiSnapshot {
   uint8_t noGameInProgress = 1;

@@ -1,4 +1,5 @@
 #include "rummysquares/rules/RumSettings.h"
+#include "common/SaturatingAdd.h"
 
 #include <cstring>
 
@@ -44,7 +45,6 @@ void ClearRumStatistics(uint8_t *block) {
 void SetRumSkill(uint8_t *block, int skill) { block[0] = static_cast<uint8_t>(skill >= 1 && skill <= 3 ? skill : 2); }
 
 void AddRumResult(uint8_t *block, bool won) {
-  Put32(block + 16, Get32(block + 16) + 1);
-  if (won)
-    Put32(block + 20, Get32(block + 20) + 1);
+  Put32(block + 16, SaturatingAdd(Get32(block + 16), 1));
+  Put32(block + 20, SaturatingAdd(Get32(block + 20), won));
 }

@@ -1,6 +1,7 @@
 #include "rummysquares/rules/RumState.h"
 #include "rummysquares/rules/RumHost.h"
 #include "rummysquares/rules/RumSettings.h"
+#include "common/SaturatingAdd.h"
 
 #include <algorithm>
 #include <cstring>
@@ -206,7 +207,7 @@ void RumState::SetPlayerStatus(int seat, int status) {
   if (status == 1)
     record.passes = 0;
   else if (status == 2)
-    ++record.passes;
+    CountUp(record.passes);
 }
 
 int RumState::NextSeat(int seat) const {
@@ -217,7 +218,7 @@ int RumState::NextSeat(int seat) const {
 void RumState::NextTurn() {
   record.currentSeat = static_cast<uint8_t>(NextSeat(record.currentSeat));
   if (record.currentSeat == 0)
-    ++record.round;
+    CountUp(record.round);
 }
 
 int RumState::NextFirstPlayer() {

@@ -1,6 +1,7 @@
 #include "words/rules/VeriruGame.h"
 #include "dictionary/wgdict.h"
 #include "words/rules/VeriruHost.h"
+#include "common/SaturatingAdd.h"
 #include <cstring>
 
 namespace {
@@ -221,10 +222,10 @@ bool VeriruGame::ScoreWord(VeriruSquare start, int direction) {
   for (VeriruSquare s = start; s.OnBoard() && !state_.IsEmpty(s); s = Sq(s.x + dx, s.y + dy)) {
     if (state_.IsNew(s)) {
       state_.SetNew(s, false);
-      ++me.score;
+      CountUp(me.score);
       int type = VeriruState::GetSquareType(s);
       if (type == 1)
-        ++me.bonusCount;
+        CountUp(me.bonusCount);
       if (type == 2)
         pink = true;
       ScoreCrossWord(s, cross);
@@ -232,13 +233,13 @@ bool VeriruGame::ScoreWord(VeriruSquare start, int direction) {
     }
     int owner = state_.GetOwner(s);
     if (owner != mover) {
-      --state_.seats[owner].score;
-      ++me.score;
+      CountUp(state_.seats[owner].score, -1);
+      CountUp(me.score);
     }
     state_.SetOwner(s, mover);
   }
   if (pink)
-    me.score = int16_t(me.score + me.bonusCount);
+    CountUp(me.score, me.bonusCount);
   me.passed = 0;
   return pink;
 }
@@ -255,8 +256,8 @@ void VeriruGame::ScoreCrossWord(VeriruSquare s, int direction) {
   for (; s.OnBoard() && !state_.IsEmpty(s); s = Sq(s.x + dx, s.y + dy)) {
     int owner = state_.GetOwner(s);
     if (owner != mover && !state_.IsNew(s)) {
-      --state_.seats[owner].score;
-      ++state_.seats[mover].score;
+      CountUp(state_.seats[owner].score, -1);
+      CountUp(state_.seats[mover].score);
     }
     state_.SetOwner(s, mover);
   }

@@ -7,6 +7,7 @@
 #include "words/zadivuvez/WYachtSheet.h"
 #include "words/zadivuvez/WYachtWordList.h"
 #include "words/zadivuvez/ZadiVuvezHost.h"
+#include "common/SaturatingAdd.h"
 
 #include <cctype>
 #include <cstdio>
@@ -173,7 +174,7 @@ void Server::ScoreCategory(int16_t category, int16_t points) {
   if (state_ && category >= 0 && category < 8 && points >= 0) {
     int p = state_->curPlayer;
     state_->catScore[p][category] = points;
-    state_->total[p] = static_cast<int16_t>(state_->total[p] + points);
+    CountUp(state_->total[p], points);
     if (WYachtSheet *sheet = computer_->Sheet(p))
       sheet->Category(category)->Commit();
     int words = computer_->WordList()->Count();
@@ -189,8 +190,8 @@ void Server::AddBonus() {
   if (!state_)
     return;
   int p = state_->curPlayer;
-  state_->total[p] = static_cast<int16_t>(state_->total[p] + 50);
-  state_->catScore[p][8] = static_cast<int16_t>(state_->catScore[p][8] + 50);
+  CountUp(state_->total[p], 50);
+  CountUp(state_->catScore[p][8], 50);
   if (WYachtSheet *sheet = computer_->Sheet(p))
     sheet->Bonus()->AddBonus();
 }

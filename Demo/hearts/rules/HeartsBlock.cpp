@@ -1,5 +1,6 @@
 #include "Demo/hearts/rules/HeartsBlock.h"
 #include "Demo/hearts/rules/HeartsOptions.h"
+#include "common/SaturatingAdd.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -7,7 +8,6 @@
 namespace {
 bool Flag(uint8_t v, bool fallback) { return v <= 1 ? v != 0 : fallback; }
 int32_t Count(int32_t v) { return v < 0 ? 0 : v; }
-int32_t Next(int32_t v) { return v < INT32_MAX ? v + 1 : v; } // a count stops at its top
 } // namespace
 
 HeartsBlock ReadHeartsBlock(const uint8_t *b, size_t size) {
@@ -58,15 +58,17 @@ void ClearHeartsStatistics(uint8_t *b) {
 
 void RecordHeartsGameEnd(uint8_t *b, bool won, int32_t score) {
   const HeartsBlock now = ReadHeartsBlock(b, kHeartsBlockSize);
-  WriteOptionInt(b, kGamesPlayedAt, Next(now.gamesPlayed));
+  WriteOptionInt(b, kGamesPlayedAt, SaturatingAdd(now.gamesPlayed, 1));
   if (!won)
     return;
-  WriteOptionInt(b, kWinsAt, Next(now.wins));
+  WriteOptionInt(b, kWinsAt, SaturatingAdd(now.wins, 1));
   if (score < now.lowestWin)
     WriteOptionInt(b, kLowestWinAt, score);
 }
 
-void RecordHeartsMoon(uint8_t *b) { WriteOptionInt(b, kMoonsAt, Next(ReadHeartsBlock(b, kHeartsBlockSize).moons)); }
+void RecordHeartsMoon(uint8_t *b) {
+  WriteOptionInt(b, kMoonsAt, SaturatingAdd(ReadHeartsBlock(b, kHeartsBlockSize).moons, 1));
+}
 
 std::string HeartsWinsText(int32_t wins, int32_t gamesPlayed) {
   char text[64];

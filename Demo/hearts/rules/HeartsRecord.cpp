@@ -126,6 +126,8 @@ bool CheckHeartsRecord(const uint8_t *in, size_t size, std::string *why) {
     return !s && (s = true);
   };
   for (const HeartsSeatRecord &s : r.seats) {
+    if (s.score < 0 || s.score > kHeartsHighestScore)
+      return Fail(why, "a score is beyond any a game reaches");
     if (s.passed > 1)
       return Fail(why, "a seat's passed flag is neither 0 nor 1");
     if (s.moonShooter < -1 || s.moonShooter > 3)

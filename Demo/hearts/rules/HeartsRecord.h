@@ -9,6 +9,8 @@
 
 constexpr int HEARTS_NUM_PLAYERS = 4, HEARTS_HAND_SIZE = 13, HEARTS_NUM_TRICKS = 13;
 constexpr int kHeartsRecordSize = 380, kHeartsSaveSize = 2 * kHeartsRecordSize;
+// The highest score a game leaves: 99 before the hand that ends it, and that hand's 26.
+constexpr int32_t kHeartsHighestScore = 99 + 26;
 
 enum HeartsFlag {
   kClaimOffered, kHandScored, kGameEndRecorded, kStandingsShown, kPassExchangeStarted,

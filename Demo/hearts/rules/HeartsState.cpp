@@ -3,6 +3,7 @@
 #include "Demo/hearts/rules/HeartsHost.h"
 #include "Demo/hearts/rules/HeartsOptions.h"
 #include "common/FormatConversions.h"
+#include "common/SaturatingAdd.h"
 
 #include <cstdio>
 
@@ -36,7 +37,7 @@ bool HeartsState::IsPlayerHuman(int p) const { return host_ && host_->IsHuman(p)
 void HeartsState::Init() { r_.gamesStarted = 0; }
 
 void HeartsState::NewGame() {
-  r_.gamesStarted++;
+  CountUp(r_.gamesStarted);
   r_.handNumber = 1;
   r_.dealer = static_cast<int8_t>(host_ ? host_->Random(4) : 0);
   r_.leader = static_cast<int8_t>(GetNextPlayer(r_.dealer));

@@ -254,3 +254,23 @@ TEST_F(BumperTest, AppliedMoveThatIsRefusedChangesNothing) {
   EXPECT_EQ(state.live.currentCard, 5);
   EXPECT_FALSE(host.asserts.empty());
 }
+
+// Counts a saved game holds at the top of their fields stay there: another game started,
+// another piece swept back, and the sweeps of all players added up.
+TEST_F(BumperTest, SavedCountsAtTheTopOfTheirFieldStayThere) {
+  state.live.gamesStarted = INT32_MAX;
+  state.live.players[0].slickCount = state.live.players[1].slickCount = INT32_MAX;
+  uint8_t record[kBumperRecordSize];
+  WriteBumperRecord(state.live, record);
+  ASSERT_TRUE(state.IsPlayableRecord(record));
+  state.SetFromRecord(record);
+  EXPECT_EQ(state.GetTotalSlicked(), INT32_MAX);
+  Place(0, {35, 40});
+  Place(1, {41});
+  Give(0, 3);
+  state.ApplyMove(0, 35, 38, true);
+  EXPECT_EQ(state.live.players[0].slickCount, INT32_MAX);
+  EXPECT_EQ(state.live.players[1].slickCount, INT32_MAX);
+  state.NewGame();
+  EXPECT_EQ(state.live.gamesStarted, INT32_MAX);
+}

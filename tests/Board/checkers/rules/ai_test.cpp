@@ -86,6 +86,33 @@ TEST(CheckersAI, SearchMakesTheCompulsoryJump) {
   }
 }
 
+// A saved move count past what an int holds, or at the top of its field: the search still
+// plays, and the move made leaves the count at the top instead of wrapping to 0.
+TEST(CheckersAI, MoveCountsAtTheTopOfTheirField) {
+  const char *rows[8] = {
+      ".w.w.w.w", //
+      "w.w.w.w.", //
+      ".......w", //
+      "..w.....", //
+      ".b......", //
+      "b.....b.", //
+      ".b.b.b.b", //
+      "b.b.b.b.", //
+  };
+  for (uint32_t count : {0x80000000u, UINT32_MAX}) {
+    CheckersState s;
+    SetBoard(s, rows, 0);
+    s.position.moveCount = count;
+    CheckersAI ai(s);
+    CheckersPoint from, to;
+    ASSERT_TRUE(ai.GetMove(0, 3, &from, &to)) << count;
+    EXPECT_EQ(from, P(1, 4)) << count;
+    s.position.moveCount = UINT32_MAX;
+    s.MakeMove(0, from, to);
+    EXPECT_EQ(s.position.moveCount, UINT32_MAX);
+  }
+}
+
 TEST(CheckersAI, RandomPlayKeepsEveryLegalMoveAndWritesNothingWithoutOne) {
   // Kings in the open have more than 32 single moves between them.
   const char *open[8] = {

@@ -1,6 +1,7 @@
 // The saved-game blob and the settings block: layout, the checks that refuse a damaged
 // blob, and the statistics of finished games.
 #include "chinesetest.h"
+#include "chinesecheckers/rules/ChineseBoard.h"
 #include "chinesecheckers/rules/ChineseRecords.h"
 
 #include <gtest/gtest.h>
@@ -126,3 +127,19 @@ TEST(ChineseRecords, SettingsBlockDefaultsAndStatistics) {
   }
 }
 } // namespace
+
+// A saved seat's moves at the top of their field stay there through another move or pass.
+TEST(ChineseRecords, SavedMovesAtTheTopOfTheirFieldStayThere) {
+  std::vector<uint8_t> blob = GameBlob(2);
+  for (int at : {8 + 4, 8 + 20 + 4})
+    for (int i = 0; i < 4; ++i)
+      blob[at + i] = i < 3 ? 0xFF : 0x7F;
+  ChineseState state;
+  state.Init();
+  ASSERT_TRUE(ReadChineseRecord(blob.data(), blob.size(), state.current));
+  const int start = state.current.seats[0].checkers[9];
+  state.MakeMove(0, {start, ChineseBoard::GetNeighbour(start, 3)});
+  state.Pass(1);
+  EXPECT_EQ(state.current.seats[0].moves, INT32_MAX);
+  EXPECT_EQ(state.current.seats[1].moves, INT32_MAX);
+}

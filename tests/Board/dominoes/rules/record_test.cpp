@@ -199,3 +199,22 @@ TEST(SavedGame, BytesRoundTrip) {
   EXPECT_EQ(back.boneyard.count, 1);
   EXPECT_EQ(Bytes(back), bytes);
 }
+
+// A saved score and hand-win count at the top of their fields stay there when the hand is won.
+TEST(SavedGame, ScoresAtTheTopOfTheirFieldStayThere) {
+  TableFixture f(dom::kFives, 2, 7);
+  f.Deal({{f.N(5, 5), f.N(5, 1), f.N(1, 2), f.N(0, 0), f.N(6, 6), f.N(3, 4), f.N(2, 2)},
+          {f.N(5, 6), f.N(6, 0), f.N(1, 1), f.N(4, 4), f.N(3, 3), f.N(2, 4), f.N(0, 3)}});
+  f.T().SaveGame();
+  f.T().savedGame.seats[0].score = INT32_MAX;
+  f.T().savedGame.seats[0].handWins = INT32_MAX;
+  f.T().savedGame.seats[1].score = INT32_MAX - 1;
+  ASSERT_TRUE(f.T().RestoreGame());
+  f.T().Hand(0)->AddPoints(3);
+  f.T().Hand(0)->AddHandWin(5);
+  f.T().Hand(1)->AddHandWin(5);
+  EXPECT_EQ(f.T().Hand(0)->GetScore(), INT32_MAX);
+  EXPECT_EQ(f.T().Hand(0)->GetHandsWon(), INT32_MAX);
+  EXPECT_EQ(f.T().Hand(1)->GetScore(), INT32_MAX);
+  EXPECT_EQ(f.T().Hand(1)->GetHandsWon(), 1);
+}

@@ -209,6 +209,20 @@ TEST(DblCrossEnd, PenaltiesFloorRackLettersButNotBoardLettersAndCountStatistics)
   EXPECT_EQ(g.host.written, (std::vector<int>{0, 1, 2}));
 }
 
+// Scores a saved game holds at the ends of their field: the penalties stop at the floor
+// instead of wrapping past it.
+TEST(DblCrossEnd, ScoresAtTheEndsOfTheirFieldStayInIt) {
+  Game g(2, kFive);
+  g.S().score[0] = INT32_MIN;
+  g.S().score[1] = INT32_MAX;
+  g.SetRack(0, "ABCDEF");
+  g.SetRack(1, "AB");
+  g.client.EndGame();
+  g.client.Doit(-1);
+  EXPECT_EQ(g.S().score[0], 0);
+  EXPECT_EQ(g.S().score[1], INT32_MAX - 8);
+}
+
 TEST(DblCrossEnd, NobodyWinsWhenEveryScoreIsZero) {
   Game g(2, kFive);
   g.SetRack(0, "");

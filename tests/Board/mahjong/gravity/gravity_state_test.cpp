@@ -380,3 +380,15 @@ TEST_F(GravityState, DamagedBlobIsRefusedAndChangesNothing) {
   EXPECT_FALSE(MJGravityState::IsValidBlob(std::span<const uint8_t>(good.data(), 995)));
   EXPECT_TRUE(MJGravityState::IsValidBlob(good));
 }
+
+// A saved score at the top of its field stays there through another group and bonus.
+TEST_F(GravityState, ASavedScoreAtTheTopOfItsFieldStaysThere) {
+  s.Init();
+  std::array<uint8_t, kGravitySaveSize> blob{};
+  s.WriteBlob(blob.data());
+  blob[974] = 0xFF, blob[975] = 0x7F; // the score
+  ASSERT_TRUE(s.ReadBlob(blob));
+  s.AddScore(2);
+  s.AddScore(1);
+  EXPECT_EQ(s.GetScore(), INT16_MAX);
+}

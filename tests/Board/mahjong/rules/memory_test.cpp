@@ -361,3 +361,40 @@ TEST_F(MemoryRules, TheBlobRoundTripsAndDamagedOnesAreRefused) {
   EXPECT_FALSE(MJMemoryState::IsValidBlob(selected)) << "three selected tiles";
   EXPECT_FALSE(MJMemoryState::IsValidBlob(std::span<const uint8_t>(blob.data(), 191)));
 }
+
+// Counts a saved game holds at the top of their fields stay there through another turn,
+// round, match and game.
+TEST_F(MemoryRules, SavedCountsAtTheTopOfTheirFieldStayThere) {
+  gPlayers = 2;
+  SetOptions(6, 4);
+  MJMemoryState s;
+  s.NewGame();
+  s.NewRound();
+  std::array<uint8_t, kMemorySaveSize> blob{};
+  s.Save(blob.data());
+  auto put32 = [&](int at, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+      blob[static_cast<size_t>(at + i)] = static_cast<uint8_t>(v >> (8 * i));
+  };
+  put32(0, UINT32_MAX);         // games started
+  put32(4, INT32_MAX);          // round
+  put32(8, INT32_MAX);          // turns this round
+  for (int i : {0, 1, 2, 4, 5}) // matches, turns, triplets, best run, best run kept
+    blob[static_cast<size_t>(168 + 2 * i)] = 0xFF, blob[static_cast<size_t>(169 + 2 * i)] = 0x7F;
+  ASSERT_TRUE(s.Load(blob));
+  s.StartTurn();
+  EXPECT_EQ(s.GetTurnCount(), INT32_MAX);
+  s.SetTurns(0, -1);
+  s.SetMatches(0, -1);
+  s.SetTriplets(0, -1);
+  s.SetBestRun(0, -1);
+  EXPECT_EQ(s.GetTurns(0), INT16_MAX);
+  EXPECT_EQ(s.GetMatches(0), INT16_MAX);
+  EXPECT_EQ(s.GetTriplets(0), INT16_MAX);
+  EXPECT_EQ(s.GetBestRun(0), INT16_MAX);
+  EXPECT_EQ(s.GetBestRunEver(0), INT16_MAX);
+  s.NewRound();
+  EXPECT_EQ(s.GetRound(), INT32_MAX);
+  s.NewGame();
+  EXPECT_EQ(s.GetGamesStarted(), UINT32_MAX);
+}

@@ -85,3 +85,18 @@ TEST(MJMahjongState, DamagedBlobsAreRefused) {
   std::memcpy(userPath.data() + 28, ".\\Layouts\\User03.mjl", 21);
   EXPECT_TRUE(MJMahjongState().Load(userPath));
 }
+
+// Hints and reshuffles a saved game holds at the top of their fields stay there.
+TEST(MJMahjongState, SavedCountsAtTheTopOfTheirFieldStayThere) {
+  MJMahjongState s;
+  MahjongRules::DealLayout(s);
+  std::vector<uint8_t> blob(kMahjongSaveSize);
+  s.Save(blob.data());
+  for (int at : {18, 20}) // hints, reshuffles
+    blob[static_cast<size_t>(at)] = 0xFF, blob[static_cast<size_t>(at + 1)] = 0x7F;
+  ASSERT_TRUE(s.Load(blob));
+  s.AddHint();
+  s.AddReshuffle();
+  EXPECT_EQ(s.GetHintsUsed(), INT16_MAX);
+  EXPECT_EQ(s.GetReshuffles(), INT16_MAX);
+}

@@ -326,3 +326,24 @@ TEST_F(MasterTest, CommentsOnlyWithAComputerAtSeatOne) {
   MasterHost::SetHooks(hooks);
   EXPECT_FALSE(ai.PickComment(state, kMasterSolved, c));
 }
+
+// A saved game count and points at the top of their fields stay there through another round
+// and another game.
+TEST_F(MasterTest, SavedCountsAtTheTopOfTheirFieldStayThere) {
+  Options(2, 4, 10, 6, 20, false);
+  MasterState state;
+  state.Reset();
+  state.Data().gameCount = INT32_MAX;
+  state.Data().points[0] = INT32_MAX;
+  state.Data().points[1] = INT32_MAX - 1;
+  state.TakeSnapshot();
+  uint8_t blob[kMasterSnapshotSize];
+  state.CopySnapshot(blob);
+  MasterState restored;
+  ASSERT_TRUE(restored.Restore(blob, sizeof blob));
+  restored.AddRoundPoints();
+  EXPECT_EQ(restored.Data().points[0], INT32_MAX);
+  EXPECT_EQ(restored.Data().points[1], INT32_MAX);
+  restored.StartGame();
+  EXPECT_EQ(restored.Data().gameCount, INT32_MAX);
+}

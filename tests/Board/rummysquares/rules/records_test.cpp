@@ -151,3 +151,19 @@ TEST(RumRecords, TheSettingsBlock) {
   for (uint8_t skill : {0, 4, 255})
     EXPECT_EQ(ReadRumSettings((block[0] = skill, block)).skill, 2) << int(skill);
 }
+
+// A saved round and pass count at the top of their fields stay there through another turn.
+TEST(RumRecords, SavedCountsAtTheTopOfTheirFieldStayThere) {
+  RumFixture f(3);
+  RumStateRecord saved = MidGame(f);
+  saved.round = INT32_MAX;
+  saved.passes = INT32_MAX;
+  saved.currentSeat = 2;
+  RumStateRecord read;
+  ASSERT_TRUE(CheckRumRecord(reinterpret_cast<const uint8_t *>(&saved), sizeof saved, 3, &read));
+  f.state.record = read;
+  f.state.SetPlayerStatus(2, 2);
+  f.state.NextTurn();
+  EXPECT_EQ(f.state.record.passes, INT32_MAX);
+  EXPECT_EQ(f.state.record.round, INT32_MAX);
+}

@@ -71,6 +71,9 @@ TEST(HeartsRecord, EachFieldOutOfRangeIsRefusedAndNothingChanges) {
       {"a hand's card", seat1 + 14, 2, MakeCard(2, 0)}, {"a hand with a gap", seat1 + 14, 2, 0},
       {"a card held twice", 204 + 14, 2, heldCard}, {"a card both held and played", 204 + 12, 2, heldCard},
       {"a moon shooter", seat1 + 40, 4, 4}, {"a moon shooter below -1", 204 + 40, 4, -2},
+      // No game passes 99 + 26: it ends at the hand that takes a score to 100.
+      {"a score no game reaches", 204, 4, 126}, {"a score at the top of its field", seat1, 4, INT32_MAX},
+      {"a negative score", 204 + 3 * 44, 4, -1},
   };
   uint8_t before[kHeartsSaveSize];
   s.GetSaveData(before);
@@ -185,4 +188,22 @@ TEST(HeartsRecord, DamagedBlobsAreRefusedOrPlayOnWithoutFault) {
     }
   }
   EXPECT_GT(accepted, 0);
+}
+
+// The highest score a game leaves is 99 + 26, when the hand that ends it is scored: such a
+// save, and every lower score, is taken.
+TEST(HeartsRecord, EveryScoreAGameReachesIsTaken) {
+  TestHeartsHost host(9);
+  HeartsState s(&host);
+  HeartsAI ai(&s);
+  s.SetAI(&ai);
+  std::vector<uint8_t> blob = SavedGame(s, ai, host);
+  const int32_t scores[4] = {125, 99, 0, 26};
+  for (int copy = 0; copy < 2; copy++)
+    for (int p = 0; p < 4; p++)
+      Put32(blob.data() + copy * kHeartsRecordSize + 204 + 44 * p, scores[p]);
+  std::string why;
+  EXPECT_TRUE(CheckHeartsSaveData(blob.data(), blob.size(), &why)) << why;
+  ASSERT_TRUE(s.SetSaveData(blob.data(), blob.size(), &why)) << why;
+  EXPECT_EQ(s.GetScore(0), 125);
 }
