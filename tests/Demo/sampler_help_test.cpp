@@ -1,10 +1,13 @@
-// Gamesampler's help: the Rules and Help command of every sample and the product's Help
-// Topics open a topic of the shipped help file with its text, and the casino about
-// screen's Read more opens the shipped read-me or says plainly that it could not.
+// Gamesampler's help: the Rules and Help command of every sample, the product's Help
+// Topics and the face tool's Help open a topic of the shipped help file with its text, and
+// the casino about screen's Read more opens the shipped read-me or says plainly that it
+// could not.
 #include "sampler_sandbox.h"
 #include "Demo/CasinoDemoAboutRoom.h"
 #include "Demo/DemoShell.h"
 #include "platform/globals.h"
+#include "shell/KelvoDialog.h"
+#include "shell/roomdialogs.h"
 #include "shell/Room.h"
 #include "shell/samplermenutables.h"
 #include "tests/compat/fake_opener.h"
@@ -75,6 +78,19 @@ TEST_F(SamplerHelp, EverySamplesRulesAndTheProductsHelpOpenATopicWithText) {
     EXPECT_EQ(asked[0].data, sample.context);
     EXPECT_EQ(asked[1].data, 1u);
   }
+}
+
+// The face tool's Help button opens the face tool's topic of the sampler's own help file.
+TEST_F(SamplerHelp, TheFaceToolsHelpOpensItsTopic) {
+  gCurrentShellRoom->OpenKelvoDialog(nullptr);
+  ASSERT_NE(gKelvoDialog, nullptr);
+  compat::ScriptMessageBoxAnswers({IDOK});
+  gKelvoDialog->ButtonPressed(KelvoDialog::kHelp);
+  const auto shown = compat::ShownMessageBoxes();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].caption, "The Face Tool");
+  EXPECT_EQ(shown[0].text.find("not on this disc"), std::string::npos) << shown[0].text;
+  gCurrentShellRoom->CloseKelvoDialog();
 }
 
 // Read more names "readme.txt", which the data set ships in the sampler's own folder.
