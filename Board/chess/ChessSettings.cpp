@@ -74,3 +74,16 @@ void KeepChessOptionsInRange(ChessSettings &s) {
   for (uint8_t *flag : {&s.board2D, &s.woodBoard, &s.playerIsWhite, &s.alternateColors})
     *flag = *flag != 0;
 }
+
+void CopyChessOptions(const uint8_t *from, uint8_t *to) {
+  ChessSettings saved = ReadChessSettings(from);
+  KeepChessOptionsInRange(saved);
+  ChessSettings s = ReadChessSettings(to);
+  s.reserved = saved.reserved;
+  s.board2D = saved.board2D;
+  s.woodBoard = saved.woodBoard;
+  s.alternateColors = saved.alternateColors;
+  s.playerIsWhite = saved.playerIsWhite;
+  s.skillLevel = saved.skillLevel;
+  WriteChessSettings(s, to);
+}

@@ -25,3 +25,5 @@ void ClearChessStatistics(uint8_t *block);     // the options stay
 int ChessLevelOfSkill(int32_t skillLevel);
 // The options as the game reads them: a skill outside 1..3 is 2, every flag 0 or 1.
 void KeepChessOptionsInRange(ChessSettings &settings);
+// The options of one block, kept in range, into another; its statistics stay.
+void CopyChessOptions(const uint8_t *from, uint8_t *to);

@@ -19,6 +19,8 @@ namespace GravityBlock {
 constexpr int kNumColors = 4, kMoveable = 6, kMinimum = 8;
 constexpr int kPlayed = 12, kCleared = 16, kBestScore = 20, kMostTiles = 24, kTilesLeft = 28, kTotalScore = 32;
 } // namespace GravityBlock
+// The three options of one block, in their ranges as the game reads them, into another.
+void CopyGravityOptions(const uint8_t *from, uint8_t *to);
 
 struct MJGravityCell {
   int32_t x = -1, y = -1;

@@ -84,3 +84,15 @@ int MahjongTurnSeconds(const MahjongTilesSettings &s) {
   const int v = s.turnSeconds;
   return v == 15 || v == 30 || v == 45 || v == 60 ? v : 30;
 }
+
+void CopyMahjongOptions(const uint8_t *from, uint8_t *to) {
+  const MahjongTilesSettings saved = ReadMahjongSettings(from);
+  MahjongTilesSettings s = ReadMahjongSettings(to);
+  s.startChoice = saved.startChoice == 3 ? 3 : 1;
+  s.useTimer = saved.useTimer != 0;
+  s.turnSeconds = static_cast<int8_t>(MahjongTurnSeconds(saved));
+  s.faceDown = saved.faceDown != 0;
+  std::memcpy(s.layoutName, saved.layoutName, sizeof s.layoutName);
+  s.tileSet = saved.tileSet == 1 ? 1 : 0;
+  WriteMahjongSettings(s, to);
+}

@@ -25,3 +25,7 @@ void WriteMahjongDefaults(uint8_t *block, const char *classicName); // options o
 void ClearMahjongStatistics(uint8_t *block);
 // Seconds a turn as used: the stored value when it is one of 15, 30, 45, 60, else 30.
 int MahjongTurnSeconds(const MahjongTilesSettings &settings);
+// The options of one block into another, each as the game takes it: the start 1 or 3, the
+// flags 0/1, the seconds as used, the tile set 0/1, the layout name ended and padded with
+// zeros. The statistics stay.
+void CopyMahjongOptions(const uint8_t *from, uint8_t *to);

@@ -22,6 +22,8 @@ struct MasterSettings {
 MasterSettings ReadMasterSettings(const uint8_t *block);
 void WriteMasterSettings(const MasterSettings &settings, uint8_t *block); // padding kept
 void WriteMasterDefaults(uint8_t *block);
+// The options of one block, clamped as read, into another; its statistics and padding stay.
+void CopyMasterOptions(const uint8_t *from, uint8_t *to);
 
 struct MasterBoard {
   int8_t code[5];

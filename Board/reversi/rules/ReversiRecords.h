@@ -22,6 +22,8 @@ struct ReversiSettings {
 ReversiSettings ReadReversiSettings(const uint8_t *block);
 void WriteReversiSettings(const ReversiSettings &settings, uint8_t *block);
 void WriteReversiDefaults(uint8_t *block);
+// The options of one block, clamped as read, into another; its statistics stay.
+void CopyReversiOptions(const uint8_t *from, uint8_t *to);
 
 struct ReversiSnapshot {
   uint8_t noGameInProgress = 1;
