@@ -52,6 +52,10 @@ bool BackgammonRoomInterface::ApplySavedSettings(const uint8_t *block) {
   return backgammon::CopyOptions(shell ? shell->GetMainPlayerGameSettings(-1) : nullptr, block);
 }
 
+bool BackgammonRoomInterface::AreSavedSettingsSound(const uint8_t *block) {
+  return OptionsStandAsRead(block, [](const uint8_t *from, uint8_t *to) { backgammon::CopyOptions(to, from); });
+}
+
 bool BackgammonRoomInterface::ClearStatistics(uint8_t *block) { return backgammon::ClearStatistics(block); }
 
 bool BackgammonRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {

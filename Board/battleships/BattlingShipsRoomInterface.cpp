@@ -32,10 +32,11 @@ bool BattlingShipsRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) 
 bool BattlingShipsRoomInterface::SetDefaultSettings(uint8_t *block) { return WriteBlock(block, WriteBattleDefaults); }
 
 bool BattlingShipsRoomInterface::ApplySavedSettings(const uint8_t *block) {
-  return CopyToMainPlayer(kGameId, block, [](const uint8_t *from, uint8_t *to) {
-    std::memcpy(to, from, 5);
-    std::memcpy(to + 8, from + 8, 4);
-  });
+  return CopyToMainPlayer(kGameId, block, CopyBattleOptions);
+}
+
+bool BattlingShipsRoomInterface::AreSavedSettingsSound(const uint8_t *block) {
+  return OptionsStandAsRead(block, CopyBattleOptions);
 }
 
 bool BattlingShipsRoomInterface::ClearStatistics(uint8_t *block) {

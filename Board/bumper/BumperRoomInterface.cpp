@@ -42,6 +42,10 @@ bool BumperRoomInterface::ApplySavedSettings(const uint8_t *block) {
   return CopyToMainPlayer(kBumperGameId, block, CopyBumperOptions);
 }
 
+bool BumperRoomInterface::AreSavedSettingsSound(const uint8_t *block) {
+  return OptionsStandAsRead(block, CopyBumperOptions);
+}
+
 bool BumperRoomInterface::ClearStatistics(uint8_t *block) { return WriteBlock(block, ClearBumperStatistics); }
 
 bool BumperRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {

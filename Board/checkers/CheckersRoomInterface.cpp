@@ -41,6 +41,10 @@ bool CheckersRoomInterface::ApplySavedSettings(const uint8_t *block) {
   return CopyToMainPlayer(kCheckersGameId, block, CopyCheckersOptions);
 }
 
+bool CheckersRoomInterface::AreSavedSettingsSound(const uint8_t *block) {
+  return OptionsStandAsRead(block, CopyCheckersOptions);
+}
+
 bool CheckersRoomInterface::ClearStatistics(uint8_t *block) { return WriteBlock(block, ClearCheckersStatistics); }
 
 bool CheckersRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {

@@ -36,18 +36,11 @@ bool ChessRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) { return
 bool ChessRoomInterface::SetDefaultSettings(uint8_t *block) { return WriteBlock(block, WriteChessOptionDefaults); }
 
 bool ChessRoomInterface::ApplySavedSettings(const uint8_t *block) {
-  return CopyToMainPlayer(kChessGameId, block, [](const uint8_t *from, uint8_t *to) {
-    ChessSettings saved = ReadChessSettings(from);
-    KeepChessOptionsInRange(saved);
-    ChessSettings s = ReadChessSettings(to);
-    s.reserved = saved.reserved;
-    s.board2D = saved.board2D;
-    s.woodBoard = saved.woodBoard;
-    s.alternateColors = saved.alternateColors;
-    s.playerIsWhite = saved.playerIsWhite;
-    s.skillLevel = saved.skillLevel;
-    WriteChessSettings(s, to);
-  });
+  return CopyToMainPlayer(kChessGameId, block, CopyChessOptions);
+}
+
+bool ChessRoomInterface::AreSavedSettingsSound(const uint8_t *block) {
+  return OptionsStandAsRead(block, CopyChessOptions);
 }
 
 bool ChessRoomInterface::ClearStatistics(uint8_t *block) { return WriteBlock(block, ClearChessStatistics); }

@@ -80,3 +80,16 @@ void CountChessGame(ChessSettings &s, int result) {
   CountUp(s.gamesPlayed);
   CountUp(result == 1 ? s.gamesWon : result == 2 ? s.gamesLost : s.gamesDrawn);
 }
+
+void CopyChessOptions(const uint8_t *from, uint8_t *to) {
+  ChessSettings saved = ReadChessSettings(from);
+  KeepChessOptionsInRange(saved);
+  ChessSettings s = ReadChessSettings(to);
+  s.reserved = saved.reserved;
+  s.board2D = saved.board2D;
+  s.woodBoard = saved.woodBoard;
+  s.alternateColors = saved.alternateColors;
+  s.playerIsWhite = saved.playerIsWhite;
+  s.skillLevel = saved.skillLevel;
+  WriteChessSettings(s, to);
+}

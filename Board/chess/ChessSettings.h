@@ -27,3 +27,5 @@ int ChessLevelOfSkill(int32_t skillLevel);
 void KeepChessOptionsInRange(ChessSettings &settings);
 // One more game played with its result (1 won, 2 lost, else drawn).
 void CountChessGame(ChessSettings &settings, int result);
+// The options of one block, kept in range, into another; its statistics stay.
+void CopyChessOptions(const uint8_t *from, uint8_t *to);

@@ -40,6 +40,10 @@ bool ChineseRoomInterface::ApplySavedSettings(const uint8_t *block) {
   return CopyToMainPlayer(kChineseGameId, block, CopyChineseOptions);
 }
 
+bool ChineseRoomInterface::AreSavedSettingsSound(const uint8_t *block) {
+  return OptionsStandAsRead(block, CopyChineseOptions);
+}
+
 bool ChineseRoomInterface::ClearStatistics(uint8_t *block) { return WriteBlock(block, ClearChineseStatistics); }
 
 bool ChineseRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {

@@ -40,10 +40,11 @@ bool DominoesRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) {
 bool DominoesRoomInterface::SetDefaultSettings(uint8_t *block) { return WriteBlock(block, WriteDominoesDefaults); }
 
 bool DominoesRoomInterface::ApplySavedSettings(const uint8_t *block) {
-  return CopyToMainPlayer(kGameId, block, [](const uint8_t *from, uint8_t *to) {
-    for (int i = 0; i < 15; ++i)
-      to[i] = from[i];
-  });
+  return CopyToMainPlayer(kGameId, block, CopyDominoesOptions);
+}
+
+bool DominoesRoomInterface::AreSavedSettingsSound(const uint8_t *block) {
+  return OptionsStandAsRead(block, CopyDominoesOptions);
 }
 
 bool DominoesRoomInterface::ClearStatistics(uint8_t *block) {

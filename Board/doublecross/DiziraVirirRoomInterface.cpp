@@ -61,22 +61,13 @@ bool DiziraVirirRoomInterface::SetDefaultSettings(uint8_t *block) {
   return true;
 }
 
+// The options come from the saved game, the statistics stay the player's own.
 bool DiziraVirirRoomInterface::ApplySavedSettings(const uint8_t *block) {
-  Shell *shell = GetProductShell();
-  uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr;
-  if (!block || !mine)
-    return false;
-  DblCrossSettings saved, own;
-  saved.Read(block);
-  own.Read(mine);
-  // The options come from the saved game, the statistics stay the player's own.
-  saved.gamesPlayed = own.gamesPlayed;
-  saved.winCount = own.winCount;
-  saved.gamesTied = own.gamesTied;
-  for (int i = 0; i < 3; ++i)
-    saved.highScore[i] = own.highScore[i];
-  saved.Write(mine);
-  return true;
+  return CopyToMainPlayer(kGameId, block, DblCrossSettings::CopyOptions);
+}
+
+bool DiziraVirirRoomInterface::AreSavedSettingsSound(const uint8_t *block) {
+  return OptionsStandAsRead(block, DblCrossSettings::CopyOptions);
 }
 
 bool DiziraVirirRoomInterface::ClearStatistics(uint8_t *block) {

@@ -19,6 +19,7 @@ public:
   bool GetPlayerCounts(PlayerCounts *counts, int32_t value) override;
   bool SetDefaultSettings(uint8_t *block) override;
   bool ApplySavedSettings(const uint8_t *block) override;
+  bool AreSavedSettingsSound(const uint8_t *block) override;
   bool ClearStatistics(uint8_t *block) override;
   bool FillStatistics(StatisticsDialog *dialog, Player *player) override;
   bool LayoutStatistics(StatisticsDialog *dialog) override;

@@ -33,11 +33,11 @@ bool MJGravityRoomInterface::SetDefaultSettings(uint8_t *block) {
 }
 
 bool MJGravityRoomInterface::ApplySavedSettings(const uint8_t *block) {
-  return CopyToMainPlayer(kGameId, block, [](const uint8_t *from, uint8_t *to) {
-    std::memcpy(to + 4, from + 4, 2);
-    to[6] = from[6];
-    std::memcpy(to + 8, from + 8, 2);
-  });
+  return CopyToMainPlayer(kGameId, block, CopyGravityOptions);
+}
+
+bool MJGravityRoomInterface::AreSavedSettingsSound(const uint8_t *block) {
+  return OptionsStandAsRead(block, CopyGravityOptions);
 }
 
 bool MJGravityRoomInterface::ClearStatistics(uint8_t *block) {

@@ -9,7 +9,6 @@
 #include "shell/roomdialogs.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 uint8_t *PlayersWanted() {
@@ -70,17 +69,11 @@ bool MJMahjongRoomInterface::SetDefaultSettings(uint8_t *block) {
 }
 
 bool MJMahjongRoomInterface::ApplySavedSettings(const uint8_t *block) {
-  return CopyToMainPlayer(kGameId, block, [](const uint8_t *from, uint8_t *to) {
-    const MahjongTilesSettings saved = ReadMahjongSettings(from);
-    MahjongTilesSettings s = ReadMahjongSettings(to);
-    s.startChoice = saved.startChoice;
-    s.useTimer = saved.useTimer;
-    s.turnSeconds = saved.turnSeconds;
-    s.faceDown = saved.faceDown;
-    std::memcpy(s.layoutName, saved.layoutName, sizeof s.layoutName);
-    s.tileSet = saved.tileSet;
-    WriteMahjongSettings(s, to);
-  });
+  return CopyToMainPlayer(kGameId, block, CopyMahjongOptions);
+}
+
+bool MJMahjongRoomInterface::AreSavedSettingsSound(const uint8_t *block) {
+  return OptionsStandAsRead(block, CopyMahjongOptions);
 }
 
 bool MJMahjongRoomInterface::ClearStatistics(uint8_t *block) { return WriteBlock(block, ClearMahjongStatistics); }

@@ -11,6 +11,7 @@ public:
   bool GetPlayerCounts(PlayerCounts *counts, int32_t value) override;
   bool SetDefaultSettings(uint8_t *block) override;
   bool ApplySavedSettings(const uint8_t *block) override;
+  bool AreSavedSettingsSound(const uint8_t *block) override;
   bool ClearStatistics(uint8_t *block) override;
   bool IsNotStartable() override;
   bool FillStatistics(StatisticsDialog *dialog, Player *player) override;

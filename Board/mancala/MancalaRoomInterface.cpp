@@ -35,10 +35,11 @@ bool MancalaRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) { retu
 bool MancalaRoomInterface::SetDefaultSettings(uint8_t *block) { return WriteBlock(block, WriteMancalaDefaults); }
 
 bool MancalaRoomInterface::ApplySavedSettings(const uint8_t *block) {
-  return CopyToMainPlayer(kGameId, block, [](const uint8_t *from, uint8_t *to) {
-    for (int i : {0, 1, 2, 4, 5, 6, 7})
-      to[i] = from[i];
-  });
+  return CopyToMainPlayer(kGameId, block, CopyMancalaOptions);
+}
+
+bool MancalaRoomInterface::AreSavedSettingsSound(const uint8_t *block) {
+  return OptionsStandAsRead(block, CopyMancalaOptions);
 }
 
 bool MancalaRoomInterface::ClearStatistics(uint8_t *block) { return WriteBlock(block, ClearMancalaStatistics); }

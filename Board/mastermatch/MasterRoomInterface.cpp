@@ -41,10 +41,11 @@ bool MasterRoomInterface::SetDefaultSettings(uint8_t *block) {
 }
 
 bool MasterRoomInterface::ApplySavedSettings(const uint8_t *block) {
-  return CopyToMainPlayer(kGameId, block, [](const uint8_t *from, uint8_t *to) {
-    for (const auto &field : kOptionFields)
-      std::memcpy(to + field.offset, from + field.offset, static_cast<size_t>(field.size));
-  });
+  return CopyToMainPlayer(kGameId, block, CopyMasterOptions);
+}
+
+bool MasterRoomInterface::AreSavedSettingsSound(const uint8_t *block) {
+  return OptionsStandAsRead(block, CopyMasterOptions);
 }
 
 bool MasterRoomInterface::ClearStatistics(uint8_t *block) {

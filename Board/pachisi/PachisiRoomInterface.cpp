@@ -35,8 +35,11 @@ bool PachisiRoomInterface::SetDefaultSettings(uint8_t *block) {
 }
 
 bool PachisiRoomInterface::ApplySavedSettings(const uint8_t *block) {
-  return CopyToMainPlayer(kGameId, block,
-                          [](const uint8_t *from, uint8_t *to) { WritePachisiOptions(ReadPachisiSettings(from), to); });
+  return CopyToMainPlayer(kGameId, block, CopyPachisiOptions);
+}
+
+bool PachisiRoomInterface::AreSavedSettingsSound(const uint8_t *block) {
+  return OptionsStandAsRead(block, CopyPachisiOptions);
 }
 
 bool PachisiRoomInterface::ClearStatistics(uint8_t *block) {

@@ -37,15 +37,11 @@ bool ReversiRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) { retu
 bool ReversiRoomInterface::SetDefaultSettings(uint8_t *block) { return WriteBlock(block, WriteReversiDefaults); }
 
 bool ReversiRoomInterface::ApplySavedSettings(const uint8_t *block) {
-  return CopyToMainPlayer(kGameId, block, [](const uint8_t *from, uint8_t *to) {
-    const ReversiSettings saved = ReadReversiSettings(from);
-    ReversiSettings s = ReadReversiSettings(to);
-    s.boardType = saved.boardType;
-    s.firstColour = saved.firstColour;
-    s.alternate = saved.alternate;
-    s.skill = saved.skill;
-    WriteReversiSettings(s, to);
-  });
+  return CopyToMainPlayer(kGameId, block, CopyReversiOptions);
+}
+
+bool ReversiRoomInterface::AreSavedSettingsSound(const uint8_t *block) {
+  return OptionsStandAsRead(block, CopyReversiOptions);
 }
 
 bool ReversiRoomInterface::ClearStatistics(uint8_t *block) {

@@ -16,6 +16,7 @@ public:
   int32_t GetSettingsSize() override { return kReversiBlockSize; }
   bool SetDefaultSettings(uint8_t *block) override;
   bool ApplySavedSettings(const uint8_t *block) override;
+  bool AreSavedSettingsSound(const uint8_t *block) override;
   bool ClearStatistics(uint8_t *block) override;
   bool FillStatistics(StatisticsDialog *dialog, Player *player) override;
   bool LayoutStatistics(StatisticsDialog *dialog) override;

@@ -35,6 +35,10 @@ bool RummyCubesRoomInterface::ApplySavedSettings(const uint8_t *block) {
   return CopyToMainPlayer(RUM_GAME_ID, block, CopyRumOptions);
 }
 
+bool RummyCubesRoomInterface::AreSavedSettingsSound(const uint8_t *block) {
+  return OptionsStandAsRead(block, CopyRumOptions);
+}
+
 bool RummyCubesRoomInterface::ClearStatistics(uint8_t *block) { return WriteBlock(block, ClearRumStatistics); }
 
 bool RummyCubesRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {

@@ -254,7 +254,9 @@ bool GameSaver::ReadHeader(const char *fileName, char *name, size_t size) {
   if (!ReadHeaderWithoutPicture(path, seats, bytes) || !DecodeSavedGameHeader(bytes.data(), bytes.size(), seats, game, form))
     return false;
   const SavedGameSeat &first = game.seats.empty() ? SavedGameSeat{} : game.seats[0];
-  if (!IsPersonKind(first.kind) || std::strcmp(first.name, main->GetSettings()->name) != 0)
+  // Another game's file under this game's name is not this game's saved game.
+  if (game.gameId != shell->GetCurrentRoomNum() || !IsPersonKind(first.kind) ||
+      std::strcmp(first.name, main->GetSettings()->name) != 0)
     return false;
   // The sampler's rooms are not asked about the file.
   if (form != ShellForm::kSampler && gCurrentShellRoom && !gCurrentShellRoom->CanRestoreFile(path))
@@ -291,20 +293,15 @@ bool GameSaver::Restore() {
     return false;
   if (!room->IsGameOver() && !Ask("SID_SHELL_CONFIRMRESTORE", "SID_SHELL_RESTOREGAME"))
     return false;
+  // The file is read again here: since the list was filled it may have gone, or been
+  // replaced by another game's file; either is refused as a damaged saved game.
   std::vector<uint8_t> bytes;
   const int gameId = shell->GetCurrentRoomNum();
-  if (!ReadFileBytes(dialog->GetSelectedPath(), kMaxFileBytes, bytes))
-    return false;
   SavedGame game;
-  if (!DecodeSavedGameHeader(bytes.data(), bytes.size(), SeatCount(*shell), game, CurrentShellForm())) {
-    Tell("SID_SHELL_SAVEDGAMEDAMAGED", "SID_GENERIC_RESTORE");
-    return false;
-  }
-  if (game.gameId != gameId) {
-    VOK_ASSERT_AS(false, "false");
-    return false;
-  }
-  if (!DecodeSavedGame(bytes.data(), bytes.size(), SeatCount(*shell), game, CurrentShellForm())) {
+  if (!ReadFileBytes(dialog->GetSelectedPath(), kMaxFileBytes, bytes) ||
+      !DecodeSavedGameHeader(bytes.data(), bytes.size(), SeatCount(*shell), game, CurrentShellForm()) ||
+      game.gameId != gameId ||
+      !DecodeSavedGame(bytes.data(), bytes.size(), SeatCount(*shell), game, CurrentShellForm())) {
     Tell("SID_SHELL_SAVEDGAMEDAMAGED", "SID_GENERIC_RESTORE");
     return false;
   }
@@ -313,7 +310,9 @@ bool GameSaver::Restore() {
     Tell("SID_SHELL_RESTORECHANGESIZE", "SID_GENERIC_RESTORE");
     return false;
   }
-  if (!room->CheckSaveDataFor(game.blob.empty() ? nullptr : game.blob.data(), TableOf(*shell, gameId, game))) {
+  // The state, then the options its block would put in place of the person's own.
+  if (!room->CheckSaveDataFor(game.blob.empty() ? nullptr : game.blob.data(), TableOf(*shell, gameId, game)) ||
+      !shell->AreSavedGameSettingsSound(gameId, game.block.empty() ? nullptr : game.block.data())) {
     Tell("SID_SHELL_SAVEDGAMEDAMAGED", "SID_GENERIC_RESTORE");
     return false;
   }

@@ -103,6 +103,16 @@ DWORD ReadPlayerFileBytes(const char *name, std::vector<uint8_t> &bytes) {
   return failed ? ERROR_READ_FAULT : 0;
 }
 
+// "user<n>.log" for the first n from the given one that no file has; false when none is free.
+bool FreePlayerFileName(int &n, char *name, size_t size) {
+  for (; n <= kMaxPersonNumber; ++n) {
+    std::snprintf(name, size, "user%d.log", n);
+    if (GetFileAttributesA(name) == INVALID_FILE_ATTRIBUTES)
+      return true;
+  }
+  return false;
+}
+
 void Put32(std::vector<uint8_t> &bytes, uint32_t value) {
   uint8_t word[4];
   PutLE32(word, value);
@@ -304,7 +314,12 @@ bool Player::Write() {
 }
 
 bool Player::WriteNewFile() {
-  char name[sizeof fileName_] = "user0.log"; // the working folder, where every player file lies
+  // The working folder, where every player file lies. The bytes are written beside the first
+  // free name, which a failed write names to the person.
+  char name[sizeof fileName_];
+  int n = 0;
+  if (!FreePlayerFileName(n, name, sizeof name))
+    return false;
   const std::vector<uint8_t> bytes = EncodeFile();
   WholeFileWrite file;
   if (DWORD error = file.Write(name, bytes.data(), bytes.size())) {
@@ -313,10 +328,7 @@ bool Player::WriteNewFile() {
   }
   // The number is taken by the rename that gives the file its name, never over a file of
   // another person, even one another copy of the program makes at the same moment.
-  for (int n = 0; n <= kMaxPersonNumber; ++n) {
-    std::snprintf(name, sizeof name, "user%d.log", n);
-    if (GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES)
-      continue;
+  for (; FreePlayerFileName(n, name, sizeof name); ++n) {
     DWORD error = file.Place(name, false);
     if (!error) {
       CopyText(fileName_, name);

@@ -5,7 +5,9 @@
 #include "shell/shellform.h"
 #include "platform/sysfuncs.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 MenuBarEntry *GameMenuButton::Get(int32_t baseNumber, int32_t menuId) {
   if (menuId != baseNumber + 1)
@@ -78,6 +80,15 @@ bool RoomInterface::CopyToMainPlayer(int32_t gameId, const uint8_t *block,
     return false;
   copy(block, mine);
   return true;
+}
+
+bool RoomInterface::OptionsStandAsRead(const uint8_t *block, void (*copy)(const uint8_t *from, uint8_t *to)) {
+  const int32_t size = GetSettingsSize();
+  if (!block || size <= 0)
+    return block != nullptr;
+  std::vector<uint8_t> again(block, block + size);
+  copy(block, again.data());
+  return std::equal(again.begin(), again.end(), block);
 }
 
 bool RoomInterface::ShowStatisticsPage(int32_t asked, int32_t baseNumber, int32_t gameId) {

@@ -24,6 +24,9 @@ public:
   virtual int32_t GetSettingsSize() = 0;
   virtual bool SetDefaultSettings(uint8_t *block) = 0;
   virtual bool ApplySavedSettings(const uint8_t *block) = 0;
+  // Whether a saved game's block holds only options the game could have written; a restore
+  // refuses one that does not before anything changes.
+  virtual bool AreSavedSettingsSound(const uint8_t * /*block*/) { return true; }
   virtual bool ClearStatistics(uint8_t *block) = 0;
   virtual bool IsNotStartable() = 0;
   virtual bool IsListed() { return true; }
@@ -78,6 +81,9 @@ protected:
   // A saved block's options copied into the main player's block of the game; false without
   // either block.
   static bool CopyToMainPlayer(int32_t gameId, const uint8_t *block, void (*copy)(const uint8_t *from, uint8_t *to));
+  // A block's options are sound when the game's copy of them, which reads each option into
+  // its range, changes no byte of the block copied onto itself.
+  bool OptionsStandAsRead(const uint8_t *block, void (*copy)(const uint8_t *from, uint8_t *to));
 };
 
 // The menu-bar entry of a game's own menu (base + 1), made from the shell's button view

@@ -294,6 +294,9 @@ public:
   int GetMaxPlayers(int gameId);
   virtual int GetNumSeats();
   virtual void ApplySavedGameSettings(int gameId, const uint8_t *block);
+  // The game's answer to a saved block (RoomInterface::AreSavedSettingsSound); true for a
+  // room without a descriptor or without a block.
+  bool AreSavedGameSettingsSound(int gameId, const uint8_t *block);
   virtual void GetGameName(int gameId, char *buffer, size_t size);
   virtual void ShowStatisticsFor(int baseNumber);
   virtual void PassStatisticsRequest(int value, int gameId);

@@ -46,6 +46,11 @@ void Shell::ApplySavedGameSettings(int gameId, const uint8_t *block) {
     game->ApplySavedSettings(block);
 }
 
+bool Shell::AreSavedGameSettingsSound(int gameId, const uint8_t *block) {
+  RoomInterface *game = BlockGame(*this, gameId, block);
+  return !game || game->AreSavedSettingsSound(block);
+}
+
 void Shell::ResetGameSettings(int gameId, uint8_t *block) {
   if (!block || gameId < 0 || gameId >= GetNumberOfGameSettings()) {
     VOK_ASSERT_AS(false, "pBlock && iGame >= 0 && iGame < GetNumberOfGameSettings()");

@@ -31,8 +31,11 @@ bool VeriRuRoomInterface::GetPlayerCounts(PlayerCounts *counts, int32_t) {
 bool VeriRuRoomInterface::SetDefaultSettings(uint8_t *block) { return WriteBlock(block, WriteVeriruDefaults); }
 
 bool VeriRuRoomInterface::ApplySavedSettings(const uint8_t *block) {
-  return CopyToMainPlayer(kGameId, block,
-                          [](const uint8_t *from, uint8_t *to) { WriteVeriruOptions(ReadVeriruSettings(from), to); });
+  return CopyToMainPlayer(kGameId, block, CopyVeriruOptions);
+}
+
+bool VeriRuRoomInterface::AreSavedSettingsSound(const uint8_t *block) {
+  return OptionsStandAsRead(block, CopyVeriruOptions);
 }
 
 bool VeriRuRoomInterface::ClearStatistics(uint8_t *block) {

@@ -9,7 +9,6 @@
 #include "words/zadivuvez/WYachtSettings.h"
 
 #include <cstdio>
-#include <cstring>
 #include <iterator>
 
 namespace {
@@ -79,14 +78,11 @@ bool ZadiVuvezRoomInterface::SetDefaultSettings(uint8_t *block) {
 }
 
 bool ZadiVuvezRoomInterface::ApplySavedSettings(const uint8_t *block) {
-  Shell *shell = GetProductShell();
-  uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr;
-  if (!block || !mine)
-    return false;
-  std::memcpy(mine, block, 8);       // the seats' score cards
-  std::memcpy(mine + 8, block + 8, 3); // the three options
-  std::memcpy(mine + 12, block + 12, 2); // players
-  return true;
+  return CopyToMainPlayer(kGameId, block, WYachtSettings::CopyOptions);
+}
+
+bool ZadiVuvezRoomInterface::AreSavedSettingsSound(const uint8_t *block) {
+  return OptionsStandAsRead(block, WYachtSettings::CopyOptions);
 }
 
 bool ZadiVuvezRoomInterface::ClearStatistics(uint8_t *block) {

@@ -20,6 +20,7 @@ public:
   const MenuItemRecord *GetMenuItems() override;
   bool SetDefaultSettings(uint8_t *block) override;
   bool ApplySavedSettings(const uint8_t *block) override;
+  bool AreSavedSettingsSound(const uint8_t *block) override;
   bool ClearStatistics(uint8_t *block) override;
   bool FillStatistics(StatisticsDialog *dialog, Player *player) override;
   bool LayoutStatistics(StatisticsDialog *dialog) override;

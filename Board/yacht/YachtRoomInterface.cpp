@@ -35,10 +35,11 @@ bool YachtRoomInterface::SetDefaultSettings(uint8_t *block) {
 }
 
 bool YachtRoomInterface::ApplySavedSettings(const uint8_t *block) {
-  return CopyToMainPlayer(kGameId, block, [](const uint8_t *from, uint8_t *to) {
-    for (int i = 0; i < 4; ++i)
-      to[i] = from[i];
-  });
+  return CopyToMainPlayer(kGameId, block, yacht::CopyOptions);
+}
+
+bool YachtRoomInterface::AreSavedSettingsSound(const uint8_t *block) {
+  return OptionsStandAsRead(block, yacht::CopyOptions);
 }
 
 bool YachtRoomInterface::ClearStatistics(uint8_t *block) {

@@ -15,6 +15,7 @@ public:
   int32_t GetSettingsSize() override { return 40; }
   bool SetDefaultSettings(uint8_t *block) override;
   bool ApplySavedSettings(const uint8_t *block) override;
+  bool AreSavedSettingsSound(const uint8_t *block) override;
   bool ClearStatistics(uint8_t *block) override;
   bool FillStatistics(StatisticsDialog *dialog, Player *player) override;
   bool LayoutStatistics(StatisticsDialog *dialog) override;

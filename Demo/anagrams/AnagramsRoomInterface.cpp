@@ -61,6 +61,10 @@ bool AnagramsRoomInterface::SetDefaultSettings(uint8_t *block) { return WriteBlo
 bool AnagramsRoomInterface::ApplySavedSettings(const uint8_t *block) {
   return CopyToMainPlayer(kGameId, block, CopyAnagramsOptions);
 }
+
+bool AnagramsRoomInterface::AreSavedSettingsSound(const uint8_t *block) {
+  return OptionsStandAsRead(block, CopyAnagramsOptions);
+}
 bool AnagramsRoomInterface::ClearStatistics(uint8_t *block) { return WriteBlock(block, ClearAnagramsStatistics); }
 
 bool AnagramsRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {

@@ -35,6 +35,10 @@ bool HeartsRoomInterface::ApplySavedSettings(const uint8_t *block) {
   return CopyToMainPlayer(kGameId, block, CopyHeartsOptions);
 }
 
+bool HeartsRoomInterface::AreSavedSettingsSound(const uint8_t *block) {
+  return OptionsStandAsRead(block, CopyHeartsOptions);
+}
+
 bool HeartsRoomInterface::ClearStatistics(uint8_t *block) { return WriteBlock(block, ClearHeartsStatistics); }
 
 bool HeartsRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player) {

@@ -9,7 +9,6 @@
 #include "shell/StatisticsDialog.h"
 #include "shell/samplermenutables.h"
 
-#include <cstring>
 #include <new>
 
 namespace {
@@ -48,12 +47,11 @@ bool RavuroZuzivRoomInterface::SetDefaultSettings(uint8_t *block) {
 
 // The seven options of a saved game's block; the statistics stay the player's own.
 bool RavuroZuzivRoomInterface::ApplySavedSettings(const uint8_t *block) {
-  Shell *shell = GetProductShell();
-  uint8_t *mine = shell ? shell->GetMainPlayerGameSettings(DemoShell::kRavuroZuziv) : nullptr;
-  if (!block || !mine)
-    return false;
-  std::memcpy(mine, block, 28);
-  return true;
+  return CopyToMainPlayer(DemoShell::kRavuroZuziv, block, CopyPROptions);
+}
+
+bool RavuroZuzivRoomInterface::AreSavedSettingsSound(const uint8_t *block) {
+  return OptionsStandAsRead(block, CopyPROptions);
 }
 
 bool RavuroZuzivRoomInterface::ClearStatistics(uint8_t *block) {

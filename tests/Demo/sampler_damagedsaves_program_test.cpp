@@ -1,9 +1,11 @@
 // Gamesampler with the data set: in every sample that saves a game (Anagrams, Backgammon,
 // Hearts, Ravuro Zuziv; Video Poker saves none), a saved game whose state is damaged (all
 // 0xFF, one byte short, a counted field out of what the format holds, each other sample's
-// state cut or padded to its size) is refused through the restore dialog with a box before
-// the seats, the person's options or the game change, and the file stays; the same file with
-// its state intact restores.
+// state cut or padded to its size), whose settings block no writer could have written, or
+// that is another sample's whole file under this sample's name is refused through the
+// restore dialog with a box before the seats, the person's options or the game change, and
+// the file stays; another sample's file is not listed either. The same file with its state
+// intact restores.
 #include "sampler_sandbox.h"
 #include "Demo/anagrams/AnagramsDisplay.h"
 #include "Demo/anagrams/AnagramsAnimation.h"
@@ -203,17 +205,30 @@ fs::path SaveThroughTheDialog(SamplerSandbox &program) {
 }
 
 // Restores the file through the Restore command, answering Yes to the question of a game in
-// progress; whether the restore went ahead.
-bool RestoreThroughTheDialog(SamplerSandbox &program) {
+// progress; whether the restore went ahead. `beforeOk` runs while the dialog is open.
+bool RestoreThroughTheDialog(SamplerSandbox &program, const std::function<void()> &beforeOk = {}) {
   Room *room = program.shell()->GetCurrentGameRoom();
   compat::ScriptMessageBoxAnswers({IDYES});
   room->HandleMenuCommand(samplermenu::kRestore, samplermenu::kGameFileMenu);
   if (!gSaveRestoreDialog || !gSaveRestoreDialog->GetSelectedEntry())
     return false;
+  if (beforeOk)
+    beforeOk();
   const bool restored = program.shell()->GetGameSaver()->RestoreSelected();
   room->CloseSaveRestoreDialog();
   program.RunFrames(2);
   return restored;
+}
+
+// How many saved games the Restore command lists (its dialog closes at once on none).
+int CountListed(SamplerSandbox &program) {
+  Room *room = program.shell()->GetCurrentGameRoom();
+  compat::ScriptMessageBoxAnswers({});
+  room->HandleMenuCommand(samplermenu::kRestore, samplermenu::kGameFileMenu);
+  const int count = gSaveRestoreDialog ? gSaveRestoreDialog->GetList()->GetItemCount() : 0;
+  room->CloseSaveRestoreDialog();
+  program.RunFrames(2);
+  return count;
 }
 
 bool Told(const char *key) {
@@ -258,28 +273,38 @@ TEST(SamplerDamagedSaves, EverySampleRefusesADamagedOrForeignStateBeforeAnything
     const size_t size = own.blob.size();
     struct Case {
       std::string damage;
-      std::vector<uint8_t> blob;
+      std::vector<uint8_t> blob, block;
       const char *box;
     };
     std::vector<Case> cases = {
-        {"all 0xFF", std::vector<uint8_t>(size, 0xFF), "SID_SHELL_SAVEDGAMEDAMAGED"},
-        {"one byte short", std::vector<uint8_t>(own.blob.begin(), own.blob.end() - 1), "SID_SHELL_RESTORECHANGESIZE"},
+        {"all 0xFF", std::vector<uint8_t>(size, 0xFF), own.block, "SID_SHELL_SAVEDGAMEDAMAGED"},
+        {"one byte short", std::vector<uint8_t>(own.blob.begin(), own.blob.end() - 1), own.block,
+         "SID_SHELL_RESTORECHANGESIZE"},
     };
     for (const Damage &damage : sample.damages) {
       std::vector<uint8_t> blob = own.blob;
       blob[damage.at] = damage.value;
-      cases.push_back({damage.what, blob, "SID_SHELL_SAVEDGAMEDAMAGED"});
+      cases.push_back({damage.what, blob, own.block, "SID_SHELL_SAVEDGAMEDAMAGED"});
     }
     // Every other sample's state, cut or padded with zeros to this sample's size.
     for (const Sample &other : kSamples)
       if (other.id != sample.id) {
         std::vector<uint8_t> fromOther = saved[other.id].blob;
         fromOther.resize(size);
-        cases.push_back({std::string("from ") + other.name, fromOther, "SID_SHELL_SAVEDGAMEDAMAGED"});
+        cases.push_back({std::string("from ") + other.name, fromOther, own.block, "SID_SHELL_SAVEDGAMEDAMAGED"});
       }
+    // The sample's own state with a settings block that no writer writes: every byte 0xFF,
+    // or every 32-bit field at 2147483647.
+    std::vector<uint8_t> topFields(own.block.size());
+    for (size_t i = 0; i < topFields.size(); ++i)
+      topFields[i] = i % 4 == 3 ? 0x7F : 0xFF;
+    cases.push_back({"a block of 0xFF", own.blob, std::vector<uint8_t>(own.block.size(), 0xFF),
+                     "SID_SHELL_SAVEDGAMEDAMAGED"});
+    cases.push_back({"a block of 2147483647", own.blob, topFields, "SID_SHELL_SAVEDGAMEDAMAGED"});
     for (const Case &c : cases) {
       SavedGame damaged = own;
       damaged.blob = c.blob;
+      damaged.block = c.block;
       WriteBytes(files[sample.id], EncodeSavedGame(damaged, ShellForm::kSampler));
       const Table before = TableNow(*program.shell(), sample.id);
       EXPECT_FALSE(RestoreThroughTheDialog(program)) << sample.name << ", " << c.damage;
@@ -288,6 +313,22 @@ TEST(SamplerDamagedSaves, EverySampleRefusesADamagedOrForeignStateBeforeAnything
       EXPECT_TRUE(TableNow(*program.shell(), sample.id) == before)
           << sample.name << ", " << c.damage << ": the seats, options or game changed";
       EXPECT_TRUE(fs::exists(files[sample.id])) << sample.name << ", " << c.damage;
+    }
+    // Every other sample's whole file under this sample's name is not listed; put in place of
+    // the listed file while the dialog is open, it is refused.
+    for (const Sample &other : kSamples) {
+      if (other.id == sample.id)
+        continue;
+      const std::vector<uint8_t> theirs = EncodeSavedGame(saved[other.id], ShellForm::kSampler);
+      WriteBytes(files[sample.id], theirs);
+      EXPECT_EQ(CountListed(program), 0) << sample.name << ", " << other.name << "'s file";
+      WriteBytes(files[sample.id], EncodeSavedGame(own, ShellForm::kSampler));
+      const Table before = TableNow(*program.shell(), sample.id);
+      EXPECT_FALSE(RestoreThroughTheDialog(program, [&] { WriteBytes(files[sample.id], theirs); }))
+          << sample.name << ", " << other.name << "'s file";
+      EXPECT_TRUE(Told("SID_SHELL_SAVEDGAMEDAMAGED")) << sample.name << ", " << other.name << "'s file";
+      EXPECT_TRUE(TableNow(*program.shell(), sample.id) == before)
+          << sample.name << ", " << other.name << "'s file: the seats, options or game changed";
     }
     // The same file with the sample's own state restores.
     WriteBytes(files[sample.id], EncodeSavedGame(own, ShellForm::kSampler));

@@ -29,7 +29,8 @@ struct BackgammonSettings {
 bool SetDefaultOptions(uint8_t *block);
 // Zeroes the statistics; false for no block.
 bool ClearStatistics(uint8_t *block);
-// The options that a saved game carries, copied into a player's block.
+// The options that a saved game carries, read into their ranges and copied into a player's
+// block.
 bool CopyOptions(uint8_t *target, const uint8_t *source);
 
 // How one finished game counts for one person's seat.

@@ -56,9 +56,9 @@ void ReadSide(const uint8_t *block, BattleSide &side) {
 BattleSettings ReadBattleSettings(const uint8_t *block) {
   BattleSettings s;
   s.missiles = std::clamp<int32_t>(int16_t(block[0] | block[1] << 8), 0, 6);
-  s.markSunk = block[2];
+  s.markSunk = block[2] != 0;
   s.spare = block[3];
-  s.miniGrids = block[4];
+  s.miniGrids = block[4] != 0;
   s.skill = int32_t(std::clamp<int64_t>(ReadU32(block + 8), 1, 3));
   s.played = ReadU32(block + 12);
   s.wins = ReadU32(block + 16);
@@ -66,13 +66,19 @@ BattleSettings ReadBattleSettings(const uint8_t *block) {
   return s;
 }
 
-void WriteBattleSettings(const BattleSettings &s, uint8_t *block) {
+namespace {
+void WriteBattleOptions(const BattleSettings &s, uint8_t *block) {
   block[0] = uint8_t(s.missiles);
   block[1] = uint8_t(uint16_t(s.missiles) >> 8);
   block[2] = s.markSunk;
   block[3] = s.spare;
   block[4] = s.miniGrids;
   WriteU32(block + 8, uint32_t(s.skill));
+}
+} // namespace
+
+void WriteBattleSettings(const BattleSettings &s, uint8_t *block) {
+  WriteBattleOptions(s, block);
   WriteU32(block + 12, s.played);
   WriteU32(block + 16, s.wins);
   WriteU32(block + 20, s.tied);
@@ -92,6 +98,7 @@ void CountBattleGame(BattleSettings &s, bool won, bool tied) {
   CountUp(s.wins, won);
   CountUp(s.tied, tied);
 }
+void CopyBattleOptions(const uint8_t *from, uint8_t *to) { WriteBattleOptions(ReadBattleSettings(from), to); }
 
 void WriteBattleRecord(const BattleSide &one, const BattleSide &two, int turn, int phase, uint8_t *record) {
   record[0] = uint8_t(turn);

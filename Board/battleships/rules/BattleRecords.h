@@ -19,12 +19,13 @@ struct BattleSettings {
   uint32_t played = 0, wins = 0, tied = 0;
 };
 
-// Missiles clamped to 0..6 and skill to 1..3 as they are read.
+// Missiles clamped to 0..6, skill to 1..3 and the two flags to 0/1 as they are read.
 BattleSettings ReadBattleSettings(const uint8_t *block);
 void WriteBattleSettings(const BattleSettings &settings, uint8_t *block); // leaves bytes 5..7
 void WriteBattleDefaults(uint8_t *block);                                 // options only
 // One more game played, won or tied.
 void CountBattleGame(BattleSettings &settings, bool won, bool tied);
+void CopyBattleOptions(const uint8_t *from, uint8_t *to);                 // bytes 0..4, 8..11
 
 void WriteBattleRecord(const BattleSide &one, const BattleSide &two, int turn, int phase, uint8_t *record);
 // True when the record is whole and sound: turn and phase in range, square states 0..4,

@@ -2,7 +2,6 @@
 #include "common/SaturatingAdd.h"
 
 #include <cstring>
-#include <initializer_list>
 
 namespace {
 uint32_t U32(const uint8_t *p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
@@ -47,10 +46,7 @@ void WriteCheckersSettings(const CheckersSettings &s, uint8_t *block) {
 
 void WriteCheckersDefaults(uint8_t *block) { WriteOptions(CheckersSettings{}, block); }
 
-void CopyCheckersOptions(const uint8_t *from, uint8_t *to) {
-  for (int offset : {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 16, 17, 18, 19})
-    to[offset] = from[offset];
-}
+void CopyCheckersOptions(const uint8_t *from, uint8_t *to) { WriteOptions(ReadCheckersSettings(from), to); }
 
 void ClearCheckersStatistics(uint8_t *block) { std::memset(block + 20, 0, 12); }
 

@@ -20,7 +20,7 @@ CheckersSettings ReadCheckersSettings(const uint8_t *block);
 void WriteCheckersSettings(const CheckersSettings &settings, uint8_t *block);
 // Only the option fields (offsets 0, 4, 5, 8, 12, 16).
 void WriteCheckersDefaults(uint8_t *block);
-void CopyCheckersOptions(const uint8_t *from, uint8_t *to);
+void CopyCheckersOptions(const uint8_t *from, uint8_t *to); // as read, into their ranges
 void ClearCheckersStatistics(uint8_t *block);
 // One more game played, won or drawn.
 void CountCheckersGame(CheckersSettings &settings, bool won, bool drawn);

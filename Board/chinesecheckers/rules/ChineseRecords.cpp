@@ -92,10 +92,15 @@ ChineseSettings ReadChineseSettings(const uint8_t *block) {
   ChineseSettings s;
   if (!block)
     return s;
+  const ChineseSettings defaults;
   s.reserved = block[0];
   s.whoStarts = static_cast<int8_t>(block[1]);
-  s.showTarget = block[2];
+  if (s.whoStarts < -1 || s.whoStarts >= CHINESE_MAX_PLAYERS)
+    s.whoStarts = defaults.whoStarts;
+  s.showTarget = block[2] != 0;
   s.skill = Get32(block + 4);
+  if (s.skill < 1 || s.skill > 3)
+    s.skill = defaults.skill;
   s.played = Get32(block + 8);
   s.wins = Get32(block + 12);
   s.fewestMoves = Get32(block + 16);
@@ -135,8 +140,14 @@ void ClearChineseStatistics(uint8_t *block) {
 }
 
 void CopyChineseOptions(const uint8_t *from, uint8_t *to) {
-  if (from && to)
-    std::memcpy(to, from, 8);
+  if (!from || !to)
+    return;
+  const ChineseSettings s = ReadChineseSettings(from);
+  to[0] = s.reserved;
+  to[1] = static_cast<uint8_t>(s.whoStarts);
+  to[2] = s.showTarget;
+  to[3] = from[3];
+  Put32(to + 4, s.skill);
 }
 
 ChineseOptions OptionsOf(const ChineseSettings &s) {

@@ -28,11 +28,12 @@ struct ChineseSettings {
   float averageMoves = 0.0f;
 };
 
+// The first player -1 or a seat, the flag 0/1 and the skill 1..3 as read; else their defaults.
 ChineseSettings ReadChineseSettings(const uint8_t *block);
 void WriteChineseSettings(const ChineseSettings &settings, uint8_t *block);
 void WriteChineseDefaults(uint8_t *block); // the options only; the statistics stay
 void ClearChineseStatistics(uint8_t *block);
-void CopyChineseOptions(const uint8_t *from, uint8_t *to);
+void CopyChineseOptions(const uint8_t *from, uint8_t *to); // bytes 0..7, as read
 ChineseOptions OptionsOf(const ChineseSettings &settings); // skill outside 1..3 reads as 2
 // Records one finished game of `moves` moves: played, wins, fewest and the running mean.
 void AddChineseGame(ChineseSettings &settings, int32_t moves, bool won);

@@ -73,6 +73,11 @@ void WriteDominoesDefaults(uint8_t *block) {
     WriteOptions(DominoesSettings{}, block);
 }
 
+void CopyDominoesOptions(const uint8_t *from, uint8_t *to) {
+  if (from && to)
+    WriteOptions(ReadDominoesSettings(from), to);
+}
+
 void WriteDominoesStatistics(const DominoesSettings &s, uint8_t *block) {
   if (!block)
     return;

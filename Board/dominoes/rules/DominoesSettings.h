@@ -25,6 +25,7 @@ DominoesSettings ReadDominoesSettings(const uint8_t *block); // null: the defaul
 // Writes the options and the statistics; offset 15 is left as it is.
 void WriteDominoesSettings(const DominoesSettings &settings, uint8_t *block);
 void WriteDominoesDefaults(uint8_t *block); // options only
+void CopyDominoesOptions(const uint8_t *from, uint8_t *to); // options only, as read
 void WriteDominoesStatistics(const DominoesSettings &settings, uint8_t *block); // offsets 16..27 only
 // One more match played, won, and tied by `tiedHands` of the person's hands.
 void CountDominoesGame(DominoesSettings &settings, bool won, int tiedHands);

@@ -89,6 +89,18 @@ void DblCrossSettings::WriteStatistics(const DblCrossSettings &from, uint8_t *b)
     Put32(b, 48 + 4 * i, from.highScore[i]);
 }
 
+void DblCrossSettings::CopyOptions(const uint8_t *from, uint8_t *to) {
+  DblCrossSettings saved, own;
+  saved.Read(from);
+  own.Read(to);
+  saved.gamesPlayed = own.gamesPlayed;
+  saved.winCount = own.winCount;
+  saved.gamesTied = own.gamesTied;
+  for (int i = 0; i < 3; ++i)
+    saved.highScore[i] = own.highScore[i];
+  saved.Write(to);
+}
+
 void DblCrossSettings::CountGame(bool won, bool tied) {
   CountUp(gamesPlayed);
   CountUp(winCount, won);

@@ -27,4 +27,6 @@ struct DblCrossSettings {
   void CountGame(bool won, bool tied);
   // Writes only the statistics (offsets 36-59) of a record into a block.
   static void WriteStatistics(const DblCrossSettings &from, uint8_t out[DBLCROSS_SETTINGS_SIZE]);
+  // The options of one block, as read, into another; its statistics stay.
+  static void CopyOptions(const uint8_t from[DBLCROSS_SETTINGS_SIZE], uint8_t to[DBLCROSS_SETTINGS_SIZE]);
 };

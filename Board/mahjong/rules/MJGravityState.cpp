@@ -40,14 +40,20 @@ uint8_t *MJGravityState::SettingsBlock() {
   return block ? block : DefaultBlock();
 }
 
-int MJGravityState::GetNumColors() {
-  return std::clamp<int>(GetLE16(SettingsBlock() + GravityBlock::kNumColors), 3, 5);
-}
+namespace {
+int NumColorsIn(const uint8_t *block) { return std::clamp<int>(GetLE16(block + GravityBlock::kNumColors), 3, 5); }
+bool MoveableTilesIn(const uint8_t *block) { return block[GravityBlock::kMoveable] != 0; }
+int MinimumTilesIn(const uint8_t *block) { return std::clamp<int>(GetLE16(block + GravityBlock::kMinimum), 2, 4); }
+} // namespace
 
-bool MJGravityState::GetMoveableTiles() { return SettingsBlock()[GravityBlock::kMoveable] != 0; }
+int MJGravityState::GetNumColors() { return NumColorsIn(SettingsBlock()); }
+bool MJGravityState::GetMoveableTiles() { return MoveableTilesIn(SettingsBlock()); }
+int MJGravityState::GetMinimumTiles() { return MinimumTilesIn(SettingsBlock()); }
 
-int MJGravityState::GetMinimumTiles() {
-  return std::clamp<int>(GetLE16(SettingsBlock() + GravityBlock::kMinimum), 2, 4);
+void CopyGravityOptions(const uint8_t *from, uint8_t *to) {
+  PutLE16(to + GravityBlock::kNumColors, static_cast<uint16_t>(NumColorsIn(from)));
+  to[GravityBlock::kMoveable] = MoveableTilesIn(from);
+  PutLE16(to + GravityBlock::kMinimum, static_cast<uint16_t>(MinimumTilesIn(from)));
 }
 
 void MJGravityState::Init() {

@@ -22,6 +22,8 @@ constexpr int kPlayed = 12, kCleared = 16, kBestScore = 20, kMostTiles = 24, kTi
 // One more game into a block: its score (a negative one counts as 0), whether it cleared the
 // wall, its largest group and the tiles it left.
 void CountGravityGame(uint8_t *block, int score, int largestGroup, int tilesLeft);
+// The three options of one block, in their ranges as the game reads them, into another.
+void CopyGravityOptions(const uint8_t *from, uint8_t *to);
 
 struct MJGravityCell {
   int32_t x = -1, y = -1;

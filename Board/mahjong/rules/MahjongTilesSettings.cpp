@@ -101,3 +101,15 @@ void CountMahjongChallengeGame(MahjongTilesSettings &st, bool won, bool tied) {
   CountUp(st.challengeWins, won);
   CountUp(st.challengeTies, tied);
 }
+
+void CopyMahjongOptions(const uint8_t *from, uint8_t *to) {
+  const MahjongTilesSettings saved = ReadMahjongSettings(from);
+  MahjongTilesSettings s = ReadMahjongSettings(to);
+  s.startChoice = saved.startChoice == 3 ? 3 : 1;
+  s.useTimer = saved.useTimer != 0;
+  s.turnSeconds = static_cast<int8_t>(MahjongTurnSeconds(saved));
+  s.faceDown = saved.faceDown != 0;
+  std::memcpy(s.layoutName, saved.layoutName, sizeof s.layoutName);
+  s.tileSet = saved.tileSet == 1 ? 1 : 0;
+  WriteMahjongSettings(s, to);
+}

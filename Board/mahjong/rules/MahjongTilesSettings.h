@@ -30,3 +30,7 @@ int MahjongTurnSeconds(const MahjongTilesSettings &settings);
 void CountMahjongSoloGame(MahjongTilesSettings &settings, int pairs, bool won);
 // One more challenge game, won or tied.
 void CountMahjongChallengeGame(MahjongTilesSettings &settings, bool won, bool tied);
+// The options of one block into another, each as the game takes it: the start 1 or 3, the
+// flags 0/1, the seconds as used, the tile set 0/1, the layout name ended and padded with
+// zeros. The statistics stay.
+void CopyMahjongOptions(const uint8_t *from, uint8_t *to);

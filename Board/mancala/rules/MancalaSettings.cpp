@@ -48,14 +48,23 @@ void WriteMancalaSettings(const MancalaSettings &s, uint8_t *block) {
   Put(block, 32, s.captureTotal);
 }
 
+namespace {
+void WriteOptions(const MancalaSettings &s, uint8_t *block) {
+  block[0] = s.startingPlayer;
+  block[1] = s.showCounts;
+  block[2] = s.stonesPerPit;
+  Put(block, 4, s.skill);
+}
+} // namespace
+
 void WriteMancalaDefaults(uint8_t *block) {
-  if (!block)
-    return;
-  const MancalaSettings d;
-  block[0] = d.startingPlayer;
-  block[1] = d.showCounts;
-  block[2] = d.stonesPerPit;
-  Put(block, 4, d.skill);
+  if (block)
+    WriteOptions(MancalaSettings{}, block);
+}
+
+void CopyMancalaOptions(const uint8_t *from, uint8_t *to) {
+  if (from && to)
+    WriteOptions(ReadMancalaSettings(from), to);
 }
 
 void ClearMancalaStatistics(uint8_t *block) {

@@ -18,6 +18,7 @@ struct MancalaSettings {
 MancalaSettings ReadMancalaSettings(const uint8_t *block); // defaults for a null block
 void WriteMancalaSettings(const MancalaSettings &s, uint8_t *block);
 void WriteMancalaDefaults(uint8_t *block);   // the options only
+void CopyMancalaOptions(const uint8_t *from, uint8_t *to); // the options only, as read
 void ClearMancalaStatistics(uint8_t *block); // the statistics only
 // One more game played, won or tied; a count read at its top stays there.
 void CountMancalaGame(MancalaSettings &s, bool won, bool tied);

@@ -103,6 +103,21 @@ void WriteMasterDefaults(uint8_t *block) {
   WriteMasterSettings(MasterSettings{}, block);
 }
 
+void CopyMasterOptions(const uint8_t *from, uint8_t *to) {
+  if (!from || !to)
+    return;
+  const MasterSettings saved = ReadMasterSettings(from);
+  MasterSettings s = ReadMasterSettings(to);
+  s.boardCount = saved.boardCount;
+  s.pegCount = saved.pegCount;
+  s.rowCount = saved.rowCount;
+  s.colorCount = saved.colorCount;
+  s.skill = saved.skill;
+  s.pointsToWin = saved.pointsToWin;
+  s.noDuplicates = saved.noDuplicates;
+  WriteMasterSettings(s, to);
+}
+
 void WriteMasterSnapshot(const MasterSnapshot &s, uint8_t *blob) {
   std::memset(blob, 0, kMasterSnapshotSize);
   Put32(blob, s.gameCount);

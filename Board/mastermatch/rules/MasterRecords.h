@@ -26,6 +26,8 @@ void WriteMasterDefaults(uint8_t *block);
 void CountMasterGame(MasterSettings &settings, bool won, bool drawn);
 // One more board played; a finished one's guesses enter the mean.
 void CountMasterBoard(MasterSettings &settings, int guesses, bool finished);
+// The options of one block, clamped as read, into another; its statistics and padding stay.
+void CopyMasterOptions(const uint8_t *from, uint8_t *to);
 
 struct MasterBoard {
   int8_t code[5];

@@ -28,6 +28,8 @@ void WritePachisiOptions(const PachisiSettings &s, uint8_t *block) {
   PutLE32(block + 8, uint32_t(s.colour));
 }
 
+void CopyPachisiOptions(const uint8_t *from, uint8_t *to) { WritePachisiOptions(ReadPachisiSettings(from), to); }
+
 void WritePachisiStatistics(const PachisiSettings &s, uint8_t *block) {
   if (!block)
     return;

@@ -13,5 +13,6 @@ struct PachisiSettings {
 PachisiSettings ReadPachisiSettings(const uint8_t *block); // null: the defaults
 void WritePachisiOptions(const PachisiSettings &settings, uint8_t *block); // bytes 0..11
 void WritePachisiStatistics(const PachisiSettings &settings, uint8_t *block); // bytes 12..19
+void CopyPachisiOptions(const uint8_t *from, uint8_t *to);                     // as read
 // One more game played, and won; a count read at its top stays there.
 void CountPachisiGame(PachisiSettings &settings, bool won);

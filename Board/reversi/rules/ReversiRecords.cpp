@@ -45,6 +45,18 @@ void WriteReversiSettings(const ReversiSettings &s, uint8_t *block) {
 
 void WriteReversiDefaults(uint8_t *block) { WriteReversiSettings(ReversiSettings{}, block); }
 
+void CopyReversiOptions(const uint8_t *from, uint8_t *to) {
+  if (!from || !to)
+    return;
+  const ReversiSettings saved = ReadReversiSettings(from);
+  ReversiSettings s = ReadReversiSettings(to);
+  s.boardType = saved.boardType;
+  s.firstColour = saved.firstColour;
+  s.alternate = saved.alternate;
+  s.skill = saved.skill;
+  WriteReversiSettings(s, to);
+}
+
 void WriteReversiSnapshot(const ReversiSnapshot &s, uint8_t *blob) {
   std::memset(blob, 0, kReversiSnapshotSize);
   blob[0] = s.noGameInProgress;

@@ -24,6 +24,8 @@ void WriteReversiSettings(const ReversiSettings &settings, uint8_t *block);
 void WriteReversiDefaults(uint8_t *block);
 // One more game played, won or tied, that ended with `discs` of the person's colour.
 void CountReversiGame(ReversiSettings &settings, bool won, bool tied, int discs);
+// The options of one block, clamped as read, into another; its statistics stay.
+void CopyReversiOptions(const uint8_t *from, uint8_t *to);
 
 struct ReversiSnapshot {
   uint8_t noGameInProgress = 1;

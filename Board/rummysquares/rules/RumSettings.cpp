@@ -33,6 +33,7 @@ void WriteRumDefaults(uint8_t *block) {
 
 void CopyRumOptions(const uint8_t *from, uint8_t *to) {
   std::memcpy(to, from, 8);
+  to[0] = ReadRumSettings(from).skill;
   to[8] = from[8];
   std::memcpy(to + 12, from + 12, 4);
 }

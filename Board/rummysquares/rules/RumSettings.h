@@ -10,7 +10,9 @@ struct RumSettings {
 
 RumSettings ReadRumSettings(const uint8_t *block);
 void WriteRumDefaults(uint8_t *block);           // the option fields only
-void CopyRumOptions(const uint8_t *from, uint8_t *to); // offsets 0..4, 8 and 12
+// Offsets 0..7, 8 and 12..15; the skill as read, the other bytes, which nothing reads, as
+// they stand.
+void CopyRumOptions(const uint8_t *from, uint8_t *to);
 void ClearRumStatistics(uint8_t *block);
 void SetRumSkill(uint8_t *block, int skill);
 void AddRumResult(uint8_t *block, bool won);

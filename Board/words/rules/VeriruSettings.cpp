@@ -47,6 +47,8 @@ void WriteVeriruStatistics(const VeriruSettings &s, uint8_t *block) {
 
 void WriteVeriruDefaults(uint8_t *block) { WriteVeriruOptions(VeriruSettings{}, block); }
 
+void CopyVeriruOptions(const uint8_t *from, uint8_t *to) { WriteVeriruOptions(ReadVeriruSettings(from), to); }
+
 int ClampVeriruSeconds(int seconds) { return seconds < 30 ? 30 : seconds > 240 ? 240 : seconds; }
 int ClampVeriruScore(int score) { return score < 15 ? 15 : score > 500 ? 500 : score; }
 

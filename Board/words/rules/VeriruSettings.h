@@ -20,6 +20,7 @@ VeriruSettings ReadVeriruSettings(const uint8_t *block); // null: the defaults
 void WriteVeriruOptions(const VeriruSettings &settings, uint8_t *block);    // 0..9 and 12..15
 void WriteVeriruStatistics(const VeriruSettings &settings, uint8_t *block); // 16..27
 void WriteVeriruDefaults(uint8_t *block);                                  // options only
+void CopyVeriruOptions(const uint8_t *from, uint8_t *to);                  // as read
 int ClampVeriruSeconds(int seconds);                                        // 30..240
 int ClampVeriruScore(int score);                                            // 15..500
 // Adds a game's tally; a count read at its top stays there.

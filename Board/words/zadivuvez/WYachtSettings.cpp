@@ -26,11 +26,13 @@ void WYachtSettings::Read(const uint8_t *b) {
   for (int16_t &c : scoreCard)
     if (c < 1 || c > 3)
       c = 1;
-  clearWord = b[8];
-  returnDice = b[9];
-  popupHelp = b[10];
+  clearWord = b[8] != 0;
+  returnDice = b[9] != 0;
+  popupHelp = b[10] != 0;
   reserved11 = b[11];
   numPlayers = I16(b, 12);
+  if (numPlayers < 1 || numPlayers > 4)
+    numPlayers = WYachtSettings{}.numPlayers;
   ReadI16s(b, 14, soloGames, 3);
   ReadI16s(b, 20, multiGames, 3);
   ReadI16s(b, 26, winCount, 3);
@@ -72,6 +74,16 @@ void WYachtSettings::Write(uint8_t *b) const {
   WriteI16s(b, 72, bonusWords, 3);
   WriteI16s(b, 78, bestScorer, 3);
   std::memcpy(b + 84, longWords, sizeof longWords);
+}
+
+void WYachtSettings::CopyOptions(const uint8_t *from, uint8_t *to) {
+  WYachtSettings saved;
+  saved.Read(from);
+  WriteI16s(to, 0, saved.scoreCard, 4);
+  to[8] = saved.clearWord;
+  to[9] = saved.returnDice;
+  to[10] = saved.popupHelp;
+  PutI16(to, 12, saved.numPlayers);
 }
 
 int16_t WYachtSettings::ScoreCard(int seat) const {

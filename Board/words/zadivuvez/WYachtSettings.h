@@ -19,7 +19,8 @@ struct WYachtSettings {
   char longWords[5][11] = {};
   uint8_t reserved139 = 0;
 
-  // Reads a block: texts terminated, score cards outside 1..3 read as 1.
+  // Reads a block: texts terminated, score cards outside 1..3 read as 1, the three options
+  // as 0/1, players outside 1..4 as 2.
   void Read(const uint8_t in[WYACHT_SETTINGS_SIZE]);
   // Writes every field; the reserved bytes keep what the block held.
   void Write(uint8_t out[WYACHT_SETTINGS_SIZE]) const;
@@ -32,4 +33,7 @@ struct WYachtSettings {
   // A game's total, a yacht made and bonus words found, added at a level. Counts and sums
   // read at their limits stay there.
   void AddScore(int level, int total, bool yacht, int bonusWords);
+  // The score cards, options and players of one block, as read, into another; its
+  // statistics stay.
+  static void CopyOptions(const uint8_t from[WYACHT_SETTINGS_SIZE], uint8_t to[WYACHT_SETTINGS_SIZE]);
 };

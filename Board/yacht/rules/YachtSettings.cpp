@@ -42,4 +42,9 @@ void WriteSkill(int skill, uint8_t *block) {
   if (block)
     PutLE32(block, uint32_t(skill));
 }
+
+void CopyOptions(const uint8_t *from, uint8_t *to) {
+  if (from)
+    WriteSkill(ReadSettings(from).skill, to);
+}
 } // namespace yacht

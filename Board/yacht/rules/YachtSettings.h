@@ -17,4 +17,5 @@ YachtSettings ReadSettings(const uint8_t *block);
 // Writes every field but the reserved bytes 20..23 and 36..39.
 void WriteSettings(const YachtSettings &settings, uint8_t *block);
 void WriteSkill(int skill, uint8_t *block);
+void CopyOptions(const uint8_t *from, uint8_t *to); // the skill, as read
 } // namespace yacht

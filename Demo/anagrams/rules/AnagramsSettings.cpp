@@ -68,10 +68,11 @@ void WriteAnagramsDefaults(uint8_t *block) {
 }
 
 void CopyAnagramsOptions(const uint8_t *from, uint8_t *to) {
-  to[0] = from[0];
-  std::memcpy(to + 4, from + 4, 4);
-  to[8] = from[8];
-  to[9] = from[9];
+  const AnagramsSettings s = AnagramsSettings::Read(from);
+  to[0] = s.solveAutomatically;
+  PutFloat(to + 4, s.fraction);
+  to[8] = s.talkingSkulls;
+  to[9] = s.obscureWords;
 }
 
 void ClearAnagramsStatistics(uint8_t *block) { std::memset(block + 12, 0, 48); }

@@ -30,7 +30,7 @@ struct AnagramsSettings {
 };
 
 void WriteAnagramsDefaults(uint8_t *block);                 // options only
-void CopyAnagramsOptions(const uint8_t *from, uint8_t *to); // bytes 0, 4-7, 8, 9
+void CopyAnagramsOptions(const uint8_t *from, uint8_t *to); // bytes 0, 4-7, 8, 9, as read
 void ClearAnagramsStatistics(uint8_t *block);
 // "25.50 secs"; empty for 0.
 std::string FormatBananaTime(int32_t ticks);

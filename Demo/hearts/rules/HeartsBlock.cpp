@@ -43,10 +43,14 @@ void WriteHeartsOptionDefaults(uint8_t *b) {
 }
 
 void CopyHeartsOptions(const uint8_t *from, uint8_t *to) {
-  for (int at : {kQueenBreaksHeartsAt, kPointsOnFirstTrickAt, kTwoOfClubsLeadsAt, kAutoFinishAt, kHandOrderAscendingAt})
-    to[at] = from[at];
-  WriteOptionInt(to, kPassModeAt, ReadOptionInt(from, kPassModeAt));
-  WriteOptionInt(to, kSkillLevelAt, ReadOptionInt(from, kSkillLevelAt));
+  const HeartsBlock s = ReadHeartsBlock(from, kHeartsOptionsSize);
+  to[kQueenBreaksHeartsAt] = s.queenBreaksHearts;
+  to[kPointsOnFirstTrickAt] = s.pointsOnFirstTrick;
+  to[kTwoOfClubsLeadsAt] = s.twoOfClubsLeads;
+  to[kAutoFinishAt] = s.autoFinish;
+  to[kHandOrderAscendingAt] = s.handOrderAscending;
+  WriteOptionInt(to, kPassModeAt, s.passMode);
+  WriteOptionInt(to, kSkillLevelAt, s.skill);
 }
 
 void ClearHeartsStatistics(uint8_t *b) {

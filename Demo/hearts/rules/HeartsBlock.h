@@ -22,7 +22,7 @@ struct HeartsBlock {
 HeartsBlock ReadHeartsBlock(const uint8_t *block, size_t size);
 void WriteHeartsOptionDefaults(uint8_t *block); // the option fields only
 void ClearHeartsStatistics(uint8_t *block);     // lowest winning score back to 100
-void CopyHeartsOptions(const uint8_t *from, uint8_t *to);
+void CopyHeartsOptions(const uint8_t *from, uint8_t *to); // as read
 void RecordHeartsGameEnd(uint8_t *block, bool won, int32_t score);
 void RecordHeartsMoon(uint8_t *block);
 // The statistics row of the wins: "2 (66.67%)", or "0" with no game played.

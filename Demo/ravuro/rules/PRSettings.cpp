@@ -46,6 +46,16 @@ void WritePRDefaults(uint8_t *block) {
   WritePRSettings(s, block);
 }
 
+void CopyPROptions(const uint8_t *from, uint8_t *to) {
+  if (!from || !to)
+    return;
+  PRSettings s = ReadPRSettings(from);
+  const PRSettings own = ReadPRSettings(to);
+  s.onePlayerGames = own.onePlayerGames, s.bestRound = own.bestRound;
+  s.twoPlayerGames = own.twoPlayerGames, s.twoPlayerWins = own.twoPlayerWins;
+  WritePRSettings(s, to);
+}
+
 void ClearPRStatistics(uint8_t *block) {
   if (!block)
     return;

@@ -23,5 +23,6 @@ PRSettings ReadPRSettings(const uint8_t *block);
 void WritePRSettings(const PRSettings &settings, uint8_t *block);
 void WritePRDefaults(uint8_t *block);   // the seven options; the statistics untouched
 void ClearPRStatistics(uint8_t *block); // the four statistics; the options untouched
+void CopyPROptions(const uint8_t *from, uint8_t *to); // the seven options, as read
 // One more game alone, or with two players (won or not); a count read at its top stays there.
 void CountPRGame(PRSettings &settings, bool twoPlayers, bool won);

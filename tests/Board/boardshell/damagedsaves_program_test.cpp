@@ -1,6 +1,8 @@
 // Gamehall with the data set: in every game that saves, a saved game whose state is damaged
-// (all 0xFF, one byte short, each other game's state cut or padded to its size) is refused with a box before the seats
-// or the person's options change; the same file with its state intact restores.
+// (all 0xFF, one byte short, each other game's state cut or padded to its size), whose
+// settings block no writer could have written, or that is another game's whole file under
+// this game's name is refused with a box before the seats or the person's options change;
+// another game's file is not listed either. The same file with its state intact restores.
 #include "gamehall_sandbox.h"
 #include "battleships/BattleSetupDialog.h"
 #include "battleships/BattleShipsTable.h"
@@ -146,17 +148,31 @@ fs::path SaveThroughTheDialog(GamehallSandbox &program) {
   return {};
 }
 
-// Restores the file through the dialog, answering Yes to the question of a game in progress.
-bool RestoreThroughTheDialog(GamehallSandbox &program) {
+// Restores the file through the dialog, answering Yes to the question of a game in progress;
+// `beforeOk` runs while the dialog is open.
+bool RestoreThroughTheDialog(GamehallSandbox &program, const std::function<void()> &beforeOk = {}) {
   Room *room = program.shell()->GetCurrentGameRoom();
   room->OpenSaveRestoreDialog(false);
   if (!gSaveRestoreDialog || !gSaveRestoreDialog->GetSelectedEntry())
     return false;
+  if (beforeOk)
+    beforeOk();
   compat::ScriptMessageBoxAnswers({IDYES});
   const bool restored = program.shell()->GetGameSaver()->RestoreSelected();
   room->CloseSaveRestoreDialog();
   program.RunFrames(2);
   return restored;
+}
+
+// How many saved games the restore dialog lists (it closes at once on none).
+int CountListed(GamehallSandbox &program) {
+  Room *room = program.shell()->GetCurrentGameRoom();
+  compat::ScriptMessageBoxAnswers({});
+  room->OpenSaveRestoreDialog(false);
+  const int count = gSaveRestoreDialog ? gSaveRestoreDialog->GetList()->GetItemCount() : 0;
+  room->CloseSaveRestoreDialog();
+  program.RunFrames(2);
+  return count;
 }
 
 bool Told(Shell &shell, const char *key) {
@@ -168,7 +184,7 @@ bool Told(Shell &shell, const char *key) {
 }
 } // namespace
 
-TEST(GamehallDamagedSaves, EveryGameRefusesADamagedStateBeforeTheTableChanges) {
+TEST(GamehallDamagedSaves, EveryGameRefusesADamagedOrForeignSaveBeforeTheTableChanges) {
   GamehallSandbox program;
   program.WriteSetting("SkipMovie", "1");
   program.Start();
@@ -210,12 +226,12 @@ TEST(GamehallDamagedSaves, EveryGameRefusesADamagedStateBeforeTheTableChanges) {
     const size_t size = changed.blob.size();
     struct Case {
       std::string damage;
-      std::vector<uint8_t> blob;
+      std::vector<uint8_t> blob, block;
       const char *box;
     };
     std::vector<Case> cases = {
-        {"all 0xFF", std::vector<uint8_t>(size, 0xFF), "SID_SHELL_SAVEDGAMEDAMAGED"},
-        {"one byte short", std::vector<uint8_t>(changed.blob.begin(), changed.blob.end() - 1),
+        {"all 0xFF", std::vector<uint8_t>(size, 0xFF), changed.block, "SID_SHELL_SAVEDGAMEDAMAGED"},
+        {"one byte short", std::vector<uint8_t>(changed.blob.begin(), changed.blob.end() - 1), changed.block,
          "SID_SHELL_RESTORECHANGESIZE"},
     };
     // Every other game's state, cut or padded with zeros to this game's size.
@@ -223,11 +239,20 @@ TEST(GamehallDamagedSaves, EveryGameRefusesADamagedStateBeforeTheTableChanges) {
       if (other.id != game.id) {
         std::vector<uint8_t> fromOther = saved[other.id].blob;
         fromOther.resize(size);
-        cases.push_back({other.name, fromOther, "SID_SHELL_SAVEDGAMEDAMAGED"});
+        cases.push_back({other.name, fromOther, changed.block, "SID_SHELL_SAVEDGAMEDAMAGED"});
       }
+    // The game's own state with a settings block that no writer writes: every byte 0xFF, or
+    // every 32-bit field at 2147483647.
+    std::vector<uint8_t> topFields(changed.block.size());
+    for (size_t i = 0; i < topFields.size(); ++i)
+      topFields[i] = i % 4 == 3 ? 0x7F : 0xFF;
+    cases.push_back({"a block of 0xFF", saved[game.id].blob, std::vector<uint8_t>(changed.block.size(), 0xFF),
+                     "SID_SHELL_SAVEDGAMEDAMAGED"});
+    cases.push_back({"a block of 2147483647", saved[game.id].blob, topFields, "SID_SHELL_SAVEDGAMEDAMAGED"});
     for (const auto &c : cases) {
       SavedGame damaged = changed;
       damaged.blob = c.blob;
+      damaged.block = c.block;
       WriteBytes(files[game.id], EncodeSavedGame(damaged));
       const Table before = TableNow(*program.shell(), game.id);
       EXPECT_FALSE(RestoreThroughTheDialog(program)) << game.name << ", " << c.damage;
@@ -236,10 +261,27 @@ TEST(GamehallDamagedSaves, EveryGameRefusesADamagedStateBeforeTheTableChanges) {
           << game.name << ", " << c.damage << ": the seats or options changed";
       EXPECT_EQ(program.shell()->GetCurrentRoomNum(), game.id);
     }
-    // The same file with the game's own state restores, its computers and all, though the
-    // table now has one player fewer: the state is checked against the saved seats.
+    // Every other game's whole file under this game's name is not listed; put in place of the
+    // listed file while the dialog is open, it is refused.
     SavedGame intact = saved[game.id];
     intact.seats = changed.seats;
+    for (const Game &other : kGames) {
+      if (other.id == game.id)
+        continue;
+      const std::vector<uint8_t> theirs = EncodeSavedGame(saved[other.id]);
+      WriteBytes(files[game.id], theirs);
+      EXPECT_EQ(CountListed(program), 0) << game.name << ", " << other.name << "'s file";
+      WriteBytes(files[game.id], EncodeSavedGame(intact));
+      const Table before = TableNow(*program.shell(), game.id);
+      EXPECT_FALSE(RestoreThroughTheDialog(program, [&] { WriteBytes(files[game.id], theirs); }))
+          << game.name << ", " << other.name << "'s file";
+      EXPECT_TRUE(Told(*program.shell(), "SID_SHELL_SAVEDGAMEDAMAGED")) << game.name << ", " << other.name << "'s file";
+      EXPECT_TRUE(TableNow(*program.shell(), game.id) == before)
+          << game.name << ", " << other.name << "'s file: the seats or options changed";
+      EXPECT_EQ(program.shell()->GetCurrentRoomNum(), game.id);
+    }
+    // The same file with the game's own state restores, its computers and all, though the
+    // table now has one player fewer: the state is checked against the saved seats.
     WriteBytes(files[game.id], EncodeSavedGame(intact));
     for (int seat = seats - 1; seat >= 1; --seat)
       if (Player *player = program.shell()->GetSeatPlayer(seat); player && player->GetSettings()->kind != 0) {

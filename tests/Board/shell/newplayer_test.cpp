@@ -155,6 +155,23 @@ TEST_F(NewPlayerTest, OnlyAFileThatDoesNotExistIsFreeAndOnlyAWrittenFileIsListed
   EXPECT_TRUE(persons.wizardFor.empty());
 }
 
+// On a full disk the box names the file the new person would have had, not the first
+// person's, which stays as it was.
+TEST_F(NewPlayerTest, AFullDiskNamesTheNewPersonsFile) {
+  persons.roomToGo = 4;
+  AddPerson(0, "Ann");
+  compat::ScriptMessageBoxAnswers({});
+  compat::InjectWriteFailure(ERROR_DISK_FULL);
+  Type("Bob")->ButtonPressed(0);
+  compat::InjectWriteFailure(ERROR_SUCCESS);
+  const std::vector<compat::MessageBoxRecord> boxes = compat::ShownMessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "user1.log could not be saved: There is not enough space on the disk.");
+  EXPECT_EQ(NameIn("user0.log"), "Ann");
+  EXPECT_FALSE(fs::exists(Host("user1.log")));
+  EXPECT_EQ(persons.rows.size(), 1u);
+}
+
 TEST_F(NewPlayerTest, TakenAndEmptyNamesKeepTheDialogOpen) {
   AddPerson(0, "Ann");
   const struct {

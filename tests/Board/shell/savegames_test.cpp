@@ -18,6 +18,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -66,14 +67,17 @@ protected:
     p->program.RunFrames(1);
     return names;
   }
-  // Restores the entry of that name; the boxes' keys in order.
-  bool Restore(const char *name, std::vector<int> answers = {}) {
+  // Restores the entry of that name with the answers given to the boxes; `beforeOk` runs
+  // while the dialog is open.
+  bool Restore(const char *name, std::vector<int> answers = {}, const std::function<void()> &beforeOk = {}) {
     SaveRestoreDialog *dialog = Open(false);
     if (!dialog)
       return false;
     int entry = dialog->FindEntry(name);
     EXPECT_GE(entry, 0) << name;
     dialog->GetList()->SetSelection(entry, true);
+    if (beforeOk)
+      beforeOk();
     compat::ScriptMessageBoxAnswers(std::move(answers));
     bool ok = p->shell().GetGameSaver()->RestoreSelected();
     p->room().CloseSaveRestoreDialog();
@@ -216,6 +220,33 @@ TEST_F(SavedGames, TheListShowsOnlyThePersonsSoundGamesThatTheRoomAccepts) {
   p->room().refusedFile.clear();
   p->PutBytes("user0\\Backg5.sav", std::vector<uint8_t>(good.begin(), good.begin() + kHeaderBytes + 455));
   EXPECT_EQ(Listed(), std::vector<std::string>{"good"}) << "a cut seat record";
+}
+
+// Every restore that is refused says so with the damaged-game box and hands nothing back: a
+// file that is gone or is another game's by the time OK is pressed (such a file is not
+// listed), and a settings block the game refuses.
+TEST_F(SavedGames, EveryRefusedRestoreIsTold) {
+  ASSERT_TRUE(Save("mine"));
+  const std::vector<uint8_t> mine = File(0);
+  std::vector<uint8_t> checkers = mine;
+  checkers[0] = SaveProgram::kCheckers;
+  p->PutBytes("user0\\Backg0.sav", checkers);
+  EXPECT_TRUE(Listed().empty()) << "another game's file";
+  const struct {
+    const char *what;
+    std::function<void()> beforeOk;
+  } cases[] = {
+      {"another game's file", [&] { p->PutBytes("user0\\Backg0.sav", checkers); }},
+      {"a file gone", [&] { fs::remove(p->Host("user0\\Backg0.sav")); }},
+      {"a block the game refuses", [&] { p->shell().Game(1).refusesSettings = true; }},
+  };
+  for (const auto &c : cases) {
+    p->PutBytes("user0\\Backg0.sav", mine);
+    EXPECT_FALSE(Restore("mine", {}, c.beforeOk)) << c.what;
+    EXPECT_EQ(p->Texts(), std::vector<std::string>{"SID_SHELL_SAVEDGAMEDAMAGED"}) << c.what;
+  }
+  EXPECT_TRUE(p->room().restored.empty());
+  EXPECT_TRUE(p->shell().Game(1).applied.empty());
 }
 
 TEST_F(SavedGames, RestoreGivesBackTheSeatsTheOptionsAndTheState) {

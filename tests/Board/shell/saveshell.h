@@ -20,11 +20,13 @@ public:
   const MenuItemRecord *GetGameMenuItems() override { return entry_; }
   const char *GetShortName() override { return code_; }
   bool ApplySavedSettings(const uint8_t *block) override;
+  bool AreSavedSettingsSound(const uint8_t *) override { return !refusesSettings; }
   // Its page: row 0 the block's first statistics byte ("Won"), row 1 its size; cleared, "0".
   bool FillStatistics(StatisticsDialog *dialog, Player *player) override;
   bool LayoutStatistics(StatisticsDialog *dialog) override;
   bool ShowStatisticsFor(int32_t base) override;
   std::vector<std::vector<uint8_t>> applied; // the blocks handed back at restores
+  bool refusesSettings = false;
   int pagesFilled = 0;
 
 private:
