@@ -1,8 +1,11 @@
 // Texts a person reads in Gamehall, whole: every text of the sign-in and of a game's table
 // fits its box, and in the menus opened from the bar, on the main screen and in a game,
 // every item's label and shortcut lie inside the item, the shortcut as far from the right
-// edge as the label is from the left, and the two never meet.
+// edge as the label is from the left, and the two never meet; every entry of the dialogs'
+// drop lists (the statistics' games, every game's seats and options) stands whole on one line.
 #include "gamehall_sandbox.h"
+#include "page_checks.h"
+#include "platform/FrameBuffer.h"
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
 #include "platform/WinOS/Window.h"
@@ -13,8 +16,13 @@
 #include "voklib/vokplane.h"
 #include "voklib/vokshell.h"
 #include "shell/Room.h"
+#include "shell/SettingsDialog.h"
+#include "shell/StatisticsDialog.h"
+#include "shell/roomdialogs.h"
+#include "voklib/vokdroplistbutton.h"
 #include "voklib/vokroom.h"
 #include "voklib/voktext.h"
+#include "win32/input.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +94,104 @@ void CheckBar(GamehallSandbox &program, const std::string &room) {
     program.RunFrames(2);
   }
 }
+int SingleLineWidth(const vokText &like, const std::string &text) {
+  vokText measure;
+  measure.SetFont(like.GetFont(), -1, kDefaultTextColor);
+  measure.SetText(text.c_str());
+  return measure.GetSingleLineWidth();
+}
+
+// Dark pixels (the menu font's ink on the light frames) in a rectangle of the window.
+int InkIn(int left, int top, int right, int bottom) {
+  const FrameBuffer &fb = *gApplication->GetWindow()->GetFrameBuffer();
+  int ink = 0;
+  for (int y = std::max(top, 0); y < std::min(bottom, fb.GetHeight()); ++y)
+    for (int x = std::max(left, 0); x < std::min(right, fb.GetWidth()); ++x) {
+      const uint32_t p = fb.GetPixel(x, y);
+      ink += (p & 0xFF) < 0x60 && ((p >> 8) & 0xFF) < 0x60 && ((p >> 16) & 0xFF) < 0x60;
+    }
+  return ink;
+}
+
+// Opens a drop list with a click on its button: every entry lies inside its item on one
+// line, and the longest one's last word is drawn in its own row. The list closes again.
+void CheckDropList(GamehallSandbox &program, const vokPlane &dialog, vokDropListButton &button,
+                   const std::string &where) {
+  ClickControl(Handle(), dialog, button);
+  program.RunFrames(2);
+  vokMenu *list = gCurrentRoom->FindMenu(button.GetMenuId());
+  ASSERT_TRUE(list && list->IsShown()) << where;
+  ExpectItemsWhole(*list, where);
+  vokMenuItem *longest = nullptr;
+  for (int i = 0; i < list->GetItemCount(); ++i) {
+    vokMenuItem *item = list->GetItemAt(i);
+    if (!item->IsSeparator() && item->GetLabel() &&
+        (!longest || item->GetLabel()->GetSingleLineWidth() > longest->GetLabel()->GetSingleLineWidth()))
+      longest = item;
+  }
+  ASSERT_NE(longest, nullptr) << where;
+  gApplication->GetWindow()->RedrawAll();
+  SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath(("droplist_" + where).c_str()));
+  const vokText &label = *longest->GetLabel();
+  const std::string text = label.GetText();
+  SCOPED_TRACE(where + ": " + text);
+  EXPECT_EQ(label.CountLines(), 1);
+  const size_t blank = text.rfind(' ');
+  if (blank != std::string::npos) {
+    // Inside the item's frame, whose edges are dark too.
+    const int inset = 3, start = list->GetLeft() + label.GetLeft() + kLabelMargin;
+    const int top = list->GetTop() + longest->GetTop();
+    const int itemRight = list->GetLeft() + longest->GetLeft() + longest->GetWidth() - inset;
+    const int right = std::min(start + label.GetSingleLineWidth(), itemRight);
+    EXPECT_GT(InkIn(start + SingleLineWidth(label, text.substr(0, blank + 1)), top + inset, right,
+                    top + longest->GetHeight() - inset),
+              0)
+        << "the last word in the entry's row";
+  }
+  gCurrentRoom->CloseMenu(button.GetMenuId());
+  // Past the double-click time: the next game's list may stand at the same place.
+  program.RunFrames(GetDoubleClickTime() / 17 + 2);
+}
+
+// Every shown, enabled drop list of the dialog.
+void CheckDropLists(GamehallSandbox &program, const vokPlane &dialog, const std::string &where) {
+  const vokList &lists = dialog.GetControls(kControlDropLists);
+  for (int i = 0; i < lists.Size(); ++i) {
+    auto *button = dynamic_cast<vokDropListButton *>(lists.At(i));
+    if (button && button->IsShown() && button->IsEnabled())
+      CheckDropList(program, dialog, *button, where + "_" + std::to_string(button->GetID()));
+  }
+}
 } // namespace
+
+TEST(ScreenTexts, EveryEntryOfTheStatisticsAndTheGamesDropListsStandsWholeOnOneLine) {
+  GamehallSandbox program;
+  program.WriteSetting("SkipMovie", "1");
+  program.Start();
+  program.SignInMainPlayer("Ann");
+  gCurrentShellRoom->CloseLoginDialog();
+  program.RunFrames(2);
+  gCurrentShellRoom->OpenStatistics();
+  program.RunFrames(2);
+  ASSERT_NE(gStatisticsDialog, nullptr);
+  CheckDropList(program, *gStatisticsDialog, *gStatisticsDialog->GetDropListButton(StatisticsDialog::kGameList),
+                "statistics");
+  gCurrentShellRoom->CloseStatistics();
+  for (int game = 1; game <= 18; ++game) {
+    program.shell()->NewRoom(game);
+    program.RunFrames(3);
+    if (program.shell()->GetCurrentRoomNum() != game)
+      continue;
+    for (int tab : {3, 4}) {
+      gCurrentShellRoom->OpenSettingsDialog(tab);
+      program.RunFrames(2);
+      ASSERT_NE(gSettingsDialog, nullptr);
+      CheckDropLists(program, *gSettingsDialog, "game" + std::to_string(game) + "_tab" + std::to_string(tab));
+      gCurrentShellRoom->CloseSettingsDialog();
+      program.RunFrames(1);
+    }
+  }
+}
 
 TEST(ScreenTexts, TheSignInATablesPlatesAndEveryMenuAreWhole) {
   GamehallSandbox program;
