@@ -2,19 +2,24 @@
 // fits its box, and in the menus opened from the bar, on the main screen and in a game,
 // every item's label and shortcut lie inside the item, the shortcut as far from the right
 // edge as the label is from the left, and the two never meet; every entry of the dialogs'
-// drop lists (the statistics' games, every game's seats and options) stands whole on one line.
+// drop lists (the statistics' games, every game's seats and options) stands whole on one line;
+// the longest character names stand whole on every table's plates and panels.
 #include "gamehall_sandbox.h"
 #include "page_checks.h"
 #include "platform/FrameBuffer.h"
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
 #include "platform/WinOS/Window.h"
+#include "shell/Character.h"
+#include "shell/Plaque.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokmenu.h"
 #include "voklib/vokmenubutton.h"
 #include "voklib/vokmenuitem.h"
 #include "voklib/vokplane.h"
 #include "voklib/vokshell.h"
+#include "shell/GameSettings.h"
+#include "shell/Player.h"
 #include "shell/Room.h"
 #include "shell/SettingsDialog.h"
 #include "shell/StatisticsDialog.h"
@@ -27,7 +32,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 const int kLabelMargin = 10; // the label's left margin inside its item
@@ -190,6 +197,85 @@ TEST(ScreenTexts, EveryEntryOfTheStatisticsAndTheGamesDropListsStandsWholeOnOneL
       gCurrentShellRoom->CloseSettingsDialog();
       program.RunFrames(1);
     }
+  }
+}
+
+namespace {
+// The computer characters by the length of their names, longest first.
+std::vector<int> CharactersByNameLength(Shell &shell) {
+  std::vector<int> ids;
+  for (int i = 0; i < shell.GetNumAICharacters(); ++i)
+    ids.push_back(shell.GetAICharacterId(i));
+  std::stable_sort(ids.begin(), ids.end(), [&shell](int a, int b) {
+    return std::strlen(shell.GetCharacterName(a)) > std::strlen(shell.GetCharacterName(b));
+  });
+  return ids;
+}
+
+// Every shown text that is a seated name cut short in the middle of a word, from its end or
+// from its start (a right-aligned text is fitted from the start).
+void ExpectNoCutNames(const std::vector<std::string> &names, const std::string &where) {
+  for (int p = 0; p < gShell->GetPlanes().Size(); ++p) {
+    vokPlane *plane = gShell->GetPlaneAt(p);
+    if (!plane || plane->IsHidden())
+      continue;
+    for (int i = 0; i < plane->GetCastSize(); ++i) {
+      auto *text = dynamic_cast<vokText *>(plane->GetCastMember(i));
+      if (!text || text->IsHidden() || !text->GetText())
+        continue;
+      const std::string shown = text->GetText();
+      for (const std::string &name : names) {
+        const size_t n = shown.size(), rest = name.size() - n;
+        const bool shorter = n >= 2 && n < name.size();
+        const bool cutEnd = shorter && name.compare(0, n, shown) == 0 && name[n] != ' ';
+        const bool cutStart = shorter && name.compare(rest, n, shown) == 0 && name[rest - 1] != ' ';
+        EXPECT_FALSE(cutEnd || cutStart) << where << ": \"" << shown << "\" for " << name;
+      }
+    }
+  }
+}
+} // namespace
+
+TEST(ScreenTexts, TheLongestCharacterNamesStandWholeOnEveryTable) {
+  GamehallSandbox program;
+  program.WriteSetting("SkipMovie", "1");
+  program.WriteSetting("NoThinkTime", "1");
+  program.Start();
+  program.SignInMainPlayer("Ann");
+  gCurrentShellRoom->CloseLoginDialog();
+  program.RunFrames(2);
+  Shell &shell = *program.shell();
+  const std::vector<int> longest = CharactersByNameLength(shell);
+  ASSERT_GE(longest.size(), 3u);
+  // Every game seats its computer opponents from the preferred ones first.
+  std::vector<std::string> names;
+  for (size_t i = 0; i < longest.size(); ++i) {
+    shell.GetMainPlayer()->SetPreferredCharacter(longest[i], i < 3);
+    if (i < 3)
+      names.push_back(shell.GetCharacterName(longest[i]));
+  }
+  for (int game = 1; game <= 18; ++game) {
+    shell.GetMainPlayer()->GetSettings()->playersWanted[game] = 4;
+    shell.StartGame(game, -1);
+    program.RunFrames(30);
+    if (shell.GetCurrentRoomNum() != game)
+      continue;
+    const std::string where = "game" + std::to_string(game);
+    ExpectNoCutNames(names, where);
+    for (int seat = 1; seat < 4; ++seat) {
+      Player *player = shell.GetSeatPlayer(seat);
+      if (player && player->GetSettings()->kind == kComputerPlayer) {
+        EXPECT_NE(std::find(names.begin(), names.end(), player->GetSettings()->name), names.end())
+            << where << " seats " << player->GetSettings()->name;
+      }
+      Character *character = shell.GetCharacter(seat);
+      vokText *name = character && character->GetPlaque() ? character->GetPlaque()->GetNameText() : nullptr;
+      if (name && name->IsShown() && !character->GetPlaque()->IsHidden()) {
+        EXPECT_STREQ(name->GetText(), shell.GetSeatPlayer(seat)->GetSettings()->name) << where << " seat " << seat;
+      }
+    }
+    gApplication->GetWindow()->RedrawAll();
+    SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath(("names_" + where).c_str()));
   }
 }
 
