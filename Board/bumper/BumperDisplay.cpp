@@ -318,12 +318,14 @@ void BumperDisplay::ShowIllegalMove(int reason) {
   ShowMessageBox(BumperText(key ? key : "SID_BUMPER_ILLEGAL_BAD_MOVE"), BumperText("SID_GENERIC_INVALIDPLAY"), 0);
 }
 
-// The space under the pointer: a piece's first (the one drawn on top), then the turbo
-// spaces' hit areas, then every hit area.
+// The space under the pointer: a car's first (the one drawn on top), then the turbo spaces'
+// hit areas, then every hit area. A car's picture covers much of the spaces beside it (the
+// home stretch's most of all), so with a car picked a legal destination under the pointer
+// wins over a car that stands on no legal destination.
 int BumperDisplay::SpaceUnderPointer(const vokEvent *event, bool *onPiece) {
   BumperState *state = gBumperState;
   *onPiece = false;
-  int best = -1, bestPriority = -1;
+  int best = -1, bestPriority = -1, pitPiece = -1;
   const int n = state->GetNumPlayers(), pieces = state->GetPiecesPerPlayer();
   for (int p = 0; p < n; ++p)
     for (int k = 0; k < pieces; ++k) {
@@ -332,19 +334,28 @@ int BumperDisplay::SpaceUnderPointer(const vokEvent *event, bool *onPiece) {
         continue;
       bestPriority = actor->GetPriority();
       best = state->live.players[p].pieceSpace[k];
-      if (IsPitSpace(best) && event->type == kEventMousePressed)
-        state->live.selectedPiece = k;
+      if (IsPitSpace(best))
+        pitPiece = k;
     }
-  if (best != -1) {
-    *onPiece = true;
-    return best;
-  }
+  const int space = SpaceOfHitArea(event);
+  const int P = state->live.currentPlayer, F = state->live.selectedSpace;
+  const bool destinationWins = best != -1 && F != -1 && space != -1 && space != best &&
+                               !state->IsLegalMove(P, F, best) && state->IsLegalMove(P, F, space);
+  if (best == -1 || destinationWins)
+    return space;
+  if (pitPiece != -1 && event->type == kEventMousePressed)
+    state->live.selectedPiece = pitPiece;
+  *onPiece = true;
+  return best;
+}
+
+int BumperDisplay::SpaceOfHitArea(const vokEvent *event) const {
   for (int pass = 0; pass < 2; ++pass)
     for (int i = 79; i >= 0; --i) {
       if (pass == 0 && !(i < 60 && BumperState::IsTurboSpace(i)))
         continue;
       if (hitAreas_[i] && hitAreas_[i]->OnMe(event)) {
-        const int space = state->GetSpaceFromDisplayIndex(i);
+        const int space = gBumperState->GetSpaceFromDisplayIndex(i);
         if (space != -1)
           return space;
       }

@@ -47,6 +47,7 @@ public:
 private:
   bool IsPersonsTurn() const;
   int SpaceUnderPointer(const vokEvent *event, bool *onPiece);
+  int SpaceOfHitArea(const vokEvent *event) const;
   void ShowMarks(int picked, int pointer);
   void TryMove(int from, int to);
 

@@ -45,6 +45,8 @@ void vokDropListButton::SetLabel(const char *text, int normalFont, int pressedFo
   vokButton::SetLabel(text, normalFont, pressedFont, disabledFont, highlightedFont, marginX, marginY);
   SetLabelMargins(kLabelLeftMargin, 0);
   SetLabelAlignment(kAlignLeft | kAlignMiddle);
+  if (label_)
+    label_->SetSingleLine(true); // the chosen entry, on one line as in the list
 }
 
 void vokDropListButton::SelectItem(int itemId, bool notify) {

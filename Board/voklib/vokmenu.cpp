@@ -130,6 +130,9 @@ bool vokMenu::AddItem(const vokMenuItemRecord *record, int frameView, int positi
   }
   item->SetLabelMargins(kLabelLeftMargin, 0);
   item->SetLabelAlignment(kAlignLeft | kAlignMiddle);
+  // An entry is one line; a second one would fall below the item, out of sight.
+  if (vokText *label = item->GetLabel())
+    label->SetSingleLine(true);
   if (withSubmenus)
     SetSubmenu(item, record->submenuId, this);
   SetShortcut(item, record->shortcut);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace {
@@ -96,6 +97,11 @@ void vokText::SetHeight(int height) {
   Invalidate();
 }
 
+void vokText::SetSingleLine(bool single) {
+  singleLine_ = single;
+  Invalidate();
+}
+
 void vokText::SetAlignment(uint32_t flags) {
   alignment_ = flags;
   Invalidate();
@@ -168,7 +174,7 @@ void vokText::GetNextLine(int start, int &lineStart, int &lineEnd, int &lineWidt
   lineStart = start;
   lineEnd = start + 1;
   int breakEnd = lineEnd, breakWidth = 0;
-  const int limit = InnerWidth();
+  const int limit = singleLine_ ? std::numeric_limits<int>::max() : InnerWidth();
   int i = start;
   for (; t[i]; ++i) {
     const int c = CharAt(t, i);

@@ -1,6 +1,7 @@
-// A rect that draws a string in a font: wrapped at blanks to its box, aligned, with an
-// alpha and an optional caret. Fonts are chosen by number: FONT fonts (a glyph sheet and
-// rectangles), sheet fonts (one cel a character) and outline fonts rendered at run time.
+// A rect that draws a string in a font: wrapped at blanks to its box (or kept on one line),
+// aligned, with an alpha and an optional caret. Fonts are chosen by number: FONT fonts (a
+// glyph sheet and rectangles), sheet fonts (one cel a character) and outline fonts rendered
+// at run time.
 #pragma once
 #include "voklib/fontsprite.h"
 #include "voklib/vokrect.h"
@@ -49,6 +50,9 @@ public:
   void SetLeftTopMargins(int left, int top);
   void SetRightBottomMargins(int right, int bottom);
   void SetLineHeight(int height); // -1: none; applied when a font is next loaded
+  // One line: the text breaks only at its own line ends, never to fit the box.
+  void SetSingleLine(bool single);
+  bool IsSingleLine() const { return singleLine_; }
   void SetBackgroundColor(uint8_t red, uint8_t green, uint8_t blue);
   void SetBackgroundColorPacked(uint32_t rgb);
   void SetAlpha(uint8_t alpha);
@@ -130,6 +134,7 @@ private:
   int16_t extraSpacing_ = 0, lineHeight_ = 0;
   GlyphTable *glyphs_ = nullptr;
   uint8_t textAlpha_ = 255;
+  bool singleLine_ = false;
   bool caretEnabled_ = false, caretVisible_ = false;
   bool highlighted_ = false;
   int32_t caretIndex_ = 0;

@@ -35,11 +35,14 @@ const int kRollItem = 3308002, kClearItem = 3308003, kEnterItem = 3308004, kPaus
           kResumeItem = 3308006;
 const int kMenuButtonAdvance = 85, kAfterMenu = 100035;
 const int kSeatX[4] = {14, 526, 526, 14}, kSeatY[4] = {2, 2, 290, 290};
-// Where a computer seat's revenge button stands: beside its plaque, clear of the sheets.
-const int kPlaqueDx[4] = {-12, -39, -39, 120};
-// The plaques stand under the characters, between the small sheets at the table's sides.
-const int kLeftPlaqueX = 32, kRightPlaqueX = 509;
-const int kPlaqueDy[4] = {88, 83, 83, 83};
+// Where a computer seat's revenge button stands, clear of the plaque's name and of the
+// sheets: beside the top right plaque, under the inner end of a bottom one (the big sheet
+// and the word list leave no room beside those).
+const int kPlaqueDx[4] = {-12, -53, -31, 109};
+const int kPlaqueDy[4] = {88, 83, 126, 126};
+// The plaques stand under the characters, from the small sheets at the table's sides
+// inwards, as far as the work area, the word list and the big sheet allow.
+const int kLeftPlaqueX = 29, kRightPlaqueX = 495;
 const vokColor kInk{1, 1, 1};
 
 Shell *TheShell() { return GetProductShell(); }

@@ -199,7 +199,7 @@ TEST(DiscBuilder, MenuFramesHaveItemEdgeAndSeparatorCels) {
   ASSERT_EQ(sprite.GetNumCels(0), 7);
   const int heights[7] = {20, 20, 20, 20, 4, 4, 6};
   for (int cel = 0; cel < 7; ++cel) {
-    EXPECT_EQ(sprite.GetWidth(0, cel), 120) << cel;
+    EXPECT_EQ(sprite.GetWidth(0, cel), 160) << cel;
     EXPECT_EQ(sprite.GetHeight(0, cel), heights[cel]) << cel;
   }
   EXPECT_EQ(discbuilder::RunSteps(discbuilder::ParseManifest("menuframe p/a.prf 9 0x5 FF8000\n"), "/nonexistent",

@@ -1,25 +1,40 @@
 // Texts a person reads in Gamehall, whole: every text of the sign-in and of a game's table
 // fits its box, and in the menus opened from the bar, on the main screen and in a game,
 // every item's label and shortcut lie inside the item, the shortcut as far from the right
-// edge as the label is from the left, and the two never meet.
+// edge as the label is from the left, and the two never meet; every entry of the dialogs'
+// drop lists (the statistics' games, every game's seats and options) stands whole on one line;
+// the longest character names stand whole on every table's plates and panels.
 #include "gamehall_sandbox.h"
+#include "page_checks.h"
+#include "platform/FrameBuffer.h"
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
 #include "platform/WinOS/Window.h"
+#include "shell/Character.h"
+#include "shell/Plaque.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokmenu.h"
 #include "voklib/vokmenubutton.h"
 #include "voklib/vokmenuitem.h"
 #include "voklib/vokplane.h"
 #include "voklib/vokshell.h"
+#include "shell/GameSettings.h"
+#include "shell/Player.h"
 #include "shell/Room.h"
+#include "shell/SettingsDialog.h"
+#include "shell/StatisticsDialog.h"
+#include "shell/roomdialogs.h"
+#include "voklib/vokdroplistbutton.h"
 #include "voklib/vokroom.h"
 #include "voklib/voktext.h"
+#include "win32/input.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 const int kLabelMargin = 10; // the label's left margin inside its item
@@ -86,7 +101,183 @@ void CheckBar(GamehallSandbox &program, const std::string &room) {
     program.RunFrames(2);
   }
 }
+int SingleLineWidth(const vokText &like, const std::string &text) {
+  vokText measure;
+  measure.SetFont(like.GetFont(), -1, kDefaultTextColor);
+  measure.SetText(text.c_str());
+  return measure.GetSingleLineWidth();
+}
+
+// Dark pixels (the menu font's ink on the light frames) in a rectangle of the window.
+int InkIn(int left, int top, int right, int bottom) {
+  const FrameBuffer &fb = *gApplication->GetWindow()->GetFrameBuffer();
+  int ink = 0;
+  for (int y = std::max(top, 0); y < std::min(bottom, fb.GetHeight()); ++y)
+    for (int x = std::max(left, 0); x < std::min(right, fb.GetWidth()); ++x) {
+      const uint32_t p = fb.GetPixel(x, y);
+      ink += (p & 0xFF) < 0x60 && ((p >> 8) & 0xFF) < 0x60 && ((p >> 16) & 0xFF) < 0x60;
+    }
+  return ink;
+}
+
+// Opens a drop list with a click on its button: every entry lies inside its item on one
+// line, and the longest one's last word is drawn in its own row. The list closes again.
+void CheckDropList(GamehallSandbox &program, const vokPlane &dialog, vokDropListButton &button,
+                   const std::string &where) {
+  ClickControl(Handle(), dialog, button);
+  program.RunFrames(2);
+  vokMenu *list = gCurrentRoom->FindMenu(button.GetMenuId());
+  ASSERT_TRUE(list && list->IsShown()) << where;
+  ExpectItemsWhole(*list, where);
+  vokMenuItem *longest = nullptr;
+  for (int i = 0; i < list->GetItemCount(); ++i) {
+    vokMenuItem *item = list->GetItemAt(i);
+    if (!item->IsSeparator() && item->GetLabel() &&
+        (!longest || item->GetLabel()->GetSingleLineWidth() > longest->GetLabel()->GetSingleLineWidth()))
+      longest = item;
+  }
+  ASSERT_NE(longest, nullptr) << where;
+  gApplication->GetWindow()->RedrawAll();
+  SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath(("droplist_" + where).c_str()));
+  const vokText &label = *longest->GetLabel();
+  const std::string text = label.GetText();
+  SCOPED_TRACE(where + ": " + text);
+  EXPECT_EQ(label.CountLines(), 1);
+  const size_t blank = text.rfind(' ');
+  if (blank != std::string::npos) {
+    // Inside the item's frame, whose edges are dark too.
+    const int inset = 3, start = list->GetLeft() + label.GetLeft() + kLabelMargin;
+    const int top = list->GetTop() + longest->GetTop();
+    const int itemRight = list->GetLeft() + longest->GetLeft() + longest->GetWidth() - inset;
+    const int right = std::min(start + label.GetSingleLineWidth(), itemRight);
+    EXPECT_GT(InkIn(start + SingleLineWidth(label, text.substr(0, blank + 1)), top + inset, right,
+                    top + longest->GetHeight() - inset),
+              0)
+        << "the last word in the entry's row";
+  }
+  gCurrentRoom->CloseMenu(button.GetMenuId());
+  // Past the double-click time: the next game's list may stand at the same place.
+  program.RunFrames(GetDoubleClickTime() / 17 + 2);
+}
+
+// Every shown, enabled drop list of the dialog.
+void CheckDropLists(GamehallSandbox &program, const vokPlane &dialog, const std::string &where) {
+  const vokList &lists = dialog.GetControls(kControlDropLists);
+  for (int i = 0; i < lists.Size(); ++i) {
+    auto *button = dynamic_cast<vokDropListButton *>(lists.At(i));
+    if (button && button->IsShown() && button->IsEnabled())
+      CheckDropList(program, dialog, *button, where + "_" + std::to_string(button->GetID()));
+  }
+}
 } // namespace
+
+TEST(ScreenTexts, EveryEntryOfTheStatisticsAndTheGamesDropListsStandsWholeOnOneLine) {
+  GamehallSandbox program;
+  program.WriteSetting("SkipMovie", "1");
+  program.Start();
+  program.SignInMainPlayer("Ann");
+  gCurrentShellRoom->CloseLoginDialog();
+  program.RunFrames(2);
+  gCurrentShellRoom->OpenStatistics();
+  program.RunFrames(2);
+  ASSERT_NE(gStatisticsDialog, nullptr);
+  CheckDropList(program, *gStatisticsDialog, *gStatisticsDialog->GetDropListButton(StatisticsDialog::kGameList),
+                "statistics");
+  gCurrentShellRoom->CloseStatistics();
+  for (int game = 1; game <= 18; ++game) {
+    program.shell()->NewRoom(game);
+    program.RunFrames(3);
+    if (program.shell()->GetCurrentRoomNum() != game)
+      continue;
+    for (int tab : {3, 4}) {
+      gCurrentShellRoom->OpenSettingsDialog(tab);
+      program.RunFrames(2);
+      ASSERT_NE(gSettingsDialog, nullptr);
+      CheckDropLists(program, *gSettingsDialog, "game" + std::to_string(game) + "_tab" + std::to_string(tab));
+      gCurrentShellRoom->CloseSettingsDialog();
+      program.RunFrames(1);
+    }
+  }
+}
+
+namespace {
+// The computer characters by the length of their names, longest first.
+std::vector<int> CharactersByNameLength(Shell &shell) {
+  std::vector<int> ids;
+  for (int i = 0; i < shell.GetNumAICharacters(); ++i)
+    ids.push_back(shell.GetAICharacterId(i));
+  std::stable_sort(ids.begin(), ids.end(), [&shell](int a, int b) {
+    return std::strlen(shell.GetCharacterName(a)) > std::strlen(shell.GetCharacterName(b));
+  });
+  return ids;
+}
+
+// Every shown text that is a seated name cut short in the middle of a word, from its end or
+// from its start (a right-aligned text is fitted from the start).
+void ExpectNoCutNames(const std::vector<std::string> &names, const std::string &where) {
+  for (int p = 0; p < gShell->GetPlanes().Size(); ++p) {
+    vokPlane *plane = gShell->GetPlaneAt(p);
+    if (!plane || plane->IsHidden())
+      continue;
+    for (int i = 0; i < plane->GetCastSize(); ++i) {
+      auto *text = dynamic_cast<vokText *>(plane->GetCastMember(i));
+      if (!text || text->IsHidden() || !text->GetText())
+        continue;
+      const std::string shown = text->GetText();
+      for (const std::string &name : names) {
+        const size_t n = shown.size(), rest = name.size() - n;
+        const bool shorter = n >= 2 && n < name.size();
+        const bool cutEnd = shorter && name.compare(0, n, shown) == 0 && name[n] != ' ';
+        const bool cutStart = shorter && name.compare(rest, n, shown) == 0 && name[rest - 1] != ' ';
+        EXPECT_FALSE(cutEnd || cutStart) << where << ": \"" << shown << "\" for " << name;
+      }
+    }
+  }
+}
+} // namespace
+
+TEST(ScreenTexts, TheLongestCharacterNamesStandWholeOnEveryTable) {
+  GamehallSandbox program;
+  program.WriteSetting("SkipMovie", "1");
+  program.WriteSetting("NoThinkTime", "1");
+  program.Start();
+  program.SignInMainPlayer("Ann");
+  gCurrentShellRoom->CloseLoginDialog();
+  program.RunFrames(2);
+  Shell &shell = *program.shell();
+  const std::vector<int> longest = CharactersByNameLength(shell);
+  ASSERT_GE(longest.size(), 3u);
+  // Every game seats its computer opponents from the preferred ones first.
+  std::vector<std::string> names;
+  for (size_t i = 0; i < longest.size(); ++i) {
+    shell.GetMainPlayer()->SetPreferredCharacter(longest[i], i < 3);
+    if (i < 3)
+      names.push_back(shell.GetCharacterName(longest[i]));
+  }
+  for (int game = 1; game <= 18; ++game) {
+    shell.GetMainPlayer()->GetSettings()->playersWanted[game] = 4;
+    shell.StartGame(game, -1);
+    program.RunFrames(30);
+    if (shell.GetCurrentRoomNum() != game)
+      continue;
+    const std::string where = "game" + std::to_string(game);
+    ExpectNoCutNames(names, where);
+    for (int seat = 1; seat < 4; ++seat) {
+      Player *player = shell.GetSeatPlayer(seat);
+      if (player && player->GetSettings()->kind == kComputerPlayer) {
+        EXPECT_NE(std::find(names.begin(), names.end(), player->GetSettings()->name), names.end())
+            << where << " seats " << player->GetSettings()->name;
+      }
+      Character *character = shell.GetCharacter(seat);
+      vokText *name = character && character->GetPlaque() ? character->GetPlaque()->GetNameText() : nullptr;
+      if (name && name->IsShown() && !character->GetPlaque()->IsHidden()) {
+        EXPECT_STREQ(name->GetText(), shell.GetSeatPlayer(seat)->GetSettings()->name) << where << " seat " << seat;
+      }
+    }
+    gApplication->GetWindow()->RedrawAll();
+    SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath(("names_" + where).c_str()));
+  }
+}
 
 TEST(ScreenTexts, TheSignInATablesPlatesAndEveryMenuAreWhole) {
   GamehallSandbox program;

@@ -2,6 +2,7 @@
 #include "voklib/vokdroplistbutton.h"
 #include "voklib/vokmenu.h"
 #include "voklib/vokmenuitem.h"
+#include "voklib/voktext.h"
 
 namespace {
 constexpr int kList = 50, kButtonId = 9;
@@ -119,6 +120,26 @@ TEST_F(DropLists, APressOutsideTheOpenListClosesItAndGoesNowhereElse) {
   EXPECT_FALSE(List()->IsShown());
   EXPECT_FALSE(other->IsPressed());
   EXPECT_TRUE(dialog->pressed.empty());
+}
+
+// An entry wider than the only frame stays on its one line, cut at the item's edge, rather
+// than wrap onto a second line that the item has no room to show.
+TEST_F(DropLists, AnEntryWiderThanTheFrameStaysOnOneLine) {
+  menuRoom->items[6] = {"Open Sesame"};
+  Add(true);
+  ClickButton();
+  vokMenu *list = List();
+  ASSERT_TRUE(list->IsShown());
+  vokMenuItem *item = list->GetItem(6);
+  ASSERT_GT(TextWidth("Open Sesame"), item->GetWidth() - 10) << "wider than the label's room";
+  EXPECT_EQ(item->GetLabel()->CountLines(), 1);
+  const int start = list->GetLeft() + item->GetLeft() + 10 + TextWidth("Open ");
+  const int top = list->GetTop() + item->GetTop();
+  Ticks(1);
+  EXPECT_GT(CountPixels({start, top, list->GetLeft() + item->GetLeft() + item->GetWidth(), top + item->GetHeight()},
+                        kRectInk),
+            0)
+      << "the second word in the entry's row";
 }
 
 TEST_F(DropLists, TheListGoesWithItsButton) {

@@ -1,8 +1,8 @@
 // Bumper in Gamehall headless with the data set: computers race home at every setting and
 // the move log replays into the same game; a person draws, picks and moves with clicks, is
-// refused a wrong move with its message and answers the swap-or-bump question; saves keep
-// the turn's start and damaged ones are refused; the seats' colours stay distinct. Pictures
-// go to build/test-pictures/.
+// refused a wrong move with its message, answers the swap-or-bump question and drives a car
+// onto a legal space that its own picture covers; saves keep the turn's start and damaged
+// ones are refused; the seats' colours stay distinct. Pictures go to build/test-pictures/.
 #include "bumper/BumperDisplay.h"
 #include "bumper/BumperObjects.h"
 #include "bumper/BumperPlayerDisplay.h"
@@ -21,7 +21,9 @@
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokactor.h"
+#include "voklib/vokevent.h"
 #include "voklib/vokscript.h"
+#include "voklib/vokview.h"
 #include "win32/msgbox.h"
 
 #include <gtest/gtest.h>
@@ -331,6 +333,43 @@ TEST_F(BumperInGamehall, APersonDrawsPicksMovesIsRefusedAndAnswersTheSwapQuestio
     EXPECT_EQ(state->live.players[1].pieceSpace[0], 17);
   }
   EXPECT_EQ(state->live.players[0].pieceSpace[0], yellow);
+}
+
+// On the home stretch a car's picture covers most of the next space: a click there, on the
+// picked car's own picture, drives it on; a click on the car's own space keeps it picked.
+TEST_F(BumperInGamehall, AClickOnALegalSpaceUnderThePickedCarsPictureMovesTheCarThere) {
+  ini_ = {{"BumperPlayerPieceSpace_1_1", "104"}, {"BumperCard1", "1"}};
+  Start(false);
+  SeatPlayers(2);
+  SetOptions(4, true, 2);
+  OpenBumper();
+  BumperState *state = gBumperState;
+  ASSERT_TRUE(RunUntilPersonActs());
+  Click(85, 108);
+  ASSERT_TRUE(RunUntilPersonActs());
+  ASSERT_EQ(state->live.currentCard, 1);
+  ASSERT_EQ(state->live.players[0].pieceSpace[0], 104);
+  compat::ScriptMessageBoxAnswers({});
+  // The middle of the space, between its parking and its driving lane.
+  const BumperPoint parked = BumperDisplay::GetPiecePoint(0, 0, 105, 0, 1);
+  const BumperPoint driving = BumperDisplay::GetPiecePoint(0, 0, 105, 1, 1);
+  const int x = (parked.x + driving.x) / 2, y = (parked.y + driving.y) / 2;
+  vokEvent over;
+  over.type = kEventMousePressed, over.x = x, over.y = y;
+  ASSERT_TRUE(gBumperDisplay->GetPanel(0)->GetPieceActor(0)->OnMe(&over)) << "the car covers the next space";
+  ClickSpace(104);
+  EXPECT_EQ(state->live.selectedSpace, 104);
+  ClickSpace(104);
+  EXPECT_EQ(state->live.selectedSpace, 104) << "the car's own space keeps it picked";
+  EXPECT_EQ(state->live.players[0].pieceSpace[0], 104);
+  // A pointer over it marks the destination, as the click then takes it.
+  compat::InjectMouseMove(Handle(), x, y);
+  program_.RunFrames(1);
+  EXPECT_TRUE(gBumperDisplay->GetHighlight(state->GetDisplayIndex(105))->IsShown());
+  Click(x, y);
+  ASSERT_TRUE(RunUntilPersonActs());
+  EXPECT_EQ(state->live.players[0].pieceSpace[0], 105);
+  EXPECT_TRUE(compat::ShownMessageBoxes().empty());
 }
 
 TEST_F(BumperInGamehall, ASaveKeepsTheTurnsStartAndDamagedRecordsAreRefused) {

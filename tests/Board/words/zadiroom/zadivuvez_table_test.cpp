@@ -1,6 +1,12 @@
 // The Zadi Vuvez table in Gamehall headless: the clock, the roll, the dice and their row,
-// bonuses, pause, the word list, peeking at sheets and the sheet's digits.
+// bonuses, pause, the word list, peeking at sheets, the sheet's digits and the longest
+// names on the plaques and the big sheet.
 #include "tests/Board/words/zadiroom/zadiroom_fixture.h"
+#include "shell/Character.h"
+#include "shell/Plaque.h"
+#include "voklib/voktext.h"
+
+#include <algorithm>
 
 namespace zadiroom {
 TEST_F(ZadiVuvezInGamehall, TheClockReadsWholeSecondsWarnsOnceAndEndsATickAfterZero) {
@@ -378,5 +384,41 @@ TEST_F(ZadiVuvezInGamehall, ScoresAreDrawnDigitByDigitAtTheirRowsPlaces) {
     EXPECT_EQ(box->Digit(0)->GetTop(), c.row < 0 ? 292 + 117 : 130 + 18 * c.row + 117);
   }
   Display()->m_timer->AdjustTicks(0);
+}
+// The three longest character names, preferred so that they take the computer seats: each
+// reads whole on its plaque and on the big sheet while its small sheet is held.
+TEST_F(ZadiVuvezInGamehall, TheLongestNamesStandWholeOnThePlaquesAndTheBigSheet) {
+  Shell &shell = *program_.shell();
+  std::vector<int> ids;
+  for (int i = 0; i < shell.GetNumAICharacters(); ++i)
+    ids.push_back(shell.GetAICharacterId(i));
+  std::stable_sort(ids.begin(), ids.end(), [&shell](int a, int b) {
+    return std::strlen(shell.GetCharacterName(a)) > std::strlen(shell.GetCharacterName(b));
+  });
+  ASSERT_GE(ids.size(), 3u);
+  for (size_t i = 0; i < ids.size(); ++i)
+    shell.GetMainPlayer()->SetPreferredCharacter(ids[i], i < 3);
+  Open(4, 1, false);
+  WYachtDisplay *d = Display();
+  RollForPerson();
+  for (int seat = 1; seat < 4; ++seat) {
+    const std::string name = shell.GetSeatPlayer(seat)->GetSettings()->name;
+    SCOPED_TRACE(name);
+    EXPECT_NE(std::find_if(ids.begin(), ids.begin() + 3, [&](int id) { return name == shell.GetCharacterName(id); }),
+              ids.begin() + 3)
+        << "a longest name took the seat";
+    EXPECT_STREQ(shell.GetCharacter(seat)->GetPlaque()->GetNameText()->GetText(), name.c_str());
+    const vokFeature *mini = d->m_players[seat]->m_sheet->View();
+    const int x = mini->GetLeft() + mini->GetWidth() / 2, y = mini->GetTop() + mini->GetHeight() / 2;
+    PostMessageA(Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+    PostMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    program_.RunFrames(1);
+    ASSERT_EQ(d->m_sheet->GetSheet(), d->m_players[seat]->m_sheet);
+    EXPECT_STREQ(d->m_sheet->Name()->GetText(), name.c_str());
+    if (seat == 1)
+      Snap("zadivuvez-longest-names");
+    PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    program_.RunFrames(1);
+  }
 }
 } // namespace zadiroom
