@@ -387,8 +387,8 @@ def table(build, repetitions):
     s = sprites.get("BM_MemcpyByRows", [])
     t.add("memcpy of a cel's 256 rows one by one / memcpy", values(s, "vs_memcpy"), "", ratios=values(s, "vs_memcpy"))
     window = run(build, "bench_window", repetitions)
-    for name, label, goal in (("Flush/full_640x480", "full 640 x 480 flush / memcpy", 0.8),
-                              ("Flush/rects_30", "30-rectangle flush / memcpy", None)):
+    for name, label, goal in (("Flush/full_640x480", "full 640 x 480 flush with its present / memcpy", 0.4),
+                              ("Flush/rects_30", "30-rectangle flush with its present / memcpy", None)):
         s = window.get(name, [])
         floor = values(s, "floor_us")
         t.add(label, time_ms(s), "ms", peer=statistics.median(floor) / 1e3 if floor else None,
