@@ -316,7 +316,8 @@ def add_games(t, build, repetitions, mancala):
                         ("pachisi", "Pachisi"), ("reversi", "Reversi"), ("rummysquares", "Rummy Squares"),
                         ("veriru", "Veriru"), ("yacht", "Yacht")):
         frame(f"{label} frame: the opened table, settled", tables.get(f"BM_TableTick/{name}", []))
-        busy = tables.get(f"BM_BusyTableTick/{name}", [])
+        # A fixed count of frames: the run's name has it appended.
+        busy = next((v for k, v in tables.items() if k.startswith(f"BM_BusyTableTick/{name}/")), [])
         tick(f"{label} frame: computers on every seat, a move animated (median frame that redraws)",
              [x / 1e3 for x in values(busy, "busy_median_us")], [x / 1e3 for x in values(busy, "busy_cpu_median_us")])
     samples = run(build, "sampler_rooms_bench", repetitions)
