@@ -63,6 +63,15 @@ TEST(X11Present, TheFrameMovesIntoSharedPixelsAndWhatIsDrawnThereReachesTheScree
   ASSERT_NE(RegisterClassA(&wc), 0);
   HWND window = CreateWindowA("SharedPresent", "present", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr,
                               nullptr, nullptr, nullptr);
+  // Lent and drawn in before anything was shown: the window's own storage.
+  uint8_t *before = compat::LendWindowPixels(window, kWidth, kHeight);
+  ASSERT_NE(before, nullptr);
+  for (int i = 0; i < kWidth * kHeight; ++i)
+    reinterpret_cast<uint32_t *>(before)[i] = Pattern(i % kWidth, i / kWidth, 1);
+  BITMAPINFO bitmap{};
+  bitmap.bmiHeader = {40, kWidth, -kHeight, 1, 32, BI_RGB, 0, 2835, 2835, 0, 0};
+  HDC dc = GetDC(window);
+  ASSERT_EQ(SetDIBitsToDevice(dc, 0, 0, kWidth, kHeight, 0, 0, 0, kHeight, before, &bitmap, DIB_RGB_COLORS), kHeight);
   SDL_Window *sdl = compat::SdlWindowOf(window);
   ASSERT_NE(sdl, nullptr);
   SDL_SysWMinfo info;
@@ -78,19 +87,11 @@ TEST(X11Present, TheFrameMovesIntoSharedPixelsAndWhatIsDrawnThereReachesTheScree
   }
   ASSERT_EQ(attributes.map_state, IsViewable);
 
-  uint8_t *before = compat::LendWindowPixels(window, kWidth, kHeight);
-  ASSERT_NE(before, nullptr);
-  std::vector<uint32_t> first(kWidth * kHeight);
-  for (int i = 0; i < kWidth * kHeight; ++i)
-    first[i] = Pattern(i % kWidth, i / kWidth, 1);
-  BITMAPINFO bitmap{};
-  bitmap.bmiHeader = {40, kWidth, -kHeight, 1, 32, BI_RGB, 0, 2835, 2835, 0, 0};
-  HDC dc = GetDC(window);
-  ASSERT_EQ(SetDIBitsToDevice(dc, 0, 0, kWidth, kHeight, 0, 0, 0, kHeight, first.data(), &bitmap, DIB_RGB_COLORS),
-            kHeight);
   Pump();
   XSync(info.info.x11.display, False);
-  EXPECT_EQ(OnScreen(other, info.info.x11.window), first);
+  std::vector<uint32_t> screen = OnScreen(other, info.info.x11.window);
+  ASSERT_EQ(screen.size(), size_t(kWidth * kHeight));
+  EXPECT_EQ(FirstDifference(screen.data(), 1), -1);
   EXPECT_EQ(FirstDifference(reinterpret_cast<uint32_t *>(before), 1), -1) << "lent pixels keep what they held";
 
   uint8_t *shared = compat::LendWindowPixels(window, kWidth, kHeight);
@@ -103,7 +104,7 @@ TEST(X11Present, TheFrameMovesIntoSharedPixelsAndWhatIsDrawnThereReachesTheScree
   ASSERT_EQ(SetDIBitsToDevice(dc, 0, 0, kWidth, kHeight, 0, 0, 0, kHeight, shared, &bitmap, DIB_RGB_COLORS), kHeight);
   Pump();
   XSync(info.info.x11.display, False);
-  const std::vector<uint32_t> screen = OnScreen(other, info.info.x11.window);
+  screen = OnScreen(other, info.info.x11.window);
   ASSERT_EQ(screen.size(), size_t(kWidth * kHeight));
   EXPECT_EQ(FirstDifference(screen.data(), 2), -1);
 
