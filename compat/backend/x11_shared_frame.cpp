@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <map>
+#include <set>
 
 namespace compat {
 namespace {
@@ -45,6 +46,8 @@ struct SharedImage {
 // The shared image each host window shows from; an image outlives its window while the
 // frame buffer (or pixels lent from it) still draws in it.
 std::map<SDL_Window *, std::weak_ptr<SharedImage>> images;
+// Host windows whose server could not share an image with us: not asked again.
+std::set<SDL_Window *> refusedWindows;
 
 bool refused = false;
 int NoteRefusal(Display *, XErrorEvent *) {
@@ -112,13 +115,14 @@ std::shared_ptr<SharedImage> MakeImage(Display *display, Window window, int widt
 std::shared_ptr<uint8_t> SharedFramePixels(SDL_Window *sdl, int width, int height) {
   Display *display = nullptr;
   Window window = 0;
-  if (!sdl || width <= 0 || height <= 0 || !HostOf(sdl, display, window))
+  if (!sdl || width <= 0 || height <= 0 || refusedWindows.count(sdl) || !HostOf(sdl, display, window))
     return nullptr;
   std::shared_ptr<SharedImage> image = images[sdl].lock();
   if (!image || image->window != window || image->width != width || image->height != height) {
     image = MakeImage(display, window, width, height);
     if (!image) {
       images.erase(sdl);
+      refusedWindows.insert(sdl);
       return nullptr;
     }
     images[sdl] = image;
@@ -139,5 +143,8 @@ bool ShowSharedFrame(SDL_Window *sdl, const uint8_t *pixels, const std::vector<S
   return true;
 }
 
-void ForgetSharedFrame(SDL_Window *sdl) { images.erase(sdl); }
+void ForgetSharedFrame(SDL_Window *sdl) {
+  images.erase(sdl);
+  refusedWindows.erase(sdl);
+}
 } // namespace compat
