@@ -1,5 +1,7 @@
 // The Checkers computer at levels 2 and 3 on fixed positions of a game of the computer
-// against itself: time per move against the 16.7 ms tick, searched nodes per second.
+// against itself: the mean and the worst move (the worst in processor time, since the wall
+// clock's worst on a loaded machine is a preemption) against the 16.7 ms tick, searched
+// nodes per second.
 #include "checkers/rules/CheckersAI.h"
 #include "checkers/rules/CheckersHost.h"
 #include "checkers/rules/CheckersState.h"
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -36,15 +39,17 @@ static void BM_CheckersMove(benchmark::State &bench) {
   const std::vector<CheckersPosition> positions = Positions();
   CheckersState s;
   CheckersAI ai(s);
-  double worst = 0, total = 0;
+  double worst = 0, worstCpu = 0, total = 0;
   uint64_t nodes = 0, moves = 0;
   for (auto _ : bench)
     for (const CheckersPosition &p : positions) {
       s.position = p;
       CheckersPoint from, to;
+      const std::clock_t cpuStart = std::clock();
       const auto start = std::chrono::steady_clock::now();
       ai.GetMove(s.GetCurrentPlayer(), level, &from, &to);
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      worstCpu = std::max(worstCpu, 1e3 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC);
       worst = std::max(worst, ms);
       total += ms;
       nodes += ai.NodesSearched();
@@ -52,6 +57,7 @@ static void BM_CheckersMove(benchmark::State &bench) {
       benchmark::DoNotOptimize(from);
     }
   bench.counters["worst_ms"] = worst;
+  bench.counters["worst_cpu_ms"] = worstCpu;
   bench.counters["mean_ms"] = moves ? total / static_cast<double>(moves) : 0;
   bench.counters["worst_per_tick"] = worst / 16.7;
   bench.counters["nodes_per_s"] = total > 0 ? static_cast<double>(nodes) / (total / 1000.0) : 0;

@@ -1,5 +1,6 @@
 // The Rummy Squares computer player on crowded boards with 30 to 40 tiles in hand: time
-// per play at each skill against the 16.7 ms tick.
+// per play at each skill, the mean and the worst (the worst in processor time, since the wall
+// clock's worst on a loaded machine is a preemption), against the 16.7 ms tick.
 #include "rummysquares/rules/RumAI.h"
 #include "rummysquares/rules/RumHost.h"
 #include "rummysquares/rules/RumState.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -58,7 +60,7 @@ static void BM_RumAIPlay(benchmark::State &bench) {
   RumState state;
   state.Setup();
   RumAI ai(state);
-  double worst = 0, total = 0;
+  double worst = 0, worstCpu = 0, total = 0;
   int64_t plays = 0;
   size_t next = 0;
   for (auto _ : bench) {
@@ -67,15 +69,18 @@ static void BM_RumAIPlay(benchmark::State &bench) {
     state.record = positions[next++ % positions.size()];
     state.LoadBoard();
     RumState::SetSkillSetting(skill);
+    const std::clock_t cpuStart = std::clock();
     const auto start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(ai.Play());
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    worstCpu = std::max(worstCpu, 1e3 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC);
     worst = std::max(worst, ms);
     total += ms;
     ++plays;
   }
   bench.counters["positions"] = static_cast<double>(positions.size());
   bench.counters["worst_ms"] = worst;
+  bench.counters["worst_cpu_ms"] = worstCpu;
   bench.counters["mean_ms"] = plays ? total / plays : 0;
   bench.counters["tick_share_worst"] = worst / 16.7;
   RumHost::Reset();

@@ -1,5 +1,6 @@
-// Flushing the window's dirty rectangles into its frame buffer and onto the screen
-// texture, against a plain copy of the same pixels. The ratio is the figure.
+// Flushing the window's dirty rectangles into its frame buffer and onto the screen (the
+// X server ./run bench runs it against), against a plain copy of the same pixels. The ratio
+// is the figure.
 #include "platform/FrameBuffer.h"
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"

@@ -1,10 +1,15 @@
 // The Yacht computer player's decision at each skill over all 7776 rolls, after each of the
-// three rolls of a turn, on a sheet half filled; against the tick (16.7 ms).
+// three rolls of a turn, on a sheet half filled: the mean, and the worst single decision,
+// against the tick (16.7 ms).
 #include "common/Random.h"
 #include "yacht/rules/YachtGame.h"
 #include "yacht/rules/YachtSettings.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 namespace {
 class BenchHost : public YachtHost {
@@ -30,30 +35,59 @@ public:
   void PlaqueRect(int, int *x, int *y, int *w, int *h) override { *x = 0, *y = 97, *w = 112, *h = 40; }
 };
 
-void AllRolls(benchmark::State &state) {
+constexpr int kRolls = 7776;
+
+// A turn of seat 0 in round 1 on a half-filled sheet, at the skill of the benchmark's argument.
+struct Turn {
   BenchHost host;
-  yacht::YachtSettings s;
-  s.skill = int(state.range(0));
-  yacht::WriteSettings(s, host.block);
-  YachtGame game(host);
-  game.NewGame();
-  game.NextTurn(); // round 1, seat 0
-  for (int c = 0; c < yacht::kNumCategories; c += 2)
-    game.Player(0).scores[c] = int16_t(c == yacht::kChoice ? 20 : 0);
-  for (auto _ : state) {
+  YachtGame game{host};
+  explicit Turn(int skill) {
+    yacht::YachtSettings s;
+    s.skill = skill;
+    yacht::WriteSettings(s, host.block);
+    game.NewGame();
+    game.NextTurn(); // round 1, seat 0
+    for (int c = 0; c < yacht::kNumCategories; c += 2)
+      game.Player(0).scores[c] = int16_t(c == yacht::kChoice ? 20 : 0);
+  }
+  // Every roll after each of the three rolls: decide(roll number, roll index) around each decision.
+  template <class Decide> void EveryDecision(Decide decide) {
     for (int roll = 1; roll <= 3; ++roll) {
       while (game.GetRollNumber() <= roll)
         game.MakeMove(yacht::kMoveRoll);
-      for (int n = 0; n < 7776; ++n) {
+      for (int n = 0; n < kRolls; ++n) {
         for (int d = 0, m = n; d < 5; ++d, m /= 6)
           game.Die(d).face = int16_t(m % 6 + 1);
-        benchmark::DoNotOptimize(game.MakeComputerMove());
+        decide(roll, n);
       }
     }
   }
-  state.SetItemsProcessed(int64_t(state.iterations()) * 3 * 7776);
+};
+
+void AllRolls(benchmark::State &state) {
+  Turn turn(int(state.range(0)));
+  for (auto _ : state)
+    turn.EveryDecision([&](int, int) { benchmark::DoNotOptimize(turn.game.MakeComputerMove()); });
+  state.SetItemsProcessed(int64_t(state.iterations()) * 3 * kRolls);
 }
 BENCHMARK(AllRolls)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// Each decision timed alone on every pass, its fastest pass kept (a preemption falls on one
+// pass, not on all); the figure is the slowest decision's fastest time.
+void WorstDecision(benchmark::State &state) {
+  Turn turn(int(state.range(0)));
+  std::vector<double> fastest(3 * kRolls, 1e9);
+  for (auto _ : state)
+    turn.EveryDecision([&](int roll, int n) {
+      const auto start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(turn.game.MakeComputerMove());
+      const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+      double &best = fastest[size_t(roll - 1) * kRolls + size_t(n)];
+      best = std::min(best, us);
+    });
+  state.counters["worst_us"] = *std::max_element(fastest.begin(), fastest.end());
+}
+BENCHMARK(WorstDecision)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Runs the benchmarks behind every speed the project promises and prints one table: our
-figure (median and minimum of the repetitions, and how many there were), the peer's or the
-floor's, their ratio (higher is better for us), the goal and whether it is met.
+figure (median and minimum of the repetitions, and how many there were), the processor
+time beside the wall clock where a row prints both, the peer's or the floor's, their ratio
+(higher is better for us), the goal and whether it is met. Every benchmark runs against an
+X server of the table's own, so the frame and flush rows time the whole way to a screen.
 
 Usage: benchtable.py BUILD_DIR [REPETITIONS]
        benchtable.py --targets   (the benchmark targets the table reads)
@@ -19,12 +21,58 @@ import time
 TICK_MS = 1000.0 / 60.0
 
 # Every benchmark executable the table reads (`./run bench` builds these targets).
-BENCHMARKS = """zanapi_crypto_bench chess_bench bench_allocator zanapi_list_bench zanapi_http_bench zanapi_gif_bench
+BENCHMARKS = """zanapi_crypto_bench chess_bench bench_allocator zanapi_list_bench zanapi_http_bench zanapi_image_bench
     bench_sprites bench_window reversi_bench checkers_bench chinese_bench rummysquares_bench mancala_bench
     pachisi_bench master_bench dominoes_bench backgammon_bench bench_savedgames bumper_bench veriru_bench
     doublecross_bench yacht_bench battle_bench zadivuvez_bench mahjong_bench hearts_bench videopoker_bench
     anagrams_bench ravuro_bench doublecross_table_bench zadiroom_bench bench_characters bench_mainscreen
     bench_scene hall_tables_bench sampler_rooms_bench""".split()
+
+
+class PrivateDisplay:
+    """An X server of the table's own (Xvfb, its number chosen by the server), so that the
+    frame and flush rows time the whole way to a screen whatever DISPLAY says; stopped at the
+    end. env() is the environment the benchmarks run in."""
+
+    def __enter__(self):
+        self.server = None
+        read, write = os.pipe()
+        try:
+            self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
+                                            "-nolisten", "tcp"], pass_fds=(write,), stdin=subprocess.DEVNULL,
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        except OSError:
+            self.server = None
+        os.close(write)
+        number = b""
+        if self.server:
+            with os.fdopen(read, "rb") as answer:
+                number = answer.readline().strip()
+        else:
+            os.close(read)
+        if not number:
+            self.__exit__(None, None, None)
+            raise SystemExit("benchtable: no Xvfb for the frame rows (./run bench installs it)")
+        self.display = ":" + number.decode()
+        return self
+
+    def env(self):
+        env = dict(os.environ, DISPLAY=self.display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
+        env.pop("WAYLAND_DISPLAY", None)
+        env.pop("XAUTHORITY", None)
+        return env
+
+    def __exit__(self, *_):
+        if self.server:
+            self.server.terminate()
+            try:
+                self.server.wait(10)
+            except subprocess.TimeoutExpired:
+                self.server.kill()
+                self.server.wait()
+
+
+SCREEN = None  # the PrivateDisplay while the table runs
 
 
 def find(build, executable):
@@ -46,7 +94,8 @@ def run(build, executable, repetitions, pattern=None):
     command = [path, "--benchmark_format=json", f"--benchmark_repetitions={repetitions}"]
     if pattern:
         command.append(f"--benchmark_filter={pattern}")
-    done = subprocess.run(command, capture_output=True, text=True, cwd=os.path.dirname(path))
+    done = subprocess.run(command, capture_output=True, text=True, cwd=os.path.dirname(path),
+                          env=SCREEN.env() if SCREEN else None)
     try:
         results = json.loads(done.stdout)["benchmarks"]
     except (ValueError, KeyError):
@@ -137,6 +186,8 @@ def number(value, unit):
     if unit == "B/s":
         return f"{value / 1e6:.0f} MB/s"
     if unit == "ms":
+        if value < 1e-4:
+            return f"{value * 1e6:.1f} ns"
         return f"{value:.2f} ms" if value >= 0.1 else f"{value * 1e3:.1f} us"
     if unit == "us":
         return f"{value:.1f} us"
@@ -151,9 +202,10 @@ class Table:
     def __init__(self):
         self.rows = []
 
-    def add(self, name, samples, unit, peer=None, ratios=None, goal=None, higher=True):
-        """samples: our figures; ratios: our figure over the peer's per repetition (higher
-        is better); goal: the ratio's floor, or for a time without a peer its ceiling."""
+    def add(self, name, samples, unit, peer=None, ratios=None, goal=None, higher=True, cpu=None):
+        """samples: our figures (wall clock for times); ratios: our figure over the peer's per
+        repetition (higher is better); goal: the ratio's floor, or for a time without a peer
+        its ceiling; cpu: the same times in processor time, where the row prints both."""
         if not samples:
             return
         median, least = statistics.median(samples), min(samples)
@@ -165,11 +217,12 @@ class Table:
         else:
             met = "yes" if median <= goal else "no"
         goal_text = "" if goal is None else (f">= {goal:g}" if ratio is not None else f"<= {number(goal, unit)}")
-        self.rows.append((name, number(median, unit), number(least, unit), str(len(samples)), number(peer, unit),
+        self.rows.append((name, number(median, unit), number(least, unit),
+                          number(statistics.median(cpu), unit) if cpu else "", str(len(samples)), number(peer, unit),
                           "-" if ratio is None else f"{ratio:.2f}", goal_text, met))
 
     def print(self):
-        header = ("benchmark", "median", "min", "n", "peer", "ratio", "goal", "met")
+        header = ("benchmark", "median", "min", "cpu", "n", "peer", "ratio", "goal", "met")
         widths = [max(len(str(r[i])) for r in self.rows + [header]) for i in range(len(header))]
         line = lambda r: "  ".join(str(r[i]).ljust(widths[i]) if i == 0 else str(r[i]).rjust(widths[i])
                                    for i in range(len(header)))
@@ -177,14 +230,19 @@ class Table:
         print("  ".join("-" * w for w in widths))
         for r in self.rows:
             print(line(r))
-        met = sum(1 for r in self.rows if r[7] == "yes")
-        goals = sum(1 for r in self.rows if r[7])
-        print(f"{met} of {goals} goals met; n samples a row, the ratio their median.")
+        met = sum(1 for r in self.rows if r[8] == "yes")
+        goals = sum(1 for r in self.rows if r[8])
+        print(f"{met} of {goals} goals met; n samples a row, the ratio their median; cpu: the median in processor "
+              f"time of this program (the X server's share not in it).")
 
 
-def time_ms(samples):
+def time_ms(samples, key="real_time"):
     scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
-    return [s["real_time"] * scale.get(s.get("time_unit", "ns"), 1e-6) for s in samples]
+    return [s[key] * scale.get(s.get("time_unit", "ns"), 1e-6) for s in samples]
+
+
+def cpu_ms(samples):
+    return time_ms(samples, "cpu_time")
 
 
 def slowest(runs, prefix, figure=time_ms):
@@ -195,13 +253,19 @@ def slowest(runs, prefix, figure=time_ms):
 def add_games(t, build, repetitions, mancala):
     """The computer players and the per-frame steps of the games and the samples not in the
     rows above, each against the tick (16.7 ms)."""
-    def tick(label, samples):
-        t.add(label, samples, "ms", goal=TICK_MS, higher=False)
+    def tick(label, samples, cpu=None):
+        t.add(label, samples, "ms", goal=TICK_MS, higher=False, cpu=cpu)
+
+    def frame(label, samples):
+        """A frame row: wall clock and processor time of its benchmark's frames."""
+        tick(label, time_ms(samples), cpu_ms(samples))
 
     tick("Mancala expert move on the long-chains position", time_ms(mancala.get("ExpertOnLongChains", [])))
     yacht = run(build, "yacht_bench", repetitions)
     tick("Yacht computer decision, mean over all rolls (slowest skill)",
          slowest(yacht, "AllRolls", lambda s: [x / (3 * 7776) for x in time_ms(s)]))
+    tick("Yacht computer decision, worst single decision (slowest skill, fastest of its passes)",
+         slowest(yacht, "WorstDecision", lambda s: [x / 1e3 for x in values(s, "worst_us")]))
     battle = run(build, "battle_bench", repetitions, "BM_BattleChooseTargets")
     tick("Battling Ships salvo choice (slowest skill)", slowest(battle, "BM_BattleChooseTargets"))
     zadi = run(build, "zadivuvez_bench", repetitions)
@@ -231,20 +295,19 @@ def add_games(t, build, repetitions, mancala):
     tick("Video Poker adviser, one run (slowest machine)", slowest(poker, "Advise/"))
     anagrams = run(build, "anagrams_bench", repetitions)
     tick("Anagrams new puzzle's word list (with obscure words)", time_ms(anagrams.get("WithObscure", [])))
-    tick("Anagrams frame: the room's tick with every figure busy", time_ms(anagrams.get("RoomTick", [])))
+    frame("Anagrams frame: the room's tick with every figure busy", anagrams.get("RoomTick", []))
     ravuro = run(build, "ravuro_bench", repetitions)
     tick("Ravuro Zuziv flight precalculation over 71 aims (worst board)", slowest(ravuro, "PreCalcAllAims"))
-    tick("Ravuro Zuziv frame: a board of fading pieces", time_ms(ravuro.get("TickWithFadingPieces", [])))
-    tick("Ravuro Zuziv frame: two boards, both shots in flight",
-         time_ms(ravuro.get("TwoBoardTickWithBothShotsInFlight", [])))
+    frame("Ravuro Zuziv frame: a board of fading pieces", ravuro.get("TickWithFadingPieces", []))
+    frame("Ravuro Zuziv frame: two boards, both shots in flight", ravuro.get("TwoBoardTickWithBothShotsInFlight", []))
     table = run(build, "doublecross_table_bench", repetitions)
-    tick("Double Cross frame: a coloured bomb's blast", time_ms(table.get("BM_BlastFrame", [])))
-    tick("Double Cross frame: an idle table", time_ms(table.get("BM_IdleTick", [])))
+    frame("Double Cross frame: a coloured bomb's blast", table.get("BM_BlastFrame", []))
+    frame("Double Cross frame: an idle table", table.get("BM_IdleTick", []))
     room = run(build, "zadiroom_bench", repetitions)
     for name, label in (("BM_CupTick", "Zadi Vuvez frame: the shaking cup"),
                         ("BM_ClockTick", "Zadi Vuvez frame: the running clock"),
                         ("BM_PausedTick", "Zadi Vuvez frame: a paused table")):
-        tick(label, time_ms(room.get(name, [])))
+        frame(label, room.get(name, []))
     # The tables without a table benchmark of their own, opened from the main screen and settled.
     tables = run(build, "hall_tables_bench", repetitions)
     for name, label in (("backgammon", "Backgammon"), ("battleships", "Battling Ships"), ("bumper", "Bumper"),
@@ -252,16 +315,22 @@ def add_games(t, build, repetitions, mancala):
                         ("dominoes", "Dominoes"), ("mancala", "Mancala"), ("master", "Master Match"),
                         ("pachisi", "Pachisi"), ("reversi", "Reversi"), ("rummysquares", "Rummy Squares"),
                         ("veriru", "Veriru"), ("yacht", "Yacht")):
-        tick(f"{label} frame: the opened table, settled", time_ms(tables.get(f"BM_TableTick/{name}", [])))
+        frame(f"{label} frame: the opened table, settled", tables.get(f"BM_TableTick/{name}", []))
+        # A fixed count of frames: the run's name has it appended.
+        busy = next((v for k, v in tables.items() if k.startswith(f"BM_BusyTableTick/{name}/")), [])
+        tick(f"{label} frame: computers on every seat, a move animated (median frame that redraws)",
+             [x / 1e3 for x in values(busy, "busy_median_us")], [x / 1e3 for x in values(busy, "busy_cpu_median_us")])
     samples = run(build, "sampler_rooms_bench", repetitions)
-    tick("Hearts frame: the table as entered, settled", time_ms(samples.get("BM_HeartsTick", [])))
-    tick("Video Poker frame: the first machine as entered, settled", time_ms(samples.get("BM_VideoPokerTick", [])))
+    frame("Hearts frame: the table as entered, settled", samples.get("BM_HeartsTick", []))
+    frame("Video Poker frame: the first machine as entered, settled", samples.get("BM_VideoPokerTick", []))
     characters = run(build, "bench_characters", repetitions, "TickWithSixCharacters")
-    tick("opponents' scripts: one tick of six seated characters", time_ms(characters.get("TickWithSixCharacters", [])))
+    tick("opponents' scripts: one tick of six seated characters between steps (each checks its wake-up tick)",
+         time_ms(characters.get("TickWithSixCharacters", [])))
     screen = run(build, "bench_mainscreen", repetitions)
-    tick("Gamehall frame: the main screen signed in", slowest(screen, "BM_MainScreenTick"))
+    tick("Gamehall frame: the main screen signed in", slowest(screen, "BM_MainScreenTick"),
+         slowest(screen, "BM_MainScreenTick", cpu_ms))
     scene = run(build, "bench_scene", repetitions)
-    tick("frame of 200 moving sprites, flushed", time_ms(scene.get("BM_Tick200MovingSprites", [])))
+    frame("frame of 200 moving sprites, flushed", scene.get("BM_Tick200MovingSprites", []))
 
 
 def main():
@@ -270,6 +339,12 @@ def main():
         return
     build = sys.argv[1]
     repetitions = int(sys.argv[2]) if len(sys.argv) > 2 else 3
+    global SCREEN
+    with PrivateDisplay() as SCREEN:
+        table(build, repetitions)
+
+
+def table(build, repetitions):
     load = os.getloadavg()
     t = Table()
 
@@ -313,12 +388,12 @@ def main():
     s = sprites.get("BM_MemcpyByRows", [])
     t.add("memcpy of a cel's 256 rows one by one / memcpy", values(s, "vs_memcpy"), "", ratios=values(s, "vs_memcpy"))
     window = run(build, "bench_window", repetitions)
-    for name, label, goal in (("Flush/full_640x480", "full 640 x 480 flush / memcpy", 0.8),
-                              ("Flush/rects_30", "30-rectangle flush / memcpy", None)):
+    for name, label, goal in (("Flush/full_640x480", "full 640 x 480 flush with its present / memcpy", 0.4),
+                              ("Flush/rects_30", "30-rectangle flush with its present / memcpy", None)):
         s = window.get(name, [])
         floor = values(s, "floor_us")
         t.add(label, time_ms(s), "ms", peer=statistics.median(floor) / 1e3 if floor else None,
-              ratios=values(s, "vs_memcpy"), goal=goal, higher=False)
+              ratios=values(s, "vs_memcpy"), goal=goal, higher=False, cpu=cpu_ms(s))
 
     lists = run(build, "zanapi_list_bench", repetitions)
     for arg, label in ((1, "10,000 sorted list inserts"), (2, "10,000 list inserts at the front")):
@@ -332,11 +407,13 @@ def main():
         t.add("HTTP download / curl", [x * 1e6 for x in o], "B/s", peer=statistics.median(c) * 1e6,
               ratios=[a / statistics.median(c) for a in o])
 
-    gif = run(build, "zanapi_gif_bench", repetitions)
-    for name, s in gif.items():
+    images = run(build, "zanapi_image_bench", repetitions)
+    labels = {"BM_GifDecode": "GIF decoding, {} / Pillow (palette kept)", "BM_BmpDecode": "BMP decoding, {} / Pillow"}
+    for name, s in images.items():
         pillow = values(s, "PillowMPix/s")
-        if values(s, "ratio"):
-            t.add(f"GIF decoding, {name.split('/')[1]} / Pillow (palette kept)", [x * 1e6 for x in values(s, "MPix/s")], "/s",
+        kind, case = name.split("/")[:2]
+        if values(s, "ratio") and kind in labels:
+            t.add(labels[kind].format(case), [x * 1e6 for x in values(s, "MPix/s")], "/s",
                   peer=statistics.median(pillow) * 1e6 if pillow else None, ratios=values(s, "ratio"))
 
     # Each game's computer move against the 16.7 ms tick.
@@ -351,23 +428,35 @@ def main():
     reversi = run(build, "reversi_bench", repetitions)
     t.add("Reversi expert move (slowest position)", slowest_per_repetition(reversi, time_ms), "ms", goal=TICK_MS,
           higher=False)
-    for executable, label, key in (("checkers_bench", "Checkers move", "mean_ms"),
-                                   ("chinese_bench", "Chinese Checkers expert move (worst)", "worst_ms"),
-                                   ("rummysquares_bench", "Rummy Squares play", "mean_ms"),
-                                   ("mancala_bench", "Mancala expert move in whole games (slowest, processor time)", "slowest_cpu_ms")):
+    # A mean's row has its worst beside it, the worst in processor time (the wall clock's
+    # worst on a loaded machine is a preemption).
+    for executable, rows in (("checkers_bench", (("Checkers move, mean (slowest level)", "mean_ms"),
+                                                 ("Checkers move, worst (slowest level, processor time)", "worst_cpu_ms"))),
+                             ("chinese_bench", (("Chinese Checkers expert move (worst)", "worst_ms"),)),
+                             ("rummysquares_bench", (("Rummy Squares play, mean (slowest skill)", "mean_ms"),
+                                                     ("Rummy Squares play, worst (slowest skill, processor time)",
+                                                      "worst_cpu_ms"))),
+                             ("mancala_bench", (("Mancala expert move in whole games (slowest, processor time)",
+                                                 "slowest_cpu_ms"),))):
         runs = run(build, executable, repetitions)
         if executable == "mancala_bench":
             mancala = runs
-        t.add(label, slowest_per_repetition(runs, lambda s, key=key: values(s, key)), "ms", goal=TICK_MS, higher=False)
+        for label, key in rows:
+            t.add(label, slowest_per_repetition(runs, lambda s, key=key: values(s, key)), "ms", goal=TICK_MS,
+                  higher=False)
     veriru = run(build, "veriru_bench", repetitions, "BM_VeriruThinkOneCall")
     t.add("Veriru computer's think, one call (slowest level)", slowest_per_repetition(veriru, time_ms), "ms",
           goal=TICK_MS, higher=False)
     for executable, label in (("pachisi_bench", "Pachisi move"), ("master_bench", "Master Match expert guess"),
-                              ("bumper_bench", "Bumper move"),
-                              ("dominoes_bench", "Dominoes choice"), ("backgammon_bench", "Backgammon move")):
+                              ("bumper_bench", "Bumper move"), ("backgammon_bench", "Backgammon move")):
         runs = run(build, executable, repetitions)
         cases = {k: s for k, s in runs.items() if "Headless" not in k and "Whole" not in k}
         t.add(f"{label} (slowest case)", slowest_per_repetition(cases, time_ms), "ms", goal=TICK_MS, higher=False)
+    dominoes = run(build, "dominoes_bench", repetitions)
+    t.add("Dominoes choice on a mid-game hand (slowest skill)", slowest(dominoes, "BM_DominoesFivesChoice"), "ms",
+          goal=TICK_MS, higher=False)
+    t.add("Dominoes shuffle and spread of the pick pile", time_ms(dominoes.get("BM_DominoesShuffleAndSpread", [])),
+          "ms", goal=TICK_MS, higher=False)
 
     add_games(t, build, repetitions, mancala)
 

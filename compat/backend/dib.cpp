@@ -162,6 +162,15 @@ int SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD height, i
   const size_t stride = static_cast<size_t>(h.biWidth) * 4;
   compat::BitmapObject &p = PixelsOf(window);
   const auto *source = static_cast<const uint8_t *>(bits);
+  // The window's own pixels lent out and drawn in place, copied onto themselves: nothing to
+  // copy, only the rectangle to note.
+  if (!bottomUp && !p.bottomUp && source == p.Bits() && h.biWidth == p.width && dibHeight == p.height &&
+      startScan == 0 && lines >= static_cast<UINT>(dibHeight) && xSrc == xDest && ySrc == yDest) {
+    const RECT inside{std::max(0, xDest), std::max(0, yDest), std::min<LONG>(p.width, LONG(xDest) + LONG(width)),
+                      std::min<LONG>(p.height, LONG(yDest) + LONG(height))};
+    compat::MarkScreenChanged(window, inside); // an empty one is not noted
+    return inside.bottom > inside.top ? static_cast<int>(inside.bottom - inside.top) : static_cast<int>(height);
+  }
   int rowsSet = 0;
   RECT changed{p.width, p.height, 0, 0};
   for (long i = 0; i < static_cast<long>(height); ++i) {

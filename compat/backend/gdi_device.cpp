@@ -9,6 +9,7 @@
 #include "win32/system.h"
 #include "win32/window.h"
 
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -19,18 +20,24 @@ std::map<HWND, std::unique_ptr<compat::BitmapObject>> &FrameBuffers() {
 }
 void (*presentHook)(HWND) = nullptr;
 
-// Frame-buffer pixels lent out (LendWindowPixels), and the storage of lent pixels that
-// their window no longer shows (resized or gone), kept until given back.
-std::map<uint8_t *, std::vector<uint8_t>> &LentPixels() {
-  static auto *lent = new std::map<uint8_t *, std::vector<uint8_t>>;
+// Frame-buffer pixels lent out (LendWindowPixels), and the memory of lent pixels that their
+// window no longer shows (resized, gone, or its pixels moved), kept until given back.
+struct KeptPixels {
+  std::vector<uint8_t> storage;
+  std::shared_ptr<uint8_t> shared;
+};
+std::map<uint8_t *, KeptPixels> &LentPixels() {
+  static auto *lent = new std::map<uint8_t *, KeptPixels>;
   return *lent;
 }
 
-// A window's storage about to be replaced or dropped: when lent, it moves aside intact.
+// A window's pixels about to be replaced or dropped: when lent, they move aside intact.
 void KeepIfLent(compat::BitmapObject &buffer) {
-  auto found = LentPixels().find(buffer.storage.data());
-  if (found != LentPixels().end())
-    found->second = std::move(buffer.storage);
+  auto found = LentPixels().find(buffer.Bits());
+  if (found != LentPixels().end()) {
+    found->second.storage = std::move(buffer.storage);
+    found->second.shared = buffer.shared;
+  }
 }
 // The contexts of windows whose class has CS_OWNDC, kept while the window lives.
 std::map<HWND, HDC> &OwnContexts() {
@@ -62,8 +69,19 @@ BitmapObject *FrameBufferOf(HWND window) {
     buffer->width = width, buffer->height = height, buffer->stride = resized->stride;
     KeepIfLent(*buffer);
     buffer->storage = std::move(resized->storage);
+    buffer->shared.reset();
   }
   return buffer.get();
+}
+
+void PlaceFrameBuffer(HWND window, std::shared_ptr<uint8_t> pixels) {
+  BitmapObject *buffer = FrameBufferOf(window);
+  if (!buffer || !pixels || pixels == buffer->shared)
+    return;
+  std::memcpy(pixels.get(), buffer->Bits(), size_t(buffer->stride) * size_t(buffer->height));
+  KeepIfLent(*buffer);
+  buffer->storage = std::vector<uint8_t>();
+  buffer->shared = std::move(pixels);
 }
 
 void DropFrameBuffer(HWND window) {
@@ -83,8 +101,8 @@ uint8_t *LendWindowPixels(HWND window, int width, int height) {
   if (!buffer || buffer->width != width || buffer->height != height || buffer->bitsPerPixel != 32 ||
       buffer->bottomUp || buffer->stride != width * 4)
     return nullptr;
-  uint8_t *pixels = buffer->storage.data();
-  LentPixels().try_emplace(pixels); // its storage stays with the window while it shows them
+  uint8_t *pixels = buffer->Bits();
+  LentPixels().try_emplace(pixels); // its memory stays with the window while it shows them
   return pixels;
 }
 

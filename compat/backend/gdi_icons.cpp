@@ -15,7 +15,8 @@ std::unique_ptr<BitmapObject> CopyBitmap(BitmapObject &bitmap) {
   auto copy = std::make_unique<BitmapObject>();
   copy->width = bitmap.width, copy->height = bitmap.height, copy->bitsPerPixel = bitmap.bitsPerPixel;
   copy->stride = bitmap.stride, copy->bottomUp = bitmap.bottomUp;
-  copy->storage = bitmap.storage, copy->colours = bitmap.colours;
+  copy->storage.assign(bitmap.Bits(), bitmap.Bits() + size_t(bitmap.stride) * size_t(bitmap.height));
+  copy->colours = bitmap.colours;
   return copy;
 }
 

@@ -354,7 +354,7 @@ int GetObjectW(HGDIOBJ handle, int size, LPVOID out) {
     return 0;
   BITMAP b{0, bitmap->width, bitmap->height, bitmap->stride, 1, WORD(bitmap->bitsPerPixel), nullptr};
   if (bitmap->dibSection)
-    b.bmBits = bitmap->storage.data();
+    b.bmBits = bitmap->Bits();
   std::memcpy(out, &b, sizeof b);
   return int(sizeof b);
 }

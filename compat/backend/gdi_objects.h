@@ -24,8 +24,13 @@ struct BitmapObject : GdiObject {
   bool bottomUp = false;
   bool dibSection = false; // its bits belong to the caller too
   std::vector<uint8_t> storage;
+  // A window's frame buffer shown from memory the display reads itself (x11_shared_frame.cpp):
+  // the pixels are there, not in storage, as long as it holds them.
+  std::shared_ptr<uint8_t> shared;
   std::vector<uint32_t> colours; // 8- and 1-bit: the table as pixels
-  uint8_t *Row(int y) { return storage.data() + size_t(bottomUp ? height - 1 - y : y) * stride; }
+  uint8_t *Bits() { return shared ? shared.get() : storage.data(); }
+  const uint8_t *Bits() const { return shared ? shared.get() : storage.data(); }
+  uint8_t *Row(int y) { return Bits() + size_t(bottomUp ? height - 1 - y : y) * stride; }
   bool Bit(int x, int y) { return (Row(y)[x >> 3] >> (7 - (x & 7))) & 1; }
   void SetBit(int x, int y, bool on);
   uint32_t Get(int x, int y);
@@ -114,6 +119,9 @@ void PresentFrameBuffer(HWND window, const RECT *changed = nullptr);
 // the whole frame (user_present.cpp).
 void PresentBitmap(HWND window, const BitmapObject &frame, const std::vector<RECT> &changed, bool whole);
 void PresentDesktopWindow(HWND window, const std::vector<RECT> &changed, bool whole);
+// Moves a window's frame buffer, pixels and all, into `pixels` (stride x height bytes), which
+// it then draws in; lent pixels that lay elsewhere stay valid until given back.
+void PlaceFrameBuffer(HWND window, std::shared_ptr<uint8_t> pixels);
 // A window of a CS_OWNDC class keeps one context for its life (null for other windows).
 HDC OwnDcOf(HWND window);
 void LiveObjectsInsert(GdiObject *object);

@@ -1,11 +1,13 @@
 // Shows a window's frame buffer in its SDL window, only the rectangles that changed since
-// the last present. A host window of the frame's own size gets the changed rows copied
-// once into its surface and only those rectangles sent to the display; a host window of
-// another size (full screen, the handheld's doubled screen) shows the picture scaled
-// through one streaming texture. Nothing happens headless.
+// the last present. A host window of the frame's own size on a local X server shows the
+// frame from shared memory, which the frame buffer draws in (no copy); elsewhere it gets
+// the changed rows copied once into its surface; only those rectangles go to the display.
+// A host window of another size (full screen, the handheld's doubled screen) shows the
+// picture scaled through one streaming texture. Nothing happens headless.
 #include "backend/gdi_objects.h"
 #include "backend/sdl_host.h"
 #include "backend/window_store.h"
+#include "backend/x11_shared_frame.h"
 
 #include <SDL.h>
 
@@ -138,13 +140,23 @@ void PresentBitmap(HWND handle, const BitmapObject &frame, const std::vector<REC
     return;
   if (scaled)
     ShowScaled(window, renderer, frame, rects, whole);
-  else if (!ShowOnSurface(window, frame, rects))
+  else if (!ShowSharedFrame(window, frame.Bits(), rects) && !ShowOnSurface(window, frame, rects))
     ShowScaled(window, renderer, frame, {{0, 0, frame.width, frame.height}}, true);
 }
 
 void PresentDesktopWindow(HWND handle, const std::vector<RECT> &changed, bool whole) {
-  if (SdlWindowOf(handle) && !IsHeadless())
-    if (BitmapObject *frame = FrameBufferOf(handle))
-      PresentBitmap(handle, *frame, changed, whole);
+  SDL_Window *window = SdlWindowOf(handle);
+  if (!window || IsHeadless())
+    return;
+  BitmapObject *frame = FrameBufferOf(handle);
+  if (!frame)
+    return;
+  // A host window of the frame's size shows it from shared memory: the frame moves there once.
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  if (w == frame->width && h == frame->height && frame->bitsPerPixel == 32 && !frame->bottomUp &&
+      frame->stride == frame->width * 4)
+    PlaceFrameBuffer(handle, SharedFramePixels(window, frame->width, frame->height));
+  PresentBitmap(handle, *frame, changed, whole);
 }
 } // namespace compat

@@ -3,6 +3,7 @@
 #include "backend/cp1252.h"
 #include "backend/message_queue.h"
 #include "backend/sdl_host.h"
+#include "backend/x11_shared_frame.h"
 #include "win32/handles.h"
 #include "win32/process.h"
 #include "win32/dib.h"
@@ -141,8 +142,10 @@ bool HoldsKeyboard(HWND window) {
 
 void ReleaseSdlWindow(compat::WindowRecord &w) {
   compat::DropScreenOf(w.handle);
-  if (w.sdl)
+  if (w.sdl) {
+    compat::ForgetSharedFrame(w.sdl);
     SDL_DestroyWindow(w.sdl);
+  }
   if (w.sdl)
     compat::ForgetHostWindow(w.handle);
   w.sdl = nullptr;

@@ -17,7 +17,10 @@ constexpr const char *kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w
 int Usage() {
   std::fprintf(stderr,
                "usage: chesscli [--fen TEXT | --letters TEXT] COMMAND\n"
-               "  perft N          number of leaves of the legal move tree at depth N\n"
+               "  perft N          number of leaves of the engine's move tree at depth N: the\n"
+               "                   legal moves, but a pawn promotes to a queen only (as the\n"
+               "                   engine generates them), so a position with promotions in\n"
+               "                   reach counts fewer than the standard figures\n"
                "  divide N         the same for each first move\n"
                "  search LEVEL [D] the engine's move at level 0, 1 or 2 (D: search depth)\n"
                "  --letters takes the 64 board letters of a saved position (a8 first,\n"

@@ -143,7 +143,15 @@ void FrameBuffer::DrawLine(int x1, int y1, int x2, int y2, uint32_t color, int m
 }
 
 void FrameBuffer::FillRect(int left, int top, int right, int bottom, uint32_t color, int mode) {
-  for (int y = std::max(top, 0); y <= std::min(bottom, height_ - 1); ++y)
+  const int first = std::max(top, 0), last = std::min(bottom, height_ - 1);
+  // Whole rows that follow each other in memory are one run of pixels.
+  if (first <= last && left <= 0 && right >= width_ - 1 && stride_ == width_ * 4 &&
+      int64_t(width_) * (last - first + 1) <= INT32_MAX) {
+    uint8_t *lowest = std::min(GetRow(first), GetRow(last));
+    BlendPixels(reinterpret_cast<uint32_t *>(lowest), width_ * (last - first + 1), color, mode);
+    return;
+  }
+  for (int y = first; y <= last; ++y)
     DrawHorizontalLine(left, right, y, color, mode);
 }
 

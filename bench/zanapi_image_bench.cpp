@@ -1,8 +1,9 @@
-// GIF decoding in megapixels per second: the toolkit's decoder against Pillow on the same
-// files, made once by ImageMagick. Pillow's figure comes from python3 runs of its own just
-// before and just after ours, with every frame kept in palette mode as ours are; the ratio
-// is ours over the mean of those two.
+// GIF and BMP decoding in megapixels per second: the toolkit's decoders against Pillow on
+// the same files, made once by ImageMagick. Pillow's figure comes from python3 runs of its
+// own just before and just after ours, with every GIF frame kept in palette mode as ours
+// are (a palette BMP stays indexed in both); the ratio is ours over the mean of those two.
 #include "ZANAPI/FileReader.h"
+#include "ZANAPI/GUI/BMPDecoder.h"
 #include "ZANAPI/GUI/GIFDecoder.h"
 
 #include <benchmark/benchmark.h>
@@ -23,23 +24,28 @@ namespace {
 struct Sample {
   const char *name;
   const char *convert; // ImageMagick arguments before the output file
+  const char *file;    // the output file, its format's prefix first where it needs one
 };
 const Sample kSamples[] = {
-    {"photo", "-size 640x480 plasma:fractal -colors 256"},
-    {"interlaced", "-size 640x480 plasma:fractal -colors 128 -interlace GIF"},
-    {"animation", "-delay 5 -size 320x240 plasma:fractal plasma:fractal plasma:fractal plasma:fractal -colors 64"},
+    {"photo", "-size 640x480 plasma:fractal -colors 256", "photo.gif"},
+    {"interlaced", "-size 640x480 plasma:fractal -colors 128 -interlace GIF", "interlaced.gif"},
+    {"animation", "-delay 5 -size 320x240 plasma:fractal plasma:fractal plasma:fractal plasma:fractal -colors 64",
+     "animation.gif"},
+    {"bmp24", "-size 640x480 plasma:fractal -type TrueColor", "BMP3:bmp24.bmp"},
+    {"bmp8", "-size 640x480 plasma:fractal -colors 256 -type Palette -compress None", "BMP3:bmp8.bmp"},
 };
 
 struct Files {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "zanapi_gif_bench";
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / "zanapi_image_bench";
   std::map<std::string, std::vector<uint8_t>> bytes;
   std::map<std::string, std::string> paths;
   Files() {
     std::filesystem::create_directories(folder);
     for (const Sample &s : kSamples) {
-      std::string path = (folder / (std::string(s.name) + ".gif")).string();
+      const std::string file = s.file, prefix = file.substr(0, file.find(':') + 1);
+      const std::string path = (folder / file.substr(prefix.size())).string();
       // The plain tool, not a wrapper earlier on the path.
-      std::string command = std::string("/usr/bin/convert -seed 3 ") + s.convert + " '" + path + "'";
+      std::string command = std::string("/usr/bin/convert -seed 3 ") + s.convert + " '" + prefix + path + "'";
       if (std::system(command.c_str()) != 0)
         continue;
       std::ifstream in(path, std::ios::binary);
@@ -50,7 +56,7 @@ struct Files {
   ~Files() { std::filesystem::remove_all(folder); }
 
   // Pillow decodes every frame for a third of a second; its rate in megapixels per second.
-  // Pillow turns the frames after the first into RGB unless told to keep a shared palette.
+  // Pillow turns GIF frames after the first into RGB unless told to keep a shared palette.
   static double Pillow(const std::string &path) {
     std::string script =
         "import sys,time\nfrom PIL import Image, GifImagePlugin as g\n"
@@ -77,23 +83,39 @@ Files &Samples() {
   return files;
 }
 
-void BM_GifDecode(benchmark::State &state, const char *name) {
+// The pixels of one decoding: every frame of an animation, else the one picture.
+double GifPixels(GIFDecoder &decoder, FileReader &reader) {
+  benchmark::DoNotOptimize(decoder.DecodeRaw(reader));
+  double pixels = 0;
+  for (const auto &frame : decoder.GetAnimation()->GetFrames())
+    pixels += double(frame->image->GetWidth()) * frame->image->GetHeight();
+  return pixels;
+}
+
+double BmpPixels(BMPDecoder &decoder, FileReader &reader) {
+  SmartPtr<RawImage> image = decoder.DecodeRaw(reader);
+  return image ? double(image->GetWidth()) * image->GetHeight() : 0;
+}
+
+template <class Decoder, class Pixels> void Decode(benchmark::State &state, const char *name, Pixels decoded) {
   Files &files = Samples();
   auto it = files.bytes.find(name);
   if (it == files.bytes.end()) {
     state.SkipWithError("ImageMagick made no file");
     return;
   }
-  GIFDecoder decoder;
+  Decoder decoder;
   FileReader reader;
   double pixels = 0;
   const double pillowBefore = Files::Pillow(files.paths[name]);
   auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     reader.Open(it->second.data(), uint32_t(it->second.size()));
-    benchmark::DoNotOptimize(decoder.DecodeRaw(reader));
-    for (const auto &frame : decoder.GetAnimation()->GetFrames())
-      pixels += double(frame->image->GetWidth()) * frame->image->GetHeight();
+    pixels += decoded(decoder, reader);
+  }
+  if (pixels == 0) {
+    state.SkipWithError("the decoder refused the file");
+    return;
   }
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const double pillowAfter = Files::Pillow(files.paths[name]);
@@ -102,9 +124,14 @@ void BM_GifDecode(benchmark::State &state, const char *name) {
   state.counters["PillowMPix/s"] = pillow;
   state.counters["ratio"] = pillow > 0 ? ours / pillow : 0;
 }
+
+void BM_GifDecode(benchmark::State &state, const char *name) { Decode<GIFDecoder>(state, name, GifPixels); }
+void BM_BmpDecode(benchmark::State &state, const char *name) { Decode<BMPDecoder>(state, name, BmpPixels); }
 } // namespace
 
 // A fixed count: every run of the function samples Pillow, so no calibration runs.
 BENCHMARK_CAPTURE(BM_GifDecode, photo, "photo")->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GifDecode, interlaced, "interlaced")->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GifDecode, animation, "animation")->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BmpDecode, truecolour, "bmp24")->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BmpDecode, palette, "bmp8")->Iterations(200)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,117 @@
+// Runs on a private X server only (the ctest compat_x11 starts one); elsewhere skipped.
+#include "backend/sdl_host.h"
+#include "backend/window_store.h"
+#include "win32/dib.h"
+#include "win32/window.h"
+
+#include <gtest/gtest.h> // before the X headers, whose macros it would meet
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+bool OnAnXServer() { return std::getenv("VOK_X11_ERROR_TESTS") && std::getenv("DISPLAY"); }
+
+constexpr int kWidth = 120, kHeight = 80;
+
+void Pump() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+    DispatchMessageA(&msg);
+}
+
+uint32_t Pattern(int x, int y, uint32_t seed) { return (uint32_t(x * 2) << 16 | uint32_t(y * 3) << 8 | seed) & 0xFFFFFF; }
+
+// What the X server shows of the window, as 0x00RRGGBB.
+std::vector<uint32_t> OnScreen(Display *display, Window xid) {
+  std::vector<uint32_t> out;
+  XImage *image = XGetImage(display, xid, 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
+  if (!image)
+    return out;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      out.push_back(uint32_t(XGetPixel(image, x, y)) & 0xFFFFFF);
+  XDestroyImage(image);
+  return out;
+}
+
+// Where rows top-down of kWidth pixels differ from the pattern: -1 when nowhere.
+int FirstDifference(const uint32_t *pixels, uint32_t seed) {
+  for (int i = 0; i < kWidth * kHeight; ++i)
+    if ((pixels[i] & 0xFFFFFF) != Pattern(i % kWidth, i / kWidth, seed))
+      return i;
+  return -1;
+}
+} // namespace
+
+// A window of the frame's size shows its frame buffer from memory the X server reads: the
+// first present moves the frame there, pixels lent before keep their contents, and what is
+// drawn in the new pixels reaches the screen with a copy of the window's own pixels onto
+// themselves (which copies nothing).
+TEST(X11Present, TheFrameMovesIntoSharedPixelsAndWhatIsDrawnThereReachesTheScreen) {
+  if (!OnAnXServer())
+    GTEST_SKIP() << "needs the private X server of the ctest compat_x11";
+  ASSERT_TRUE(compat::EnsureSdlVideo());
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.lpszClassName = "SharedPresent";
+  ASSERT_NE(RegisterClassA(&wc), 0);
+  HWND window = CreateWindowA("SharedPresent", "present", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr,
+                              nullptr, nullptr, nullptr);
+  // Lent and drawn in before anything was shown: the window's own storage.
+  uint8_t *before = compat::LendWindowPixels(window, kWidth, kHeight);
+  ASSERT_NE(before, nullptr);
+  for (int i = 0; i < kWidth * kHeight; ++i)
+    reinterpret_cast<uint32_t *>(before)[i] = Pattern(i % kWidth, i / kWidth, 1);
+  BITMAPINFO bitmap{};
+  bitmap.bmiHeader = {40, kWidth, -kHeight, 1, 32, BI_RGB, 0, 2835, 2835, 0, 0};
+  HDC dc = GetDC(window);
+  ASSERT_EQ(SetDIBitsToDevice(dc, 0, 0, kWidth, kHeight, 0, 0, 0, kHeight, before, &bitmap, DIB_RGB_COLORS), kHeight);
+  SDL_Window *sdl = compat::SdlWindowOf(window);
+  ASSERT_NE(sdl, nullptr);
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  ASSERT_TRUE(SDL_GetWindowWMInfo(sdl, &info));
+  Display *other = XOpenDisplay(nullptr);
+  ASSERT_NE(other, nullptr);
+  XWindowAttributes attributes{};
+  for (int i = 0; i < 200 && attributes.map_state != IsViewable; ++i) {
+    Pump();
+    SDL_Delay(10);
+    XGetWindowAttributes(other, info.info.x11.window, &attributes);
+  }
+  ASSERT_EQ(attributes.map_state, IsViewable);
+
+  Pump();
+  XSync(info.info.x11.display, False);
+  std::vector<uint32_t> screen = OnScreen(other, info.info.x11.window);
+  ASSERT_EQ(screen.size(), size_t(kWidth * kHeight));
+  EXPECT_EQ(FirstDifference(screen.data(), 1), -1);
+  EXPECT_EQ(FirstDifference(reinterpret_cast<uint32_t *>(before), 1), -1) << "lent pixels keep what they held";
+
+  uint8_t *shared = compat::LendWindowPixels(window, kWidth, kHeight);
+  ASSERT_NE(shared, nullptr);
+  EXPECT_NE(shared, before) << "the frame lies in the shared pixels now";
+  EXPECT_EQ(FirstDifference(reinterpret_cast<uint32_t *>(shared), 1), -1);
+  auto *drawn = reinterpret_cast<uint32_t *>(shared);
+  for (int i = 0; i < kWidth * kHeight; ++i)
+    drawn[i] = Pattern(i % kWidth, i / kWidth, 2);
+  ASSERT_EQ(SetDIBitsToDevice(dc, 0, 0, kWidth, kHeight, 0, 0, 0, kHeight, shared, &bitmap, DIB_RGB_COLORS), kHeight);
+  Pump();
+  XSync(info.info.x11.display, False);
+  screen = OnScreen(other, info.info.x11.window);
+  ASSERT_EQ(screen.size(), size_t(kWidth * kHeight));
+  EXPECT_EQ(FirstDifference(screen.data(), 2), -1);
+
+  ReleaseDC(window, dc);
+  compat::GiveBackWindowPixels(before);
+  compat::GiveBackWindowPixels(shared);
+  XCloseDisplay(other);
+  EXPECT_TRUE(DestroyWindow(window));
+  compat::ResetWindowing();
+}
