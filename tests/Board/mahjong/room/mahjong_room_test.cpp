@@ -340,9 +340,7 @@ TEST_F(MahjongInGamehall, AutomaticPlayOnEveryProvidedLayout) {
 }
 
 TEST_F(MahjongInGamehall, TimedChallengeOfTwoPeople) {
-  Player &second = *program_.shell()->GetSeatPlayer(1);
-  second.Reset(1, kPerson);
-  std::snprintf(second.GetSettings()->name, sizeof second.GetSettings()->name, "%s", "Bea");
+  SeatPerson(*program_.shell()->GetSeatPlayer(1), 1, "Bea");
   MahjongTilesSettings s = Settings();
   s.turnSeconds = 15;
   SetSettings(s);
@@ -514,9 +512,7 @@ TEST_F(MahjongInGamehall, AChallengeWithOnePersonAsksForAnOpponent) {
 }
 
 TEST_F(MahjongInGamehall, AChallengeResumesFromItsSave) {
-  Player &second = *program_.shell()->GetSeatPlayer(1);
-  second.Reset(1, kPerson);
-  std::snprintf(second.GetSettings()->name, sizeof second.GetSettings()->name, "%s", "Bea");
+  SeatPerson(*program_.shell()->GetSeatPlayer(1), 1, "Bea");
   Choose(2);
   ASSERT_TRUE(RunUntil([&] { return Chooser() && Chooser()->IsShown(); }));
   ClickChooserOk();

@@ -234,9 +234,7 @@ TEST_F(ReversiInGamehall, ASavedGameResumesAndADamagedOneIsRefused) {
 }
 
 TEST_F(ReversiInGamehall, TwoPeopleShareTheBoard) {
-  Player &second = *program_.shell()->GetSeatPlayer(1);
-  second.Reset(1, kPerson);
-  std::snprintf(second.GetSettings()->name, sizeof second.GetSettings()->name, "%s", "Bea");
+  SeatPerson(*program_.shell()->GetSeatPlayer(1), 1, "Bea");
   OpenReversi();
   ASSERT_TRUE(program_.shell()->IsPlayerHuman(1));
   for (int turn = 0; turn < 4; ++turn) {
