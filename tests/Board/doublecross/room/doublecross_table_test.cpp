@@ -24,6 +24,7 @@
 #include "tests/testshell/png.h"
 #include "voklib/vokshell.h"
 #include "voklib/vokview.h"
+#include "win32/msgbox.h"
 
 #include <gtest/gtest.h>
 
@@ -517,6 +518,72 @@ TEST_F(DoubleCrossTable, ALetterDrawnAtTheTurnChangeComesOntoTheRackBeforeTheNex
   EXPECT_EQ(gDblCrossRoom->CurrentSeat(), 1);
   ASSERT_NE(gDblCrossRoom->RackTile(0, 0), nullptr);
   EXPECT_FALSE(gDblCrossRoom->RackTile(0, 0)->IsHidden());
+}
+
+// A report names the tile played by its place among the rack's tiles. With the computer's
+// first slot emptied every tile it plays lies one slot further on than that place: each
+// must leave the rack for the board, so that after each placing the rack shows the
+// server's record, and the trace stays free of reports.
+TEST_F(DoubleCrossTable, AComputersWordFromARackWithAGapIsLaidWholeAsItIsScored) {
+  Open(2);
+  compat::ScriptMessageBoxAnswers(std::vector<int>(50, IDNO)); // everyone passed: play on
+  DblCrossServer *server = gDblCrossRoom->GetServer();
+  int placed = 0;
+  for (int turn = 0; turn < 20 && placed < 3 && !gDblCrossRoom->IsFinished(); ++turn) {
+    ASSERT_TRUE(gDblCrossRoom->AcceptsTileInput()) << "turn " << turn;
+    server->GetState()->rack[1][0] = '-';
+    Display().SyncTable(State());
+    gDblCrossRoom->ButtonPressed(DblCrossRoom::kPassButton);
+    int lastKind = -1;
+    for (int i = 0; i < 60 * 300 && !gDblCrossRoom->AcceptsTileInput() && !gDblCrossRoom->IsFinished(); ++i) {
+      program_.RunFrames(1);
+      const int kind = Script().StepKind();
+      if (lastKind == DCS_PLACE && kind != DCS_PLACE && Display().CurrentSeat() == 1) {
+        ++placed;
+        std::string shown, record(State().rack[1], State().rack[1] + 6);
+        for (int slot = 0; slot < 6; ++slot) {
+          const DblCrossTileDisp *t = Display().Player(1).Rack().Tile(slot);
+          shown += t ? t->GetLetter() : '-';
+        }
+        EXPECT_EQ(shown, record) << "after the computer's placing " << placed;
+      }
+      lastKind = kind;
+    }
+  }
+  EXPECT_GE(placed, 3) << "the computer laid tiles from behind the gap";
+  EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
+}
+
+// Directional bombs put a bomb rack beside every seat's letters, held or empty.
+TEST_F(DoubleCrossTable, TheBombRacksBackgroundLiesUnderItsSlotsWhileDirectionalBombsAreInPlay) {
+  for (bool bombs : {true, false}) {
+    uint8_t *block = program_.shell()->GetMainPlayerGameSettings(DblCrossRoom::kGameId);
+    DblCrossSettings settings;
+    settings.Read(block);
+    settings.directionalBombs = bombs ? 1 : 0;
+    settings.Write(block);
+    Open(2);
+    const int n = State().numPlayers;
+    for (int seat = 0; seat < n; ++seat) {
+      DblCrossPlayer &player = Display().Player(seat);
+      ASSERT_EQ(player.BombRack().Count(), 0);
+      const vokView *back = player.BombRackBack();
+      EXPECT_EQ(back && !back->IsHidden(), bombs) << seat;
+      if (!bombs || !back)
+        continue;
+      EXPECT_EQ(back->GetView(), DblCrossPlayer::kBombRackBackView);
+      EXPECT_EQ(back->GetCel(), player.GetColour() - 1) << seat;
+      EXPECT_EQ(back->GetLeft(), DblCrossBombRack::SlotX(seat, n) - 1) << seat;
+      EXPECT_EQ(back->GetTop(), DblCrossBombRack::SlotY(seat, n, 0) - 1) << seat;
+      EXPECT_GE(back->GetTop() + back->GetHeight(), DblCrossBombRack::SlotY(seat, n, 1) + 24) << "both slots";
+    }
+    if (bombs) {
+      gApplication->GetWindow()->RedrawAll();
+      SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath("doublecross-bomb-racks"));
+    }
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(5);
+  }
 }
 
 TEST_F(DoubleCrossTable, AWonBombSlidesToAFreeBombSlotAndVanishesWhenBothAreTaken) {
