@@ -243,6 +243,8 @@ TEST_F(MahjongInGamehall, PlayByClicksHintsAndUndoToTheEndDialog) {
   EXPECT_EQ(Settings().soloStreak, won ? 1 : -1);
   WaitForPlayer();
   EXPECT_EQ(State().GetPairsRemoved(), 0) << "a new deal";
+  program_.Stop(); // the program's end, too, leaves nothing to report
+  EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
 
 TEST_F(MahjongInGamehall, TileSetsAndFaceDown) {

@@ -155,6 +155,8 @@ TEST_F(ReversiInGamehall, APersonPlaysTheComputerAtEachSkillToTheScoreDialog) {
     again.highScore = s.highScore;
     WriteReversiSettings(again, program_.shell()->GetMainPlayerGameSettings(kReversi));
   }
+  program_.Stop(); // the program's end, too, leaves nothing to report
+  EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
 
 TEST_F(ReversiInGamehall, UndoTakesBackTheComputersReplyWithTheMove) {

@@ -120,6 +120,8 @@ TEST_F(VeriruInGamehall, WholeGamesOfThePersonAndComputersEnd) {
       program_.RunFrames(5);
       EXPECT_EQ(gVeriruRoom, nullptr);
     }
+  program_.Stop(); // the program's end, too, leaves nothing to report
+  EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
 
 // Clicks without a drag select a rack tile and move it; the table's keys.
