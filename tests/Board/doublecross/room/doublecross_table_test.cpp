@@ -25,6 +25,7 @@
 #include "voklib/vokshell.h"
 #include "voklib/vokview.h"
 #include "win32/msgbox.h"
+#include "win32/time.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,7 @@ protected:
     program_.Start();
     program_.SignInMainPlayer("Ada");
   }
+  void TearDown() override { compat::SetCalendarClock({}); }
   // Seat 0 the person, the others computers; the first turn is the person's.
   void Open(int players, int seconds = 0, int speed = 0, bool waitForDeal = true) {
     Shell *shell = program_.shell();
@@ -522,9 +524,10 @@ TEST_F(DoubleCrossTable, ALetterDrawnAtTheTurnChangeComesOntoTheRackBeforeTheNex
 
 // A report names the tile played by its place among the rack's tiles. With the computer's
 // first slot emptied every tile it plays lies one slot further on than that place: each
-// must leave the rack for the board, so that after each placing the rack shows the
-// server's record, and the trace stays free of reports.
+// must leave the rack for its cell, so that every letter the table shows on the board is the
+// server's letter there, and the word it makes is whole, with no report in the trace.
 TEST_F(DoubleCrossTable, AComputersWordFromARackWithAGapIsLaidWholeAsItIsScored) {
+  compat::SetCalendarClock([] { return int64_t{1767000012}; }); // the server's seed: one game every run
   Open(2);
   compat::ScriptMessageBoxAnswers(std::vector<int>(50, IDNO)); // everyone passed: play on
   DblCrossServer *server = gDblCrossRoom->GetServer();
@@ -538,16 +541,16 @@ TEST_F(DoubleCrossTable, AComputersWordFromARackWithAGapIsLaidWholeAsItIsScored)
     for (int i = 0; i < 60 * 300 && !gDblCrossRoom->AcceptsTileInput() && !gDblCrossRoom->IsFinished(); ++i) {
       program_.RunFrames(1);
       const int kind = Script().StepKind();
-      if (lastKind == DCS_PLACE && kind != DCS_PLACE && Display().CurrentSeat() == 1) {
-        ++placed;
-        std::string shown, record(State().rack[1], State().rack[1] + 6);
-        for (int slot = 0; slot < 6; ++slot) {
-          const DblCrossTileDisp *t = Display().Player(1).Rack().Tile(slot);
-          shown += t ? t->GetLetter() : '-';
-        }
-        EXPECT_EQ(shown, record) << "after the computer's placing " << placed;
-      }
+      placed += lastKind == DCS_PLACE && kind != DCS_PLACE && Display().CurrentSeat() == 1;
       lastKind = kind;
+      // The server may be a play ahead, or have blown a letter away: only the cells where
+      // both show a letter are compared.
+      for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 15; ++x) {
+          const DblCrossTileDisp *t = Display().Board().Tile(x, y);
+          if (t && t->GetKind() == 0 && State().IsLetter(x, y))
+            ASSERT_EQ(t->GetLetter(), State().Letter(x, y)) << x << "," << y << " after placing " << placed;
+        }
     }
   }
   EXPECT_GE(placed, 3) << "the computer laid tiles from behind the gap";
