@@ -32,6 +32,10 @@ DemoRoom::DemoRoom() {
 }
 
 DemoRoom::~DemoRoom() {
+  // The marker goes with the room: the program's end deletes the room without clearing the
+  // main plane.
+  delete seatMarker_;
+  seatMarker_ = nullptr;
   DiscardTutorial();
   if (creditDialog_) {
     creditDialog_->Dispose();

@@ -1,6 +1,7 @@
 #include "doublecross/DblCrossBombRack.h"
 #include "doublecross/DblCrossDisplay.h"
 #include "doublecross/DblCrossPlayer.h"
+#include "doublecross/DblCrossRack.h"
 #include "doublecross/DblCrossTileDisp.h"
 
 int DblCrossBombRack::SlotX(int seat, int seated) {
@@ -40,6 +41,8 @@ void DblCrossBombRack::Sync(const DblCrossState &s, bool inPlay) {
     t->Refresh();
   }
 }
+
+int DblCrossBombRack::SlotOfTile(int index) const { return DblCrossRack::NthFilledSlot(tiles_, kSlots, index); }
 
 DblCrossTileDisp *DblCrossBombRack::Take(int slot) {
   if (slot < 0 || slot >= kSlots)

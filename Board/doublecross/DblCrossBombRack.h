@@ -20,6 +20,8 @@ public:
 
   void Sync(const DblCrossState &state, bool inPlay);
   DblCrossTileDisp *Tile(int slot) const { return slot >= 0 && slot < kSlots ? tiles_[slot] : nullptr; }
+  // As DblCrossRack::SlotOfTile, over the two bomb slots.
+  int SlotOfTile(int index) const;
   DblCrossTileDisp *Take(int slot);
   // Puts a tile in an empty slot (a bomb won on the board); a taken slot keeps its tile.
   bool Put(int slot, DblCrossTileDisp *tile);

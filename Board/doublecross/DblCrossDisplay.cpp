@@ -116,6 +116,11 @@ bool DblCrossDisplay::IsHumanSeat(int seat) const {
   return seat >= 0 && seat < 4 && shell && !shell->IsPlayerEmpty(seat) && shell->IsPlayerHuman(seat);
 }
 
+const char *DblCrossDisplay::SeatName(int seat) const {
+  Shell *shell = TheShell();
+  return seat >= 0 && seat < 4 && shell && !shell->IsPlayerEmpty(seat) ? shell->GetPlayerName(seat) : "";
+}
+
 int DblCrossDisplay::Factor() const {
   Shell *shell = TheShell();
   const int f = (shell ? shell->GetSpeed(0) : 0) / 2 + 1;
@@ -239,10 +244,9 @@ void DblCrossDisplay::SyncTable(const DblCrossState &s) {
 }
 
 void DblCrossDisplay::SyncPlayers(const DblCrossState &s) {
-  Shell *shell = TheShell();
   for (int seat = 0; seat < 4; ++seat) {
     const bool lit = InGame() && seat == curPlayer_;
-    players_[seat]->Sync(s, lit, shell ? shell->GetPlayerName(seat) : "");
+    players_[seat]->Sync(s, lit, SeatName(seat));
   }
   if (held_)
     held_->SetLit(true);
@@ -402,9 +406,8 @@ void DblCrossDisplay::RackExchanged(int seat) {
   if (seat < 0 || seat > 3)
     return;
   players_[seat]->Rack().Clear();
-  Shell *shell = TheShell();
   char line[120];
-  std::snprintf(line, sizeof line, "%s gets new letters.", shell ? shell->GetPlayerName(seat) : "");
+  std::snprintf(line, sizeof line, "%s gets new letters.", SeatName(seat));
   if (comments_)
     comments_->AddComment(-1, line);
 }

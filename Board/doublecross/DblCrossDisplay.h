@@ -126,6 +126,8 @@ public:
   int ColourOfSeat(int seat) const { return ColourIn(shown_, seat); }
   bool PlaySound(int number);
   bool IsHumanSeat(int seat) const;
+  // The seated player's name; an empty seat has none.
+  const char *SeatName(int seat) const;
   int Factor() const; // the speed factor f of the table's waits, 1-5
 
   DblCrossBoard &Board() { return board_; }

@@ -6,14 +6,12 @@
 #include "doublecross/DblCrossRoom.h"
 #include "doublecross/DblCrossTimer.h"
 #include "doublecross/rules/DblCrossClient.h"
-#include "shell/Shell.h"
 #include "voklib/vokbutton.h"
 
 namespace {
 const int kPassItem = 3301002, kNewLettersItem = 3301003, kUndoItem = 3301004, kPauseItem = 3301005,
           kResumeItem = 3301006, kSaveItem = 100006, kRestoreItem = 100007;
 
-Shell *TheShell() { return GetProductShell(); }
 DblCrossRoom *TheRoom() { return gDblCrossRoom; }
 void EnableItem(int item, bool on) {
   if (DblCrossRoom *room = TheRoom())
@@ -126,7 +124,6 @@ void DblCrossDisplay::ShowTimer() {
 }
 
 void DblCrossDisplay::ShowFinalScores() {
-  Shell *shell = TheShell();
   finalScoresPending_ = false;
   if (finalScores_ && !finalScores_->IsDisposed())
     finalScores_->Dispose();
@@ -137,8 +134,8 @@ void DblCrossDisplay::ShowFinalScores() {
   int scores[4] = {};
   const int n = shown_.numPlayers >= 2 && shown_.numPlayers <= 4 ? shown_.numPlayers : 2;
   for (int seat = 0; seat < 4; ++seat) {
-    const char *name = shell ? shell->GetPlayerName(seat) : nullptr;
-    names[seat] = name && *name ? name : "???";
+    const char *name = SeatName(seat);
+    names[seat] = *name ? name : "???";
     scores[seat] = players_[seat]->Score().GetValue();
   }
   finalScores_->ShowResults(names, scores, n);

@@ -13,7 +13,8 @@ DblCrossPlayer::~DblCrossPlayer() {
   delete panel_;
   delete frame_;
   delete rackBack_;
-  panel_ = frame_ = rackBack_ = nullptr;
+  delete bombRackBack_;
+  panel_ = frame_ = rackBack_ = bombRackBack_ = nullptr;
 }
 
 void DblCrossPlayer::PanelPosition(int seat, int seated, int *x, int *y) {
@@ -54,13 +55,14 @@ void DblCrossPlayer::Sync(const DblCrossState &s, bool lit, const char *name) {
   panel_->Show();
   frame_->Show();
   const bool bombs = DblCrossDisplay::MainSettings().directionalBombs != 0;
-  if (!rackBack_) {
-    rackBack_ = OwnedFeature(new vokView);
-    rackBack_->Init(kRackBackView, 0, 0, 5, -1);
-  }
-  rackBack_->SetPosition(DblCrossRack::SlotX(seat_, s.numPlayers, 0, bombs) - 1, DblCrossRack::SlotY(seat_, s.numPlayers, 0) - 1);
-  rackBack_->SetCel(colour_ - 1);
-  rackBack_->Show();
+  ShowRackBack(rackBack_, kRackBackView, DblCrossRack::SlotX(seat_, s.numPlayers, 0, bombs),
+               DblCrossRack::SlotY(seat_, s.numPlayers, 0));
+  // The bomb rack is on the table whenever directional bombs are in play, held or not.
+  if (bombs)
+    ShowRackBack(bombRackBack_, kBombRackBackView, DblCrossBombRack::SlotX(seat_, s.numPlayers),
+                 DblCrossBombRack::SlotY(seat_, s.numPlayers, 0));
+  else if (bombRackBack_)
+    bombRackBack_->Hide();
   vokPlane *plane = gShell ? gShell->GetMainPlane() : nullptr;
   if (plane && !name_)
     name_ = plane->AddText(nullptr, -1, "", kNameFont, 110, 16, x + 15, y + 92, 5, kAlignCenter | kAlignBottom, -1);
@@ -74,6 +76,16 @@ void DblCrossPlayer::Sync(const DblCrossState &s, bool lit, const char *name) {
   score_.Show();
   rack_.Sync(s, bombs);
   bombRack_.Sync(s, bombs);
+}
+
+void DblCrossPlayer::ShowRackBack(vokView *&back, int view, int slotX, int slotY) {
+  if (!back) {
+    back = OwnedFeature(new vokView);
+    back->Init(view, 0, 0, 5, -1);
+  }
+  back->SetPosition(slotX - 1, slotY - 1);
+  back->SetCel(colour_ - 1);
+  back->Show();
 }
 
 Character *DblCrossPlayer::SeatCharacter() const {
@@ -107,8 +119,9 @@ void DblCrossPlayer::Hide() {
     panel_->Hide();
   if (frame_)
     frame_->Hide();
-  if (rackBack_)
-    rackBack_->Hide();
+  for (vokView *back : {rackBack_, bombRackBack_})
+    if (back)
+      back->Hide();
   if (name_)
     name_->Hide();
   score_.Hide();

@@ -11,7 +11,8 @@ class vokView;
 
 class DblCrossPlayer {
 public:
-  static constexpr int kPanelView = 30029, kFrameView = 30056, kRackBackView = 30063, kNameFont = 104;
+  static constexpr int kPanelView = 30029, kFrameView = 30056, kRackBackView = 30063, kBombRackBackView = 30065,
+                       kNameFont = 104;
   // The lit and plain faces change places every second: a period of two.
   static constexpr int kBlinkTicks = 60;
 
@@ -38,6 +39,7 @@ public:
   int GetColour() const { return colour_; }
   vokView *Panel() const { return panel_; }
   vokView *Frame() const { return frame_; }
+  vokView *BombRackBack() const { return bombRackBack_; }
   bool IsLit() const { return lit_; }
 
   int m_blinkTicks = 0;
@@ -47,8 +49,10 @@ private:
   int colour_ = 1;
   bool lit_ = false;
   Character *SeatCharacter() const;
+  // A rack's background in the seat's colour, one pixel round its slots.
+  void ShowRackBack(vokView *&back, int view, int slotX, int slotY);
 
-  vokView *panel_ = nullptr, *frame_ = nullptr, *rackBack_ = nullptr;
+  vokView *panel_ = nullptr, *frame_ = nullptr, *rackBack_ = nullptr, *bombRackBack_ = nullptr;
   vokText *name_ = nullptr;
   DblCrossScore score_;
   DblCrossRack rack_;

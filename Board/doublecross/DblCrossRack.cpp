@@ -45,6 +45,13 @@ void DblCrossRack::Sync(const DblCrossState &s, bool bombRack) {
   }
 }
 
+int DblCrossRack::NthFilledSlot(DblCrossTileDisp *const *tiles, int slots, int index) {
+  for (int slot = 0; slot < slots; ++slot)
+    if (tiles[slot] && index-- == 0)
+      return slot;
+  return -1;
+}
+
 DblCrossTileDisp *DblCrossRack::Take(int slot) {
   if (slot < 0 || slot >= kSlots)
     return nullptr;

@@ -22,6 +22,10 @@ public:
   // The tiles follow the seat's rack in the record.
   void Sync(const DblCrossState &state, bool bombRack);
   DblCrossTileDisp *Tile(int slot) const { return slot >= 0 && slot < kSlots ? tiles_[slot] : nullptr; }
+  // The slot of the rack's index-th tile, counted in slot order over the slots that hold one
+  // (as a play report names the tile played); -1 when there are not that many.
+  int SlotOfTile(int index) const { return NthFilledSlot(tiles_, kSlots, index); }
+  static int NthFilledSlot(DblCrossTileDisp *const *tiles, int slots, int index);
   // Hands the slot's tile over (to the board); the slot is empty after.
   DblCrossTileDisp *Take(int slot);
   void SetPickable(bool on);

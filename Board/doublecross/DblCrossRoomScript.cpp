@@ -354,8 +354,11 @@ void DblCrossRoomScript::Place() {
   const bool bomb = step_.value8 == 27;
   if (!humanPlay_ && seat >= 0) {
     DblCrossPlayer &player = display->Player(seat);
+    // The report counts the tile among the rack's tiles, not its slot: a rack with a gap
+    // before it holds it further along.
+    const int slot = bomb ? player.BombRack().SlotOfTile(step_.value16) : player.Rack().SlotOfTile(step_.value16);
     if (count_ == 2) { // the tile slides in from the rack
-      DblCrossTileDisp *t = bomb ? player.BombRack().Tile(step_.value16 & 1) : player.Rack().Tile(step_.value16);
+      DblCrossTileDisp *t = bomb ? player.BombRack().Tile(slot) : player.Rack().Tile(slot);
       count_ = 1;
       if (!t || !DblCrossState::OnBoard(step_.x, step_.y)) {
         if (!t)
@@ -370,9 +373,9 @@ void DblCrossRoomScript::Place() {
     }
     display->PlaySound(1006);
     if (bomb) {
-      DblCrossTileDisp *t = player.BombRack().Take(step_.value16 & 1);
+      DblCrossTileDisp *t = player.BombRack().Take(slot);
       DblCrossDisplay::DeleteTile(t);
-    } else if (DblCrossTileDisp *t = player.Rack().Take(step_.value16)) {
+    } else if (DblCrossTileDisp *t = player.Rack().Take(slot)) {
       display->Board().Place(t, step_.x, step_.y);
     }
   }

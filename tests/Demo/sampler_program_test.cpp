@@ -236,6 +236,31 @@ TEST(SamplerProgram, BackgammonPlaysSavesAndRestores) {
   EXPECT_FALSE(HasLine(program.DebugLines(), "iStringIndex")) << "a text asked for is missing";
 }
 
+// A whole game of the sample against the computer, to the score dialog, and the program's
+// end after it: nothing on the way is an assertion report.
+TEST(SamplerProgram, BackgammonIsPlayedToItsEndWithNothingReported) {
+  SamplerSandbox program;
+  program.Start();
+  SignIn(program);
+  program.RunUntilRoom(kMainScreen);
+  gCurrentRoom->ButtonPressed(DemoShell::kBackgammon);
+  program.RunUntilRoom(DemoShell::kBackgammon, 60);
+  ASSERT_NE(roomBack, nullptr);
+  BackgammonGame &game = *roomBack->theGame;
+  for (int frame = 0; frame < 200000 && !roomBack->GetScoreDialog(); ++frame) {
+    if (game.CanRoll() && roomBack->GetScript()->GetState() == 3)
+      roomBack->RequestRoll();
+    program.RunFrames(1);
+    if (game.AwaitingHumanMove() && roomBack->GetScript()->GetState() == 3)
+      ASSERT_TRUE(PlayFirstMarkedMove());
+  }
+  ASSERT_NE(roomBack->GetScoreDialog(), nullptr) << "the game ends at the score dialog";
+  EXPECT_TRUE(game.match.GameWon());
+  program.SavePicture("sampler-backgammon-score");
+  program.Stop();
+  EXPECT_EQ(program.AssertionReports(), std::vector<std::string>{});
+}
+
 // The whole program: the main screen, a second copy that ends at the mutex, and a
 // confirmed quit through the exit screen.
 TEST(SamplerProgram, QuitsCleanlyAndASecondCopyEndsAtOnce) {

@@ -113,9 +113,11 @@ int SamplerSandbox::RunWinMain() {
 
 void SamplerSandbox::SignInMainPlayer(const char *name) {
   Player &me = *shell()->GetMainPlayer();
-  me.Reset(0, kPerson);
-  std::snprintf(me.GetSettings()->name, sizeof me.GetSettings()->name, "%s", name);
+  SeatPerson(me, 0, name);
+  // A person who has turned the getting-started page off, so games start at once; the
+  // getting-started tests turn it on.
   std::fill(std::begin(me.GetSettings()->showGettingStarted), std::end(me.GetSettings()->showGettingStarted), 0);
+  me.Write();
 }
 
 SamplerSandboxShell *SamplerSandbox::shell() const { return dynamic_cast<SamplerSandboxShell *>(GetProductShell()); }

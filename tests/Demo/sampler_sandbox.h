@@ -4,6 +4,7 @@
 #pragma once
 #include "Demo/DemoShell.h"
 #include "win32/time.h"
+#include "tests/testshell/headless.h"
 #include "win32/window.h"
 
 #include <filesystem>
@@ -43,6 +44,7 @@ public:
   const std::filesystem::path &root() const { return root_; }
   std::filesystem::path ProgramFolder() const { return root_ / "c" / "Gamesampler"; }
   std::vector<std::string> DebugLines() const { return debugLines_; }
+  std::vector<std::string> AssertionReports() const { return ::AssertionReports(debugLines_); }
   static std::string DiscFolder();
 
 private:

@@ -5,6 +5,7 @@
 #include "platform/VWindow.h"
 #include "png.h"
 #include "platform/globals.h"
+#include "shell/Player.h"
 #include "shell/startphases.h"
 #include "platform/WinOS/startup.h"
 #include "win32/files.h"
@@ -51,6 +52,20 @@ HeadlessProgram::HeadlessProgram(TestShellOptions options) : root_(NewTemporaryT
     options_.strings["SID_BOARD_APPNAME"] = "Test Product";
   // Unique per program, so parallel test processes never share the single-instance mutex.
   options_.mutexName = "VokTest-" + root_.filename().string();
+}
+
+void SeatPerson(Player &player, int seat, const char *name) {
+  player.Reset(seat, kPerson);
+  std::snprintf(player.GetSettings()->name, sizeof player.GetSettings()->name, "%s", name);
+  player.WriteNewFile();
+}
+
+std::vector<std::string> AssertionReports(const std::vector<std::string> &debugLines) {
+  std::vector<std::string> reports;
+  for (const std::string &line : debugLines)
+    if (line.rfind("Assert: ", 0) == 0)
+      reports.push_back(line.substr(0, line.find_last_not_of("\r\n") + 1));
+  return reports;
 }
 
 void ClearHeadlessEnvironment(const std::filesystem::path &root) {

@@ -12,10 +12,12 @@
 #include "win32/time.h"
 
 class FrameBuffer;
+class Player;
 class VWindow;
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // A new empty folder under the system's temporary folder, its name begun with the prefix.
 std::filesystem::path NewTemporaryTestFolder(const std::string &prefix);
@@ -24,6 +26,13 @@ std::filesystem::path NewTemporaryTestFolder(const std::string &prefix);
 // its shipped.txt lists them, into `to`: never a file a person's run left beside them.
 void InstallShippedFiles(const std::filesystem::path &disc, const std::string &programFolder,
                          const std::filesystem::path &to);
+
+// The seat's player becomes a person of that name as signing in leaves one: with a player
+// file of its own, which the games write the person's settings and statistics to.
+void SeatPerson(Player &player, int seat, const char *name);
+
+// The assertion reports among a program's debug output lines.
+std::vector<std::string> AssertionReports(const std::vector<std::string> &debugLines);
 
 // Undoes a headless program's stand-in settings (windows, program file, lock folder,
 // drives) and removes its temporary folder.

@@ -249,6 +249,9 @@ bool DblCrossEngine::EvaluatePlacement(char letter, int x, int y, int rackSlot, 
       if (!own)
         colourBombed_ = c;
       ColourBomb(kind == '&' ? value : 30000 + kind, c, x, y, !own, kind == '&' ? outcome : -1);
+      // The blast's cascade judges other squares in the same list and changes the board: the
+      // played tile's words are read again from its square.
+      BuildPartWords(placementWords_, x, y, 0, 0);
     } else if (value == 30050) {
       s.SetCell(x, y, 0);
       legal = false;

@@ -650,15 +650,19 @@ bool RumAI::SpecialRun(int colour, int value) {
     }
   }
   for (int k = 0; k < 3; ++k) {
-    if (pick[k] != -1)
+    if (pick[k] != -1 || !fromBoard[k])
       continue;
     RumSet line;
-    if (!fromBoard[k] || !work_.FindSet(copies[k][0], line))
-      continue;
-    LiftLine(line);
-    line.RemoveTile(copies[k][0]);
-    AddSetToTaken(line);
-    pick[k] = copies[k][0];
+    if (work_.FindSet(copies[k][0], line)) {
+      LiftLine(line);
+      line.RemoveTile(copies[k][0]);
+      AddSetToTaken(line);
+      pick[k] = copies[k][0];
+    } else if ((pick[k] = FindTileIn(taken_, colour, value + k)) != -1) {
+      // The line an earlier value of the run was lifted from held this one too: it waits
+      // in the taken list, and leaves it for the run.
+      UseTile(pick[k]);
+    }
   }
   RumHost::Assert(pick[0] != -1, "tile1 != -1", kSource, __LINE__);
   RumHost::Assert(pick[1] != -1, "tile3 != -1", kSource, __LINE__);

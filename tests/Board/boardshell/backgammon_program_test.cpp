@@ -154,6 +154,8 @@ TEST(BackgammonProgram, APersonThrowsAndDragsToTheScoreDialogAndTheGameReachesTh
   program.RunFrames(3);
   EXPECT_EQ(roomBack->GetScoreDialog(), nullptr);
   EXPECT_TRUE(game.IsGameInProgress()) << "its button starts the next game";
+  program.Stop(); // the program's end, too, leaves nothing to report
+  EXPECT_EQ(program.AssertionReports(), std::vector<std::string>{});
 }
 
 TEST(BackgammonProgram, TheBoardPictureShowsEveryEmptyPointInsideItsClickableShape) {

@@ -111,11 +111,11 @@ int GamehallSandbox::RunWinMain() {
 
 void GamehallSandbox::SignInMainPlayer(const char *name) {
   Player &me = *shell()->GetMainPlayer();
-  me.Reset(0, kPerson);
-  std::snprintf(me.GetSettings()->name, sizeof me.GetSettings()->name, "%s", name);
+  SeatPerson(me, 0, name);
   // A person who has turned the getting-started page off, so games start at once; the
   // getting-started tests turn it on.
   std::fill(std::begin(me.GetSettings()->showGettingStarted), std::end(me.GetSettings()->showGettingStarted), 0);
+  me.Write();
 }
 
 SandboxShell *GamehallSandbox::shell() const { return static_cast<SandboxShell *>(GetProductShell()); }

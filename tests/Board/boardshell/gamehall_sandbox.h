@@ -4,6 +4,7 @@
 #pragma once
 #include "Board/boardshell.h"
 #include "win32/time.h"
+#include "tests/testshell/headless.h"
 #include "win32/window.h"
 
 #include <filesystem>
@@ -41,6 +42,7 @@ public:
   const std::filesystem::path &root() const { return root_; }
   std::filesystem::path ProgramFolder() const { return root_ / "c" / "Gamehall"; }
   std::vector<std::string> DebugLines() const { return debugLines_; }
+  std::vector<std::string> AssertionReports() const { return ::AssertionReports(debugLines_); }
   static std::string DiscFolder(); // the data set's disc
   void UseRealClock(); // the host's clock instead of 17 ms a frame, before the start
 

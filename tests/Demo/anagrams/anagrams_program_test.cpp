@@ -268,6 +268,8 @@ TEST(AnagramsProgram, EveryWordFoundEndsThePuzzleEvenAfterTheCountDown) {
   EXPECT_EQ(stats.completed[2], 1);
   EXPECT_EQ(stats.bunches[2], 0);
   a.program.SavePicture("anagrams-all-found");
+  a.program.Stop(); // the program's end, too, leaves nothing to report
+  EXPECT_EQ(a.program.AssertionReports(), std::vector<std::string>{});
 }
 
 TEST(AnagramsProgram, StatisticsPageShowsTheChosenDifficulty) {

@@ -40,13 +40,7 @@ protected:
     program.RunFrames(2);
   }
   HeartsState &s() { return *heartsState; }
-  std::vector<std::string> Asserts() const {
-    std::vector<std::string> out;
-    for (const std::string &line : program.DebugLines())
-      if (line.rfind("Assert: ", 0) == 0)
-        out.push_back(line);
-    return out;
-  }
+  std::vector<std::string> Asserts() const { return program.AssertionReports(); }
 
   // Runs frames until the condition holds; false when it never does.
   bool RunUntil(const std::function<bool()> &done, int frames = 20000) {

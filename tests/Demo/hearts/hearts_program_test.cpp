@@ -199,6 +199,8 @@ TEST_P(HeartsWholeGame, AGameIsPlayedToItsEndAndCounted) {
   EXPECT_FALSE(heartsDisplay->Standings()->IsShown());
   EXPECT_FALSE(heartsDisplay->Review()->IsShown());
   EXPECT_TRUE(Asserts().empty()) << Asserts().front();
+  program.Stop(); // the program's end, too, leaves nothing to report
+  EXPECT_EQ(program.AssertionReports(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Skills, HeartsWholeGame, testing::Values(1, 2, 3));

@@ -20,8 +20,7 @@ inline PRRoom *EnterRavuroRoom(SamplerSandbox &program, int players = 0) {
     Player *second = program.shell()->GetSeatPlayer(1);
     if (!second)
       return nullptr;
-    second->Reset(1, kPerson);
-    std::snprintf(second->GetSettings()->name, sizeof second->GetSettings()->name, "%s", "Bo");
+    SeatPerson(*second, 1, "Bo");
   }
   if (players > 0)
     program.shell()->GetMainPlayer()->GetSettings()->playersWanted[DemoShell::kRavuroZuziv] = uint8_t(players);

@@ -184,6 +184,8 @@ TEST_F(RavuroSceneTest, ALostRoundCostsACreditAndWithoutCreditsTheGameEnds) {
   EXPECT_EQ(room_->GetState(), 0); // a new game by itself, 30 ticks after the end
   program_.RunFrames(31);
   EXPECT_EQ(room_->GetState(), 1);
+  program_.Stop(); // the program's end, too, leaves nothing to report
+  EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
 
 TEST_F(RavuroSceneTest, EscapePausesTheClockAndTheFlightAndASavedStateComesBack) {
@@ -271,6 +273,8 @@ TEST(RavuroRaceScene, TwoPeopleRaceARoundToTheResultAndTheMatch) {
   ASSERT_NE(block, nullptr);
   EXPECT_EQ(block[36], 1); // one match played
   EXPECT_EQ(block[40], 1); // and won
+  program.Stop(); // the program's end, too, leaves nothing to report
+  EXPECT_EQ(program.AssertionReports(), std::vector<std::string>{});
 }
 
 TEST(RavuroDescriptor, PeopleOnlyAndThePlayersBoxStartsOrCancels) {

@@ -263,6 +263,8 @@ TEST_F(VideoPokerProgramTest, PlaysAHandFromCreditsToCashOut) {
   EXPECT_FALSE(display.GetButton(ActionCashOut)->IsEnabled());
   EXPECT_EQ(display.GetButton(ActionCashOut)->GetCel(), 2) << "drawn disabled";
   EXPECT_EQ(me().GetCreditsWhole(), 4977 + meter) << "the meter went back to the bank";
+  program_.Stop(); // the program's end, too, leaves nothing to report
+  EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
 
 TEST_F(VideoPokerProgramTest, TutorRefusesAFirstDrawThatDiffersFromTheAdvice) {

@@ -244,16 +244,14 @@ TEST_F(BattleInGamehall, WholeGamesAgainstEachSkill) {
     std::snprintf(picture, sizeof picture, "battle-score-skill%d", c.skill);
     Snap(picture);
     EXPECT_EQ(Settings().played, played + 1);
-    for (const std::string &line : program_.DebugLines())
-      EXPECT_FALSE(line.find("Assert:") != std::string::npos &&
-                   (line.find("battling") != std::string::npos || line.find("iNumCels") != std::string::npos))
-          << line;
     EXPECT_TRUE(Table()->GetPlayerOne()->ShipsAfloat() == 0 || Table()->GetPlayerTwo()->ShipsAfloat() == 0);
     for (int seat = 0; seat < 2; ++seat)
       EXPECT_LE(Table()->GetTurnPlayer(seat)->Side().shotsFired, 100);
     CloseScore();
     ASSERT_TRUE(RunUntil([] { return Table()->GetSetupDialog()->IsShown(); }));
   }
+  program_.Stop(); // the program's end, too, leaves nothing to report
+  EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
 
 TEST_F(BattleInGamehall, SavedGameResumesAtTheStartOfTheTurn) {

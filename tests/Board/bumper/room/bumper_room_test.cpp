@@ -264,6 +264,8 @@ TEST_F(BumperInGamehall, ComputersRaceHomeAtEverySettingAndTheMoveLogReplaysTheG
     EXPECT_FALSE(state->IsGameOver());
     CloseRoom();
   }
+  program_.Stop(); // the program's end, too, leaves nothing to report
+  EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
 
 TEST_F(BumperInGamehall, APersonDrawsPicksMovesIsRefusedAndAnswersTheSwapQuestion) {

@@ -68,6 +68,8 @@ TEST_F(CheckersInGamehall, APersonPlaysTheComputerToTheEndAtEachSkill) {
     program_.RunFrames(5);
     EXPECT_EQ(gCheckersState, nullptr);
   }
+  program_.Stop(); // the program's end, too, leaves nothing to report
+  EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
 
 // A game won by player 0 against a computer plays the win animation, whoever sits in seat

@@ -323,6 +323,8 @@ TEST_F(ChessInGamehall, APersonPlaysTheEngineToTheEndOnTheMarbleBoard) {
     program_.RunFrames(5);
     EXPECT_EQ(gChessGame, nullptr);
   }
+  program_.Stop(); // the program's end, too, leaves nothing to report
+  EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
 
 TEST_F(ChessInGamehall, OnThe3DBoardAPersonMovesByTwoClicksAndByDragAndTheEngineAnswers) {

@@ -201,6 +201,8 @@ TEST_F(ChineseInGamehall, APersonPlaysComputersToTheEndWithTwoThreeFourAndSixSea
     EXPECT_GT(s.fewestMoves, 0u);
     CloseRoom();
   }
+  program_.Stop(); // the program's end, too, leaves nothing to report
+  EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
 
 TEST_F(ChineseInGamehall, AWrongDropPutsTheCheckerBackAndLeavesThePersonToMove) {

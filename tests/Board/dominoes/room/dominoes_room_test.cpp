@@ -264,6 +264,8 @@ TEST_F(DominoesInGamehall, AWholeMatchEndsAtTheWinningScoreAndCountsTheGame) {
   EXPECT_GT(hands, 0);
   for (int s = 0; s < 4; ++s)
     EXPECT_EQ(Table().Hand(s)->GetScore(), 0) << "a new match starts from nothing";
+  program_.Stop(); // the program's end, too, leaves nothing to report
+  EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
 
 // The options page: every control lies inside its frame (the sprout rule's check box under

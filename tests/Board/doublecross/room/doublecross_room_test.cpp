@@ -325,6 +325,8 @@ TEST_F(DoubleCrossInGamehall, WholeGamesOfAPersonDraggingAndPassingAgainstComput
       program_.RunFrames(5);
       EXPECT_EQ(gDblCrossRoom, nullptr);
     }
+  program_.Stop(); // the program's end, too, leaves nothing to report
+  EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
 
 TEST_F(DoubleCrossInGamehall, DropsAreJudgedAndUndoTakesBackOneTile) {

@@ -24,6 +24,8 @@
 #include "tests/testshell/png.h"
 #include "voklib/vokshell.h"
 #include "voklib/vokview.h"
+#include "win32/msgbox.h"
+#include "win32/time.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,7 @@ protected:
     program_.Start();
     program_.SignInMainPlayer("Ada");
   }
+  void TearDown() override { compat::SetCalendarClock({}); }
   // Seat 0 the person, the others computers; the first turn is the person's.
   void Open(int players, int seconds = 0, int speed = 0, bool waitForDeal = true) {
     Shell *shell = program_.shell();
@@ -517,6 +520,73 @@ TEST_F(DoubleCrossTable, ALetterDrawnAtTheTurnChangeComesOntoTheRackBeforeTheNex
   EXPECT_EQ(gDblCrossRoom->CurrentSeat(), 1);
   ASSERT_NE(gDblCrossRoom->RackTile(0, 0), nullptr);
   EXPECT_FALSE(gDblCrossRoom->RackTile(0, 0)->IsHidden());
+}
+
+// A report names the tile played by its place among the rack's tiles. With the computer's
+// first slot emptied every tile it plays lies one slot further on than that place: each
+// must leave the rack for its cell, so that every letter the table shows on the board is the
+// server's letter there, and the word it makes is whole, with no report in the trace.
+TEST_F(DoubleCrossTable, AComputersWordFromARackWithAGapIsLaidWholeAsItIsScored) {
+  compat::SetCalendarClock([] { return int64_t{1767000012}; }); // the server's seed: one game every run
+  Open(2);
+  compat::ScriptMessageBoxAnswers(std::vector<int>(50, IDNO)); // everyone passed: play on
+  DblCrossServer *server = gDblCrossRoom->GetServer();
+  int placed = 0;
+  for (int turn = 0; turn < 20 && placed < 3 && !gDblCrossRoom->IsFinished(); ++turn) {
+    ASSERT_TRUE(gDblCrossRoom->AcceptsTileInput()) << "turn " << turn;
+    server->GetState()->rack[1][0] = '-';
+    Display().SyncTable(State());
+    gDblCrossRoom->ButtonPressed(DblCrossRoom::kPassButton);
+    int lastKind = -1;
+    for (int i = 0; i < 60 * 300 && !gDblCrossRoom->AcceptsTileInput() && !gDblCrossRoom->IsFinished(); ++i) {
+      program_.RunFrames(1);
+      const int kind = Script().StepKind();
+      placed += lastKind == DCS_PLACE && kind != DCS_PLACE && Display().CurrentSeat() == 1;
+      lastKind = kind;
+      // The server may be a play ahead, or have blown a letter away: only the cells where
+      // both show a letter are compared.
+      for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 15; ++x) {
+          const DblCrossTileDisp *t = Display().Board().Tile(x, y);
+          if (t && t->GetKind() == 0 && State().IsLetter(x, y))
+            ASSERT_EQ(t->GetLetter(), State().Letter(x, y)) << x << "," << y << " after placing " << placed;
+        }
+    }
+  }
+  EXPECT_GE(placed, 3) << "the computer laid tiles from behind the gap";
+  EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
+}
+
+// Directional bombs put a bomb rack beside every seat's letters, held or empty.
+TEST_F(DoubleCrossTable, TheBombRacksBackgroundLiesUnderItsSlotsWhileDirectionalBombsAreInPlay) {
+  for (bool bombs : {true, false}) {
+    uint8_t *block = program_.shell()->GetMainPlayerGameSettings(DblCrossRoom::kGameId);
+    DblCrossSettings settings;
+    settings.Read(block);
+    settings.directionalBombs = bombs ? 1 : 0;
+    settings.Write(block);
+    Open(2);
+    const int n = State().numPlayers;
+    for (int seat = 0; seat < n; ++seat) {
+      DblCrossPlayer &player = Display().Player(seat);
+      ASSERT_EQ(player.BombRack().Count(), 0);
+      const vokView *back = player.BombRackBack();
+      EXPECT_EQ(back && !back->IsHidden(), bombs) << seat;
+      if (!bombs || !back)
+        continue;
+      EXPECT_EQ(back->GetView(), DblCrossPlayer::kBombRackBackView);
+      EXPECT_EQ(back->GetCel(), player.GetColour() - 1) << seat;
+      EXPECT_EQ(back->GetLeft(), DblCrossBombRack::SlotX(seat, n) - 1) << seat;
+      EXPECT_EQ(back->GetTop(), DblCrossBombRack::SlotY(seat, n, 0) - 1) << seat;
+      EXPECT_GE(back->GetTop() + back->GetHeight(), DblCrossBombRack::SlotY(seat, n, 1) + 24) << "both slots";
+    }
+    if (bombs) {
+      gApplication->GetWindow()->RedrawAll();
+      SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath("doublecross-bomb-racks"));
+    }
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(5);
+  }
 }
 
 TEST_F(DoubleCrossTable, AWonBombSlidesToAFreeBombSlotAndVanishesWhenBothAreTaken) {

@@ -150,6 +150,28 @@ TEST(DblCrossRules, AColouredBombDestroysItsColoursUnstableLettersNearestFirst) 
   EXPECT_EQ(g.S().Letter(0, 0), 'E');
 }
 
+// The blast stabilises TEA, whose top end (c) then goes: its column is no partial word. Its
+// row's CAT is no word of the played tile and is not reported as made.
+TEST(DblCrossRules, AColouredBombsCascadeLeavesThePlayedTilesWordsItsOwn) {
+  Game g;
+  g.SetBoard({"*", "", "", "....cAT", "....T", "....E", "....an"});
+  g.client.EndTurn();
+  g.client.Doit(-1);
+  g.Drain();
+  g.SetOwner(4, 3, 1);
+  g.SetOwner(4, 6, 1); // (5, 6) stays red
+  g.SetRack(1, "E");
+  g.client.PlayTile('E', 0, 0, 1, 0);
+  ExpectSteps(Game::Steps(g.Drain()), {{DCS_PLACE, 0, 0, nullptr},
+                                       {DCS_COLOR_BOMB, 0, 0, "Bomb: Destroys unstable red tiles."},
+                                       {DCS_REMOVE, 5, 6, ""},
+                                       {DCS_WORD, 4, 4, "Made Word: TEA."},
+                                       {DCS_STABILIZE, 4, 6, "Stabilizing: A."},
+                                       {DCS_REMOVE, 4, 3, "CTEA is not a legal partial word."}});
+  EXPECT_EQ(g.S().Letter(4, 3), 0);
+  EXPECT_EQ(g.host.asserts, "");
+}
+
 TEST(DblCrossRules, TheOwnerOfTheColourDefusesItsBomb) {
   Game g;
   g.SetBoard({"*..a"});

@@ -262,6 +262,8 @@ TEST_F(GravityInGamehall, WholeGamesEndInTheDialogsAndReplayTheSameDeal) {
   program_.RunFrames(3);
   EXPECT_EQ(program_.shell()->GetCurrentRoomNum(), 1000);
   EXPECT_EQ(gMahjong.gravityState, nullptr);
+  program_.Stop(); // the program's end, too, leaves nothing to report
+  EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
 
 TEST_F(GravityInGamehall, SavesResumeAndDamagedOnesAreRefused) {

@@ -51,7 +51,9 @@ MJMemoryRoomInterface gMemoryDescriptor;
 class MemoryShell : public SandboxShell {
 public:
   RoomInterface *GetRoomInterface(int gameId) override {
-    return gameId == kGameId ? &gMemoryDescriptor : BoardShell::GetRoomInterface(gameId);
+    if (gameId == kGameId)
+      return &gMemoryDescriptor;
+    return gameId < BoardShell::GetNumberOfGames() ? BoardShell::GetRoomInterface(gameId) : nullptr;
   }
   int GetNumberOfGames() override { return kGameId + 1; }
 };
@@ -76,9 +78,7 @@ protected:
   void SetOptions(const MemoryTilesSettings &o) { WriteMemorySettings(o, Block()); }
   void SetAnimations(bool on) { program_.shell()->GetMainPlayer()->GetSettings()->animationsOn = on; }
   void SeatSecond() {
-    Player &second = *program_.shell()->GetSeatPlayer(1);
-    second.Reset(1, kPerson);
-    std::snprintf(second.GetSettings()->name, sizeof second.GetSettings()->name, "%s", "Bea");
+    SeatPerson(*program_.shell()->GetSeatPlayer(1), 1, "Bea");
   }
 
   bool RunUntil(const std::function<bool()> &done, int limit = 4000) {

@@ -243,6 +243,8 @@ TEST_F(MahjongInGamehall, PlayByClicksHintsAndUndoToTheEndDialog) {
   EXPECT_EQ(Settings().soloStreak, won ? 1 : -1);
   WaitForPlayer();
   EXPECT_EQ(State().GetPairsRemoved(), 0) << "a new deal";
+  program_.Stop(); // the program's end, too, leaves nothing to report
+  EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
 
 TEST_F(MahjongInGamehall, TileSetsAndFaceDown) {
@@ -340,9 +342,7 @@ TEST_F(MahjongInGamehall, AutomaticPlayOnEveryProvidedLayout) {
 }
 
 TEST_F(MahjongInGamehall, TimedChallengeOfTwoPeople) {
-  Player &second = *program_.shell()->GetSeatPlayer(1);
-  second.Reset(1, kPerson);
-  std::snprintf(second.GetSettings()->name, sizeof second.GetSettings()->name, "%s", "Bea");
+  SeatPerson(*program_.shell()->GetSeatPlayer(1), 1, "Bea");
   MahjongTilesSettings s = Settings();
   s.turnSeconds = 15;
   SetSettings(s);
@@ -514,9 +514,7 @@ TEST_F(MahjongInGamehall, AChallengeWithOnePersonAsksForAnOpponent) {
 }
 
 TEST_F(MahjongInGamehall, AChallengeResumesFromItsSave) {
-  Player &second = *program_.shell()->GetSeatPlayer(1);
-  second.Reset(1, kPerson);
-  std::snprintf(second.GetSettings()->name, sizeof second.GetSettings()->name, "%s", "Bea");
+  SeatPerson(*program_.shell()->GetSeatPlayer(1), 1, "Bea");
   Choose(2);
   ASSERT_TRUE(RunUntil([&] { return Chooser() && Chooser()->IsShown(); }));
   ClickChooserOk();

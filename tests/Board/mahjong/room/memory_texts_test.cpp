@@ -117,9 +117,7 @@ TEST_F(MemoryShowdown, ASoloGameShowsItsRatesProductsAndTotal) {
 
 TEST_F(MemoryShowdown, AChallengeNamesTheWinnerAndMarksTheRow) {
   gShowdownPlayers = 2;
-  Player &second = *program_.shell()->GetSeatPlayer(1);
-  second.Reset(1, kPerson);
-  std::snprintf(second.GetSettings()->name, sizeof second.GetSettings()->name, "%s", "Bea");
+  SeatPerson(*program_.shell()->GetSeatPlayer(1), 1, "Bea");
   const struct {
     int zero, one;
     const char *title;

@@ -291,6 +291,8 @@ TEST_F(MancalaInGamehall, AWholeGameAgainstTheExpertEndsWithTheScoreDialog) {
   const MancalaSettings s = ReadMancalaSettings(Block());
   EXPECT_EQ(s.played, 1);
   EXPECT_EQ(s.highScoreTotal, 36);
+  program_.Stop(); // the program's end, too, leaves nothing to report
+  EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
 } // namespace
 

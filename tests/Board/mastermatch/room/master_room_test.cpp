@@ -207,6 +207,8 @@ TEST_F(MasterInGamehall, APersonPlaysTheComputerOnTwoBoardsToTheResult) {
   if (ResultShown({"Ada wins!"})) {
     EXPECT_GT(s.averageGuesses, 0.f);
   }
+  program_.Stop(); // the program's end, too, leaves nothing to report
+  EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
 
 TEST_F(MasterInGamehall, APersonBreaksTheComputersCodeOnOneBoardAtEachSkill) {

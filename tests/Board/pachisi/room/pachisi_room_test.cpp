@@ -281,6 +281,8 @@ TEST_F(PachisiInGamehall, WholeGamesToTheStandingsAndOnForThePlaces) {
     program_.RunFrames(5);
     EXPECT_EQ(roomPachisi, nullptr);
   }
+  program_.Stop(); // the program's end, too, leaves nothing to report
+  EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
 
 TEST_F(PachisiInGamehall, ASavedGameResumesAndADamagedOneIsRefused) {

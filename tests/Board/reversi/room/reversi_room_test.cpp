@@ -155,6 +155,8 @@ TEST_F(ReversiInGamehall, APersonPlaysTheComputerAtEachSkillToTheScoreDialog) {
     again.highScore = s.highScore;
     WriteReversiSettings(again, program_.shell()->GetMainPlayerGameSettings(kReversi));
   }
+  program_.Stop(); // the program's end, too, leaves nothing to report
+  EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
 
 TEST_F(ReversiInGamehall, UndoTakesBackTheComputersReplyWithTheMove) {
@@ -234,9 +236,7 @@ TEST_F(ReversiInGamehall, ASavedGameResumesAndADamagedOneIsRefused) {
 }
 
 TEST_F(ReversiInGamehall, TwoPeopleShareTheBoard) {
-  Player &second = *program_.shell()->GetSeatPlayer(1);
-  second.Reset(1, kPerson);
-  std::snprintf(second.GetSettings()->name, sizeof second.GetSettings()->name, "%s", "Bea");
+  SeatPerson(*program_.shell()->GetSeatPlayer(1), 1, "Bea");
   OpenReversi();
   ASSERT_TRUE(program_.shell()->IsPlayerHuman(1));
   for (int turn = 0; turn < 4; ++turn) {

@@ -170,6 +170,8 @@ TEST_F(RummyInGamehall, WholeGamesAgainstOneToThreeComputersAtEverySkill) {
       program_.RunFrames(5);
       EXPECT_EQ(gRumState, nullptr);
     }
+  program_.Stop(); // the program's end, too, leaves nothing to report
+  EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
 
 TEST_F(RummyInGamehall, TilesAndSetsAreDraggedAndARefusedSubmitChangesNothing) {

@@ -125,3 +125,26 @@ TEST(RumAI, JokersInHandAndSkillGates) {
     EXPECT_FALSE(f.ai.Play());
   }
 }
+
+namespace {
+std::vector<std::string> gReports;
+void Record(const char *expression, const char *, int) { gReports.push_back(expression); }
+} // namespace
+
+TEST(RumAI, ASpecialRunTakesTwoValuesFromTheOneLineItLifts) {
+  AIFixture f;
+  RumHost::Hooks hooks;
+  hooks.report = Record;
+  RumHost::Set(hooks);
+  gReports.clear();
+  f.state.record.players[1].melded = 1;
+  f.Commit({"b6", "b7", "b8"}, Cell(0, 0));
+  f.Tiles({"b5", "r1"}, 1);
+  f.ai.BeginTurn();
+  // b6 leaves its line, which is lifted whole: b7 waits in the taken list with b8, and the
+  // run takes it from there; b8 then joins the run.
+  EXPECT_TRUE(f.ai.SpecialRun(1, 5));
+  EXPECT_EQ(Lines(f.state, f.ai.GetBoard()), "b5 b6 b7 b8");
+  EXPECT_TRUE(f.ai.CheckBoard("test"));
+  EXPECT_EQ(gReports, std::vector<std::string>{});
+}

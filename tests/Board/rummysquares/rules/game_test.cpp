@@ -8,10 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 int gPlayers = 2;
 int Players() { return gPlayers; }
+std::vector<std::string> gReports; // the rules' assertion reports
+void Record(const char *expression, const char *source, int line) {
+  gReports.push_back(std::string(source) + ":" + std::to_string(line) + " " + expression);
+}
 
 struct Outcome {
   bool ended = false;
@@ -51,6 +57,7 @@ Outcome PlayGame(int players, int skill, uint32_t seed) {
   gPlayers = players;
   RumHost::Hooks hooks;
   hooks.numPlayers = Players;
+  hooks.report = Record;
   RumHost::Set(hooks);
   RumHost::SeedRandom(seed);
   RumState state;
@@ -103,6 +110,8 @@ TEST(RumGames, EveryGameEndsWithValidBoardsAndEveryTileInOnePlace) {
       for (uint32_t k = 0; k < 4; ++k) {
         const Outcome out = PlayGame(players, skill, base + 97 * k + 13 * players + skill);
         EXPECT_TRUE(out.ended) << "players " << players << " skill " << skill << " turns " << out.turns;
+        EXPECT_EQ(gReports, std::vector<std::string>{}) << "players " << players << " skill " << skill;
+        gReports.clear();
         submits += out.submits;
       }
   EXPECT_GT(submits, 0) << "the person's scripted plays passed the move check";

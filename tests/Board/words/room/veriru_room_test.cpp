@@ -120,6 +120,8 @@ TEST_F(VeriruInGamehall, WholeGamesOfThePersonAndComputersEnd) {
       program_.RunFrames(5);
       EXPECT_EQ(gVeriruRoom, nullptr);
     }
+  program_.Stop(); // the program's end, too, leaves nothing to report
+  EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
 
 // Clicks without a drag select a rack tile and move it; the table's keys.
@@ -580,5 +582,25 @@ TEST_F(VeriruInGamehall, ClearedSeatsRewriteTheDefaultScoreLabel) {
   EXPECT_STREQ(fallback->GetLabelText(), "Default: (2 players = 50)");
   gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
   program_.RunFrames(3);
+}
+
+// Seats cleared and taken: the emptied seats' plates have the data set's open-seat text.
+TEST_F(VeriruInGamehall, ClearedSeatsFindTheirPlatesText) {
+  OpenVeriru(4, 1);
+  gVeriruRoom->OpenSettingsDialog(SettingsDialog::kPlayersTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  for (int seat : {3, 2}) {
+    ASSERT_NE(gSettingsDialog->GetButton(SettingsDialog::kFirstClear + seat), nullptr) << seat;
+    gSettingsDialog->ButtonPressed(SettingsDialog::kFirstClear + seat);
+    program_.RunFrames(1);
+  }
+  compat::ScriptMessageBoxAnswers({IDYES});
+  gSettingsDialog->ButtonPressed(SettingsDialog::kOk);
+  program_.RunFrames(3);
+  EXPECT_EQ(program_.shell()->CountSeatedPlayers(), 2);
+  for (const std::string &line : program_.DebugLines())
+    EXPECT_EQ(line.find("Not Found"), std::string::npos) << line;
+  EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
 } // namespace

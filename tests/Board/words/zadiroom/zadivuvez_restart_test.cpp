@@ -95,7 +95,14 @@ TEST_F(ZadiVuvezInGamehall, ASeatThatBecomesAComputerInItsOwnWordTimeIsPlayedOnB
   WYachtDisplay *d = Display();
   Player *seat0 = program_.shell()->GetSeatPlayer(0);
   ASSERT_NE(seat0, nullptr);
-  seat0->GetSettings()->kind = kComputerPlayer;
+  // Replaced by a computer character, as the players page does it.
+  Shell &shell = *program_.shell();
+  int character = -1;
+  for (int i = 0; i < shell.GetNumAICharacters() && character == -1; ++i)
+    if (!shell.IsComputerCharacterSeated(shell.GetAICharacterId(i)))
+      character = shell.GetAICharacterId(i);
+  ASSERT_NE(character, -1);
+  seat0->SetCharacter(character, nullptr, true, true);
   wYachtRoom->UpdateSeats(false);
   program_.RunFrames(2);
   EXPECT_EQ(wYachtRoom->m_start.isHuman[0], 0);

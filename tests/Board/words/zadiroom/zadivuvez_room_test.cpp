@@ -69,6 +69,8 @@ TEST_F(ZadiVuvezInGamehall, ThePersonTypesFoundWordsAgainstComputersAtEachScoreC
     Display()->m_finalScores->Close();
     program_.RunFrames(2);
   }
+  program_.Stop(); // the program's end, too, leaves nothing to report
+  EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
 
 TEST_F(ZadiVuvezInGamehall, AGameSavedInTheWordTimeComesBackPausedAndADamagedOneChangesNothing) {

@@ -191,6 +191,8 @@ TEST_F(YachtInGamehall, AGameOfFourPlaysToTheEndLayoutAndCountsThePerson) {
   ASSERT_TRUE(RunUntilPerson());
   EXPECT_FALSE(Game().IsGameOver());
   EXPECT_EQ(Game().GetRound(), 1);
+  program_.Stop(); // the program's end, too, leaves nothing to report
+  EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
 
 TEST_F(YachtInGamehall, ASavedGameResumesAfterARollAndBeforeOneAndADamagedOneIsRefused) {
