@@ -11,10 +11,12 @@ const int kOffScreen = 10000;
 
 vokFeature::vokFeature() { UnplacedFeatures().AddToFront(this); }
 
+// A feature attached while there was no plane to take it is still pending; the room
+// change that deletes the pending features must not meet it after it is gone.
 vokFeature::~vokFeature() {
   if (attached_ && plane_)
     plane_->RemoveFromCast(this);
-  if (!attached_)
+  else
     UnplacedFeatures().Remove(this);
 }
 
@@ -149,6 +151,7 @@ void vokFeature::SetPlane(vokPlane *plane) {
   plane_ = plane;
   if (attached_ && plane_) {
     plane_->AddToCast(this);
+    UnplacedFeatures().Remove(this); // attached before it had a plane
     Invalidate();
   }
 }

@@ -201,6 +201,27 @@ bool vokMenu::RemoveItem(int itemId, int occurrence) {
   return false;
 }
 
+void vokMenu::DropStraySeparators() {
+  bool dropped = false;
+  vokMenuItem *kept = nullptr;
+  for (int i = 0; i < GetItemCount();) {
+    vokMenuItem *item = GetItemAt(i);
+    if (item->IsSeparator() && (!kept || kept->IsSeparator())) {
+      RemoveButton(item);
+      dropped = true;
+      continue;
+    }
+    kept = item;
+    ++i;
+  }
+  if (kept && kept->IsSeparator()) {
+    RemoveButton(kept);
+    dropped = true;
+  }
+  if (dropped)
+    Layout();
+}
+
 void vokMenu::UpdateItem(int newItemId, int itemId) {
   vokMenuItem *item = GetItem(itemId);
   vokMenuItemRecord record{};

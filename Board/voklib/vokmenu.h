@@ -25,6 +25,9 @@ public:
   bool AddItemById(int itemId, int frameView, int position, bool withSubmenus);
   bool AddItems(const vokMenuItemRecord *records, int frameView, int position, bool withSubmenus);
   bool RemoveItem(int itemId, int occurrence);
+  // Rooms and shells add and remove items one by one; what they leave may begin or end
+  // with a separator or hold two in a row, which a shown menu never does.
+  void DropStraySeparators();
   void UpdateItem(int newItemId, int itemId);
   void Layout();
   void Place(int x, int y, int direction);

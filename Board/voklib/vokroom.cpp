@@ -189,6 +189,7 @@ vokMenu *vokRoom::OpenMenu(int menuId, int x, int y, int direction, vokMenu *par
     menu = PrepareMenu(menuId, dropList, true);
   if (!menu || (parent && !menu->SetParentMenu(parent)))
     return nullptr;
+  menu->DropStraySeparators(); // before its height places it
   menu->Place(x, y, direction);
   menu->Open();
   return menu;

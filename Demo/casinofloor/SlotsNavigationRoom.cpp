@@ -168,8 +168,8 @@ void SlotsNavigationRoom::ButtonPressed(int id) {
   }
 }
 
-// The floor's file menu keeps exit, its options menu loses the game's pages, and its help
-// menu offers the window items in place of getting started.
+// The floor's file menu keeps exit, its options menu loses the game's pages with the bar
+// before them, and its help menu loses getting started and the game's rules.
 bool SlotsNavigationRoom::UpdateMenu(vokMenu *menu, int menuId) {
   using namespace samplermenu;
   if (menu) {
@@ -181,7 +181,7 @@ bool SlotsNavigationRoom::UpdateMenu(vokMenu *menu, int menuId) {
       menu->RemoveItem(kRestore, 0);
       break;
     case kGameOptionsMenu:
-      menu->RemoveItem(shellmenu::kSeparator, 1);
+      menu->RemoveItem(shellmenu::kSeparator, 2);
       menu->RemoveItem(kGamePlayers, 0);
       menu->RemoveItem(kGameSettings, 0);
       break;

@@ -50,4 +50,9 @@ void DeliverTerminationRequest() {
 }
 
 bool TerminationRequested() { return requested != 0; }
+
+void ForgetTerminationRequest() {
+  requested = 0;
+  delivered = quitPosted = false;
+}
 } // namespace compat

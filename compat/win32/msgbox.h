@@ -64,6 +64,9 @@ bool AnswerUnattendedBox(LPCSTR text, LPCSTR caption, UINT type, int *answer);
 // any more, so every modal loop ends with its cancelling answer, and a box asked for now
 // is not shown.
 bool TerminationRequested();
+// A test that raised the signal and goes on in the same process: the request is
+// forgotten, as the next run would start without it.
+void ForgetTerminationRequest();
 // The answer a box gives when it is ended without a choice: Cancel, No, or its only button.
 int CancellingAnswer(UINT type);
 } // namespace compat

@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -229,6 +230,41 @@ TEST_F(SamplerFormTest, OnlyHeartsOffersTheCardDesignsInItsOptionsMenu) {
   std::vector<int> hearts = plain;
   hearts.insert(hearts.begin() + 1, kCards);
   EXPECT_EQ(Items(kGameOptionsMenu), hearts);
+}
+
+// Rooms take items out of the shell's menus and the shell adds its own: what shows of
+// every menu of every room's bar neither begins nor ends with a bar nor shows two in a row.
+TEST_F(SamplerFormTest, NoMenuOfAnyRoomBeginsOrEndsWithABarOrShowsTwoInARow) {
+  const int rooms[] = {kMainRoom,          DemoShell::kAnagrams,   DemoShell::kBackgammon,
+                       DemoShell::kHearts, DemoShell::kRavuroZuziv, DemoShell::kVideoPoker,
+                       DemoShell::kCasinoFloor, DemoShell::kCasinoAbout};
+  for (int room : rooms) {
+    Enter(room);
+    std::vector<int> menus;
+    for (int i = 0; i < gCurrentShellRoom->GetMenuBarSize(); ++i)
+      menus.push_back(gCurrentShellRoom->GetMenuBarButton(i)->GetMenuId());
+    ASSERT_FALSE(menus.empty()) << "room " << room;
+    for (int menuId : menus) {
+      const std::vector<int> items = Items(menuId);
+      SCOPED_TRACE("room " + std::to_string(room) + ", menu " + std::to_string(menuId));
+      ASSERT_FALSE(items.empty());
+      EXPECT_NE(items.front(), -2) << "begins with a bar";
+      EXPECT_NE(items.back(), -2) << "ends with a bar";
+      EXPECT_EQ(std::adjacent_find(items.begin(), items.end(), [](int a, int b) { return a == -2 && b == -2; }),
+                items.end())
+          << "two bars in a row";
+    }
+  }
+}
+
+// The floor drops its game's pages with the bar before them; Video Poker drops getting
+// started, whose bar then leads nothing.
+TEST_F(SamplerFormTest, TheFloorAndVideoPokerMenusKeepTheBarsBetweenTheirItems) {
+  Enter(DemoShell::kCasinoFloor);
+  EXPECT_EQ(Items(kGameOptionsMenu), (std::vector<int>{kEnvironment, -2, kFullScreen}));
+  Enter(DemoShell::kVideoPoker);
+  EXPECT_EQ(Items(kGameHelpMenu), (std::vector<int>{kGameRules, kProductHelp, -2, DemoShell::kAdviceCommand,
+                                                    DemoShell::kTutorialCommand}));
 }
 
 TEST_F(SamplerFormTest, TheSeatMenusOfferTheSamplersThreeCharacters) {

@@ -7,6 +7,8 @@
 #include "Demo/DemoRoom.h"
 #include "tests/Demo/sample_standin.h"
 #include "Demo/TutorialDialog.h"
+#include "shell/EnvironmentDialog.h"
+#include "shell/roomdialogs.h"
 #include "shell/Character.h"
 #include "shell/Player.h"
 #include "win32/msgbox.h"
@@ -18,6 +20,7 @@
 #include "voklib/vokmenu.h"
 #include "voklib/vokmenuitem.h"
 #include "voklib/vokslider.h"
+#include "voklib/voktext.h"
 #include "voklib/vokview.h"
 #include "platform/FrameBuffer.h"
 #include "platform/VApplication.h"
@@ -201,6 +204,26 @@ TEST_F(SampleRoomTest, TheWizardShowsTheSettingsAndKeepsThemWhenUntouched) {
   EXPECT_EQ(player.GetSettings()->musicOn, 1);
   EXPECT_EQ(player.GetSettings()->animationsOn, 1);
   EXPECT_EQ(player.GetSettings()->attitude, 7);
+  wizard->Dispose();
+}
+
+// The sampler names no music, so its Environment dialog has no music box: no page of the
+// wizard may send a person there for the music.
+TEST_F(SampleRoomTest, TheWizardSendsNobodyToTheEnvironmentDialogForMusicItLacks) {
+  gCurrentShellRoom->OpenEnvironmentDialog();
+  ASSERT_NE(gEnvironmentDialog, nullptr);
+  EXPECT_EQ(gEnvironmentDialog->GetCheckBox(EnvironmentDialog::kMusic), nullptr);
+  EXPECT_NE(gEnvironmentDialog->GetCheckBox(EnvironmentDialog::kAnimations), nullptr);
+  gCurrentShellRoom->CloseEnvironmentDialog();
+  auto *wizard = new vokDialogBox(false);
+  program_.shell()->BuildWizardPages(wizard, 10, &me());
+  for (int id = 1; id <= 16; ++id) {
+    ASSERT_NE(wizard->GetText(id), nullptr) << id;
+    const std::string text = wizard->GetText(id)->GetText();
+    if (text.find("Environment") != std::string::npos) {
+      EXPECT_EQ(text.find("music"), std::string::npos) << text;
+    }
+  }
   wizard->Dispose();
 }
 

@@ -164,6 +164,7 @@ TEST_F(Messages, SigtermBecomesEndSessionAndTheWindowCloses) {
   EXPECT_EQ(Pump(), (std::vector<UINT>{WM_ENDSESSION, WM_CLOSE, WM_DESTROY, WM_NCDESTROY}));
   EXPECT_EQ(seen[0].wParam, static_cast<WPARAM>(TRUE));
   EXPECT_FALSE(IsWindow(window));
+  compat::ForgetTerminationRequest(); // the tests after this one run on
 }
 
 TEST(MessageBox, HeadlessBoxesAnswerFromTheScriptThenTheDefaultButton) {

@@ -4,6 +4,7 @@
 #include "platform/globals.h"
 #include "platform/StringManager.h"
 #include "platform/resman.h"
+#include "platform/trace.h"
 
 #include <ctime>
 
@@ -25,7 +26,7 @@ const struct {
 };
 } // namespace
 
-VApplication::~VApplication() = default;
+VApplication::~VApplication() { EndDebugLog(); }
 
 bool VApplication::Init() {
   random_ = new Random(static_cast<uint32_t>(std::time(nullptr)));

@@ -9,18 +9,26 @@
 #include <cstdio>
 
 namespace {
-// "DebugStringToFile" is read once; the log is created anew at the first line.
+// "DebugStringToFile" is read once a run; the log is created anew at the run's first line.
+bool gAsked = false;
+FILE *gLog = nullptr;
+
 FILE *DebugLog() {
-  static bool asked = false;
-  static FILE *log = nullptr;
-  if (!asked && gApplication && gApplication->GetIniFile()) {
-    asked = true;
+  if (!gAsked && gApplication && gApplication->GetIniFile()) {
+    gAsked = true;
     if (gApplication->GetIniFile()->GetBool("DebugStringToFile", false))
-      log = compat::OpenFile("DEBUGLOG.TXT", "w+");
+      gLog = compat::OpenFile("DEBUGLOG.TXT", "w+");
   }
-  return log;
+  return gLog;
 }
 } // namespace
+
+void EndDebugLog() {
+  if (gLog)
+    std::fclose(gLog);
+  gLog = nullptr;
+  gAsked = false;
+}
 
 void DebugPrintf(const char *format, ...) {
   char text[2048];

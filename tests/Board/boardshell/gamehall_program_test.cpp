@@ -280,6 +280,7 @@ TEST(GamehallProgram, SigtermEndsItWithoutAsking) {
   EXPECT_LT(frames, 1000) << "ended by the signal";
   EXPECT_TRUE(compat::ShownMessageBoxes().empty()) << "nothing asked";
   EXPECT_EQ(gShell, nullptr);
+  compat::ForgetTerminationRequest(); // the tests after this one run on
 }
 
 // A settings write on a full disk: the person is told once, and Board.ini keeps its values.

@@ -1,9 +1,10 @@
 // Texts a person reads in Gamehall, whole: every text of the sign-in and of a game's table
 // fits its box, and in the menus opened from the bar, on the main screen and in a game,
 // every item's label and shortcut lie inside the item, the shortcut as far from the right
-// edge as the label is from the left, and the two never meet; every entry of the dialogs'
-// drop lists (the statistics' games, every game's seats and options) stands whole on one line;
-// the longest character names stand whole on every table's plates and panels.
+// edge as the label is from the left, and the two never meet; no menu begins or ends with a
+// separator or shows two in a row; every entry of the dialogs' drop lists (the statistics'
+// games, every game's seats and options) stands whole on one line; the longest character
+// names stand whole on every table's plates and panels.
 #include "gamehall_sandbox.h"
 #include "page_checks.h"
 #include "platform/FrameBuffer.h"
@@ -82,6 +83,18 @@ void ExpectItemsWhole(vokMenu &menu, const std::string &where) {
   }
 }
 
+// What the rooms and the shell leave of a menu never begins or ends with a separator nor
+// shows two in a row.
+void ExpectNoStraySeparators(vokMenu &menu, const std::string &where) {
+  SCOPED_TRACE(where);
+  const int count = menu.GetItemCount();
+  ASSERT_GT(count, 0);
+  EXPECT_FALSE(menu.GetItemAt(0)->IsSeparator()) << "begins with a separator";
+  EXPECT_FALSE(menu.GetItemAt(count - 1)->IsSeparator()) << "ends with a separator";
+  for (int i = 1; i < count; ++i)
+    EXPECT_FALSE(menu.GetItemAt(i - 1)->IsSeparator() && menu.GetItemAt(i)->IsSeparator()) << "two in a row at " << i;
+}
+
 // Opens each menu of the room's bar with a click on its button, checks it and closes it again.
 void CheckBar(GamehallSandbox &program, const std::string &room) {
   ASSERT_GT(gCurrentRoom->GetMenuBarSize(), 0) << room;
@@ -94,6 +107,7 @@ void CheckBar(GamehallSandbox &program, const std::string &room) {
     vokMenu *menu = gCurrentRoom->FindMenu(menuId);
     ASSERT_NE(menu, nullptr) << menuId;
     ExpectItemsWhole(*menu, room + " " + std::to_string(menuId));
+    ExpectNoStraySeparators(*menu, room + " " + std::to_string(menuId));
     gApplication->GetWindow()->RedrawAll();
     SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(),
                        TestPicturePath(("menu_" + room + "_" + std::to_string(menuId)).c_str()));

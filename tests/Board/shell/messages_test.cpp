@@ -50,6 +50,25 @@ TEST_F(ShellTextTest, TraceLinesGoToANewLogOnceTheSettingsAreOpen) {
   EXPECT_EQ(log.substr(log.size() - 10), "one\ntwo 2\n");
 }
 
+// One process running the program several times, as the tests do: each run reads the
+// switch again and writes a log of its own, whatever the run before it did.
+TEST(TraceLog, EachRunReadsTheSwitchAgainAndKeepsItsOwnLog) {
+  {
+    HeadlessProgram quiet;
+    quiet.WriteSetting("DebugStringToFile", "0");
+    quiet.Start();
+    WriteDebugString("a quiet run\n");
+  }
+  for (const char *run : {"first logged run\n", "second logged run\n"}) {
+    HeadlessProgram logged;
+    logged.WriteSetting("DebugStringToFile", "1");
+    logged.Start();
+    WriteDebugString(run);
+    const std::string log = ReadText(logged.HostPathOf("DEBUGLOG.TXT"));
+    EXPECT_TRUE(log.ends_with(run)) << log;
+  }
+}
+
 TEST_F(ShellTextTest, AmpersandGoesWhereItFits) {
   Shell &shell = *program.shell();
   const struct {

@@ -417,6 +417,7 @@ TEST_F(PlayerFileTest, AGoodFileWithMegabytesAppendedIsRead) {
 TEST_F(PlayerFileTest, TwoCopiesWritingAtOnceLoseNoPlayer) {
   WriteNewPerson("user99.log");
   const int kEach = 40;
+  compat::ScriptMessageBoxAnswers({}); // each copy counts only the boxes it shows itself
   const int failures = RunInTwoProcesses([&](int copy) {
     int failed = 0;
     Player shared;

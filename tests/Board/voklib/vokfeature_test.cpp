@@ -121,3 +121,20 @@ TEST_F(Features, AFeatureNeverAttachedGoesAtTheNextRoomChange) {
   Ticks(1);
   EXPECT_EQ(UnplacedFeatures().Size(), 0);
 }
+
+// Attached before any shell has a main plane, a feature stays pending until it is deleted
+// or a plane takes it, so the next room change never deletes it a second time.
+TEST(PendingFeatures, AFeatureAttachedWithoutAPlaneLeavesThePendingListWhenDeleted) {
+  ASSERT_EQ(gShell, nullptr);
+  const int pending = UnplacedFeatures().Size();
+  auto *feature = new Spy;
+  feature->Attach();
+  EXPECT_EQ(UnplacedFeatures().Size(), pending + 1) << "no plane took it";
+  delete feature;
+  EXPECT_EQ(UnplacedFeatures().Size(), pending);
+  vokPlane plane(false, nullptr, 100, 100);
+  auto *placed = new Spy; // the plane's cast deletes it with the plane
+  placed->Attach();
+  placed->SetPlane(&plane);
+  EXPECT_EQ(UnplacedFeatures().Size(), pending) << "a plane took it later";
+}

@@ -258,6 +258,39 @@ TEST_F(Menus, ItemsAreAddedAtTheirPositionAndRemovedByOccurrence) {
   EXPECT_FALSE(menu->AddItems(nullptr, -1, -2, false));
 }
 
+// What the tables and the rooms' changes leave, opened upwards from (100, 400): the
+// separators at either end and the second of two in a row are gone before the menu is placed.
+TEST_F(Menus, AnOpenedMenuNeitherBeginsNorEndsWithASeparatorNorShowsTwoInARow) {
+  struct Case {
+    std::vector<int> items, shown;
+  };
+  const Case cases[] = {
+      {{-2, 101, 102}, {101, 102}},
+      {{101, 102, -2}, {101, 102}},
+      {{101, -2, -2, 102}, {101, -2, 102}},
+      {{-2, -2, 101, -2, -2, -2, 102, -2, -2}, {101, -2, 102}},
+      {{101, -2, 102, -2, 103}, {101, -2, 102, -2, 103}},
+      {{-2}, {}},
+  };
+  int id = 800;
+  for (const Case &c : cases) {
+    menuRoom->menus[++id] = c.items;
+    vokMenu *menu = menuRoom->OpenMenu(id, 100, 400, 1, nullptr, false);
+    ASSERT_NE(menu, nullptr);
+    std::vector<int> shown;
+    int separators = 0;
+    for (int i = 0; i < menu->GetItemCount(); ++i) {
+      shown.push_back(menu->GetItemAt(i)->GetItemId());
+      separators += menu->GetItemAt(i)->IsSeparator() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, c.shown) << "menu " << id;
+    const int items = static_cast<int>(c.shown.size()) - separators;
+    EXPECT_EQ(menu->GetTop(), 400 - items * kItemHeight - separators * kSeparatorHeight - 2 * kEdgeHeight)
+        << "placed by the height it shows, menu " << id;
+    menuRoom->CloseAllMenus();
+  }
+}
+
 TEST_F(Menus, ShortcutsChecksAndEnabledStatesShowOnTheItem) {
   char text[32];
   const std::pair<signed char, std::string> shortcuts[] = {{0, ""}, {1, "Alt+Enter"}, {'S', "S"}, {'7', "7"}};
