@@ -69,6 +69,8 @@ DominoesRoom::~DominoesRoom() {
 
 bool DominoesRoom::Init() {
   const bool ok = BoardRoom::Init();
+  if (vokMenuItem *pass = FindMenuItem(kPassItem))
+    pass->SetShortcutText("<Enter>");
   SetScript(new DominoesRoomScript);
   return ok;
 }

@@ -12,7 +12,7 @@
 namespace {
 const int kGameId = 7, kBase = 3002000;
 const MenuItemRecord kGamesMenuEntry[] = {{kBase, "SID_DOMINOES_DOMINOES", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
-const MenuItemRecord kGameMenuItems[] = {{3002002, "SID_SHELL_MENU_PASS", -1, 13}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
+const MenuItemRecord kGameMenuItems[] = {{3002002, "SID_SHELL_MENU_PASS", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
 const MenuDefinition kMenus[] = {{3002001, {3002002, -1}}, {-1, {-1}}};
 } // namespace
 

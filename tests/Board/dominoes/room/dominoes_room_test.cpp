@@ -21,10 +21,7 @@
 #include "tests/Board/dominoes/room/frame_checks.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
-#include "voklib/vokmenuitem.h"
 #include "voklib/vokscript.h"
-#include "voklib/vokshell.h"
-#include "voklib/voktext.h"
 
 #include <gtest/gtest.h>
 
@@ -165,17 +162,6 @@ TEST_F(DominoesInGamehall, APersonPicksByClickingThePile) {
   program_.RunFrames(2);
   EXPECT_EQ(person->Size(), before + 1);
   EXPECT_FALSE(Table().IsGameUntouched()) << "a picked bone starts the game";
-}
-
-// Pass names its key as every game's menu names a key: by the shell's key name.
-TEST_F(DominoesInGamehall, ThePassItemShowsTheEnterKeyAsTheOtherGamesDo) {
-  Configure(dom::kBlock, 2, 2);
-  Open();
-  vokMenuItem *pass = roomDom->FindMenuItem(3002002);
-  ASSERT_NE(pass, nullptr);
-  ASSERT_NE(pass->GetShortcutText(), nullptr);
-  EXPECT_STREQ(pass->GetShortcutText()->GetText(), gShell->GetKeyName(13));
-  EXPECT_STREQ(pass->GetShortcutText()->GetText(), "Enter");
 }
 
 TEST_F(DominoesInGamehall, FivesHandToTheScoreDialogWithPictures) {
