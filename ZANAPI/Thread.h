@@ -21,6 +21,8 @@ public:
 
   bool IsRunning() const { return running_; }
   bool IsStopping() const { return stop_; }
+  // Before Start: the object deletes itself when its body returns, so after Start nobody
+  // touches it, nor waits for it.
   void SetAutoDelete(bool on) { autoDelete_ = on; }
 
 protected:

@@ -1,76 +1,59 @@
-// A description file from the fuzzer: read through the profile reader, its colours and
-// lettered families, and the first screen built headless with its objects.
-#include "discstart/DiscstartRoom.h"
-#include "discstart/DiscstartShell.h"
+// A description file from the fuzzer, read as the launcher reads it: the sections kept
+// from the profile reader, texts cut to their buffers, numbers with their fallback, flags
+// and colours. (The launcher's screens on such values are the discstart tests'.)
 #include "discstart/autorun.h"
-#include "discstart/launcherglobals.h"
-#include "platform/WinOS/startup.h"
-#include "platform/globals.h"
-#include "shell/startphases.h"
-#include "voklib/vokshell.h"
-#include "win32/debug.h"
 #include "win32/files.h"
-#include "win32/print.h"
-#include "win32/process.h"
-#include "win32/sync.h"
-#include "win32/time.h"
 
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
 
 namespace {
-std::filesystem::path programFolder;
-compat::FakeClock *fakeClock = nullptr;
+const char kFile[] = "C:\\autorun.inf";
 
-void StartLauncher() {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  const auto root = std::filesystem::temp_directory_path() / ("vok-fuzz-autorun-" + std::to_string(getpid()));
-  programFolder = root / "c" / "Discstart";
-  std::filesystem::create_directories(programFolder);
-  std::filesystem::create_directories(root / "locks");
-  std::ofstream(programFolder / "Discstart.ini") << "[Settings]\nFullScreen=0\nSound=0\n";
-  std::ofstream(programFolder / "discstart.prf"); // the marker: data beside the program
-  compat::SetDriveTable({{'C', (root / "c").string(), DRIVE_FIXED}, {'Z', "/", DRIVE_FIXED}});
-  compat::SetModuleFileName("C:\\Discstart\\Discstart.exe");
-  compat::SetLockFolder((root / "locks").string());
-  compat::SetDebugOutput([](const char *) {});
-  compat::SetPrintDialogAnswer(false);
-  fakeClock = new compat::FakeClock;
-  compat::SetSleeper([](DWORD) { fakeClock->Advance(1000); }); // pauses end at once
-  SetShellFactory(&CreateDiscstartShell);
-  InitFrameworkGlobals();
-  StoreProgramFolder();
-  if (CreateApplicationAndShell() && RegisterResourceFolders() && RegisterPackageFiles() && gShell) {
-    gShell->Init();
-    fakeClock->Advance(17);
-    gShell->Doit(); // the room and its first screen
+std::string HostFile() {
+  static const std::string path = [] {
+    const auto folder = std::filesystem::temp_directory_path() / ("vok-fuzz-autorun-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    compat::SetDriveTable({{'C', folder.string(), DRIVE_FIXED}});
+    return (folder / "autorun.inf").string();
+  }();
+  return path;
+}
+
+void Read(const char *sectionName) {
+  autorun::Section section(kFile, sectionName);
+  char text[autorun::kShort];
+  for (const char *key : {"Title", "Object1", "Action1", "Text1", "ButtonTextA"}) {
+    const bool found = section.Text(key, text, sizeof text);
+    const std::string whole = section.Text(key, autorun::kTitle);
+    if (found != !whole.empty() || whole.compare(0, std::strlen(text), text) != 0)
+      std::abort(); // the value cut to the buffer
   }
-  if (!gLauncher.room)
-    std::fprintf(stderr, "fuzz_autorun: the launcher did not start\n");
+  for (const char *key : {"BackGround", "Button1", "ButtonX1", "GlobalClick"}) {
+    const int32_t a = section.Int(key, -7), b = section.Int(key, -8);
+    if (a != b && (a != -7 || b != -8 || !section.Text(key).empty()))
+      std::abort(); // only a missing key takes the fallback
+  }
+  (void)section.Flag("Landscape", false);
+  uint8_t rgb[3] = {1, 2, 3};
+  if (!section.Colour("LightHilite", rgb) && (rgb[0] != 1 || rgb[1] != 2 || rgb[2] != 3))
+    std::abort(); // a missing colour changes nothing
 }
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size) {
-  if (programFolder.empty())
-    StartLauncher();
   const std::string text(reinterpret_cast<const char *>(bytes), size);
   uint8_t rgb[3];
   autorun::ParseColour(text.c_str(), rgb);
-  std::ofstream(programFolder / "autorun.inf", std::ios::trunc) << text;
+  std::ofstream(HostFile(), std::ios::binary | std::ios::trunc) << text;
+  Read("Lundar");
+  Read("Screen Initial");
+  // The next input is written within one step of the file clock, maybe at the same size:
+  // nothing read from this one may be kept for it.
   autorun::ForgetKeptSections();
-  DiscstartRoom *room = gLauncher.room;
-  if (!room || !gShell)
-    return 0;
-  room->LoadGlobals();
-  ScreenRecord record;
-  room->LoadScreen("Initial", &record, true, gShell->GetMainPlane());
-  for (const char *name : {"1", "2", "a"})
-    room->ExecuteObject(name, &record, gShell->GetMainPlane());
-  room->DoGroupAction("1", &record, gShell->GetMainPlane());
   return 0;
 }

@@ -1,6 +1,7 @@
 // Var Urar Ezuze's settings-and-statistics block from the fuzzer: the layout name is always
 // terminated, the turn's seconds are one of the four choices, the block is written and read
-// again unchanged, and a deal and its rules run under the options read.
+// again unchanged, and a deal of the built-in layout and its rules run under the options
+// read. (Finding the named layout among the files is fuzz_mahjong_layout's.)
 #include "mahjong/rules/MJMahjongState.h"
 #include "mahjong/rules/MahjongHost.h"
 #include "mahjong/rules/MahjongRules.h"
@@ -31,8 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size) {
   if (std::memcmp(again, twice, sizeof again) != 0)
     std::abort();
   MahjongHost::SetSettingsBlock(Block);
+  static const MJLayoutBuffer classic = MahjongLayoutStore::BuiltInClassic();
   MJMahjongState state;
-  MahjongRules::DealLayout(state);
+  MahjongRules::DealLayout(state, classic);
   if (state.GetTileSet() < 0 || state.GetTileSet() > 1)
     std::abort();
   (void)state.GetTurnSeconds();

@@ -74,9 +74,12 @@ int32_t PatchCore::ValidateUpdateFile(ZANAPI::Window *window) {
   SmartPtr<CRCThreadData> data = new CRCThreadData(file);
   data->AddRef();
   ExpectMessageBoxEnd(); // the checksum may be done before its box waits
-  std::thread(CRCThreadProc, data.Get()).detach();
+  std::thread checksum(CRCThreadProc, data.Get());
   if (ShowMessageBox(window, Skin(IDS_VALIDATING), Skin(IDS_VALIDATION), 5) != kChecksumDone)
     data->aborted = true;
+  // Stopped, the thread ends at its next read; it is waited for, so that it never reads on
+  // past the program's end into what exit has torn down.
+  checksum.join();
   if (data->aborted)
     return ValidationStopped;
 

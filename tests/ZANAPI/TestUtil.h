@@ -98,9 +98,13 @@ inline void WriteFile(const std::string &path, const std::string &bytes) {
   std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
 }
 
+// In one copy of the stream's buffer: files as large as the programs of a sanitizer build
+// are read in a moment.
 inline std::string ReadFile(const std::string &path) {
   std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 // Runs an outside tool on paths this test made; its standard output, or empty on failure.

@@ -242,6 +242,10 @@ TEST_F(AuthTest, TwoWaitersShareOneCertificateRequest) {
 
 TEST_F(AuthTest, RefreshTimerIsArmedBeforeExpiryAndNeverTooSoon) {
   core.reset();
+  // A clock that stands still: the seconds left are those the certificates were made with,
+  // however long a busy machine takes between making them and arming the timer.
+  const int32_t now = AuthTimeNow();
+  SetAuthTimeSource([now] { return now; });
   ZANAPICore quiet(false, false, false);
   std::string key = AuthKey("user.private");
   std::string blockBytes = MakeKeyBlock(3, {AuthKey("keyblock.public")}, 0, 2000000000);

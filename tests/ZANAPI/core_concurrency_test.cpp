@@ -1,6 +1,7 @@
 // Runs under ThreadSanitizer too (target zanapi_tsan_tests).
 #include "ZANAPI/Status.h"
 #include "TestOps.h"
+#include "ZANAPI/Thread.h"
 #include "ZANAPI/ZANAPICore.h"
 
 #include "win32/time.h"
@@ -128,6 +129,23 @@ class StopsItself : public Thread {
 protected:
   void ThreadFunc() override { Stop(true); } // waiting on itself must not hang
 };
+
+// Deletes itself as soon as it starts; the last of a batch to go wakes the test.
+class EndsAtOnce : public Thread {
+public:
+  EndsAtOnce(std::atomic<int> &left, Event &gone) : left_(left), gone_(gone) { SetAutoDelete(true); }
+  ~EndsAtOnce() override {
+    if (--left_ == 0)
+      gone_.Set();
+  }
+
+protected:
+  void ThreadFunc() override {}
+
+private:
+  std::atomic<int> &left_;
+  Event &gone_;
+};
 } // namespace
 
 TEST(ThreadConcurrency, StartStopAndRestart) {
@@ -146,6 +164,17 @@ TEST(ThreadConcurrency, StartStopAndRestart) {
   self.Start();
   self.WaitForStop();
   EXPECT_FALSE(self.IsRunning() && !self.IsStopping());
+}
+
+// A self-deleting thread may be gone before its start returns: the starter touches the
+// object no more once the thread runs (under a sanitizer a late touch is a use after free).
+TEST(ThreadConcurrency, SelfDeletingThreadsThatEndAtOnceAreNotTouchedByTheirStarter) {
+  constexpr int kThreads = 3000;
+  std::atomic<int> left{kThreads};
+  Event gone;
+  for (int i = 0; i < kThreads; ++i)
+    (new EndsAtOnce(left, gone))->Start();
+  EXPECT_TRUE(gone.Wait(kSafety)) << left << " threads never deleted themselves";
 }
 
 // Formatted names come from a buffer per thread, so concurrent callers keep their own text.

@@ -1,6 +1,7 @@
 // LundarUp as its own process on an X server of the test's own: told to end (SIGTERM)
 // while an error box waits for a person over its wizard, it ends within 3 seconds and
 // leaves its folder as it was.
+#include "TestUtil.h"
 #include "tests/compat/realprocess.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,11 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string ReadText(const fs::path &path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // The windows shown on the server, first made first.
 std::vector<std::string> Windows(const realprocess::XServer &server) {
   std::string command = server.Variable() + " xdotool search --onlyvisible --name . 2>/dev/null";
@@ -49,7 +44,7 @@ TEST(UpdaterSignalUnderABox, ItEndsWhileItsErrorBoxWaitsOverTheWizard) {
                              "DirectoryServer 127.0.0.1:9\nDocumentHost 127.0.0.1:9\nDNSTestHost nothing.invalid\n"
                              "PatchFolder C:\\Updates\\\n";
   std::ofstream(drive / "LundarUp.cfg") << config;
-  const std::string program = ReadText(updater);
+  const std::string program = zanapi_test::ReadFile(updater);
   {
     realprocess::Program lundarup({updater.string(), "WorkingFolder", "C:\\"},
                                   {server.Variable(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
@@ -58,19 +53,19 @@ TEST(UpdaterSignalUnderABox, ItEndsWhileItsErrorBoxWaitsOverTheWizard) {
                                   (drive / "output.txt").string());
     std::vector<std::string> windows;
     ASSERT_TRUE(realprocess::WaitFor([&] { return !(windows = Windows(server)).empty() || !lundarup.Running(); }, 30));
-    ASSERT_TRUE(lundarup.Running()) << ReadText(drive / "output.txt");
+    ASSERT_TRUE(lundarup.Running()) << zanapi_test::ReadFile(drive / "output.txt");
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const std::string wizard = Windows(server).front();
     std::system((server.Variable() + " xdotool mousemove --sync --window " + wizard + " 416 300 click 1").c_str()); // Continue
     ASSERT_TRUE(realprocess::WaitFor([&] { return Windows(server).size() >= 2 || !lundarup.Running(); }, 30))
         << "no box came over the wizard";
     std::this_thread::sleep_for(std::chrono::seconds(1)); // the box waits for its answer
-    ASSERT_TRUE(lundarup.Running()) << ReadText(drive / "output.txt");
+    ASSERT_TRUE(lundarup.Running()) << zanapi_test::ReadFile(drive / "output.txt");
     EXPECT_TRUE(lundarup.TerminateWithin(3)) << "still running 3 s after SIGTERM";
     EXPECT_TRUE(WIFEXITED(lundarup.Status()));
   }
-  EXPECT_EQ(ReadText(updater), program);
-  EXPECT_EQ(ReadText(drive / "LundarUp.cfg"), config);
+  EXPECT_EQ(zanapi_test::ReadFile(updater), program);
+  EXPECT_EQ(zanapi_test::ReadFile(drive / "LundarUp.cfg"), config);
   for (const auto &entry : fs::recursive_directory_iterator(drive))
     EXPECT_NE(entry.path().extension(), ".new") << entry.path();
   std::error_code ignored;

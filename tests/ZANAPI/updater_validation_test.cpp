@@ -110,9 +110,17 @@ TEST_F(ValidationTest, AWrongOrMissingChecksumIsRefused) {
   }
 }
 
+// The checksum thread is over once the validation returns, stopped or not: one left
+// running would read on into the program's end, past the state torn down at exit.
 TEST_F(ValidationTest, AbortStopsTheCheck) {
+  auto threads = [] {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return std::distance(begin(tasks), end(tasks));
+  };
+  const auto before = threads();
   answers = {1}; // the Abort button at once
   EXPECT_EQ(Validate(), ValidationStopped);
+  EXPECT_EQ(threads(), before) << "the checksum thread still runs";
   EXPECT_EQ(Entry().failures, 0);
 }
 

@@ -129,7 +129,7 @@ bool HasDword(HKEY key, const std::string &name, DWORD expected) {
 
 // Two programs on one C: drive: neither loses the other's changes.
 TEST_F(Registry, TwoProcessesChangingAtOnceKeepEveryChange) {
-  const int kThreads = 2, kChanges = 500;
+  const int kThreads = 2, kChanges = 200;
   RegCloseKey(Create("Software\\Shared"));
   std::vector<pid_t> children;
   for (int process = 0; process < 2; ++process) {

@@ -1,4 +1,5 @@
 #include "chessviews.h"
+#include "drawing.h"
 #include "tools/rescompile/encode.h"
 #include "platform/restype.h"
 #include "platform/texbuilder.h"
@@ -49,15 +50,6 @@ std::vector<Point> Shrunk(const std::vector<Point> &q, double by) {
   for (const Point &p : q)
     out.push_back({c.x + (p.x - c.x) * by, c.y + (p.y - c.y) * by});
   return out;
-}
-
-void AddCel(TEX &tex, const std::vector<uint32_t> &pixels, int w, int h) {
-  std::vector<uint8_t> rgba;
-  rgba.reserve(4 * pixels.size());
-  for (uint32_t p : pixels)
-    for (uint8_t v : {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p == kKey ? 0 : 255)})
-      rgba.push_back(v);
-  tex.AddImage(rgba.data(), w, h, 4, true, true);
 }
 
 std::string Put(Packages &packages, const std::filesystem::path &package, uint32_t number, TEX &tex) {
@@ -142,7 +134,7 @@ std::string AddChessBoardViews(Packages &packages, const std::filesystem::path &
         pixels[size_t(y) * W + x] = colour;
       }
     TEX tex;
-    AddCel(tex, pixels, W, H);
+    AddKeyedCel(tex, pixels, W, H);
     if (std::string error = Put(packages, package, 26113, tex); !error.empty())
       return error;
   }
@@ -163,7 +155,7 @@ std::string AddChessBoardViews(Packages &packages, const std::filesystem::path &
         const int bx = l.anchorX - size / 2, by = l.anchorY - size + size / 8;
         cel.layers.push_back({"text", bx, by, size, size, white ? 0xFAF6EAu : 0x1E1E1Eu, Utf8(kFilled[slot % 7]), size});
         cel.layers.push_back({"text", bx, by, size, size, white ? 0x202020u : 0x9A9A9Au, Utf8(kOutline[slot % 7]), size});
-        AddCel(tex, rescompile::DrawPicture(cel), cw, ch);
+        AddKeyedCel(tex, rescompile::DrawPicture(cel), cw, ch);
       }
       if (std::string error = Put(packages, package, uint32_t(26001 + 14 * file + slot), tex); !error.empty())
         return error;
@@ -182,14 +174,14 @@ std::string AddChessBoardViews(Packages &packages, const std::filesystem::path &
           for (int x = 0; x < w; ++x)
             if (Inside(q, ox + x + 0.5, oy + y + 0.5) && !Inside(inner, ox + x + 0.5, oy + y + 0.5))
               pixels[size_t(y) * w + x] = kind == 0 ? kFromTo : kCheck;
-        AddCel(tex, pixels, std::max(w, 1), std::max(h, 1));
+        AddKeyedCel(tex, pixels, std::max(w, 1), std::max(h, 1));
       }
       if (std::string error = Put(packages, package, uint32_t((kind == 0 ? 26159 : 26169) + file), tex); !error.empty())
         return error;
     }
   TEX blank; // a piece before its first placement
   std::vector<uint32_t> dot(1, kKey);
-  AddCel(blank, dot, 1, 1);
+  AddKeyedCel(blank, dot, 1, 1);
   return Put(packages, package, 8100, blank);
 }
 } // namespace discbuilder

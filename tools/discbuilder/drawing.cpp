@@ -159,12 +159,7 @@ void AddCel(TEX &tex, const rescompile::Picture &canvas, const std::vector<Step>
       if (drawn[k] != kKey)
         pixels[k] = drawn[k];
   }
-  std::vector<uint8_t> rgba;
-  rgba.reserve(4 * pixels.size());
-  for (uint32_t p : pixels)
-    for (uint8_t v : {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p == kKey ? 0 : 255)})
-      rgba.push_back(v);
-  tex.AddImage(rgba.data(), canvas.width, canvas.height, 4, true, true);
+  AddKeyedCel(tex, pixels, canvas.width, canvas.height);
 }
 
 // Moves every cel's offsets of a serialized "tex 1001" image by (-x, -y): the header and
@@ -203,6 +198,16 @@ bool ShiftOffsets(std::vector<uint8_t> &bytes, int x, int y) {
   return at <= bytes.size();
 }
 } // namespace
+
+void AddKeyedCel(TEX &tex, const std::vector<uint32_t> &pixels, int width, int height) {
+  std::vector<uint8_t> rgba(4 * pixels.size());
+  for (size_t k = 0; k < pixels.size(); ++k) {
+    const uint32_t p = pixels[k];
+    uint8_t *out = rgba.data() + 4 * k;
+    out[0] = uint8_t(p >> 16), out[1] = uint8_t(p >> 8), out[2] = uint8_t(p), out[3] = p == kKey ? 0 : 255;
+  }
+  tex.AddImage(rgba.data(), width, height, 4, true, true);
+}
 
 std::vector<uint8_t> MakeDrawnSprite(const std::string &text, std::string &error) {
   std::istringstream lines(text);

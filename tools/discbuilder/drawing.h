@@ -21,7 +21,12 @@
 #include <string>
 #include <vector>
 
+class TEX;
+
 namespace discbuilder {
 // The "TEX " bytes, or empty with the reason in `error`.
 std::vector<uint8_t> MakeDrawnSprite(const std::string &text, std::string &error);
+// Adds a cel of 0x00RRGGBB pixels, top row first, trimmed to its ink: the key colour
+// 0xFF00FF is clear.
+void AddKeyedCel(TEX &tex, const std::vector<uint32_t> &pixels, int width, int height);
 } // namespace discbuilder

@@ -105,13 +105,15 @@ std::vector<uint32_t> DrawPicture(const Picture &p) {
   Fill(dc, {0, 0, p.width, p.height}, ground);
   for (const Layer &l : layers)
     DrawLayer(dc, l);
-  std::vector<uint32_t> pixels;
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x) {
-      COLORREF c = GetPixel(dc, x, y);
-      pixels.push_back(uint32_t(GetRValue(c)) << 16 | uint32_t(GetGValue(c)) << 8 | GetBValue(c));
-    }
   SelectObject(dc, old);
+  // The whole picture in one read, top row first: blue, green, red and a spare byte a pixel,
+  // that is 0x00RRGGBB once the spare byte is cleared.
+  std::vector<uint32_t> pixels(size_t(p.width) * size_t(p.height));
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), p.width, -p.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  GetDIBits(dc, bitmap, 0, UINT(p.height), pixels.data(), &info, DIB_RGB_COLORS);
+  for (uint32_t &pixel : pixels)
+    pixel &= 0xFFFFFF;
   DeleteObject(bitmap);
   DeleteDC(dc);
   return pixels;

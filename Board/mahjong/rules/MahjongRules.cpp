@@ -129,6 +129,10 @@ int DealLayout(MJMahjongState &s) {
   MJLayoutBuffer buffer{};
   if (MahjongLayoutStore::FindLayoutByName(buffer, nullptr) == 0)
     buffer = MahjongLayoutStore::BuiltInClassic();
+  return DealLayout(s, buffer);
+}
+
+int DealLayout(MJMahjongState &s, const MJLayoutBuffer &buffer) {
   const int n = MahjongLayoutStore::CountLayoutTiles(s, buffer);
   AssignFaces(s, n);
   MahjongLayoutStore::DecodeLayout(s, buffer, false);

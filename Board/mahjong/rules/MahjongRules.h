@@ -23,6 +23,7 @@ void AssignFaces(MJMahjongState &state, int n);
 // Reads the chosen layout (or the classic one, or the built-in classic heap) and deals it;
 // the tiles dealt.
 int DealLayout(MJMahjongState &state);
+int DealLayout(MJMahjongState &state, const MJLayoutBuffer &layout); // that layout
 // True when the tiles were shuffled (3 or more in play); the undo floor then moves up.
 bool ReshuffleRemaining(MJMahjongState &state);
 // True when the last pair above the undo floor was put back.

@@ -46,23 +46,35 @@ std::vector<int64_t> CountClasses(int variant) {
   return counts;
 }
 
-TEST(VideoPokerEvaluator, EveryHandMatchesThePublishedCounts) {
-  const std::vector<int64_t> jacks = {2062860, 4, 36, 624, 3744, 5108, 10200, 54912, 123552, 337920, 0, 0};
-  const std::vector<int64_t> tens = {1978380, 4, 36, 624, 3744, 5108, 10200, 54912, 123552, 422400, 0, 0};
-  const std::vector<int64_t> bonus = {2062860, 4, 36, 48, 144, 432, 3744, 5108, 10200, 54912, 123552, 337920};
-  const std::vector<int64_t> deuces = {2119728, 4, 48, 480, 624, 2068, 31552, 12672, 14472, 62232, 355080, 0};
-  EXPECT_EQ(CountClasses(JacksOrBetterA), jacks);
-  EXPECT_EQ(CountClasses(JacksOrBetterB), jacks);
-  EXPECT_EQ(CountClasses(TensOrBetterA), tens);
-  EXPECT_EQ(CountClasses(TensOrBetterB), tens);
-  EXPECT_EQ(CountClasses(JacksBonus), bonus);
-  EXPECT_EQ(CountClasses(DeucesWildA), deuces);
-  EXPECT_EQ(CountClasses(DeucesWildB), deuces);
-  EXPECT_EQ(CountClasses(DeucesWildC), deuces);
+// One machine a test: every hand of its deck.
+struct PublishedCounts {
+  int variant;
+  std::vector<int64_t> counts;
+};
+
+void PrintTo(const PublishedCounts &c, std::ostream *out) { *out << "variant " << c.variant; }
+
+class VideoPokerEveryHand : public testing::TestWithParam<PublishedCounts> {};
+
+TEST_P(VideoPokerEveryHand, MatchesThePublishedCounts) {
+  EXPECT_EQ(CountClasses(GetParam().variant), GetParam().counts);
 }
 
+const std::vector<int64_t> kJacks = {2062860, 4, 36, 624, 3744, 5108, 10200, 54912, 123552, 337920, 0, 0};
+const std::vector<int64_t> kTens = {1978380, 4, 36, 624, 3744, 5108, 10200, 54912, 123552, 422400, 0, 0};
+const std::vector<int64_t> kBonus = {2062860, 4, 36, 48, 144, 432, 3744, 5108, 10200, 54912, 123552, 337920};
+const std::vector<int64_t> kDeuces = {2119728, 4, 48, 480, 624, 2068, 31552, 12672, 14472, 62232, 355080, 0};
+INSTANTIATE_TEST_SUITE_P(Machines, VideoPokerEveryHand,
+                         testing::Values(PublishedCounts{JacksOrBetterA, kJacks}, PublishedCounts{JacksOrBetterB, kJacks},
+                                         PublishedCounts{TensOrBetterA, kTens}, PublishedCounts{TensOrBetterB, kTens},
+                                         PublishedCounts{JacksBonus, kBonus}, PublishedCounts{DeucesWildA, kDeuces},
+                                         PublishedCounts{DeucesWildB, kDeuces}, PublishedCounts{DeucesWildC, kDeuces}));
+
 // The script counts by plain wild-card rules; its classes come in the machine's order.
-TEST(VideoPokerEvaluator, JokerMachinesAgreeWithAnIndependentCountByPlainRules) {
+// One joker machine a test, each against the script's count of every machine.
+class VideoPokerJokerMachine : public testing::TestWithParam<int> {};
+
+TEST_P(VideoPokerJokerMachine, AgreesWithAnIndependentCountByPlainRules) {
   const std::string folder = testing::TempDir() + "/videopoker_counts";
   std::filesystem::create_directories(folder);
   std::ifstream in(std::string(VOK_SOURCE_DIR) + "/tests/Demo/videopoker/evaluator_counts.py");
@@ -84,11 +96,12 @@ TEST(VideoPokerEvaluator, JokerMachinesAgreeWithAnIndependentCountByPlainRules) 
     expected[variant] = row;
   }
   ASSERT_EQ(expected.size(), 11u) << "the script's output was not read";
-  for (int variant : {JokerKings, JokerTwoPair, DeucesAndJoker})
-    EXPECT_EQ(CountClasses(variant), expected[variant]) << "variant " << variant;
   int64_t total = 0;
   for (int64_t n : expected[DeucesAndJoker])
     total += n;
   EXPECT_EQ(total, 3162510);
+  EXPECT_EQ(CountClasses(GetParam()), expected[GetParam()]) << "variant " << GetParam();
 }
+
+INSTANTIATE_TEST_SUITE_P(Machines, VideoPokerJokerMachine, testing::Values(JokerKings, JokerTwoPair, DeucesAndJoker));
 } // namespace

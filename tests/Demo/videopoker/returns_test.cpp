@@ -9,7 +9,9 @@
 #include <array>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 int64_t Choose(int n, int k) {
@@ -172,35 +174,55 @@ std::vector<double> TableAtFiveCredits(int variant) {
   return pays;
 }
 
-void Check(ReturnCalculator &calculator, const char *name, const std::vector<double> &pays, double expected) {
-  const Returns r = calculator.Compute(pays);
-  std::printf("%-34s best play %7.3f%%  adviser %7.3f%%\n", name, 100 * r.best, 100 * r.adviser);
-  EXPECT_NEAR(100 * r.best, expected, 0.006) << name;
-  EXPECT_TRUE(r.distinctAdvice) << name << ": an advised card twice or out of the hand";
-  EXPECT_LE(r.adviser, r.best + 1e-9) << name;
+// One pay table: its own pays, or (none given) those of a machine at five credits.
+struct PayTable {
+  const char *name;
+  std::vector<double> pays;
+  int machine;
+  double published;
+};
+
+// A deck with the rules of one machine and the tables whose returns are checked on it; a
+// deck costs about two tables, so a case holds at most two.
+struct ReturnCase {
+  const char *name;
+  int variant, jokers;
+  std::vector<PayTable> tables;
+};
+
+void PrintTo(const ReturnCase &c, std::ostream *out) { *out << c.name; }
+
+class VideoPokerReturns : public testing::TestWithParam<ReturnCase> {};
+
+TEST_P(VideoPokerReturns, MatchThePublishedReturns) {
+  const ReturnCase &c = GetParam();
+  ReturnCalculator calculator(c.variant, c.jokers);
+  for (const PayTable &table : c.tables) {
+    const Returns r = calculator.Compute(table.pays.empty() ? TableAtFiveCredits(table.machine) : table.pays);
+    std::printf("%-34s best play %7.3f%%  adviser %7.3f%%\n", table.name, 100 * r.best, 100 * r.adviser);
+    EXPECT_NEAR(100 * r.best, table.published, 0.006) << table.name;
+    EXPECT_TRUE(r.distinctAdvice) << table.name << ": an advised card twice or out of the hand";
+    EXPECT_LE(r.adviser, r.best + 1e-9) << table.name;
+  }
 }
 
-TEST(VideoPokerReturns, PlainDeckMachinesMatchTheirPublishedReturns) {
-  ReturnCalculator jacks(JacksOrBetterA, 0);
-  Check(jacks, "jacks or better 9/6, royal 800", {800, 50, 25, 9, 6, 4, 3, 2, 1}, 99.54);
-  Check(jacks, "variant 0 at five credits", TableAtFiveCredits(0), 100.07);
-  Check(jacks, "variant 1 at five credits", TableAtFiveCredits(1), 95.51);
-  ReturnCalculator bonus(JacksBonus, 0);
-  Check(bonus, "variant 2 at five credits", TableAtFiveCredits(2), 92.53);
-  ReturnCalculator tens(TensOrBetterA, 0);
-  Check(tens, "variant 3 at five credits", TableAtFiveCredits(3), 99.14);
-  Check(tens, "variant 4 at five credits", TableAtFiveCredits(4), 90.81);
-}
-
-TEST(VideoPokerReturns, WildCardMachinesMatchTheirPublishedReturns) {
-  ReturnCalculator deuces(DeucesWildA, 0);
-  Check(deuces, "deuces wild, royal 800", {800, 200, 25, 15, 9, 5, 3, 2, 2, 1}, 100.76);
-  Check(deuces, "variant 5 at five credits", TableAtFiveCredits(5), 95.07);
-  Check(deuces, "variant 6 at five credits", TableAtFiveCredits(6), 93.15);
-  Check(deuces, "variant 7 at five credits", TableAtFiveCredits(7), 92.09);
-  ReturnCalculator kings(JokerKings, 1);
-  Check(kings, "kings or better, one joker", {800, 200, 100, 50, 20, 7, 5, 3, 2, 1, 1}, 100.65);
-  ReturnCalculator both(DeucesAndJoker, 2);
-  Check(both, "variant 10 at five credits", TableAtFiveCredits(10), 120.17);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Machines, VideoPokerReturns,
+    testing::Values(
+        ReturnCase{"Jacks96AndVariant0", JacksOrBetterA, 0,
+                   {{"jacks or better 9/6, royal 800", {800, 50, 25, 9, 6, 4, 3, 2, 1}, 0, 99.54},
+                    {"variant 0 at five credits", {}, 0, 100.07}}},
+        ReturnCase{"JacksVariant1", JacksOrBetterA, 0, {{"variant 1 at five credits", {}, 1, 95.51}}},
+        ReturnCase{"BonusVariant2", JacksBonus, 0, {{"variant 2 at five credits", {}, 2, 92.53}}},
+        ReturnCase{"TensVariants3And4", TensOrBetterA, 0,
+                   {{"variant 3 at five credits", {}, 3, 99.14}, {"variant 4 at five credits", {}, 4, 90.81}}},
+        ReturnCase{"Deuces800AndVariant5", DeucesWildA, 0,
+                   {{"deuces wild, royal 800", {800, 200, 25, 15, 9, 5, 3, 2, 2, 1}, 0, 100.76},
+                    {"variant 5 at five credits", {}, 5, 95.07}}},
+        ReturnCase{"DeucesVariants6And7", DeucesWildA, 0,
+                   {{"variant 6 at five credits", {}, 6, 93.15}, {"variant 7 at five credits", {}, 7, 92.09}}},
+        ReturnCase{"KingsWithAJoker", JokerKings, 1,
+                   {{"kings or better, one joker", {800, 200, 100, 50, 20, 7, 5, 3, 2, 1, 1}, 0, 100.65}}},
+        ReturnCase{"DeucesAndJokerVariant10", DeucesAndJoker, 2, {{"variant 10 at five credits", {}, 10, 120.17}}}),
+    [](const testing::TestParamInfo<ReturnCase> &info) { return std::string(info.param.name); });
 } // namespace

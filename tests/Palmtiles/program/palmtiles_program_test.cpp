@@ -37,10 +37,11 @@ class Palmtiles : public ProgramTest {
 protected:
   // What the screen shows where a tile's picture goes.
   std::vector<uint32_t> ScreenOf(const TileSlot &t) const {
+    const std::vector<uint32_t> screen = compat::HandheldScreenPixels();
     std::vector<uint32_t> pixels;
     for (int y = 0; y < kTilePictureHeight; ++y)
       for (int x = 0; x < kTilePictureWidth; ++x)
-        pixels.push_back(ScreenAt(t.screenX + x, t.screenY + y));
+        pixels.push_back(ScreenAt(screen, t.screenX + x, t.screenY + y));
     return pixels;
   }
   void StartOnTheBoard() {
@@ -292,10 +293,11 @@ TEST_F(Palmtiles, TheLayoutListReadsInBothTileSets) {
     Menu(kChangeLayout);
     ASSERT_EQ(R().gameState, kStateChoosingLayout);
     compat::PresentHandheldScreen();
+    const std::vector<uint32_t> screen = compat::HandheldScreenPixels();
     std::vector<uint32_t> row; // the first row of names
     for (int y = 16; y < 32; ++y)
       for (int x = 0; x < kHandheldScreenWidth; ++x)
-        row.push_back(ScreenAt(x, y));
+        row.push_back(ScreenAt(screen, x, y));
     EXPECT_GE(contrast::TextRatio(row), 4.5);
     SaveScreen(set ? "palmtiles_layouts_easyread" : "palmtiles_layouts_chinese");
     Tap(8, 16 + 5); // layout 0 again, back to play
@@ -360,11 +362,12 @@ TEST_F(Palmtiles, TheTimeBoxShowsTheTimeOfATimedGame) {
                  [](HWND dialog) { Press(dialog, IDOK); }});
   Menu(kSettings);
   ASSERT_TRUE(R().timerOn);
-  auto box = [this] {
+  auto box = [] {
+    const std::vector<uint32_t> screen = compat::HandheldScreenPixels();
     std::set<uint32_t> colours;
     for (int y = 21; y < 33; ++y)
       for (int x = 8; x < 50; ++x)
-        colours.insert(ScreenAt(x, y));
+        colours.insert(ScreenAt(screen, x, y));
     return colours;
   };
   const std::set<uint32_t> empty = box();

@@ -142,8 +142,9 @@ void ProgramTest::SaveScreen(const std::string &name) const {
                    kHandheldScreenHeight, screen.data());
 }
 
-uint32_t ProgramTest::ScreenAt(int x, int y) const {
-  std::vector<uint32_t> screen = compat::HandheldScreenPixels();
+uint32_t ProgramTest::ScreenAt(int x, int y) const { return ScreenAt(compat::HandheldScreenPixels(), x, y); }
+
+uint32_t ProgramTest::ScreenAt(const std::vector<uint32_t> &screen, int x, int y) {
   return screen[std::size_t((y + kHandheldBarHeight) * kHandheldScreenWidth + x)] & 0xFFFFFF;
 }
 } // namespace tiles_program_test

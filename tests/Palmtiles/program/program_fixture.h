@@ -19,6 +19,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tiles_program_test {
 using namespace tiles;
@@ -59,6 +60,8 @@ protected:
   std::pair<int, int> TapPoint(int slot) const;
   void SaveScreen(const std::string &name) const; // a PNG under the build folder
   uint32_t ScreenAt(int x, int y) const;          // client coordinates, 0x00RRGGBB
+  // A point of a screen taken once (compat::HandheldScreenPixels), for many points at a time.
+  static uint32_t ScreenAt(const std::vector<uint32_t> &screen, int x, int y);
 
   TilesProgram &P() const { return Program(); }
   TilesRecord &R() const { return Program().game.Record(); }

@@ -24,6 +24,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -249,85 +250,88 @@ protected:
   GamehallSandbox program_;
 };
 
-TEST_F(DoubleCrossInGamehall, WholeGamesOfAPersonDraggingAndPassingAgainstComputersEnd) {
+// One table a test: two players at each skill, four at the lowest and the highest.
+class DoubleCrossWholeGames : public DoubleCrossInGamehall, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(DoubleCrossWholeGames, OfAPersonDraggingAndPassingAgainstComputersEnd) {
+  const auto [players, skill] = GetParam();
   compat::ScriptMessageBoxAnswers(std::vector<int>(50, IDYES));
-  for (int players : {2, 4})
-    for (int skill : {1, 2, 3}) {
-      if (players == 4 && skill == 2)
-        continue;
-      const int playedBefore = [&] {
-        DblCrossSettings s;
-        s.Read(program_.shell()->GetMainPlayerGameSettings(DblCrossRoom::kGameId));
-        return s.gamesPlayed;
-      }();
-      Open(players, skill);
-      if (players == 4 && skill == 3)
-        Snap("doublecross-deal");
-      int turns = 0, laid = 0;
-      while (!Over() && turns < 400) {
-        ASSERT_TRUE(RunUntilPersonOrOver()) << players << " players, skill " << skill;
-        if (Over())
-          break;
-        // The person lays a tile where one may go, then passes.
-        int cx, cy;
-        if (RackCount() > 0 && FindCell(true, &cx, &cy)) {
-          const int before = RackCount();
-          DragToCell(cx, cy);
-          laid += RackCount() < before;
-          RunUntilReportShown();
-        }
-        if (PersonToMove())
-          Room()->ButtonPressed(DblCrossRoom::kPassButton);
-        ++turns;
-      }
-      ASSERT_TRUE(Over()) << players << " players, skill " << skill;
-      EXPECT_GT(laid, 0) << "the person's drags reached the server";
-      int letters = 0;
-      for (int y = 0; y < 15; ++y)
-        for (int x = 0; x < 15; ++x)
-          letters += State().IsLetter(x, y);
-      EXPECT_GT(letters, 5) << "the computers laid words";
-      DblCrossFinalScoresDlg *dialog = Room()->GetFinalScores();
-      ASSERT_NE(dialog, nullptr);
-      EXPECT_TRUE(dialog->IsShown());
-      int order[4], sorted[4], scores[4] = {};
-      for (int i = 0; i < players; ++i) {
-        scores[i] = State().score[i];
-        EXPECT_EQ(Room()->ShownScore(i), scores[i]) << "the table shows the server's final scores";
-      }
-      DblCrossFinalScoresDlg::Order(scores, players, order, sorted);
-      for (int row = 0; row < 4; ++row) {
-        const std::string text = dialog->GetRowText(row);
-        EXPECT_EQ(text.empty(), row >= players) << row;
-        if (row < players) {
-          EXPECT_TRUE(text.ends_with(" " + std::to_string(sorted[row]))) << text;
-        }
-      }
-      const std::string title = dialog->GetTitleText();
-      EXPECT_TRUE(title == "Everyone tied!" || title.ends_with(" Wins!") || title.ends_with(" tied!")) << title;
-      if (players == 4 && skill == 3)
-        Snap("doublecross-final-scores");
-      DblCrossSettings after;
-      after.Read(program_.shell()->GetMainPlayerGameSettings(DblCrossRoom::kGameId));
-      EXPECT_EQ(after.gamesPlayed, playedBefore + 1);
-      dialog->ButtonPressed(DblCrossFinalScoresDlg::kOkView);
-      program_.RunFrames(2);
-      EXPECT_EQ(Room()->GetFinalScores(), nullptr);
-      // Start on a finished table deals a new game, which waits for Start again.
-      Room()->ButtonPressed(DblCrossRoom::kStartButton);
-      program_.RunFrames(3);
-      EXPECT_FALSE(Room()->IsFinished());
-      EXPECT_TRUE(Room()->IsGameOver());
-      EXPECT_EQ(State().score[0], 0);
-      EXPECT_LE(State().bagCount, DBLCROSS_TILES - 6 * players) << "dealt: the racks and the start word";
-      EXPECT_GE(State().bagCount, DBLCROSS_TILES - 6 * players - 5);
-      program_.shell()->NewRoom(1000);
-      program_.RunFrames(5);
-      EXPECT_EQ(gDblCrossRoom, nullptr);
+  const int playedBefore = [&] {
+    DblCrossSettings s;
+    s.Read(program_.shell()->GetMainPlayerGameSettings(DblCrossRoom::kGameId));
+    return s.gamesPlayed;
+  }();
+  Open(players, skill);
+  if (players == 4 && skill == 3)
+    Snap("doublecross-deal");
+  int turns = 0, laid = 0;
+  while (!Over() && turns < 400) {
+    ASSERT_TRUE(RunUntilPersonOrOver()) << players << " players, skill " << skill;
+    if (Over())
+      break;
+    // The person lays a tile where one may go, then passes.
+    int cx, cy;
+    if (RackCount() > 0 && FindCell(true, &cx, &cy)) {
+      const int before = RackCount();
+      DragToCell(cx, cy);
+      laid += RackCount() < before;
+      RunUntilReportShown();
     }
+    if (PersonToMove())
+      Room()->ButtonPressed(DblCrossRoom::kPassButton);
+    ++turns;
+  }
+  ASSERT_TRUE(Over()) << players << " players, skill " << skill;
+  EXPECT_GT(laid, 0) << "the person's drags reached the server";
+  int letters = 0;
+  for (int y = 0; y < 15; ++y)
+    for (int x = 0; x < 15; ++x)
+      letters += State().IsLetter(x, y);
+  EXPECT_GT(letters, 5) << "the computers laid words";
+  DblCrossFinalScoresDlg *dialog = Room()->GetFinalScores();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->IsShown());
+  int order[4], sorted[4], scores[4] = {};
+  for (int i = 0; i < players; ++i) {
+    scores[i] = State().score[i];
+    EXPECT_EQ(Room()->ShownScore(i), scores[i]) << "the table shows the server's final scores";
+  }
+  DblCrossFinalScoresDlg::Order(scores, players, order, sorted);
+  for (int row = 0; row < 4; ++row) {
+    const std::string text = dialog->GetRowText(row);
+    EXPECT_EQ(text.empty(), row >= players) << row;
+    if (row < players) {
+      EXPECT_TRUE(text.ends_with(" " + std::to_string(sorted[row]))) << text;
+    }
+  }
+  const std::string title = dialog->GetTitleText();
+  EXPECT_TRUE(title == "Everyone tied!" || title.ends_with(" Wins!") || title.ends_with(" tied!")) << title;
+  if (players == 4 && skill == 3)
+    Snap("doublecross-final-scores");
+  DblCrossSettings after;
+  after.Read(program_.shell()->GetMainPlayerGameSettings(DblCrossRoom::kGameId));
+  EXPECT_EQ(after.gamesPlayed, playedBefore + 1);
+  dialog->ButtonPressed(DblCrossFinalScoresDlg::kOkView);
+  program_.RunFrames(2);
+  EXPECT_EQ(Room()->GetFinalScores(), nullptr);
+  // Start on a finished table deals a new game, which waits for Start again.
+  Room()->ButtonPressed(DblCrossRoom::kStartButton);
+  program_.RunFrames(3);
+  EXPECT_FALSE(Room()->IsFinished());
+  EXPECT_TRUE(Room()->IsGameOver());
+  EXPECT_EQ(State().score[0], 0);
+  EXPECT_LE(State().bagCount, DBLCROSS_TILES - 6 * players) << "dealt: the racks and the start word";
+  EXPECT_GE(State().bagCount, DBLCROSS_TILES - 6 * players - 5);
+  program_.shell()->NewRoom(1000);
+  program_.RunFrames(5);
+  EXPECT_EQ(gDblCrossRoom, nullptr);
   program_.Stop(); // the program's end, too, leaves nothing to report
   EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(Tables, DoubleCrossWholeGames,
+                         testing::Values(std::pair(2, 1), std::pair(2, 2), std::pair(2, 3), std::pair(4, 1),
+                                         std::pair(4, 3)));
 
 TEST_F(DoubleCrossInGamehall, DropsAreJudgedAndUndoTakesBackOneTile) {
   Open(2, 1);

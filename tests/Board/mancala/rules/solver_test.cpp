@@ -1,6 +1,6 @@
-// Positions with up to 8 stones in the pits: an independent script sows every position
-// reachable from them and agrees with the snapshot's sowing, the replay and the game's end
-// sweep; where every line ends within six turn changes, the expert's choice gets the
+// Positions with up to 8 stones in the pits: an independent script sows every arrangement
+// of the pits reachable from them and agrees with the snapshot's sowing, the replay and the
+// game's end sweep; where every line ends within six turn changes, the expert's choice gets the
 // exhaustively solved result.
 #include "fakehost.h"
 #include "mancala/rules/MancalaPits.h"
@@ -32,8 +32,12 @@ class Walker {
 public:
   explicit Walker(std::ostream &out) : out_(out) { host_.human[0] = host_.human[1] = true; }
 
+  // Each arrangement of the pits and turn is sown once, whatever the stores hold: they
+  // only take stones, so other store counts would sow the same again.
   void Visit(const Position &p) {
-    if (!seen_.insert(p).second)
+    Position arrangement = p;
+    arrangement[6] = arrangement[13] = 0;
+    if (!seen_.insert(arrangement).second)
       return;
     const int turn = p[14];
     for (int pit : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12}) {
@@ -75,7 +79,7 @@ private:
 };
 
 TEST(Solver, AnIndependentScriptAgreesWithTheSowingAndTheExpert) {
-  ScratchFile scratch("mancala_solver.txt");
+  ScratchFile scratch("mancala_solver.txt"), report("mancala_solver.out");
   const std::string path = scratch.path();
   std::ofstream out(path);
   Walker walker(out);
@@ -114,9 +118,9 @@ TEST(Solver, AnIndependentScriptAgreesWithTheSowingAndTheExpert) {
   out.close();
   EXPECT_GT(walker.Seen(), 1000u);
   const std::string script = std::string(VOK_SOURCE_DIR) + "/tests/Board/mancala/rules/solver.py";
-  const std::string command = "python3 '" + script + "' '" + path + "' > '" + path + ".out' 2>&1";
+  const std::string command = "python3 '" + script + "' '" + path + "' > '" + report.path() + "' 2>&1";
   const int status = std::system(command.c_str());
-  std::ifstream result(path + ".out");
+  std::ifstream result(report.path());
   std::stringstream text;
   text << result.rdbuf();
   EXPECT_EQ(status, 0) << text.str();

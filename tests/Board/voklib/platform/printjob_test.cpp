@@ -23,8 +23,11 @@ struct Page {
 uint32_t BigEndian(const uint8_t *p) { return uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
 
 Page ReadPage(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), {});
+  // In one read: a page is large.
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  std::vector<uint8_t> file(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+  in.seekg(0);
+  in.read(reinterpret_cast<char *>(file.data()), static_cast<std::streamsize>(file.size()));
   Page page;
   std::vector<uint8_t> z;
   for (size_t at = 8; at + 8 <= file.size();) {

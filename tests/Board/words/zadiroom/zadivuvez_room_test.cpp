@@ -4,74 +4,78 @@
 #include "tests/Board/words/zadiroom/zadiroom_fixture.h"
 
 namespace zadiroom {
-TEST_F(ZadiVuvezInGamehall, ThePersonTypesFoundWordsAgainstComputersAtEachScoreCard) {
-  for (int card = 1; card <= 3; ++card) {
-    Open(3, card);
-    int accepted = 0, entered = 0;
-    for (int round = 0; round < 8; ++round) {
-      RollForPerson();
-      if (HasFatalFailure())
-        return;
-      const std::vector<std::string> words = FoundWords(Display()->GetDiceLetters(), 12);
-      for (const std::string &w : words) {
-        ASSERT_TRUE(EnterWord(w)) << w << " from " << Display()->GetDiceLetters();
-        program_.RunFrames(1);
-      }
-      accepted += Display()->m_wordList->Count();
-      WYachtKey *key = Display()->m_wordList->Key();
-      int keyed = 0;
-      for (int group = 0; group < 5; ++group)
-        keyed += key->LengthCount(group);
-      EXPECT_EQ(keyed, Display()->m_wordList->Count()) << "the key counts every listed word";
-      if (!words.empty() && Display()->m_wordList->Count() > 0) {
-        EXPECT_EQ(key->Starter(), Display()->m_turnList.MostCommonStart());
-      }
-      if (card == 2 && round == 0) {
-        Snap("zadivuvez-word-list");
-        // The row's help while the pointer rests on it.
-        WYachtPopupHelp *help = Display()->m_sheet->Row(0)->Help();
-        Move(help->GetLeft() + 20, help->GetTop() + 5);
-        EXPECT_TRUE(help->PanelShown());
-        Snap("zadivuvez-popup-help");
-        Move(help->GetLeft() + 20, help->GetTop() + 5 + 18);
-        EXPECT_FALSE(help->PanelShown()) << "the next row's help takes over";
-        EXPECT_TRUE(Display()->m_sheet->Row(1)->Help()->PanelShown());
-        Move(600, 470);
-        WYachtRoom::Settings()[10] = 0; // "Show popup help" off
-        Move(help->GetLeft() + 20, help->GetTop() + 5);
-        EXPECT_FALSE(help->PanelShown()) << "no help with the option off";
-        WYachtRoom::Settings()[10] = 1;
-        Move(600, 470);
-      }
-      ASSERT_TRUE(RunUntil([&] { return PersonToChoose(); }, 60 * 130));
-      const int row = BestOpenRow();
-      ASSERT_GE(row, 0);
-      const int possible = Display()->m_sheet->Row(row)->GetPossibleScore();
-      if (card == 1 && round == 0) {
-        WYachtCardScore *box = Display()->m_sheet->Row(row)->Box();
-        Move(box->GetLeft() + 10, box->GetTop() + 7);
-        EXPECT_EQ(box->Style(), possible > 0 ? 3 : 1) << "the score under the pointer";
-        Snap("zadivuvez-possible-scores");
-      }
-      ClickRow(row);
-      ASSERT_EQ(Display()->m_phase, WYDISP_SCORED);
-      EXPECT_EQ(Display()->m_sheet->Row(row)->GetScore(), possible) << "the row keeps what it showed";
-      entered += possible;
+// One score card a test, each a whole game of the person and two computers.
+class ZadiVuvezAtEachScoreCard : public ZadiVuvezInGamehall, public testing::WithParamInterface<int> {};
+
+TEST_P(ZadiVuvezAtEachScoreCard, ThePersonTypesFoundWordsAgainstComputers) {
+  const int card = GetParam();
+  Open(3, card);
+  int accepted = 0, entered = 0;
+  for (int round = 0; round < 8; ++round) {
+    RollForPerson();
+    if (HasFatalFailure())
+      return;
+    const std::vector<std::string> words = FoundWords(Display()->GetDiceLetters(), 12);
+    for (const std::string &w : words) {
+      ASSERT_TRUE(EnterWord(w)) << w << " from " << Display()->GetDiceLetters();
+      program_.RunFrames(1);
     }
-    ASSERT_TRUE(RunUntil([&] { return Over() && Display()->m_finalScores; })) << "after the win animation";
-    program_.RunFrames(3);
-    EXPECT_GT(accepted, 8 * 5) << "card " << card;
-    EXPECT_GE(Display()->m_players[0]->m_score, entered) << "the entries and the bonuses";
-    if (card == 3)
-      Snap("zadivuvez-final-scores-3");
-    for (int seat = 1; seat < 3; ++seat)
-      EXPECT_GT(Display()->m_players[seat]->m_score, 0) << "a computer scored at card " << card;
-    Display()->m_finalScores->Close();
-    program_.RunFrames(2);
+    accepted += Display()->m_wordList->Count();
+    WYachtKey *key = Display()->m_wordList->Key();
+    int keyed = 0;
+    for (int group = 0; group < 5; ++group)
+      keyed += key->LengthCount(group);
+    EXPECT_EQ(keyed, Display()->m_wordList->Count()) << "the key counts every listed word";
+    if (!words.empty() && Display()->m_wordList->Count() > 0) {
+      EXPECT_EQ(key->Starter(), Display()->m_turnList.MostCommonStart());
+    }
+    if (card == 2 && round == 0) {
+      Snap("zadivuvez-word-list");
+      // The row's help while the pointer rests on it.
+      WYachtPopupHelp *help = Display()->m_sheet->Row(0)->Help();
+      Move(help->GetLeft() + 20, help->GetTop() + 5);
+      EXPECT_TRUE(help->PanelShown());
+      Snap("zadivuvez-popup-help");
+      Move(help->GetLeft() + 20, help->GetTop() + 5 + 18);
+      EXPECT_FALSE(help->PanelShown()) << "the next row's help takes over";
+      EXPECT_TRUE(Display()->m_sheet->Row(1)->Help()->PanelShown());
+      Move(600, 470);
+      WYachtRoom::Settings()[10] = 0; // "Show popup help" off
+      Move(help->GetLeft() + 20, help->GetTop() + 5);
+      EXPECT_FALSE(help->PanelShown()) << "no help with the option off";
+      WYachtRoom::Settings()[10] = 1;
+      Move(600, 470);
+    }
+    ASSERT_TRUE(RunUntil([&] { return PersonToChoose(); }, 60 * 130));
+    const int row = BestOpenRow();
+    ASSERT_GE(row, 0);
+    const int possible = Display()->m_sheet->Row(row)->GetPossibleScore();
+    if (card == 1 && round == 0) {
+      WYachtCardScore *box = Display()->m_sheet->Row(row)->Box();
+      Move(box->GetLeft() + 10, box->GetTop() + 7);
+      EXPECT_EQ(box->Style(), possible > 0 ? 3 : 1) << "the score under the pointer";
+      Snap("zadivuvez-possible-scores");
+    }
+    ClickRow(row);
+    ASSERT_EQ(Display()->m_phase, WYDISP_SCORED);
+    EXPECT_EQ(Display()->m_sheet->Row(row)->GetScore(), possible) << "the row keeps what it showed";
+    entered += possible;
   }
+  ASSERT_TRUE(RunUntil([&] { return Over() && Display()->m_finalScores; })) << "after the win animation";
+  program_.RunFrames(3);
+  EXPECT_GT(accepted, 8 * 5) << "card " << card;
+  EXPECT_GE(Display()->m_players[0]->m_score, entered) << "the entries and the bonuses";
+  if (card == 3)
+    Snap("zadivuvez-final-scores-3");
+  for (int seat = 1; seat < 3; ++seat)
+    EXPECT_GT(Display()->m_players[seat]->m_score, 0) << "a computer scored at card " << card;
+  Display()->m_finalScores->Close();
+  program_.RunFrames(2);
   program_.Stop(); // the program's end, too, leaves nothing to report
   EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(Cards, ZadiVuvezAtEachScoreCard, testing::Values(1, 2, 3));
 
 TEST_F(ZadiVuvezInGamehall, AGameSavedInTheWordTimeComesBackPausedAndADamagedOneChangesNothing) {
   Open(2, 2, false);

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 namespace {
 const char *kJudge = R"PY(
@@ -133,45 +134,47 @@ print('OK' if not bad else 'BAD %d' % len(bad))
 )PY";
 } // namespace
 
-class HeartsSoak : public testing::TestWithParam<int> {};
+// One skill and pass mode a test, every option mix; the seeds are those of one run of
+// all three modes in turn.
+class HeartsSoak : public testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(HeartsSoak, ComputerGamesAtEveryOptionMixAreLegalAndScoredRight) {
-  const int skill = GetParam();
+  const auto [skill, mode] = GetParam();
+  constexpr int kMixes = 8, kGamesPerMix = 14;
   // A folder of this run's own: other builds' suites may soak at the same time.
   const std::filesystem::path folder =
       std::filesystem::path(testing::TempDir()) /
-      ("hearts-soak-" + std::to_string(skill) + "-" +
+      ("hearts-soak-" + std::to_string(skill) + "-" + std::to_string(mode) + "-" +
        std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
   std::filesystem::create_directories(folder);
   const std::string tracePath = (folder / "games.txt").string();
   std::ofstream trace(tracePath);
   std::vector<std::string> log, stateFaults, playerFaults;
   int games = 0;
-  uint32_t seed = 1000u * static_cast<uint32_t>(skill);
-  for (int mode = 0; mode <= 2; mode++)
-    for (int mix = 0; mix < 8; mix++)
-      for (int game = 0; game < 14; game++, games++) {
-        TestHeartsHost host(seed++);
-        HeartsState s(&host);
-        HeartsAI ai(&s);
-        s.SetAI(&ai);
-        s.Init();
-        s.SetQueenBreaksHearts(mix & 1);
-        s.SetPointsOnFirstTrick(mix & 2);
-        s.SetTwoOfClubsLeads(mix & 4);
-        s.SetPassMode(mode);
-        s.SetSkillLevel(skill);
-        trace << "G " << (mix & 1) << ' ' << ((mix >> 1) & 1) << ' ' << ((mix >> 2) & 1) << ' ' << mode << ' ' << skill << '\n';
-        for (int hand = 0; !s.IsGameOver() && hand < 40; hand++) {
-          log.clear();
-          PlayComputerHand(s, ai, host, hand == 0, &log);
-          for (const std::string &line : log)
-            trace << line << '\n';
-        }
-        trace << "E\n";
-        for (const std::string &a : host.asserts)
-          (a.rfind("Demo/heartsstate", 0) == 0 ? stateFaults : playerFaults).push_back(a);
+  uint32_t seed = 1000u * static_cast<uint32_t>(skill) + static_cast<uint32_t>(mode * kMixes * kGamesPerMix);
+  for (int mix = 0; mix < kMixes; mix++)
+    for (int game = 0; game < kGamesPerMix; game++, games++) {
+      TestHeartsHost host(seed++);
+      HeartsState s(&host);
+      HeartsAI ai(&s);
+      s.SetAI(&ai);
+      s.Init();
+      s.SetQueenBreaksHearts(mix & 1);
+      s.SetPointsOnFirstTrick(mix & 2);
+      s.SetTwoOfClubsLeads(mix & 4);
+      s.SetPassMode(mode);
+      s.SetSkillLevel(skill);
+      trace << "G " << (mix & 1) << ' ' << ((mix >> 1) & 1) << ' ' << ((mix >> 2) & 1) << ' ' << mode << ' ' << skill << '\n';
+      for (int hand = 0; !s.IsGameOver() && hand < 40; hand++) {
+        log.clear();
+        PlayComputerHand(s, ai, host, hand == 0, &log);
+        for (const std::string &line : log)
+          trace << line << '\n';
       }
+      trace << "E\n";
+      for (const std::string &a : host.asserts)
+        (a.rfind("Demo/heartsstate", 0) == 0 ? stateFaults : playerFaults).push_back(a);
+    }
   trace.close();
   EXPECT_TRUE(stateFaults.empty()) << stateFaults.front();
   // The computer's reports are counted, not filtered: normal play makes none.
@@ -188,4 +191,4 @@ TEST_P(HeartsSoak, ComputerGamesAtEveryOptionMixAreLegalAndScoredRight) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Skills, HeartsSoak, testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Skills, HeartsSoak, testing::Combine(testing::Values(1, 2, 3), testing::Values(0, 1, 2)));
