@@ -189,6 +189,7 @@ TEST(ScreenTexts, EveryEntryOfTheStatisticsAndTheGamesDropListsStandsWholeOnOneL
   GamehallSandbox program;
   program.WriteSetting("SkipMovie", "1");
   program.Start();
+  program.RunFrames(2);
   program.SignInMainPlayer("Ann");
   gCurrentShellRoom->CloseLoginDialog();
   program.RunFrames(2);
@@ -255,6 +256,7 @@ TEST(ScreenTexts, TheLongestCharacterNamesStandWholeOnEveryTable) {
   program.WriteSetting("SkipMovie", "1");
   program.WriteSetting("NoThinkTime", "1");
   program.Start();
+  program.RunFrames(2);
   program.SignInMainPlayer("Ann");
   gCurrentShellRoom->CloseLoginDialog();
   program.RunFrames(2);
