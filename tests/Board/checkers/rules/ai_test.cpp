@@ -19,6 +19,18 @@ namespace {
 bool NobodyHuman(int) { return false; }
 
 std::string Name(int square) { return std::to_string(square); }
+
+// A board where seat 0 has one jump, which the search must make.
+const char *const kOneJumpBoard[8] = {
+    ".w.w.w.w", //
+    "w.w.w.w.", //
+    ".......w", //
+    "..w.....", //
+    ".b......", //
+    "b.....b.", //
+    ".b.b.b.b", //
+    "b.b.b.b.", //
+};
 } // namespace
 
 TEST(CheckersAI, SearchFrameRootMovesFromTheStart) {
@@ -64,19 +76,9 @@ TEST(CheckersAI, ComputerGamesAtEveryLevelPairStayLegal) {
 }
 
 TEST(CheckersAI, SearchMakesTheCompulsoryJump) {
-  const char *rows[8] = {
-      ".w.w.w.w", //
-      "w.w.w.w.", //
-      ".......w", //
-      "..w.....", //
-      ".b......", //
-      "b.....b.", //
-      ".b.b.b.b", //
-      "b.b.b.b.", //
-  };
   for (int level : {2, 3}) {
     CheckersState s;
-    SetBoard(s, rows, 0);
+    SetBoard(s, kOneJumpBoard, 0);
     s.position.moveCount = 30;
     CheckersAI ai(s);
     CheckersPoint from, to;
@@ -89,19 +91,9 @@ TEST(CheckersAI, SearchMakesTheCompulsoryJump) {
 // A saved move count past what an int holds, or at the top of its field: the search still
 // plays, and the move made leaves the count at the top instead of wrapping to 0.
 TEST(CheckersAI, MoveCountsAtTheTopOfTheirField) {
-  const char *rows[8] = {
-      ".w.w.w.w", //
-      "w.w.w.w.", //
-      ".......w", //
-      "..w.....", //
-      ".b......", //
-      "b.....b.", //
-      ".b.b.b.b", //
-      "b.b.b.b.", //
-  };
   for (uint32_t count : {0x80000000u, UINT32_MAX}) {
     CheckersState s;
-    SetBoard(s, rows, 0);
+    SetBoard(s, kOneJumpBoard, 0);
     s.position.moveCount = count;
     CheckersAI ai(s);
     CheckersPoint from, to;
