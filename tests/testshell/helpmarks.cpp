@@ -198,6 +198,9 @@ Marks FindMarks(const std::string &text) {
     marks.pathStarts.push_back(start);
   }
   marks.keys = FindKeys(line);
+  const std::regex first(R"x("([^"]*)" \((?:(on|off) )?at first)x");
+  for (std::sregex_iterator it(line.begin(), line.end(), first), end; it != end; ++it)
+    marks.firstChoices[Bare((*it)[1])] = (*it)[2] != "off";
   return marks;
 }
 
@@ -271,6 +274,14 @@ std::vector<std::string> CheckMarks(const Marks &marks, const std::vector<const 
     }
     if (!found)
       problems.push_back("\"" + quoted + "\" is not a word of the game's menus, settings or screen");
+  }
+  for (const auto &[name, ticked] : marks.firstChoices) {
+    bool found = false;
+    for (const Place *place : places)
+      for (const auto &[label, on] : place->choices)
+        found = found || (Bare(label) == name && on == ticked);
+    if (!found)
+      problems.push_back("\"" + name + "\" is not " + (ticked ? "chosen" : "off") + " for a new player");
   }
   for (const std::string &key : marks.keys) {
     bool found = false;

@@ -7,7 +7,9 @@
 //     settings pages or a text it shows;
 //   - keys: "Spacebar", "Enter", "Esc", "Backspace", "Tab", "Ctrl+Z", "Alt+Enter", "the Left
 //     and Right arrow keys", "key B", "keys A, R and C", "keys 1 to 5" (in quotes a key is a
-//     name, not a key).
+//     name, not a key);
+//   - a choice's state for a new player: "Name" (on at first), "Name" (off at first) for a
+//     check box, "Name" (at first) for the check box or radio button chosen.
 #pragma once
 #include <map>
 #include <set>
@@ -32,6 +34,7 @@ struct Place {
   std::string name;
   std::vector<Menu> bar;
   std::vector<std::string> words; // settings pages and shown texts
+  std::map<std::string, bool> choices; // the settings pages' check boxes and radio buttons: ticked
   std::set<std::string> keys;     // keys the room takes besides its shortcuts (canonical names)
 };
 
@@ -41,6 +44,7 @@ struct Marks {
   std::vector<std::string> menus;
   std::vector<std::string> quoted;
   std::set<std::string> keys; // canonical: "Space", "Enter", "Esc", "Ctrl+Z", "Left", "B", "1"...
+  std::map<std::string, bool> firstChoices; // a choice named with "at first": ticked or not
 };
 
 Marks FindMarks(const std::string &text);

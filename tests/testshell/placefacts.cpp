@@ -4,6 +4,7 @@
 #include "shell/Shell.h"
 #include "shell/roomdialogs.h"
 #include "voklib/vokbutton.h"
+#include "voklib/vokcheckbox.h"
 #include "voklib/vokdroplistbutton.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokmenu.h"
@@ -50,13 +51,17 @@ std::vector<Item> ReadItems(int menuId, const std::set<std::string> &gameNames, 
   return items;
 }
 
-void AddPlaneWords(const vokPlane &plane, std::vector<std::string> &words) {
+void AddPlaneWords(const vokPlane &plane, std::vector<std::string> &words,
+                   std::map<std::string, bool> *choices = nullptr) {
   for (int i = 0; i < plane.GetCastSize(); ++i) {
     vokFeature *member = plane.GetCastMember(i);
     if (auto *text = dynamic_cast<vokText *>(member))
       words.push_back(Text(text->GetText()));
-    else if (auto *button = dynamic_cast<vokButton *>(member))
+    else if (auto *button = dynamic_cast<vokButton *>(member)) {
       words.push_back(Text(button->GetLabelText()));
+      if (auto *box = dynamic_cast<vokCheckBox *>(button); box && choices)
+        (*choices)[words.back()] = box->IsChecked();
+    }
   }
 }
 
@@ -154,7 +159,8 @@ std::vector<Menu> ReadBar(const std::map<int, std::string> &buttonNames, const s
   return bar;
 }
 
-std::vector<std::string> ReadSettingsWords(const std::function<void()> &nextFrame) {
+std::vector<std::string> ReadSettingsWords(const std::function<void()> &nextFrame,
+                                           std::map<std::string, bool> *choices) {
   std::vector<std::string> words;
   if (!gCurrentShellRoom)
     return words;
@@ -165,7 +171,7 @@ std::vector<std::string> ReadSettingsWords(const std::function<void()> &nextFram
   for (int tab : {SettingsDialog::kSettingsTab, SettingsDialog::kPlayersTab}) {
     gSettingsDialog->ShowOnTab(tab);
     nextFrame();
-    AddPlaneWords(*gSettingsDialog, words);
+    AddPlaneWords(*gSettingsDialog, words, choices);
     AddDropListWords(*gSettingsDialog, words, nextFrame);
   }
   gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
@@ -208,7 +214,7 @@ Place ReadPlace(const std::string &name, const std::string &topicText, const Rea
   place.words = ReadScreenWords();
   Shell *shell = GetProductShell();
   if (shell && shell->IsGameRoomNum(-1)) {
-    const std::vector<std::string> settings = ReadSettingsWords(reading.nextFrame);
+    const std::vector<std::string> settings = ReadSettingsWords(reading.nextFrame, &place.choices);
     place.words.insert(place.words.end(), settings.begin(), settings.end());
   }
   std::set<std::string> shortcuts;

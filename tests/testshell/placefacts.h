@@ -22,8 +22,10 @@ std::vector<Menu> ReadBar(const std::map<int, std::string> &buttonNames, const s
                           const std::function<void()> &nextFrame);
 
 // The texts of the current game room's settings dialog, both pages and the choices of its
-// drop lists; the dialog is closed again.
-std::vector<std::string> ReadSettingsWords(const std::function<void()> &nextFrame);
+// drop lists, and, when asked, whether each check box and radio button is ticked; the
+// dialog is closed again.
+std::vector<std::string> ReadSettingsWords(const std::function<void()> &nextFrame,
+                                           std::map<std::string, bool> *choices = nullptr);
 
 // Every text on the shell's planes and every label of their buttons.
 std::vector<std::string> ReadScreenWords();

@@ -1,6 +1,7 @@
 // The help files' marks read from a topic's text and held to a small place: menu paths
-// through the bar and its submenus, menus, quoted words and keys; each name the place
-// lacks is reported, and each item of its bar that no path or key names.
+// through the bar and its submenus, menus, quoted words, keys and the choices a new player
+// finds ticked or not; each name the place lacks is reported, and each item of its bar
+// that no path or key names.
 #include "tests/testshell/helpmarks.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,8 @@ helpmarks::Place Casino() {
                  {"Keep Dice", "1-6", {}},
                  {"Undo", "Ctrl+Z", {}},
                  {"Pass", "<Enter>", {}}}}};
-  place.words = {"Automatic doubles:", "Arrows + Space"};
+  place.words = {"Automatic doubles:", "Arrows + Space", "Use the doubling cube", "Must jump"};
+  place.choices = {{"Use the doubling cube", false}, {"Must jump", true}};
   place.keys = {"Left"};
   return place;
 }
@@ -53,6 +55,9 @@ TEST(HelpMarks, EachNameATopicGivesIsHeldToThePlace) {
       {"\"Arrows + Space\" and \"A, D and S\" name choices, not keys.", 1},
       {"The keys A, D and S turn and shoot.", 3},
       {"Spacebar rolls and Ctrl+Y undoes.", 2},
+      {"With \"Use the doubling cube\" (off at first) and \"Must jump\" (on at first: always).", 0},
+      {"\"Must jump\" (at first) and \"Use the doubling cube\" (on at first).", 1},
+      {"\"Use the doubling cube\" (at first) and \"Automatic doubles\" (off at first).", 2},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.text);
