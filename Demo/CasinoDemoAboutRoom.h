@@ -15,6 +15,8 @@ public:
   void HandleEvent(vokEvent *event) override;
   void ButtonPressed(int id) override;
   bool IsGameOver() override { return true; }
+  // No game runs here: the screens' bar, whose menus UpdateMenu trims.
+  bool UsesGameMenuBar() override { return false; }
 };
 
 // State 0 sets up, 1 starts a fade, 2 steps it, 3 ends it, 4 answers a click or key.

@@ -1,6 +1,7 @@
-// The sampler's main-screen buttons, its two menu items and its menu changes.
+// The sampler's main-screen buttons, its two menu items, its menu changes and commands.
 #include "Demo/DemoShell.h"
 #include "Demo/DemoRoom.h"
+#include "Demo/SamplerEnvironmentDialog.h"
 #include "shell/menutables.h"
 #include "shell/samplermenutables.h"
 #include "Demo/shell/util.h"
@@ -86,10 +87,14 @@ bool DemoShell::HandleShellCommand(int command) {
 }
 
 // The tutor's commands in a room that is no sample room (Backgammon) act as a sample
-// room's would.
+// room's would. Every room's Environment item opens the dialog with the music switch.
 bool DemoShell::HandleProductMenuCommand(int command, int) {
   if (HandleShellCommand(command))
     return true;
+  if (command == samplermenu::kEnvironment) {
+    OpenSamplerEnvironmentDialog();
+    return true;
+  }
   if (command != kAdviceCommand && command != kTutorialCommand)
     return false;
   if (GetCurrentSampleRoom())

@@ -1,7 +1,7 @@
 // The set-up wizard's three pages: character speech and attitude, animations and music,
-// and the end. The sampler's Environment dialog has no music choice (the sampler names no
-// music), so the pages send a person there only for the characters, animations, speed
-// and sounds.
+// and the end. The sampler's Environment dialog keeps every one of these switches, but it
+// has no list of music to choose from (the sampler names none): the last page offers
+// speed and sound effects there instead.
 #include "Demo/DemoShell.h"
 #include "shell/settingswizard.h"
 
@@ -30,10 +30,11 @@ const WizardPageText kTexts[] = {
      kWizardTextFont, 340, 75, 138, 60, 1, 5},
     {12, "Background Music", kWizardHeadingFont, 340, 25, 138, 187, 1, 5},
     {13, "You can have a variety of different background music playing while you play the games.  Check this box if "
-         "you want to hear background music while you play.",
+         "you want to hear background music while you play.  You can change the background music later, in the "
+         "Environment dialog box.",
      kWizardTextFont, 340, 75, 138, 210, 1, 5},
     {14, "You're Done!", kWizardHeadingFont, 340, 25, 138, 37, 1, 5},
-    {15, "If you change your mind about the characters or animations, click Environment on the Options menu.  "
+    {15, "If you change your mind about any of these settings, click Environment on the Options menu.  "
          "There, you can change other options like game speed and sound effects.",
      kWizardTextFont, 340, 75, 138, 60, 1, 5},
     {16, "When you're playing a game, you can also find game and player settings in the Options menu.", kWizardTextFont, 340,

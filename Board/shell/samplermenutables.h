@@ -21,7 +21,7 @@ enum Command : int32_t {
 };
 } // namespace samplermenu
 
-// The 73 item records, ended by command -1.
+// The 75 item records, ended by command -1.
 const MenuItemRecord *SamplerMenuItems();
 // The sampler's menu definitions, ended by menu id -1.
 const MenuDefinition *SamplerMenuDefinitions();

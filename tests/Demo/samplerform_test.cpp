@@ -3,17 +3,23 @@
 #include "python_check.h"
 #include "sampler_sandbox.h"
 #include "Demo/shell/shelltextnumbers.h"
+#include "backgammon/BackgammonGame.h"
+#include "backgammon/BackgammonOptionsPage.h"
+#include "backgammon/BackgammonRoom.h"
 #include "backgammon/BackgammonRoomInterface.h"
 #include "Demo/shell/util.h"
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
+#include "shell/SettingsDialog.h"
+#include "shell/roomdialogs.h"
 #include "shell/menutables.h"
 #include "shell/samplermenutables.h"
 #include "shell/savedgamefile.h"
 #include "shell/AboutDialog.h"
 #include "shell/vokmessagebox.h"
 #include "voklib/vokbutton.h"
+#include "voklib/vokdroplistbutton.h"
 #include "voklib/vokmenubutton.h"
 #include "voklib/voktext.h"
 #include "win32/input.h"
@@ -267,6 +273,94 @@ TEST_F(SamplerFormTest, TheFloorAndVideoPokerMenusKeepTheBarsBetweenTheirItems) 
                                                     DemoShell::kTutorialCommand}));
 }
 
+// The casino about screen is no game: it carries the screens' bar, trimmed, finds its two
+// slide views, and none of its items opens an empty dialog or reports an assertion.
+TEST_F(SamplerFormTest, TheAboutScreenCarriesTheScreensMenusAndEachItemWorks) {
+  Enter(DemoShell::kCasinoAbout);
+  std::vector<int> bar;
+  for (int i = 0; i < gCurrentShellRoom->GetMenuBarSize(); ++i)
+    bar.push_back(gCurrentShellRoom->GetMenuBarButton(i)->GetMenuId());
+  ASSERT_EQ(bar, (std::vector<int>{kFileMenu, kGamesMenu, kOptionsMenu, kHelpMenu}));
+  EXPECT_EQ(Items(kFileMenu), (std::vector<int>{kExit}));
+  EXPECT_EQ(Items(kOptionsMenu), (std::vector<int>{kEnvironment, -2, kFullScreen}));
+  EXPECT_EQ(Items(kHelpMenu), (std::vector<int>{kProductHelp, -2, kAbout})) << "no wizard, credits or web link";
+  for (const std::string &line : program_.DebugLines())
+    EXPECT_EQ(line.find("failed to load"), std::string::npos) << line;
+
+  int chosen = 0;
+  for (int menuId : bar)
+    for (int command : Items(menuId)) {
+      if (command == -2 || command >= 3000000) // a bar, or a game that leaves the screen
+        continue;
+      SCOPED_TRACE("command " + std::to_string(command));
+      compat::ScriptMessageBoxAnswers({IDNO, IDOK}); // stay when asked to quit; help's box
+      vokMenu *menu = gCurrentShellRoom->OpenMenu(menuId, 0, 0, 0, nullptr, false);
+      ASSERT_NE(menu, nullptr);
+      ASSERT_NE(menu->GetItem(command), nullptr);
+      menu->GetItem(command)->DoClick();
+      program_.RunFrames(2);
+      ++chosen;
+      EXPECT_EQ(gSettingsDialog, nullptr) << "the settings dialog has no page here";
+      EXPECT_EQ(program_.shell()->GetCurrentRoomNum(), DemoShell::kCasinoAbout);
+      auto *room = dynamic_cast<Room *>(gCurrentShellRoom);
+      ASSERT_NE(room, nullptr);
+      room->CloseEnvironmentDialog();
+      room->CloseAbout();
+      room->CloseKelvoDialog();
+      program_.RunFrames(2);
+    }
+  EXPECT_EQ(chosen, 7) << "exit, internet games, face tool, environment, full screen, help, about";
+  EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
+}
+
+// Backgammon's seat colour lists name the collection's Brown and White items: the players
+// page offers both, and the colour chosen there is the one the seat plays.
+TEST_F(SamplerFormTest, BackgammonsColourListsOfferBrownAndWhiteAndTheChoicePlays) {
+  using namespace backgammon::page;
+  Enter(DemoShell::kBackgammon);
+  auto *room = dynamic_cast<BackgammonRoom *>(gCurrentShellRoom);
+  ASSERT_NE(room, nullptr);
+  ASSERT_NE(room->theGame, nullptr);
+  ASSERT_EQ(room->theGame->ShownColour(0), 0) << "seat 0 starts brown";
+  vokMenu *options = gCurrentShellRoom->OpenMenu(kGameOptionsMenu, 0, 0, 0, nullptr, false);
+  ASSERT_NE(options, nullptr);
+  ASSERT_NE(options->GetItem(kGamePlayers), nullptr);
+  options->GetItem(kGamePlayers)->DoClick();
+  program_.RunFrames(2);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  vokDropListButton *lists[2] = {};
+  for (int seat = 0; seat < 2; ++seat) {
+    SCOPED_TRACE("seat " + std::to_string(seat));
+    lists[seat] = gSettingsDialog->GetDropListButton(SettingsDialog::kFirstGameId + kColourList + seat);
+    ASSERT_NE(lists[seat], nullptr);
+    EXPECT_STREQ(lists[seat]->GetLabelText(), seat == 0 ? "Brown" : "White");
+    lists[seat]->DoClick();
+    vokMenu *list = gCurrentShellRoom->FindMenu(BackgammonRoomInterface::kBaseNumber + 6 + seat);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(gCurrentShellRoom->IsMenuOpen(BackgammonRoomInterface::kBaseNumber + 6 + seat));
+    ASSERT_EQ(list->GetItemCount(), 2);
+    EXPECT_EQ(list->GetItemAt(0)->GetItemId(), kBrown);
+    EXPECT_STREQ(list->GetItemAt(0)->GetLabelText(), "Brown");
+    EXPECT_EQ(list->GetItemAt(1)->GetItemId(), kWhite);
+    EXPECT_STREQ(list->GetItemAt(1)->GetLabelText(), "White");
+    lists[seat]->DoClick(); // closed again without a choice
+    EXPECT_FALSE(gCurrentShellRoom->IsMenuOpen(BackgammonRoomInterface::kBaseNumber + 6 + seat));
+  }
+  lists[0]->DoClick();
+  vokMenu *seat0 = gCurrentShellRoom->FindMenu(BackgammonRoomInterface::kBaseNumber + 6);
+  ASSERT_NE(seat0, nullptr);
+  ASSERT_NE(seat0->GetItem(kWhite), nullptr);
+  seat0->GetItem(kWhite)->DoClick();
+  program_.RunFrames(1);
+  EXPECT_STREQ(lists[0]->GetLabelText(), "White");
+  EXPECT_STREQ(lists[1]->GetLabelText(), "Brown") << "the other seat follows";
+  gSettingsDialog->ButtonPressed(SettingsDialog::kOk);
+  program_.RunFrames(2);
+  EXPECT_EQ(gSettingsDialog, nullptr);
+  EXPECT_EQ(room->theGame->ShownColour(0), 1) << "seat 0 plays white";
+  EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
+}
+
 TEST_F(SamplerFormTest, TheSeatMenusOfferTheSamplersThreeCharacters) {
   Enter(DemoShell::kBackgammon);
   EXPECT_EQ(Items(5000), (std::vector<int>{kClearSeat, -2, kRealPerson, -2, 100049, 100050, 100055}));
@@ -369,7 +463,7 @@ TEST_F(SamplerFormTest, EveryItemOfTheTablesHasItsText) {
     const std::string text = GetStringById(static_cast<uint32_t>(std::atol(r->labelKey)));
     EXPECT_TRUE(!text.empty() && text != missing) << r->command << " text " << r->labelKey;
   }
-  EXPECT_EQ(items, 71) << "73 records with the separator and the end";
+  EXPECT_EQ(items, 73) << "75 records with the separator and the end";
   const MenuItemRecord *separator = FindMenuItemRecord(SamplerMenuItems(), -2);
   ASSERT_NE(separator, nullptr);
   EXPECT_STREQ(program_.shell()->GetString(separator->labelKey), "") << "a separator shows no text";

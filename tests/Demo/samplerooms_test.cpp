@@ -207,23 +207,25 @@ TEST_F(SampleRoomTest, TheWizardShowsTheSettingsAndKeepsThemWhenUntouched) {
   wizard->Dispose();
 }
 
-// The sampler names no music, so its Environment dialog has no music box: no page of the
-// wizard may send a person there for the music.
-TEST_F(SampleRoomTest, TheWizardSendsNobodyToTheEnvironmentDialogForMusicItLacks) {
-  gCurrentShellRoom->OpenEnvironmentDialog();
+// Every switch of the wizard's pages is in the Environment dialog, where the pages send a
+// person to change them; that dialog lists no music to choose, so no page promises a list.
+TEST_F(SampleRoomTest, TheWizardSendsAPersonToTheEnvironmentDialogForWhatItHas) {
+  program_.shell()->HandleProductMenuCommand(samplermenu::kEnvironment, samplermenu::kOptionsMenu);
   ASSERT_NE(gEnvironmentDialog, nullptr);
-  EXPECT_EQ(gEnvironmentDialog->GetCheckBox(EnvironmentDialog::kMusic), nullptr);
-  EXPECT_NE(gEnvironmentDialog->GetCheckBox(EnvironmentDialog::kAnimations), nullptr);
+  for (int id : {EnvironmentDialog::kSpeech, EnvironmentDialog::kAnimations, EnvironmentDialog::kMusic})
+    EXPECT_NE(gEnvironmentDialog->GetCheckBox(id), nullptr) << id;
+  EXPECT_NE(gEnvironmentDialog->GetSlider(EnvironmentDialog::kAttitude), nullptr);
+  EXPECT_EQ(gEnvironmentDialog->GetListBox(EnvironmentDialog::kMusicList), nullptr);
   gCurrentShellRoom->CloseEnvironmentDialog();
   auto *wizard = new vokDialogBox(false);
   program_.shell()->BuildWizardPages(wizard, 10, &me());
   for (int id = 1; id <= 16; ++id) {
     ASSERT_NE(wizard->GetText(id), nullptr) << id;
     const std::string text = wizard->GetText(id)->GetText();
-    if (text.find("Environment") != std::string::npos) {
-      EXPECT_EQ(text.find("music"), std::string::npos) << text;
-    }
+    EXPECT_EQ(text.find("type of background music"), std::string::npos) << text;
   }
+  EXPECT_NE(std::string(wizard->GetText(13)->GetText()).find("Environment dialog"), std::string::npos);
+  EXPECT_NE(std::string(wizard->GetText(15)->GetText()).find("any of these settings"), std::string::npos);
   wizard->Dispose();
 }
 
