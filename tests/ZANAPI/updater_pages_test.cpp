@@ -333,10 +333,11 @@ TEST_F(PagesTest, TabAndShiftTabMoveBetweenTheProxyPagesFields) {
     Pump();
   };
   ASSERT_TRUE(Focused(*proxy.frame.next));
-  key(VK_TAB); // round to the page's first stop, the info text
-  EXPECT_TRUE(Focused(*proxy.frame.textContainer));
-  key(VK_TAB);
+  key(VK_TAB); // round to the page's first stop, past the info text
   ASSERT_TRUE(Focused(*proxy.useProxy));
+  key(VK_TAB, true);
+  EXPECT_TRUE(Focused(*proxy.frame.next)) << "Shift+Tab goes round the other way";
+  key(VK_TAB);
   key(VK_SPACE);
   ASSERT_TRUE(proxy.useProxy->IsChecked());
   key(VK_TAB);
