@@ -75,9 +75,9 @@ int StretchDIBits(HDC dc, int xDest, int yDest, int destWidth, int destHeight, i
                   int srcHeight, const void *bits, const BITMAPINFO *info, UINT usage, DWORD rop);
 
 namespace compat {
-// Tests: what the dialog answers without a display, where pages go (a host folder; default the C: folder's
-// "printed" folder), the largest block in pixels the printer copies (0: no limit), and
-// whether it takes bitmaps at all.
+// Tests: what the dialog answers without a display, where pages go (a host folder; default
+// the C: folder's "printed" folder), the largest block in pixels the printer copies (0: no
+// limit), and whether it takes bitmaps at all.
 void SetPrintDialogAnswer(bool print);
 void SetPrintOutputFolder(const std::string &hostFolder);
 void SetPrinterLargestBlock(long pixels);
