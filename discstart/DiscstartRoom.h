@@ -30,7 +30,8 @@ public:
   bool DoSingleAction(const char *name, char letter, ScreenRecord *record, vokPlane *plane);
   bool DoGroupAction(const char *groupName, ScreenRecord *record, vokPlane *plane);
   vokCheckBox *GetGroupButton(const char *item, ScreenRecord *record, vokPlane *plane);
-  bool PrintScreen(const char *name); // roomprint.cpp
+  // roomprint.cpp; refused (when given): the print dialog was refused, so nothing failed.
+  bool PrintScreen(const char *name, bool *refused = nullptr);
 
   const ScreenRecord &GetGlobals() const { return globals_; }
   const ScreenRecord &GetCurrent() const { return current_; }
@@ -44,10 +45,14 @@ private:
   bool RunVerb(const char *id, const char *verb, ScreenRecord *record, vokPlane *plane);
   bool RunProduct(const char *name, bool updater, ScreenRecord *record, vokPlane *plane); // "Installer", "LundarUp"
   bool RunCeInstall(const char *name, ScreenRecord *record);
-  bool RunPdaInstall(const char *name, ScreenRecord *record, vokPlane *plane); // roomhandheld.cpp
+  // roomhandheld.cpp; tried: the files were handed to the profile (not waiting for the chooser
+  // nor stopped by the single profile's answer).
+  bool RunPdaInstall(const char *name, ScreenRecord *record, vokPlane *plane, bool *tried);
   bool RunPdaGetUser(const char *id, ScreenRecord *record, vokPlane *plane);
   bool ChooseOnlyProfile(const char *suffix, vokPlane *plane); // "OK" or "CANCEL" + suffix of the current screen
   bool RunAnswer(const char *answerKey, ScreenRecord *record, vokPlane *plane);
+  // Runs the object "Done<name>" after work that succeeded, else "Fail<name>"; gives done.
+  bool RunOutcome(const char *name, bool done, ScreenRecord *record, vokPlane *plane);
   void Pause(int milliseconds);
 
   ScreenRecord globals_, current_;

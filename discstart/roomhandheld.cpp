@@ -20,7 +20,8 @@ bool DiscstartRoom::ChooseOnlyProfile(const char *suffix, vokPlane *plane) {
   return ExecuteObject(object, &current_, gShell ? gShell->GetMainPlane() : plane);
 }
 
-bool DiscstartRoom::RunPdaInstall(const char *name, ScreenRecord *record, vokPlane *plane) {
+bool DiscstartRoom::RunPdaInstall(const char *name, ScreenRecord *record, vokPlane *plane, bool *tried) {
+  *tried = false;
   if (!gLauncher.chosenProfile[0]) {
     // With several profiles the files go to the one chosen, once the chooser's OK chose it.
     if (GetPdaProfileCount() > 1) {
@@ -30,6 +31,7 @@ bool DiscstartRoom::RunPdaInstall(const char *name, ScreenRecord *record, vokPla
     if (!ChooseOnlyProfile(name, plane))
       return false;
   }
+  *tried = true;
   const std::string profile = gLauncher.chosenProfile;
   // A file of the description file that climbs out of the current folder is refused.
   auto install = [&profile](const char *file) { return StaysInFolder(file) && InstallPdaFile(profile.c_str(), file); };

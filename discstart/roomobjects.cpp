@@ -72,7 +72,11 @@ bool DiscstartRoom::RunType(const char *name, const char *type, ScreenRecord *re
   }
   if (is("print")) {
     char target[autorun::kText];
-    return screen.Text(autorun::Key("Screen", name), target, sizeof target) && PrintScreen(target);
+    if (!screen.Text(autorun::Key("Screen", name), target, sizeof target))
+      return false;
+    bool refused = false;
+    const bool printed = PrintScreen(target, &refused);
+    return refused ? false : RunOutcome(name, printed, record, plane);
   }
   if (is("Action")) {
     if (DoSingleAction(name, 0, record, plane))
@@ -99,10 +103,18 @@ bool DiscstartRoom::RunType(const char *name, const char *type, ScreenRecord *re
     return RunProduct(name, is("LundarUp"), record, plane);
   if (is("CEInstall"))
     return RunCeInstall(name, record);
-  if (is("PDAInstall"))
-    return RunPdaInstall(name, record, plane);
+  if (is("PDAInstall")) {
+    bool tried = false;
+    const bool installed = RunPdaInstall(name, record, plane, &tried);
+    return tried ? RunOutcome(name, installed, record, plane) : installed;
+  }
   ShowMessageBox("Error: Unknown Object Type.", type, MB_OK);
   return false;
+}
+
+bool DiscstartRoom::RunOutcome(const char *name, bool done, ScreenRecord *record, vokPlane *plane) {
+  RunAnswer(autorun::Key(done ? "Done" : "Fail", name).c_str(), record, plane);
+  return done;
 }
 
 bool DiscstartRoom::RunProduct(const char *name, bool updater, ScreenRecord *record, vokPlane *plane) {

@@ -99,10 +99,8 @@ DWORD StatusOf(DWORD item) {
 bool IsMovieFinished() {
   const DWORD length = StatusOf(MCI_STATUS_LENGTH), position = StatusOf(MCI_STATUS_POSITION),
               mode = StatusOf(MCI_STATUS_MODE);
-  if (mode == MCI_MODE_PAUSE || mode == MCI_MODE_NOT_READY || mode == MCI_MODE_STOP) {
-    DebugPrintf("%d\n", static_cast<int>(mode));
+  if (mode == MCI_MODE_PAUSE || mode == MCI_MODE_NOT_READY || mode == MCI_MODE_STOP)
     return true;
-  }
   return position >= length;
 }
 

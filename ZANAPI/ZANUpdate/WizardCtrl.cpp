@@ -63,6 +63,7 @@ void PageFrame::Build(Container &owner, const PageIds &ids) {
   textContainer = new MSScrollContainer(text.Get());
   textContainer->SetDraw3DFrame(true);
   textContainer->SetScrollbarConditions(ScrollbarScroller::Never, ScrollbarScroller::AsNeeded);
+  textContainer->SetFlag(Component::TabStop, false); // the info text takes no keys: Tab passes it by
 }
 
 void PageFrame::PlaceTextArea(Container &owner, Component *above, int topGap, Component *below) {

@@ -14,6 +14,8 @@ using ZANAPI::SmartPtr;
 
 class WizardCtrl : public ZANAPI::Container {
 public:
+  // Tab and Shift+Tab move among the page's fields, check boxes and buttons.
+  WizardCtrl() { SetTabCycles(true); }
   virtual void CancelPressed() = 0;
   virtual void NextPressed() = 0;
   virtual void BuildPage() = 0;

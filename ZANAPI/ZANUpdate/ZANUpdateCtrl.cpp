@@ -27,6 +27,7 @@ const int kTitleIds[ZANUpdateCtrl::kPageCount + 1] = {0, 3211, 1700, 3812, 5000,
 
 ZANUpdateCtrl::ZANUpdateCtrl() {
   instance_ = this;
+  SetTabCycles(true); // Tab goes into the shown page, and from its last stop round to its first
   CreatePages();
 }
 

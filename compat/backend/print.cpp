@@ -1,6 +1,11 @@
 #include "win32/print.h"
+#include "backend/boxwindow.h"
+#include "backend/sdl_host.h"
+#include "backend/window_store.h"
 #include "compat_png.h"
 #include "win32/files.h"
+#include "win32/msgbox.h"
+#include "win32/window.h"
 
 #include <algorithm>
 #include <cstring>
@@ -100,8 +105,22 @@ bool WritePage(PrinterDC &p) {
 }
 } // namespace
 
+namespace {
+// The print dialog over the owner (else the program's window): the printer it prints to, OK
+// and Cancel. Without a display it answers as the test set it.
+bool AskToPrint(HWND owner) {
+  if (compat::IsHeadless())
+    return S().answerPrint;
+  const std::string text = std::string("Printer: ") + kPrinterName;
+  HWND over = owner && IsWindow(owner) ? owner : compat::InputWindow();
+  if (int answer = compat::RunBoxWindow(over, text, "Print", {{IDOK, "OK"}, {IDCANCEL, "Cancel"}}, IDOK, IDCANCEL))
+    return answer == IDOK;
+  return MessageBoxA(over, text.c_str(), "Print", MB_OKCANCEL) == IDOK; // no window of ours to stand over
+}
+} // namespace
+
 BOOL PrintDlgA(PRINTDLGA *dialog) {
-  if (!dialog || !S().answerPrint)
+  if (!dialog || !AskToPrint(dialog->hwndOwner))
     return FALSE;
   DEVMODEA mode{};
   std::strncpy(mode.dmDeviceName, kPrinterName, sizeof mode.dmDeviceName - 1);

@@ -12,10 +12,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <system_error>
+#include <thread>
 
 extern char **environ;
 
@@ -24,33 +28,57 @@ std::mutex processMutex;
 std::string moduleFileOverride;
 std::function<intptr_t(const std::string &, const std::string &)> shellOpener;
 
-// A started program: signalled once it has ended, which waits find out by polling.
+// A started program: signalled once it has ended. A thread of its own waits for that end,
+// so the child is reaped as soon as it ends, whether its handles are still open or long
+// closed; the thread holds a reference, so the exit code stays for the handles left. Only
+// without that thread do waits and the last handle look for the end themselves.
 class Process : public compat::KernelObject {
 public:
   explicit Process(pid_t pid) : pid_(pid) {}
-  ~Process() override { Reap(); } // never leave a zombie we could collect
+  ~Process() override { Reap(WNOHANG); }
 
-  bool IsSignalledLocked() const override { return Reap(); }
-  bool PollsLocked() const override { return true; }
+  void WatchEnd() {
+    AddRef();
+    watched_ = true;
+    try {
+      std::thread([this] {
+        Reap(0);
+        Signal(true);
+        Release();
+      }).detach();
+    } catch (const std::system_error &) {
+      watched_ = false;
+      Release();
+    }
+  }
 
-  DWORD ExitCode() const { return Reap() ? exitCode_ : STILL_ACTIVE; }
+  bool IsSignalledLocked() const override { return watched_ ? KernelObject::IsSignalledLocked() : Reap(WNOHANG); }
+  bool PollsLocked() const override { return !watched_; }
+
+  DWORD ExitCode() const { return (watched_ ? done_.load() : Reap(WNOHANG)) ? exitCode_ : STILL_ACTIVE; }
 
 private:
-  bool Reap() const {
+  // options: WNOHANG to look, 0 to wait for the end.
+  bool Reap(int options) const {
     std::lock_guard<std::mutex> lock(reapMutex_);
     if (done_)
       return true;
     int status = 0;
-    if (waitpid(pid_, &status, WNOHANG) != pid_)
+    pid_t reaped;
+    while ((reaped = waitpid(pid_, &status, options)) < 0 && errno == EINTR) {
+    }
+    if (reaped == 0 || (reaped < 0 && options == WNOHANG))
       return false;
+    // Gone without a status (reaped elsewhere) counts as ended with 0.
+    exitCode_ = reaped < 0 ? 0 : WIFEXITED(status) ? static_cast<DWORD>(WEXITSTATUS(status)) : 0xC0000005u;
     done_ = true;
-    exitCode_ = WIFEXITED(status) ? static_cast<DWORD>(WEXITSTATUS(status)) : 0xC0000005u;
     return true;
   }
 
   pid_t pid_;
+  std::atomic<bool> watched_{false};
   mutable std::mutex reapMutex_;
-  mutable bool done_ = false;
+  mutable std::atomic<bool> done_{false};
   mutable DWORD exitCode_ = 0;
 };
 
@@ -289,7 +317,9 @@ BOOL CreateProcessA(LPCSTR applicationName, LPSTR commandLine, void *, void *, B
     SetLastError(ERROR_BAD_FORMAT);
     return FALSE;
   }
-  HANDLE process = (new Process(pid))->Publish();
+  auto *started = new Process(pid);
+  HANDLE process = started->Publish();
+  started->WatchEnd();
   HANDLE thread = (new ProcessThread)->Publish();
   if (info)
     *info = {process, thread, static_cast<DWORD>(pid), static_cast<DWORD>(pid)};

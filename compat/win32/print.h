@@ -1,7 +1,8 @@
 // Printing: the common print dialog, printer device contexts, documents and pages. The
 // stand-in printer has fixed metrics (144 dots an inch on letter paper with unequal
-// margins) and writes each finished page as a PNG of the whole sheet; the dialog answers
-// as a test sets it.
+// margins) and writes each finished page as a PNG of the whole sheet; the dialog (the
+// printer's name, OK and Cancel) stands over the program's window, and without a display
+// answers as a test sets it.
 #pragma once
 #include "win32/clipboard.h"
 #include "win32/gdi.h"
@@ -74,9 +75,9 @@ int StretchDIBits(HDC dc, int xDest, int yDest, int destWidth, int destHeight, i
                   int srcHeight, const void *bits, const BITMAPINFO *info, UINT usage, DWORD rop);
 
 namespace compat {
-// Tests: what the dialog answers, where pages go (a host folder; default the C: folder's
-// "printed" folder), the largest block in pixels the printer copies (0: no limit), and
-// whether it takes bitmaps at all.
+// Tests: what the dialog answers without a display, where pages go (a host folder; default
+// the C: folder's "printed" folder), the largest block in pixels the printer copies (0: no
+// limit), and whether it takes bitmaps at all.
 void SetPrintDialogAnswer(bool print);
 void SetPrintOutputFolder(const std::string &hostFolder);
 void SetPrinterLargestBlock(long pixels);

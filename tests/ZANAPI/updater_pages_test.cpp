@@ -19,6 +19,7 @@
 #include "tests/ZANAPI/servers/Tinyproxy.h"
 #include "ZANAPI/GUI/RawImage.h"
 #include "compat_png.h"
+#include "win32/input.h"
 #include "win32/registry.h"
 
 #include <fstream>
@@ -310,6 +311,55 @@ TEST_F(PagesTest, OkStoresTheCheckedProxyTextAndReturnsToTheOpeningPage) {
   EXPECT_FALSE(proxy.useProxy->IsChecked());
   EXPECT_FALSE(proxy.hostField->IsEnabled());
   EXPECT_FALSE(proxy.portLabel->IsEnabled());
+}
+
+// Keys as the window gets them: the host typed, Tab, the port typed land in their fields;
+// Shift+Tab goes back, and Tab from the page's last stop comes round to its first.
+TEST_F(PagesTest, TabAndShiftTabMoveBetweenTheProxyPagesFields) {
+  Build();
+  auto &proxy = PageOf<ConfigProxyCtrl>(ZANUpdateCtrl::ConfigProxy);
+  Show(ZANUpdateCtrl::ConfigProxy);
+  HWND handle = window->GetHandle();
+  auto key = [&](int virtualKey, bool shift = false) {
+    compat::SetKeyDown(VK_SHIFT, shift);
+    PostMessageA(handle, WM_KEYDOWN, WPARAM(virtualKey), 0);
+    PostMessageA(handle, WM_KEYUP, WPARAM(virtualKey), 0);
+    Pump();
+    compat::SetKeyDown(VK_SHIFT, false);
+  };
+  auto type = [&](const std::string &text) {
+    for (char c : text)
+      PostMessageA(handle, WM_CHAR, WPARAM(c), 0);
+    Pump();
+  };
+  ASSERT_TRUE(Focused(*proxy.frame.next));
+  key(VK_TAB); // round to the page's first stop, past the info text
+  ASSERT_TRUE(Focused(*proxy.useProxy));
+  key(VK_TAB, true);
+  EXPECT_TRUE(Focused(*proxy.frame.next)) << "Shift+Tab goes round the other way";
+  key(VK_TAB);
+  key(VK_SPACE);
+  ASSERT_TRUE(proxy.useProxy->IsChecked());
+  key(VK_TAB);
+  EXPECT_TRUE(Focused(*proxy.hostField));
+  type("127.0.0.1");
+  key(VK_TAB);
+  EXPECT_TRUE(Focused(*proxy.portField));
+  type("52309");
+  EXPECT_EQ(proxy.hostField->GetText().ToStdString(), "127.0.0.1");
+  EXPECT_EQ(proxy.portField->GetText().ToStdString(), "52309");
+  key(VK_TAB, true);
+  EXPECT_TRUE(Focused(*proxy.hostField));
+  EXPECT_FALSE(Focused(*proxy.portField));
+  key(VK_TAB, true);
+  EXPECT_TRUE(Focused(*proxy.useProxy));
+  const std::vector<ZANAPI::Component *> stops{proxy.hostField.Get(), proxy.portField.Get(), proxy.frame.back.Get(),
+                                               proxy.frame.next.Get()};
+  for (ZANAPI::Component *stop : stops) {
+    key(VK_TAB);
+    EXPECT_TRUE(Focused(*stop));
+  }
+  EXPECT_EQ(proxy.hostField->GetText().ToStdString(), "127.0.0.1") << "no key typed into a field it left";
 }
 
 TEST_F(PagesTest, EscapeOnTheProxyPageStoresNothingAndReturns) {

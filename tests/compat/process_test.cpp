@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 TEST(Process, CommandLinesSplitByTheSystemsRules) {
@@ -48,6 +54,58 @@ TEST(Process, ProgramsStartWithAnArgumentVectorAndReportTheirExit) {
   CloseHandle(info.hProcess);
   EXPECT_FALSE(CreateProcessA("Z:\\no\\such\\program.exe", nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                               nullptr, &info));
+}
+
+namespace {
+// The process's state letter from /proc ('Z' for a zombie), or 0 once it is gone (reaped).
+char ProcessState(DWORD pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line) || line.rfind(')') == std::string::npos || line.rfind(')') + 2 >= line.size())
+    return 0;
+  return line[line.rfind(')') + 2];
+}
+
+bool GoneWithin(DWORD pid, std::chrono::seconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (ProcessState(pid) != 0)
+    if (std::chrono::steady_clock::now() > end)
+      return false;
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return true;
+}
+} // namespace
+
+// A child ends when the test writes a line into its pipe: after its handle was closed, or
+// while the handle is still held. Either way it is reaped at its end, not left a zombie
+// until the starter ends, and a held handle still gives its exit code.
+TEST(Process, AChildIsReapedWhenItEndsWhetherItsHandleIsClosedOrHeld) {
+  TempDrives folder;
+  const std::filesystem::path fifo = folder.root / "c" / "go";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (bool held : {false, true}) {
+    SCOPED_TRACE(held ? "handle held" : "handle closed");
+    const std::string shell = "sh -c \"read line < " + fifo.string() + "; exit 3\"";
+    std::vector<char> command(shell.begin(), shell.end());
+    command.push_back(0);
+    PROCESS_INFORMATION info;
+    ASSERT_TRUE(CreateProcessA("Z:\\bin\\sh", command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr,
+                               &info));
+    CloseHandle(info.hThread);
+    if (!held)
+      CloseHandle(info.hProcess);
+    EXPECT_NE(ProcessState(info.dwProcessId), 'Z');
+    std::ofstream(fifo) << "go\n"; // waits for the child to open its end
+    EXPECT_TRUE(GoneWithin(info.dwProcessId, std::chrono::seconds(10))) << "state " << ProcessState(info.dwProcessId);
+    if (held) {
+      EXPECT_EQ(WaitForSingleObject(info.hProcess, 0), WAIT_OBJECT_0);
+      DWORD code = 0;
+      ASSERT_TRUE(GetExitCodeProcess(info.hProcess, &code));
+      EXPECT_EQ(code, 3u);
+      CloseHandle(info.hProcess);
+    }
+  }
 }
 
 TEST(Process, ShellExecuteGoesToTheOpener) {

@@ -138,7 +138,7 @@ TEST(DiscstartInstall, TheSetupInstallsTheShippedFilesIntoTheFolderItRecords) {
 // Each outcome of the About screen's handheld buttons says what happened: no profile yet,
 // the software's setup started from the disc, the package handed to the application manager
 // (which says so itself, from its own process), the games copied to the profile chosen in
-// the chooser or to the only one, and a chooser cancelled.
+// the chooser or to the only one, a chooser cancelled, and a copy that failed.
 TEST(DiscstartInstall, InstallsTheHandheldSoftwareFromTheDiscThenThePackagesAndTheProfileFiles) {
   DiscstartSandbox sandbox;
   std::filesystem::copy_file(VOK_INSTAIDE, sandbox.ProgramFolder() / "INSTAIDE.dll");
@@ -162,6 +162,7 @@ TEST(DiscstartInstall, InstallsTheHandheldSoftwareFromTheDiscThenThePackagesAndT
   const std::string kCopied =
       "The handheld games were copied to the handheld profile. They go to the handheld at its next connection.";
   const std::string kNotCopied = "The handheld games were not copied.";
+  const std::string kCopyFailed = "The handheld games could not be copied to the handheld profile.";
   const int kToProfileX = 120, kToProfileY = 394;
   auto clickToProfile = [&] { sandbox.Click(kToProfileX, kToProfileY); };
 
@@ -215,5 +216,12 @@ TEST(DiscstartInstall, InstallsTheHandheldSoftwareFromTheDiscThenThePackagesAndT
   EXPECT_EQ(GetPDAProfile::Open(), nullptr);
   EXPECT_TRUE(std::filesystem::exists(software / "Profiles" / "Pocket" / "Tiles.cab"));
   EXPECT_EQ(shownTexts(), std::vector<std::string>{kCopied});
+
+  const auto firstGame = software / "Profiles" / "Pocket" / "Gammon.cab";
+  std::filesystem::remove(firstGame);
+  std::filesystem::create_directory(firstGame); // a folder where the first game would go
+  compat::ScriptMessageBoxAnswers({});
+  clickToProfile();
+  EXPECT_EQ(shownTexts(), std::vector<std::string>{kCopyFailed});
 }
 } // namespace

@@ -18,6 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 int ButtonCount() { return gShell->GetMainPlane()->GetControls(kControlButtons).Size(); }
@@ -76,11 +79,22 @@ TEST(DiscstartScreens, ButtonsChangeScreensAskAndLeave) {
   EXPECT_TRUE(sandbox.shell()->IsQuitFlagSet());
 }
 
-// The first screen printed on a page, and each screen's Print saying that it printed.
-TEST(DiscstartScreens, PrintsAScreenOnAPage) {
+namespace {
+std::vector<std::string> ShownTexts() {
+  std::vector<std::string> texts;
+  for (const auto &box : compat::ShownMessageBoxes())
+    texts.push_back(box.text + " | " + box.caption);
+  return texts;
+}
+} // namespace
+
+// The first screen printed on a page and each screen's Print saying that it printed; the
+// print dialog's Cancel prints and says nothing, and a page the printer did not take says so.
+TEST(DiscstartScreens, PrintsAScreenOnAPageAndSaysWhetherItWasPrinted) {
   DiscstartSandbox sandbox;
   sandbox.Start();
   sandbox.RunFrames(2);
+  const std::vector<std::string> kPrinted{"The screen was sent to the printer. | Print"};
   compat::ResetPrinter();
   compat::SetPrintOutputFolder((sandbox.root() / "printed").string());
   compat::SetPrintDialogAnswer(true);
@@ -90,21 +104,31 @@ TEST(DiscstartScreens, PrintsAScreenOnAPage) {
   std::filesystem::copy_file(compat::PrintedPages()[0], TestPicturePath("discstart_printed_page"),
                              std::filesystem::copy_options::overwrite_existing);
   EXPECT_EQ(ButtonCount(), 5); // the shown screen keeps its buttons
-  compat::SetPrintDialogAnswer(false);
-  sandbox.Click(60, 290); // the dialog refused: nothing printed
-  EXPECT_EQ(compat::PrintedPages().size(), 1u);
+  EXPECT_EQ(ShownTexts(), kPrinted);
 
+  compat::SetPrintDialogAnswer(false);
+  compat::ScriptMessageBoxAnswers({});
+  sandbox.Click(60, 290); // the dialog's Cancel
+  EXPECT_EQ(compat::PrintedPages().size(), 1u);
+  EXPECT_TRUE(ShownTexts().empty());
+
+  const auto notAFolder = sandbox.root() / "printed-file";
+  std::ofstream(notAFolder) << "a file where the pages would go";
+  compat::SetPrintOutputFolder(notAFolder.string());
   compat::SetPrintDialogAnswer(true);
+  compat::ScriptMessageBoxAnswers({});
+  sandbox.Click(60, 290); // the page cannot be written
+  EXPECT_EQ(compat::PrintedPages().size(), 1u);
+  EXPECT_EQ(ShownTexts(),
+            std::vector<std::string>{"The screen could not be printed: the page did not reach the printer. | Print"});
+
+  compat::SetPrintOutputFolder((sandbox.root() / "printed").string());
   sandbox.Click(60, 210); // Options, whose Print prints it in landscape
   sandbox.RunFrames(2);
+  compat::ScriptMessageBoxAnswers({});
   sandbox.Click(475, 310);
   EXPECT_EQ(compat::PrintedPages().size(), 2u);
-  const auto shown = compat::ShownMessageBoxes();
-  ASSERT_GE(shown.size(), 2u);
-  for (const auto &box : {shown.front(), shown.back()}) { // after each printed page
-    EXPECT_EQ(box.text, "The screen was sent to the printer.");
-    EXPECT_EQ(box.caption, "Print");
-  }
+  EXPECT_EQ(ShownTexts(), kPrinted);
   compat::ResetPrinter();
 }
 

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -113,6 +114,14 @@ protected:
   bool Asked(int room) { return gShell->GetNextRoom() == room || gShell->GetCurrentRoomNum() == room; }
   VWindow *Window() { return program->window(); }
   COLORREF ScreenPixel(int x, int y) { return WindowScreenPixel(Window(), x, y); }
+  // A trace line that holds nothing but a number.
+  bool LoggedABareNumber() {
+    for (const auto &line : debug)
+      if (!line.empty() && line.find_first_not_of("0123456789\r\n") == std::string::npos &&
+          std::isdigit(static_cast<unsigned char>(line[0])))
+        return true;
+    return false;
+  }
   bool Logged(const std::string &text) {
     for (const auto &line : debug)
       if (line.find(text) != std::string::npos)
@@ -153,8 +162,8 @@ TEST_F(Screens, BothMoviesPlayToTheirEndThenTheRoomOfTheSettingFollows) {
   EXPECT_EQ(ScreenPixel(287, 224), RGB(0, 0, 0));
   EXPECT_EQ(ScreenPixel(352, 256), RGB(0, 0, 0));
   SaveWindowScreen(Window(), "intro-logo-movie");
-  const int logoEnd = RunUntil([&] { return Logged("525\n"); });
-  ASSERT_GE(logoEnd, 0) << "the stopped mode ends the first movie";
+  const int logoEnd = RunUntil([&] { return ScreenPixel(320, 240) == RGB(0, 0, 255); });
+  ASSERT_GE(logoEnd, 0) << "the stopped mode ends the first movie, and the second one shows";
   EXPECT_GE(logoEnd - started, 180) << "not before the movie's three seconds";
   EXPECT_LE(logoEnd - started, 180 + 30 + 2) << "at the next poll after the end";
   EXPECT_FALSE(Asked(kCredits));
@@ -165,6 +174,7 @@ TEST_F(Screens, BothMoviesPlayToTheirEndThenTheRoomOfTheSettingFollows) {
   program->RunFrames(2);
   EXPECT_EQ(gShell->GetCurrentRoomNum(), kCredits);
   EXPECT_EQ(compat::OpenMovieDevices(), 0);
+  EXPECT_FALSE(LoggedABareNumber()) << "a movie's end writes no mode number to the trace";
 }
 
 TEST_F(Screens, EachMovieIsSkippedByItsOwnPressOrKey) {
@@ -193,7 +203,7 @@ TEST_F(Screens, APausedMovieCountsAsFinished) {
   const int asked = RunUntil([&] { return Asked(kMain); });
   compat::SetMoviesPaused(false);
   ASSERT_GE(asked, 0);
-  EXPECT_TRUE(Logged("529\n")) << "the paused mode is what ended them";
+  EXPECT_FALSE(LoggedABareNumber());
   EXPECT_LE(asked - started, 120 + 120 + 10) << "each at its first poll, not after its minute";
 }
 
