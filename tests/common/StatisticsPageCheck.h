@@ -1,7 +1,15 @@
 // Statistics pages built from game blocks at their limits, and the check of such a page.
 #pragma once
+#include "platform/FrameBuffer.h"
+#include "platform/VApplication.h"
+#include "platform/VWindow.h"
 #include "shell/Player.h"
+#include "shell/Room.h"
+#include "shell/RoomInterface.h"
 #include "shell/Shell.h"
+#include "shell/StatisticsDialog.h"
+#include "shell/roomdialogs.h"
+#include "tests/testshell/png.h"
 #include "voklib/vokplane.h"
 #include "voklib/voktext.h"
 
@@ -108,4 +116,38 @@ inline void ExpectStatisticsPageWhole(const vokPlane &dialog, const BlockFill &f
       EXPECT_TRUE(x.right <= y.left || y.right <= x.left || x.bottom <= y.top || y.bottom <= x.top)
           << where << ": \"" << x.text << "\" meets \"" << y.text << "\"";
     }
+}
+
+// With the signed-in person's blocks filled each way in turn, every game's page is opened
+// from the program's room, checked and kept as a picture named after `kind`; answers the
+// number of pages checked.
+template <class Program> int CheckEveryStatisticsPage(Program &program, Shell &shell, const std::string &kind) {
+  int pages = 0;
+  for (const BlockFill &fill : BlockFills()) {
+    Player &me = *shell.GetMainPlayer();
+    FillGameBlocks(me, shell, fill);
+    EXPECT_TRUE(me.Write());
+    gCurrentShellRoom->OpenStatistics();
+    program.RunFrames(2);
+    if (!gStatisticsDialog) {
+      ADD_FAILURE() << "no statistics dialog";
+      return pages;
+    }
+    EXPECT_STREQ(gStatisticsDialog->GetSelectedPlayer().GetSettings()->name, me.GetSettings()->name);
+    for (int game = 0; game < shell.GetNumberOfGameSettings(); ++game) {
+      RoomInterface *descriptor = shell.GetRoomInterface(game);
+      if (!descriptor || !descriptor->OffersStatistics())
+        continue;
+      gStatisticsDialog->ShowGame(game);
+      program.RunFrames(1);
+      const std::string where = std::string(fill.name) + "_" + kind + std::to_string(game);
+      ExpectStatisticsPageWhole(*gStatisticsDialog, fill, where);
+      gApplication->GetWindow()->RedrawAll();
+      SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath("statistics_" + where));
+      ++pages;
+    }
+    gCurrentShellRoom->CloseStatistics();
+    program.RunFrames(1);
+  }
+  return pages;
 }

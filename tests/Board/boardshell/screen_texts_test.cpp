@@ -24,7 +24,6 @@
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
-#include "shell/RoomInterface.h"
 #include "shell/SettingsDialog.h"
 #include "shell/StatisticsDialog.h"
 #include "shell/roomdialogs.h"
@@ -368,30 +367,6 @@ TEST(ScreenTexts, EveryStatisticsPageReadFromBlocksAtTheirLimitsShowsEveryValueW
   program.SignInMainPlayer("Ann");
   gCurrentShellRoom->CloseLoginDialog();
   program.RunFrames(2);
-  Shell &shell = *program.shell();
-  int pages = 0;
-  for (const BlockFill &fill : BlockFills()) {
-    Player &ann = *shell.GetMainPlayer();
-    FillGameBlocks(ann, shell, fill);
-    ASSERT_TRUE(ann.Write());
-    gCurrentShellRoom->OpenStatistics();
-    program.RunFrames(2);
-    ASSERT_NE(gStatisticsDialog, nullptr);
-    ASSERT_STREQ(gStatisticsDialog->GetSelectedPlayer().GetSettings()->name, "Ann");
-    for (int game = 0; game < shell.GetNumberOfGames(); ++game) {
-      RoomInterface *descriptor = shell.GetRoomInterface(game);
-      if (!descriptor || !descriptor->OffersStatistics())
-        continue;
-      gStatisticsDialog->ShowGame(game);
-      program.RunFrames(1);
-      const std::string where = std::string(fill.name) + "_game" + std::to_string(game);
-      ExpectStatisticsPageWhole(*gStatisticsDialog, fill, where);
-      gApplication->GetWindow()->RedrawAll();
-      SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath("statistics_" + where));
-      ++pages;
-    }
-    gCurrentShellRoom->CloseStatistics();
-    program.RunFrames(1);
-  }
-  EXPECT_EQ(pages, 18 * static_cast<int>(BlockFills().size())) << "every game's page";
+  EXPECT_EQ(CheckEveryStatisticsPage(program, *program.shell(), "game"), 18 * static_cast<int>(BlockFills().size()))
+      << "every game's page";
 }
