@@ -32,10 +32,12 @@ struct Row {
   const char *label;
   int labelWidth, x, y;
 };
-const Row kLabels[] = {{1, "Games Played:", 130, 47, 187},
-                       {3, "Games Won:", 130, 47, 212},
-                       {5, "Games Tied:", 130, 47, 237},
-                       {7, "High Scores:", 130, 47, 267}};
+const Row kLabels[] = {{1, "Games Played:", 100, 47, 187},
+                       {3, "Games Won:", 100, 47, 212},
+                       {5, "Games Tied:", 100, 47, 237},
+                       {7, "High Scores:", 100, 47, 267}};
+// The frame and the value column hold the widest count, "-2147483648", whole.
+const int kFrameX = 30, kFrameWidth = 215, kValueX = 150, kValueWidth = 90, kPlayersLabelWidth = 70;
 const int kValueTexts[] = {2, 4, 6, 11, 12, 13};
 
 } // namespace
@@ -86,21 +88,21 @@ bool DiziraVirirRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *
   DblCrossSettings s;
   if (block)
     s.Read(block);
-  dialog->AddGroupBox(nullptr, 0, "", -1, 183, 192, 38, 179, 2, 134, 147, 162, 255, 255, 255, false);
+  dialog->AddGroupBox(nullptr, 0, "", -1, kFrameWidth, 192, kFrameX, 179, 2, 134, 147, 162, 255, 255, 255, false);
   for (const Row &r : kLabels)
     dialog->AddText(nullptr, r.id, r.label, kFont, r.labelWidth, 15, r.x, r.y, kPriority, kAlignment, -1);
   const int values[] = {s.gamesPlayed, s.winCount, s.gamesTied};
   for (int i = 0; i < 3; ++i) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", values[i]);
-    dialog->AddText(nullptr, 2 + 2 * i, text, kFont, 50, 15, 157, kLabels[i].y, kPriority, kAlignment, -1);
+    dialog->AddText(nullptr, 2 + 2 * i, text, kFont, kValueWidth, 15, kValueX, kLabels[i].y, kPriority, kAlignment, -1);
   }
   for (int k = 0; k < 3; ++k) {
     char label[16], value[16];
     std::snprintf(label, sizeof label, "%d Players:", k + 2);
     std::snprintf(value, sizeof value, "%d", s.highScore[k]);
-    dialog->AddText(nullptr, 8 + k, label, kFont, 200, 15, 77, 293 + 24 * k, kPriority, kAlignment, -1);
-    dialog->AddText(nullptr, 11 + k, value, kFont, 200, 15, 157, 293 + 24 * k, kPriority, kAlignment, -1);
+    dialog->AddText(nullptr, 8 + k, label, kFont, kPlayersLabelWidth, 15, 77, 293 + 24 * k, kPriority, kAlignment, -1);
+    dialog->AddText(nullptr, 11 + k, value, kFont, kValueWidth, 15, kValueX, 293 + 24 * k, kPriority, kAlignment, -1);
   }
   return true;
 }

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 namespace {
+const int kStreakWidth = 100; // to the dialog's right edge from the value column
 uint8_t *PlayersWanted() {
   Shell *shell = GetProductShell();
   Player *main = shell ? shell->GetMainPlayer() : nullptr;
@@ -100,11 +101,11 @@ bool MJMahjongRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *pl
   dialog->AddNumberRowAt(1, ShellText("SID_MAHJONG_SOLOGAMESWON_COLON"), s.soloWins, w);
   dialog->AddDecimalRow(2, ShellText("SID_MAHJONG_SOLOAVERAGEMATCHES_COLON"), s.soloAverage, w);
   // The streak row is two texts of its own: a number and its word.
-  dialog->AddText(nullptr, 7, ShellText("SID_MAHJONG_SOLOCURRENTSTREAK_COLON"), 31, 170, 15, 260, 160, 1, 5, -1);
+  dialog->AddText(nullptr, 7, ShellText("SID_MAHJONG_SOLOCURRENTSTREAK_COLON"), 31, w, 15, 260, 160, 1, 5, -1);
   char streak[96];
   const long long magnitude = s.soloStreak < 0 ? -static_cast<long long>(s.soloStreak) : s.soloStreak;
   std::snprintf(streak, sizeof streak, "%lld %s", magnitude, ShellText(MahjongStreakWordKey(s.soloStreak)));
-  dialog->AddText(nullptr, 8, streak, 31, 170, 15, 455, 160, 1, 5, -1);
+  dialog->AddText(nullptr, 8, streak, 31, kStreakWidth, 15, w + 285, 160, 1, 5, -1);
   dialog->AddNumberRowAt(4, ShellText("SID_MAHJONG_CHALLENGEGAMESPLAYED_COLON"), s.challengePlayed,
                          w);
   dialog->AddNumberRowAt(5, ShellText("SID_MAHJONG_CHALLENGEGAMESWON_COLON"), s.challengeWins, w);

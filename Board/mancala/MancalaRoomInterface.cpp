@@ -7,6 +7,7 @@
 #include "shell/StatisticsDialog.h"
 #include "shell/menutables.h"
 #include "shell/roomdialogs.h"
+#include "voklib/voktext.h"
 
 #include <cstdio>
 
@@ -22,6 +23,14 @@ std::string Share(int value, int total) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2f", double(value) / double(total > 0 ? total : 1));
   return text;
+}
+
+// A share's "(n of m stones)" line runs under both columns, which hold it whole.
+const int kShareLineWidth = 240;
+void AddShareLine(StatisticsDialog &dialog, int row, int value, int total) {
+  dialog.AddRow(row, mancalatext::FormatOf("SID_MANCALA_OF_FORMAT", value, total).c_str(), "");
+  if (vokText *line = dialog.GetText(2 * row + 1))
+    line->SetWidth(kShareLineWidth);
 }
 } // namespace
 
@@ -55,11 +64,11 @@ bool MancalaRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *play
   dialog->AddNumberRow(3, ShellText("SID_MANCALA_HIGHSCORE_COLON"), s.highScore);
   dialog->AddRow(4, ShellText("SID_MANCALA_HIGHSCORERATIO_COLON"), Share(s.highScore, s.highScoreTotal).c_str());
   if (s.highScore != 0)
-    dialog->AddRow(5, mancalatext::FormatOf("SID_MANCALA_OF_FORMAT", s.highScore, s.highScoreTotal).c_str(), "");
+    AddShareLine(*dialog, 5, s.highScore, s.highScoreTotal);
   dialog->AddRow(6, ShellText("SID_MANCALA_LARGESTCAPTURERATIO_COLON"),
                  Share(s.largestCapture, s.captureTotal).c_str());
   if (s.largestCapture != 0)
-    dialog->AddRow(7, mancalatext::FormatOf("SID_MANCALA_OF_FORMAT", s.largestCapture, s.captureTotal).c_str(), "");
+    AddShareLine(*dialog, 7, s.largestCapture, s.captureTotal);
   return true;
 }
 

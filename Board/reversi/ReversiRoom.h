@@ -32,8 +32,10 @@ public:
   int32_t GetPlaqueView(int32_t flag) override { return flag ? 2300603 : 2300602; }
   int32_t GetSeatX(int32_t seat) override { return seat == 0 ? 526 : 12; }
   int32_t GetSeatY(int32_t seat) override { return seat == 0 ? 308 : 24; }
-  int32_t GetPlaqueX(int32_t seat) override { return seat == 0 ? GetSeatX(0) + 76 : GetSeatX(1) - 22; }
-  int32_t GetPlaqueY(int32_t seat) override { return GetSeatY(seat) + 88; }
+  // The revenge button: seat 0's on its plate's name line, seat 1's under its plate's right
+  // end, clear of the window's edge, the board and its row numbers.
+  int32_t GetPlaqueX(int32_t seat) override { return seat == 0 ? GetSeatX(0) + 76 : GetSeatX(1) + 80; }
+  int32_t GetPlaqueY(int32_t seat) override { return GetSeatY(seat) + (seat == 0 ? 88 : 126); }
   bool RefusesSubstitutePlayer(const uint8_t *) override { return true; }
   bool IsAtStartWithHumanToMove();
 

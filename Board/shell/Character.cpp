@@ -158,6 +158,7 @@ void Character::PlaceRevengeButton(int x, int y) {
   if (!revenge_)
     return;
   revenge_->SetPosition(x, y);
+  KeepRevengeButtonInside();
   const bool shown = revenge_->IsShown();
   if (plaque_->KeepNameClearOf(shown ? revenge_ : nullptr) || !shown)
     return;
@@ -170,6 +171,19 @@ void Character::PlaceRevengeButton(int x, int y) {
     left = rightSide ? beforeLeft : afterLeft;
   revenge_->SetPosition(revenge_->GetX() + left - revenge_->GetLeft(), revenge_->GetY());
   plaque_->KeepNameClearOf(revenge_);
+}
+
+// Wherever the room puts it, the button stands whole inside the plane.
+void Character::KeepRevengeButtonInside() {
+  const int width = plane_ && plane_->GetWidth() > 0 ? plane_->GetWidth() : 640;
+  const int height = plane_ && plane_->GetHeight() > 0 ? plane_->GetHeight() : 480;
+  auto inside = [](int start, int size, int room) {
+    return start < 0 ? -start : start + size > room ? room - start - size : 0;
+  };
+  const int dx = inside(revenge_->GetLeft(), revenge_->GetWidth(), width);
+  const int dy = inside(revenge_->GetTop(), revenge_->GetHeight(), height);
+  if (dx || dy)
+    revenge_->SetPosition(revenge_->GetX() + dx, revenge_->GetY() + dy);
 }
 
 void Character::SetPriority(int priority) {

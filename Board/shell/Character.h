@@ -89,6 +89,7 @@ public:
   void SetGestureView(int view) { gestureView_ = view; }
 
 private:
+  void KeepRevengeButtonInside();
   bool LoadScriptData(int32_t number, vokScript *callback, int cueTicks, bool isLine);
   void ShowFacePicture(int view, bool force);
   bool LoadMadeFace();

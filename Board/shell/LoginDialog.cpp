@@ -35,7 +35,7 @@ const int kTitleFont = 73, kLabelFont = 72, kPressedFont = 75, kDisabledFont = 7
 const int kRowFont = 31, kRowSelectedFont = 69, kRowDisabledFont = 66, kHelpFont = 35;
 const int kOkView = 3300229, kWideView = 3300239, kButtonView = 3300222, kRadioView = 3300202;
 const int kCreditsRoom = 1002, kLineViewerRoom = 1003;
-const int kDeleteFaceButton = 99, kLineViewerButton = 1000;
+const int kDeletePersonButton = 3, kDeleteFaceButton = 99, kLineViewerButton = 1000;
 const size_t kLastLoginLength = 50;
 
 // A player file that is there but cannot be read is left alone and its person not listed;
@@ -207,7 +207,7 @@ void LoginDialog::FillPlayers() {
         unreadable.emplace_back(file, reader->GetReadError());
       continue;
     }
-    if (!startup_ && shell->IsPlayerSeated(reader))
+    if (IsHiddenFromList(*shell, *reader))
       continue;
     const GameSettings &settings = *reader->GetSettings();
     const int32_t face = settings.builtInFace;
@@ -217,6 +217,16 @@ void LoginDialog::FillPlayers() {
   GetList()->SortItems();
   delete reader;
   TellUnreadable(unreadable);
+}
+
+// Signing in lists everyone but the person already signed in: a seated person trades
+// seats with seat 0. A person put into another seat cannot sit twice.
+bool LoginDialog::IsHiddenFromList(Shell &shell, Player &person) const {
+  if (startup_)
+    return false;
+  if (switchPlayer_)
+    return shell.FindHumanSeatByName(person.GetSettings()->name) == 0;
+  return shell.IsPlayerSeated(&person);
 }
 
 // A row names an own face only with kind 3 and a file name; anything else a file holds
@@ -263,6 +273,11 @@ void LoginDialog::SelectRow(int index) {
 void LoginDialog::ShowSelectedName() {
   const LoginListBoxItem *item = GetSelectedItem();
   SetText(kNameTextId, item ? item->GetText() : "");
+  // A seated person's file stays while they sit: their seat would write it again.
+  if (vokButton *remove = GetButton(kDeletePersonButton)) {
+    Shell *shell = GetProductShell();
+    remove->SetEnabled(item && !(shell && shell->IsHumanNameSeated(item->GetText())));
+  }
   if (item)
     SetFace(item->faceKind, item->standardFace, item->ownFace, true);
   else

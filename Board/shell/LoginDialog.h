@@ -13,6 +13,8 @@
 #include <memory>
 
 class LoginPersons;
+class Player;
+class Shell;
 class LoginPictureScroll;
 
 // One listed person: the shown name (the item's text), the player file and the face.
@@ -82,6 +84,7 @@ public:
   void ForEachRow(const std::function<void(LoginListBoxItem &)> &visit) const;
 
 private:
+  bool IsHiddenFromList(Shell &shell, Player &person) const;
   void Populate();
   void AddHelpBox();
   void OpenFaceTool();

@@ -35,7 +35,8 @@ const Row kRows[] = {{1, "Games Played:", 130, 241},
                      {3, "Bunches Won:", 130, 271},
                      {5, "Best Banana Time:", 140, 301},
                      {7, "Completed Games:", 130, 331}};
-const int kValueIds[] = {2, 4, 6, 8}, kValueWidths[] = {50, 50, 70, 50}, kValueX[] = {186, 186, 178, 186};
+// The values column holds the widest count and the longest time whole inside the frame.
+const int kValueIds[] = {2, 4, 6, 8}, kValueWidths[] = {110, 110, 110, 110}, kValueX[] = {155, 155, 155, 155};
 
 bool ValidDifficulty(int d, int line) {
   if (d >= 0 && d <= 2)

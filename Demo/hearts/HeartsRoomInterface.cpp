@@ -6,8 +6,10 @@
 #include "shell/Shell.h"
 #include "shell/StatisticsDialog.h"
 #include "shell/menutables.h"
+#include "voklib/voktext.h"
 
 namespace {
+const int kWinsWidth = 100, kRowHeight = 15; // the value column to the dialog's right edge
 constexpr int kGameId = HeartsRoom::kGameId, kBase = 3103000;
 const MenuItemRecord kGamesMenuEntry[] = {{kBase, "3103000", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
 const MenuItemRecord kNoItems[] = {{-1, "SID_GENERIC_EMPTY", -1, 0}};
@@ -48,6 +50,11 @@ bool HeartsRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *playe
   const HeartsBlock b = ReadHeartsBlock(block, kHeartsBlockSize);
   dialog->AddNumberRow(0, heartstext::Text(95), b.gamesPlayed);
   dialog->AddRow(1, heartstext::Text(96), HeartsWinsText(b.wins, b.gamesPlayed).c_str());
+  // The last row: a count too wide for the dialog's edge wraps its share onto a second line.
+  if (vokText *wins = dialog->GetText(4)) {
+    wins->SetWidth(kWinsWidth);
+    wins->SetHeight(2 * kRowHeight);
+  }
   return true;
 }
 

@@ -1,4 +1,5 @@
 #include "chinesecheckers/rules/ChineseRecords.h"
+#include "common/AverageAsRead.h"
 #include "common/SaturatingAdd.h"
 
 #include <cstring>
@@ -106,6 +107,7 @@ ChineseSettings ReadChineseSettings(const uint8_t *block) {
   s.fewestMoves = Get32(block + 16);
   const uint32_t bits = Get32(block + 20);
   std::memcpy(&s.averageMoves, &bits, 4);
+  s.averageMoves = AverageAsRead(s.averageMoves);
   return s;
 }
 

@@ -1,4 +1,5 @@
 #include "mahjong/rules/MahjongTilesSettings.h"
+#include "common/AverageAsRead.h"
 #include "common/LittleEndian.h"
 #include "common/SaturatingAdd.h"
 
@@ -35,7 +36,7 @@ MahjongTilesSettings ReadMahjongSettings(const uint8_t *b) {
   s.tileSet = GetLE32(b + kTileSet);
   s.soloPlayed = GetLE32(b + kSoloPlayed);
   s.soloWins = GetLE32(b + kSoloWins);
-  s.soloAverage = GetDouble(b + kSoloAverage);
+  s.soloAverage = AverageAsRead(GetDouble(b + kSoloAverage));
   s.soloStreak = static_cast<int32_t>(GetLE32(b + kStreak));
   s.challengePlayed = GetLE32(b + kChallengePlayed);
   s.challengeWins = GetLE32(b + kChallengeWins);

@@ -1,4 +1,5 @@
 #include "mastermatch/rules/MasterRecords.h"
+#include "common/AverageAsRead.h"
 #include "common/LittleEndian.h"
 #include "common/SaturatingAdd.h"
 
@@ -60,6 +61,7 @@ MasterSettings ReadMasterSettings(const uint8_t *block) {
   s.gamesDrawn = Get32(block + 32);
   s.boardsPlayed = Get32(block + 36);
   std::memcpy(&s.averageGuesses, block + 40, 4);
+  s.averageGuesses = AverageAsRead(s.averageGuesses);
   return s;
 }
 

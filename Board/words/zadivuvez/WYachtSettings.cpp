@@ -109,11 +109,12 @@ void WYachtSettings::ClearStatistics() {
   std::memset(longWords, 0, sizeof longWords);
 }
 
-int16_t WYachtSettings::AverageScore(int level) const {
+// The sum's field is 32 bits wide, so its average is too.
+int32_t WYachtSettings::AverageScore(int level) const {
   if (level < 0 || level > 2)
     return 0;
   int games = soloGames[level] + multiGames[level];
-  return static_cast<int16_t>(games > 0 ? scoreSum[level] / games : 0);
+  return games > 0 ? scoreSum[level] / games : 0;
 }
 
 void WYachtSettings::CountGame(int level, bool solo, bool won, bool tied) {

@@ -27,7 +27,7 @@ struct WYachtSettings {
   int16_t ScoreCard(int seat) const;
   void SetDefaults();      // options, players and score cards; mostWords 0
   void ClearStatistics();  // every statistic 0, the longest words ""
-  int16_t AverageScore(int level) const;
+  int32_t AverageScore(int level) const;
   // One more game at a score-card level (0..2): alone, or with others and won or tied.
   void CountGame(int level, bool solo, bool won, bool tied);
   // A game's total, a yacht made and bonus words found, added at a level. Counts and sums

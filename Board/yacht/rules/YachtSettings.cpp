@@ -1,4 +1,5 @@
 #include "yacht/rules/YachtSettings.h"
+#include "common/AverageAsRead.h"
 #include "common/LittleEndian.h"
 
 #include <cstring>
@@ -17,6 +18,7 @@ YachtSettings ReadSettings(const uint8_t *block) {
   s.tied = int32_t(GetLE32(block + 16));
   const uint64_t bits = uint64_t(GetLE32(block + 24)) | uint64_t(GetLE32(block + 28)) << 32;
   std::memcpy(&s.average, &bits, sizeof bits);
+  s.average = AverageAsRead(s.average);
   s.high = int16_t(GetLE16(block + 32));
   s.low = int16_t(GetLE16(block + 34));
   return s;

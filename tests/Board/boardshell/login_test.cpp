@@ -203,27 +203,37 @@ TEST_F(SignIn, OkSignsTheChosenPersonInAndRemembersTheName) {
   EXPECT_EQ(program.shell()->GetCurrentRoomNum(), kMainScreen) << "no room was asked for";
 }
 
-TEST_F(SignIn, SwitchingToAPersonInAnotherSeatExchangesTheSeats) {
-  StartWith({{0, "Ann"}, {1, "Bob"}});
+// Back on the main screen with a second person still seated, Sign In offers everyone but
+// the person signed in; OK on the seated one exchanges the two seats.
+TEST_F(SignIn, SigningInAsThePersonInAnotherSeatExchangesTheSeats) {
+  StartWith({{0, "Ann"}, {1, "Bob"}, {2, "Cleo"}});
   SeatFile(0, "user0.log");
   SeatFile(2, "user1.log");
   Player *ann = program.shell()->GetSeatPlayer(0), *bob = program.shell()->GetSeatPlayer(2);
   Reopen(0, 1, -1, -1, 0);
-  EXPECT_TRUE(RowNames(Dialog()).empty()) << "seated persons are not offered again";
-  LoginListBoxItem item;
-  item.SetText("Bob");
-  std::snprintf(item.file, sizeof item.file, "user1.log");
-  item.standardFace = 7;
-  Dialog().ApplySelection(item);
+  EXPECT_EQ(RowNames(Dialog()), (std::vector<std::string>{"Bob", "Cleo"})) << "all but the signed-in person";
+  const vokButton &remove = *Dialog().GetButton(3);
+  Choose("Cleo");
+  EXPECT_TRUE(remove.IsEnabled());
+  Choose("Bob");
+  EXPECT_FALSE(remove.IsEnabled()) << "a seated person's file stays while they sit";
+  Dialog().ButtonPressed(0);
+  EXPECT_EQ(gLoginDialog, nullptr);
   EXPECT_EQ(program.shell()->GetSeatPlayer(0), bob);
   EXPECT_EQ(program.shell()->GetSeatPlayer(2), ann);
   EXPECT_EQ(bob->GetSeat(), 0);
   EXPECT_EQ(ann->GetSeat(), 2);
-  EXPECT_EQ(bob->GetSettings()->builtInFace, 7) << "the row's face is taken and written";
-  Player check;
-  ASSERT_TRUE(check.Read("user1.log"));
-  EXPECT_EQ(check.GetSettings()->builtInFace, 7);
+  EXPECT_STREQ(bob->GetFileName(), "user1.log");
+  EXPECT_STREQ(ann->GetFileName(), "user0.log");
   EXPECT_EQ(LastLogin(), "Bob");
+  for (const Person &person : {Person{0, "Ann"}, Person{1, "Bob"}}) {
+    Player check;
+    const std::string file = "user" + std::to_string(person.number) + ".log";
+    ASSERT_TRUE(check.Read(file.c_str())) << file;
+    EXPECT_STREQ(check.GetSettings()->name, person.name) << file;
+  }
+  Reopen(0, 1, -1, -1, 0);
+  EXPECT_EQ(RowNames(Dialog()), (std::vector<std::string>{"Ann", "Cleo"}));
 }
 
 TEST_F(SignIn, AnotherPersonForAGameStartGoesToTheFirstFreeSeatAndTheRoomChanges) {
@@ -242,6 +252,7 @@ TEST_F(SignIn, AnotherPersonForAGameStartGoesToTheFirstFreeSeatAndTheRoomChanges
 TEST_F(SignIn, AnEmptyListClosesWithoutSeatingAnybody) {
   StartWith({});
   EXPECT_EQ(Dialog().GetPlayerCount(), 0);
+  EXPECT_FALSE(Dialog().GetButton(3)->IsEnabled()) << "Delete with nobody to delete";
   Dialog().ButtonPressed(0);
   EXPECT_EQ(gLoginDialog, nullptr);
   EXPECT_TRUE(program.shell()->HasNoHumans());

@@ -4,9 +4,11 @@
 // edge as the label is from the left, and the two never meet; no menu begins or ends with a
 // separator or shows two in a row; every entry of the dialogs' drop lists (the statistics'
 // games, every game's seats and options) stands whole on one line; the longest character
-// names stand whole on every table's plates and panels.
+// names stand whole on every table's plates and panels; every game's statistics page read
+// from blocks at their limits shows every value whole, inside the dialog and possible.
 #include "gamehall_sandbox.h"
 #include "page_checks.h"
+#include "tests/common/StatisticsPageCheck.h"
 #include "platform/FrameBuffer.h"
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
@@ -251,6 +253,40 @@ void ExpectNoCutNames(const std::vector<std::string> &names, const std::string &
 }
 } // namespace
 
+namespace {
+bool Overlap(const vokFeature &a, const vokFeature &b) {
+  return a.GetLeft() < b.GetLeft() + b.GetWidth() && b.GetLeft() < a.GetLeft() + a.GetWidth() &&
+         a.GetTop() < b.GetTop() + b.GetHeight() && b.GetTop() < a.GetTop() + a.GetHeight();
+}
+
+// Every shown revenge button lies whole inside its plane, on no other seat's plate and
+// clear of its own plate's name.
+void ExpectRevengeButtonsInsideAndClearOfPlates(Shell &shell, const std::string &where) {
+  for (int seat = 0; seat < shell.GetNumSeats(); ++seat) {
+    Character *character = shell.GetCharacter(seat);
+    const vokFeature *button = character ? character->GetRevengeButton() : nullptr;
+    if (!button || !button->IsShown() || !button->GetPlane())
+      continue;
+    SCOPED_TRACE(where + " seat " + std::to_string(seat) + " button at " + std::to_string(button->GetLeft()) + "," +
+                 std::to_string(button->GetTop()));
+    const vokPlane &plane = *button->GetPlane();
+    EXPECT_GE(button->GetLeft(), 0);
+    EXPECT_GE(button->GetTop(), 0);
+    EXPECT_LE(button->GetLeft() + button->GetWidth(), plane.GetWidth());
+    EXPECT_LE(button->GetTop() + button->GetHeight(), plane.GetHeight());
+    if (const Plaque *own = character->GetPlaque(); own && own->IsShown() && !own->IsHidden())
+      ExpectPlateNameClear(shell, seat);
+    for (int other = 0; other < shell.GetNumSeats(); ++other) {
+      Character *owner = other == seat ? nullptr : shell.GetCharacter(other);
+      const Plaque *plate = owner ? owner->GetPlaque() : nullptr;
+      if (plate && plate->IsShown() && !plate->IsHidden()) {
+        EXPECT_FALSE(Overlap(*button, *plate)) << "on the plate of seat " << other;
+      }
+    }
+  }
+}
+} // namespace
+
 TEST(ScreenTexts, TheLongestCharacterNamesStandWholeOnEveryTable) {
   GamehallSandbox program;
   program.WriteSetting("SkipMovie", "1");
@@ -290,6 +326,7 @@ TEST(ScreenTexts, TheLongestCharacterNamesStandWholeOnEveryTable) {
         EXPECT_STREQ(name->GetText(), shell.GetSeatPlayer(seat)->GetSettings()->name) << where << " seat " << seat;
       }
     }
+    ExpectRevengeButtonsInsideAndClearOfPlates(shell, where);
     gApplication->GetWindow()->RedrawAll();
     SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath(("names_" + where).c_str()));
   }
@@ -320,4 +357,16 @@ TEST(ScreenTexts, TheSignInATablesPlatesAndEveryMenuAreWhole) {
       continue; // a game that asks first (a layout, a number of players) is reached by its own tests
     CheckBar(program, "game" + std::to_string(game));
   }
+}
+
+TEST(ScreenTexts, EveryStatisticsPageReadFromBlocksAtTheirLimitsShowsEveryValueWhole) {
+  GamehallSandbox program;
+  program.WriteSetting("SkipMovie", "1");
+  program.Start();
+  program.RunFrames(2);
+  program.SignInMainPlayer("Ann");
+  gCurrentShellRoom->CloseLoginDialog();
+  program.RunFrames(2);
+  EXPECT_EQ(CheckEveryStatisticsPage(program, *program.shell(), "game"), 18 * static_cast<int>(BlockFills().size()))
+      << "every game's page";
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 class ChineseCountExtremes : public testing::TestWithParam<UnsignedCountExtreme> {};
@@ -32,4 +33,21 @@ TEST_P(ChineseCountExtremes, OneMoreGameStopsAtTheTop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Extremes, ChineseCountExtremes, testing::ValuesIn(UnsignedCountExtremes()));
+
+// A mean of moves that no games make (a NaN, an infinity, a negative or one past every
+// count) reads as 0, and the next game's mean is a number again.
+TEST(ChineseAverageExtremes, AMeanNoGamesMakeReadsAsZero) {
+  for (float read : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -1.0f,
+                     std::numeric_limits<float>::max()}) {
+    ChineseSettings written;
+    written.played = 4;
+    written.averageMoves = read;
+    uint8_t block[kChineseBlockSize] = {};
+    WriteChineseSettings(written, block);
+    ChineseSettings s = ReadChineseSettings(block);
+    EXPECT_EQ(s.averageMoves, 0.0f) << read;
+    AddChineseGame(s, 50, true);
+    EXPECT_EQ(s.averageMoves, 10.0f) << read;
+  }
+}
 } // namespace

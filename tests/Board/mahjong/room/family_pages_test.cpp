@@ -72,7 +72,7 @@ TEST_F(FamilyPages, RerororEzozaShowsItsBlockWithAveragesAndNoDivisionBeforeAGam
   // Rows in order: played, won, best, most tiles, tiles left on average, score on average.
   const std::vector<std::string> values = {Text(2), Text(4), Text(6), Text(8), Text(10), Text(12)};
   EXPECT_EQ(values, (std::vector<std::string>{"3", "1", "950", "31", "3.33", "666"}));
-  EXPECT_EQ(dialog_->GetText(12)->GetLeft(), 455) << "label width 170";
+  EXPECT_EQ(dialog_->GetText(12)->GetLeft(), 420) << "label width 135";
   // Cleared, the page reads as a cleared block would.
   program_.shell()->GetRoomInterface(game)->LayoutStatistics(dialog_);
   const std::vector<std::string> cleared = {Text(2), Text(4), Text(6), Text(8), Text(10), Text(12)};

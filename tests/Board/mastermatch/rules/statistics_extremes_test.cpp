@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 class MasterCountExtremes : public testing::TestWithParam<CountExtreme> {};
@@ -34,4 +35,21 @@ TEST_P(MasterCountExtremes, OneMoreGameStopsAtTheTop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Extremes, MasterCountExtremes, testing::ValuesIn(CountExtremes()));
+
+// A mean of guesses that no boards make (a NaN, an infinity, a negative or one past every
+// count) reads as 0, and the next board's mean is a number again.
+TEST(MasterAverageExtremes, AMeanNoBoardsMakeReadsAsZero) {
+  for (float read : {std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity(), -1.0f,
+                     std::numeric_limits<float>::max()}) {
+    MasterSettings written;
+    written.boardsPlayed = 3;
+    written.averageGuesses = read;
+    uint8_t block[kMasterBlockSize] = {};
+    WriteMasterSettings(written, block);
+    MasterSettings s = ReadMasterSettings(block);
+    EXPECT_EQ(s.averageGuesses, 0.0f) << read;
+    CountMasterBoard(s, 8, true);
+    EXPECT_EQ(s.averageGuesses, 2.0f) << read;
+  }
+}
 } // namespace

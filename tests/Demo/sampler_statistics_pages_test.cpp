@@ -1,0 +1,15 @@
+// Gamesampler's statistics pages read from a person's blocks at their limits: every value
+// whole, inside the dialog and a number that its count or score can be.
+#include "sampler_sandbox.h"
+#include "tests/common/StatisticsPageCheck.h"
+
+#include <gtest/gtest.h>
+
+TEST(SamplerStatisticsPages, EveryPageReadFromBlocksAtTheirLimitsShowsEveryValueWhole) {
+  SamplerSandbox program;
+  program.Start();
+  program.SignInMainPlayer("Ann");
+  program.RunUntilRoom(1000);
+  EXPECT_GE(CheckEveryStatisticsPage(program, *program.shell(), "sample"), 4 * static_cast<int>(BlockFills().size()))
+      << "every sample's page";
+}
