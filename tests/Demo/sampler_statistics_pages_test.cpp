@@ -1,7 +1,7 @@
 // Gamesampler's statistics pages read from a person's blocks at their limits: every value
 // whole, inside the dialog and a number that its count or score can be.
 #include "sampler_sandbox.h"
-#include "tests/common/StatisticsPageCheck.h"
+#include "tests/testshell/statisticspagecheck.h"
 
 #include <gtest/gtest.h>
 

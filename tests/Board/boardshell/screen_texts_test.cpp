@@ -8,7 +8,7 @@
 // from blocks at their limits shows every value whole, inside the dialog and possible.
 #include "gamehall_sandbox.h"
 #include "page_checks.h"
-#include "tests/common/StatisticsPageCheck.h"
+#include "tests/testshell/statisticspagecheck.h"
 #include "platform/FrameBuffer.h"
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
