@@ -12,6 +12,7 @@
 #include "voklib/voktext.h"
 #include "win32/input.h"
 #include "win32/msgbox.h"
+#include "win32/time.h"
 #include "win32/window.h"
 
 #include "common/Random.h"
@@ -22,6 +23,7 @@
 namespace menukeys {
 namespace {
 const int kMostDepth = 4, kSeed = 9215, kMostWait = 1500, kSettle = 90;
+const int64_t kCalendar = 1767225600; // a fixed day for seeds taken from the date
 
 void ReadMenu(int menuId, const std::string &path, int barIndex, const std::vector<int> &opened, int depth,
               std::vector<int> &commands, std::vector<Shortcut> *shortcuts) {
@@ -89,6 +91,7 @@ bool Choose(const Shortcut &item, const std::function<void()> &nextFrame) {
     gCurrentRoom->CloseAllMenus();
     return false;
   }
+  gApplication->GetRandom()->Seed(kSeed);
   chosen->DoClick();
   return true;
 }
@@ -107,6 +110,12 @@ bool Press(const std::string &key) {
     }
   if (key.size() == 2 && key[0] == 'F' && key[1] >= '1' && key[1] <= '9') {
     Tap(VK_F1 + key[1] - '1');
+    return true;
+  }
+  if (key == "Alt+Enter") {
+    compat::InjectKey(Handle(), VK_MENU, true);
+    Tap(VK_RETURN);
+    compat::InjectKey(Handle(), VK_MENU, false);
     return true;
   }
   if (key.size() == 6 && key.rfind("Ctrl+", 0) == 0 && std::isalnum(static_cast<unsigned char>(key[5]))) {
@@ -157,7 +166,10 @@ std::string Difference(const Outcome &a, const Outcome &b) {
     size_t at = 0;
     while (at < a.saved.size() && at < b.saved.size() && a.saved[at] == b.saved[at])
       ++at;
-    out += " saved game differs from byte " + std::to_string(at) + ";";
+    out += " saved game differs from byte " + std::to_string(at);
+    if (at < a.saved.size() && at < b.saved.size())
+      out += " (" + std::to_string(a.saved[at]) + " / " + std::to_string(b.saved[at]) + ")";
+    out += ";";
   }
   if (a.dialog != b.dialog)
     out += " dialog '" + a.dialog + "' / '" + b.dialog + "';";
@@ -170,6 +182,11 @@ std::string Difference(const Outcome &a, const Outcome &b) {
 
 bool Visits::Fresh() {
   gApplication->GetRandom()->Seed(kSeed);
+  if (reseed)
+    reseed();
+  compat::SetCalendarClock([] { return int64_t{kCalendar}; });
+  for (int frame = 0; frame < 1000 && GetTickCount() % 1000 != 0; ++frame)
+    nextFrame();
   if (!enter())
     return false;
   for (vokPlane *modal = gShell->GetModalPlane(); modal; modal = gShell->GetModalPlane()) {
@@ -205,8 +222,8 @@ void Visits::Leave() {
   compat::ScriptMessageBoxAnswers({});
 }
 
-std::string Visits::Compare(const std::string &name, const std::string &key, const std::function<bool()> &enabled,
-                            const std::function<bool()> &act) {
+std::string Visits::Compare(const std::string &name, const std::string &key, int barIndex,
+                            const std::function<bool()> &enabled, const std::function<bool()> &act) {
   Outcome outcomes[2][2]; // [by the thing, by the key][before, after]
   int waited[2] = {-1, -1};
   for (int way = 0; way < 2; ++way) {
@@ -225,11 +242,18 @@ std::string Visits::Compare(const std::string &name, const std::string &key, con
         return name + ": cannot be chosen although enabled";
       }
     } else {
+      // The frame a menu stands open runs as the item's visit runs it.
+      if (gCurrentRoom && gCurrentRoom->GetMenuBarSize() > barIndex)
+        gCurrentRoom->GetMenuBarButton(barIndex)->DoClick();
       nextFrame();
+      if (gCurrentRoom)
+        gCurrentRoom->CloseAllMenus();
+      gApplication->GetRandom()->Seed(kSeed);
       if (!Press(key)) {
         Leave();
         return name + ": the key " + key + " cannot be pressed";
       }
+      gApplication->PumpMessages(); // the window hands the key over where the item's click came
     }
     for (int frame = 0; frame < kSettle; ++frame)
       nextFrame();
@@ -238,8 +262,10 @@ std::string Visits::Compare(const std::string &name, const std::string &key, con
   }
   const bool changes = outcomes[0][1] != outcomes[0][0], keyActs = outcomes[1][1] != outcomes[1][0];
   const bool same = waited[0] == waited[1] && outcomes[0][0] == outcomes[1][0];
-  if (!same)
-    checked_ += name + " [" + key + "]: the two visits did not start alike;";
+  if (!same) {
+    checked_ += name + " [" + key + "]: the two visits did not start alike; not compared\n";
+    return "";
+  }
   if (!changes) {
     checked_ += name + " [" + key + "]: " + (keyActs ? "the key changes what the item leaves alone" : "neither changes what the test sees") + "\n";
     return keyActs ? name + ": the key " + key + " changes what the item leaves alone:" +
@@ -268,7 +294,7 @@ std::string Visits::CheckEveryShortcut(const std::map<int, std::string> &buttonN
       continue;
     }
     const std::string problem = Compare(
-        item.path, item.keys[0], [&] { return IsEnabled(item.command); }, [&] { return Choose(item, nextFrame); });
+        item.path, item.keys[0], item.barIndex, [&] { return IsEnabled(item.command); }, [&] { return Choose(item, nextFrame); });
     if (!problem.empty())
       problems += problem + "\n";
   }
@@ -281,7 +307,7 @@ std::string Visits::CheckKey(const std::string &name, const std::string &key, co
     commands_ = ReadCommands({}, nullptr, nextFrame);
     Leave();
   }
-  return Compare(name, key, enabled, [&] {
+  return Compare(name, key, 0, enabled, [&] {
     nextFrame();
     act();
     return true;

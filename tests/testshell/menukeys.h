@@ -51,12 +51,14 @@ Outcome Observe(const std::vector<int> &commands);
 // Where two outcomes differ, in words.
 std::string Difference(const Outcome &a, const Outcome &b);
 
-// Visits of one room, each from the same start: the random numbers seeded, the room entered,
-// its getting-started page closed and the game made ready.
+// Visits of one room, each from the same start: the random numbers seeded, the calendar
+// and the millisecond clock at a whole second, the room entered, its getting-started page
+// closed and the game made ready.
 struct Visits {
   std::function<void()> nextFrame;
   std::function<bool()> enter;            // enters the room afresh; true when it stands
   std::function<void()> ready = nullptr;  // puts the game where its items act; may be null
+  std::function<void()> reseed = nullptr; // the program's own random generators seeded alike
   // Every shortcut of the room's bar, by item and by key from the same start once the item
   // is enabled: the problems found, one a line; Checked() tells how each key came out.
   std::string CheckEveryShortcut(const std::map<int, std::string> &buttonNames);
@@ -70,8 +72,8 @@ private:
   bool Fresh();
   int UntilEnabled(const std::function<bool()> &enabled);
   void Leave();
-  std::string Compare(const std::string &name, const std::string &key, const std::function<bool()> &enabled,
-                      const std::function<bool()> &act);
+  std::string Compare(const std::string &name, const std::string &key, int barIndex,
+                      const std::function<bool()> &enabled, const std::function<bool()> &act);
   std::vector<int> commands_;
   std::string checked_;
 };
