@@ -147,6 +147,10 @@ bool BackgammonGame::CanRoll() const {
   return IsHumanToMove() && match.MayRoll();
 }
 
+bool BackgammonGame::MayResign() const {
+  return IsGameInProgress() && IsHumanToMove() && match.Position().movesLeft == 0 && CanRoll();
+}
+
 // Die one is drawn first.
 void BackgammonGame::RollDice() {
   const int one = Throw(), two = Throw();
@@ -521,7 +525,7 @@ void BackgammonGame::UpdateMenus() {
   if (!roomBack) return;
   roomBack->EnableMenuItem(RI::kRollDice, CanRoll());
   roomBack->EnableMenuItem(RI::kDouble, IsHumanToMove() && options_.useCube && match.MayDouble());
-  roomBack->EnableMenuItem(RI::kResign, IsHumanToMove() && IsGameInProgress());
+  roomBack->EnableMenuItem(RI::kResign, MayResign());
   roomBack->EnableMenuItem(RI::kUndo, IsHumanToMove() && match.CanUndo());
   roomBack->EnableMenuItem(shellmenu::kNew, true);
 }

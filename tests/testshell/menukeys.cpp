@@ -198,7 +198,45 @@ bool Visits::Fresh() {
   }
   if (ready)
     ready();
+  for (const Shortcut *step : prelude_) {
+    if (UntilEnabled([step] { return IsEnabled(step->command); }) < 0 || !Choose(*step, nextFrame))
+      return false;
+    for (int frame = 0; frame < kSettle; ++frame)
+      nextFrame();
+    Leave();
+  }
   return true;
+}
+
+bool Visits::Reachable(int command) {
+  const bool reached = Fresh() && UntilEnabled([command] { return IsEnabled(command); }) >= 0;
+  Leave();
+  return reached;
+}
+
+// Items that only other items enable (a deal after a bet) are reached by choosing up to two
+// of the room's other shortcut items first.
+bool Visits::FindPrelude(const Shortcut &item, const std::vector<Shortcut> &shortcuts) {
+  prelude_.clear();
+  if (Reachable(item.command))
+    return true;
+  std::vector<const Shortcut *> steps;
+  for (const Shortcut &other : shortcuts)
+    if (other.command != item.command && other.text != "Alt+Enter")
+      steps.push_back(&other);
+  for (const Shortcut *first : steps) {
+    prelude_ = {first};
+    if (Reachable(item.command))
+      return true;
+  }
+  for (const Shortcut *first : steps)
+    for (const Shortcut *second : steps) {
+      prelude_ = {first, second};
+      if (Reachable(item.command))
+        return true;
+    }
+  prelude_.clear();
+  return false;
 }
 
 // The frames until the thing can be done; -1 when it never can.
@@ -293,6 +331,12 @@ std::string Visits::CheckEveryShortcut(const std::map<int, std::string> &buttonN
       checked_ += item.path + " [" + item.text + "]: a range of keys, each an act of its own; not compared\n";
       continue;
     }
+    if (!FindPrelude(item, shortcuts)) {
+      checked_ += item.path + " [" + item.keys[0] + "]: never enabled, by waiting or after other items; not tried\n";
+      continue;
+    }
+    for (const Shortcut *step : prelude_)
+      checked_ += "(after " + step->path + ") ";
     const std::string problem = Compare(
         item.path, item.keys[0], item.barIndex, [&] { return IsEnabled(item.command); }, [&] { return Choose(item, nextFrame); });
     if (!problem.empty())
@@ -303,6 +347,7 @@ std::string Visits::CheckEveryShortcut(const std::map<int, std::string> &buttonN
 
 std::string Visits::CheckKey(const std::string &name, const std::string &key, const std::function<bool()> &enabled,
                              const std::function<void()> &act) {
+  prelude_.clear();
   if (commands_.empty() && Fresh()) {
     commands_ = ReadCommands({}, nullptr, nextFrame);
     Leave();

@@ -53,7 +53,7 @@ std::string Difference(const Outcome &a, const Outcome &b);
 
 // Visits of one room, each from the same start: the random numbers seeded, the calendar
 // and the millisecond clock at a whole second, the room entered, its getting-started page
-// closed and the game made ready.
+// closed, the game made ready and, where an item needs it, other items chosen first.
 struct Visits {
   std::function<void()> nextFrame;
   std::function<bool()> enter;            // enters the room afresh; true when it stands
@@ -70,11 +70,14 @@ struct Visits {
 
 private:
   bool Fresh();
+  bool Reachable(int command);
+  bool FindPrelude(const Shortcut &item, const std::vector<Shortcut> &shortcuts);
   int UntilEnabled(const std::function<bool()> &enabled);
   void Leave();
   std::string Compare(const std::string &name, const std::string &key, int barIndex,
                       const std::function<bool()> &enabled, const std::function<bool()> &act);
   std::vector<int> commands_;
+  std::vector<const Shortcut *> prelude_; // items chosen first on every visit
   std::string checked_;
 };
 

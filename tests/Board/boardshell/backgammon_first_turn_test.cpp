@@ -1,6 +1,7 @@
 // Backgammon's first turn after a person wins the opening throw, under each first-roll rule:
-// the person always has a way on, and Roll Dice, when the menu offers it, throws whether it
-// is chosen from the menu, typed as the Spacebar or clicked on the person's cup.
+// the person always has a way on, Roll Dice, when the menu offers it, throws whether it is
+// chosen from the menu, typed as the Spacebar or clicked on the person's cup, and the R key
+// asks to resign exactly when the menu offers Resign.
 #include "backgammon/BackgammonGame.h"
 #include "backgammon/BackgammonRoom.h"
 #include "backgammon/BackgammonRoomInterface.h"
@@ -13,6 +14,7 @@
 #include "shell/Shell.h"
 #include "tests/testshell/menukeys.h"
 #include "voklib/vokscript.h"
+#include "win32/msgbox.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +118,13 @@ TEST(BackgammonFirstTurn, APersonWhoWinsTheOpeningHasAWayOnAndRollDiceThrowsByEv
       t.PersonWinsTheOpening();
       EXPECT_EQ(roomBack->IsMenuItemEnabled(RI::kRollDice), c.rollOffered);
       EXPECT_EQ(t.game->AwaitingHumanMove(), c.movesOffered) << "the opening dice are there to be played";
+      // R asks to resign exactly when the menu offers Resign.
+      compat::ScriptMessageBoxAnswers({IDNO});
+      const bool resignOffered = roomBack->IsMenuItemEnabled(RI::kResign);
+      menukeys::Press("R");
+      t.program.RunFrames(2);
+      EXPECT_EQ(compat::ShownMessageBoxes().size(), resignOffered ? 1u : 0u) << "Resign offered: " << resignOffered;
+      compat::ScriptMessageBoxAnswers({});
       if (c.rollOffered)
         EXPECT_TRUE(t.Throws(way)) << "Roll Dice is offered, so it throws";
       else

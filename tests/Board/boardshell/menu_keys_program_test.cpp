@@ -8,7 +8,9 @@
 #include "shell/Room.h"
 #include "shell/roomdialogs.h"
 #include "tests/testshell/placefacts.h"
+#include "backgammon/BackgammonRoomInterface.h"
 #include "doublecross/DblCrossRoom.h"
+#include "tests/Board/boardshell/backgammon_turns.h"
 #include "mahjong/rules/MahjongHost.h"
 #include "tests/testshell/menukeys.h"
 #include "voklib/vokbutton.h"
@@ -30,8 +32,11 @@ struct Place {
   const char *name;
 };
 
-// What puts a game where its items act, beyond waiting: Double Cross starts with its button.
-std::function<void()> Readiness(int id) {
+// What puts a game where its items act, beyond waiting: Backgammon is played on to the
+// person's roll of a later turn, Double Cross starts with its button.
+std::function<void()> Readiness(int id, const std::function<void()> &nextFrame) {
+  if (id == BackgammonRoomInterface::kGameId)
+    return [nextFrame] { PlayUntilThePersonRolls(nextFrame); };
   if (id == DblCrossRoom::kGameId)
     return [] {
       if (vokButton *start = gDblCrossRoom ? gDblCrossRoom->GetButton(DblCrossRoom::kStartButton) : nullptr)
@@ -63,7 +68,7 @@ TEST_P(GamehallKeys, EveryShortcutDoesWhatItsItemDoes) {
     }
     return program.shell()->GetCurrentRoomNum() == place.id;
   };
-  visits.ready = Readiness(place.id);
+  visits.ready = Readiness(place.id, visits.nextFrame);
   visits.reseed = [] { MahjongHost::SeedDefaultRandom(1); };
   const std::string report =
       visits.CheckEveryShortcut(helpmarks::BarButtonNames(std::string(VOK_SOURCE_DIR) + "/data/disc.manifest"));
