@@ -114,13 +114,18 @@ bool Press(const std::string &key) {
   }
   if (key == "Alt+Enter") {
     compat::InjectKey(Handle(), VK_MENU, true);
-    Tap(VK_RETURN);
+    compat::InjectKey(Handle(), VK_RETURN, true);
+    gApplication->PumpMessages(); // taken while Alt is held
+    compat::InjectKey(Handle(), VK_RETURN, false);
     compat::InjectKey(Handle(), VK_MENU, false);
     return true;
   }
   if (key.size() == 6 && key.rfind("Ctrl+", 0) == 0 && std::isalnum(static_cast<unsigned char>(key[5]))) {
+    const int letter = std::toupper(static_cast<unsigned char>(key[5]));
     compat::InjectKey(Handle(), VK_CONTROL, true);
-    Tap(std::toupper(static_cast<unsigned char>(key[5])));
+    compat::InjectKey(Handle(), letter, true);
+    gApplication->PumpMessages(); // taken while Ctrl is held
+    compat::InjectKey(Handle(), letter, false);
     compat::InjectKey(Handle(), VK_CONTROL, false);
     return true;
   }

@@ -10,6 +10,8 @@
 #include "tests/testshell/placefacts.h"
 #include "backgammon/BackgammonRoomInterface.h"
 #include "doublecross/DblCrossRoom.h"
+#include "platform/WinOS/Window.h"
+#include "reversi/ReversiGame.h"
 #include "tests/Board/boardshell/backgammon_turns.h"
 #include "mahjong/rules/MahjongHost.h"
 #include "tests/testshell/menukeys.h"
@@ -32,9 +34,27 @@ struct Place {
   const char *name;
 };
 
+// Reversi: the person's first legal square clicked once the person is to move.
+void PlayAReversiMove(const std::function<void()> &nextFrame) {
+  for (int frame = 0; frame < 2000 && gReversiGame && !gReversiGame->IsHumanInput(); ++frame)
+    nextFrame();
+  for (int square = 0; gReversiGame && gReversiGame->IsHumanInput() && square < 64; ++square)
+    if (gReversiGame->IsLegalMove(square % 8, square / 8)) {
+      int x = 0, y = 0;
+      ReversiGame::SquareToScreen(square % 8, square / 8, x, y);
+      InjectClick(static_cast<Window *>(gApplication->GetWindow())->GetHandle(), x + 10, y + 10);
+      nextFrame();
+      return;
+    }
+}
+
 // What puts a game where its items act, beyond waiting: Backgammon is played on to the
-// person's roll of a later turn, Double Cross starts with its button.
+// person's roll of a later turn, Reversi takes the person's first move, Double Cross starts
+// with its button.
 std::function<void()> Readiness(int id, const std::function<void()> &nextFrame) {
+  const int kReversi = 14;
+  if (id == kReversi)
+    return [nextFrame] { PlayAReversiMove(nextFrame); };
   if (id == BackgammonRoomInterface::kGameId)
     return [nextFrame] { PlayUntilThePersonRolls(nextFrame); };
   if (id == DblCrossRoom::kGameId)
