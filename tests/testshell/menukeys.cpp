@@ -306,7 +306,10 @@ std::string Visits::Compare(const std::string &name, const std::string &key, int
   const bool changes = outcomes[0][1] != outcomes[0][0], keyActs = outcomes[1][1] != outcomes[1][0];
   const bool same = waited[0] == waited[1] && outcomes[0][0] == outcomes[1][0];
   if (!same) {
-    checked_ += name + " [" + key + "]: the two visits did not start alike; not compared\n";
+    checked_ += name + " [" + key + "]: the two visits did not start alike (" +
+                (waited[0] != waited[1] ? "waits " + std::to_string(waited[0]) + " / " + std::to_string(waited[1])
+                                        : Difference(outcomes[0][0], outcomes[1][0])) +
+                "); not compared\n";
     return "";
   }
   if (!changes) {

@@ -12,6 +12,9 @@
 #include "doublecross/DblCrossRoom.h"
 #include "platform/WinOS/Window.h"
 #include "reversi/ReversiGame.h"
+#include "backgammon/rules/BackgammonSettings.h"
+#include "shell/Player.h"
+#include "words/VeriruRoom.h"
 #include "tests/Board/boardshell/backgammon_turns.h"
 #include "mahjong/rules/MahjongHost.h"
 #include "tests/testshell/menukeys.h"
@@ -49,9 +52,15 @@ void PlayAReversiMove(const std::function<void()> &nextFrame) {
 }
 
 // What puts a game where its items act, beyond waiting: Backgammon is played on to the
-// person's roll of a later turn, Reversi takes the person's first move, Double Cross starts
-// with its button.
+// person's roll of a later turn, Reversi takes the person's first move, Double Cross and
+// Veriru start with their buttons.
 std::function<void()> Readiness(int id, const std::function<void()> &nextFrame) {
+  if (id == VeriruRoom::kGameId)
+    return [] {
+      const int kStart = 3;
+      if (gVeriruRoom)
+        gVeriruRoom->ButtonPressed(kStart);
+    };
   const int kReversi = 14;
   if (id == kReversi)
     return [nextFrame] { PlayAReversiMove(nextFrame); };
@@ -89,7 +98,14 @@ TEST_P(GamehallKeys, EveryShortcutDoesWhatItsItemDoes) {
     return program.shell()->GetCurrentRoomNum() == place.id;
   };
   visits.ready = Readiness(place.id, visits.nextFrame);
-  visits.reseed = [] { MahjongHost::SeedDefaultRandom(1); };
+  visits.reseed = [&] {
+    MahjongHost::SeedDefaultRandom(1);
+    // Backgammon's cube is on, so that Double can be offered.
+    uint8_t *block = program.shell()->GetMainPlayer()->GetGameSettings(BackgammonRoomInterface::kGameId);
+    backgammon::BackgammonSettings options = backgammon::BackgammonSettings::Read(block);
+    options.useCube = true;
+    options.WriteOptions(block);
+  };
   const std::string report =
       visits.CheckEveryShortcut(helpmarks::BarButtonNames(std::string(VOK_SOURCE_DIR) + "/data/disc.manifest"));
   EXPECT_TRUE(report.empty()) << report;
