@@ -60,13 +60,7 @@ const Place kPlaces[] = {{kMainScreen, "the main screen"},
                          {DemoShell::kVideoPoker, "Video Poker"},
                          {DemoShell::kCasinoAbout, "the casino's about screen"}};
 
-std::string PlaceName(const ::testing::TestParamInfo<Place> &info) {
-  std::string name;
-  for (const char *c = info.param.name; *c; ++c)
-    if (std::isalnum(static_cast<unsigned char>(*c)))
-      name += *c;
-  return name;
-}
+std::string PlaceName(const ::testing::TestParamInfo<Place> &info) { return menukeys::TestName(info.param.name); }
 
 INSTANTIATE_TEST_SUITE_P(Places, SamplerKeys, ::testing::ValuesIn(kPlaces), PlaceName);
 } // namespace

@@ -56,6 +56,15 @@ void Tap(int virtualKey) {
   compat::InjectKey(Handle(), virtualKey, true);
   compat::InjectKey(Handle(), virtualKey, false);
 }
+
+// The key taken by the window while the modifier is held.
+void Chord(int modifier, int virtualKey) {
+  compat::InjectKey(Handle(), modifier, true);
+  compat::InjectKey(Handle(), virtualKey, true);
+  gApplication->PumpMessages();
+  compat::InjectKey(Handle(), virtualKey, false);
+  compat::InjectKey(Handle(), modifier, false);
+}
 } // namespace
 
 std::vector<int> ReadCommands(const std::map<int, std::string> &buttonNames, std::vector<Shortcut> *shortcuts,
@@ -113,20 +122,11 @@ bool Press(const std::string &key) {
     return true;
   }
   if (key == "Alt+Enter") {
-    compat::InjectKey(Handle(), VK_MENU, true);
-    compat::InjectKey(Handle(), VK_RETURN, true);
-    gApplication->PumpMessages(); // taken while Alt is held
-    compat::InjectKey(Handle(), VK_RETURN, false);
-    compat::InjectKey(Handle(), VK_MENU, false);
+    Chord(VK_MENU, VK_RETURN);
     return true;
   }
   if (key.size() == 6 && key.rfind("Ctrl+", 0) == 0 && std::isalnum(static_cast<unsigned char>(key[5]))) {
-    const int letter = std::toupper(static_cast<unsigned char>(key[5]));
-    compat::InjectKey(Handle(), VK_CONTROL, true);
-    compat::InjectKey(Handle(), letter, true);
-    gApplication->PumpMessages(); // taken while Ctrl is held
-    compat::InjectKey(Handle(), letter, false);
-    compat::InjectKey(Handle(), VK_CONTROL, false);
+    Chord(VK_CONTROL, std::toupper(static_cast<unsigned char>(key[5])));
     return true;
   }
   const char c = key == "Space" ? ' ' : key.size() == 1 ? static_cast<char>(std::tolower(static_cast<unsigned char>(key[0]))) : 0;
@@ -142,6 +142,14 @@ bool Press(const std::string &key) {
 bool Outcome::operator==(const Outcome &other) const {
   return room == other.room && saved == other.saved && dialog == other.dialog && boxes == other.boxes &&
          enabled == other.enabled;
+}
+
+std::string TestName(const char *words) {
+  std::string name;
+  for (const char *c = words; *c; ++c)
+    if (std::isalnum(static_cast<unsigned char>(*c)))
+      name += *c;
+  return name;
 }
 
 Outcome Observe(const std::vector<int> &commands) {

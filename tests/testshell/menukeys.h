@@ -36,6 +36,9 @@ bool Choose(const Shortcut &item, const std::function<void()> &nextFrame);
 // the window gets its key down, its character and its key up. False for a name it cannot press.
 bool Press(const std::string &key);
 
+// A place's name as a test's name: its letters and digits.
+std::string TestName(const char *words);
+
 // What a person finds after an act.
 struct Outcome {
   int room = -1;

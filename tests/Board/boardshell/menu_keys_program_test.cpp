@@ -138,13 +138,7 @@ const Place kPlaces[] = {{kMainScreen, -1, "the main screen"},
                          {17, -1, "game 17"},
                          {18, -1, "game 18"}};
 
-std::string PlaceName(const ::testing::TestParamInfo<Place> &info) {
-  std::string name;
-  for (const char *c = info.param.name; *c; ++c)
-    if (std::isalnum(static_cast<unsigned char>(*c)))
-      name += *c;
-  return name;
-}
+std::string PlaceName(const ::testing::TestParamInfo<Place> &info) { return menukeys::TestName(info.param.name); }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, GamehallKeys, ::testing::ValuesIn(kPlaces), PlaceName);
 } // namespace
