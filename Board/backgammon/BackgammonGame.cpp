@@ -147,6 +147,10 @@ bool BackgammonGame::CanRoll() const {
   return IsHumanToMove() && match.MayRoll();
 }
 
+bool BackgammonGame::MayResign() const {
+  return IsGameInProgress() && IsHumanToMove() && match.Position().movesLeft == 0 && CanRoll();
+}
+
 // Die one is drawn first.
 void BackgammonGame::RollDice() {
   const int one = Throw(), two = Throw();
@@ -176,13 +180,18 @@ void BackgammonGame::DoAction(const BackgammonAction &action) {
   case kActionRoll: {
     // A 0 keeps the die's value; a roll without two dice to show is left alone.
     const int one = action.first ? action.first : dieOne->value, two = action.second ? action.second : dieTwo->value;
-    if (one < 1 || one > 6 || two < 1 || two > 6 || match.GameWon() || (!match.OpeningPending() && !match.AwaitingRoll()))
+    if (one < 1 || one > 6 || two < 1 || two > 6 || match.GameWon() || (!match.OpeningPending() && !match.MayRoll()))
       return;
     plan_ = dicethrow::PlanThrow(match.OpeningPending(), match.SeatToMove(), options_.colour);
     rolled_[0] = dieOne->value = one;
     rolled_[1] = dieTwo->value = two;
     RunRoll(one, two);
-    if (roomBack) roomBack->EnableSave(false);
+    if (roomBack) {
+      // Nothing is offered while the dice are out; the turn's begin offers it again.
+      roomBack->EnableSave(false);
+      roomBack->EnableMenuItem(RI::kRollDice, false);
+      roomBack->EnableMenuItem(RI::kResign, false);
+    }
     throwing_ = true;
     throwShown_ = false;
     ShowDice();
@@ -516,7 +525,7 @@ void BackgammonGame::UpdateMenus() {
   if (!roomBack) return;
   roomBack->EnableMenuItem(RI::kRollDice, CanRoll());
   roomBack->EnableMenuItem(RI::kDouble, IsHumanToMove() && options_.useCube && match.MayDouble());
-  roomBack->EnableMenuItem(RI::kResign, IsHumanToMove() && IsGameInProgress());
+  roomBack->EnableMenuItem(RI::kResign, MayResign());
   roomBack->EnableMenuItem(RI::kUndo, IsHumanToMove() && match.CanUndo());
   roomBack->EnableMenuItem(shellmenu::kNew, true);
 }

@@ -71,6 +71,7 @@ public:
   void PlaceDice();
 
   bool CanRoll() const;
+  bool MayResign() const; // a person about to roll: the Resign item and the R key
   // 3 for a person's seat, the record's skill for a computer's.
   int SkillOf(int seat) const { return IsHumanSeat(seat) ? 3 : options_.skill; }
   // The computer's stone move; a side whose move cannot be played passes.

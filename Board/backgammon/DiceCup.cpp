@@ -25,7 +25,7 @@ void DiceCup::HandleEvent(vokEvent *e) {
       roomBack->RequestRoll();
     } else if (e->key == 'd' && game->IsHumanToMove() && p.movesLeft == 0 && game->match.MayDouble()) {
       game->RequestDouble();
-    } else if ((e->key == 'r' || e->key == 'R') && game->IsHumanToMove() && p.movesLeft == 0 && game->CanRoll()) {
+    } else if ((e->key == 'r' || e->key == 'R') && game->MayResign()) {
       game->ConfirmResign();
     } else if (e->key == kCtrlZ && game->IsHumanToMove() && game->match.CanUndo()) {
       game->Undo();

@@ -184,7 +184,7 @@ void BattleShipsTable::SetUp() {
   if (!clearAllButton_) {
     clearAllButton_ = NewButton<BattleClearAllButton>(kClearAllView, 236, 407, front);
     clearAllButton_->SetHotkey(8);
-    clearAllButton_->SetKeyCode(22);
+    clearAllButton_->SetHotkey2(22); // the Backspace key as the window posts it
   }
   clearAllButton_->Disable();
   clearAllButton_->Show();

@@ -21,6 +21,7 @@ class DblCrossGameProps;
 class DblCrossTileDisp;
 class DblCrossTimer;
 class vokButton;
+class vokEvent;
 
 // The kinds of a general comment, one bit each (ChooseSituation's mask).
 enum DblCrossCommentKind : uint8_t {
@@ -87,6 +88,9 @@ public:
   }
   void UpdateButtons();
   void ShowTiles(bool show);
+  // The table's keys: Ctrl+Z takes back a tile, G asks for new letters, P passes. True when
+  // the key was taken.
+  bool HandleKey(vokEvent *event);
 
   // ---- A person's tiles ----
   bool AcceptsTileInput() const;

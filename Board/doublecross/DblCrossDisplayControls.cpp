@@ -7,6 +7,7 @@
 #include "doublecross/DblCrossTimer.h"
 #include "doublecross/rules/DblCrossClient.h"
 #include "voklib/vokbutton.h"
+#include "voklib/vokevent.h"
 
 namespace {
 const int kPassItem = 3301002, kNewLettersItem = 3301003, kUndoItem = 3301004, kPauseItem = 3301005,
@@ -20,6 +21,28 @@ void EnableItem(int item, bool on) {
 } // namespace
 
 // ---- Controls ----
+
+// The keys act only for a person at the table while the game runs and the clock allows a move.
+bool DblCrossDisplay::HandleKey(vokEvent *event) {
+  DblCrossRoom *room = TheRoom();
+  if (!event || event->type != kEventKeyTyped || event->claimed || !room || !InGame() || room->IsFinished() ||
+      (timer_ && !timer_->IsActive()) || !IsHumanSeat(curPlayer_) || paused_)
+    return event && event->claimed;
+  const bool ctrlZ = event->key == 26 || ((event->key == 'z' || event->key == 'Z') && (event->modifiers & kModCtrl));
+  vokButton *button = nullptr;
+  if (event->key == 'g' || event->key == 'G')
+    button = Button(DblCrossRoom::kNewLettersButton);
+  else if (event->key == 'p' || event->key == 'P')
+    button = Button(DblCrossRoom::kPassButton);
+  if (ctrlZ && undoAvailable_) {
+    event->claimed = true;
+    room->Undo();
+  } else if (!ctrlZ && !(event->modifiers & (kModCtrl | kModAlt | kModNavigation)) && button && button->IsEnabled()) {
+    event->claimed = true;
+    button->DoClick();
+  }
+  return event->claimed;
+}
 
 void DblCrossDisplay::StartPressed() {
   DblCrossRoom *room = TheRoom();

@@ -273,13 +273,9 @@ void DblCrossRoom::ButtonPressed(int id) {
 void DblCrossRoom::HandleEvent(vokEvent *event) {
   DblCrossTileDisp *held = HeldTile();
   if (event && !event->claimed && display_) {
+    if (display_->HandleKey(event))
+      return;
     if (event->type == kEventKeyTyped || event->type == kEventKeyDown) {
-      const bool ctrlZ = event->key == 26 || ((event->key == 'z' || event->key == 'Z') && (event->modifiers & kModCtrl));
-      if (ctrlZ && event->type == kEventKeyTyped) {
-        event->claimed = true;
-        Undo();
-        return;
-      }
       if (event->key == 27 && held) {
         event->claimed = true;
         display_->CancelDrag();

@@ -41,6 +41,7 @@
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokscript.h"
+#include "win32/input.h"
 #include "win32/msgbox.h"
 
 #include <gtest/gtest.h>
@@ -660,4 +661,33 @@ TEST_F(BattleInGamehall, TheMiniatureGridsShowAroundThePortraits) {
     panel->RefreshKeepingPeek();
   }
   Snap("battle-miniature-grids");
+}
+
+// The keys of the two buttons, pressed as a person presses them: Backspace clears the shots
+// placed as the clear-all button does, Space fires a full list as the fire button does.
+TEST_F(BattleInGamehall, BackspaceClearsTheShotsAndSpaceFiresThem) {
+  SetOptions(0, 2, false);
+  OpenBattle();
+  ClickSetupOk();
+  ASSERT_TRUE(WaitForAiming());
+  BattlePlayer *person = Table()->GetPlayerOne();
+  for (int i = 0; i < 2; ++i)
+    Click(BattleGeometry::AimSquareX(i) + 10, BattleGeometry::AimSquareY(i, 3) + 9);
+  ASSERT_EQ(person->Side().GetNumTargeted(), 2);
+  ASSERT_TRUE(Table()->GetClearAllButton()->IsEnabled());
+  compat::InjectKey(Handle(), VK_BACK, true);
+  compat::InjectKey(Handle(), VK_BACK, false);
+  program_.RunFrames(2);
+  EXPECT_EQ(person->Side().GetNumTargeted(), 0);
+  EXPECT_EQ(Table()->GetBoard()->GetAimGrid()->GetSquareCel(0, 3), 0);
+  EXPECT_FALSE(Table()->GetClearAllButton()->IsEnabled());
+
+  for (int i = 0; i < 100 && !person->IsTargetListFull(); ++i)
+    Click(BattleGeometry::AimSquareX(i % 10) + 10, BattleGeometry::AimSquareY(i % 10, i / 10) + 9);
+  ASSERT_TRUE(Table()->GetFireButton()->IsEnabled());
+  compat::InjectKey(Handle(), VK_SPACE, true);
+  compat::InjectText(Handle(), " ");
+  compat::InjectKey(Handle(), VK_SPACE, false);
+  program_.RunFrames(2);
+  EXPECT_FALSE(Table()->IsAimingOn()) << "the volley is under way";
 }

@@ -21,6 +21,7 @@
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
+#include "tests/testshell/menukeys.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokshell.h"
 #include "voklib/vokview.h"
@@ -548,8 +549,9 @@ TEST_F(DoubleCrossTable, AComputersWordFromARackWithAGapIsLaidWholeAsItIsScored)
       for (int y = 0; y < 15; ++y)
         for (int x = 0; x < 15; ++x) {
           const DblCrossTileDisp *t = Display().Board().Tile(x, y);
-          if (t && t->GetKind() == 0 && State().IsLetter(x, y))
+          if (t && t->GetKind() == 0 && State().IsLetter(x, y)) {
             ASSERT_EQ(t->GetLetter(), State().Letter(x, y)) << x << "," << y << " after placing " << placed;
+          }
         }
     }
   }
@@ -884,4 +886,23 @@ TEST_F(DoubleCrossTable, ADirectionalBombsArmsTrailFiveViewsEachAndTheBlastEndsA
       EXPECT_EQ(most, 5 * c.arms) << c.direction << ": each arm trails five views";
     }
   }
+}
+
+// P and G as the person presses them: nothing while the game is paused; once it runs again
+// P passes the turn as the Pass button does.
+TEST_F(DoubleCrossTable, PAndGWaitWhilePausedThenPPasses) {
+  Open(2);
+  ASSERT_EQ(gDblCrossRoom->CurrentSeat(), 0);
+  gDblCrossRoom->TogglePause();
+  for (const char *key : {"P", "G"}) {
+    menukeys::Press(key);
+    program_.RunFrames(120);
+    EXPECT_EQ(gDblCrossRoom->CurrentSeat(), 0) << key << " while paused";
+    EXPECT_TRUE(gDblCrossRoom->IsPaused());
+  }
+  gDblCrossRoom->TogglePause();
+  menukeys::Press("P");
+  for (int i = 0; i < 600 && gDblCrossRoom->CurrentSeat() == 0; ++i)
+    program_.RunFrames(1);
+  EXPECT_NE(gDblCrossRoom->CurrentSeat(), 0) << "P passed the turn";
 }
