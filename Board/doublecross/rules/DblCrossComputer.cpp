@@ -303,7 +303,8 @@ void DblCrossEngine::AnalyseLine(int dir, int ax, int ay) {
       continue;
     w.length = static_cast<int16_t>(len);
     w.penalty = static_cast<int16_t>(penalty);
-    w.pointScore = static_cast<int16_t>((points - (runStart - st > 0 ? runStart - st : 0)) * factor - weight + penalty);
+    // Every window, the anchor's own too, is measured from the first letter of the run.
+    w.pointScore = static_cast<int16_t>((points - std::abs(st - runStart)) * factor - weight + penalty);
     w.specialScore = static_cast<int16_t>(special);
     w.crowdScore = static_cast<int16_t>(crowd + ((10 - std::abs(weight - 8)) + penalty) * factor);
     const bool fits1 = len >= server_->minWordSize && weight <= 8, fits3 = weight >= 6 && w.anchorOffset <= 2;

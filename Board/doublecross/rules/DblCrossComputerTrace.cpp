@@ -40,19 +40,23 @@ void DblCrossEngine::TraceWindow(const DblCrossAnalysis &w, int start, const cha
                                  int factor, bool fits1, bool fits3, bool in1, bool in2, bool in3) const {
   std::string lists;
   auto add = [&](const char *what) { lists += (lists.empty() ? "" : ", ") + std::string(what); };
+  // A list that is not full refuses only scores below its unused entries' -1.
+  auto below = [&](int criterion) {
+    return lists_[criterion - 1].Count() < kListSize ? " (below -1)" : " (below its last entry)";
+  };
   if (in1)
     add("list 1");
   else if (!fits1)
     add(w.length < server_->minWordSize ? "not list 1 (shorter than minWordSize)" : "not list 1 (weight above 8)");
   else
-    add("not list 1 (below its last entry)");
-  add(in2 ? "list 2" : "not list 2 (below its last entry)");
+    add(("not list 1" + std::string(below(1))).c_str());
+  add(in2 ? "list 2" : ("not list 2" + std::string(below(2))).c_str());
   if (in3)
     add("list 3");
   else if (!fits3)
     add(weight < 6 ? "not list 3 (weight below 6)" : "not list 3 (anchor more than 2 in)");
   else
-    add("not list 3 (below its last entry)");
+    add(("not list 3" + std::string(below(3))).c_str());
   TraceLine("  start %d \"%s\" [%s] offset %d: points %d factor %d weight %d penalty %d -> pointScore %d specialScore "
             "%d crowdScore %d%s; %s",
             start, w.pattern, kinds, w.anchorOffset, points, factor, weight, w.penalty, w.pointScore, w.specialScore,
