@@ -85,20 +85,33 @@ TEST(DblCrossComputer, ThinksByTheClockThenLaysAWordThroughAStableLetter) {
 }
 
 TEST(DblCrossComputer, ASlicedSearchFindsWhatAWholeOneFinds) {
-  std::string boards[2];
+  std::string boards[2], traces[2];
   uint32_t slices[2];
+  int cut = 0;
   for (int sliced = 0; sliced < 2; ++sliced) {
     Game g(2, RuleWords(), 11);
     g.host.ticksPerRead = sliced ? 1 : 0;
     g.SetBoard({"", "", "", "", "", ".....S", "", "...CARET", "", "....E", "....A"});
     g.SetRack(0, "STONEA");
+    std::ostringstream trace;
+    g.Srv().GetEngine()->SetTrace(&trace);
     ComputerTurn(g);
     for (int y = 0; y < 15; ++y)
       boards[sliced] += g.Row(y) + "\n";
     slices[sliced] = g.Srv().GetEngine()->Slices();
+    std::istringstream lines(trace.str());
+    for (std::string line; std::getline(lines, line);)
+      if (line.find("slice over") == std::string::npos)
+        traces[sliced] += line + "\n";
+      else
+        cut += sliced ? 1 : 100;
   }
+  EXPECT_GT(cut, 0);
+  EXPECT_LT(cut, 100) << "the whole search was cut";
   EXPECT_EQ(boards[0], boards[1]);
   EXPECT_GT(slices[1], slices[0]);
+  // Each slice goes on where the last one stopped: the same nodes, cuts and words in the same order.
+  EXPECT_EQ(traces[0], traces[1]);
 }
 
 TEST(DblCrossComputer, PlaysAHeldBombAcrossARowOfOpponentsLetters) {
