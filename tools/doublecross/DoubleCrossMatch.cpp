@@ -1,4 +1,5 @@
 #include "tools/doublecross/DoubleCrossMatch.h"
+#include "tools/doublecross/DoubleCrossHeldPlays.h"
 
 #include "common/Random.h"
 #include "dictionary/wgdict.h"
@@ -99,6 +100,22 @@ void Snapshot(std::ostream &out, const char *tag, DblCrossServer *server) {
   out << "\n";
 }
 
+// The plays a seat held at its turn's start, as a HELD line; gives their numbers.
+void WriteHeld(std::ostream &out, DoubleCrossHeldPlays &finder, const uint8_t *saved, int seat, const char *rack,
+               int *held, int *own) {
+  const std::vector<DoubleCrossHeldPlay> plays = finder.Find(saved);
+  *held = static_cast<int>(plays.size());
+  *own = 0;
+  std::string list;
+  for (const DoubleCrossHeldPlay &p : plays) {
+    *own += p.ownVocabulary;
+    list += " " + p.word + "(" + std::to_string(p.x) + "," + std::to_string(p.y) + (p.dir == 2 ? ")a" : ")d") +
+            (p.ownVocabulary ? "" : "-");
+  }
+  out << "HELD seat=" << seat << " rack=" << std::string(rack, 6) << " held=" << *held << " own=" << *own << list
+      << "\n";
+}
+
 uint64_t Fnv(uint64_t h, const uint8_t *b, size_t n) {
   for (size_t i = 0; i < n; ++i)
     h = (h ^ b[i]) * 1099511628211ull;
@@ -134,8 +151,15 @@ DoubleCrossMatchResult PlayDoubleCrossGame(const std::string &dataFolder, const 
   out << "GAME seed=" << o.seed << " seats=" << o.seats << " skill=" << o.skill << " options=" << o.allOptions
       << " grid=" << o.gridMode << "\n";
   uint64_t hash = 1469598103934665603ull;
-  bool over = false;
+  bool over = false, endedByPasses = false;
   int guard = 0, turnTicks = 0, passRounds = 0;
+  std::unique_ptr<DoubleCrossHeldPlays> finder;
+  if (o.findHeldPlays)
+    finder = std::make_unique<DoubleCrossHeldPlays>(host.main);
+  uint8_t turnStart[DBLCROSS_SAVED_SIZE] = {};
+  int lastSeat = -1, lastHeld = -1, lastOwn = -1;
+  char lastRack[6] = {};
+  std::ostringstream turnTrace; // a turn's trace, kept until it is known whether it passed
   while (!over && ++guard < 400000 && result.turns < 1500) {
     DblCrossServer *server = client->GetServer();
     std::string before;
@@ -162,6 +186,13 @@ DoubleCrossMatchResult PlayDoubleCrossGame(const std::string &dataFolder, const 
         const uint8_t *bytes = m->GetPayload() + (type == DCM_RESTORED ? 12 : 0);
         DblCrossState s;
         s.Read(bytes);
+        const bool passed = type == DCM_TURN_STARTED && (s.turnEnd == 1 || s.turnEnd == 2);
+        if (o.trace == DoubleCrossMatchOptions::kTracePasses && passed)
+          out << turnTrace.str();
+        turnTrace.str("");
+        lastHeld = lastOwn = -1;
+        if (finder && passed && lastSeat >= 0)
+          WriteHeld(out, *finder, turnStart, lastSeat, lastRack, &lastHeld, &lastOwn);
         out << (type == DCM_GAME_STARTED ? "STARTED" : type == DCM_RESTORED ? "RESTORED" : "TURN") << " "
             << server->GetBag()->Size() << " ";
         Hex(out, bytes, DBLCROSS_STATE_SIZE);
@@ -178,6 +209,11 @@ DoubleCrossMatchResult PlayDoubleCrossGame(const std::string &dataFolder, const 
             client->ClearPasses();
           } else {
             client->EndGame();
+            endedByPasses = true;
+            result.tilesLeft = s.bagCount;
+            result.lastPasser = lastSeat;
+            result.lastPasserHeld = lastHeld;
+            result.lastPasserOwn = lastOwn;
             break;
           }
         }
@@ -194,6 +230,16 @@ DoubleCrossMatchResult PlayDoubleCrossGame(const std::string &dataFolder, const 
         }
         if (type == DCM_TURN_STARTED && result.turns == o.reseedAtTurn)
           host.random.Seed(o.seed + 12345);
+        const int turn = type == DCM_TURN_STARTED ? result.turns : 0;
+        std::ostream *trace = o.trace == DoubleCrossMatchOptions::kTraceAll || o.trace == turn ? &out
+                              : o.trace == DoubleCrossMatchOptions::kTracePasses           ? &turnTrace
+                                                                                           : nullptr;
+        client->GetServer()->GetEngine()->SetTrace(trace);
+        if (finder) {
+          client->SaveGame(turnStart, 0);
+          lastSeat = s.curPlayer;
+          std::memcpy(lastRack, s.rack[s.curPlayer], 6);
+        }
         client->SetComputerTurn(true);
         break;
       }
@@ -235,6 +281,10 @@ DoubleCrossMatchResult PlayDoubleCrossGame(const std::string &dataFolder, const 
     }
   }
   DblCrossServer *server = client->GetServer();
+  server->GetEngine()->SetTrace(nullptr);
+  result.ending = !over ? "limit" : endedByPasses ? "all-passed" : "bag-empty";
+  if (!endedByPasses)
+    result.tilesLeft = static_cast<int>(server->GetBag()->Size());
   for (int p = 0; p < o.seats; ++p)
     result.scores.push_back(server->GetState()->score[p]);
   result.seatZeroBlock.assign(host.seatZero, host.seatZero + DBLCROSS_SETTINGS_SIZE);
@@ -246,6 +296,10 @@ DoubleCrossMatchResult PlayDoubleCrossGame(const std::string &dataFolder, const 
     Hex(out, host.seatZero, DBLCROSS_SETTINGS_SIZE);
     out << "\n";
   }
+  out << "ENDED " << result.ending << " tiles=" << result.tilesLeft << " turns=" << result.turns;
+  if (endedByPasses && finder)
+    out << " last=" << result.lastPasser << " held=" << result.lastPasserHeld << " own=" << result.lastPasserOwn;
+  out << "\n";
   out << "END " << result.turns << " turns\n";
   return result;
 }

@@ -21,6 +21,11 @@ struct DoubleCrossMatchOptions {
   // Seeds the generator afresh at the start of that turn (after a restore there), so that a
   // game restored and one played through draw alike from then on.
   int reseedAtTurn = -1;
+  // The computer's search told step by step (TRACE lines): kTraceNone, kTraceAll, kTracePasses
+  // (only turns that end without a tile or bomb), or the number of one turn (0 the first).
+  int trace = kTraceNone;
+  static const int kTraceNone = -1, kTraceAll = -2, kTracePasses = -3;
+  bool findHeldPlays = false; // at every pass, the plays the seat held (HELD lines)
 };
 
 struct DoubleCrossMatchResult {
@@ -31,6 +36,11 @@ struct DoubleCrossMatchResult {
   std::string asserts;
   std::string transcriptHash; // of the reports, for comparing runs
   uint32_t slices = 0;
+  // How the game ended: "bag-empty" (a rack ran out with the bag empty), "all-passed" (with
+  // tilesLeft in the bag) or "limit" (the driver's turn limit).
+  std::string ending;
+  int tilesLeft = 0;
+  int lastPasser = -1, lastPasserHeld = -1, lastPasserOwn = -1; // all-passed, with findHeldPlays
 };
 
 // Plays one game; dataFolder holds dict2.dat..dict15.dat.

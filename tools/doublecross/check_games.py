@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks transcripts of computer-only Double Cross games on their own terms.
 
-usage: check_games.py TRANSCRIPT [SCOWL_FOLDER]
+usage: check_games.py TRANSCRIPT[,TRANSCRIPT...] [SCOWL_FOLDER]
 
 Each play report's step stream is decoded here and replayed on the board it started from:
 the first step places a tile from the player's rack (or a bomb), every word read back from
@@ -9,6 +9,11 @@ the cells is on the word lists the dictionary was built from, the board after th
 the board the server holds, every score change is the sum of its steps, stable letters
 never leave, and bag, racks, board and removed tiles add up to 116. A saved game reads with
 its layout and holds the state of its turn; a player's statistics block reads with its.
+
+Then it sums how the games ended, per skill, seat count and options: out of tiles with the
+bag empty, everybody passing with tiles still in the bag (and whether the seat that passed
+last held a word the server would have made, HELD lines), or the driver's limit; and the
+mean score of a seat.
 """
 import glob
 import os
@@ -201,9 +206,30 @@ def replay(before, after, steps, words, errors, where):
     return removed
 
 
-def check(path, words):
+class Ending:
+    def __init__(self):
+        self.games = 0
+        self.kinds = {"bag-empty": 0, "all-passed": 0, "limit": 0}
+        self.passed_with_tiles = 0
+        self.tiles = []
+        self.held = 0
+        self.own = 0
+        self.scores = []
+
+
+def game_key(rest):
+    fields = dict(f.split("=") for f in rest.split(" "))
+    mode = "grid" if fields["grid"] == "1" else "all" if fields["options"] == "1" else "plain"
+    return int(fields["skill"]), int(fields["seats"]), mode
+
+
+def check(path, words, endings=None):
+    if endings is None:
+        endings = {}
     errors = []
     games = 0
+    key = None
+    ended = 0
     prev = None
     removed = 0
     before = None
@@ -217,8 +243,37 @@ def check(path, words):
         where = "%s:%d" % (os.path.basename(path), n)
         head, _, rest = line.partition(" ")
         if head == "GAME":
+            if games and ended != 1:
+                errors.append("%s: the game before ends %d times" % (where, ended))
             games += 1
             prev, removed, before, final = None, 0, None, None
+            key, ended = game_key(rest), 0
+            continue
+        if head == "ENDED":
+            ended += 1
+            kind, *pairs = rest.split(" ")
+            fields = dict(p.split("=") for p in pairs)
+            tiles = int(fields["tiles"])
+            e = endings.setdefault(key, Ending())
+            e.games += 1
+            if kind not in e.kinds:
+                errors.append("%s: a game ends as %s" % (where, kind))
+                continue
+            e.kinds[kind] += 1
+            if final is not None:
+                e.scores.extend(final.scores[:final.num])
+            if kind == "all-passed" and tiles > 0:
+                e.passed_with_tiles += 1
+                e.tiles.append(tiles)
+                if int(fields.get("held", "0")) > 0:
+                    e.held += 1
+                if int(fields.get("own", "0")) > 0:
+                    e.own += 1
+            final_bag = int(final_bag_text) if final is not None else None
+            if kind == "bag-empty" and final_bag != 0:
+                errors.append("%s: out of tiles with %s in the bag" % (where, final_bag))
+            if kind == "all-passed" and final_bag != tiles:
+                errors.append("%s: %d tiles left, the bag holds %s" % (where, tiles, final_bag))
             continue
         if head in ("STARTED", "TURN", "RESTORED", "BEFORE", "AFTER", "OVER"):
             bag, hexstate = rest.split(" ")
@@ -237,7 +292,7 @@ def check(path, words):
             if head == "TURN":
                 last_turn = state
             if head == "OVER":
-                final = state
+                final, final_bag_text = state, bag
             continue
         if head == "REPORT":
             fields = rest.split(" ")
@@ -289,9 +344,26 @@ def check(path, words):
                 errors.append("%s: statistics %s after scores %s" % (where, stats[15:], scores))
             if won != (at_top == [0]) or tied != (0 in at_top and len(at_top) > 1):
                 errors.append("%s: wins %d, ties %d after scores %s" % (where, won, tied, scores))
+    if games and ended != 1:
+        errors.append("%s: the last game ends %d times" % (os.path.basename(path), ended))
     if games == 0:
         errors.append("no games in the transcript")
     return games, errors
+
+
+def summary(endings):
+    """A table of the endings, a row per skill, seat count and options."""
+    rows = ["skill seats options | games | bag empty | all passed: bag empty, tiles left (mean, most) | "
+            "last passer held a word (of its own skill) | limit | mean score"]
+    for key in sorted(endings):
+        e = endings[key]
+        passed = e.passed_with_tiles
+        mean = sum(e.tiles) / passed if passed else 0
+        score = sum(e.scores) / len(e.scores) if e.scores else 0
+        rows.append("%d %d %s | %d | %d | %d, %d (%.0f, %d) | %d (%d) | %d | %.0f" % (
+            key[0], key[1], key[2], e.games, e.kinds["bag-empty"], e.kinds["all-passed"] - passed, passed, mean,
+            max(e.tiles or [0]), e.held, e.own, e.kinds["limit"], score))
+    return rows
 
 
 def main():
@@ -303,9 +375,16 @@ def main():
     if not words:
         print("no word lists in %s" % folder)
         return 2
-    games, errors = check(sys.argv[1], words)
+    endings = {}
+    games, errors = 0, []
+    for path in sys.argv[1].split(","):
+        g, e = check(path, words, endings)
+        games += g
+        errors += e
     for e in errors[:50]:
         print(e)
+    for row in summary(endings):
+        print(row)
     print("%d games, %d errors" % (games, len(errors)))
     return 1 if errors else 0
 

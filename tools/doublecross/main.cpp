@@ -1,33 +1,79 @@
-// Plays a seeded computer-only Double Cross game and prints its boards and decoded reports.
-//   doublecrossplay DATAFOLDER [SEED [SEATS [SKILL [all|grid]]]]   (default 1 2 2)
+// Plays a seeded computer-only Double Cross game and prints its boards and decoded reports,
+// the plays each passing seat held and how the game ended.
+//   doublecrossplay DATAFOLDER [SEED [SEATS [SKILL [all|grid]]]] [--trace[=TURN|passes]]
+//   (default 1 2 2); --trace tells the computer's search step by step, on every turn, on one
+//   turn (0 the first) or on the turns that end without a play.
 #include "tools/doublecross/DoubleCrossMatch.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char *const kUsage = "usage: doublecrossplay DATAFOLDER [SEED [SEATS [SKILL [all|grid]]]] "
+                           "[--trace[=TURN|passes]]\n";
+
+// The --trace switch's value, or false when it is not one.
+bool ReadTrace(const std::string &arg, int *trace) {
+  if (arg == "--trace") {
+    *trace = DoubleCrossMatchOptions::kTraceAll;
+    return true;
+  }
+  const std::string head = "--trace=";
+  if (arg.compare(0, head.size(), head) != 0)
+    return false;
+  const std::string value = arg.substr(head.size());
+  char *end = nullptr;
+  const long turn = std::strtol(value.c_str(), &end, 10);
+  if (value == "passes")
+    *trace = DoubleCrossMatchOptions::kTracePasses;
+  else if (!value.empty() && *end == 0 && turn >= 0)
+    *trace = static_cast<int>(turn);
+  else
+    return false;
+  return true;
+}
+
+} // namespace
 
 int main(int argc, char **argv) {
-  if (argc < 2) {
-    std::cerr << "usage: doublecrossplay DATAFOLDER [SEED [SEATS [SKILL [all|grid]]]]\n";
-    return 2;
-  }
   DoubleCrossMatchOptions o;
   o.drawBoards = true;
-  if (argc > 2)
-    o.seed = static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10));
-  if (argc > 3)
-    o.seats = std::atoi(argv[3]);
-  if (argc > 4)
-    o.skill = std::atoi(argv[4]);
-  if (argc > 5) {
+  o.findHeldPlays = true;
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg.compare(0, 2, "--") == 0) {
+      if (!ReadTrace(arg, &o.trace)) {
+        std::cerr << kUsage;
+        return 2;
+      }
+    } else {
+      args.push_back(arg);
+    }
+  }
+  if (args.empty()) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  if (args.size() > 1)
+    o.seed = static_cast<uint32_t>(std::strtoul(args[1].c_str(), nullptr, 10));
+  if (args.size() > 2)
+    o.seats = std::atoi(args[2].c_str());
+  if (args.size() > 3)
+    o.skill = std::atoi(args[3].c_str());
+  if (args.size() > 4) {
     o.allOptions = true;
-    o.gridMode = std::strcmp(argv[5], "grid") == 0;
+    o.gridMode = args[4] == "grid";
   }
   if (o.seats < 2 || o.seats > 4 || o.skill < 1 || o.skill > 3) {
     std::cerr << "seats are 2 to 4, a skill 1 to 3\n";
     return 2;
   }
-  DoubleCrossMatchResult r = PlayDoubleCrossGame(argv[1], o, std::cout);
+  DoubleCrossMatchResult r = PlayDoubleCrossGame(args[0], o, std::cout);
   std::cout << "scores:";
   for (int s : r.scores)
     std::cout << " " << s;

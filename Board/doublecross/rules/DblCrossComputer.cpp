@@ -149,8 +149,12 @@ void DblCrossEngine::AnalyseLine(int dir, int ax, int ay) {
   const DblCrossState &s = S();
   const int cur = s.curPlayer, r = RackLetters();
   const int dx = Dx(dir), dy = Dy(dir);
-  if (r == 0 || (s.IsLetter(ax - dx, ay - dy) && s.IsStable(ax - dx, ay - dy)))
+  if (r == 0 || (s.IsLetter(ax - dx, ay - dy) && s.IsStable(ax - dx, ay - dy))) {
+    if (trace_ && r > 0)
+      TraceLine("line %s %c(%d,%d): not an anchor (a stable letter before it)", DirName(dir), s.Letter(ax, ay), ax,
+                ay);
     return;
+  }
   const int a = dir == 2 ? ax : ay;
   auto X = [&](int i) { return dir == 2 ? i : ax; };
   auto Y = [&](int i) { return dir == 2 ? ay : i; };
@@ -187,14 +191,21 @@ void DblCrossEngine::AnalyseLine(int dir, int ax, int ay) {
     anyGap = anyGap || needsTile(i);
     letters += isLetter(i);
   }
-  if (!anyGap)
+  if (!anyGap) {
+    if (trace_)
+      TraceLine("line %s %c(%d,%d): squares %d..%d need no tile", DirName(dir), s.Letter(ax, ay), ax, ay, start,
+                end - 1);
     return;
+  }
   const int n = letters > 3 ? 3 : letters;
   int runStart = a, runEnd = a;
   while (runStart - 1 >= 0 && isLetter(runStart - 1))
     --runStart;
   while (runEnd + 1 < 15 && isLetter(runEnd + 1))
     ++runEnd;
+  if (trace_)
+    TraceLine("line %s %c(%d,%d): walk from %d, squares %d..%d, run %d..%d, n %d, rack %d", DirName(dir),
+              s.Letter(ax, ay), ax, ay, start, start, end - 1, runStart, runEnd, n, r);
   // The value of a special square.
   auto specialValue = [&](int i) {
     const uint8_t c = s.Cell(X(i), Y(i));
@@ -217,10 +228,14 @@ void DblCrossEngine::AnalyseLine(int dir, int ax, int ay) {
     starts.push_back(st);
   if (starts.empty() || starts.back() != a)
     starts.push_back(a);
-  for (int st : starts) {
+  for (size_t k = 0; k < starts.size(); ++k) {
+    const int st = starts[k];
     const bool onStable = isLetter(st) && s.IsStable(X(st), Y(st));
-    if (st > 0 && isLetter(st - 1) && !s.IsStable(X(st - 1), Y(st - 1)) && !onStable)
+    if (st > 0 && isLetter(st - 1) && !s.IsStable(X(st - 1), Y(st - 1)) && !onStable) {
+      if (trace_)
+        TraceLine("  start %d: not tried (right after an unstable letter)", st);
       continue;
+    }
     DblCrossAnalysis w;
     w.x = ax;
     w.y = ay;
@@ -228,6 +243,7 @@ void DblCrossEngine::AnalyseLine(int dir, int ax, int ay) {
     w.anchorOffset = static_cast<int16_t>(a - st);
     const int ref = st == a ? runEnd : runStart;
     int points = 0, special = 0, crowd = 0, weight = 0, penalty = 0, factor = 1, used = 0, len = 0;
+    char kinds[18] = {};
     if (onStable)
       for (int i = st - 1; i >= 0 && isLetter(i) && TileOwner(s, X(i), Y(i)) == cur && !s.IsStable(X(i), Y(i)); --i)
         penalty -= 2;
@@ -254,12 +270,14 @@ void DblCrossEngine::AnalyseLine(int dir, int ax, int ay) {
           penalty -= 2;
           weight += i - st < 4 ? 2 : 3;
         }
+        kinds[len] = stable ? 'S' : static_cast<char>('1' + owner);
         w.pattern[len++] = s.Letter(X(i), Y(i));
         continue;
       }
-      w.pattern[len++] = '-';
+      w.pattern[len] = '-';
       const int value = specialValue(i);
       if (value) {
+        kinds[len] = value < 10 ? static_cast<char>('0' + value) : '+';
         points += near ? value : value / 2;
         special += value;
         if (dist <= 2) {
@@ -268,30 +286,39 @@ void DblCrossEngine::AnalyseLine(int dir, int ax, int ay) {
           factor = 2;
         }
       } else if (crossed(i)) {
+        kinds[len] = 'C';
         points += near ? 2 : 1;
         penalty -= 1;
       } else {
+        kinds[len] = 'E';
         points += near ? 4 : 2;
         if (dist <= 2)
           special += 1;
         if (std::abs(st - runStart) <= 2)
           crowd += 2;
       }
+      ++len;
     }
     if (len <= w.anchorOffset)
       continue;
     w.length = static_cast<int16_t>(len);
     w.penalty = static_cast<int16_t>(penalty);
-    w.pointScore = static_cast<int16_t>((points - (runStart - st > 0 ? runStart - st : 0)) * factor - weight + penalty);
+    // Every window, the anchor's own too, is measured from the first letter of the run.
+    w.pointScore = static_cast<int16_t>((points - std::abs(st - runStart)) * factor - weight + penalty);
     w.specialScore = static_cast<int16_t>(special);
     w.crowdScore = static_cast<int16_t>(crowd + ((10 - std::abs(weight - 8)) + penalty) * factor);
-    if (len >= server_->minWordSize && weight <= 8)
-      lists_[0].Insert(w);
-    lists_[1].Insert(w);
-    if (weight >= 6 && w.anchorOffset <= 2)
-      lists_[2].Insert(w);
-    if (onStable)
+    const bool fits1 = len >= server_->minWordSize && weight <= 8, fits3 = weight >= 6 && w.anchorOffset <= 2;
+    const bool in1 = fits1 && lists_[0].Insert(w);
+    const bool in2 = lists_[1].Insert(w);
+    const bool in3 = fits3 && lists_[2].Insert(w);
+    if (trace_)
+      TraceWindow(w, st, kinds, points, weight, factor, fits1, fits3, in1, in2, in3);
+    if (onStable) {
+      if (trace_ && k + 1 < starts.size())
+        TraceLine("  starts %d..%d not tried (this window starts on a stable letter)%s", starts[k + 1], starts.back(),
+                  starts.back() == a ? ", the anchor's own among them" : "");
       break;
+    }
   }
 }
 
@@ -301,29 +328,30 @@ bool DblCrossEngine::TryWordOnBoard(const char *word, int x, int y, int anchorOf
   const int dx = Dx(dir), dy = Dy(dir);
   const int x0 = x - anchorOffset * dx, y0 = y - anchorOffset * dy;
   if (!DblCrossState::OnBoard(x0, y0) || !DblCrossState::OnBoard(x0 + (len - 1) * dx, y0 + (len - 1) * dy))
-    return false;
+    return TraceRefusal(word, "off the board");
   // The word must read as itself: no letter right before or after it.
   if (s.IsLetter(x0 - dx, y0 - dy) || s.IsLetter(x0 + len * dx, y0 + len * dy))
-    return false;
+    return TraceRefusal(word, "a letter right before or after it");
   int16_t mask = 0;
   for (int i = 0; i < len; ++i) {
     const int cx = x0 + i * dx, cy = y0 + i * dy;
     if (s.IsLetter(cx, cy)) {
       if (s.Letter(cx, cy) != word[i])
-        return false;
+        return TraceRefusal(word, "a board letter differs");
       if (!s.IsStable(cx, cy)) {
         const int owner = TileOwner(s, cx, cy);
         if (owner >= 0 && owner != cur)
           mask = static_cast<int16_t>(mask | 1 << (s.colour[owner] - 1));
       }
     } else if (s.Cell(cx, cy) == DBL_BLOCK_SPACE) {
-      return false;
+      return TraceRefusal(word, "a block square");
     }
   }
   // Lay the letters in the order they will be played, each judged with those before it.
   uint8_t saved[DBLCROSS_CELLS];
   std::memcpy(saved, s.board, sizeof saved);
   bool legal = true;
+  int refusedAt = -1;
   std::vector<int> order;
   for (int i = anchorOffset - 1; i >= 0; --i)
     if (!s.IsLetter(x0 + i * dx, y0 + i * dy))
@@ -335,11 +363,17 @@ bool DblCrossEngine::TryWordOnBoard(const char *word, int x, int y, int anchorOf
     const int i = order[k], cx = x0 + i * dx, cy = y0 + i * dy;
     s.SetCell(cx, cy, static_cast<uint8_t>((word[i] - 'A' + 1) | DblCrossServer::colourBits[cur]));
     legal = IsPlacementLegal(cx, cy, crossWords_);
+    refusedAt = legal ? -1 : i;
   }
   std::memcpy(s.board, saved, sizeof saved);
+  if (!legal && trace_)
+    TraceLine("    %s refused: its letter %c at (%d,%d) is not a legal partial word", word, word[refusedAt],
+              x0 + refusedAt * dx, y0 + refusedAt * dy);
+  if (order.empty())
+    return TraceRefusal(word, "it lays no tile");
   if (legal && colourMask)
     *colourMask = mask;
-  return legal && !order.empty();
+  return legal;
 }
 
 int16_t DblCrossEngine::RateCandidate(const DblCrossCompPlay &play) const {
@@ -375,6 +409,11 @@ int16_t DblCrossEngine::RateCandidate(const DblCrossCompPlay &play) const {
 
 void DblCrossEngine::StartSearch(const DblCrossAnalysis &a) {
   current_ = a;
+  if (trace_) {
+    TraceLine("pass %d #%d: %s", pass_, analysisIndex_, DescribeAnalysis(a, pass_ == 1 ? 1 : pass_ == 2 ? 3 : 2).c_str());
+    traceCuts_.clear();
+    traceNodes_ = 0;
+  }
   stack_.clear();
   Frame root{};
   root.pos = 0;
@@ -399,9 +438,14 @@ bool DblCrossEngine::RunSearch(uint32_t sliceStart, bool *enough) {
   const int minLen = third ? 2 : server_->minWordSize;
   // At least one node a call, so that a slice always gets somewhere.
   for (bool first = true; !stack_.empty(); first = false) {
-    if (!first && host->Ticks() - sliceStart >= static_cast<uint32_t>(kSliceTicks))
+    if (!first && host->Ticks() - sliceStart >= static_cast<uint32_t>(kSliceTicks)) {
+      if (trace_)
+        TraceLine("  slice over after %d ticks at \"%.*s\" (depth %d); the next step goes on from there", kSliceTicks,
+                  static_cast<int>(stack_.back().pos), prefix_, static_cast<int>(stack_.size()));
       return false;
+    }
     ++searchNodes_;
+    ++traceNodes_;
     const size_t top = stack_.size() - 1;
     Frame &f = stack_[top];
     const int pos = f.pos;
@@ -413,6 +457,8 @@ bool DblCrossEngine::RunSearch(uint32_t sliceStart, bool *enough) {
                                                   : dict && dict->IsComputerWord(prefix_, static_cast<uint16_t>(pos),
                                                                                  static_cast<uint8_t>(level_));
         if (!entry) {
+          if (trace_)
+            traceCuts_ += " " + std::string(prefix_, static_cast<size_t>(pos));
           stack_.pop_back();
           continue;
         }
@@ -425,8 +471,12 @@ bool DblCrossEngine::RunSearch(uint32_t sliceStart, bool *enough) {
           bool fresh = isWord && pos <= 15;
           for (const DblCrossCompPlay &c : candidates_)
             fresh = fresh && !(std::strcmp(c.word, word) == 0 && c.x == a.x && c.y == a.y && c.dir == a.dir);
+          if (trace_ && !fresh)
+            TraceLine("    %s: %s", word, isWord ? "already a candidate" : "not a word");
           int16_t mask = 0;
           if (fresh && TryWordOnBoard(word, a.x, a.y, a.anchorOffset, a.dir, &mask)) {
+            if (trace_)
+              TraceLine("    %s: candidate %d", word, static_cast<int>(candidates_.size()));
             DblCrossCompPlay play;
             std::memcpy(play.word, word, static_cast<size_t>(pos));
             play.searchOrder = searchOrder_++;
@@ -489,14 +539,18 @@ bool DblCrossEngine::NextAnalysis() {
   while (true) {
     ++analysisIndex_;
     if (analysisIndex_ >= list.Count() || analysisIndex_ >= kListSize)
-      return false;
+      return TracePassEnd(list.Count() < kListSize ? "the list holds no more" : "index 25");
     const DblCrossAnalysis &a = list.At(analysisIndex_);
     if (pass_ == 1 && a.pointScore < 1)
-      return false;
+      return TracePassEnd("pointScore below 1");
     if (pass_ == 2 && (a.crowdScore < 1 || analysisIndex_ > 4))
-      return false;
-    if (pass_ == 3 && a.anchorOffset > RackLetters())
+      return TracePassEnd(a.crowdScore < 1 ? "crowdScore below 1" : "index above 4");
+    if (pass_ == 3 && a.anchorOffset > RackLetters()) {
+      if (trace_)
+        TraceLine("pass 3 #%d passed over: anchorOffset %d exceeds the rack's %d letters", analysisIndex_,
+                  a.anchorOffset, RackLetters());
       continue;
+    }
     StartSearch(a);
     return true;
   }
@@ -510,7 +564,10 @@ void DblCrossEngine::Choose() {
     const int16_t rate = RateCandidate(candidates_[i]);
     const bool better = best < 0 || rate > bestRate ||
                         (rate == bestRate && candidates_[i].searchOrder < candidates_[static_cast<size_t>(best)].searchOrder);
-    if (better && (best < 0 || static_cast<int>(random.Next(100)) > ignoreChance_)) {
+    const bool taken = better && (best < 0 || static_cast<int>(random.Next(100)) > ignoreChance_);
+    if (trace_)
+      TraceLine("rate %s: %d%s", candidates_[i].word, rate, taken ? ", chosen" : better ? ", ignored" : "");
+    if (taken) {
       best = static_cast<int>(i);
       bestRate = rate;
     }
@@ -549,7 +606,11 @@ void DblCrossEngine::FinishTurn() {
   Random &random = srv.host->Generator();
   const int r = static_cast<int>(random.Next(2));
   computerState_ = CS_START;
-  if (!srv.placedThisTurn && srv.bag->Size() > 0 && (r == 1 || ShouldExchange()))
+  const bool exchange = !srv.placedThisTurn && srv.bag->Size() > 0 && (r == 1 || ShouldExchange());
+  if (trace_)
+    TraceLine("give up: placed %d, bag %d, Random(2) %d, ShouldExchange %s: %s", srv.placedThisTurn,
+              static_cast<int>(srv.bag->Size()), r, ShouldExchange() ? "yes" : "no", exchange ? "exchange" : "end the turn");
+  if (exchange)
     srv.ExchangeRack();
   else
     srv.EndTurn();
@@ -587,7 +648,11 @@ void DblCrossEngine::DoComputerTurn() {
     break;
   }
   case CS_ANALYSE:
+    if (trace_)
+      TraceTurn();
     AnalyseBoard();
+    if (trace_)
+      TraceLists();
     pass_ = 1;
     analysisIndex_ = -1;
     searching_ = false;
@@ -616,6 +681,8 @@ void DblCrossEngine::DoComputerTurn() {
       if (!RunSearch(sliceStart, &enough))
         break; // the slice is over: go on from here at the next step
       searching_ = false;
+      if (trace_)
+        TraceSearchEnd(enough);
       if (enough || (analysisIndex_ + 1 >= maxAnalyses_ && !candidates_.empty()))
         computerState_ = CS_CHOOSE;
     }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ public:
   int32_t ColourBombed() const { return colourBombed_; }
   uint32_t SearchNodes() const { return searchNodes_; }
   uint32_t Slices() const { return slices_; }
+  // Writes every step of the computer's search to out, a line each (null: nothing): the
+  // windows of each line and the lists they entered, each pass and where it ended, what each
+  // search cut and weighed, the slices, the choice and how the turn ended.
+  void SetTrace(std::ostream *out) { trace_ = out; }
 
 private:
   struct Frame {
@@ -88,6 +93,17 @@ private:
   bool HoldsBomb() const;
   int RackLetters() const;
 
+  static const char *DirName(int dir) { return dir == 2 ? "across" : "down"; }
+  void TraceLine(const char *format, ...) const __attribute__((format(printf, 2, 3)));
+  void TraceTurn() const;
+  void TraceWindow(const DblCrossAnalysis &w, int start, const char *kinds, int points, int weight, int factor,
+                   bool fits1, bool fits3, bool in1, bool in2, bool in3) const;
+  void TraceLists() const;
+  std::string DescribeAnalysis(const DblCrossAnalysis &a, int criterion) const;
+  bool TracePassEnd(const char *why) const; // false, for NextAnalysis to give
+  void TraceSearchEnd(bool enough);
+  bool TraceRefusal(const char *word, const char *why) const; // false, for TryWordOnBoard to give
+
   DblCrossServer *server_;
   DblCrossPartWordList placementWords_, recheckWords_, crossWords_;
   std::vector<std::pair<int, int>> removedCells_;
@@ -104,4 +120,7 @@ private:
   std::vector<Frame> stack_;
   char prefix_[18] = {};
   uint32_t searchNodes_ = 0, slices_ = 0;
+  std::ostream *trace_ = nullptr;
+  std::string traceCuts_;
+  uint32_t traceNodes_ = 0;
 };

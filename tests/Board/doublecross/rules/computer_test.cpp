@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace {
 
 // Steps the computer's turn to its end; the messages it posted.
@@ -83,20 +85,33 @@ TEST(DblCrossComputer, ThinksByTheClockThenLaysAWordThroughAStableLetter) {
 }
 
 TEST(DblCrossComputer, ASlicedSearchFindsWhatAWholeOneFinds) {
-  std::string boards[2];
+  std::string boards[2], traces[2];
   uint32_t slices[2];
+  int cut = 0;
   for (int sliced = 0; sliced < 2; ++sliced) {
     Game g(2, RuleWords(), 11);
     g.host.ticksPerRead = sliced ? 1 : 0;
     g.SetBoard({"", "", "", "", "", ".....S", "", "...CARET", "", "....E", "....A"});
     g.SetRack(0, "STONEA");
+    std::ostringstream trace;
+    g.Srv().GetEngine()->SetTrace(&trace);
     ComputerTurn(g);
     for (int y = 0; y < 15; ++y)
       boards[sliced] += g.Row(y) + "\n";
     slices[sliced] = g.Srv().GetEngine()->Slices();
+    std::istringstream lines(trace.str());
+    for (std::string line; std::getline(lines, line);)
+      if (line.find("slice over") == std::string::npos)
+        traces[sliced] += line + "\n";
+      else
+        cut += sliced ? 1 : 100;
   }
+  EXPECT_GT(cut, 0);
+  EXPECT_LT(cut, 100) << "the whole search was cut";
   EXPECT_EQ(boards[0], boards[1]);
   EXPECT_GT(slices[1], slices[0]);
+  // Each slice goes on where the last one stopped: the same nodes, cuts and words in the same order.
+  EXPECT_EQ(traces[0], traces[1]);
 }
 
 TEST(DblCrossComputer, PlaysAHeldBombAcrossARowOfOpponentsLetters) {
@@ -116,4 +131,73 @@ TEST(DblCrossComputer, PlaysAHeldBombAcrossARowOfOpponentsLetters) {
   EXPECT_EQ(first[1].kind, DCS_BOMB_PLAYED);
   EXPECT_EQ(first[1].y, 3);
   EXPECT_EQ(g.Row(3), "...............");
+}
+
+// The line of the seed 7 game (2 seats, skill 3) that ended with everybody passing and 52 tiles
+// in the bag: a stable C after a stable GIANT, and a rack that makes CLOD after the C.
+TEST(DblCrossComputer, FollowsItsWindowsPastAWordItCouldLayAfterAStableLetter) {
+  std::map<std::string, int> words = {{"CLOD", 0}, {"COLD", 0}, {"CLOUD", 0}, {"GIANT", 0}};
+  const std::vector<std::string> board = {"", "", "", "", "", "", "", "", "", "", "", "", "", "", "..GIANT..C"};
+  Game g(2, words);
+  g.SetBoard(board);
+  g.SetRack(0, "NLUODO");
+  DblCrossEngine &engine = *g.Srv().GetEngine();
+  // The windows: the C's line across starts at 0, 1 and 2; the one on the stable G ends the
+  // starts, so none starts on the C itself.
+  engine.AnalyseBoard();
+  for (int criterion = 1; criterion <= 3; ++criterion)
+    for (int i = 0; i < engine.List(criterion).Count(); ++i) {
+      const DblCrossAnalysis &a = engine.List(criterion).At(i);
+      if (a.x == 9 && a.y == 14 && a.dir == 2) {
+        EXPECT_GE(a.anchorOffset, 7) << "list " << criterion << " #" << i << " " << a.pattern;
+      }
+    }
+  // The turn, told step by step: three passes without a candidate, then the rack is exchanged or
+  // the turn passed.
+  std::ostringstream trace;
+  engine.SetTrace(&trace);
+  auto m = ComputerTurn(g);
+  const std::string t = trace.str();
+  EXPECT_NE(t.find("TRACE line across C(9,14): walk from 0, squares 0..14, run 9..9, n 3, rack 6\n"
+                   "TRACE   start 0 \"--GIANT--C--\""),
+            std::string::npos);
+  EXPECT_NE(t.find("TRACE   starts 3..9 not tried (this window starts on a stable letter), the anchor's own among "
+                   "them\n"),
+            std::string::npos);
+  for (const char *end : {"TRACE pass 1 ends", "TRACE pass 2 ends", "TRACE pass 3 ends", "TRACE give up: placed 0"})
+    EXPECT_NE(t.find(end), std::string::npos) << end;
+  EXPECT_EQ(t.find(": candidate"), std::string::npos);
+  EXPECT_EQ(Count(m, DCM_PLAY_REPORT), 0);
+  EXPECT_TRUE(g.S().turnEnd == 1 || g.S().turnEnd == 2);
+  // The play it held: L, O and D after the C make CLOD.
+  Game held(2, words);
+  held.SetBoard(board);
+  held.SetRack(0, "NLUODO");
+  held.client.PlayTile('L', 10, 14, 0, 1);
+  held.client.PlayTile('O', 11, 14, 0, 3);
+  held.client.PlayTile('D', 12, 14, 0, 4);
+  bool made = false;
+  for (const DblCrossStep &s : Game::Steps(held.Drain()))
+    made = made || (s.kind == DCS_WORD && std::string(s.text) == "Made Word: CLOD.");
+  EXPECT_TRUE(made);
+}
+
+// A window starting on the anchor itself, after an unstable letter of its run, scores from the
+// run's first letter as every other window does.
+TEST(DblCrossComputer, ScoresTheAnchorsOwnWindowFromTheFirstLetterOfItsRun) {
+  Game g;
+  g.SetBoard({"", "", "", "", "", "", "", "..aC"});
+  g.SetRack(0, "QZXJVW");
+  DblCrossEngine &engine = *g.Srv().GetEngine();
+  engine.AnalyseBoard();
+  const DblCrossAnalysis *own = nullptr;
+  for (int i = 0; i < engine.List(1).Count(); ++i) {
+    const DblCrossAnalysis &a = engine.List(1).At(i);
+    if (a.x == 3 && a.y == 7 && a.dir == 2 && a.anchorOffset == 0)
+      own = &a;
+  }
+  ASSERT_NE(own, nullptr);
+  // "C------": six empty squares, 4 points each within 3 of the C, else 2 (18), less 1 for the
+  // a before it, less the C's weight 2 and 2 for the player's own a.
+  EXPECT_EQ(own->pointScore, 18 - 1 - 2 - 2);
 }

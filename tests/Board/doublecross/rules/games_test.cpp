@@ -18,7 +18,8 @@ namespace {
 
 const std::string kData = std::string(VOK_BINARY_DIR) + "/disc/Gamehall/data";
 
-std::string RunChecker(const std::string &transcript) {
+// The checker's report, or "" when it found nothing wrong and only a passing one is asked for.
+std::string RunChecker(const std::string &transcript, bool whole = false) {
   const std::string script = std::string(VOK_SOURCE_DIR) + "/tools/doublecross/check_games.py";
   const std::string command =
       "python3 '" + script + "' '" + transcript + "' /usr/share/dict/scowl > '" + transcript + ".out' 2>&1";
@@ -26,7 +27,7 @@ std::string RunChecker(const std::string &transcript) {
   std::ifstream report(transcript + ".out");
   std::stringstream text;
   text << report.rdbuf();
-  return status == 0 ? "" : text.str();
+  return status == 0 && !whole ? "" : text.str();
 }
 
 } // namespace
@@ -52,6 +53,43 @@ TEST(DoubleCrossGames, EverySkillAndSeatCountPlaysToTheEndAndChecksOut) {
     }
   out.close();
   EXPECT_EQ(RunChecker(path), "");
+}
+
+// Seed 7, 2 seats, skill 3: everybody passes with 52 tiles in the bag while seat 1 holds
+// N L U O D O beside "..GIANT..C", and the C's windows never start on the C.
+TEST(DoubleCrossGames, TheSeedSevenGameEndsAllPassedWithTheWordsItsLastPasserHeld) {
+  ScratchFile scratch("doublecross_seed7.txt");
+  std::ofstream out(scratch.path());
+  DoubleCrossMatchOptions o;
+  o.seed = 7;
+  o.seats = 2;
+  o.skill = 3;
+  o.findHeldPlays = true;
+  o.trace = DoubleCrossMatchOptions::kTracePasses;
+  std::ostringstream text;
+  DoubleCrossMatchResult r = PlayDoubleCrossGame(kData, o, text);
+  out << text.str();
+  out.close();
+  EXPECT_EQ(r.ending, "all-passed");
+  EXPECT_EQ(r.tilesLeft, 52);
+  EXPECT_EQ(r.lastPasser, 1);
+  EXPECT_GT(r.lastPasserOwn, 0);
+  EXPECT_GE(r.lastPasserHeld, r.lastPasserOwn);
+  const std::string t = text.str();
+  const size_t held = t.rfind("HELD seat=1 rack=NLUODO ");
+  ASSERT_NE(held, std::string::npos);
+  EXPECT_NE(t.find(" CLOD(9,5)a ", held), std::string::npos);
+  const size_t line = t.rfind("TRACE line across C(9,5): walk from 0, squares 0..14, run 9..9", held);
+  ASSERT_NE(line, std::string::npos);
+  const size_t next = t.find("TRACE line", line + 1);
+  const size_t starts = t.find("TRACE   starts 3..9 not tried (this window starts on a stable letter), the anchor's "
+                               "own among them",
+                               line);
+  EXPECT_LT(starts, next);
+  EXPECT_NE(t.find("ENDED all-passed tiles=52 turns=24 last=1 held="), std::string::npos);
+  const std::string report = RunChecker(scratch.path(), true);
+  EXPECT_NE(report.find("\n3 2 plain | 1 | 0 | 0, 1 (52, 52) | 1 (1) | 0 | "), std::string::npos) << report;
+  EXPECT_NE(report.find("1 games, 0 errors"), std::string::npos) << report;
 }
 
 TEST(DoubleCrossGames, ATimedGameAndASlicedSearchPlayAlike) {
