@@ -45,6 +45,33 @@ bool SharesMemory(Display *display) {
   return XQueryExtension(display, "MIT-SHM", &opcode, &event, &error);
 }
 
+// A pop-up of kWidth x kHeight pixels, of a class of its own.
+HWND OpenWindow(const char *className) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.lpszClassName = className;
+  if (!RegisterClassA(&wc))
+    return nullptr;
+  return CreateWindowA(className, "present", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr, nullptr, nullptr,
+                       nullptr);
+}
+
+// The window's host on X (its connection and X window), once the server shows it; the
+// queue is pumped meanwhile. False when it is not on X or never shown.
+bool ShownOnServer(HWND window, Display *other, SDL_SysWMinfo &info) {
+  SDL_Window *sdl = compat::SdlWindowOf(window);
+  SDL_VERSION(&info.version);
+  if (!sdl || !SDL_GetWindowWMInfo(sdl, &info) || info.subsystem != SDL_SYSWM_X11)
+    return false;
+  XWindowAttributes attributes{};
+  for (int i = 0; i < 200 && attributes.map_state != IsViewable; ++i) {
+    Pump();
+    SDL_Delay(10);
+    XGetWindowAttributes(other, info.info.x11.window, &attributes);
+  }
+  return attributes.map_state == IsViewable;
+}
+
 // Where rows top-down of kWidth pixels differ from the pattern: -1 when nowhere.
 int FirstDifference(const uint32_t *pixels, uint32_t seed) {
   for (int i = 0; i < kWidth * kHeight; ++i)
@@ -61,13 +88,15 @@ int FirstDifference(const uint32_t *pixels, uint32_t seed) {
 TEST(X11Present, TheFrameMovesIntoSharedPixelsAndWhatIsDrawnThereReachesTheScreen) {
   if (!OnAnXServer())
     GTEST_SKIP() << "needs the private X server of the ctest compat_x11";
+  Display *other = XOpenDisplay(nullptr);
+  ASSERT_NE(other, nullptr);
+  if (!SharesMemory(other)) {
+    XCloseDisplay(other);
+    GTEST_SKIP() << "the server shares no memory (the ctest compat_x11 has one that does)";
+  }
   ASSERT_TRUE(compat::EnsureSdlVideo());
-  WNDCLASSA wc{};
-  wc.lpfnWndProc = DefWindowProcA;
-  wc.lpszClassName = "SharedPresent";
-  ASSERT_NE(RegisterClassA(&wc), 0);
-  HWND window = CreateWindowA("SharedPresent", "present", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr,
-                              nullptr, nullptr, nullptr);
+  HWND window = OpenWindow("SharedPresent");
+  ASSERT_NE(window, nullptr);
   // Lent and drawn in before anything was shown: the window's own storage.
   uint8_t *before = compat::LendWindowPixels(window, kWidth, kHeight);
   ASSERT_NE(before, nullptr);
@@ -77,26 +106,8 @@ TEST(X11Present, TheFrameMovesIntoSharedPixelsAndWhatIsDrawnThereReachesTheScree
   bitmap.bmiHeader = {40, kWidth, -kHeight, 1, 32, BI_RGB, 0, 2835, 2835, 0, 0};
   HDC dc = GetDC(window);
   ASSERT_EQ(SetDIBitsToDevice(dc, 0, 0, kWidth, kHeight, 0, 0, 0, kHeight, before, &bitmap, DIB_RGB_COLORS), kHeight);
-  SDL_Window *sdl = compat::SdlWindowOf(window);
-  ASSERT_NE(sdl, nullptr);
   SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  ASSERT_TRUE(SDL_GetWindowWMInfo(sdl, &info));
-  Display *other = XOpenDisplay(nullptr);
-  ASSERT_NE(other, nullptr);
-  if (!SharesMemory(other)) {
-    XCloseDisplay(other);
-    DestroyWindow(window);
-    compat::ResetWindowing();
-    GTEST_SKIP() << "the server shares no memory (the ctest compat_x11 has one that does)";
-  }
-  XWindowAttributes attributes{};
-  for (int i = 0; i < 200 && attributes.map_state != IsViewable; ++i) {
-    Pump();
-    SDL_Delay(10);
-    XGetWindowAttributes(other, info.info.x11.window, &attributes);
-  }
-  ASSERT_EQ(attributes.map_state, IsViewable);
+  ASSERT_TRUE(ShownOnServer(window, other, info));
 
   Pump();
   XSync(info.info.x11.display, False);
@@ -140,24 +151,10 @@ TEST(X11Present, WithoutSharedMemoryTheChangedRectanglesAreSentFromTheFrame) {
     GTEST_SKIP() << "the server shares memory: the ctest compat_x11_plain runs this";
   }
   ASSERT_TRUE(compat::EnsureSdlVideo());
-  WNDCLASSA wc{};
-  wc.lpfnWndProc = DefWindowProcA;
-  wc.lpszClassName = "PlainPresent";
-  ASSERT_NE(RegisterClassA(&wc), 0);
-  HWND window = CreateWindowA("PlainPresent", "present", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr,
-                              nullptr, nullptr, nullptr);
-  SDL_Window *sdl = compat::SdlWindowOf(window);
-  ASSERT_NE(sdl, nullptr);
+  HWND window = OpenWindow("PlainPresent");
+  ASSERT_NE(window, nullptr);
   SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  ASSERT_TRUE(SDL_GetWindowWMInfo(sdl, &info));
-  XWindowAttributes attributes{};
-  for (int i = 0; i < 200 && attributes.map_state != IsViewable; ++i) {
-    Pump();
-    SDL_Delay(10);
-    XGetWindowAttributes(other, info.info.x11.window, &attributes);
-  }
-  ASSERT_EQ(attributes.map_state, IsViewable);
+  ASSERT_TRUE(ShownOnServer(window, other, info));
 
   std::vector<uint32_t> first(kWidth * kHeight), second(kWidth * kHeight);
   for (int i = 0; i < kWidth * kHeight; ++i) {
