@@ -88,13 +88,14 @@ int FirstDifference(const uint32_t *pixels, uint32_t seed) {
 TEST(X11Present, TheFrameMovesIntoSharedPixelsAndWhatIsDrawnThereReachesTheScreen) {
   if (!OnAnXServer())
     GTEST_SKIP() << "needs the private X server of the ctest compat_x11";
+  // SDL's connection first: it stays, so the server never resets for want of clients.
+  ASSERT_TRUE(compat::EnsureSdlVideo());
   Display *other = XOpenDisplay(nullptr);
   ASSERT_NE(other, nullptr);
   if (!SharesMemory(other)) {
     XCloseDisplay(other);
     GTEST_SKIP() << "the server shares no memory (the ctest compat_x11 has one that does)";
   }
-  ASSERT_TRUE(compat::EnsureSdlVideo());
   HWND window = OpenWindow("SharedPresent");
   ASSERT_NE(window, nullptr);
   // Lent and drawn in before anything was shown: the window's own storage.
@@ -144,13 +145,13 @@ TEST(X11Present, TheFrameMovesIntoSharedPixelsAndWhatIsDrawnThereReachesTheScree
 TEST(X11Present, WithoutSharedMemoryTheChangedRectanglesAreSentFromTheFrame) {
   if (!OnAnXServer())
     GTEST_SKIP() << "needs the private X server of the ctest compat_x11_plain";
+  ASSERT_TRUE(compat::EnsureSdlVideo());
   Display *other = XOpenDisplay(nullptr);
   ASSERT_NE(other, nullptr);
   if (SharesMemory(other)) {
     XCloseDisplay(other);
     GTEST_SKIP() << "the server shares memory: the ctest compat_x11_plain runs this";
   }
-  ASSERT_TRUE(compat::EnsureSdlVideo());
   HWND window = OpenWindow("PlainPresent");
   ASSERT_NE(window, nullptr);
   SDL_SysWMinfo info;
