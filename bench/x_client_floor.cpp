@@ -13,6 +13,14 @@
 #include <cstring>
 #include <ctime>
 
+namespace {
+bool refused = false;
+int NoteRefusal(Display *, XErrorEvent *) {
+  refused = true;
+  return 0;
+}
+} // namespace
+
 struct XClientFloor::Client {
   Display *display = nullptr;
   Window window = 0;
@@ -68,9 +76,14 @@ struct XClientFloor::Client {
       return false;
     segment.shmaddr = image->data = static_cast<char *>(shmat(segment.shmid, nullptr, 0));
     segment.readOnly = True;
+    // A server that cannot reach the segment answers with an error: no floor then.
+    refused = false;
+    XErrorHandler before = XSetErrorHandler(NoteRefusal);
     attached = segment.shmaddr != reinterpret_cast<char *>(-1) && XShmAttach(display, &segment);
     XMapRaised(display, window);
     XSync(display, False);
+    XSetErrorHandler(before);
+    attached = attached && !refused;
     shmctl(segment.shmid, IPC_RMID, nullptr);
     XWindowAttributes state{};
     return attached && XGetWindowAttributes(display, window, &state) && state.map_state == IsViewable;

@@ -1,8 +1,8 @@
 // The floor of a row that shows a frame: the best a bare X client gets for the same work,
 // on the same server in the same run. It fills a 32-bit frame of its own in X shared memory
 // with one grey (memset), puts it whole with one shared-memory request and waits for the
-// server (XSync), a frame at a time; its window lies on the server's second screen where there is
-// one, so that it hides nothing of the row's window and nothing of it is hidden.
+// server (XSync), a frame at a time; its window lies on the server's second screen where
+// there is one, so that it hides nothing of the row's window and nothing of it is hidden.
 #pragma once
 #include <memory>
 
