@@ -1,5 +1,6 @@
 // The computer's choice on six-seat midgames against the 16.7 ms tick: the expert scores
-// every move with a jump search per checker, the heaviest work of one tick.
+// every move with a jump search per checker, the heaviest work of one tick. The worst move
+// is timed in processor time: on a loaded machine the wall clock's worst is a preemption.
 #include "chinesecheckers/rules/ChineseAI.h"
 #include "chinesecheckers/rules/ChineseHost.h"
 #include "chinesecheckers/rules/ChineseState.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -45,15 +47,18 @@ void ExpertChooseMove(benchmark::State &run) {
   state.Init();
   ChineseAI ai(state);
   size_t next = 0;
-  double worst = 0;
+  double worst = 0, worstCpu = 0;
   for (auto _ : run) {
     state.current = positions[next++ % positions.size()];
     const auto t0 = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     benchmark::DoNotOptimize(ai.ChooseMove(state.GetPlayerToMove(), static_cast<int>(run.range(0))));
+    worstCpu = std::max(worstCpu, 1e3 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC);
     worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
   }
   run.counters["worst_ms"] = worst;
-  run.counters["worst_of_tick"] = worst / (1000.0 / 60.0);
+  run.counters["worst_cpu_ms"] = worstCpu;
+  run.counters["worst_of_tick"] = worstCpu / (1000.0 / 60.0);
   ChineseHost::SetSeats(nullptr);
 }
 BENCHMARK(ExpertChooseMove)->Arg(3)->Arg(2)->Arg(1)->Unit(benchmark::kMicrosecond);

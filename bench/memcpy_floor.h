@@ -56,19 +56,22 @@ private:
   double best_ = 1e9;
 };
 
-// A row's own runs, one per benchmark iteration, each timed alone; the floor is sampled
-// four times after every 64 runs and 200 times after the last.
+// A row's own runs, one per benchmark iteration, each timed alone; the floor (anything with
+// Sample(count)) is sampled four times after every 64 runs and 200 times after the last.
 struct RowRuns {
   double best = 1e9, total = 0; // seconds
 };
 
-template <class Run> RowRuns TimeBesideFloor(benchmark::State &state, MemcpyFloor &floor, Run run) {
+template <class Floor, class Run> RowRuns TimeBesideFloor(benchmark::State &state, Floor &floor, Run run) {
   using Clock = std::chrono::steady_clock;
   RowRuns runs;
   int64_t count = 0;
   for (auto _ : state) {
-    if (++count % 64 == 0)
+    if (++count % 64 == 0) {
+      state.PauseTiming(); // the floor's samples are not the row's
       floor.Sample(4);
+      state.ResumeTiming();
+    }
     const auto start = Clock::now();
     run();
     benchmark::ClobberMemory();

@@ -1,6 +1,7 @@
 // Flushing the window's dirty rectangles into its frame buffer and onto the screen (the
-// X server ./run bench runs it against), against a plain copy of the same pixels. The ratio
-// is the figure.
+// X server ./run bench runs it against), against what a bare X client gets for a whole
+// frame on the same server and against a plain copy of the same pixels. The ratios are the
+// figures.
 #include "platform/FrameBuffer.h"
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
@@ -8,6 +9,7 @@
 #include "voklib/vokplane.h"
 #include "voklib/vokroom.h"
 #include "memcpy_floor.h"
+#include "x_client_floor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,9 +41,19 @@ std::vector<RECT> RandomRects(int count, unsigned seed) {
   return rects;
 }
 
-// The floor is the best standalone copy of as many bytes as one flush redraws, sampled
-// before, between and after the flushes; the ratio is the floor over the flush's best
-// time, both the fastest of many on the same clock.
+// Both floors, sampled together before, between and after the flushes.
+struct Floors {
+  MemcpyFloor &copy;
+  XClientFloor &client;
+  void Sample(int count) {
+    copy.Sample(count);
+    client.Sample(count);
+  }
+};
+
+// The floors are the best standalone copy of as many bytes as one flush redraws and the
+// best whole frame of a bare X client (x_client_floor.h); each ratio is a floor over the
+// flush's best time, all the fastest of many on the same clock.
 void Flush(benchmark::State &state, int count) {
   Program p;
   VWindow *window = p.program.window();
@@ -59,17 +71,25 @@ void Flush(benchmark::State &state, int count) {
   gPixelsRedrawn = 0;
   flush();
   const size_t bytes = size_t(gPixelsRedrawn) * 4;
-  MemcpyFloor floor(bytes);
+  MemcpyFloor copy(bytes);
+  XClientFloor client(640, 480); // none off X (a headless run): no such counters then
+  Floors floors{copy, client};
   uint64_t pixels = 0;
-  const RowRuns runs = TimeBesideFloor(state, floor, [&] {
+  const RowRuns runs = TimeBesideFloor(state, floors, [&] {
     gPixelsRedrawn = 0;
     flush();
     pixels += gPixelsRedrawn;
   });
   state.counters["pixels/frame"] = static_cast<double>(pixels) / static_cast<double>(state.iterations());
-  state.counters["floor_us"] = floor.Seconds() * 1e6;
+  state.counters["floor_us"] = copy.Seconds() * 1e6;
   state.counters["best_us"] = runs.best * 1e6;
-  state.counters["vs_memcpy"] = floor.Seconds() / runs.best;
+  state.counters["vs_memcpy"] = copy.Seconds() / runs.best;
+  if (client.Ready()) {
+    state.counters["x_client_us"] = client.Seconds() * 1e6;
+    state.counters["x_client_cpu_us"] = client.CpuSeconds() * 1e6;
+    state.counters["x_client_own_screen"] = client.OwnScreen() ? 1 : 0;
+    state.counters["vs_x_client"] = client.Seconds() / runs.best;
+  }
   state.SetBytesProcessed(static_cast<int64_t>(pixels) * 4);
 }
 

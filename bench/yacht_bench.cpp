@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -72,16 +72,19 @@ void AllRolls(benchmark::State &state) {
 }
 BENCHMARK(AllRolls)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
-// Each decision timed alone on every pass, its fastest pass kept (a preemption falls on one
-// pass, not on all); the figure is the slowest decision's fastest time.
+// Each decision timed alone on every pass in processor time, its fastest pass kept (a
+// preemption falls on one pass, not on all, and is not the decision's time); the figure is
+// the slowest decision's fastest time.
 void WorstDecision(benchmark::State &state) {
   Turn turn(int(state.range(0)));
   std::vector<double> fastest(3 * kRolls, 1e9);
   for (auto _ : state)
     turn.EveryDecision([&](int roll, int n) {
-      const auto start = std::chrono::steady_clock::now();
+      timespec start{}, end{};
+      clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
       benchmark::DoNotOptimize(turn.game.MakeComputerMove());
-      const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+      clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+      const double us = 1e6 * double(end.tv_sec - start.tv_sec) + 1e-3 * double(end.tv_nsec - start.tv_nsec);
       double &best = fastest[size_t(roll - 1) * kRolls + size_t(n)];
       best = std::min(best, us);
     });

@@ -2,8 +2,9 @@
 """Runs the benchmarks behind every speed the project promises and prints one table: our
 figure (median and minimum of the repetitions, and how many there were), the processor
 time beside the wall clock where a row prints both, the peer's or the floor's, their ratio
-(higher is better for us), the goal and whether it is met. Every benchmark runs against an
-X server of the table's own, so the frame and flush rows time the whole way to a screen.
+(higher is better for us), the goal and whether it is met, and for the flush rows their
+ratio to a memcpy floor beside. Every benchmark runs against an X server of the table's own,
+so the frame and flush rows time the whole way to a screen.
 
 Usage: benchtable.py BUILD_DIR [REPETITIONS]
        benchtable.py --targets   (the benchmark targets the table reads)
@@ -32,14 +33,16 @@ BENCHMARKS = """zanapi_crypto_bench chess_bench bench_allocator zanapi_list_benc
 class PrivateDisplay:
     """An X server of the table's own (Xvfb, its number chosen by the server), so that the
     frame and flush rows time the whole way to a screen whatever DISPLAY says; stopped at the
-    end. env() is the environment the benchmarks run in."""
+    end. Its second screen is the flush floor's bare X client's (bench/x_client_floor.h), so
+    that its window and the program's cover nothing of each other. env() is the environment
+    the benchmarks run in."""
 
     def __enter__(self):
         self.server = None
         read, write = os.pipe()
         try:
             self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
-                                            "-nolisten", "tcp"], pass_fds=(write,), stdin=subprocess.DEVNULL,
+                                            "-screen", "1", "1024x768x24", "-nolisten", "tcp"], pass_fds=(write,), stdin=subprocess.DEVNULL,
                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         except OSError:
             self.server = None
@@ -202,10 +205,11 @@ class Table:
     def __init__(self):
         self.rows = []
 
-    def add(self, name, samples, unit, peer=None, ratios=None, goal=None, higher=True, cpu=None):
+    def add(self, name, samples, unit, peer=None, ratios=None, goal=None, higher=True, cpu=None, memcpy=None):
         """samples: our figures (wall clock for times); ratios: our figure over the peer's per
         repetition (higher is better); goal: the ratio's floor, or for a time without a peer
-        its ceiling; cpu: the same times in processor time, where the row prints both."""
+        its ceiling; cpu: the same times in processor time, where the row prints both;
+        memcpy: a second ratio, to a memcpy floor, where the peer is another."""
         if not samples:
             return
         median, least = statistics.median(samples), min(samples)
@@ -216,13 +220,14 @@ class Table:
             met = "yes" if ratio >= goal else "no"
         else:
             met = "yes" if median <= goal else "no"
-        goal_text = "" if goal is None else (f">= {goal:g}" if ratio is not None else f"<= {number(goal, unit)}")
+        goal_text = "" if goal is None else (f">= {goal:.3g}" if ratio is not None else f"<= {number(goal, unit)}")
         self.rows.append((name, number(median, unit), number(least, unit),
                           number(statistics.median(cpu), unit) if cpu else "", str(len(samples)), number(peer, unit),
-                          "-" if ratio is None else f"{ratio:.2f}", goal_text, met))
+                          "-" if ratio is None else f"{ratio:.2f}", goal_text, met,
+                          f"{statistics.median(memcpy):.2f}" if memcpy else ""))
 
     def print(self):
-        header = ("benchmark", "median", "min", "cpu", "n", "peer", "ratio", "goal", "met")
+        header = ("benchmark", "median", "min", "cpu", "n", "peer", "ratio", "goal", "met", "/memcpy")
         widths = [max(len(str(r[i])) for r in self.rows + [header]) for i in range(len(header))]
         line = lambda r: "  ".join(str(r[i]).ljust(widths[i]) if i == 0 else str(r[i]).rjust(widths[i])
                                    for i in range(len(header)))
@@ -233,7 +238,7 @@ class Table:
         met = sum(1 for r in self.rows if r[8] == "yes")
         goals = sum(1 for r in self.rows if r[8])
         print(f"{met} of {goals} goals met; n samples a row, the ratio their median; cpu: the median in processor "
-              f"time of this program (the X server's share not in it).")
+              f"time of this program (the X server's share not in it); /memcpy: a flush row's ratio to the memcpy floor.")
 
 
 def time_ms(samples, key="real_time"):
@@ -264,7 +269,7 @@ def add_games(t, build, repetitions, mancala):
     yacht = run(build, "yacht_bench", repetitions)
     tick("Yacht computer decision, mean over all rolls (slowest skill)",
          slowest(yacht, "AllRolls", lambda s: [x / (3 * 7776) for x in time_ms(s)]))
-    tick("Yacht computer decision, worst single decision (slowest skill, fastest of its passes)",
+    tick("Yacht computer decision, worst single decision (slowest skill, fastest of its passes, processor time)",
          slowest(yacht, "WorstDecision", lambda s: [x / 1e3 for x in values(s, "worst_us")]))
     battle = run(build, "battle_bench", repetitions, "BM_BattleChooseTargets")
     tick("Battling Ships salvo choice (slowest skill)", slowest(battle, "BM_BattleChooseTargets"))
@@ -387,13 +392,20 @@ def table(build, repetitions):
     # What copying the same bytes row by row, as a blit writes them, gets of the one memcpy.
     s = sprites.get("BM_MemcpyByRows", [])
     t.add("memcpy of a cel's 256 rows one by one / memcpy", values(s, "vs_memcpy"), "", ratios=values(s, "vs_memcpy"))
+    # The flush's floor is a bare X client's whole frame (fill, XShmPutImage, XSync) on the
+    # same server, sampled around and between the flushes (bench/x_client_floor.h); the goal,
+    # best against best: the full flush within 15 % of it.
     window = run(build, "bench_window", repetitions)
-    for name, label, goal in (("Flush/full_640x480", "full 640 x 480 flush with its present / memcpy", 0.4),
-                              ("Flush/rects_30", "30-rectangle flush with its present / memcpy", None)):
+    for name, label, goal in (("Flush/full_640x480", "full 640 x 480 flush with its present / bare X client's frame",
+                               1 / 1.15),
+                              ("Flush/rects_30", "30-rectangle flush with its present / bare X client's frame", None)):
         s = window.get(name, [])
-        floor = values(s, "floor_us")
+        floor = values(s, "x_client_us")
+        if s and not all(values(s, "x_client_own_screen")):
+            print(f"  ({name}: the bare X client had no screen of its own)", file=sys.stderr)
         t.add(label, time_ms(s), "ms", peer=statistics.median(floor) / 1e3 if floor else None,
-              ratios=values(s, "vs_memcpy"), goal=goal, higher=False, cpu=cpu_ms(s))
+              ratios=values(s, "vs_x_client"), goal=goal, higher=False, cpu=cpu_ms(s),
+              memcpy=values(s, "vs_memcpy"))
 
     lists = run(build, "zanapi_list_bench", repetitions)
     for arg, label in ((1, "10,000 sorted list inserts"), (2, "10,000 list inserts at the front")):
@@ -421,9 +433,11 @@ def table(build, repetitions):
     for level in range(3):
         s = next((v for k, v in chess.items() if k.startswith(f"BM_EngineMoveAtLevel/{level}")), [])
         t.add(f"chess move at level {level}", time_ms(s), "ms", goal=TICK_MS, higher=False)
-    # The search keeps the window painted by pumping at every node: its longest wait.
+    # The search keeps the window painted by pumping as it goes: its longest wait, in
+    # processor time (the wall clock's longest on a loaded machine is a preemption).
     s = next((v for k, v in chess.items() if k.startswith("BM_EngineMoveAtLevel/2")), [])
-    t.add("chess move at level 2: longest wait between message pumps", values(s, "longest_pump_gap_ms"), "ms",
+    t.add("chess move at level 2: longest wait between message pumps (processor time)",
+          values(s, "longest_pump_gap_ms"), "ms",
           goal=TICK_MS, higher=False)
     reversi = run(build, "reversi_bench", repetitions)
     t.add("Reversi expert move (slowest position)", slowest_per_repetition(reversi, time_ms), "ms", goal=TICK_MS,
@@ -432,7 +446,8 @@ def table(build, repetitions):
     # worst on a loaded machine is a preemption).
     for executable, rows in (("checkers_bench", (("Checkers move, mean (slowest level)", "mean_ms"),
                                                  ("Checkers move, worst (slowest level, processor time)", "worst_cpu_ms"))),
-                             ("chinese_bench", (("Chinese Checkers expert move (worst)", "worst_ms"),)),
+                             ("chinese_bench", (("Chinese Checkers expert move, worst (slowest skill, processor time)",
+                                                "worst_cpu_ms"),)),
                              ("rummysquares_bench", (("Rummy Squares play, mean (slowest skill)", "mean_ms"),
                                                      ("Rummy Squares play, worst (slowest skill, processor time)",
                                                       "worst_cpu_ms"))),

@@ -38,6 +38,23 @@ std::atomic<bool> waitingOnSdl{false};
 // next frame is seen at the latest then.
 constexpr DWORD kLongestWait = 100;
 
+// SDL's input is read once a pass of the message loop, by the first peek that finds no
+// posted message, and before every wait; a pass ends at a peek that finds nothing, or
+// after a millisecond (a program that keeps posting to itself still sees input). Each read
+// asks the display connection, a system call even when nothing came, so reading it at
+// every peek cost a frame several of them.
+bool pumpedThisPass = false;
+DWORD passPumpTick = 0;
+// The last peek read the input and found nothing: a wait on SDL's queue begun now, which
+// sees SDL's input itself, needs no read first.
+bool inputJustRead = false;
+
+void ReadInputBeforeWaiting() {
+  if (!inputJustRead || !SDL_WasInit(SDL_INIT_VIDEO) || compat::IsSleepReplaced() || compat::IsClockReplaced())
+    compat::PumpSdlEvents();
+  inputJustRead = false;
+}
+
 void WakeWaiter() {
   if (waitingOnSdl.load()) {
     SDL_Event wake{};
@@ -206,17 +223,29 @@ BOOL PeekMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT r
     return FALSE;
   compat::PresentPendingScreens();
   compat::WatchTerminationSignals();
-  compat::PumpSdlEvents();
   compat::DeliverTerminationRequest();
   bool remove = (removeFlags & PM_REMOVE) != 0;
-  if (TakeQueued(msg, window, filterMin, filterMax, remove) ||
-      compat::TakePaintMessage(msg, window, filterMin, filterMax, remove) ||
-      TakeTimer(msg, window, filterMin, filterMax, remove)) {
-    if (remove)
-      lastMessageTime = msg->time;
-    return TRUE;
+  bool found = TakeQueued(msg, window, filterMin, filterMax, remove);
+  // Input comes before paints and timers. A look for the program's own messages only (at
+  // WM_USER and above, as the sound's notices) takes no input.
+  bool read = false;
+  if (!found && (!pumpedThisPass || GetTickCount() != passPumpTick) && filterMin < WM_USER) {
+    compat::PumpSdlEvents();
+    compat::DeliverTerminationRequest();
+    read = pumpedThisPass = true;
+    passPumpTick = GetTickCount();
+    found = TakeQueued(msg, window, filterMin, filterMax, remove);
   }
-  return FALSE;
+  found = found || compat::TakePaintMessage(msg, window, filterMin, filterMax, remove) ||
+          TakeTimer(msg, window, filterMin, filterMax, remove);
+  inputJustRead = read && !found;
+  if (!found) {
+    pumpedThisPass = false;
+    return FALSE;
+  }
+  if (remove)
+    lastMessageTime = msg->time;
+  return TRUE;
 }
 
 // Sleeps until a message is posted, input arrives or the next timer is due, rather than
@@ -235,6 +264,7 @@ BOOL GetMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax) {
       compat::WaitForInput(wait);
       continue;
     }
+    ReadInputBeforeWaiting();
     waitingOnSdl.store(true);
     if (!AnythingWaiting())
       SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
@@ -276,7 +306,7 @@ LRESULT DispatchMessageA(const MSG *msg) {
 DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE *, BOOL, DWORD milliseconds, DWORD) {
   compat::PresentPendingScreens();
   compat::WatchTerminationSignals();
-  compat::PumpSdlEvents();
+  ReadInputBeforeWaiting();
   compat::DeliverTerminationRequest();
   MSG paint;
   if (AnythingWaiting() || compat::TakePaintMessage(&paint, nullptr, 0, 0, false))

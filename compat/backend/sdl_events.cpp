@@ -143,8 +143,10 @@ bool FilterScreenInput(InputEvent &event) { return !screenFilter || screenFilter
 void PumpSdlEvents() {
   if (!SDL_WasInit(SDL_INIT_VIDEO))
     return;
+  // One read of the display, then what it brought: each SDL_PollEvent would read again.
+  SDL_PumpEvents();
   SDL_Event ev;
-  while (SDL_PollEvent(&ev))
+  while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
     TakeSdlEvent(ev);
   // A window destroyed by another client: a box closes as the person's close would close
   // it; the program's own window can no longer show a question, so the program is told to

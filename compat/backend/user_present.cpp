@@ -1,7 +1,8 @@
 // Shows a window's frame buffer in its SDL window, only the rectangles that changed since
 // the last present. A host window of the frame's own size on a local X server shows the
-// frame from shared memory, which the frame buffer draws in (no copy); elsewhere it gets
-// the changed rows copied once into its surface; only those rectangles go to the display.
+// frame from shared memory, which the frame buffer draws in (no copy); on another X server
+// the changed rectangles are sent from the frame's own rows; elsewhere it gets the changed
+// rows copied once into its surface; only those rectangles go to the display.
 // A host window of another size (full screen, the handheld's doubled screen) shows the
 // picture scaled through one streaming texture. Nothing happens headless.
 #include "backend/gdi_objects.h"
@@ -140,7 +141,9 @@ void PresentBitmap(HWND handle, const BitmapObject &frame, const std::vector<REC
     return;
   if (scaled)
     ShowScaled(window, renderer, frame, rects, whole);
-  else if (!ShowSharedFrame(window, frame.Bits(), rects) && !ShowOnSurface(window, frame, rects))
+  else if (!ShowSharedFrame(window, frame.Bits(), rects) &&
+           (frame.bottomUp || !ShowFramePlainly(window, frame.Bits(), frame.stride, rects)) &&
+           !ShowOnSurface(window, frame, rects))
     ShowScaled(window, renderer, frame, {{0, 0, frame.width, frame.height}}, true);
 }
 

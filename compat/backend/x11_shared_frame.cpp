@@ -1,6 +1,7 @@
 // A window's frame buffer in X shared memory: the program draws into the very pixels the X
 // server reads, so showing a rectangle is one request with no copy on our side (the window
-// surface of the windowing library would need the frame copied into it first).
+// surface of the windowing library would need the frame copied into it first). A server
+// that shares no memory with us gets the frame's rows sent from the frame itself.
 #include "backend/x11_shared_frame.h"
 
 #include <SDL.h>
@@ -48,6 +49,16 @@ struct SharedImage {
 std::map<SDL_Window *, std::weak_ptr<SharedImage>> images;
 // Host windows whose server could not share an image with us: not asked again.
 std::set<SDL_Window *> refusedWindows;
+
+// A host window shown with plain image requests: its GC, null where the server's pixels
+// are laid out otherwise than the frame's.
+struct PlainTarget {
+  Display *display = nullptr;
+  Window window = 0;
+  Visual *visual = nullptr;
+  GC gc = nullptr;
+};
+std::map<SDL_Window *, PlainTarget> plainTargets;
 
 bool refused = false;
 int NoteRefusal(Display *, XErrorEvent *) {
@@ -143,8 +154,57 @@ bool ShowSharedFrame(SDL_Window *sdl, const uint8_t *pixels, const std::vector<S
   return true;
 }
 
+bool ShowFramePlainly(SDL_Window *sdl, const uint8_t *pixels, int stride, const std::vector<SDL_Rect> &rects) {
+  // Where memory can be shared, the windowing library's surface lies in it, which beats
+  // sending the rows through the connection.
+  if (!refusedWindows.count(sdl))
+    return false;
+  auto found = plainTargets.find(sdl);
+  if (found == plainTargets.end()) {
+    PlainTarget target;
+    XWindowAttributes attributes;
+    if (HostOf(sdl, target.display, target.window) && XGetWindowAttributes(target.display, target.window, &attributes) &&
+        attributes.depth == 24 && attributes.visual->red_mask == 0xFF0000 && attributes.visual->green_mask == 0xFF00 &&
+        attributes.visual->blue_mask == 0xFF) {
+      target.visual = attributes.visual;
+      target.gc = XCreateGC(target.display, target.window, 0, nullptr);
+    }
+    found = plainTargets.emplace(sdl, target).first;
+  }
+  PlainTarget &target = found->second;
+  if (!target.gc)
+    return false;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(sdl, &w, &h);
+  // The image only describes the frame's own pixels; Xlib sends them as they lie.
+  XImage *image = XCreateImage(target.display, target.visual, 24, ZPixmap, 0,
+                               reinterpret_cast<char *>(const_cast<uint8_t *>(pixels)), unsigned(w), unsigned(h), 32,
+                               stride);
+  if (!image)
+    return false;
+  const bool laidOut = image->bits_per_pixel == 32 && image->byte_order == LSBFirst;
+  if (laidOut)
+    for (const SDL_Rect &r : rects)
+      XPutImage(target.display, target.window, target.gc, image, r.x, r.y, r.x, r.y, unsigned(r.w), unsigned(r.h));
+  image->data = nullptr;
+  XDestroyImage(image);
+  if (!laidOut) {
+    XFreeGC(target.display, target.gc);
+    target.gc = nullptr;
+    return false;
+  }
+  XSync(target.display, False);
+  return true;
+}
+
 void ForgetSharedFrame(SDL_Window *sdl) {
   images.erase(sdl);
   refusedWindows.erase(sdl);
+  auto plain = plainTargets.find(sdl);
+  if (plain != plainTargets.end()) {
+    if (plain->second.gc)
+      XFreeGC(plain->second.display, plain->second.gc);
+    plainTargets.erase(plain);
+  }
 }
 } // namespace compat

@@ -1,9 +1,12 @@
+#include "backend/sdl_host.h"
 #include "win32/input.h"
 #include "win32/msgbox.h"
 #include "win32/time.h"
+#include "win32/user.h"
 #include "win32/window.h"
 
 #include <gtest/gtest.h>
+#include <SDL.h>
 
 #include <chrono>
 #include <csignal>
@@ -165,6 +168,51 @@ TEST_F(Messages, SigtermBecomesEndSessionAndTheWindowCloses) {
   EXPECT_EQ(seen[0].wParam, static_cast<WPARAM>(TRUE));
   EXPECT_FALSE(IsWindow(window));
   compat::ForgetTerminationRequest(); // the tests after this one run on
+}
+
+// SDL's input is read once a pass of the loop, yet none is lost or late: a key that comes
+// after a peek found nothing, or after a peek took a posted message, is the next peek's;
+// it comes before a paint, survives a look for the program's own messages only, and ends
+// a wait.
+TEST_F(Messages, InputArrivingBetweenTwoPeeksIsSeenByTheNext) {
+  ASSERT_TRUE(compat::EnsureSdlVideo()); // SDL's dummy video under ctest
+  auto pushKey = [](SDL_Scancode key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.scancode = key;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+  };
+  auto peek = [](UINT low = 0, UINT high = 0) {
+    MSG msg{};
+    return PeekMessageA(&msg, nullptr, low, high, PM_REMOVE) ? std::pair{msg.message, msg.wParam}
+                                                               : std::pair{UINT(0), WPARAM(0)};
+  };
+  using Got = std::pair<UINT, WPARAM>;
+  ASSERT_EQ(peek(), Got(0, 0));
+  pushKey(SDL_SCANCODE_A);
+  EXPECT_EQ(peek(), Got(WM_KEYDOWN, 'A')) << "after a peek that found nothing";
+  EXPECT_EQ(peek(), Got(0, 0));
+
+  PostMessageA(window, WM_USER + 1, 0, 0);
+  PostMessageA(window, WM_USER + 2, 0, 0);
+  EXPECT_EQ(peek(), Got(WM_USER + 1, 0));
+  pushKey(SDL_SCANCODE_B);
+  EXPECT_EQ(peek(), Got(WM_USER + 2, 0));
+  EXPECT_EQ(peek(), Got(WM_KEYDOWN, 'B')) << "after peeks that took posted messages";
+
+  InvalidateRect(window, nullptr, FALSE);
+  pushKey(SDL_SCANCODE_C);
+  EXPECT_EQ(peek(WM_USER, 0xFFFF), Got(0, 0));
+  EXPECT_EQ(peek(), Got(WM_KEYDOWN, 'C')) << "before the paint, after a look for the program's own";
+  EXPECT_EQ(peek(), Got(WM_PAINT, 0));
+  EXPECT_EQ(peek(), Got(0, 0));
+
+  pushKey(SDL_SCANCODE_D);
+  EXPECT_EQ(MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT), WAIT_OBJECT_0);
+  MSG msg{};
+  ASSERT_TRUE(GetMessageA(&msg, nullptr, 0, 0));
+  EXPECT_EQ(Got(msg.message, msg.wParam), Got(WM_KEYDOWN, 'D')) << "a wait begun after the key";
 }
 
 TEST(MessageBox, HeadlessBoxesAnswerFromTheScriptThenTheDefaultButton) {

@@ -40,6 +40,38 @@ std::vector<uint32_t> OnScreen(Display *display, Window xid) {
   return out;
 }
 
+bool SharesMemory(Display *display) {
+  int opcode = 0, event = 0, error = 0;
+  return XQueryExtension(display, "MIT-SHM", &opcode, &event, &error);
+}
+
+// A pop-up of kWidth x kHeight pixels, of a class of its own.
+HWND OpenWindow(const char *className) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.lpszClassName = className;
+  if (!RegisterClassA(&wc))
+    return nullptr;
+  return CreateWindowA(className, "present", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr, nullptr, nullptr,
+                       nullptr);
+}
+
+// The window's host on X (its connection and X window), once the server shows it; the
+// queue is pumped meanwhile. False when it is not on X or never shown.
+bool ShownOnServer(HWND window, Display *other, SDL_SysWMinfo &info) {
+  SDL_Window *sdl = compat::SdlWindowOf(window);
+  SDL_VERSION(&info.version);
+  if (!sdl || !SDL_GetWindowWMInfo(sdl, &info) || info.subsystem != SDL_SYSWM_X11)
+    return false;
+  XWindowAttributes attributes{};
+  for (int i = 0; i < 200 && attributes.map_state != IsViewable; ++i) {
+    Pump();
+    SDL_Delay(10);
+    XGetWindowAttributes(other, info.info.x11.window, &attributes);
+  }
+  return attributes.map_state == IsViewable;
+}
+
 // Where rows top-down of kWidth pixels differ from the pattern: -1 when nowhere.
 int FirstDifference(const uint32_t *pixels, uint32_t seed) {
   for (int i = 0; i < kWidth * kHeight; ++i)
@@ -56,13 +88,16 @@ int FirstDifference(const uint32_t *pixels, uint32_t seed) {
 TEST(X11Present, TheFrameMovesIntoSharedPixelsAndWhatIsDrawnThereReachesTheScreen) {
   if (!OnAnXServer())
     GTEST_SKIP() << "needs the private X server of the ctest compat_x11";
+  // SDL's connection first: it stays, so the server never resets for want of clients.
   ASSERT_TRUE(compat::EnsureSdlVideo());
-  WNDCLASSA wc{};
-  wc.lpfnWndProc = DefWindowProcA;
-  wc.lpszClassName = "SharedPresent";
-  ASSERT_NE(RegisterClassA(&wc), 0);
-  HWND window = CreateWindowA("SharedPresent", "present", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr,
-                              nullptr, nullptr, nullptr);
+  Display *other = XOpenDisplay(nullptr);
+  ASSERT_NE(other, nullptr);
+  if (!SharesMemory(other)) {
+    XCloseDisplay(other);
+    GTEST_SKIP() << "the server shares no memory (the ctest compat_x11 has one that does)";
+  }
+  HWND window = OpenWindow("SharedPresent");
+  ASSERT_NE(window, nullptr);
   // Lent and drawn in before anything was shown: the window's own storage.
   uint8_t *before = compat::LendWindowPixels(window, kWidth, kHeight);
   ASSERT_NE(before, nullptr);
@@ -72,20 +107,8 @@ TEST(X11Present, TheFrameMovesIntoSharedPixelsAndWhatIsDrawnThereReachesTheScree
   bitmap.bmiHeader = {40, kWidth, -kHeight, 1, 32, BI_RGB, 0, 2835, 2835, 0, 0};
   HDC dc = GetDC(window);
   ASSERT_EQ(SetDIBitsToDevice(dc, 0, 0, kWidth, kHeight, 0, 0, 0, kHeight, before, &bitmap, DIB_RGB_COLORS), kHeight);
-  SDL_Window *sdl = compat::SdlWindowOf(window);
-  ASSERT_NE(sdl, nullptr);
   SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  ASSERT_TRUE(SDL_GetWindowWMInfo(sdl, &info));
-  Display *other = XOpenDisplay(nullptr);
-  ASSERT_NE(other, nullptr);
-  XWindowAttributes attributes{};
-  for (int i = 0; i < 200 && attributes.map_state != IsViewable; ++i) {
-    Pump();
-    SDL_Delay(10);
-    XGetWindowAttributes(other, info.info.x11.window, &attributes);
-  }
-  ASSERT_EQ(attributes.map_state, IsViewable);
+  ASSERT_TRUE(ShownOnServer(window, other, info));
 
   Pump();
   XSync(info.info.x11.display, False);
@@ -111,6 +134,77 @@ TEST(X11Present, TheFrameMovesIntoSharedPixelsAndWhatIsDrawnThereReachesTheScree
   ReleaseDC(window, dc);
   compat::GiveBackWindowPixels(before);
   compat::GiveBackWindowPixels(shared);
+  XCloseDisplay(other);
+  EXPECT_TRUE(DestroyWindow(window));
+  compat::ResetWindowing();
+}
+
+// A server that shares no memory with us (the ctest compat_x11_plain starts one): the frame
+// stays in the window's own storage and the changed rectangles are sent from it, each to its
+// own place.
+TEST(X11Present, WithoutSharedMemoryTheChangedRectanglesAreSentFromTheFrame) {
+  if (!OnAnXServer())
+    GTEST_SKIP() << "needs the private X server of the ctest compat_x11_plain";
+  ASSERT_TRUE(compat::EnsureSdlVideo());
+  Display *other = XOpenDisplay(nullptr);
+  ASSERT_NE(other, nullptr);
+  if (SharesMemory(other)) {
+    XCloseDisplay(other);
+    GTEST_SKIP() << "the server shares memory: the ctest compat_x11_plain runs this";
+  }
+  HWND window = OpenWindow("PlainPresent");
+  ASSERT_NE(window, nullptr);
+  SDL_SysWMinfo info;
+  ASSERT_TRUE(ShownOnServer(window, other, info));
+
+  std::vector<uint32_t> first(kWidth * kHeight), second(kWidth * kHeight);
+  for (int i = 0; i < kWidth * kHeight; ++i) {
+    first[i] = Pattern(i % kWidth, i / kWidth, 1);
+    second[i] = Pattern(i % kWidth, i / kWidth, 2);
+  }
+  BITMAPINFO bitmap{};
+  bitmap.bmiHeader = {40, kWidth, -kHeight, 1, 32, BI_RGB, 0, 2835, 2835, 0, 0};
+  HDC dc = GetDC(window);
+  ASSERT_EQ(SetDIBitsToDevice(dc, 0, 0, kWidth, kHeight, 0, 0, 0, kHeight, first.data(), &bitmap, DIB_RGB_COLORS),
+            kHeight);
+  Pump();
+  XSync(info.info.x11.display, False);
+  std::vector<uint32_t> screen = OnScreen(other, info.info.x11.window);
+  ASSERT_EQ(screen.size(), size_t(kWidth * kHeight));
+  EXPECT_EQ(FirstDifference(screen.data(), 1), -1);
+  uint8_t *lent = compat::LendWindowPixels(window, kWidth, kHeight);
+  EXPECT_EQ(FirstDifference(reinterpret_cast<uint32_t *>(lent), 1), -1) << "the frame stays in its own storage";
+  compat::GiveBackWindowPixels(lent);
+
+  // Two rectangles of the second pattern, each sent alone: the rest stays the first.
+  const RECT parts[] = {{10, 5, 50, 30}, {70, 40, 115, 78}};
+  for (const RECT &r : parts) {
+    const int w = int(r.right - r.left), h = int(r.bottom - r.top);
+    std::vector<uint32_t> part;
+    for (int y = r.top; y < r.bottom; ++y)
+      part.insert(part.end(), &second[size_t(y) * kWidth + size_t(r.left)], &second[size_t(y) * kWidth + size_t(r.right)]);
+    BITMAPINFO partBitmap = bitmap;
+    partBitmap.bmiHeader.biWidth = w;
+    partBitmap.bmiHeader.biHeight = -h;
+    ASSERT_EQ(SetDIBitsToDevice(dc, int(r.left), int(r.top), DWORD(w), DWORD(h), 0, 0, 0, UINT(h), part.data(),
+                                &partBitmap, DIB_RGB_COLORS),
+              h);
+  }
+  Pump();
+  XSync(info.info.x11.display, False);
+  screen = OnScreen(other, info.info.x11.window);
+  ASSERT_EQ(screen.size(), size_t(kWidth * kHeight));
+  int wrong = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      bool inPart = false;
+      for (const RECT &r : parts)
+        inPart = inPart || (x >= r.left && x < r.right && y >= r.top && y < r.bottom);
+      wrong += screen[size_t(y) * kWidth + size_t(x)] != Pattern(x, y, inPart ? 2 : 1);
+    }
+  EXPECT_EQ(wrong, 0);
+
+  ReleaseDC(window, dc);
   XCloseDisplay(other);
   EXPECT_TRUE(DestroyWindow(window));
   compat::ResetWindowing();
