@@ -52,34 +52,28 @@ TEST(CheckersAI, SearchFrameRootMovesFromTheStart) {
   EXPECT_EQ(CheckersAI::PointSquare(P(0, 0), 0), 0);
 }
 
-// One test a first player's level, each from the same seed, so that each stays within its
-// time limit under the sanitizers.
-class CheckersAIFirstLevel : public testing::TestWithParam<int> {};
-
-TEST_P(CheckersAIFirstLevel, ComputerGamesAgainstEveryLevelStayLegal) {
+TEST(CheckersAI, ComputerGamesAtEveryLevelPairStayLegal) {
   CheckersHost::SetHuman(NobodyHuman);
   CheckersHost::SeedRandom(11);
-  const int first = GetParam();
-  for (int second = 0; second <= 3; ++second) {
-    CheckersState s;
-    s.Init();
-    CheckersAI ai(s);
-    int moves = 0;
-    while (!s.IsGameFinished() && moves < 400) {
-      const int player = s.GetCurrentPlayer();
-      CheckersPoint from, to;
-      ASSERT_TRUE(ai.GetMove(player, player == 0 ? first : second, &from, &to));
-      int reason = -1;
-      ASSERT_TRUE(s.IsMoveLegal(player, from, to, &reason))
-          << "levels " << first << "/" << second << " move " << moves << " reason " << reason;
-      s.MakeMove(player, from, to);
-      ++moves;
+  for (int first = 0; first <= 3; ++first)
+    for (int second = 0; second <= 3; ++second) {
+      CheckersState s;
+      s.Init();
+      CheckersAI ai(s);
+      int moves = 0;
+      while (!s.IsGameFinished() && moves < 400) {
+        const int player = s.GetCurrentPlayer();
+        CheckersPoint from, to;
+        ASSERT_TRUE(ai.GetMove(player, player == 0 ? first : second, &from, &to));
+        int reason = -1;
+        ASSERT_TRUE(s.IsMoveLegal(player, from, to, &reason))
+            << "levels " << first << "/" << second << " move " << moves << " reason " << reason;
+        s.MakeMove(player, from, to);
+        ++moves;
+      }
     }
-  }
   CheckersHost::SetHuman(nullptr);
 }
-
-INSTANTIATE_TEST_SUITE_P(Levels, CheckersAIFirstLevel, testing::Values(0, 1, 2, 3));
 
 TEST(CheckersAI, SearchMakesTheCompulsoryJump) {
   for (int level : {2, 3}) {
