@@ -2,14 +2,13 @@
 #include "platform/VIniFile.h"
 #include "platform/globals.h"
 #include "win32/files.h"
-#include "win32/profile.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
-#include <vector>
 
 #include <cstdlib>
-#include <cstring>
 #include <cctype>
 #include <cstdio>
 
@@ -33,36 +32,69 @@ std::string Lower(std::string text) {
   return text;
 }
 
-// A profile reader answer that may be longer than any buffer: doubled until it fits.
-std::vector<char> ReadWhole(const char *section, const char *key, const char *file) {
-  std::vector<char> buffer(4096);
-  for (;;) {
-    DWORD length = GetPrivateProfileStringA(section, key, "", buffer.data(), static_cast<DWORD>(buffer.size()), file);
-    if (length + 2 < buffer.size() || buffer.size() >= (1u << 24))
-      return buffer;
-    buffer.resize(buffer.size() * 2);
-  }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string Trim(const std::string &text) {
+  size_t begin = 0, end = text.size();
+  while (begin < end && IsBlank(text[begin]))
+    ++begin;
+  while (end > begin && IsBlank(text[end - 1]))
+    --end;
+  return text.substr(begin, end - begin);
 }
 
-std::shared_ptr<const Section::Index> ReadSection(const std::string &file, const std::string &section) {
-  auto index = std::make_shared<Section::Index>();
-  std::vector<char> names = ReadWhole(section.c_str(), nullptr, file.c_str());
-  for (const char *name = names.data(); *name; name += std::strlen(name) + 1) {
-    std::string key = Lower(name);
-    if (index->count(key))
-      continue; // the reader answers with the first of equal keys
-    std::vector<char> value = ReadWhole(section.c_str(), name, file.c_str());
-    index->emplace(std::move(key), value.data());
+// Lower-case section name -> its keys.
+using Sections = std::unordered_map<std::string, std::shared_ptr<const Section::Index>>;
+
+// Every section of the file at once, with the profile reader's rules: lines end at a line
+// feed (a carriage return before it dropped), names and values lose the blanks around them
+// and a value its enclosing pair of quotes; only the first section of a name is searched,
+// the first of equal keys answers, and a value ends at a zero byte as the reader's answer.
+Sections ParseSections(const std::string &text) {
+  Sections sections;
+  Section::Index *current = nullptr; // null before the first section and in a repeated one
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos)
+      end = text.size();
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
+    line = Trim(line);
+    if (line.empty() || line[0] == ';')
+      continue;
+    if (line[0] == '[') {
+      const size_t close = line.find(']');
+      auto [at, fresh] =
+          sections.try_emplace(Lower(Trim(line.substr(1, close == std::string::npos ? close : close - 1))));
+      current = nullptr;
+      if (fresh) {
+        auto index = std::make_shared<Section::Index>();
+        current = index.get();
+        at->second = std::move(index);
+      }
+      continue;
+    }
+    const size_t equals = line.find('=');
+    if (!current || equals == std::string::npos)
+      continue;
+    std::string value = Trim(line.substr(equals + 1));
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+      value = value.substr(1, value.size() - 2);
+    current->emplace(Lower(Trim(line.substr(0, equals))), value.c_str());
   }
-  return index;
+  return sections;
 }
 
 struct KeptFile {
   std::filesystem::file_time_type written;
   std::uintmax_t size = 0;
-  std::map<std::string, std::shared_ptr<const Section::Index>> sections;
+  Sections sections;
 };
 std::map<std::string, KeptFile> keptFiles; // by host path
+
+const std::shared_ptr<const Section::Index> kNoKeys = std::make_shared<Section::Index>();
 
 std::shared_ptr<const Section::Index> KeptSection(const std::string &file, const std::string &section) {
   const std::string host = compat::HostPath(file.c_str());
@@ -71,16 +103,16 @@ std::shared_ptr<const Section::Index> KeptSection(const std::string &file, const
   const auto size = error ? 0 : std::filesystem::file_size(host, error);
   if (error) {
     keptFiles.erase(host);
-    return std::make_shared<Section::Index>(); // no file: every key is missing
+    return kNoKeys; // no file: every key is missing
   }
-  KeptFile &kept = keptFiles[host];
-  if (kept.written != written || kept.size != size) {
-    kept = KeptFile{written, size, {}};
+  auto kept = keptFiles.find(host);
+  if (kept == keptFiles.end() || kept->second.written != written || kept->second.size != size) {
+    std::ifstream in(host, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    kept = keptFiles.insert_or_assign(host, KeptFile{written, size, ParseSections(text)}).first;
   }
-  auto &entry = kept.sections[Lower(section)];
-  if (!entry)
-    entry = ReadSection(file, section);
-  return entry;
+  auto found = kept->second.sections.find(Lower(section));
+  return found == kept->second.sections.end() ? kNoKeys : found->second;
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 // The launcher's description file, "autorun.inf": where it lies, its sections and the
-// value syntax of its keys. Every read goes to the file again, so it may change while
-// the launcher runs.
+// value syntax of its keys. Each section is looked up in the file as it is now, so it
+// may change while the launcher runs.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -15,8 +15,8 @@ std::string FilePath();                              // the program folder's "au
 std::string ScreenSection(const char *screenName);   // "Screen %s"
 std::string Key(const char *prefix, const char *name, char letter = 0); // letter 0: none
 
-// One section of the file. Its keys and values are read once through the profile reader
-// and kept while the file's modification time and size stay the same.
+// One section of the file, found as the profile reader would find its keys. The whole file
+// is read at once and kept while its modification time and size stay the same.
 class Section {
 public:
   explicit Section(const std::string &section);

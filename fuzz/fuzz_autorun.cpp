@@ -1,5 +1,5 @@
-// A description file from the fuzzer, read as the launcher reads it: the sections kept
-// from the profile reader, texts cut to their buffers, numbers with their fallback, flags
+// A description file from the fuzzer, read as the launcher reads it: the whole file read
+// once into its sections, texts cut to their buffers, numbers with their fallback, flags
 // and colours. (The launcher's screens on such values are the discstart tests'.)
 #include "discstart/autorun.h"
 #include "win32/files.h"

@@ -14,8 +14,7 @@ namespace {
 const int kMainScreen = 1000;
 
 void Click(const std::string &window, int x, int y) {
-  CommandOutput("xdotool mousemove --sync --window " + window + " " + std::to_string(x) + " " + std::to_string(y) +
-                " click 1");
+  CommandOutput(XdotoolClick(window, x, y));
 }
 
 bool RunUntil(SamplerSandbox &program, int room) {

@@ -17,6 +17,11 @@ std::string CommandOutput(const std::string &command) {
   return status == 0 ? text : "";
 }
 
+std::string XdotoolClick(const std::string &window, int x, int y) {
+  const std::string in = window.empty() ? "" : "--window " + window + " ";
+  return "xdotool mousemove " + in + std::to_string(x) + " " + std::to_string(y) + " click 1";
+}
+
 // Xvfb names the display it chose on a file descriptor.
 XServer::XServer(const std::string &screen) {
   auto folder = std::filesystem::temp_directory_path();

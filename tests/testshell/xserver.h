@@ -22,3 +22,8 @@ private:
 
 // The command's standard output without its trailing blanks; empty when it failed.
 std::string CommandOutput(const std::string &command);
+// xdotool's command for a left click at (x, y) in the window (an empty window: on the
+// screen). The move is not synced: a synced move to where the pointer already stands (a
+// button clicked twice) waits 15 s for a motion that never comes, and the click follows
+// the move on the same connection anyway.
+std::string XdotoolClick(const std::string &window, int x, int y);

@@ -76,9 +76,12 @@ SoakResult PlayComputerGame(uint32_t seed, int skill0, int skill1, bool cube, in
   return result;
 }
 
-TEST(BackgammonComputerSoak, EveryPairOfSkillsPlaysToTheEndOnTheMarks) {
+// Seeds 1 to 1000 in four tests of 250, each within its time limit under the sanitizers.
+class BackgammonComputerSoakSeeds : public testing::TestWithParam<uint32_t> {};
+
+TEST_P(BackgammonComputerSoakSeeds, EveryPairOfSkillsPlaysToTheEndOnTheMarks) {
   int fallbacks = 0;
-  for (uint32_t seed = 1; seed <= 1000; ++seed) {
+  for (uint32_t seed = GetParam(); seed < GetParam() + 250; ++seed) {
     const int skill0 = 1 + static_cast<int>(seed % 3), skill1 = 1 + static_cast<int>(seed / 3 % 3);
     const SoakResult r = PlayComputerGame(seed, skill0, skill1, seed % 2 == 0, nullptr, seed <= 100);
     ASSERT_TRUE(r.ended) << "seed " << seed;
@@ -87,6 +90,8 @@ TEST(BackgammonComputerSoak, EveryPairOfSkillsPlaysToTheEndOnTheMarks) {
   }
   RecordProperty("fallbacks", fallbacks);
 }
+
+INSTANTIATE_TEST_SUITE_P(FromSeed, BackgammonComputerSoakSeeds, testing::Values(1u, 251u, 501u, 751u));
 
 TEST(BackgammonComputerSoak, EverySkillBeatsTheFirstLegalMove) {
   for (int skill = 1; skill <= 3; ++skill) {

@@ -1,5 +1,6 @@
-// Two games of the strength tool against the reference program: both end, refereed by our
-// board model, with the reference's every play inside our list; its cube verdicts are read.
+// Two games of the strength tool against the reference program, a test each: both end,
+// refereed by our board model, with the reference's every play inside our list; its cube
+// verdicts are read.
 #include "tests/gnubgref/gnubg_runner.h"
 #include "tools/backgammon/StrengthMatch.h"
 
@@ -13,24 +14,28 @@
 namespace backgammon {
 namespace {
 
-TEST(BackgammonStrength, TwoGamesAgainstTheReferenceEnd) {
+// One game a seed: each waits on the reference program, which takes most of the time.
+class BackgammonStrengthGame : public testing::TestWithParam<uint32_t> {};
+
+TEST_P(BackgammonStrengthGame, AgainstTheReferenceEnds) {
   const std::string program = gnubgref::FindProgram();
   if (program.empty()) GTEST_SKIP() << "the reference program is not installed";
   // A folder of this run's own: other runs of the suite may share the temporary folder.
   const auto folder =
       std::filesystem::path(testing::TempDir()) / ("backgammon-strength-" + std::to_string(std::random_device{}()));
+  const uint32_t seed = GetParam();
   strength::Summary summary;
-  for (uint32_t seed : {1u, 2u}) {
-    const strength::GameResult r = strength::PlayGame({program}, 1, true, seed, folder);
-    EXPECT_FALSE(r.setApart) << "seed " << seed << ": " << r.note;
-    if (!r.setApart) {
-      EXPECT_NE(r.points, 0);
-    }
-    summary.Add(r);
+  const strength::GameResult r = strength::PlayGame({program}, 1, true, seed, folder);
+  EXPECT_FALSE(r.setApart) << "seed " << seed << ": " << r.note;
+  if (!r.setApart) {
+    EXPECT_NE(r.points, 0);
   }
-  EXPECT_EQ(summary.games + summary.setApart, 2);
+  summary.Add(r);
+  EXPECT_EQ(summary.games + summary.setApart, 1);
   std::filesystem::remove_all(folder);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BackgammonStrengthGame, testing::Values(1u, 2u));
 
 // A reference that never answers: the game is set apart and counted as unanswered once the
 // answer's limit has passed.

@@ -3,6 +3,8 @@
 // settings block no writer could have written, or that is another game's whole file under
 // this game's name is refused with a box before the seats or the person's options change;
 // another game's file is not listed either. The same file with its state intact restores.
+// One test a game, each with every game saved, so that each holds well within its time
+// limit under the sanitizers on a loaded machine.
 #include "gamehall_sandbox.h"
 #include "battleships/BattleSetupDialog.h"
 #include "battleships/BattleShipsTable.h"
@@ -25,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -175,6 +178,15 @@ int CountListed(GamehallSandbox &program) {
   return count;
 }
 
+// Brings a new game of the room to where it can be saved.
+void EnterTheGame(GamehallSandbox &program, const Game &game) {
+  program.shell()->StartGame(game.id, -1);
+  program.RunFrames(10);
+  ASSERT_EQ(program.shell()->GetCurrentRoomNum(), game.id) << game.name;
+  if (game.ready)
+    game.ready(program);
+}
+
 bool Told(Shell &shell, const char *key) {
   const std::string text = shell.GetString(key);
   for (const auto &box : compat::ShownMessageBoxes())
@@ -182,119 +194,132 @@ bool Told(Shell &shell, const char *key) {
       return true;
   return false;
 }
-} // namespace
 
-TEST(GamehallDamagedSaves, EveryGameRefusesADamagedOrForeignSaveBeforeTheTableChanges) {
-  GamehallSandbox program;
-  program.WriteSetting("SkipMovie", "1");
-  program.Start();
-  program.RunFrames(2);
-  program.SignInMainPlayer("Me");
-  Player &me = *program.shell()->GetMainPlayer();
-  ASSERT_TRUE(me.SetFileName("user0.log"));
-  ASSERT_TRUE(me.Write());
-  const int seats = program.shell()->GetNumSeats();
+void PrintTo(const Game &game, std::ostream *out) { *out << game.name; }
 
-  std::map<int, fs::path> files;
-  std::map<int, SavedGame> saved;
-  for (const Game &game : kGames) {
-    program.shell()->StartGame(game.id, -1);
-    program.RunFrames(10);
-    ASSERT_EQ(program.shell()->GetCurrentRoomNum(), game.id) << game.name;
-    if (game.ready)
-      game.ready(program);
-    files[game.id] = SaveThroughTheDialog(program);
-    ASSERT_FALSE(files[game.id].empty()) << game.name;
-    const std::vector<uint8_t> bytes = ReadBytes(files[game.id]);
-    ASSERT_TRUE(DecodeSavedGame(bytes.data(), bytes.size(), seats, saved[game.id])) << game.name;
-    ASSERT_FALSE(saved[game.id].blob.empty()) << game.name;
+// Gamehall with the person signed in and every game saved once through the dialog: the
+// other games' states and files are the foreign ones of each game's checks.
+class GamehallDamagedSaves : public testing::TestWithParam<Game> {
+protected:
+  void SetUp() override {
+    program_.WriteSetting("SkipMovie", "1");
+    program_.Start();
+    program_.RunFrames(2);
+    program_.SignInMainPlayer("Me");
+    Player &me = *program_.shell()->GetMainPlayer();
+    ASSERT_TRUE(me.SetFileName("user0.log"));
+    ASSERT_TRUE(me.Write());
+    for (const Game &game : kGames) {
+      ASSERT_NO_FATAL_FAILURE(EnterTheGame(program_, game));
+      files_[game.id] = SaveThroughTheDialog(program_);
+      ASSERT_FALSE(files_[game.id].empty()) << game.name;
+      const std::vector<uint8_t> bytes = ReadBytes(files_[game.id]);
+      const int seats = program_.shell()->GetNumSeats();
+      ASSERT_TRUE(DecodeSavedGame(bytes.data(), bytes.size(), seats, saved_[game.id])) << game.name;
+      ASSERT_FALSE(saved_[game.id].blob.empty()) << game.name;
+    }
   }
 
-  for (const Game &game : kGames) {
-    program.shell()->StartGame(game.id, -1);
-    program.RunFrames(10);
-    ASSERT_EQ(program.shell()->GetCurrentRoomNum(), game.id) << game.name;
-    if (game.ready)
-      game.ready(program);
-    // The file seats other computers and holds other options, so a restore that went ahead shows.
-    SavedGame changed = saved[game.id];
-    for (size_t seat = 1; seat < changed.seats.size(); ++seat)
-      if (changed.seats[seat].kind == 1)
-        changed.seats[seat].characterId = changed.seats[seat].characterId % 30 + 1;
-    for (uint8_t &byte : changed.block)
-      byte ^= 1;
-    const size_t size = changed.blob.size();
-    struct Case {
-      std::string damage;
-      std::vector<uint8_t> blob, block;
-      const char *box;
-    };
-    std::vector<Case> cases = {
-        {"all 0xFF", std::vector<uint8_t>(size, 0xFF), changed.block, "SID_SHELL_SAVEDGAMEDAMAGED"},
-        {"one byte short", std::vector<uint8_t>(changed.blob.begin(), changed.blob.end() - 1), changed.block,
-         "SID_SHELL_RESTORECHANGESIZE"},
-    };
-    // Every other game's state, cut or padded with zeros to this game's size.
-    for (const Game &other : kGames)
-      if (other.id != game.id) {
-        std::vector<uint8_t> fromOther = saved[other.id].blob;
-        fromOther.resize(size);
-        cases.push_back({other.name, fromOther, changed.block, "SID_SHELL_SAVEDGAMEDAMAGED"});
-      }
-    // The game's own state with a settings block that no writer writes: every byte 0xFF, or
-    // every 32-bit field at 2147483647.
-    std::vector<uint8_t> topFields(changed.block.size());
-    for (size_t i = 0; i < topFields.size(); ++i)
-      topFields[i] = i % 4 == 3 ? 0x7F : 0xFF;
-    cases.push_back({"a block of 0xFF", saved[game.id].blob, std::vector<uint8_t>(changed.block.size(), 0xFF),
-                     "SID_SHELL_SAVEDGAMEDAMAGED"});
-    cases.push_back({"a block of 2147483647", saved[game.id].blob, topFields, "SID_SHELL_SAVEDGAMEDAMAGED"});
-    for (const auto &c : cases) {
-      SavedGame damaged = changed;
-      damaged.blob = c.blob;
-      damaged.block = c.block;
-      WriteBytes(files[game.id], EncodeSavedGame(damaged));
-      const Table before = TableNow(*program.shell(), game.id);
-      EXPECT_FALSE(RestoreThroughTheDialog(program)) << game.name << ", " << c.damage;
-      EXPECT_TRUE(Told(*program.shell(), c.box)) << game.name << ", " << c.damage << ": " << c.box;
-      EXPECT_TRUE(TableNow(*program.shell(), game.id) == before)
-          << game.name << ", " << c.damage << ": the seats or options changed";
-      EXPECT_EQ(program.shell()->GetCurrentRoomNum(), game.id);
+  GamehallSandbox program_;
+  std::map<int, fs::path> files_;
+  std::map<int, SavedGame> saved_;
+};
+} // namespace
+
+TEST_P(GamehallDamagedSaves, RefusesADamagedOrForeignSaveBeforeTheTableChanges) {
+  const Game &game = GetParam();
+  GamehallSandbox &program = program_;
+  std::map<int, fs::path> &files = files_;
+  std::map<int, SavedGame> &saved = saved_;
+  const int seats = program.shell()->GetNumSeats();
+  ASSERT_NO_FATAL_FAILURE(EnterTheGame(program, game));
+  // The file seats other computers and holds other options, so a restore that went ahead shows.
+  SavedGame changed = saved[game.id];
+  for (size_t seat = 1; seat < changed.seats.size(); ++seat)
+    if (changed.seats[seat].kind == 1)
+      changed.seats[seat].characterId = changed.seats[seat].characterId % 30 + 1;
+  for (uint8_t &byte : changed.block)
+    byte ^= 1;
+  const size_t size = changed.blob.size();
+  struct Case {
+    std::string damage;
+    std::vector<uint8_t> blob, block;
+    const char *box;
+  };
+  std::vector<Case> cases = {
+      {"all 0xFF", std::vector<uint8_t>(size, 0xFF), changed.block, "SID_SHELL_SAVEDGAMEDAMAGED"},
+      {"one byte short", std::vector<uint8_t>(changed.blob.begin(), changed.blob.end() - 1), changed.block,
+       "SID_SHELL_RESTORECHANGESIZE"},
+  };
+  // Every other game's state, cut or padded with zeros to this game's size.
+  for (const Game &other : kGames)
+    if (other.id != game.id) {
+      std::vector<uint8_t> fromOther = saved[other.id].blob;
+      fromOther.resize(size);
+      cases.push_back({other.name, fromOther, changed.block, "SID_SHELL_SAVEDGAMEDAMAGED"});
     }
-    // Every other game's whole file under this game's name is not listed; put in place of the
-    // listed file while the dialog is open, it is refused.
-    SavedGame intact = saved[game.id];
-    intact.seats = changed.seats;
-    for (const Game &other : kGames) {
-      if (other.id == game.id)
-        continue;
-      const std::vector<uint8_t> theirs = EncodeSavedGame(saved[other.id]);
-      WriteBytes(files[game.id], theirs);
-      EXPECT_EQ(CountListed(program), 0) << game.name << ", " << other.name << "'s file";
-      WriteBytes(files[game.id], EncodeSavedGame(intact));
-      const Table before = TableNow(*program.shell(), game.id);
-      EXPECT_FALSE(RestoreThroughTheDialog(program, [&] { WriteBytes(files[game.id], theirs); }))
-          << game.name << ", " << other.name << "'s file";
-      EXPECT_TRUE(Told(*program.shell(), "SID_SHELL_SAVEDGAMEDAMAGED")) << game.name << ", " << other.name << "'s file";
-      EXPECT_TRUE(TableNow(*program.shell(), game.id) == before)
-          << game.name << ", " << other.name << "'s file: the seats or options changed";
-      EXPECT_EQ(program.shell()->GetCurrentRoomNum(), game.id);
-    }
-    // The same file with the game's own state restores, its computers and all, though the
-    // table now has one player fewer: the state is checked against the saved seats.
+  // The game's own state with a settings block that no writer writes: every byte 0xFF, or
+  // every 32-bit field at 2147483647.
+  std::vector<uint8_t> topFields(changed.block.size());
+  for (size_t i = 0; i < topFields.size(); ++i)
+    topFields[i] = i % 4 == 3 ? 0x7F : 0xFF;
+  cases.push_back({"a block of 0xFF", saved[game.id].blob, std::vector<uint8_t>(changed.block.size(), 0xFF),
+                   "SID_SHELL_SAVEDGAMEDAMAGED"});
+  cases.push_back({"a block of 2147483647", saved[game.id].blob, topFields, "SID_SHELL_SAVEDGAMEDAMAGED"});
+  for (const auto &c : cases) {
+    SavedGame damaged = changed;
+    damaged.blob = c.blob;
+    damaged.block = c.block;
+    WriteBytes(files[game.id], EncodeSavedGame(damaged));
+    const Table before = TableNow(*program.shell(), game.id);
+    EXPECT_FALSE(RestoreThroughTheDialog(program)) << game.name << ", " << c.damage;
+    EXPECT_TRUE(Told(*program.shell(), c.box)) << game.name << ", " << c.damage << ": " << c.box;
+    EXPECT_TRUE(TableNow(*program.shell(), game.id) == before)
+        << game.name << ", " << c.damage << ": the seats or options changed";
+    EXPECT_EQ(program.shell()->GetCurrentRoomNum(), game.id);
+  }
+  // Every other game's whole file under this game's name is not listed; put in place of the
+  // listed file while the dialog is open, it is refused.
+  SavedGame intact = saved[game.id];
+  intact.seats = changed.seats;
+  for (const Game &other : kGames) {
+    if (other.id == game.id)
+      continue;
+    const std::vector<uint8_t> theirs = EncodeSavedGame(saved[other.id]);
+    WriteBytes(files[game.id], theirs);
+    EXPECT_EQ(CountListed(program), 0) << game.name << ", " << other.name << "'s file";
     WriteBytes(files[game.id], EncodeSavedGame(intact));
-    for (int seat = seats - 1; seat >= 1; --seat)
-      if (Player *player = program.shell()->GetSeatPlayer(seat); player && player->GetSettings()->kind != 0) {
-        player->Reset(seat, 0);
-        break;
-      }
-    EXPECT_TRUE(RestoreThroughTheDialog(program)) << game.name;
-    EXPECT_FALSE(Told(*program.shell(), "SID_SHELL_SAVEDGAMEDAMAGED")) << game.name;
-    const Table after = TableNow(*program.shell(), game.id);
-    for (size_t seat = 1; seat < intact.seats.size(); ++seat) {
-      if (intact.seats[seat].kind == 1) {
-        EXPECT_EQ(after.seats[seat].character, intact.seats[seat].characterId) << game.name << ", seat " << seat;
-      }
+    const Table before = TableNow(*program.shell(), game.id);
+    EXPECT_FALSE(RestoreThroughTheDialog(program, [&] { WriteBytes(files[game.id], theirs); }))
+        << game.name << ", " << other.name << "'s file";
+    EXPECT_TRUE(Told(*program.shell(), "SID_SHELL_SAVEDGAMEDAMAGED")) << game.name << ", " << other.name << "'s file";
+    EXPECT_TRUE(TableNow(*program.shell(), game.id) == before)
+        << game.name << ", " << other.name << "'s file: the seats or options changed";
+    EXPECT_EQ(program.shell()->GetCurrentRoomNum(), game.id);
+  }
+  // The same file with the game's own state restores, its computers and all, though the
+  // table now has one player fewer: the state is checked against the saved seats.
+  WriteBytes(files[game.id], EncodeSavedGame(intact));
+  for (int seat = seats - 1; seat >= 1; --seat)
+    if (Player *player = program.shell()->GetSeatPlayer(seat); player && player->GetSettings()->kind != 0) {
+      player->Reset(seat, 0);
+      break;
+    }
+  EXPECT_TRUE(RestoreThroughTheDialog(program)) << game.name;
+  EXPECT_FALSE(Told(*program.shell(), "SID_SHELL_SAVEDGAMEDAMAGED")) << game.name;
+  const Table after = TableNow(*program.shell(), game.id);
+  for (size_t seat = 1; seat < intact.seats.size(); ++seat) {
+    if (intact.seats[seat].kind == 1) {
+      EXPECT_EQ(after.seats[seat].character, intact.seats[seat].characterId) << game.name << ", seat " << seat;
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, GamehallDamagedSaves, testing::ValuesIn(kGames),
+                         [](const testing::TestParamInfo<Game> &info) {
+                           std::string name;
+                           for (const char *c = info.param.name; *c; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c)))
+                               name += *c;
+                           return name;
+                         });

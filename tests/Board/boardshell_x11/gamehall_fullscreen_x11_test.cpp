@@ -32,8 +32,7 @@ std::string WindowId() {
 
 // A click on the display where the picture shows the window's point (x, y).
 void ClickOnTheDisplay(int x, int y) {
-  CommandOutput("xdotool mousemove --sync " + std::to_string(x * kScale + kScale / 2) + " " +
-                std::to_string(kTop + y * kScale + kScale / 2) + " click 1");
+  CommandOutput(XdotoolClick("", x * kScale + kScale / 2, kTop + y * kScale + kScale / 2));
 }
 
 void Type(const char *text) {

@@ -1,6 +1,8 @@
 // What Gamehall costs on an X server while a person looks at it, on the host's clock: 10 s
 // at the sign-in screen with the person made, where nothing moves, and 10 s on the main screen after signing in,
-// which fades and animates its figure. The cost is the process's CPU time from /proc.
+// which fades and animates its figure. The cost is the process's CPU time from /proc. Each
+// screen is a test of its own that quits once it is measured, so that neither waits near
+// its time limit.
 #include "tests/Board/boardshell/gamehall_path.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/xserver.h"
@@ -82,8 +84,7 @@ std::string WindowId() {
   return gWindowId;
 }
 void Click(int x, int y) {
-  CommandOutput("xdotool mousemove --sync --window " + WindowId() + " " + std::to_string(x) + " " +
-                std::to_string(y) + " click 1");
+  CommandOutput(XdotoolClick(WindowId(), x, y));
 }
 void Type(const char *text) {
   CommandOutput("xdotool windowfocus --sync " + WindowId() + " type " + text);
@@ -114,37 +115,57 @@ constexpr bool kSanitized = true;
 constexpr bool kSanitized = false;
 #endif
 
-TEST(GamehallIdleOnX11, StillAtSignInNextToNothingAndTheMainScreenLittle) {
-  if (kSanitized)
-    GTEST_SKIP() << "CPU shares are measured on a build without sanitizers";
+// Gamehall along the path until the screen `at` tells of has been looked at, then told to quit.
+Stretch LookAt(bool (*at)()) {
   XServer server;
-  ASSERT_TRUE(server.Running()) << "Xvfb did not start";
+  EXPECT_TRUE(server.Running()) << "Xvfb did not start";
+  Stretch stretch;
+  if (!server.Running())
+    return stretch;
   gServer = &server;
+  gWindowId.clear(); // the window of this server's program
   GamehallSandbox program;
   program.UseRealClock();
   program.WriteSetting("SkipMovie", "1");
   program.WriteSetting("FullScreen", "0");
   static GamehallPath *path = nullptr;
-  static Stretch *signIn = nullptr, *mainScreen = nullptr;
-  Stretch atSignIn, atMainScreen;
-  signIn = &atSignIn, mainScreen = &atMainScreen;
+  static Stretch *looking = nullptr;
+  static bool (*place)() = nullptr;
+  looking = &stretch, place = at;
   GamehallPath driver(Click, Type, AnswerWithReturn, "gamehall-idle-main-screen", 1 << 30);
   path = &driver;
   program.afterFrame = [] {
-    if (signIn->Running() && AtSignIn())
-      return signIn->Step();
-    if (mainScreen->Running() && OnTheMainScreenSignedIn())
-      return mainScreen->Step();
-    path->AfterFrame();
+    if (looking->Running() && place()) {
+      looking->Step();
+      if (!looking->Running())
+        GetProductShell()->RequestQuit(true);
+      return;
+    }
+    if (looking->Running())
+      path->AfterFrame();
   };
   EXPECT_EQ(program.RunWinMain(), 0);
   path = nullptr;
-  std::printf("sign-in screen: %.2f%% of a core, %d presents; main screen: %.2f%% of a core, %d presents\n",
-              100 * atSignIn.shareOfACore, atSignIn.presents, 100 * atMainScreen.shareOfACore, atMainScreen.presents);
+  gServer = nullptr;
+  return stretch;
+}
+
+TEST(GamehallIdleOnX11, StillAtSignInNextToNothing) {
+  if (kSanitized)
+    GTEST_SKIP() << "CPU shares are measured on a build without sanitizers";
+  const Stretch atSignIn = LookAt(AtSignIn);
+  std::printf("sign-in screen: %.2f%% of a core, %d presents\n", 100 * atSignIn.shareOfACore, atSignIn.presents);
   ASSERT_FALSE(atSignIn.Running());
-  ASSERT_FALSE(atMainScreen.Running());
   EXPECT_LT(atSignIn.shareOfACore, 0.02);
   EXPECT_EQ(atSignIn.presents, 0) << "nothing changed, nothing was presented";
+}
+
+TEST(GamehallIdleOnX11, TheMainScreenLittle) {
+  if (kSanitized)
+    GTEST_SKIP() << "CPU shares are measured on a build without sanitizers";
+  const Stretch atMainScreen = LookAt(OnTheMainScreenSignedIn);
+  std::printf("main screen: %.2f%% of a core, %d presents\n", 100 * atMainScreen.shareOfACore, atMainScreen.presents);
+  ASSERT_FALSE(atMainScreen.Running());
   EXPECT_LT(atMainScreen.shareOfACore, 0.05);
   EXPECT_GT(atMainScreen.presents, 0) << "the main screen moves";
 }

@@ -22,8 +22,7 @@ std::string gWindowId;
 void ClickWithXdotool(int x, int y) {
   if (gWindowId.empty())
     gWindowId = CommandOutput("xdotool search --sync --onlyvisible --name '.'");
-  CommandOutput("xdotool mousemove --sync --window " + gWindowId + " " + std::to_string(x) + " " + std::to_string(y) +
-                " click 1");
+  CommandOutput(XdotoolClick(gWindowId, x, y));
 }
 
 // Typing goes to the program's window through the X server's own input (not sent events,

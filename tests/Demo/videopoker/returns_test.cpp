@@ -182,12 +182,13 @@ struct PayTable {
   double published;
 };
 
-// A deck with the rules of one machine and the tables whose returns are checked on it; a
-// deck costs about two tables, so a case holds at most two.
+// One pay table on a deck with the rules of its machine. A deck costs about two tables, yet
+// each case builds its own: a case of one table stays well within its time limit under the
+// sanitizers on a loaded machine.
 struct ReturnCase {
   const char *name;
   int variant, jokers;
-  std::vector<PayTable> tables;
+  PayTable table;
 };
 
 void PrintTo(const ReturnCase &c, std::ostream *out) { *out << c.name; }
@@ -196,33 +197,32 @@ class VideoPokerReturns : public testing::TestWithParam<ReturnCase> {};
 
 TEST_P(VideoPokerReturns, MatchThePublishedReturns) {
   const ReturnCase &c = GetParam();
-  ReturnCalculator calculator(c.variant, c.jokers);
-  for (const PayTable &table : c.tables) {
-    const Returns r = calculator.Compute(table.pays.empty() ? TableAtFiveCredits(table.machine) : table.pays);
-    std::printf("%-34s best play %7.3f%%  adviser %7.3f%%\n", table.name, 100 * r.best, 100 * r.adviser);
-    EXPECT_NEAR(100 * r.best, table.published, 0.006) << table.name;
-    EXPECT_TRUE(r.distinctAdvice) << table.name << ": an advised card twice or out of the hand";
-    EXPECT_LE(r.adviser, r.best + 1e-9) << table.name;
-  }
+  const PayTable &table = c.table;
+  const Returns r = ReturnCalculator(c.variant, c.jokers)
+                        .Compute(table.pays.empty() ? TableAtFiveCredits(table.machine) : table.pays);
+  std::printf("%-34s best play %7.3f%%  adviser %7.3f%%\n", table.name, 100 * r.best, 100 * r.adviser);
+  EXPECT_NEAR(100 * r.best, table.published, 0.006) << table.name;
+  EXPECT_TRUE(r.distinctAdvice) << table.name << ": an advised card twice or out of the hand";
+  EXPECT_LE(r.adviser, r.best + 1e-9) << table.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Machines, VideoPokerReturns,
     testing::Values(
-        ReturnCase{"Jacks96AndVariant0", JacksOrBetterA, 0,
-                   {{"jacks or better 9/6, royal 800", {800, 50, 25, 9, 6, 4, 3, 2, 1}, 0, 99.54},
-                    {"variant 0 at five credits", {}, 0, 100.07}}},
-        ReturnCase{"JacksVariant1", JacksOrBetterA, 0, {{"variant 1 at five credits", {}, 1, 95.51}}},
-        ReturnCase{"BonusVariant2", JacksBonus, 0, {{"variant 2 at five credits", {}, 2, 92.53}}},
-        ReturnCase{"TensVariants3And4", TensOrBetterA, 0,
-                   {{"variant 3 at five credits", {}, 3, 99.14}, {"variant 4 at five credits", {}, 4, 90.81}}},
-        ReturnCase{"Deuces800AndVariant5", DeucesWildA, 0,
-                   {{"deuces wild, royal 800", {800, 200, 25, 15, 9, 5, 3, 2, 2, 1}, 0, 100.76},
-                    {"variant 5 at five credits", {}, 5, 95.07}}},
-        ReturnCase{"DeucesVariants6And7", DeucesWildA, 0,
-                   {{"variant 6 at five credits", {}, 6, 93.15}, {"variant 7 at five credits", {}, 7, 92.09}}},
+        ReturnCase{"Jacks96Royal800", JacksOrBetterA, 0,
+                   {"jacks or better 9/6, royal 800", {800, 50, 25, 9, 6, 4, 3, 2, 1}, 0, 99.54}},
+        ReturnCase{"JacksVariant0", JacksOrBetterA, 0, {"variant 0 at five credits", {}, 0, 100.07}},
+        ReturnCase{"JacksVariant1", JacksOrBetterA, 0, {"variant 1 at five credits", {}, 1, 95.51}},
+        ReturnCase{"BonusVariant2", JacksBonus, 0, {"variant 2 at five credits", {}, 2, 92.53}},
+        ReturnCase{"TensVariant3", TensOrBetterA, 0, {"variant 3 at five credits", {}, 3, 99.14}},
+        ReturnCase{"TensVariant4", TensOrBetterA, 0, {"variant 4 at five credits", {}, 4, 90.81}},
+        ReturnCase{"Deuces800", DeucesWildA, 0,
+                   {"deuces wild, royal 800", {800, 200, 25, 15, 9, 5, 3, 2, 2, 1}, 0, 100.76}},
+        ReturnCase{"DeucesVariant5", DeucesWildA, 0, {"variant 5 at five credits", {}, 5, 95.07}},
+        ReturnCase{"DeucesVariant6", DeucesWildA, 0, {"variant 6 at five credits", {}, 6, 93.15}},
+        ReturnCase{"DeucesVariant7", DeucesWildA, 0, {"variant 7 at five credits", {}, 7, 92.09}},
         ReturnCase{"KingsWithAJoker", JokerKings, 1,
-                   {{"kings or better, one joker", {800, 200, 100, 50, 20, 7, 5, 3, 2, 1, 1}, 0, 100.65}}},
-        ReturnCase{"DeucesAndJokerVariant10", DeucesAndJoker, 2, {{"variant 10 at five credits", {}, 10, 120.17}}}),
+                   {"kings or better, one joker", {800, 200, 100, 50, 20, 7, 5, 3, 2, 1, 1}, 0, 100.65}},
+        ReturnCase{"DeucesAndJokerVariant10", DeucesAndJoker, 2, {"variant 10 at five credits", {}, 10, 120.17}}),
     [](const testing::TestParamInfo<ReturnCase> &info) { return std::string(info.param.name); });
 } // namespace

@@ -309,7 +309,11 @@ TEST_F(MahjongInGamehall, SavesResumeAndDamagedOnesAreRefused) {
   EXPECT_EQ(State().GetTiles(), now);
 }
 
-TEST_F(MahjongInGamehall, AutomaticPlayOnEveryProvidedLayout) {
+// Every third provided layout a test, from the first, second or third: each stays within
+// its time limit under the sanitizers.
+class MahjongLayoutsInGamehall : public MahjongInGamehall, public testing::WithParamInterface<int> {};
+
+TEST_P(MahjongLayoutsInGamehall, AutomaticPlayOnEveryProvidedLayout) {
   program_.WriteSetting("TileAutoPlay", "1");
   program_.Stop();
   program_.Start();
@@ -320,8 +324,9 @@ TEST_F(MahjongInGamehall, AutomaticPlayOnEveryProvidedLayout) {
   ASSERT_TRUE(gMahjong.autoPlay);
   ASSERT_TRUE(RunUntil([&] { return Chooser() && Chooser()->IsShown(); }));
   std::vector<std::string> names;
-  for (int i = 0; i < Chooser()->GetList()->GetItemCount(); ++i)
+  for (int i = GetParam(); i < Chooser()->GetList()->GetItemCount(); i += 3)
     names.push_back(Chooser()->GetList()->GetItem(i)->GetText());
+  ASSERT_FALSE(names.empty());
   ClickChooserOk();
   for (const std::string &name : names) {
     State().SetLayoutName(name.c_str());
@@ -340,6 +345,8 @@ TEST_F(MahjongInGamehall, AutomaticPlayOnEveryProvidedLayout) {
     EXPECT_EQ(gMahjong.classicGame->GetScoreDialog(), nullptr) << "no dialog in automatic play";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryThird, MahjongLayoutsInGamehall, testing::Values(0, 1, 2));
 
 TEST_F(MahjongInGamehall, TimedChallengeOfTwoPeople) {
   SeatPerson(*program_.shell()->GetSeatPlayer(1), 1, "Bea");
