@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <random>
 
 TEST(ShellSeats, AccessorsAtTheEdges) {
   SeatShell shell;
@@ -231,7 +232,8 @@ TEST(ShellCharacters, ReportedSituationsWakeTheWaitingScript) {
 }
 
 TEST(ShellCharacters, AMadeFaceIsShownAndAnUnreadableOneGivesWayToTheBuiltInPicture) {
-  std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "madefaces";
+  const std::filesystem::path folder =
+      std::filesystem::path(::testing::TempDir()) / (std::to_string(std::random_device{}()) + "-madefaces");
   std::filesystem::create_directories(folder);
   SetKelvoFolder(compat::WindowsPath(folder.string()).c_str());
   KelvoRecord record;
@@ -266,4 +268,5 @@ TEST(ShellCharacters, AMadeFaceIsShownAndAnUnreadableOneGivesWayToTheBuiltInPict
     shell.GetMainPlayer()->DeleteCharacter();
   }
   SetKelvoFolder("");
+  std::filesystem::remove_all(folder);
 }

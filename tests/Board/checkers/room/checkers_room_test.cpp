@@ -33,6 +33,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <random>
 
 using namespace checkers_room_test;
 
@@ -273,7 +274,8 @@ TEST_F(CheckersInGamehall, PassEndsAMultipleJumpOnlyWhileJumpsAreNotCompulsory) 
 }
 
 TEST(CheckersSlantedBoard, SquaresAgreeWithShapelyOffTheirEdgesAndNeverOverlap) {
-  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "checkers-perspective";
+  const std::filesystem::path dir =
+      std::filesystem::path(::testing::TempDir()) / (std::to_string(std::random_device{}()) + "-checkers-perspective");
   std::filesystem::create_directories(dir);
   {
     std::ofstream squares(dir / "squares.txt"), points(dir / "points.txt");

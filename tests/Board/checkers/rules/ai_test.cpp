@@ -5,6 +5,7 @@
 #include "checkers/rules/CheckersAI.h"
 #include "checkers/rules/CheckersHost.h"
 #include "checkers/rules/CheckersMoves.h"
+#include "tests/testshell/scratchfile.h"
 
 #include <gtest/gtest.h>
 
@@ -208,7 +209,8 @@ TEST(CheckersAI, DrawOffersAndComments) {
 TEST(CheckersAI, MoveListsMatchAPlainGenerator) {
   CheckersHost::SetHuman(NobodyHuman);
   CheckersHost::SeedRandom(5);
-  const auto file = std::filesystem::path(testing::TempDir()) / "checkers_movelists.txt";
+  const ScratchFile scratch("checkers_movelists.txt");
+  const std::filesystem::path file = scratch.path();
   {
     std::ofstream out(file);
     for (int game = 0; game < 12; ++game) {

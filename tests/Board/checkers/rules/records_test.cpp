@@ -3,6 +3,7 @@
 #include "checkerstest.h"
 #include "checkers/rules/CheckersMoves.h"
 #include "checkers/rules/CheckersRecords.h"
+#include "tests/testshell/scratchfile.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +130,8 @@ TEST(CheckersRecords, PythonStructReadsTheBlob) {
   CheckersState s = MidJump();
   s.position.kingDirection[10] = -1;
   s.position.board[10] = -2;
-  const auto file = std::filesystem::path(testing::TempDir()) / "checkers_blob.bin";
+  const ScratchFile scratch("checkers_blob.bin");
+  const std::filesystem::path file = scratch.path();
   uint8_t blob[kCheckersBlobSize];
   WriteCheckersBlob(s.position, blob);
   std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char *>(blob), sizeof blob);

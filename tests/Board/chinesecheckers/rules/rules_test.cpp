@@ -3,6 +3,7 @@
 #include "chinesetest.h"
 #include "chinesecheckers/rules/ChineseBoard.h"
 #include "common/Random.h"
+#include "tests/testshell/scratchfile.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,8 @@ TEST_F(ChineseRules, GeometryAgreesWithThePythonModel) {
 TEST_F(ChineseRules, LegalMovesAndJumpChainsAgreeWithThePythonModel) {
   // Random positions of 6 to 35 occupied points.
   Random random(20261227);
-  const auto file = std::filesystem::path(testing::TempDir()) / "chinese_positions.txt";
+  const ScratchFile scratch("chinese_positions.txt");
+  const std::filesystem::path file = scratch.path();
   std::vector<std::vector<int>> positions;
   {
     std::ofstream out(file);
