@@ -17,12 +17,7 @@ const int kMainScreen = 1000, kBackgammon = 1;
 HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHandle(); }
 
 void EnterMainScreen(GamehallSandbox &program) {
-  program.WriteSetting("SkipMovie", "1");
-  program.Start();
-  program.RunFrames(2);
-  program.SignInMainPlayer("Ann");
-  gCurrentShellRoom->CloseLoginDialog();
-  program.RunFrames(2);
+  program.StartAtMainScreen("Ann");
   ASSERT_EQ(program.shell()->GetCurrentRoomNum(), kMainScreen);
 }
 

@@ -1,6 +1,8 @@
 #include "gamehall_sandbox.h"
 #include "shell/KVResourceManager.h"
 #include "shell/Player.h"
+#include "shell/Room.h"
+#include "shell/roomdialogs.h"
 #include "platform/VApplication.h"
 #include "platform/globals.h"
 #include "tests/testshell/headless.h"
@@ -116,6 +118,16 @@ void GamehallSandbox::SignInMainPlayer(const char *name) {
   // getting-started tests turn it on.
   std::fill(std::begin(me.GetSettings()->showGettingStarted), std::end(me.GetSettings()->showGettingStarted), 0);
   me.Write();
+}
+
+void GamehallSandbox::StartAtMainScreen(const char *name) {
+  WriteSetting("SkipMovie", "1");
+  Start();
+  RunFrames(2);
+  SignInMainPlayer(name);
+  if (gLoginDialog)
+    gCurrentShellRoom->CloseLoginDialog();
+  RunFrames(2);
 }
 
 SandboxShell *GamehallSandbox::shell() const { return static_cast<SandboxShell *>(GetProductShell()); }

@@ -34,6 +34,8 @@ public:
   void Stop();
   // Seat 0 becomes a person of that name, signed in without the sign-in dialog.
   void SignInMainPlayer(const char *name);
+  // Started without the movie, that person signed in, the sign-in dialog closed: the main screen.
+  void StartAtMainScreen(const char *name);
   int RunWinMain(); // the whole program; afterFrame decides when it ends
 
   SandboxShell *shell() const;

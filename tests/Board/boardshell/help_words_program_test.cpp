@@ -45,13 +45,7 @@ bool Enter(GamehallSandbox &program, int id, int mode) {
 
 TEST(GamehallHelpWords, EveryNameTheHelpGivesIsThereAndEveryMenuItemIsNamed) {
   GamehallSandbox program;
-  program.WriteSetting("SkipMovie", "1");
-  program.Start();
-  program.RunFrames(2);
-  program.SignInMainPlayer("Ann");
-  if (gLoginDialog)
-    gCurrentShellRoom->CloseLoginDialog();
-  program.RunFrames(2);
+  program.StartAtMainScreen("Ann");
   const auto topics = helpmarks::ReadTopics((program.ProgramFolder() / "board.hlp").string());
   helpmarks::Reading reading{helpmarks::BarButtonNames(std::string(VOK_SOURCE_DIR) + "/data/disc.manifest"),
                              {},

@@ -79,13 +79,7 @@ class GamehallKeys : public ::testing::TestWithParam<Place> {};
 TEST_P(GamehallKeys, EveryShortcutDoesWhatItsItemDoes) {
   const Place place = GetParam();
   GamehallSandbox program;
-  program.WriteSetting("SkipMovie", "1");
-  program.Start();
-  program.RunFrames(2);
-  program.SignInMainPlayer("Ann");
-  if (gLoginDialog)
-    gCurrentShellRoom->CloseLoginDialog();
-  program.RunFrames(2);
+  program.StartAtMainScreen("Ann");
   menukeys::Visits visits;
   visits.nextFrame = [&] { program.RunFrames(1); };
   visits.enter = [&] {

@@ -189,12 +189,7 @@ void CheckDropLists(GamehallSandbox &program, const vokPlane &dialog, const std:
 
 TEST(ScreenTexts, EveryEntryOfTheStatisticsAndTheGamesDropListsStandsWholeOnOneLine) {
   GamehallSandbox program;
-  program.WriteSetting("SkipMovie", "1");
-  program.Start();
-  program.RunFrames(2);
-  program.SignInMainPlayer("Ann");
-  gCurrentShellRoom->CloseLoginDialog();
-  program.RunFrames(2);
+  program.StartAtMainScreen("Ann");
   gCurrentShellRoom->OpenStatistics();
   program.RunFrames(2);
   ASSERT_NE(gStatisticsDialog, nullptr);
@@ -361,12 +356,7 @@ TEST(ScreenTexts, TheSignInATablesPlatesAndEveryMenuAreWhole) {
 
 TEST(ScreenTexts, EveryStatisticsPageReadFromBlocksAtTheirLimitsShowsEveryValueWhole) {
   GamehallSandbox program;
-  program.WriteSetting("SkipMovie", "1");
-  program.Start();
-  program.RunFrames(2);
-  program.SignInMainPlayer("Ann");
-  gCurrentShellRoom->CloseLoginDialog();
-  program.RunFrames(2);
+  program.StartAtMainScreen("Ann");
   EXPECT_EQ(CheckEveryStatisticsPage(program, *program.shell(), "game"), 18 * static_cast<int>(BlockFills().size()))
       << "every game's page";
 }
