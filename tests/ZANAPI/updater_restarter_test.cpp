@@ -338,7 +338,7 @@ public:
       int devnull = open("/dev/null", O_WRONLY);
       dup2(devnull, 2);
       const std::string fd = std::to_string(ready[1]);
-      execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
+      execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset",
             nullptr);
       _exit(127);
     }

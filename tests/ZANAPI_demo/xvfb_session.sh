@@ -13,7 +13,7 @@ trap cleanup EXIT
 
 # Xvfb picks a free display and writes its number when it is ready.
 mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$out/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" 2>"$out/xvfb.log" &
 xvfb_pid=$!
 read -r -t 10 number <"$work/display"
 export DISPLAY=:$number

@@ -130,7 +130,7 @@ private:
       if (FILE *quiet = std::freopen("/dev/null", "w", stderr))
         (void)quiet;
       const std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset",
              static_cast<char *>(nullptr));
       _exit(127);
     }

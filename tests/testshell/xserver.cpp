@@ -1,5 +1,7 @@
 #include "xserver.h"
 
+#include "scratchfile.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -7,11 +9,10 @@
 #include <iterator>
 
 std::string CommandOutput(const std::string &command) {
-  std::string out = (std::filesystem::temp_directory_path() / ("vok-xvfb-out-" + std::to_string(std::rand()))).string();
-  int status = std::system((command + " >" + out + " 2>/dev/null").c_str());
-  std::ifstream in(out);
+  ScratchFile out("vok-xvfb-out");
+  int status = std::system((command + " >" + out.path() + " 2>/dev/null").c_str());
+  std::ifstream in(out.path());
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::filesystem::remove(out);
   while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
     text.pop_back();
   return status == 0 ? text : "";
@@ -28,7 +29,7 @@ XServer::XServer(const std::string &screen) {
   std::string id = std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
   std::string displayFile = (folder / ("vok-xvfb-display-" + id)).string();
   std::string pidFile = (folder / ("vok-xvfb-pid-" + id)).string();
-  std::system(("Xvfb -displayfd 3 -screen 0 " + screen + " -nolisten tcp 3>" + displayFile + " >/dev/null 2>&1 & echo $! >" +
+  std::system(("Xvfb -displayfd 3 -screen 0 " + screen + " -nolisten tcp -noreset 3>" + displayFile + " >/dev/null 2>&1 & echo $! >" +
                pidFile + "; timeout 10 sh -c 'until [ -s " + displayFile + " ]; do sleep 0.02; done'")
                   .c_str());
   std::ifstream(pidFile) >> pid_;
@@ -40,11 +41,10 @@ XServer::XServer(const std::string &screen) {
 }
 
 void XServer::RunInBackground(const std::string &command) {
-  std::string pidFile = (std::filesystem::temp_directory_path() / ("vok-xvfb-job-" + std::to_string(std::rand()))).string();
-  std::system(("(" + command + ") >/dev/null 2>&1 & echo $! >" + pidFile).c_str());
+  ScratchFile pidFile("vok-xvfb-job");
+  std::system(("(" + command + ") >/dev/null 2>&1 & echo $! >" + pidFile.path()).c_str());
   std::string pid;
-  std::ifstream(pidFile) >> pid;
-  std::filesystem::remove(pidFile);
+  std::ifstream(pidFile.path()) >> pid;
   if (!pid.empty())
     background_.push_back(pid);
 }
