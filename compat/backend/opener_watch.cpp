@@ -1,4 +1,5 @@
 #include "backend/opener_watch.h"
+#include "backend/small_thread.h"
 #include "win32/debug.h"
 #include "win32/msgbox.h"
 #include "win32/process.h"
@@ -16,7 +17,6 @@
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
-#include <thread>
 
 namespace {
 const char kReportClass[] = "compat.OpenerReport";
@@ -175,7 +175,12 @@ void WatchOpener(pid_t pid, int output, HWND owner, const std::string &target) {
     std::lock_guard<std::mutex> lock(State().mutex);
     ++State().watching;
   }
-  std::thread([=] { Watch(pid, output, owner, report, target); }).detach();
+  if (!StartSmallThread([=] { Watch(pid, output, owner, report, target); })) {
+    close(output); // no thread to spare: the opener is reaped at the program's end
+    std::lock_guard<std::mutex> lock(State().mutex);
+    --State().watching;
+    State().ended.notify_all();
+  }
 }
 
 void ReportNotOpened(HWND owner, const std::string &target) {

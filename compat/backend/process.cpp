@@ -2,6 +2,7 @@
 #include "backend/kernel_object.h"
 #include "backend/opener_watch.h"
 #include "backend/paths.h"
+#include "backend/small_thread.h"
 #include "win32/debug.h"
 #include "win32/files.h"
 #include "win32/registry.h"
@@ -18,8 +19,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <system_error>
-#include <thread>
 
 extern char **environ;
 
@@ -40,13 +39,11 @@ public:
   void WatchEnd() {
     AddRef();
     watched_ = true;
-    try {
-      std::thread([this] {
-        Reap(0);
-        Signal(true);
-        Release();
-      }).detach();
-    } catch (const std::system_error &) {
+    if (!compat::StartSmallThread([this] {
+          Reap(0);
+          Signal(true);
+          Release();
+        })) {
       watched_ = false;
       Release();
     }

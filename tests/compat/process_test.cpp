@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -107,6 +111,64 @@ TEST(Process, AChildIsReapedWhenItEndsWhetherItsHandleIsClosedOrHeld) {
     }
   }
 }
+
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+namespace {
+// The address space this process has mapped, in bytes.
+size_t MappedBytes() {
+  std::ifstream statm("/proc/self/statm");
+  size_t pages = 0;
+  statm >> pages;
+  return pages * size_t(sysconf(_SC_PAGESIZE));
+}
+} // namespace
+
+// Each child is watched by a thread of its own until it ends. Under an address-space limit
+// that 200 threads of the default stack would overrun, every child is still reaped at its
+// end. The limit is set in a forked copy of this process, so the test runner keeps its own.
+TEST(Process, TwoHundredChildrenAreReapedUnderAnAddressSpaceLimit) {
+  TempDrives folder;
+  const std::filesystem::path fifo = folder.root / "c" / "go";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const pid_t copy = fork();
+  ASSERT_GE(copy, 0);
+  if (copy == 0) {
+    const rlimit limit{MappedBytes() + (400u << 20), RLIM_INFINITY};
+    if (setrlimit(RLIMIT_AS, &limit) != 0)
+      _exit(100);
+    const std::string shell = "sh -c \"read line < " + fifo.string() + "\"";
+    std::vector<DWORD> children;
+    for (int i = 0; i < 200; ++i) {
+      std::vector<char> command(shell.begin(), shell.end());
+      command.push_back(0);
+      PROCESS_INFORMATION info;
+      if (!CreateProcessA("Z:\\bin\\sh", command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, nullptr,
+                          &info))
+        _exit(101);
+      CloseHandle(info.hThread);
+      CloseHandle(info.hProcess);
+      children.push_back(info.dwProcessId);
+    }
+    // Each opening of the pipe's writing end lets the waiting readers go.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    size_t left = children.size();
+    while (left > 0 && std::chrono::steady_clock::now() < end) {
+      const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0)
+        close(writer);
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      left = 0;
+      for (DWORD pid : children)
+        left += ProcessState(pid) != 0;
+    }
+    _exit(int(std::min<size_t>(left, 99)));
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(copy, &status, 0), copy);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "children not reaped (99: that many or more; 100, 101: no limit, no start)";
+}
+#endif
 
 TEST(Process, ShellExecuteGoesToTheOpener) {
   std::vector<std::string> opened;
