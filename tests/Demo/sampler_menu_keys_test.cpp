@@ -21,6 +21,7 @@ const int kMainScreen = 1000;
 struct Place {
   int room;
   const char *name;
+  int part = 0, parts = 1; // a long bar's shortcuts checked in parts, a test each
 };
 
 class SamplerKeys : public ::testing::TestWithParam<Place> {};
@@ -32,6 +33,8 @@ TEST_P(SamplerKeys, EveryShortcutDoesWhatItsItemDoes) {
   program.SignInMainPlayer("Ann");
   program.RunUntilRoom(kMainScreen);
   menukeys::Visits visits;
+  visits.part = place.part;
+  visits.parts = place.parts;
   visits.nextFrame = [&] { program.RunFrames(1); };
   visits.enter = [&] {
     program.shell()->NewRoom(kMainScreen);
@@ -57,7 +60,10 @@ const Place kPlaces[] = {{kMainScreen, "the main screen"},
                          {DemoShell::kHearts, "Hearts"},
                          {DemoShell::kRavuroZuziv, "Ravuro Zuziv"},
                          {DemoShell::kCasinoFloor, "the casino floor"},
-                         {DemoShell::kVideoPoker, "Video Poker"},
+                         {DemoShell::kVideoPoker, "Video Poker 1", 0, 4},
+                         {DemoShell::kVideoPoker, "Video Poker 2", 1, 4},
+                         {DemoShell::kVideoPoker, "Video Poker 3", 2, 4},
+                         {DemoShell::kVideoPoker, "Video Poker 4", 3, 4},
                          {DemoShell::kCasinoAbout, "the casino's about screen"}};
 
 std::string PlaceName(const ::testing::TestParamInfo<Place> &info) { return menukeys::TestName(info.param.name); }

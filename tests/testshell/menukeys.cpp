@@ -342,7 +342,10 @@ std::string Visits::CheckEveryShortcut(const std::map<int, std::string> &buttonN
   commands_ = ReadCommands(buttonNames, &shortcuts, nextFrame);
   Leave();
   std::string problems;
-  for (const Shortcut &item : shortcuts) {
+  for (size_t index = 0; index < shortcuts.size(); ++index) {
+    const Shortcut &item = shortcuts[index];
+    if (int(index % size_t(parts)) != part)
+      continue;
     if (item.keys.size() != 1) {
       checked_ += item.path + " [" + item.text + "]: a range of keys, each an act of its own; not compared\n";
       continue;

@@ -62,6 +62,8 @@ struct Visits {
   std::function<bool()> enter;            // enters the room afresh; true when it stands
   std::function<void()> ready = nullptr;  // puts the game where its items act; may be null
   std::function<void()> reseed = nullptr; // the program's own random generators seeded alike
+  // Only every `parts`-th shortcut from the `part`-th (0 up) is checked: a long bar in parts.
+  int part = 0, parts = 1;
   // Every shortcut of the room's bar, by item and by key from the same start once the item
   // is enabled: the problems found, one a line; Checked() tells how each key came out.
   std::string CheckEveryShortcut(const std::map<int, std::string> &buttonNames);
