@@ -39,7 +39,7 @@ struct Screen {
              std::max(all.bottom, c.bottom)};
     all = {std::min(all.left, r.left), std::min(all.top, r.top), std::max(all.right, r.right),
            std::max(all.bottom, r.bottom)};
-    changed.resize(1);
+    changed.erase(changed.begin() + 1, changed.end());
   }
 };
 

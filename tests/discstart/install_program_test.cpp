@@ -223,5 +223,11 @@ TEST(DiscstartInstall, InstallsTheHandheldSoftwareFromTheDiscThenThePackagesAndT
   compat::ScriptMessageBoxAnswers({});
   clickToProfile();
   EXPECT_EQ(shownTexts(), std::vector<std::string>{kCopyFailed});
+
+  std::filesystem::remove_all(software / "Profiles");
+  compat::ScriptMessageBoxAnswers({});
+  clickToProfile(); // the software is there, but no handheld has made a profile yet
+  EXPECT_EQ(shownTexts(), std::vector<std::string>{"No handheld profile was found. The synchronisation software makes "
+                                                   "one when the handheld is first connected to this computer."});
 }
 } // namespace
