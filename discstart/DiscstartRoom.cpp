@@ -1,6 +1,7 @@
 #include "discstart/DiscstartRoom.h"
 #include "discstart/launcherglobals.h"
 #include "discstart/pdaprofiles.h"
+#include "platform/FrameworkHost.h"
 #include "platform/VWindow.h"
 #include "platform/globals.h"
 #include "platform/hostcalls.h"
@@ -32,7 +33,11 @@ DiscstartRoom::~DiscstartRoom() {
 bool DiscstartRoom::Init() {
   gLauncher.chosenProfile[0] = 0;
   LoadGlobals();
-  LoadScreen("Initial", &current_, true, gShell ? gShell->GetMainPlane() : nullptr);
+  if (!LoadScreen("Initial", &current_, true, gShell ? gShell->GetMainPlane() : nullptr)) {
+    // Its box has told why; with no first screen there is nothing to show.
+    GetFrameworkHost().ConfirmQuit();
+    return Room::Init();
+  }
   ShowLauncherWindow();
   const bool ok = Room::Init();
   // The shell's music follows its players' choices, which the launcher has none of.

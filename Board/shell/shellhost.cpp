@@ -24,18 +24,20 @@ const int kIntroMovieRoom = 1001, kExitScreenRoom = 1100;
 
 class ShellHost : public FrameworkHost {
 public:
-  // Once a room exists the box is the program's own, drawn in the window; before that it
-  // is the system's, owned by the program's window once there is one.
+  // Once a room exists in a window on the screen the box is the program's own, drawn in the
+  // window; before that it is the system's, owned by the program's window once that shows
+  // (a box drawn into a window not shown yet could never be seen nor answered).
   int ShowMessageBox(const char *text, const char *caption, unsigned int style, int extra) override {
-    if (Room *room = gCurrentShellRoom)
+    auto *window = gApplication ? dynamic_cast<Window *>(gApplication->GetWindow()) : nullptr;
+    const bool shown = window && window->IsVisible();
+    if (Room *room = gCurrentShellRoom; room && shown)
       if (vokMessageBox *box = room->CreateMessageBox()) {
         box->Run(caption, text, style, extra);
         int answer = box->GetAnswer();
         room->DestroyMessageBox(box);
         return answer;
       }
-    auto *window = gApplication ? dynamic_cast<Window *>(gApplication->GetWindow()) : nullptr;
-    return MessageBoxA(window ? window->GetHandle() : nullptr, text, caption, style);
+    return MessageBoxA(shown ? window->GetHandle() : nullptr, text, caption, style);
   }
 
   const char *GetShellString(const char *key) override {

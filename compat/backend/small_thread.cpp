@@ -1,4 +1,4 @@
-#include "small_thread.h"
+#include "backend/small_thread.h"
 
 #include <pthread.h>
 
