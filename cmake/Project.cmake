@@ -1,6 +1,11 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
 set(VOK_WARNINGS -Wall -Wextra)
+# g++ 12 at -O3 (Release) warns of overlapping copies inside std::string's own appends, a
+# false alarm about the library's inlined code (fixed in g++ 13), not about ours.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND VOK_WARNINGS $<$<CONFIG:Release>:-Wno-restrict>)
+endif()
 
 # The folder a library's headers are named from, so that an include names its library:
 # compat/ for the stand-in ("win32/gdi.h"), Board/voklib/ for the platform layer

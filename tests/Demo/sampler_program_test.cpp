@@ -251,8 +251,9 @@ TEST(SamplerProgram, BackgammonIsPlayedToItsEndWithNothingReported) {
     if (game.CanRoll() && roomBack->GetScript()->GetState() == 3)
       roomBack->RequestRoll();
     program.RunFrames(1);
-    if (game.AwaitingHumanMove() && roomBack->GetScript()->GetState() == 3)
+    if (game.AwaitingHumanMove() && roomBack->GetScript()->GetState() == 3) {
       ASSERT_TRUE(PlayFirstMarkedMove());
+    }
   }
   ASSERT_NE(roomBack->GetScoreDialog(), nullptr) << "the game ends at the score dialog";
   EXPECT_TRUE(game.match.GameWon());

@@ -17,7 +17,10 @@ constexpr const char *kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans
 
 inline std::vector<uint8_t> FontResourceBytes(int sheet, int lineHeight, int declared, int rects) {
   std::vector<uint8_t> d;
-  auto put = [&](int v) { d.insert(d.end(), {uint8_t(v), uint8_t(v >> 8)}); };
+  auto put = [&](int v) {
+    d.push_back(uint8_t(v));
+    d.push_back(uint8_t(v >> 8));
+  };
   for (int v : {sheet, 0, 0, 0, lineHeight, declared})
     put(v);
   for (int i = 0; i < rects; ++i)

@@ -27,9 +27,8 @@ Bytes Encode(const Bytes &pixels, const Bytes &mask = {}, int mode = 4) {
 }
 
 Bytes Packet(uint8_t op, int count, Bytes payload = {}) {
-  Bytes p = {op, static_cast<uint8_t>(count), static_cast<uint8_t>(count >> 8)};
-  p.insert(p.end(), payload.begin(), payload.end());
-  return p;
+  payload.insert(payload.begin(), {op, static_cast<uint8_t>(count), static_cast<uint8_t>(count >> 8)});
+  return payload;
 }
 
 // A one-loop, one-cel sprite of the given coded rows; palette entry i is (i, 2i, 3i).

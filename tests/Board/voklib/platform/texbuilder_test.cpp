@@ -13,9 +13,13 @@ namespace {
 using Pixels = std::vector<uint8_t>;
 
 Pixels Fill(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-  Pixels p;
-  for (int i = 0; i < width * height; ++i)
-    p.insert(p.end(), {r, g, b, a});
+  Pixels p(size_t(width * height) * 4);
+  for (size_t i = 0; i < p.size(); i += 4) {
+    p[i] = r;
+    p[i + 1] = g;
+    p[i + 2] = b;
+    p[i + 3] = a;
+  }
   return p;
 }
 
