@@ -15,8 +15,6 @@ struct Kind {
   bool hasFlag;     // a message of the day begins with its display flag
 };
 constexpr Kind kKinds[] = {{"motd", true}, {"tou", false}};
-
-constexpr int kRangeNotSatisfiable = 416;
 } // namespace
 
 GetHTTPDocumentOp::GetHTTPDocumentOp(const std::string &product) : product_(product) {}
@@ -77,13 +75,9 @@ void GetHTTPDocumentOp::Handle(HTTPGetOp &fetch, int index) {
     Fetch(index, true);
     return;
   }
-  bool newData = fetch.HasNewData();
-  // Asked for the bytes after a cached copy that is still current, a server answers
-  // that there are none: the copy is complete, so the document is unchanged.
-  if (status == WS_HTTP_StatusError && httpStatus == kRangeNotSatisfiable && FilePath(cacheFile_[index]).Exists()) {
-    status = WS_Success;
-    newData = false;
-  }
+  // A cached copy that is complete comes back as success without new data (the download
+  // reads the 416's Content-Range); any other 416 is the status error it is.
+  const bool newData = fetch.HasNewData();
   docStatus_[index] = status;
   docHttpStatus_[index] = httpStatus;
   if (status != WS_Success)

@@ -286,7 +286,7 @@ int HTTPGetOp::ParseStatusLine(const ByteBuffer &line) {
   // A 416 to a range asked for is read on: its Content-Range tells whether the file is complete.
   if (code == kRangeNotSatisfiable && rangeSent_)
     return 0;
-  return code < 200 || code > 302 || code == 300 ? WS_HTTP_StatusError : 0;
+  return code < 200 || code > 302 ? WS_HTTP_StatusError : 0;
 }
 
 int HTTPGetOp::ParseHeader(const ByteBuffer &line) {

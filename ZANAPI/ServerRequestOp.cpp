@@ -219,14 +219,13 @@ int ServerRequestOp::ReceiveReplies() {
   return r;
 }
 
-// A reply too short for what it promises is an unpack failure; like any answer that makes
-// no sense it leaves the server for the next, and ends the request when all fail so.
+// A reply too short for what it promises ends the request with its unpack failure: the
+// server answered, and no other server is asked.
 int ServerRequestOp::HandleReplySafely() {
   try {
     return HandleReply();
   } catch (const ReadBufferException &) {
-    RecordStatus(WS_ServerReq_UnpackFailure);
-    return WS_ServerReq_TryNextServer;
+    return WS_ServerReq_UnpackFailure;
   }
 }
 

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 using namespace ZANAPI;
@@ -90,6 +94,21 @@ TEST_F(DocumentsTest, MessagesAreNewByTheirFlagAndTheCacheRemembersThem) {
   EXPECT_TRUE(op->IsNew(0));
   EXPECT_EQ(Text(op->ReadDocumentFile(0)), std::string("Fresh system news") + '\0');
   nginx->Serve("motd/sys/motd.txt", "1System news\r\nline two\r\n", kServedTime);
+}
+
+// A cached copy longer than the document (the server's got shorter): the server finds no
+// bytes after it and says so with its true size, so the copy is not complete and the 416 is
+// the status error it is, not "unchanged".
+TEST_F(DocumentsTest, A416ForACachedCopyOfAnotherSizeIsAStatusError) {
+  const std::string served = "1System news\r\nline two\r\n";
+  std::ofstream("_zansysmotd.txt", std::ios::binary) << served << "and an old third line\r\n";
+  const timespec times[2] = {{kServedTime, 0}, {kServedTime, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, "_zansysmotd.txt", times, 0), 0);
+  SmartPtr<GetHTTPDocumentOp> op = new GetHTTPDocumentOp("Zazoz");
+  op->SetDocumentType(GetHTTPDocumentOp::MessageOfTheDay);
+  Fetch(*op, false);
+  EXPECT_EQ(op->GetDocHttpStatus(0), 416);
+  EXPECT_EQ(op->GetDocStatus(0), WS_HTTP_StatusError);
 }
 
 TEST_F(DocumentsTest, ANamedVariantFallsBackToThePlainName) {

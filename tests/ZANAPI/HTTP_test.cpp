@@ -204,7 +204,7 @@ TEST_F(HTTPTest, RepliesThatCannotBeTrusted) {
       {"an endless header line", "HTTP/1.1 200 OK\r\nX: " + longLine + "\r\n\r\n", WS_InvalidMessage, ""},
       {"a status line of one word", "garbage\r\n\r\n", WS_HTTP_InvalidHeader, ""},
       {"303", "HTTP/1.1 303 See Other\r\n\r\n", WS_HTTP_StatusError, ""},
-      {"300 is no file", "HTTP/1.1 300 Choices\r\nContent-Length: 2\r\n\r\nok", WS_HTTP_StatusError, ""},
+      {"300 is taken as the body", "HTTP/1.1 300 Choices\r\nContent-Length: 2\r\n\r\nok", 0, "ok"},
       {"two lengths that differ", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 5\r\n\r\nabcde",
        WS_HTTP_InvalidHeader, ""},
       {"one length twice", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\ncontent-length: 2\r\n\r\nabcde", 0, "ab"},

@@ -159,8 +159,9 @@ TEST_F(ServerRequestTest, FailingServersAreLeftForTheNextAndMovedToTheBack) {
   EXPECT_EQ(good.Connections(), 1) << "no connection for a request that needs authentication";
 }
 
-TEST_F(ServerRequestTest, RecordsShorterThanTheirCountAreAnUnpackFailure) {
-  // A server whose reply promises three records and carries none.
+TEST_F(ServerRequestTest, RecordsShorterThanTheirCountEndTheRequestWithAnUnpackFailure) {
+  // A server whose reply promises three records and carries none; the server after it is
+  // not asked.
   LoopbackServer liar([](Connection &c) {
     std::string request;
     c.ReadMessage(request);
@@ -177,8 +178,11 @@ TEST_F(ServerRequestTest, RecordsShorterThanTheirCountAreAnUnpackFailure) {
     c.SendMessage(reply);
     c.WaitForClose();
   });
-  SmartPtr<CheckValidVersionOp> check = VersionCheck(Context({liar.Address()}).Get());
+  DBProxyServer good;
+  good.Set("LundarUp", "1.0", VersionAnswer{});
+  SmartPtr<CheckValidVersionOp> check = VersionCheck(Context({liar.Address(), good.Address()}).Get());
   EXPECT_EQ(RunAsyncToEnd(core, *check), WS_ServerReq_UnpackFailure);
+  EXPECT_EQ(good.Requests(), 0);
 }
 
 TEST(ServerRequestTimeout, AStalledServerTimesOutItsStepAndTheNextAnswers) {

@@ -24,7 +24,8 @@ bool Begin(Connection &c, Behaviour behaviour, std::string &request, std::atomic
     return false;
   }
   if (behaviour == Behaviour::BadHeader) {
-    c.SendMessage(std::string("\x07\x00\x00\x00\x00\x00\x00\x00\x00\x00", 10));
+    // Every header field there, of header type 7 (a reply of another kind).
+    c.SendMessage(std::string("\x07\x0e\x00\xec\x03\x02\x00\x00\x00\x00\x00\x80", 12));
     c.WaitForClose();
     return false;
   }
