@@ -188,9 +188,7 @@ void InputBox::MouseDown(int x, int, int button) {
   CaretFromPoint(x, (GetModifiers() & WindowEventBase::Shift) != 0);
   if (selectionEnabled)
     selecting_ = 1;
-  pressed_ = 1; // the focus a press gives keeps the caret it placed
   RequestFocus();
-  pressed_ = 0;
 }
 
 // Any drag extends, also one that re-enters after the pointer left; selecting only
@@ -242,7 +240,7 @@ void InputBox::GotFocus() {
   Component::GotFocus();
   RestartBlink();
   SetWantTimer(true);
-  if (!pressed_ || selectAllOnFocus)
+  if (selectAllOnFocus)
     SetSelection(0, -1);
   Invalidate();
 }

@@ -49,7 +49,7 @@ public:
   int32_t caretOnTime = 500, caretOffTime = 500;
   uint8_t underlineCaret = 0;
   uint8_t selectionEnabled = 1;
-  uint8_t selectAllOnFocus = 0; // a press's focus selects the whole text too
+  uint8_t selectAllOnFocus = 0; // gaining the focus selects the whole text
   int32_t maxLength = 0;
   SmartPtr<Font> font;
   uint32_t textColor = 0, disabledTextColor = 0;
@@ -79,7 +79,6 @@ private:
   int32_t selStart_ = 0, selEnd_ = 0;
   int32_t scroll_ = 0;
   uint8_t selecting_ = 0;
-  uint8_t pressed_ = 0; // the focus comes from a press on the field
   int32_t blinkElapsed_ = 0;
   uint8_t caretShown_ = 0;
   Rect textRect_;

@@ -120,7 +120,7 @@ void TextSegment::LayoutInto(TextArea &area, TextLine *onto) {
         break;
       ++i;
     }
-    if (i >= length) { // the rest fits after all
+    if (i >= length && xPos < areaWidth) { // the rest fits after all; ending at the edge is no fit
       place(scanStart, length, xPos - before);
       return;
     }
@@ -140,7 +140,7 @@ void TextSegment::LayoutInto(TextArea &area, TextLine *onto) {
     if (area.alignment == TextArea::AlignLeft)
       onto->width = area.indent;
     int restWidth = Width(i, length);
-    if (restWidth <= areaWidth - onto->width) {
+    if (restWidth < areaWidth - onto->width) {
       place(i, length, restWidth);
       return;
     }

@@ -227,10 +227,11 @@ TEST_F(InputFixture, PaintShowsTheSelectionInItsColours) {
   EXPECT_EQ(std::count(font.drawn.begin(), font.drawn.end(), "abcd@14,13"), 2); // again in the selected colour
 }
 
-// A field that takes the focus holding a text has it all selected, so typing replaces it,
-// whether the program, Tab or the window's return gives it the focus; a press places the
-// caret instead, unless the field selects on every focus.
-TEST_F(InputFixture, AFieldTakingTheFocusHoldingATextHasItSelected) {
+// A field that takes the focus keeps its caret, so typing goes in there, whether the
+// program, Tab, the window's return or a press gives it the focus (a press places the caret
+// first); only a field that selects all on focus has its whole text selected, so typing
+// replaces it.
+TEST_F(InputFixture, AFieldTakingTheFocusKeepsItsCaretUnlessItSelectsAllOnFocus) {
   SmartPtr<InputBox> field = new InputBox;
   field->font = new FixedFont;
   field->SetPosSize(10, 40, 100, 20);
@@ -244,18 +245,20 @@ TEST_F(InputFixture, AFieldTakingTheFocusHoldingATextHasItSelected) {
     std::pair<int, int> selection;
     const char *typed;
   } cases[] = {
-      {"the program", false, [&] { field->RequestFocus(); }, {0, 5}, "x"},
-      {"Tab", false, [&] { Key(kTab); }, {0, 5}, "x"},
+      {"the program", false, [&] { field->RequestFocus(); }, {0, 0}, "xhello"},
+      {"Tab", false, [&] { Key(kTab); }, {0, 0}, "xhello"},
       {"the window's return", false,
        [&] {
          field->RequestFocus();
-         Key(kHome);
+         Key(kEnd);
          Send(new InputEvent(WindowEventBase::FocusLost));
          Send(new InputEvent(WindowEventBase::FocusGained));
        },
-       {0, 5}, "x"},
+       {5, 5}, "hellox"},
       {"a press", false, [&] { Press(pressX, pressY), Release(pressX, pressY); }, {3, 3}, "helxlo"},
-      {"a press, selecting on every focus", true, [&] { Press(pressX, pressY), Release(pressX, pressY); }, {0, 5},
+      {"the program, selecting all on focus", true, [&] { field->RequestFocus(); }, {0, 5}, "x"},
+      {"Tab, selecting all on focus", true, [&] { Key(kTab); }, {0, 5}, "x"},
+      {"a press, selecting all on focus", true, [&] { Press(pressX, pressY), Release(pressX, pressY); }, {0, 5},
        "x"},
   };
   for (const Case &c : cases) {

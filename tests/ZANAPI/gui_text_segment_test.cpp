@@ -24,6 +24,8 @@ TEST_F(SegmentFixture, WrappingCutsAtBlanksOrAtTheEdge) {
       {{"abc", " defghijklm"}, 60, "abc|defghijklm"},         // a blank at the start gives no empty piece
       {{"abc", "de fghijklmnop"}, 60, "abc+de|fghijklmno|p"}, // the first word still fits after "abc"
       {{"one\n", "two\n"}, 60, "one|two"},
+      {{"abcdefghijklmn pqrst"}, 60, "abcdefghij|klmn|pqrst"}, // a rest ending exactly at the edge is cut
+      {{"abcdefghijklmnopqrst"}, 60, "abcdefghij|klmnopqrst"},  // ... at its last blank; without one it stays
   };
   for (const Case &c : cases) {
     area->Clear(false);
