@@ -73,13 +73,14 @@ GUIString DownloadBytesText(int32_t received, int32_t total) {
   return text;
 }
 
-int DownloadErrorText(bool ftp, int status, int code, GUIString &error) {
+int DownloadErrorText(bool ftp, int status, int code, GUIString &error, DownloadPage page) {
   error = GUIString();
   if (status == WS_WSAECONNREFUSED)
     return 2022;
+  if (!ftp && status == WS_WSAEAFNOSUPPORT && page == DownloadPage::Update)
+    return 2048;
   if (!ftp) {
     switch (status) {
-    case WS_WSAEAFNOSUPPORT: return 2048;
     case WS_HTTP_InvalidHeader: return 2023;
     case WS_HTTP_InvalidRedirect: return 2024;
     case WS_HTTP_TooManyRedirects: return 2025;

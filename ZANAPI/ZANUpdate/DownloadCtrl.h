@@ -77,6 +77,9 @@ private:
 // The texts of the page's estimate and byte count.
 GUIString DownloadTimeText(uint32_t elapsedMs, int32_t received, int32_t total);
 GUIString DownloadBytesText(int32_t received, int32_t total);
-// The message text id and its %ERROR% value for a failed download.
-int DownloadErrorText(bool ftp, int status, int replyOrHttpStatus, GUIString &error);
+// The message text id and its %ERROR% value for a failed download. Only the download page
+// tells an unknown host (10047) apart; the details page gives it the unknown error's text.
+enum class DownloadPage { Update, Details };
+int DownloadErrorText(bool ftp, int status, int replyOrHttpStatus, GUIString &error,
+                      DownloadPage page = DownloadPage::Update);
 } // namespace ZANUpdate

@@ -100,7 +100,7 @@ void PatchDetailsCtrl::OnComplete(const AsyncOp &op, bool ftp) {
   } else if (!cancelled) {
     int code = ftp ? static_cast<const FTPGetOp &>(op).GetReplyCode() : static_cast<const HTTPGetOp &>(op).GetHTTPStatus();
     GUIString error;
-    GUIString text = Skin().GetString(DownloadErrorText(ftp, op.GetStatus(), code, error));
+    GUIString text = Skin().GetString(DownloadErrorText(ftp, op.GetStatus(), code, error, DownloadPage::Details));
     ReplaceToken(text, "%ERROR%", error);
     ShowMessageBox(GetWindow(), text, Skin().GetString(2026), 1);
   }

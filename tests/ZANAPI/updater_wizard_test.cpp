@@ -267,6 +267,11 @@ TEST_F(WizardTest, DownloadErrorsPickTheirTexts) {
     EXPECT_EQ(DownloadErrorText(c.ftp, c.status, c.code, error), c.text) << c.status << " " << c.code;
     EXPECT_EQ(error.ToStdString(), c.error) << c.status << " " << c.code;
   }
+  // The details page's table has no row of its own for an unknown host.
+  ZANAPI::GUIString error;
+  EXPECT_EQ(DownloadErrorText(false, ZANAPI::WS_WSAEAFNOSUPPORT, 0, error, DownloadPage::Details), 2027);
+  EXPECT_EQ(error.ToStdString(), "WS_WSAEAFNOSUPPORT");
+  EXPECT_EQ(DownloadErrorText(false, ZANAPI::WS_HTTP_StatusError, 404, error, DownloadPage::Details), 2029);
 }
 
 TEST(DownloadFileName, IsABareNameInThePatchFolder) {
