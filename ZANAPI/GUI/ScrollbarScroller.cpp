@@ -87,6 +87,14 @@ void ScrollbarScroller::HandleComponentEvent(ComponentEvent *event) {
   Component::HandleComponentEvent(event);
 }
 
+// Focus from the keyboard (Tab, a page's RequestFocus) goes on to the area as a press's does,
+// so its keys reach it: the scroller itself takes none.
+void ScrollbarScroller::GotFocus() {
+  Container::GotFocus();
+  if (!GetFocusChild() && area && area->CanFocus())
+    SetFocusChild(area.Get());
+}
+
 void ScrollbarScroller::MouseDown(int x, int y, int button) {
   Container::MouseDown(x, y, button);
   if (button != LeftButton)

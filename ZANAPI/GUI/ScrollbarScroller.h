@@ -16,6 +16,7 @@ public:
   enum Condition : int32_t { Never = 0, Always = 1, AsNeeded = 2 };
 
   void MouseDown(int x, int y, int button) override;
+  void GotFocus() override;
   void HandleComponentEvent(ComponentEvent *event) override;
   virtual void UpdateScrollbars(bool fromScrollbar);
 

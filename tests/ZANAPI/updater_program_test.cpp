@@ -9,6 +9,8 @@
 #include "ZANAPI/ZANUpdate/AboutDlg.h"
 #include "ZANAPI/ZANUpdate/LundarUpMain.h"
 #include "ZANAPI/ZANUpdate/DownloadCtrl.h"
+#include "ZANAPI/ZANUpdate/SelectHostCtrl.h"
+#include "ZANAPI/GUI/MultiListArea.h"
 #include "ZANAPI/ZANUpdate/FileCRC.h"
 #include "ZANAPI/ZANUpdate/MotdCtrl.h"
 #include "ZANAPI/ZANUpdate/PatchCore.h"
@@ -233,6 +235,35 @@ TEST_F(ProgramTest, RunsAnUpdateFromTheWelcomePageAndShowsEachPage) {
   version.NextPressed();
   ASSERT_TRUE(PumpUntil([&] { return wizard.GetCurrentPageNumber() == ZANUpdateCtrl::SelectHost; }));
   EXPECT_TRUE(Picture("7_hosts"));
+  { // a person on the keyboard: Tab to the list, then Up and Down choose the host
+    HWND handle = Main().mainWindow->GetHandle();
+    auto press = [&](int key) {
+      compat::InjectKey(handle, key, true);
+      compat::InjectKey(handle, key, false);
+      for (int i = 0; i < 5; ++i)
+        Pump();
+    };
+    auto &hosts = *dynamic_cast<SelectHostCtrl *>(wizard.GetCurrentPage());
+    ZANAPI::MultiListArea &rows = *hosts.hostList->GetList();
+    auto selected = [&] {
+      for (int i = 0; i < rows.Count(); ++i)
+        if (rows.ItemAt(i)->selected)
+          return i;
+      return -1;
+    };
+    for (int i = 0; i < 12 && !rows.HasFlag(ZANAPI::Component::HasFocus); ++i)
+      press(VK_TAB);
+    ASSERT_TRUE(rows.HasFlag(ZANAPI::Component::HasFocus)) << "Tab never reaches the host list";
+    press(VK_UP); // no cursor yet: the first row
+    EXPECT_EQ(selected(), 0);
+    press(VK_DOWN);
+    EXPECT_EQ(selected(), 1);
+    EXPECT_EQ(UpdaterConfig::Get().selectedPatch->hostName, "Second mirror");
+    press(VK_UP);
+    EXPECT_EQ(selected(), 0);
+    EXPECT_EQ(UpdaterConfig::Get().selectedPatch->hostName, "Loopback mirror");
+    press(VK_DOWN);
+  }
   wizard.GetCurrentPage()->NextPressed();
   ASSERT_TRUE(PumpUntil([&] { return wizard.GetCurrentPageNumber() == ZANUpdateCtrl::Download; }));
   auto &download = *dynamic_cast<DownloadCtrl *>(wizard.GetPage(ZANUpdateCtrl::Download));
