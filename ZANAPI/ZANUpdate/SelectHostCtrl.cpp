@@ -76,6 +76,7 @@ void SelectHostCtrl::BuildPage() {
   skin.SetListBoxBackground(rows, 1604);
   hostList->header->AddColumn(0, skin.GetString(1416));
   hostList->header->AddColumn(1, skin.GetString(1417));
+  hostList->header->AddColumn(2, GUIString()); // no column: disabled, it fills the header's rest
   AddChildLayout(hostList.Get(), Rule::Below | Rule::AlignLeft | Rule::SameWidth, box, 0, 10, 0, 0);
   AddChildLayout(hostList.Get(), Rule::StretchToTop, buttonRow.Get(), 0, 0, 0, -10);
 

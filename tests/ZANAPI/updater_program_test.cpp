@@ -254,6 +254,11 @@ TEST_F(ProgramTest, RunsAnUpdateFromTheWelcomePageAndShowsEachPage) {
     for (int i = 0; i < 12 && !rows.HasFlag(ZANAPI::Component::HasFocus); ++i)
       press(VK_TAB);
     ASSERT_TRUE(rows.HasFlag(ZANAPI::Component::HasFocus)) << "Tab never reaches the host list";
+    ZANAPI::Component *rest = hosts.hostList->header->FindChildById(2);
+    ASSERT_NE(rest, nullptr) << "the header's third button";
+    EXPECT_FALSE(rest->IsEnabled());
+    EXPECT_TRUE(rest->IsVisible());
+    EXPECT_EQ(rest->GetX(), 200 + 105) << "after the two columns, to the header's end";
     press(VK_UP); // no cursor yet: the first row
     EXPECT_EQ(selected(), 0);
     press(VK_DOWN);
