@@ -8,7 +8,9 @@
 #include "reversi/ReversiPlayer.h"
 #include "reversi/ReversiRoom.h"
 #include "reversi/ReversiScoreDialog.h"
+#include "reversi/rules/ReversiHost.h"
 #include "reversi/rules/ReversiRecords.h"
+#include "platform/hostcalls.h"
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
 #include "platform/globals.h"
@@ -249,6 +251,14 @@ TEST_F(ReversiInGamehall, TwoPeopleShareTheBoard) {
   }
   ASSERT_TRUE(RunUntilHumanInput());
   EXPECT_EQ(gReversiGame->GetMoveCount(), 4);
+  // Between two people nothing is said, and no random number is drawn for a comment.
+  static int draws = 0;
+  draws = 0;
+  ReversiHost::SetRandom([](int n) { return ++draws, n > 1 ? 1 : 0; });
+  for (int event = 1; event <= 5; ++event)
+    gReversiGame->PickComment(event, nullptr);
+  ReversiHost::SetRandom(RandomNumber);
+  EXPECT_EQ(draws, 0);
   gReversiGame->UndoMove();
   program_.RunFrames(3);
   EXPECT_EQ(gReversiGame->GetMoveCount(), 3) << "between people undo takes back one placement";
