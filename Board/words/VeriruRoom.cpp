@@ -325,12 +325,6 @@ void VeriruRoom::EndTurn(int action) {
     SetScript(new VeriruClearBoardScript);
     return;
   }
-  if (r.outcome == VeriruTurnOutcome::kRefused) {
-    char text[200];
-    std::snprintf(text, sizeof text, VeriruGame::PlacementMessage(r.code), r.badWord.c_str());
-    ShowMessage(text);
-    PlaySound(1103);
-  }
   FinishTurn();
 }
 
@@ -363,6 +357,14 @@ void VeriruRoom::Doit() {
     display_->SetInAnimation(true);
     SetScript(new VeriruAIPlaceTilesScript(play.start, play.direction, play.text, 0));
   }
+}
+
+void VeriruRoom::ShowRefusal(int code, const char *badWord) {
+  char text[200];
+  std::snprintf(text, sizeof text, VeriruGame::PlacementMessage(code), badWord ? badWord : "");
+  ShowMessage(text);
+  PlaySound(1103);
+  SleepMilliseconds(500); // the refused tiles stay a moment before they go back
 }
 
 void VeriruRoom::ShowMessage(const std::string &text) {
@@ -480,7 +482,6 @@ void VeriruRoom::SetSaveData(const uint8_t *blob) {
   display_->StopAll();
   game_.options = ReadVeriruSettings(TheShell() ? TheShell()->GetMainPlayerGameSettings(kGameId) : nullptr);
   state_.SetTurnSeconds(game_.options.turnSeconds);
-  game_.ReturnNewTiles(false);
   if (state_.inProgress && state_.currentSeat >= 0) {
     flow_ = Flow::kTurn;
     const bool computer = !host_.IsHuman(state_.currentSeat);

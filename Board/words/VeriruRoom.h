@@ -83,6 +83,8 @@ public:
   void FinishTurn();
   void EndGame();
   void ShowMessage(const std::string &text);
+  // A refused play: its message, sound 1103 and half a second before the tiles go back.
+  void ShowRefusal(int code, const char *badWord);
   // An opponent comments and cues the script (false: nobody speaks, nothing will cue).
   bool CommentOnTurnEnd(vokScript *cue);
   bool CommentOnGameStart(vokScript *cue) { return ReportEvent(0, cue); }

@@ -15,6 +15,7 @@
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
 #include "win32/msgbox.h"
+#include "win32/time.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,26 @@ protected:
     program_.RunFrames(1);
     PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(bx, by));
     program_.RunFrames(1);
+  }
+  // Runs, passing for the person, until a computer's letter slides from the rack.
+  VeriruTileDisplay *RunUntilAComputerLetterSlides() {
+    VeriruState &state = gVeriruRoom->State();
+    auto sliding = [&]() -> VeriruTileDisplay * {
+      for (int slot = 0; slot < 7; ++slot)
+        if (state.rack[slot])
+          if (VeriruTileDisplay *t = gVeriruRoom->TileShowing(VeriruState::MakeSquare(-1, slot), state.rack[slot]);
+              t && t->GetMotion())
+            return t;
+      return nullptr;
+    };
+    VeriruTileDisplay *tile = nullptr;
+    for (int frame = 0; frame < 60 * 300 && !tile && !Over(); ++frame) {
+      if (PersonToMove())
+        gVeriruRoom->ButtonPressed(2);
+      program_.RunFrames(1);
+      tile = sliding();
+    }
+    return tile;
   }
   GamehallSandbox program_;
 };
@@ -198,8 +219,26 @@ TEST_F(VeriruInGamehall, DragRefusedSubmitPauseSaveAndRestore) {
   uint8_t blob[VeriruState::kBlobSize];
   gVeriruRoom->GetSaveData(blob);
   const int seat = state.currentSeat, ticks = state.turnTicksLeft;
-  // A single tile is refused with its message, and costs the turn.
+  // A single tile is refused: its message and sound 1103, half a second with the tile still
+  // out, then the tile goes back and the turn counts as passed.
+  struct Seen {
+    DWORD ms = 0;
+    int newTiles = -1;
+    std::string message;
+    bool sound = false;
+  } seen;
+  compat::SetSleeper([&](DWORD ms) {
+    seen.ms += ms;
+    seen.newTiles = state.CountNewTiles();
+    seen.message = gVeriruRoom->MessageShown();
+    seen.sound = program_.shell()->IsShellSoundPlaying(1103);
+  });
   gVeriruRoom->ButtonPressed(1);
+  compat::SetSleeper([](DWORD) {});
+  EXPECT_EQ(seen.ms, 500u);
+  EXPECT_EQ(seen.newTiles, 1);
+  EXPECT_EQ(seen.message, "You cannot play just one tile.");
+  EXPECT_TRUE(seen.sound);
   EXPECT_EQ(gVeriruRoom->MessageShown(), "You cannot play just one tile.");
   EXPECT_EQ(state.CountNewTiles(), 0);
   EXPECT_EQ(state.seats[seat].passed, 1);
@@ -211,8 +250,15 @@ TEST_F(VeriruInGamehall, DragRefusedSubmitPauseSaveAndRestore) {
   EXPECT_TRUE(state.IsPaused());
   EXPECT_EQ(state.currentSeat, seat);
   EXPECT_EQ(state.turnTicksLeft, ticks);
-  EXPECT_EQ(state.CountNewTiles(), 0);
-  EXPECT_NE(std::memchr(state.rack, letter, 7), nullptr);
+  // The saved state is copied in: the tile laid this turn is still out on the board.
+  EXPECT_EQ(state.CountNewTiles(), 1);
+  EXPECT_EQ(state.GetLetter(target), letter);
+  EXPECT_TRUE(state.IsNew(target));
+  int inRack = 0;
+  for (char c : state.rack)
+    inRack += c ? 1 : 0;
+  EXPECT_EQ(inRack, 6);
+  EXPECT_NE(gVeriruRoom->FindMenuItem(3309005), nullptr) << "Resume timer while paused";
   program_.RunFrames(30);
   EXPECT_EQ(state.turnTicksLeft, ticks); // the clock waits while paused
   Snap("veriru-restored-paused");
@@ -220,6 +266,7 @@ TEST_F(VeriruInGamehall, DragRefusedSubmitPauseSaveAndRestore) {
   program_.RunFrames(2);
   EXPECT_FALSE(state.IsPaused());
   EXPECT_LT(state.turnTicksLeft, ticks);
+  EXPECT_NE(gVeriruRoom->TileShowing(target, letter), nullptr) << "the restored tile shows on its square";
   // A damaged record is refused and changes nothing.
   uint8_t bad[VeriruState::kBlobSize];
   std::memcpy(bad, blob, sizeof bad);
@@ -234,6 +281,14 @@ TEST_F(VeriruInGamehall, DragRefusedSubmitPauseSaveAndRestore) {
   ASSERT_TRUE(PersonToMove());
   gVeriruRoom->ButtonPressed(2);
   EXPECT_FALSE(PersonToMove());
+  // Restored paused, then a new game: the clock runs and the menu offers to pause it.
+  gVeriruRoom->SetSaveData(blob);
+  ASSERT_TRUE(state.IsPaused());
+  gVeriruRoom->NewGame(true);
+  program_.RunFrames(2);
+  EXPECT_FALSE(state.IsPaused());
+  EXPECT_NE(gVeriruRoom->FindMenuItem(3309004), nullptr) << "Pause timer while the clock runs";
+  EXPECT_EQ(gVeriruRoom->FindMenuItem(3309005), nullptr);
 }
 } // namespace
 
@@ -465,10 +520,10 @@ TEST_F(VeriruInGamehall, ClockBlinkTurnFrameBonusMarkersAndMessageLine) {
   gVeriruRoom->MoveTileByPerson(letter, VeriruState::MakeSquare(-1, 0), empty);
   program_.RunFrames(3);
   ASSERT_EQ(state.CountNewTiles(), 1);
+  const uint32_t start = GetTickCount(); // the message is set, then the refusal's half second
   gVeriruRoom->ButtonPressed(1);
   program_.RunFrames(2);
   EXPECT_TRUE(timer->IsMessageShown());
-  const uint32_t start = GetTickCount();
   while (GetTickCount() - start < 5500)
     program_.RunFrames(1);
   EXPECT_TRUE(timer->IsMessageShown());
@@ -511,33 +566,22 @@ namespace {
 TEST_F(VeriruInGamehall, TheComputersTilesSlideAndWaitForAPause) {
   OpenVeriru(2, 3, 240);
   VeriruState &state = gVeriruRoom->State();
-  auto sliding = [&]() -> VeriruTileDisplay * {
-    for (int slot = 0; slot < 7; ++slot)
-      if (state.rack[slot])
-        if (VeriruTileDisplay *t = gVeriruRoom->TileShowing(VeriruState::MakeSquare(-1, slot), state.rack[slot]);
-            t && t->GetMotion())
-          return t;
-    return nullptr;
-  };
-  VeriruTileDisplay *tile = nullptr;
-  for (int frame = 0; frame < 60 * 300 && !tile && !Over(); ++frame) {
-    if (PersonToMove())
-      gVeriruRoom->ButtonPressed(2);
-    program_.RunFrames(1);
-    tile = sliding();
-  }
+  VeriruTileDisplay *tile = RunUntilAComputerLetterSlides();
   ASSERT_NE(tile, nullptr) << "a computer's letter slides";
   EXPECT_EQ(gVeriruRoom->GetFlow(), VeriruRoom::Flow::kPlacing);
   EXPECT_TRUE(gVeriruRoom->InAnimation());
   EXPECT_EQ(tile->GetPriority(), VeriruTileDisplay::kHeldPriority);
   const int newBefore = state.CountNewTiles();
+  const int ticksBefore = state.turnTicksLeft;
   program_.RunFrames(1);
+  EXPECT_LT(state.turnTicksLeft, ticksBefore) << "the clock runs while the computer places";
   Snap("veriru-computer-sliding");
   gVeriruRoom->ButtonPressed(3);
-  const int x = tile->GetX(), y = tile->GetY();
+  const int x = tile->GetX(), y = tile->GetY(), ticksPaused = state.turnTicksLeft;
   program_.RunFrames(60);
   EXPECT_EQ(tile->GetX(), x);
   EXPECT_EQ(tile->GetY(), y);
+  EXPECT_EQ(state.turnTicksLeft, ticksPaused) << "the clock waits while paused";
   EXPECT_EQ(state.CountNewTiles(), newBefore) << "nothing is laid while paused";
   gVeriruRoom->ButtonPressed(3);
   // The word goes down and the turn ends; then the rack fills a letter every 15 ticks.
@@ -554,6 +598,23 @@ TEST_F(VeriruInGamehall, TheComputersTilesSlideAndWaitForAPause) {
       program_.RunFrames(1), ++fill;
     EXPECT_GE(fill, (empty - 1) * 15) << empty << " letters";
   }
+}
+// The clock runs out while the computer lays its word: the turn ends as a Submit of the
+// letters down so far, and the game goes on.
+TEST_F(VeriruInGamehall, TheClockEndsTheComputersTurnWhileItPlaces) {
+  OpenVeriru(2, 3, 240);
+  VeriruState &state = gVeriruRoom->State();
+  ASSERT_NE(RunUntilAComputerLetterSlides(), nullptr) << "a computer's letter slides";
+  const int seat = state.currentSeat;
+  state.turnTicksLeft = 2;
+  program_.RunFrames(3);
+  EXPECT_NE(gVeriruRoom->GetFlow(), VeriruRoom::Flow::kPlacing);
+  EXPECT_EQ(state.seats[seat].lastAction, 1u);
+  for (int i = 0; i < 60 * 60 && gVeriruRoom->GetFlow() != VeriruRoom::Flow::kTurn && !Over(); ++i)
+    program_.RunFrames(1);
+  EXPECT_NE(state.currentSeat, seat) << "the next seat moves";
+  for (const std::string &line : program_.AssertionReports())
+    ADD_FAILURE() << line;
 }
 } // namespace
 
