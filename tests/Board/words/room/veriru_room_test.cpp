@@ -11,7 +11,16 @@
 #include "platform/VWindow.h"
 #include "platform/WinOS/Window.h"
 #include "shell/GameSettings.h"
+#include "shell/Character.h"
+#include "shell/Plaque.h"
 #include "shell/Player.h"
+#include "voklib/vokbutton.h"
+#include "voklib/vokradiobutton.h"
+#include "voklib/vokradiobuttongroup.h"
+#include "voklib/vokgroupbox.h"
+#include "voklib/voktext.h"
+#include "voklib/vokview.h"
+#include "words/VeriruPlayerDisplay.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
 #include "win32/msgbox.h"
@@ -174,17 +183,42 @@ TEST_F(VeriruInGamehall, ClickToMoveAndTheKeys) {
       break;
     }
   const char letter = state.rack[0];
+  VeriruTileDisplay *tile = gVeriruRoom->TileShowing(VeriruState::MakeSquare(-1, 0), letter);
+  ASSERT_NE(tile, nullptr);
+  ASSERT_NE(tile->LetterView(), nullptr);
+  // A tile's cel is its colour (a rack tile: 4), its letter the letter view's cel over it.
+  auto expectLetterOver = [&](const VeriruTileDisplay *t, int cel) {
+    EXPECT_EQ(t->GetCel(), cel);
+    EXPECT_EQ(t->LetterView()->GetCel(), t->letter - 'A');
+    EXPECT_EQ(t->LetterView()->GetView(), 30002);
+    EXPECT_EQ(t->LetterView()->GetPriority(), t->GetPriority() + 1);
+    EXPECT_EQ(t->LetterView()->GetX(), t->GetX());
+    EXPECT_EQ(t->LetterView()->GetY(), t->GetY());
+    EXPECT_TRUE(t->LetterView()->IsShown());
+  };
+  expectLetterOver(tile, 4);
   click(VeriruRoom::SlotX(0) + 12, VeriruRoom::kRackY + 12);
   ASSERT_NE(gVeriruRoom->SelectedTile(), nullptr);
+  EXPECT_EQ(gVeriruRoom->SelectedTile()->square, VeriruState::MakeSquare(-1, 0));
+  expectLetterOver(gVeriruRoom->SelectedTile(), 5);
+  click(VeriruRoom::SlotX(0) + 12, VeriruRoom::kRackY + 12);
+  ASSERT_NE(gVeriruRoom->SelectedTile(), nullptr) << "a second click selects it again";
   EXPECT_EQ(gVeriruRoom->SelectedTile()->square, VeriruState::MakeSquare(-1, 0));
   click(VeriruRoom::SquareX(target.x) + 12, VeriruRoom::SquareY(target.y) + 12);
   program_.RunFrames(3);
   EXPECT_EQ(state.GetLetter(target), letter);
   EXPECT_TRUE(state.IsNew(target));
   EXPECT_EQ(gVeriruRoom->SelectedTile(), nullptr);
-  // Esc drops a selection; Space passes.
-  click(VeriruRoom::SlotX(1) + 12, VeriruRoom::kRackY + 12);
+  // A fixed tile shows its seat's cel under its letter.
+  for (int x = 0; x < 13; ++x)
+    for (int y = 0; y < 13; ++y)
+      if (VeriruSquare s = VeriruState::MakeSquare(x, y); state.IsFixed(s))
+        if (VeriruTileDisplay *fixed = gVeriruRoom->TileShowing(s, state.GetLetter(s)))
+          expectLetterOver(fixed, state.GetOwner(s));
+  // Dragged off and back onto its own slot, a tile is selected; Esc drops a selection.
+  Drag(VeriruRoom::SlotX(1) + 12, VeriruRoom::kRackY + 12, VeriruRoom::SlotX(1) + 20, VeriruRoom::kRackY + 12);
   ASSERT_NE(gVeriruRoom->SelectedTile(), nullptr);
+  EXPECT_EQ(gVeriruRoom->SelectedTile()->square, VeriruState::MakeSquare(-1, 1));
   EXPECT_TRUE(key(27));
   EXPECT_EQ(gVeriruRoom->SelectedTile(), nullptr);
   const int seat = state.currentSeat;
@@ -365,6 +399,35 @@ TEST_F(VeriruInGamehall, TheOptionsPageAndTheBlock) {
   program_.RunFrames(3);
   ASSERT_NE(gSettingsDialog, nullptr);
   EXPECT_EQ(gSettingsDialog->GetRadioChoice(1), 0) << "the default score of the restored block";
+  // The page's places.
+  struct Place {
+    int group, choice, x, y;
+  } radios[] = {{1, 0, 310, 98}, {1, 1, 310, 133}, {5, 0, 310, 274}, {5, 1, 310, 304}, {5, 2, 310, 334}};
+  for (const Place &p : radios) {
+    vokRadioButtonGroup *group = gSettingsDialog->GetRadioButtonGroup(p.group * 100 + 51);
+    ASSERT_NE(group, nullptr) << p.group;
+    vokRadioButton *b = group->GetById(SettingsDialog::ControlIdOf(p.group, p.choice));
+    ASSERT_NE(b, nullptr) << p.group << "/" << p.choice;
+    EXPECT_EQ(b->GetX(), p.x) << p.group << "/" << p.choice;
+    EXPECT_EQ(b->GetY(), p.y) << p.group << "/" << p.choice;
+  }
+  struct Box {
+    int group, x, y, width, height;
+  } boxes[] = {{1, 296, 78, 214, 90}, {2, 12, 78, 264, 110}, {5, 296, 254, 214, 112}, {6, 12, 254, 264, 112}};
+  for (const Box &b : boxes) {
+    vokGroupBox *g = gSettingsDialog->GetGroupBox(SettingsDialog::ControlIdOf(b.group, -1));
+    ASSERT_NE(g, nullptr) << b.group;
+    EXPECT_EQ(g->GetLeft(), b.x) << b.group;
+    EXPECT_EQ(g->GetTop(), b.y) << b.group;
+    EXPECT_EQ(g->GetWidth(), b.width) << b.group;
+    EXPECT_EQ(g->GetHeight(), b.height) << b.group;
+  }
+  EXPECT_EQ(gSettingsDialog->GetText(1003)->GetTop(), 98) << "Seconds to play:";
+  // The number boxes at (191, 90) and (427, 125); their text starts inside margins of 3 and 2.
+  EXPECT_EQ(gSettingsDialog->GetEditBox(1002)->GetLeft(), 191 + 3);
+  EXPECT_EQ(gSettingsDialog->GetEditBox(1002)->GetTop(), 90 + 2);
+  EXPECT_EQ(gSettingsDialog->GetEditBox(1001)->GetLeft(), 427 + 3);
+  EXPECT_EQ(gSettingsDialog->GetEditBox(1001)->GetTop(), 125 + 2);
   // With the default score only the seconds box takes typing; a click moves the focus.
   vokEditBox *scoreBox = gSettingsDialog->GetEditBox(1001), *secondsBox = gSettingsDialog->GetEditBox(1002);
   ASSERT_NE(scoreBox, nullptr);
@@ -503,10 +566,28 @@ TEST_F(VeriruInGamehall, ClockBlinkTurnFrameBonusMarkersAndMessageLine) {
   EXPECT_EQ(mine->GetTurnAlpha(), 255);
   gVeriruRoom->ButtonPressed(3);
 
-  // One marker a bonus tile, none after the count goes back to 0.
+  // One marker a bonus tile, 8 pixels apart from the plaque's corner (the seat's corner), the
+  // turn frame there too; none after the count goes back to 0.
+  const int ax = VeriruPlayerDisplay::AnchorX(state.currentSeat), ay = VeriruPlayerDisplay::AnchorY(state.currentSeat);
   state.seats[state.currentSeat].bonusCount = 3;
   gVeriruRoom->Refresh();
   EXPECT_EQ(mine->CountShownMarkers(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(mine->BonusMarker(i)->GetX(), ax + 8 * i) << i;
+    EXPECT_EQ(mine->BonusMarker(i)->GetY(), ay) << i;
+  }
+  EXPECT_EQ(mine->TurnMarker()->GetX(), ax);
+  EXPECT_EQ(mine->TurnMarker()->GetY(), ay);
+  for (int seat = 0; seat < 2; ++seat) { // the person's and the computer's plaques
+    Plaque *plaque = program_.shell()->GetCharacter(seat)->GetPlaque();
+    const int sx = VeriruPlayerDisplay::AnchorX(seat), sy = VeriruPlayerDisplay::AnchorY(seat);
+    EXPECT_EQ(plaque->GetX(), sx) << seat;
+    EXPECT_EQ(plaque->GetY(), sy) << seat;
+    if (seat == state.currentSeat) // a computer's name keeps clear of its revenge button
+      EXPECT_EQ(plaque->GetNameText()->GetLeft(), sx + 5) << seat;
+    EXPECT_EQ(plaque->GetNameText()->GetTop(), sy + 92) << seat;
+    EXPECT_EQ(plaque->GetSecondText()->GetTop(), sy + 106) << seat;
+  }
   Snap("veriru-bonus-markers");
   state.seats[state.currentSeat].bonusCount = 0;
   gVeriruRoom->Refresh();
