@@ -4,6 +4,9 @@
 #include "tests/Board/words/zadiroom/zadiroom_fixture.h"
 #include "shell/Character.h"
 #include "shell/Plaque.h"
+#include "shell/SettingsDialog.h"
+#include "shell/roomdialogs.h"
+#include "voklib/vokgroupbox.h"
 #include "voklib/voktext.h"
 
 #include <algorithm>
@@ -420,5 +423,55 @@ TEST_F(ZadiVuvezInGamehall, TheLongestNamesStandWholeOnThePlaquesAndTheBigSheet)
     PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
     program_.RunFrames(1);
   }
+}
+// The table's places: each plaque 12 pixels left of the shell's place under its character
+// (x 0 and 512), the revenge buttons beside them at the seat offsets, the entered row's
+// marker at (left - 15, top - 10) of its score box, the options page's help box, and the
+// cup hidden by the display's set-up.
+TEST_F(ZadiVuvezInGamehall, PlaquesMarkerHelpBoxAndCupStandWhereTheTableGivesThem) {
+  Open(4, 1, false);
+  Shell &shell = *program_.shell();
+  const int plaqueX[4] = {0, 512, 512, 0}, plaqueY[4] = {86, 86, 374, 374};
+  const int buttonX[4] = {14 - 12, 526 - 39, 526 - 39, 14 + 103}, buttonY[4] = {2 + 88, 2 + 83, 290 + 83, 290 + 83};
+  for (int seat = 0; seat < 4; ++seat) {
+    const Plaque *plaque = shell.GetCharacter(seat)->GetPlaque();
+    EXPECT_EQ(plaque->GetX(), plaqueX[seat]) << seat;
+    EXPECT_EQ(plaque->GetY(), plaqueY[seat]) << seat;
+    EXPECT_EQ(plaque->GetNameText()->GetLeft(), plaqueX[seat] + 5) << seat;
+    EXPECT_EQ(wYachtRoom->GetPlaqueX(seat), buttonX[seat]) << seat;
+    EXPECT_EQ(wYachtRoom->GetPlaqueY(seat), buttonY[seat]) << seat;
+  }
+  WYachtDisplay *d = Display();
+  RollForPerson();
+  const int row = FirstOpenRow();
+  ASSERT_GE(row, 0);
+  ClickRow(row);
+  ASSERT_TRUE(RunUntil([&] { return d->m_marker->IsShown(); }, 60 * 30));
+  const WYachtCardScore *box = d->m_sheet->Row(row)->Box();
+  EXPECT_EQ(d->m_marker->GetX(), box->GetLeft() - 15);
+  EXPECT_EQ(d->m_marker->GetY(), box->GetTop() - 10);
+  Snap("zadivuvez-entered-row");
+
+  wYachtRoom->OpenSettingsDialog(SettingsDialog::kSettingsTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  const vokGroupBox *help = gSettingsDialog->GetGroupBox(SettingsDialog::ControlIdOf(3, -1));
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->GetLeft(), 12);
+  EXPECT_EQ(help->GetTop(), 254);
+  EXPECT_EQ(help->GetWidth(), 244);
+  EXPECT_EQ(help->GetHeight(), 112);
+  const vokText *helpText = gSettingsDialog->GetText(351);
+  ASSERT_NE(helpText, nullptr);
+  EXPECT_EQ(helpText->GetLeft(), 22);
+  EXPECT_EQ(helpText->GetTop(), 264);
+  EXPECT_EQ(helpText->GetWidth(), 230);
+  EXPECT_EQ(helpText->GetHeight(), 91);
+  Snap("zadivuvez-options-page");
+  gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
+  program_.RunFrames(3);
+
+  d->Init(false);
+  EXPECT_FALSE(d->m_cup->IsShown()) << "hidden after the set-up";
 }
 } // namespace zadiroom
