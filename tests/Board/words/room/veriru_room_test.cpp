@@ -14,6 +14,7 @@
 #include "shell/Character.h"
 #include "shell/Plaque.h"
 #include "shell/Player.h"
+#include "shell/StatisticsDialog.h"
 #include "voklib/vokbutton.h"
 #include "voklib/vokradiobutton.h"
 #include "voklib/vokradiobuttongroup.h"
@@ -680,6 +681,46 @@ TEST_F(VeriruInGamehall, TheComputersTilesSlideAndWaitForAPause) {
     EXPECT_GE(fill, (empty - 1) * 15) << empty << " letters";
   }
 }
+// The statistics page: a frame without a title, 191 x 102 at (34, 252), with the three
+// labels at x 48 and their values at x 158, rows 261, 291, 321, each 120 x 15 in font 31.
+TEST_F(VeriruInGamehall, TheStatisticsPageIsAFramedBoxOfThreeRows) {
+  uint8_t *block = program_.shell()->GetMainPlayerGameSettings(VeriruRoom::kGameId);
+  ASSERT_NE(block, nullptr);
+  VeriruSettings s = ReadVeriruSettings(block);
+  s.gamesPlayed = 12;
+  s.gamesWon = 5;
+  s.gamesTied = 1;
+  WriteVeriruStatistics(s, block);
+  ASSERT_TRUE(program_.shell()->GetMainPlayer()->SetFileName("user0.log"));
+  ASSERT_TRUE(program_.shell()->GetMainPlayer()->Write());
+  OpenVeriru(2, 2);
+  gVeriruRoom->OpenStatistics();
+  program_.RunFrames(2);
+  ASSERT_NE(gStatisticsDialog, nullptr);
+  const vokGroupBox *frame = gStatisticsDialog->GetGroupBox(0);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->GetLeft(), 34);
+  EXPECT_EQ(frame->GetTop(), 252);
+  EXPECT_EQ(frame->GetWidth(), 191);
+  EXPECT_EQ(frame->GetHeight(), 102);
+  const struct {
+    int id;
+    const char *text;
+    int x, y;
+  } texts[] = {{1, "Games Played:", 48, 261}, {2, "12", 158, 261}, {3, "Games Won:", 48, 291},
+               {4, "5", 158, 291},             {5, "Games Tied:", 48, 321}, {6, "1", 158, 321}};
+  for (const auto &t : texts) {
+    const vokText *text = gStatisticsDialog->GetText(t.id);
+    ASSERT_NE(text, nullptr) << t.id;
+    EXPECT_STREQ(text->GetText(), t.text) << t.id;
+    EXPECT_EQ(text->GetLeft(), t.x) << t.id;
+    EXPECT_EQ(text->GetTop(), t.y) << t.id;
+    EXPECT_EQ(text->GetWidth(), 120) << t.id;
+    EXPECT_EQ(text->GetHeight(), 15) << t.id;
+  }
+  Snap("veriru-statistics");
+}
+
 // The clock runs out while the computer lays its word: the turn ends as a Submit of the
 // letters down so far, and the game goes on.
 TEST_F(VeriruInGamehall, TheClockEndsTheComputersTurnWhileItPlaces) {
