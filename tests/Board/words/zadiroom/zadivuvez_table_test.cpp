@@ -474,4 +474,35 @@ TEST_F(ZadiVuvezInGamehall, PlaquesMarkerHelpBoxAndCupStandWhereTheTableGivesThe
   d->Init(false);
   EXPECT_FALSE(d->m_cup->IsShown()) << "hidden after the set-up";
 }
+// Every open row but Bonus shows what it would score, "0" included, in the possible style
+// (cels 10..19); and a die moves only when the press and the release both lie on it.
+TEST_F(ZadiVuvezInGamehall, OpenRowsShowTheirPossibleScoreAndADieMovesOnAClickOnIt) {
+  Open(1, 2, false);
+  RollForPerson();
+  WYachtDisplay *d = Display();
+  for (int row = 0; row < 8; ++row) {
+    const WYachtCardScore *box = d->m_sheet->Row(row)->Box();
+    ASSERT_NE(box->Digit(0), nullptr) << row;
+    EXPECT_TRUE(box->Digit(0)->IsShown()) << "row " << row << " shows 0 before any word";
+    EXPECT_EQ(box->Digit(0)->GetCel(), 10) << row;
+    EXPECT_TRUE(!box->Digit(1) || !box->Digit(1)->IsShown()) << row;
+  }
+  const WYachtCardScore *bonus = d->m_sheet->Row(8)->Box();
+  EXPECT_TRUE(!bonus->Digit(0) || !bonus->Digit(0)->IsShown()) << "the bonus with no points shows nothing";
+
+  WYachtDie *die = d->m_letterArea->DieAt(0);
+  ASSERT_NE(die, nullptr);
+  const int x = die->GetLeft() + die->GetWidth() / 2, y = die->GetTop() + die->GetHeight() / 2;
+  PostMessageA(Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+  PostMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+  program_.RunFrames(1);
+  PostMessageA(Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y + 120));
+  PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(x, y + 120));
+  program_.RunFrames(1);
+  EXPECT_EQ(d->m_workArea->CountDice(), 0) << "released off the die: it stays";
+  EXPECT_EQ(d->m_letterArea->DieAt(0), die);
+  Click(x, y);
+  EXPECT_EQ(d->m_workArea->CountDice(), 1) << "pressed and released on it: into the row";
+  Display()->m_timer->AdjustTicks(0);
+}
 } // namespace zadiroom
