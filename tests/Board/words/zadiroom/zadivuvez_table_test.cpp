@@ -10,6 +10,8 @@
 #include "voklib/voktext.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 namespace zadiroom {
 TEST_F(ZadiVuvezInGamehall, TheClockReadsWholeSecondsWarnsOnceAndEndsATickAfterZero) {
@@ -504,5 +506,30 @@ TEST_F(ZadiVuvezInGamehall, OpenRowsShowTheirPossibleScoreAndADieMovesOnAClickOn
   Click(x, y);
   EXPECT_EQ(d->m_workArea->CountDice(), 1) << "pressed and released on it: into the row";
   Display()->m_timer->AdjustTicks(0);
+}
+// A person's name of the full 18 characters reads whole on the plaque and as the big
+// sheet's title; one of 18 of the widest letter, which no plaque of the table's width holds,
+// is shortened to fit.
+TEST_F(ZadiVuvezInGamehall, AFullLengthNameStandsWholeOnThePlaqueAndTheSheet) {
+  for (const char *name : {"Maximilian Rodrigo", "Bartholomew Jensen", "MMMMMMMMMMMMMMMMMM"}) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(std::strlen(name), 18u);
+    const bool widest = name[0] == 'M' && name[1] == 'M';
+    std::snprintf(program_.shell()->GetMainPlayer()->GetSettings()->name, 52, "%s", name);
+    Open(2, 1, false);
+    const std::string plate = program_.shell()->GetCharacter(0)->GetPlaque()->GetNameText()->GetText();
+    const std::string title = Display()->m_sheet->Name()->GetText();
+    if (widest) {
+      EXPECT_FALSE(plate.empty());
+      EXPECT_EQ(std::string(name).rfind(plate, 0), 0u);
+      EXPECT_EQ(std::string(name).rfind(title, 0), 0u);
+    } else {
+      EXPECT_EQ(plate, name);
+      EXPECT_EQ(title, name);
+    }
+    Snap(std::string("zadivuvez-name-") + name[0]);
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(5);
+  }
 }
 } // namespace zadiroom
