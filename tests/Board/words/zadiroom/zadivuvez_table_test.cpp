@@ -442,6 +442,9 @@ TEST_F(ZadiVuvezInGamehall, PlaquesMarkerHelpBoxAndCupStandWhereTheTableGivesThe
     EXPECT_EQ(plaque->GetNameText()->GetLeft(), plaqueX[seat] + 5) << seat;
     EXPECT_EQ(wYachtRoom->GetPlaqueX(seat), buttonX[seat]) << seat;
     EXPECT_EQ(wYachtRoom->GetPlaqueY(seat), buttonY[seat]) << seat;
+    // The seat's small sheet ends above the plaque, so it covers none of the name.
+    const vokFeature *mini = Display()->m_players[seat]->m_sheet->View();
+    EXPECT_LE(mini->GetTop() + mini->GetHeight(), plaque->GetNameText()->GetTop()) << seat;
   }
   WYachtDisplay *d = Display();
   RollForPerson();
