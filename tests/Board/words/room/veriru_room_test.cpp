@@ -584,8 +584,9 @@ TEST_F(VeriruInGamehall, ClockBlinkTurnFrameBonusMarkersAndMessageLine) {
     const int sx = VeriruPlayerDisplay::AnchorX(seat), sy = VeriruPlayerDisplay::AnchorY(seat);
     EXPECT_EQ(plaque->GetX(), sx) << seat;
     EXPECT_EQ(plaque->GetY(), sy) << seat;
-    if (seat == state.currentSeat) // a computer's name keeps clear of its revenge button
+    if (seat == state.currentSeat) { // a computer's name keeps clear of its revenge button
       EXPECT_EQ(plaque->GetNameText()->GetLeft(), sx + 5) << seat;
+    }
     EXPECT_EQ(plaque->GetNameText()->GetTop(), sy + 92) << seat;
     EXPECT_EQ(plaque->GetSecondText()->GetTop(), sy + 106) << seat;
   }
