@@ -29,7 +29,6 @@ const int kDoublerView = 30052;
 const int kIPass = 1084, kYouMustPass = 1160, kIDumpTiles = 3054, kYouDumpTiles = 3065, kWaiting = 900;
 const int kUndoItem = 3301004, kPauseItem = 3301005, kResumeItem = 3301006, kSaveItem = 100006,
           kRestoreItem = 100007;
-const char kPressStart[] = "Press Start to begin the game.";
 
 Shell *TheShell() { return GetProductShell(); }
 DblCrossRoom *TheRoom() { return gDblCrossRoom; }
@@ -58,6 +57,8 @@ DblCrossDisplay::~DblCrossDisplay() {
     finalScores_->Dispose();
   finalScores_ = nullptr;
   held_ = nullptr;
+  DblCrossTileDisp *ghost = ghost_;
+  DeleteTile(ghost);
   board_.Clear();
   for (auto &player : players_)
     player.reset();
@@ -102,13 +103,33 @@ void DblCrossDisplay::DeleteTile(DblCrossTileDisp *&tile) {
 }
 
 void DblCrossDisplay::ForgetTile(DblCrossTileDisp *tile) {
-  if (held_ == tile)
+  if (ghost_ == tile)
+    ghost_ = nullptr;
+  if (held_ == tile) {
     held_ = nullptr;
+    HideGhost();
+  }
+  if (DblCrossRoomScript *script = TheScript())
+    script->ForgetTile(tile);
 }
 
 bool DblCrossDisplay::PlaySound(int number) {
   Shell *shell = TheShell();
   return shell && shell->AreSoundEffectsOn() && shell->PlaySound(number, nullptr, 0, -1, -1, 0) > 0;
+}
+
+int DblCrossDisplay::MysterySound(int outcome) {
+  if (outcome < 0)
+    return 1016;
+  if (outcome == 0)
+    return 1015;
+  if (outcome <= 100)
+    return 1014;
+  if (outcome == 200)
+    return 1017;
+  if (outcome == 300)
+    return 1022;
+  return outcome == 30050 ? 1018 : 1019;
 }
 
 bool DblCrossDisplay::IsHumanSeat(int seat) const {
@@ -216,10 +237,8 @@ void DblCrossDisplay::GameStarted(const DblCrossState &s) {
   prevPlayer_ = -1;
   idleTicks_ = 0;
   SyncTable(s);
-  if (comments_) {
+  if (comments_)
     comments_->Clear();
-    comments_->AddComment(-1, kPressStart);
-  }
   ShowTimer();
 }
 
@@ -341,8 +360,9 @@ void DblCrossDisplay::OpenTurn(const DblCrossState &s) {
   if (s.gameOver) { // everyone passed in a row
     Shell *shell = TheShell();
     const bool person = shell && !shell->IsDemoRunning() && shell->CountHumanPlayers() > 0;
-    const bool end = !person || s.bagCount == 0 ||
-                     ShowMessageBox("Do you wish to end the game?", "Everyone Passed", MB_YESNO) == IDYES;
+    // With the bag empty a person may still play the letters on the racks; with nobody to
+    // answer the game ends.
+    const bool end = !person || ShowMessageBox("Do you wish to end the game?", "Everyone Passed", MB_YESNO) == IDYES;
     if (end) {
       client_->EndGame();
       acceptMessages_ = true;
@@ -406,10 +426,6 @@ void DblCrossDisplay::RackExchanged(int seat) {
   if (seat < 0 || seat > 3)
     return;
   players_[seat]->Rack().Clear();
-  char line[120];
-  std::snprintf(line, sizeof line, "%s gets new letters.", SeatName(seat));
-  if (comments_)
-    comments_->AddComment(-1, line);
 }
 
 void DblCrossDisplay::GameOver() {
@@ -451,7 +467,6 @@ void DblCrossDisplay::EndOfGame() {
       SyncTable(*server->GetState());
   ShowTimer();
   EnableItem(kPauseItem, false);
-  PlaySound(1022);
   finalScoresPending_ = true;
   humanWinner_ = -1;
   int16_t talker = -2;
@@ -480,8 +495,6 @@ void DblCrossDisplay::Restore(const DblCrossSavedState &saved) {
     if (timer_ && saved.timeLeft > 0 && saved.timeLeft < saved.state.timeLimit * 60)
       timer_->AdjustTicks(saved.timeLeft);
     TogglePause(); // a restored game waits for the person
-  } else if (comments_) {
-    comments_->AddComment(-1, phase == 2 ? "Game over." : kPressStart);
   }
   ShowTimer();
   UpdateButtons();

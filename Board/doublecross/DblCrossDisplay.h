@@ -94,8 +94,12 @@ public:
 
   // ---- A person's tiles ----
   bool AcceptsTileInput() const;
-  void PickUp(DblCrossTileDisp *tile);
+  // A click picks a tile up (px, py: the pointer, -1 its own place) or, with null, puts the
+  // held one down.
+  void PickUp(DblCrossTileDisp *tile, int px = -1, int py = -1);
   DblCrossTileDisp *HeldTile() const { return held_; }
+  DblCrossTileDisp *GhostTile() const { return ghost_; }
+  void MoveGhost(int px, int py); // the copy of a picked-up tile under the pointer
   void DropTile(DblCrossTileDisp *tile, int x, int y);
   void DragOver(int px, int py); // the word lines under a dragged tile
   void ForgetTile(DblCrossTileDisp *tile);
@@ -129,6 +133,10 @@ public:
   static DblCrossSettings MainSettings();
   int ColourOfSeat(int seat) const { return ColourIn(shown_, seat); }
   bool PlaySound(int number);
+  // The sound of a mystery space's outcome (its value: points, 200, 300, a bomb's or the black
+  // hole's view); its number.
+  static int MysterySound(int outcome);
+  void PlayMysterySound(int outcome) { PlaySound(MysterySound(outcome)); }
   bool IsHumanSeat(int seat) const;
   // The seated player's name; an empty seat has none.
   const char *SeatName(int seat) const;
@@ -150,7 +158,7 @@ public:
   DblCrossClient *Client() const { return client_; }
 
   int CurrentSeat() const { return curPlayer_; }
-  void SetCurrentSeat(int seat) { curPlayer_ = seat; } // the mover a report is about; for tests
+  void SetCurrentSeat(int seat) { curPlayer_ = seat; } // the mover a report is about, the seat penalised
   int NumPlayers() const { return shown_.numPlayers; }
   bool IsPaused() const { return paused_; }
   bool AcceptsMessages() const { return acceptMessages_; }
@@ -181,6 +189,8 @@ private:
   void EnableSaveAndRestore(bool on);
   void Refused(const char *text, DblCrossTileDisp *tile);
   void SendHome(DblCrossTileDisp *tile);
+  void SlideHome(DblCrossTileDisp *tile);
+  void HideGhost();
   bool InGame() const;
 
   DblCrossClient *client_ = nullptr;
@@ -193,7 +203,8 @@ private:
   vokButton *buttons_[3] = {};
   DblCrossFinalScoresDlg *finalScores_ = nullptr;
   vokView *doubler_ = nullptr;
-  DblCrossTileDisp *held_ = nullptr;
+  DblCrossTileDisp *held_ = nullptr, *ghost_ = nullptr;
+  static constexpr int kGhostPriority = 10;
   int curPlayer_ = -1, prevPlayer_ = -1, turnSeat_ = -1; // turnSeat_: the seat whose turn was opened
   int bonusValue_ = 5, bonusIndex_ = 0, multiplier_ = 1;
   bool paused_ = false, acceptMessages_ = true, undoAvailable_ = false, reportShowing_ = false;

@@ -2,8 +2,10 @@
 // and passing against computers at each skill, drops beside the start word and refused ones, undo,
 // the clock, saved games restored paused or ended and a damaged one refused, and the final
 // scores' rows and result line. Pictures go to build/test-pictures/.
+#include "doublecross/DblCrossDisplay.h"
 #include "doublecross/DblCrossFinalScoresDlg.h"
 #include "doublecross/DblCrossRoom.h"
+#include "doublecross/DblCrossRoomScript.h"
 #include "doublecross/DblCrossSettingsHelpText.h"
 #include "doublecross/DblCrossTileDisp.h"
 #include "doublecross/rules/DblCrossEngine.h"
@@ -22,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -214,6 +217,35 @@ protected:
   }
   // A plain cell and a rack slot whose letter the rules take there without making a word
   // (so the tile can be taken back): tried on the server's board and put back at once.
+  // A drop the rules take, making a word (word) or none (!word).
+  bool FindDrop(bool word, int *cx, int *cy, int *cslot) {
+    DblCrossServer *server = Room()->GetServer();
+    DblCrossState &s = *server->GetState();
+    for (int y = 0; y < 15; ++y)
+      for (int x = 0; x < 15; ++x) {
+        if (s.Cell(x, y) != 0 || !DblCrossRoom::CanPlaceLetter(s, x, y))
+          continue;
+        for (int slot = 0; slot < 6; ++slot) {
+          const char c = s.rack[0][slot];
+          if (c < 'A' || c > 'Z')
+            continue;
+          s.SetCell(x, y, uint8_t(c - 'A' + 1));
+          DblCrossPartWordList words;
+          DblCrossEngine *engine = server->GetEngine();
+          const bool legal = engine->IsPlacementLegal(x, y, words);
+          const bool made = engine->FindLongestWord(2, words) || engine->FindLongestWord(1, words);
+          const bool ok = legal && made == word;
+          s.SetCell(x, y, 0);
+          if (ok) {
+            *cx = x;
+            *cy = y;
+            *cslot = slot;
+            return true;
+          }
+        }
+      }
+    return false;
+  }
   bool FindUndoableDrop(int *cx, int *cy, int *cslot) {
     DblCrossServer *server = Room()->GetServer();
     DblCrossState &s = *server->GetState();
@@ -337,12 +369,54 @@ TEST_F(DoubleCrossInGamehall, DropsAreJudgedAndUndoTakesBackOneTile) {
   Open(2, 1);
   ASSERT_TRUE(RunUntilPersonOrOver());
   ASSERT_TRUE(PersonToMove());
-  // Two cells off any letter: refused here, the tile back in its slot.
+  // Two cells off any letter: refused here, and the tile glides back to its slot in f x 5 + 10
+  // steps two ticks apart, while keys, clicks and the server's messages wait.
   int x = 0, y = 0;
   ASSERT_TRUE(FindCell(false, &x, &y));
   const int before = RackCount();
-  DragToCell(x, y);
+  int first = 0;
+  while (first < 5 && !Room()->RackTile(0, first))
+    ++first;
+  DblCrossTileDisp *refused = Room()->RackTile(0, first);
+  const int n = State().numPlayers;
+  const int slotX = DblCrossRoom::RackSlotX(0, n, first), slotY = DblCrossRoom::RackSlotY(0, n, first);
+  DragToCell(x, y, first);
   EXPECT_EQ(Room()->CommentLine(0), "Tile must connect to stable tile");
+  const int steps = Room()->GetDisplay()->Factor() * 5 + 10;
+  const int dropX = DblCrossRoom::CellX(x) + 12 - 13, dropY = DblCrossRoom::CellY(y) + 12 - 13;
+  int frames = 0;
+  while (Room()->GetRoomScript()->IsInputLocked() && frames < 600) {
+    EXPECT_FALSE(Room()->AcceptsTileInput());
+    EXPECT_FALSE(Room()->GetDisplay()->AcceptsMessages()) << "the server's messages wait";
+    if (frames == 4) {
+      // Between the drop point and the slot, on the line from one to the other.
+      EXPECT_NE(refused->HomeX(), slotX);
+      EXPECT_NE(refused->HomeX(), dropX);
+      EXPECT_GE(refused->HomeX(), std::min(slotX, dropX));
+      EXPECT_LE(refused->HomeX(), std::max(slotX, dropX));
+      EXPECT_GE(refused->HomeY(), std::min(slotY, dropY));
+      EXPECT_LE(refused->HomeY(), std::max(slotY, dropY));
+      vokEvent key;
+      key.type = kEventKeyTyped;
+      key.key = 'P';
+      Room()->HandleEvent(&key);
+      EXPECT_FALSE(key.claimed) << "P waits for the slide";
+      PostMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON,
+                   MAKELPARAM(refused->HomeX() + 12, refused->HomeY() + 12));
+      PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(refused->HomeX() + 12, refused->HomeY() + 12));
+    }
+    program_.RunFrames(1);
+    ++frames;
+  }
+  EXPECT_EQ(Room()->GetRoomScript()->LastSlideSteps(), steps);
+  EXPECT_GE(frames, 2 * steps - 2) << "two ticks a step";
+  EXPECT_LT(frames, 2 * steps + 6);
+  EXPECT_EQ(refused->HomeX(), slotX);
+  EXPECT_EQ(refused->HomeY(), slotY);
+  EXPECT_EQ(refused->GetPriority(), 600) << "back on the rack's layer";
+  EXPECT_EQ(Room()->HeldTile(), nullptr) << "the click during the slide picked nothing up";
+  EXPECT_EQ(Room()->CurrentSeat(), 0) << "nor did P pass";
+  EXPECT_TRUE(Room()->GetDisplay()->AcceptsMessages());
   EXPECT_EQ(RackCount(), before);
   EXPECT_EQ(State().Cell(x, y), 0);
   // Beside a stable letter with a letter the rules take: laid, and no word made, so it
@@ -370,6 +444,46 @@ TEST_F(DoubleCrossInGamehall, DropsAreJudgedAndUndoTakesBackOneTile) {
   EXPECT_EQ(State().Cell(x, y), 0);
   EXPECT_FALSE(Room()->UndoAvailable());
   EXPECT_NE(Room()->RackTile(0, slot), nullptr) << "the tile is back in its slot";
+}
+
+// A click on a rack tile lights it and a half-transparent copy follows the pointer; a click on
+// the board puts the tile down there, and the copy goes.
+TEST_F(DoubleCrossInGamehall, APickedUpTilesCopyFollowsThePointer) {
+  Open(2, 1);
+  ASSERT_TRUE(RunUntilPersonOrOver());
+  ASSERT_TRUE(PersonToMove());
+  int slot = 0;
+  while (slot < 5 && !Room()->RackTile(0, slot))
+    ++slot;
+  DblCrossTileDisp *tile = Room()->RackTile(0, slot);
+  const int n = State().numPlayers;
+  const int px = DblCrossRoom::RackSlotX(0, n, slot) + 12, py = DblCrossRoom::RackSlotY(0, n, slot) + 12;
+  PostMessageA(Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(px, py));
+  PostMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(px, py));
+  PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(px, py));
+  program_.RunFrames(1);
+  ASSERT_EQ(Room()->HeldTile(), tile);
+  EXPECT_TRUE(tile->IsLit());
+  DblCrossTileDisp *ghost = Room()->GetDisplay()->GhostTile();
+  ASSERT_NE(ghost, nullptr);
+  EXPECT_EQ(ghost->GetAlpha(), 128);
+  EXPECT_EQ(ghost->GetLetter(), tile->GetLetter());
+  EXPECT_EQ(ghost->HomeX(), px - 13);
+  EXPECT_EQ(ghost->HomeY(), py - 13);
+  EXPECT_FALSE(ghost->IsHidden());
+  PostMessageA(Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(300, 200));
+  program_.RunFrames(1);
+  EXPECT_EQ(ghost->HomeX(), 300 - 13) << "it follows the pointer";
+  EXPECT_EQ(ghost->HomeY(), 200 - 13);
+  EXPECT_EQ(tile->HomeX(), px - 12) << "the tile itself stays in its slot";
+  int x = 0, y = 0;
+  ASSERT_TRUE(FindCell(true, &x, &y));
+  PostMessageA(Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(DblCrossRoom::CellX(x) + 12, DblCrossRoom::CellY(y) + 12));
+  PostMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(DblCrossRoom::CellX(x) + 12, DblCrossRoom::CellY(y) + 12));
+  PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(DblCrossRoom::CellX(x) + 12, DblCrossRoom::CellY(y) + 12));
+  program_.RunFrames(2);
+  EXPECT_EQ(Room()->HeldTile(), nullptr);
+  EXPECT_TRUE(ghost->IsHidden()) << "the copy goes when the tile is put down";
 }
 
 TEST_F(DoubleCrossInGamehall, TheClockWarnsAtTenSecondsAndEndsTheTurnWhileATileIsHeld) {
@@ -460,12 +574,17 @@ TEST_F(DoubleCrossInGamehall, EveryonePassedAsksAndNoPlaysOnYesEnds) {
   Open(2, 1);
   ASSERT_TRUE(RunUntilPersonOrOver());
   ASSERT_TRUE(PersonToMove());
-  // The computer passed last; the person's pass makes it everyone.
+  // The computer passed last; the person's pass makes it everyone. The box asks also with the
+  // bag empty (the second time), where the letters on the racks may still be played.
   for (int answer : {IDNO, IDYES}) {
+    if (answer == IDYES)
+      while (DblCrossTile *t = Room()->GetServer()->GetBag()->DrawTile())
+        delete t;
     compat::ScriptMessageBoxAnswers({answer});
     Room()->GetServer()->passes = 1;
     Room()->ButtonPressed(DblCrossRoom::kPassButton);
-    program_.RunFrames(3);
+    for (int i = 0; i < 120 && compat::ShownMessageBoxes().empty(); ++i)
+      program_.RunFrames(1);
     const std::vector<compat::MessageBoxRecord> boxes = compat::ShownMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Everyone Passed");
