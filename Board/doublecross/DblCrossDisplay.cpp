@@ -473,7 +473,6 @@ void DblCrossDisplay::EndOfGame() {
   const int situation = ChooseSituation(DCT_GAME_RESULT, 0, &talker);
   const bool spoke = SayLine(situation, talker);
   gameOverShown_ = false;
-  EnableSaveAndRestore(true);
   if (!spoke || !talking_) // else the lines script shows them when the line ends
     ShowFinalScores();
   UpdateButtons();

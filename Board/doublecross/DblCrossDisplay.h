@@ -76,6 +76,7 @@ public:
   void StartPressed();
   void PassPressed();
   void NewLettersPressed();
+  void ButtonSound(int number); // a button released over itself; the room script waits for it
   void TogglePause();
   void Undo();
   void TimeIsUp();

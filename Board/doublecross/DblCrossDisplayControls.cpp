@@ -69,8 +69,6 @@ void DblCrossDisplay::PassPressed() {
     return;
   SetPickable(curPlayer_, false);
   CancelDrag();
-  PlaySound(1000);
-  soundPending_ = true;
   idleTicks_ = -1;
   turnEnding_ = true;
   client_->EndTurn();
@@ -83,12 +81,15 @@ void DblCrossDisplay::NewLettersPressed() {
     return;
   SetPickable(curPlayer_, false);
   CancelDrag();
-  PlaySound(1004);
-  soundPending_ = true;
   idleTicks_ = -1;
   turnEnding_ = true;
   client_->ExchangeRack();
   UpdateButtons();
+}
+
+void DblCrossDisplay::ButtonSound(int number) {
+  PlaySound(number);
+  soundPending_ = true;
 }
 
 void DblCrossDisplay::TogglePause() {
@@ -149,6 +150,7 @@ void DblCrossDisplay::ShowTimer() {
 
 void DblCrossDisplay::ShowFinalScores() {
   finalScoresPending_ = false;
+  EnableSaveAndRestore(true); // the game can be saved again once its scores show
   if (finalScores_ && !finalScores_->IsDisposed())
     finalScores_->Dispose();
   finalScores_ = new DblCrossFinalScoresDlg(this, true);
@@ -197,7 +199,7 @@ void DblCrossDisplay::UpdateButtons() {
   EnableItem(kPauseItem, inGame);
   EnableItem(kResumeItem, inGame);
   const bool busy = inGame && !paused_ && (!IsHumanSeat(curPlayer_) || reportShowing_);
-  if (!gameOverShown_)
+  if (!gameOverShown_ && !finalScoresPending_)
     EnableSaveAndRestore(!busy);
   if (vokButton *b = buttons_[0]) {
     if (!inGame)

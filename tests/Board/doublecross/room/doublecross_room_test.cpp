@@ -661,3 +661,141 @@ TEST_F(DoubleCrossInGamehall, GridModeFollowsBlockingSpacesAndTheHelpNamesTheRes
   program_.RunFrames(3);
 }
 } // namespace
+
+#include "voklib/vokgroupbox.h"
+#include "voklib/vokradiobutton.h"
+#include "voklib/vokradiobuttongroup.h"
+
+namespace {
+// The options page as the rules place it: the time and skill radios row by row, the word-size
+// and help boxes at their sizes; the players page labels each seat's tile colour.
+TEST_F(DoubleCrossInGamehall, TheOptionsPagePlacesItsRadiosRowByRowAndLabelsTheTileColours) {
+  Open(2, 2);
+  Room()->OpenSettingsDialog(SettingsDialog::kSettingsTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  struct Radio {
+    int group, index, x, y;
+  } radios[] = {
+      {DblCrossSettingsHelpText::kTimeGroup, 0, 280, 95},   {DblCrossSettingsHelpText::kTimeGroup, 1, 395, 95},
+      {DblCrossSettingsHelpText::kTimeGroup, 2, 280, 120},  {DblCrossSettingsHelpText::kTimeGroup, 3, 395, 120},
+      {DblCrossSettingsHelpText::kSizeGroup, 0, 26, 314},   {DblCrossSettingsHelpText::kSizeGroup, 1, 26, 339},
+      {DblCrossSettingsHelpText::kSkillGroup, 0, 280, 179}, {DblCrossSettingsHelpText::kSkillGroup, 1, 395, 179},
+      {DblCrossSettingsHelpText::kSkillGroup, 2, 280, 204},
+  };
+  for (const Radio &r : radios) {
+    vokRadioButtonGroup *group = gSettingsDialog->GetRadioButtonGroup(r.group * 100 + 51);
+    ASSERT_NE(group, nullptr) << r.group;
+    vokRadioButton *button = group->GetById(SettingsDialog::ControlIdOf(r.group, r.index));
+    ASSERT_NE(button, nullptr) << r.group << " " << r.index;
+    EXPECT_EQ(button->GetLeft(), r.x) << r.group << " " << r.index;
+    EXPECT_EQ(button->GetTop(), r.y) << r.group << " " << r.index;
+  }
+  struct Box {
+    int group, x, y, width, height;
+  } boxes[] = {{DblCrossSettingsHelpText::kOptionsBox, 12, 78, 244, 194},
+               {DblCrossSettingsHelpText::kTimeGroup, 266, 78, 244, 68},
+               {DblCrossSettingsHelpText::kSizeGroup, 12, 294, 244, 72},
+               {DblCrossSettingsHelpText::kSkillGroup, 266, 162, 244, 68},
+               {DblCrossSettingsHelpText::kHelpGroup, 266, 254, 244, 112}};
+  for (const Box &b : boxes) {
+    vokGroupBox *box = gSettingsDialog->GetGroupBox(SettingsDialog::ControlIdOf(b.group, -1));
+    ASSERT_NE(box, nullptr) << b.group;
+    EXPECT_EQ(box->GetLeft(), b.x) << b.group;
+    EXPECT_EQ(box->GetTop(), b.y) << b.group;
+    EXPECT_EQ(box->GetWidth(), b.width) << b.group;
+    EXPECT_EQ(box->GetHeight(), b.height) << b.group;
+  }
+  vokText *help = gSettingsDialog->GetText(DblCrossSettingsHelpText::kHelpGroup * 100 + 51);
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->GetLeft(), 276);
+  EXPECT_EQ(help->GetTop(), 264);
+  EXPECT_EQ(help->GetWidth(), 230);
+  EXPECT_EQ(help->GetHeight(), 91);
+  // The players page: "Tile Color:" over each seated seat's colour list.
+  gSettingsDialog->ShowOnTab(SettingsDialog::kPlayersTab);
+  program_.RunFrames(3);
+  ::SeatPosition at[4] = {};
+  Room()->GetSeatPanelPositions(at, 4);
+  for (int seat = 0; seat < 2; ++seat) {
+    vokText *label = gSettingsDialog->GetText(SettingsDialog::kFirstGameId + 1025 + seat);
+    ASSERT_NE(label, nullptr) << seat;
+    EXPECT_EQ(std::string(label->GetText()), "Tile Color:");
+    EXPECT_EQ(label->GetLeft(), at[seat].x + 107) << seat;
+    EXPECT_EQ(label->GetTop(), at[seat].y + 63) << seat;
+    EXPECT_EQ(label->GetWidth(), 180);
+    EXPECT_EQ(label->GetHeight(), 20);
+  }
+  EXPECT_EQ(gSettingsDialog->GetText(SettingsDialog::kFirstGameId + 1025 + 2), nullptr) << "an empty seat has none";
+  Snap("doublecross-players-page");
+  gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
+  program_.RunFrames(3);
+}
+} // namespace
+
+namespace {
+// Pass and New Letters sound (1000, 1004) and hold the table for the sound only when the mouse
+// is released over them; the keys and the menu click them silently.
+TEST_F(DoubleCrossInGamehall, PassAndNewLettersSoundOnlyOnAMouseRelease) {
+  Open(2, 1);
+  for (int way = 0; way < 4; ++way) {
+    ASSERT_TRUE(RunUntilPersonOrOver());
+    ASSERT_TRUE(PersonToMove());
+    const bool mouse = way < 2, pass = way % 2 == 0;
+    vokButton *button =
+        Room()->GetDisplay()->Button(pass ? DblCrossRoom::kPassButton : DblCrossRoom::kNewLettersButton);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->IsEnabled());
+    program_.shell()->StopAllShellSounds(false);
+    if (mouse) {
+      const int x = button->GetLeft() + button->GetWidth() / 2, y = button->GetTop() + button->GetHeight() / 2;
+      PostMessageA(Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+      PostMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+      PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    } else {
+      vokEvent key;
+      key.type = kEventKeyTyped;
+      key.key = pass ? 'P' : 'G';
+      Room()->HandleEvent(&key);
+      EXPECT_TRUE(key.claimed);
+    }
+    program_.RunFrames(1);
+    const int sound = pass ? 1000 : 1004;
+    EXPECT_EQ(program_.shell()->IsShellSoundPlaying(sound), mouse) << way;
+    EXPECT_EQ(Room()->GetDisplay()->SoundPending(), mouse) << way;
+    EXPECT_FALSE(button->IsEnabled()) << "a click disables the button";
+  }
+}
+} // namespace
+
+namespace {
+// Options applied with no game in progress (a finished game still on the table): a changed
+// option deals the next game at once, with the seats that have a colour list as its players.
+TEST_F(DoubleCrossInGamehall, OptionsAppliedAfterAGameEndsDealTheNextGameAtOnce) {
+  Open(2, 2);
+  Room()->GetClient()->EndGame();
+  for (int i = 0; i < 60 * 120 && !Over(); ++i)
+    program_.RunFrames(1);
+  ASSERT_TRUE(Over());
+  ASSERT_TRUE(Room()->IsGameOver());
+  Room()->OpenSettingsDialog(SettingsDialog::kSettingsTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  vokCheckBox *blocking =
+      gSettingsDialog->vokPlane::GetCheckBox(SettingsDialog::ControlIdOf(DblCrossSettingsHelpText::kBlockGroup, -1));
+  ASSERT_NE(blocking, nullptr);
+  ASSERT_FALSE(blocking->IsChecked());
+  blocking->Check();
+  gSettingsDialog->ButtonPressed(SettingsDialog::kOk);
+  program_.RunFrames(10);
+  EXPECT_FALSE(Over()) << "the finished table gave way to a new deal";
+  int blocks = 0;
+  for (int y = 0; y < 15; ++y)
+    for (int x = 0; x < 15; ++x)
+      blocks += State().Cell(x, y) == DBL_BLOCK_SPACE;
+  EXPECT_GT(blocks, 0) << "dealt with blocking spaces";
+  EXPECT_EQ(Room()->GetPlayerBlock().numPlayers, 2);
+  EXPECT_EQ(Room()->GetPlayerBlock().playerKind[0], 1) << "the person";
+  EXPECT_EQ(Room()->GetPlayerBlock().playerKind[1], 0) << "the computer";
+}
+} // namespace

@@ -384,6 +384,11 @@ TEST_F(DoubleCrossTable, TheCommentEngineChoosesTheRemarkAndWhoMakesIt) {
        {0, 0, 0}, 3073, 2},
       {"a mystery coloured bomb is a coloured bomb", 1,
        {Step(DCS_MYSTERY, 0, 14, 1, 5, 1), Step(DCS_REMOVE, cells[0][0], 13, 1)}, {0, 0, 0}, 3061, 1},
+      // The scan of a bomb's tail sets the talker (the computer whose tile went first), and it
+      // stands when a long word in the tail is the remark.
+      {"a person's bomb, then a long word: the first loser answers", 0,
+       {Step(DCS_COLOR_BOMB, 0, 0, 1, 0, 1), Step(DCS_REMOVE, cells[2][0], 13, 0), Step(DCS_WORD, 3, 7, 0, 0, 0, 9, 7)},
+       {0, 0, 0}, 3071, 1},
   };
   for (const auto &c : cases) {
     for (int seat = 0; seat < 3; ++seat)
@@ -591,8 +596,12 @@ TEST_F(DoubleCrossTable, TheBombRacksBackgroundLiesUnderItsSlotsWhileDirectional
         continue;
       EXPECT_EQ(back->GetView(), DblCrossPlayer::kBombRackBackView);
       EXPECT_EQ(back->GetCel(), player.GetColour() - 1) << seat;
-      EXPECT_EQ(back->GetLeft(), DblCrossBombRack::SlotX(seat, n) - 1) << seat;
-      EXPECT_EQ(back->GetTop(), DblCrossBombRack::SlotY(seat, n, 0) - 1) << seat;
+      // Both backgrounds stand at their rack's place, its first slot.
+      EXPECT_EQ(back->GetLeft(), DblCrossBombRack::SlotX(seat, n)) << seat;
+      EXPECT_EQ(back->GetTop(), DblCrossBombRack::SlotY(seat, n, 0)) << seat;
+      ASSERT_NE(player.RackBack(), nullptr);
+      EXPECT_EQ(player.RackBack()->GetLeft(), DblCrossRack::SlotX(seat, n, 0, true)) << seat;
+      EXPECT_EQ(player.RackBack()->GetTop(), DblCrossRack::SlotY(seat, n, 0)) << seat;
       EXPECT_GE(back->GetTop() + back->GetHeight(), DblCrossBombRack::SlotY(seat, n, 1) + 24) << "both slots";
     }
     if (bombs) {
@@ -701,9 +710,17 @@ TEST_F(DoubleCrossTable, WithSpeechOnTheFinalScoresFollowTheResultLine) {
   for (int i = 0; i < 60 * 120 && !gDblCrossRoom->IsFinished(); ++i)
     program_.RunFrames(1);
   ASSERT_TRUE(gDblCrossRoom->IsFinished());
-  for (int i = 0; i < 60 * 120 && !gDblCrossRoom->GetFinalScores(); ++i)
+  // Save and Restore come back only once the final scores show.
+  int waited = 0;
+  for (; waited < 60 * 120 && !gDblCrossRoom->GetFinalScores(); ++waited) {
+    EXPECT_FALSE(gDblCrossRoom->IsMenuItemEnabled(100006)) << waited;
+    EXPECT_FALSE(gDblCrossRoom->IsMenuItemEnabled(100007)) << waited;
     program_.RunFrames(1);
+  }
+  EXPECT_GT(waited, 0) << "the line came first";
   EXPECT_NE(gDblCrossRoom->GetFinalScores(), nullptr);
+  EXPECT_TRUE(gDblCrossRoom->IsMenuItemEnabled(100006));
+  EXPECT_TRUE(gDblCrossRoom->IsMenuItemEnabled(100007));
   EXPECT_EQ(Display().LastSaid(), 1091) << "the winner's line";
   program_.shell()->GetMainPlayer()->GetSettings()->speechOn = 0;
 }
