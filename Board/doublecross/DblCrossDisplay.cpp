@@ -186,7 +186,7 @@ void DblCrossDisplay::Doit() {
   if (InGame() && curPlayer_ >= 0 && !dealing_)
     Player(curPlayer_).Blink();
   // A person who makes no move in the game's first turn is nudged after fifteen seconds.
-  if (prevPlayer_ == -1 && idleTicks_ >= 0 && AcceptsTileInput() && idleTicks_++ > kWaiting && !tilesPlaced_ &&
+  if (prevPlayer_ == -1 && idleTicks_ >= 0 && AcceptsTileInput() && idleTicks_++ > kWaiting && tilesPlaced_ == 0 &&
       (!timer_ || timer_->GetTicks() > 300)) {
     int16_t talker = -2;
     const int situation = ChooseSituation(DCT_WAITING, 0, &talker);
@@ -349,7 +349,8 @@ void DblCrossDisplay::NextTurn(const DblCrossState &s) {
 void DblCrossDisplay::OpenTurn(const DblCrossState &s) {
   curPlayer_ = turnSeat_ = s.curPlayer;
   undoAvailable_ = false;
-  tilesPlaced_ = false;
+  tilesPlaced_ = 0;
+  laidThisTurn_ = false;
   turnEnding_ = false;
   EnableItem(kUndoItem, false);
   CancelDrag();
@@ -417,7 +418,8 @@ void DblCrossDisplay::OnTileTakenBack() {
   if (DblCrossServer *server = client_ ? client_->GetServer() : nullptr)
     if (server->GetState())
       SyncTable(*server->GetState());
-  tilesPlaced_ = false;
+  // The tile is back on the rack, but New Letters stays off: a tile was laid this turn.
+  tilesPlaced_ = tilesPlaced_ > 0 ? tilesPlaced_ - 1 : 0;
   SetPickable(curPlayer_, IsHumanSeat(curPlayer_));
   UpdateButtons();
 }
@@ -493,6 +495,8 @@ void DblCrossDisplay::Restore(const DblCrossSavedState &saved) {
     NextTurn(saved.state);
     if (timer_ && saved.timeLeft > 0 && saved.timeLeft < saved.state.timeLimit * 60)
       timer_->AdjustTicks(saved.timeLeft);
+    tilesPlaced_ = saved.emptySlots;
+    laidThisTurn_ = tilesPlaced_ != 0;
     TogglePause(); // a restored game waits for the person
   }
   ShowTimer();

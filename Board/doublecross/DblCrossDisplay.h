@@ -175,7 +175,12 @@ public:
   // The marker of a doubler active for the rest of the turn.
   void ShowDoubler(bool on);
   bool DoublerShown() const;
-  void NoteTilePlaced() { tilesPlaced_ = true; }
+  void NoteTilePlaced() {
+    ++tilesPlaced_;
+    laidThisTurn_ = true;
+  }
+  // New Letters can act: a person's turn in which no tile was laid, with tiles in the bag.
+  bool NewLettersCanAct() const;
   bool SoundPending() const { return soundPending_; }
   void ClearSoundPending() { soundPending_ = false; }
   int TicksLeft() const;
@@ -209,7 +214,8 @@ private:
   int curPlayer_ = -1, prevPlayer_ = -1, turnSeat_ = -1; // turnSeat_: the seat whose turn was opened
   int bonusValue_ = 5, bonusIndex_ = 0, multiplier_ = 1;
   bool paused_ = false, acceptMessages_ = true, undoAvailable_ = false, reportShowing_ = false;
-  bool humanPlay_ = false, tilesPlaced_ = false, turnEnding_ = false, gameOverShown_ = false;
+  bool humanPlay_ = false, laidThisTurn_ = false, turnEnding_ = false, gameOverShown_ = false;
+  int tilesPlaced_ = 0; // tiles laid this turn and still on the board
   bool soundPending_ = false, built_ = false, dealing_ = false, talking_ = false, finalScoresPending_ = false;
   int humanWinner_ = -1, idleTicks_ = 0, lastSaid_ = -1;
   struct DealItem {

@@ -76,8 +76,7 @@ void DblCrossDisplay::PassPressed() {
 }
 
 void DblCrossDisplay::NewLettersPressed() {
-  if (!IsHumanSeat(curPlayer_) || !InGame() || paused_ || reportShowing_ || turnEnding_ || tilesPlaced_ ||
-      shown_.bagCount <= 0 || InputLocked())
+  if (!NewLettersCanAct() || InputLocked())
     return;
   SetPickable(curPlayer_, false);
   CancelDrag();
@@ -180,11 +179,16 @@ void DblCrossDisplay::EnableSaveAndRestore(bool on) {
   EnableItem(kRestoreItem, on);
 }
 
+bool DblCrossDisplay::NewLettersCanAct() const {
+  return InGame() && !paused_ && !gameOverShown_ && !dealing_ && IsHumanSeat(curPlayer_) && !reportShowing_ &&
+         !turnEnding_ && tilesPlaced_ == 0 && !laidThisTurn_ && shown_.bagCount > 0;
+}
+
 void DblCrossDisplay::UpdateButtons() {
   const bool inGame = InGame();
   const bool human =
       inGame && !paused_ && !gameOverShown_ && !dealing_ && IsHumanSeat(curPlayer_) && !reportShowing_ && !turnEnding_;
-  const bool newLetters = human && !tilesPlaced_ && shown_.bagCount > 0;
+  const bool newLetters = NewLettersCanAct();
   if (buttons_[1]) {
     buttons_[1]->SetEnabled(human);
     buttons_[1]->Show();

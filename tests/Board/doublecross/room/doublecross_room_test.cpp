@@ -444,6 +444,48 @@ TEST_F(DoubleCrossInGamehall, DropsAreJudgedAndUndoTakesBackOneTile) {
   EXPECT_EQ(State().Cell(x, y), 0);
   EXPECT_FALSE(Room()->UndoAvailable());
   EXPECT_NE(Room()->RackTile(0, slot), nullptr) << "the tile is back in its slot";
+  // A tile was laid this turn: New Letters stays off, drawn so, and G does nothing.
+  vokButton *newLetters = Room()->GetDisplay()->Button(DblCrossRoom::kNewLettersButton);
+  ASSERT_NE(newLetters, nullptr);
+  EXPECT_FALSE(newLetters->IsEnabled());
+  EXPECT_EQ(newLetters->GetCel(), 2) << "the disabled face";
+  const std::string rack(State().rack[0], 6);
+  vokEvent g;
+  g.type = kEventKeyTyped;
+  g.key = 'G';
+  Room()->HandleEvent(&g);
+  program_.RunFrames(120);
+  EXPECT_FALSE(g.claimed);
+  EXPECT_EQ(Room()->CurrentSeat(), 0);
+  EXPECT_EQ(std::string(State().rack[0], 6), rack);
+}
+
+// After a person's word New Letters is off and drawn so; G does nothing, P passes.
+TEST_F(DoubleCrossInGamehall, AfterAWordNewLettersIsOffAndGDoesNothing) {
+  Open(2, 1);
+  int x = 0, y = 0, slot = 0;
+  for (int tries = 0; tries < 40 && !Over(); ++tries) {
+    ASSERT_TRUE(RunUntilPersonOrOver());
+    if (PersonToMove() && FindDrop(true, &x, &y, &slot))
+      break;
+    Room()->ButtonPressed(DblCrossRoom::kPassButton);
+    program_.RunFrames(3);
+  }
+  ASSERT_TRUE(PersonToMove());
+  DragToCell(x, y, slot);
+  RunUntilReportShown();
+  ASSERT_TRUE(PersonToMove());
+  vokButton *newLetters = Room()->GetDisplay()->Button(DblCrossRoom::kNewLettersButton);
+  EXPECT_FALSE(newLetters->IsEnabled());
+  EXPECT_EQ(newLetters->GetCel(), 2);
+  EXPECT_FALSE(Room()->IsMenuItemEnabled(3301003));
+  for (const char *key : {"G", "P"}) {
+    vokEvent e;
+    e.type = kEventKeyTyped;
+    e.key = key[0];
+    Room()->HandleEvent(&e);
+    EXPECT_EQ(e.claimed, key[0] == 'P') << key;
+  }
 }
 
 // A click on a rack tile lights it and a half-transparent copy follows the pointer; a click on
