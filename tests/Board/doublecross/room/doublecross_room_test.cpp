@@ -246,33 +246,7 @@ protected:
       }
     return false;
   }
-  bool FindUndoableDrop(int *cx, int *cy, int *cslot) {
-    DblCrossServer *server = Room()->GetServer();
-    DblCrossState &s = *server->GetState();
-    for (int y = 0; y < 15; ++y)
-      for (int x = 0; x < 15; ++x) {
-        if (s.Cell(x, y) != 0 || !DblCrossRoom::CanPlaceLetter(s, x, y))
-          continue;
-        for (int slot = 0; slot < 6; ++slot) {
-          const char c = s.rack[0][slot];
-          if (c < 'A' || c > 'Z')
-            continue;
-          s.SetCell(x, y, uint8_t(c - 'A' + 1));
-          DblCrossPartWordList words;
-          DblCrossEngine *engine = server->GetEngine();
-          const bool ok = engine->IsPlacementLegal(x, y, words) && !engine->FindLongestWord(2, words) &&
-                          !engine->FindLongestWord(1, words);
-          s.SetCell(x, y, 0);
-          if (ok) {
-            *cx = x;
-            *cy = y;
-            *cslot = slot;
-            return true;
-          }
-        }
-      }
-    return false;
-  }
+  bool FindUndoableDrop(int *cx, int *cy, int *cslot) { return FindDrop(false, cx, cy, cslot); }
   void RunUntilReportShown() {
     program_.RunFrames(1);
     for (int i = 0; i < 600 && Room()->IsReportShowing(); ++i)
