@@ -356,6 +356,7 @@ TEST_F(DoubleCrossInGamehall, DropsAreJudgedAndUndoTakesBackOneTile) {
   const int slotX = DblCrossRoom::RackSlotX(0, n, first), slotY = DblCrossRoom::RackSlotY(0, n, first);
   DragToCell(x, y, first);
   EXPECT_EQ(Room()->CommentLine(0), "Tile must connect to stable tile");
+  EXPECT_FALSE(program_.shell()->IsShellSoundPlaying(1023)) << "a refused drop has no sound of its own";
   const int steps = Room()->GetDisplay()->Factor() * 5 + 10;
   const int dropX = DblCrossRoom::CellX(x) + 12 - 13, dropY = DblCrossRoom::CellY(y) + 12 - 13;
   int frames = 0;

@@ -923,7 +923,9 @@ TEST_F(DoubleCrossTable, ADirectionalBombsArmsTrailFiveViewsEachAndTheBlastEndsA
 TEST_F(DoubleCrossTable, PAndGWaitWhilePausedThenPPasses) {
   Open(2);
   ASSERT_EQ(gDblCrossRoom->CurrentSeat(), 0);
+  Display().Comments()->AddComment(-1, "Tile must connect to stable tile");
   gDblCrossRoom->TogglePause();
+  EXPECT_EQ(Display().CommentLine(0), "Tile must connect to stable tile") << "pausing writes no text of its own";
   for (const char *key : {"P", "G"}) {
     menukeys::Press(key);
     program_.RunFrames(120);
