@@ -105,6 +105,7 @@ public:
   void DragOver(int px, int py); // the word lines under a dragged tile
   void ForgetTile(DblCrossTileDisp *tile);
   void CancelDrag();
+  bool SlideDraggedTileHome(); // false when no tile is being dragged
 
   // ---- Comments (DblCrossSituations.cpp) ----
   // A comment of one of the kinds of the mask on the mover's play worth points: the situation

@@ -111,6 +111,23 @@ void DblCrossDisplay::CancelDrag() {
   board_.HideWordLines();
 }
 
+bool DblCrossDisplay::SlideDraggedTileHome() {
+  for (int seat = 0; seat < 4; ++seat) {
+    for (int slot = 0; slot < DblCrossRack::kSlots; ++slot)
+      if (DblCrossTileDisp *t = players_[seat]->Rack().Tile(slot); t && t->dragging) {
+        board_.HideWordLines();
+        SlideHome(t);
+        return true;
+      }
+    for (int slot = 0; slot < DblCrossBombRack::kSlots; ++slot)
+      if (DblCrossTileDisp *t = players_[seat]->BombRack().Tile(slot); t && t->dragging) {
+        SlideHome(t);
+        return true;
+      }
+  }
+  return false;
+}
+
 void DblCrossDisplay::DragOver(int px, int py) {
   DblCrossServer *server = client_ ? client_->GetServer() : nullptr;
   if (server && server->GetState() && AcceptsTileInput())

@@ -8,6 +8,7 @@
 #include "doublecross/DblCrossRoomScript.h"
 #include "doublecross/DblCrossSettingsHelpText.h"
 #include "doublecross/DblCrossTileDisp.h"
+#include "doublecross/DblCrossTimer.h"
 #include "doublecross/rules/DblCrossEngine.h"
 #include "doublecross/rules/DblCrossPartWord.h"
 #include "doublecross/rules/DblCrossSettings.h"
@@ -525,6 +526,32 @@ TEST_F(DoubleCrossInGamehall, TheClockWarnsAtTenSecondsAndEndsTheTurnWhileATileI
     program_.RunFrames(1);
   EXPECT_NE(Room()->CurrentSeat(), seat) << "the turn ended at the time-out";
   EXPECT_EQ(Room()->HeldTile(), nullptr);
+  // The next turn of the person: the time runs out in the middle of a drag, and the tile glides
+  // back to its slot before the turn ends.
+  ASSERT_TRUE(RunUntilPersonOrOver());
+  ASSERT_TRUE(PersonToMove());
+  slot = 0;
+  while (slot < 6 && !Room()->RackTile(0, slot))
+    ++slot;
+  ASSERT_LT(slot, 6);
+  tile = Room()->RackTile(0, slot);
+  const int n = State().numPlayers;
+  const int sx = DblCrossRoom::RackSlotX(0, n, slot), sy = DblCrossRoom::RackSlotY(0, n, slot);
+  Room()->GetDisplay()->Timer()->AdjustTicks(3);
+  PostMessageA(Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(sx + 12, sy + 12));
+  PostMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(sx + 12, sy + 12));
+  PostMessageA(Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(320, 200));
+  bool slid = false;
+  for (int i = 0; i < 700 && Room()->CurrentSeat() == 0; ++i) {
+    program_.RunFrames(1);
+    slid = slid || (Room()->GetRoomScript()->IsInputLocked() && Room()->GetRoomScript()->SlidingTile() == tile);
+  }
+  PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(320, 200));
+  program_.RunFrames(1);
+  EXPECT_TRUE(slid) << "the dragged tile glides back";
+  EXPECT_NE(Room()->CurrentSeat(), 0) << "then the turn ends";
+  EXPECT_EQ(tile->HomeX(), sx);
+  EXPECT_EQ(tile->HomeY(), sy);
 }
 
 TEST_F(DoubleCrossInGamehall, SavedGamesComeBackPausedOrEndedAndADamagedOneChangesNothing) {
