@@ -2,6 +2,7 @@
 #include "doublecross_fixture.h"
 
 #include "doublecross/rules/DblCrossEngine.h"
+#include "tools/doublecross/DoubleCrossHeldPlays.h"
 
 #include <gtest/gtest.h>
 
@@ -264,6 +265,12 @@ TEST(DblCrossComputer, TakesAWordThatStartsRightAfterALetterOfTheLine) {
   EXPECT_TRUE(made) << "the best rated candidate is laid";
   EXPECT_EQ(g.Row(4).substr(3, 6), "wConDO");
   EXPECT_EQ(g.host.asserts, "");
+  // The driver's HELD finder lists the same plays, made for real on a copy of the game.
+  DoubleCrossHeldPlays finder(g.host.main.data());
+  int found = 0;
+  for (const DoubleCrossHeldPlay &p : finder.Find(saved.data()))
+    found += (p.word == "CON" && p.x == 4 && p.y == 4 && p.dir == 2) || (p.word == "ION" && p.x == 1 && p.y == 11 && p.dir == 1);
+  EXPECT_EQ(found, 2) << "CON after the w, ION under the L";
 }
 
 // The anchor's own window after the seat's own unstable letter: C after its own a (blocks
