@@ -251,8 +251,8 @@ void DblCrossRoom::BuildSeatRows(vokTab *tab, SettingsDialog *dialog, int32_t fi
         tab->AddToPage(list);
     }
     if (!label) {
-      label = dialog->AddText(nullptr, labelId, "Tile Color:", kLabelFont, 180, 20, at[seat].x + 107, at[seat].y + 63, 3,
-                              kAlignLeft | kAlignTop, -1);
+      label = dialog->AddText(nullptr, labelId, "Tile Color:", kLabelFont, 180, 20, at[seat].x + 107,
+                              at[seat].y + 63, 3, kAlignLeft | kAlignTop, -1);
       if (label)
         tab->AddToPage(label);
     }

@@ -104,7 +104,8 @@ bool DiziraVirirRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *
     std::snprintf(label, sizeof label, "%d Players:", k + 2);
     std::snprintf(value, sizeof value, "%d", s.highScore[k]);
     dialog->AddText(nullptr, 8 + k, label, kFont, kPlayersLabelWidth, 15, 77, 293 + 24 * k, kPriority, kAlignment, -1);
-    dialog->AddText(nullptr, 11 + k, value, kFont, kHighScoreWidth, 15, kValueX, 293 + 24 * k, kPriority, kAlignment, -1);
+    dialog->AddText(nullptr, 11 + k, value, kFont, kHighScoreWidth, 15, kValueX, 293 + 24 * k, kPriority, kAlignment,
+                    -1);
   }
   return true;
 }

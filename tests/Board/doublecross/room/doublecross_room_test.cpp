@@ -496,9 +496,10 @@ TEST_F(DoubleCrossInGamehall, APickedUpTilesCopyFollowsThePointer) {
   EXPECT_EQ(tile->HomeX(), px - 12) << "the tile itself stays in its slot";
   int x = 0, y = 0;
   ASSERT_TRUE(FindCell(true, &x, &y));
-  PostMessageA(Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(DblCrossRoom::CellX(x) + 12, DblCrossRoom::CellY(y) + 12));
-  PostMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(DblCrossRoom::CellX(x) + 12, DblCrossRoom::CellY(y) + 12));
-  PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(DblCrossRoom::CellX(x) + 12, DblCrossRoom::CellY(y) + 12));
+  const int cellX = DblCrossRoom::CellX(x) + 12, cellY = DblCrossRoom::CellY(y) + 12;
+  PostMessageA(Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(cellX, cellY));
+  PostMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cellX, cellY));
+  PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(cellX, cellY));
   program_.RunFrames(2);
   EXPECT_EQ(Room()->HeldTile(), nullptr);
   EXPECT_TRUE(ghost->IsHidden()) << "the copy goes when the tile is put down";

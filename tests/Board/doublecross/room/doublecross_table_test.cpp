@@ -1023,7 +1023,8 @@ TEST_F(DoubleCrossTable, TheBlackHoleGrowsOverItsTileAndSwallowsIt) {
     }
     if (Display().Board().Tile(cx, 3) == victim) {
       if (hole->FaceCel() >= 1 && hole->FaceCel() <= 4)
-        halfSeen = halfSeen && victim->GetAlpha() == 128 && victim->FaceView()->GetAlpha() == 128 && !victim->IsHidden();
+        halfSeen = halfSeen && victim->GetAlpha() == 128 && victim->FaceView()->GetAlpha() == 128 &&
+                   !victim->IsHidden();
       if (hole->FaceCel() == 5)
         hiddenAtFive = victim->IsHidden();
     }

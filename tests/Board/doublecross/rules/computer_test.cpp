@@ -269,7 +269,8 @@ TEST(DblCrossComputer, TakesAWordThatStartsRightAfterALetterOfTheLine) {
   DoubleCrossHeldPlays finder(g.host.main.data());
   int found = 0;
   for (const DoubleCrossHeldPlay &p : finder.Find(saved.data()))
-    found += (p.word == "CON" && p.x == 4 && p.y == 4 && p.dir == 2) || (p.word == "ION" && p.x == 1 && p.y == 11 && p.dir == 1);
+    found += (p.word == "CON" && p.x == 4 && p.y == 4 && p.dir == 2) ||
+             (p.word == "ION" && p.x == 1 && p.y == 11 && p.dir == 1);
   EXPECT_EQ(found, 2) << "CON after the w, ION under the L";
 }
 
