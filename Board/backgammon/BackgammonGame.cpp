@@ -68,9 +68,9 @@ bool Confirm(const char *key) {
 BackgammonGame::BackgammonGame() {
   board = new BackBoard;
   dieOne = new Die;
-  dieOne->Init(views::kWhiteDie, 0, 0, 6, -1);
+  dieOne->Init(views::kWhiteDie, 253, 42, 4, -1);
   dieTwo = new Die;
-  dieTwo->Init(views::kBrownDie, 0, 0, 6, -1);
+  dieTwo->Init(views::kBrownDie, 301, 42, 3, -1);
   // Without the disc's pictures (a full copy or the sample edition) both cups share one view.
   const bool reduced = gFramework.fullCopy || gFramework.sampleEdition;
   leftCup = new DiceCup(reduced ? views::kPlainCups : views::kLeftCup, 0, 1);

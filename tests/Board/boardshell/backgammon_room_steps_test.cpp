@@ -11,6 +11,8 @@
 #include "backgammon/rules/BackMoves.h"
 #include "backgammon/rules/BackgammonSettings.h"
 #include "gamehall_sandbox.h"
+#include "platform/VApplication.h"
+#include "platform/WinOS/Window.h"
 #include "shell/Character.h"
 #include "shell/Plaque.h"
 #include "shell/Player.h"
@@ -23,6 +25,7 @@
 #include "voklib/voksound.h"
 #include "voklib/voktext.h"
 #include "win32/msgbox.h"
+#include "win32/window.h"
 
 #include <gtest/gtest.h>
 
@@ -334,6 +337,30 @@ TEST_F(BackgammonRoomSteps, TallStacksAndTheBarStandWhereTheirSlotsSay) {
   EXPECT_EQ(bar24.StoneAt(0)->GetCel(), 6);
   EXPECT_EQ(bar24.StoneAt(1)->GetCel(), 7);
   EXPECT_EQ(bar24.StoneAt(0)->GetY(), 260);
+}
+
+// Through the window: a press on the second stone from the rim of a stack, a drag and a
+// release on a marked point move that stone.
+TEST_F(BackgammonRoomSteps, AStoneInsideAStackIsDraggedThroughTheWindow) {
+  Enter();
+  PersonToMove(kOpening, 6, 2);
+  const BackgmnPoint &stack = *game->board->Point(18);
+  ASSERT_EQ(stack.Count(), 5);
+  Stone *inner = stack.StoneAt(1); // list index 0 is the outermost
+  HWND window = static_cast<Window *>(gApplication->GetWindow())->GetHandle();
+  const int x = inner->GetX() + inner->GetWidth() / 2, y = inner->GetY() + 6;
+  const ScreenPoint to = Inside(20);
+  compat::InjectMouseMove(window, x, y);
+  program.RunFrames(1);
+  compat::InjectMouseButton(window, x, y, 0, true);
+  program.RunFrames(1);
+  EXPECT_EQ(game->board->movingStone, inner) << "the stone under the pointer is lifted";
+  compat::InjectMouseMove(window, to.x, to.y);
+  program.RunFrames(1);
+  compat::InjectMouseButton(window, to.x, to.y, 0, false);
+  program.RunFrames(2);
+  EXPECT_EQ(game->match.Position().StonesOf(0, 20), 1) << "18 to 20 with the 2";
+  EXPECT_EQ(game->match.Position().StonesOf(0, 18), 4);
 }
 
 // With 6-2 from the opening's layout: a stone on 11 reaches 17 or 13 (the person chooses),
