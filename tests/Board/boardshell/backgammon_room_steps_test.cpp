@@ -95,6 +95,17 @@ protected:
   // The person wins the opening (seat 1's die 1, seat 0's 2), then the game is restored to
   // the stones with seat 0 to move and the dice (the other stones borne off).
   void PersonToMove(std::initializer_list<Stack> stacks, int die1, int die2) {
+    Restore(stacks, die1, die2);
+    RunUntil([&] { return game->AwaitingHumanMove() && Waiting(); }, 300);
+    ASSERT_TRUE(game->AwaitingHumanMove());
+  }
+  // The same with seat 0 to roll.
+  void PersonToRoll(std::initializer_list<Stack> stacks) {
+    Restore(stacks, 0, 0);
+    RunUntil([&] { return game->CanRoll() && Waiting(); }, 300);
+    ASSERT_TRUE(game->CanRoll());
+  }
+  void Restore(std::initializer_list<Stack> stacks, int die1, int die2) {
     RunUntil([&] { return Waiting(); });
     game->PostAction(kActionRoll, 1, 2);
     RunUntil([&] { return Waiting(); });
@@ -111,16 +122,14 @@ protected:
     counts[kTrayDark] -= kStonesPerSide - onBoard[0];
     for (int point = 0; point < kPointCount; ++point)
       r[static_cast<std::size_t>(19 + point)] = static_cast<uint8_t>(static_cast<int8_t>(counts[static_cast<std::size_t>(point)]));
-    r[49] = die1 == die2;
+    r[49] = die1 != 0 && die1 == die2;
     r[50] = static_cast<uint8_t>(die1);
     r[51] = static_cast<uint8_t>(die2);
-    r[52] = die1 == die2 ? 4 : 2;
+    r[52] = die1 == 0 ? 0 : die1 == die2 ? 4 : 2;
     r[53] = r[54] = 3;
     r[61] = r[63] = 0;
     roomBack->SetSaveData(r.data());
     program.RunFrames(2); // the restored turn goes on
-    RunUntil([&] { return game->AwaitingHumanMove() && Waiting(); }, 300);
-    ASSERT_TRUE(game->AwaitingHumanMove());
   }
   std::string PlateLine(int seat) {
     vokText *line = program.shell()->GetCharacter(seat)->GetPlaque()->GetSecondText();
@@ -211,6 +220,27 @@ TEST_F(BackgammonRoomSteps, AShutOutComputerPassesAndThePersonThrowsAgain) {
     passed |= r.seat == 1 && r.situation == program.shell()->GetCharacterLines().FindSituationByName("GENERIC_I_MUST_PASS").id;
   EXPECT_TRUE(passed) << "the computer says it must pass";
   for (int slot = 0; slot < 2; ++slot) EXPECT_FALSE(game->landedDice[0][slot]->IsShown());
+}
+
+// A roll that cannot be played: the computer's turn waits for the line on it.
+vokScript *gHeldClient = nullptr;
+void Hold(const SituationReport &, vokScript *client) { gHeldClient = client; }
+
+TEST_F(BackgammonRoomSteps, TheTurnGoesOnOnceTheLineOnAPassedRollIsSaid) {
+  Enter();
+  PersonToRoll({{25, 0, 2}, {20, 0, 13}, {0, 1, 2}, {1, 1, 2}, {2, 1, 2}, {3, 1, 2}, {4, 1, 2}, {5, 1, 2}, {12, 1, 3}});
+  gHeldClient = nullptr;
+  program.shell()->SilenceCharacters();
+  BackgammonGame::SetCommentSink(Hold);
+  game->PostAction(kActionRoll, 6, 6);
+  RunUntil([&] { return !game->IsThrowing(); }, 600);
+  ASSERT_EQ(game->match.SeatToMove(), 1) << "the person on the bar cannot enter";
+  ASSERT_NE(gHeldClient, nullptr) << "the pass is commented with the room script waiting";
+  program.RunFrames(60);
+  EXPECT_FALSE(game->IsThrowing()) << "the computer waits for the line";
+  gHeldClient->SetTicks(0);
+  RunUntil([&] { return game->IsThrowing(); }, 60);
+  EXPECT_TRUE(game->IsThrowing()) << "then throws";
 }
 
 // The person plays its opening 6-2 and, once the computer has played, is to roll.
