@@ -222,6 +222,46 @@ TEST_F(BackgammonRoomSteps, AShutOutComputerPassesAndThePersonThrowsAgain) {
   for (int slot = 0; slot < 2; ++slot) EXPECT_FALSE(game->landedDice[0][slot]->IsShown());
 }
 
+int Situation(GamehallSandbox &program, const char *name) {
+  return program.shell()->GetCharacterLines().FindSituationByName(name).id;
+}
+
+// The opening's winner is the side to move when event 100 is reported: a computer that wins
+// speaks of its own good roll.
+TEST_F(BackgammonRoomSteps, TheOpeningsCommentSpeaksForItsWinner) {
+  Enter();
+  RunUntil([&] { return Waiting(); });
+  gReports.clear();
+  program.shell()->SilenceCharacters();
+  BackgammonGame::SetCommentSink(Record);
+  game->PostAction(kActionRoll, 5, 2); // seat 1's die is the higher
+  RunUntil([&] { return !game->IsThrowing(); }, 600);
+  ASSERT_FALSE(gReports.empty());
+  EXPECT_EQ(gReports.front().seat, 1);
+  EXPECT_EQ(gReports.front().situation, Situation(program, "GENERIC_MY_GOOD_ROLL"));
+}
+
+// The hit is commented once the hit stone has reached the bar, not as the move is made.
+TEST_F(BackgammonRoomSteps, AHitIsCommentedOnceTheStoneIsOnTheBar) {
+  Enter();
+  PersonToMove({{10, 0, 1}, {18, 0, 14}, {14, 1, 1}, {5, 1, 14}}, 4, 3);
+  gReports.clear();
+  program.shell()->SilenceCharacters();
+  BackgammonGame::SetCommentSink(Record);
+  const int capture = Situation(program, "GENERIC_YOU_CAPTURE_MY_PIECE");
+  const auto commented = [&] {
+    for (const SituationReport &r : gReports)
+      if (r.seat == 1 && r.situation == capture) return true;
+    return false;
+  };
+  Drag(10, Inside(14).x, Inside(14).y);
+  ASSERT_EQ(game->match.Position().StonesOf(1, kBarLight), 1) << "the blot on 14 is hit";
+  EXPECT_FALSE(commented()) << "the hit stone is still on its way";
+  RunUntil(commented, 300);
+  EXPECT_TRUE(commented());
+  EXPECT_EQ(game->board->Point(kBarLight)->Count(), 1) << "it is on the bar";
+}
+
 // A roll that cannot be played: the computer's turn waits for the line on it.
 vokScript *gHeldClient = nullptr;
 void Hold(const SituationReport &, vokScript *client) { gHeldClient = client; }
