@@ -477,6 +477,29 @@ TEST_F(BackgammonRoomSteps, TheComputersTurnWaitsAsItsStepsSayAndMaySaved) {
   EXPECT_TRUE(carriedAtSpeed);
 }
 
+// New while the computer carries a stone: the stone is put down, nobody talks, and the new
+// game stands at its opening.
+TEST_F(BackgammonRoomSteps, ANewGameDuringAComputersMovePutsTheStoneDown) {
+  Enter();
+  PersonToMove(kOpening, 6, 2);
+  Drag(16, Inside(22).x, Inside(22).y);
+  RunUntil([&] { return game->AwaitingHumanMove() && Waiting(); }, 300);
+  Drag(16, Inside(18).x, Inside(18).y);
+  const auto carrying = [&] {
+    for (Stone *stone : game->board->stones)
+      if (stone->GetMotion()) return true;
+    return false;
+  };
+  RunUntil(carrying);
+  ASSERT_TRUE(carrying());
+  roomBack->NewGame(true);
+  EXPECT_FALSE(carrying());
+  EXPECT_FALSE(program.shell()->IsAnyCharacterTalking());
+  program.RunFrames(3);
+  EXPECT_TRUE(game->match.OpeningPending());
+  EXPECT_EQ(game->match.Position(), BackPosition::Initial());
+}
+
 TEST_F(BackgammonRoomSteps, ADoubleAskedForWhenNotAllowedIsExplained) {
   Enter(true);
   PersonToMove(kOpening, 6, 2);
