@@ -7,6 +7,8 @@
 #include "backgammon/BackgammonGame.h"
 #include "backgammon/BackgammonRoom.h"
 #include "backgammon/BackgmnPoint.h"
+#include "backgammon/DiceCup.h"
+#include "backgammon/Die.h"
 #include "backgammon/Stone.h"
 #include "backgammon/rules/BackMoves.h"
 #include "backgammon/rules/BackgammonSettings.h"
@@ -407,6 +409,14 @@ TEST_F(BackgammonRoomSteps, TallStacksAndTheBarStandWhereTheirSlotsSay) {
   EXPECT_EQ(bar24.StoneAt(0)->GetCel(), 6);
   EXPECT_EQ(bar24.StoneAt(1)->GetCel(), 7);
   EXPECT_EQ(bar24.StoneAt(0)->GetY(), 260);
+  // The rest of the board's layers: flying dice pass over every stack.
+  EXPECT_EQ(game->board->Tray(0)->GetPriority(), 3);
+  EXPECT_EQ(game->leftCup->GetPriority(), 50);
+  EXPECT_EQ(game->rightCup->GetPriority(), 50);
+  EXPECT_EQ(game->dieOne->GetPriority(), 4);
+  EXPECT_EQ(game->dieTwo->GetPriority(), 3);
+  EXPECT_EQ(game->flyingDice[0][0]->GetPriority(), 51);
+  EXPECT_EQ(game->flyingDice[0][1]->GetPriority(), 50);
 }
 
 // Through the window: a press on the second stone from the rim of a stack, a drag and a
