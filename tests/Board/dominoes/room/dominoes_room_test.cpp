@@ -270,6 +270,36 @@ TEST_F(DominoesInGamehall, AWholeMatchEndsAtTheWinningScoreAndCountsTheGame) {
 
 // The options page: every control lies inside its frame (the sprout rule's check box under
 // the variations' two rows too), and the frames end above the dialog's help line.
+// State 14 after a hand: a person who has won the game gets the win animation, a computer's
+// win and a person's win with animations off go straight on to the score dialog.
+TEST_F(DominoesInGamehall, AWinningPersonGetsTheWinAnimation) {
+  struct Case {
+    int winner;
+    bool animations, expected;
+  } cases[] = {{0, true, true}, {1, true, false}, {0, false, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::to_string(c.winner) + (c.animations ? " animations" : " no animations"));
+    Configure(dom::kDraw, 2, 2);
+    program_.shell()->GetMainPlayer()->GetSettings()->animationsOn = c.animations;
+    Open();
+    ASSERT_TRUE(RunUntilPerson());
+    Table().Hand(c.winner)->SetScore(Table().GetWinningScore() + 10, 1);
+    roomDom->GetScript()->SetNextState(dom::kStateAfterHand);
+    roomDom->GetScript()->SetTicks(0);
+    program_.RunFrames(3);
+    EXPECT_EQ(roomDom->GetWinAnimation() != nullptr, c.expected);
+    if (c.expected) {
+      EXPECT_EQ(roomDom->GetScoreDialog(), nullptr) << "the score dialog waits for the animation";
+      roomDom->StopWinAnimation(true);
+      program_.RunFrames(3);
+    }
+    ASSERT_NE(roomDom->GetScoreDialog(), nullptr) << "then the hand's score dialog";
+    EXPECT_TRUE(roomDom->GetScoreDialog()->IsShown());
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(5);
+  }
+}
+
 TEST_F(DominoesInGamehall, TheOptionsPageKeepsEveryControlInsideItsFrame) {
   Open();
   roomDom->OpenSettingsDialog(SettingsDialog::kSettingsTab);
