@@ -37,6 +37,7 @@ public:
                             int32_t *rightMargin) override;
   bool RefusesSubstitutePlayer(const uint8_t *) override { return false; }
   Character *GetTalkingCharacter() override;
+  bool SaveFollowsScript() override { return true; }
   void AddSettingsPage(vokTab *settingsTab, vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
   void ApplySettings(SettingsDialog *dialog, int32_t firstId) override;
   bool SettingsNeedRestart(SettingsDialog *, int32_t) override { return false; }
