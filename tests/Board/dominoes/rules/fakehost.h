@@ -47,6 +47,11 @@ public:
   void ShowNoDoubletMessage() override { ++noDoubletMessages; }
   void SaveMainPlayer() override { ++saves; }
   void EnablePassMenu(bool on) override { passMenu = on; }
+  void StartWinAnimation(int seat) override {
+    winAnimations.push_back(seat);
+    wake = true;
+  }
+  void Trace(const char *text) override { traces += text; }
 
   // Runs the script until it waits for nobody but the person (or a limit of steps).
   int RunUntilHuman(DominoesTable &table, int limit = 100000) {
@@ -81,4 +86,6 @@ public:
   std::vector<Said> comments;
   int scoreDialogs = 0, noDoubletMessages = 0, saves = 0;
   bool passMenu = false;
+  std::vector<int> winAnimations;
+  std::string traces;
 };
