@@ -281,7 +281,8 @@ void CheckersRoom::AddSettingsPage(vokTab *, vokTab *, SettingsDialog *dialog, i
   dialog->AddCheckBox(6, Text("SID_CHECKERS_ALTERNATECOLORS"), 50, 264);
   dialog->AddHelpBox(7, 30, 304, 449, 2, new CheckersSettingsHelpText);
   dialog->SetRadioChoice(1, static_cast<int>(o.boardType));
-  dialog->SetRadioChoice(2, static_cast<int>(o.skill) - 1);
+  if (o.skill >= 1) // level 0 has no button: none is chosen
+    dialog->SetRadioChoice(2, static_cast<int>(o.skill) - 1);
   if (o.includeFly)
     dialog->SetCheckBox(4);
   if (o.mustJump)
