@@ -350,6 +350,11 @@ void CheckersRoom::SettingsDropListChanged(SettingsDialog *dialog, int32_t first
   BuildSeatRows(dialog->GetTab(SettingsDialog::kPlayersTab), dialog, SettingsDialog::kFirstGameId);
 }
 
+void CheckersRoom::PlacePlaqueName(vokFeature *name, const vokFeature *plaque) {
+  if (name && plaque)
+    name->SetPosition(plaque->GetLeft() + 3, plaque->GetTop() + 5);
+}
+
 void CheckersRoom::SettingsRollover(vokEvent *event, vokText *helpText) {
   if (!helpText)
     return;

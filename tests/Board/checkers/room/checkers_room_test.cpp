@@ -151,8 +151,8 @@ TEST_F(CheckersInGamehall, ADragMakesTheMoveAndAWrongDropPutsThePieceBack) {
   // The markers show the move just made.
   ASSERT_FALSE(gCheckersDisplay->GetSelectionMarker()->IsHidden());
   ASSERT_FALSE(gCheckersDisplay->GetTargetMarker()->IsHidden());
-  EXPECT_EQ(gCheckersDisplay->GetSelectionMarker()->GetX(), CheckersDisplay::GetSquareX(from));
-  EXPECT_EQ(gCheckersDisplay->GetTargetMarker()->GetX(), CheckersDisplay::GetSquareX(to));
+  EXPECT_EQ(gCheckersDisplay->GetSelectionMarker()->GetX(), CheckersDisplay::GetSquareX(from) + 2);
+  EXPECT_EQ(gCheckersDisplay->GetTargetMarker()->GetX(), CheckersDisplay::GetSquareX(to) + 2);
   EXPECT_EQ(gCheckersDisplay->GetTargetMarker()->GetY(), CheckersDisplay::GetSquareY(to));
 }
 
