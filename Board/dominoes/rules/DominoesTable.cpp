@@ -368,8 +368,7 @@ void DominoesTable::StartTurn() {
     return;
   }
   UpdatePassButton();
-  current_->drawsThisTurn = 0;
-  drawsThisTurn_ = 0;
+  current_->drawsThisTurn = 0; // the table's count goes on until a bone is played
   if (current_->IsHuman()) {
     humanMayAct_ = true;
     host_.EnableSaveMenu(true);
