@@ -90,7 +90,7 @@ void DominoesRoom::Doit() {
     scoreDialog_ = nullptr;
   }
   if (display_)
-    display_->Sync();
+    display_->Tick();
 }
 
 void DominoesRoom::ShowScoreDialog() {

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -468,6 +469,92 @@ TEST_F(DominoesInGamehall, APersonDragsARightClicksAndADropThatFitsNowhereGoesBa
   compat::InjectMouseButton(Handle(), bx, by, 1, false);
   program_.RunFrames(2);
   EXPECT_GE(dom::IndexOf(t.Layout().List(), best), 0) << "right-clicked onto the layout";
+}
+
+// Flights move as the framework's motions: 25 pixels a step, one step every GetBoneSpeed
+// ticks (the speed value 6 gives 3). A picked bone flies hidden and shows on landing; a
+// played one is seen all the way. A right release in the middle of a drag drops nothing.
+TEST_F(DominoesInGamehall, FlightsStepTwentyFivePixelsAtTheBoneSpeed) {
+  Configure(dom::kDraw, 2, 2);
+  GameSettings *settings = program_.shell()->GetMainPlayer()->GetSettings();
+  settings->speed = 6;
+  settings->animationsOn = 1;
+  Open();
+  ASSERT_EQ(Table().GetBoneSpeed(), 3);
+  ASSERT_TRUE(RunUntilPerson());
+  ASSERT_FALSE(Table().IsDealComplete());
+  Bone *top = nullptr;
+  for (Bone *b : Table().Pile().List())
+    if (!top || b->GetPriority() > top->GetPriority())
+      top = b;
+  ASSERT_NE(top, nullptr);
+  vokView *view = roomDom->GetDisplay()->ViewOf(top);
+  const int fromX = view->GetX(), fromY = view->GetY();
+  InjectClick(Handle(), (top->GetCornerX(0) + top->GetCornerX(2)) / 2, (top->GetCornerY(0) + top->GetCornerY(2)) / 2);
+  program_.RunFrames(1);
+  ASSERT_GE(dom::IndexOf(Table().Hand(0)->List(), top), 0) << "picked";
+  const int far = std::max(std::abs(top->GetLeft() - fromX), std::abs(top->GetTop() - fromY));
+  const int steps = std::max(1, (far + 12) / 25);
+  int ticks = 1;
+  while (roomDom->GetDisplay()->IsFlying() && ticks < 1000) {
+    program_.RunFrames(1);
+    ++ticks;
+    if (roomDom->GetDisplay()->IsFlying()) {
+      EXPECT_FALSE(view->IsShown()) << "hidden in flight, tick " << ticks;
+    }
+  }
+  EXPECT_NEAR(ticks, steps * 3, 1) << steps << " steps of 25 pixels over " << far;
+  program_.RunFrames(2);
+  EXPECT_TRUE(view->IsShown()) << "shown on landing";
+
+  // On to a person's turn with a bone that fits, which is dragged: a right release on the
+  // way leaves it dragged; the left release plays it, and it flies in view.
+  Bone *fitting = nullptr;
+  int branch = -1;
+  for (int i = 0; i < 400 && !fitting; ++i) {
+    ASSERT_TRUE(RunUntilPerson());
+    DominoesTable &t = Table();
+    if (t.IsDealComplete() && !t.IsFirstPlay() && !roomDom->GetScoreDialog())
+      for (Bone *b : t.GetCurrentHand()->List())
+        for (int br = 0; br < 4 && !fitting; ++br)
+          if (t.Layout().Branch(br).Accepts(*b, false))
+            fitting = b, branch = br;
+    if (!fitting)
+      PersonActs();
+  }
+  ASSERT_NE(fitting, nullptr);
+  const DomRect box = Table().Layout().Branch(branch).GetTargetBox();
+  const int fx = fitting->GetLeft() + 10, fy = fitting->GetTop() + 10;
+  compat::InjectMouseMove(Handle(), fx, fy);
+  compat::InjectMouseButton(Handle(), fx, fy, 0, true);
+  program_.RunFrames(1);
+  compat::InjectMouseMove(Handle(), box.left + 10, box.top + 10);
+  program_.RunFrames(1);
+  compat::InjectMouseButton(Handle(), box.left + 10, box.top + 10, 1, true);
+  compat::InjectMouseButton(Handle(), box.left + 10, box.top + 10, 1, false);
+  program_.RunFrames(1);
+  ASSERT_GE(dom::IndexOf(Table().GetCurrentHand()->List(), fitting), 0) << "a right release drops nothing";
+  compat::InjectMouseMove(Handle(), box.left + 12, box.top + 12);
+  compat::InjectMouseButton(Handle(), box.left + 12, box.top + 12, 0, false);
+  program_.RunFrames(1);
+  ASSERT_GE(dom::IndexOf(Table().Layout().List(), fitting), 0) << "the left release plays it";
+  vokView *played = roomDom->GetDisplay()->ViewOf(fitting);
+  int lastX = played->GetX(), lastY = played->GetY(), since = 0, moves = 0;
+  for (int tick = 0; tick < 1000 && roomDom->GetDisplay()->IsFlying(); ++tick) {
+    program_.RunFrames(1);
+    ++since;
+    EXPECT_TRUE(played->IsShown());
+    if (played->GetX() != lastX || played->GetY() != lastY) {
+      EXPECT_LE(std::max(std::abs(played->GetX() - lastX), std::abs(played->GetY() - lastY)), 26);
+      if (moves > 0 && roomDom->GetDisplay()->IsFlying()) {
+        EXPECT_EQ(since, 3) << "a step every 3 ticks";
+      }
+      ++moves;
+      since = 0;
+      lastX = played->GetX(), lastY = played->GetY();
+    }
+  }
+  EXPECT_GE(moves, 1);
 }
 
 TEST(DominoesTexts, FormatsAreUsedOnlyWithTheConversionsTheyMustHold) {
