@@ -269,8 +269,6 @@ TEST_F(DominoesInGamehall, AWholeMatchEndsAtTheWinningScoreAndCountsTheGame) {
   EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
 
-// The options page: every control lies inside its frame (the sprout rule's check box under
-// the variations' two rows too), and the frames end above the dialog's help line.
 // State 14 after a hand: a person who has won the game gets the win animation, a computer's
 // win and a person's win with animations off go straight on to the score dialog.
 TEST_F(DominoesInGamehall, AWinningPersonGetsTheWinAnimation) {
@@ -301,6 +299,9 @@ TEST_F(DominoesInGamehall, AWinningPersonGetsTheWinAnimation) {
   }
 }
 
+// The options page: every control lies inside its frame (the sprout rule's check box under
+// the variations' two rows too), the frames end above the dialog's help line, and the left
+// column stands where the page's table puts it.
 TEST_F(DominoesInGamehall, TheOptionsPageKeepsEveryControlInsideItsFrame) {
   Open();
   roomDom->OpenSettingsDialog(SettingsDialog::kSettingsTab);
@@ -315,6 +316,11 @@ TEST_F(DominoesInGamehall, TheOptionsPageKeepsEveryControlInsideItsFrame) {
   ASSERT_NE(variations, nullptr);
   EXPECT_GE(variations->GetTop() + variations->GetHeight(), sprout->GetTop() + sprout->GetHeight() + 2)
       << "the sprout rule belongs to the variations";
+  EXPECT_EQ(page.GetGroupBox(SettingsDialog::ControlIdOf(3, -1))->GetTop(), 158);
+  EXPECT_EQ(page.GetCheckBox(SettingsDialog::ControlIdOf(4, -1))->GetTop(), 173);
+  EXPECT_EQ(page.GetCheckBox(SettingsDialog::ControlIdOf(5, -1))->GetTop(), 198);
+  EXPECT_EQ(page.GetCheckBox(SettingsDialog::ControlIdOf(6, -1))->GetTop(), 223);
+  EXPECT_EQ(page.GetGroupBox(SettingsDialog::ControlIdOf(7, -1))->GetTop(), 268);
   for (int group : {1, 3, 7, 8, 9, 100}) {
     const vokGroupBox *frame = page.GetGroupBox(SettingsDialog::ControlIdOf(group, -1));
     ASSERT_NE(frame, nullptr) << group;
