@@ -124,7 +124,7 @@ void DominoesRoom::MarkCurrentGame() { DisableMenuItem(kThisGameItem); }
 bool DominoesRoom::IsGameOver() { return !theTable || theTable->IsGameUntouched(); }
 
 void DominoesRoom::NewGame(bool skipConfirmation) {
-  if (!skipConfirmation && !IsGameOver() &&
+  if (!skipConfirmation &&
       ShowMessageBox(Text("SID_GENERIC_CONFIRMRESTART"), Text("SID_DOMINOES_DOMINOES"), MB_YESNO) == IDNO)
     return;
   if (theTable) {

@@ -22,6 +22,7 @@
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokscript.h"
+#include "win32/msgbox.h"
 
 #include <gtest/gtest.h>
 
@@ -561,6 +562,26 @@ TEST_F(DominoesInGamehall, FlightsStepTwentyFivePixelsAtTheBoneSpeed) {
     }
   }
   EXPECT_GE(moves, 1);
+}
+
+// New Game asks whenever it is not told to skip the question, also before anyone has
+// picked a bone; No leaves the table as it is.
+TEST_F(DominoesInGamehall, NewGameAsksEvenBeforeTheFirstPick) {
+  Configure(dom::kDraw, 2, 2);
+  Open();
+  ASSERT_TRUE(RunUntilPerson());
+  ASSERT_TRUE(roomDom->IsGameOver()) << "nothing picked yet";
+  const int pile = Table().Pile().Size();
+  compat::ScriptMessageBoxAnswers({IDNO});
+  roomDom->NewGame(false);
+  program_.RunFrames(2);
+  ASSERT_EQ(compat::ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(compat::ShownMessageBoxes()[0].text, domtext::Text("SID_GENERIC_CONFIRMRESTART"));
+  EXPECT_EQ(Table().Pile().Size(), pile) << "No leaves the deal alone";
+  compat::ScriptMessageBoxAnswers({});
+  roomDom->NewGame(true);
+  program_.RunFrames(2);
+  EXPECT_TRUE(compat::ShownMessageBoxes().empty()) << "told to skip, it asks nothing";
 }
 
 TEST(DominoesTexts, FormatsAreUsedOnlyWithTheConversionsTheyMustHold) {
