@@ -21,6 +21,7 @@
 #include "tests/Board/dominoes/room/frame_checks.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
+#include "voklib/vokrect.h"
 #include "voklib/vokscript.h"
 #include "win32/msgbox.h"
 
@@ -174,6 +175,16 @@ TEST_F(DominoesInGamehall, FivesHandToTheScoreDialogWithPictures) {
   EXPECT_NE(std::string(dialog->GetTitleText()), "");
   EXPECT_EQ(dialog->GetRowY(0), 81);
   EXPECT_EQ(dialog->GetRowY(1), 156);
+  // The etched separator: its shadow at priority 5 over its light at 4; the winner's
+  // picture at 4.
+  std::vector<std::pair<int, int>> separators;
+  for (int i = 0; i < dialog->GetCastSize(); ++i)
+    if (auto *rect = dynamic_cast<vokRect *>(dialog->GetCastMember(i)); rect && rect->GetHeight() == 1)
+      separators.emplace_back(rect->GetTop(), rect->GetPriority());
+  std::sort(separators.begin(), separators.end());
+  EXPECT_EQ(separators, (std::vector<std::pair<int, int>>{{232, 5}, {233, 4}}));
+  ASSERT_NE(dialog->GetWinnerPicture(), nullptr);
+  EXPECT_EQ(dialog->GetWinnerPicture()->GetPriority(), 4);
   Snap("dominoes-score-dialog");
   // OK goes on to the next hand (or the next match).
   vokButton *ok = nullptr;
