@@ -3,9 +3,19 @@
 #pragma once
 #include "dominoes/rules/DominoesTable.h"
 #include "common/Random.h"
+#include "win32/time.h"
 
 #include <string>
 #include <vector>
+
+// The pile seeds itself from the calendar clock at every shuffle: this clock steps one second
+// a read from its base, so each test seed deals hands of its own, the same at every run.
+struct SteppingCalendar {
+  explicit SteppingCalendar(int64_t base) {
+    compat::SetCalendarClock([n = base]() mutable { return n++; });
+  }
+  ~SteppingCalendar() { compat::SetCalendarClock({}); }
+};
 
 class FakeHost : public DominoesHost {
 public:
