@@ -311,6 +311,32 @@ TEST_F(DominoesInGamehall, AWinningPersonGetsTheWinAnimation) {
   }
 }
 
+// The same through a whole hand: a person a few points short of the winning score plays
+// the hand out; when the hand makes the person the game's winner, the animation runs
+// before the score dialog.
+TEST_F(DominoesInGamehall, AHandThatWinsThePersonTheGameEndsInTheWinAnimation) {
+  bool animated = false, personWon = false;
+  for (int attempt = 0; attempt < 8 && !personWon; ++attempt) {
+    Configure(dom::kBlock, 2, 1);
+    program_.shell()->GetMainPlayer()->GetSettings()->animationsOn = 1;
+    Open();
+    Table().Hand(0)->SetScore(Table().GetWinningScore() - 1, 3);
+    for (int i = 0; i < 20000 && !roomDom->GetScoreDialog(); ++i) {
+      animated = animated || roomDom->GetWinAnimation() != nullptr;
+      if (Table().IsHumanMayAct() && !roomDom->GetDisplay()->IsFlying())
+        PersonActs();
+      program_.RunFrames(1);
+    }
+    ASSERT_NE(roomDom->GetScoreDialog(), nullptr);
+    personWon = Table().GetGameWinner() == Table().Hand(0);
+    EXPECT_EQ(animated, personWon) << "attempt " << attempt;
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(5);
+    animated = false;
+  }
+  EXPECT_TRUE(personWon) << "no hand of eight went to the person";
+}
+
 // The options page: every control lies inside its frame (the sprout rule's check box under
 // the variations' two rows too), the frames end above the dialog's help line, and the left
 // column stands where the page's table puts it.
