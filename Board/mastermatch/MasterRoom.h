@@ -19,6 +19,7 @@ public:
   ~MasterRoom() override;
 
   bool Init() override;
+  bool SaveFollowsScript() override { return true; }
   void ButtonPressed(int id) override;
   bool BuildMenus() override;
   void HandleMenuCommand(int command, int menuId) override;
