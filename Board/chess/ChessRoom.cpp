@@ -17,7 +17,6 @@
 #include "shell/GettingStartedDialog.h"
 #include "shell/Shell.h"
 #include "shell/menutables.h"
-#include "shell/shellglobals.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokmenuitem.h"
 #include "win32/msgbox.h"
@@ -33,7 +32,7 @@ const int kGameMenu = 3006001, kThisGameItem = 3006000, kCapturesItem = 3006002,
           kDrawItem = 3006004, kResignItem = 3006005, kUndoItem = 3006006;
 const int kMenuButtonAdvance = 85;
 const int kCtrlZ = 26;
-// The debug keys: the prefix three times, then the undo or the depth key (SpecialDebugMode only).
+// The debug keys: the prefix three times, then the undo or the depth key.
 const int kDebugPrefix = '`', kDebugUndoKey = 'u', kDebugDepthKey = 'p';
 const int kDepthReady = 11;
 
@@ -135,8 +134,10 @@ void ChessRoom::HandleEvent(vokEvent *event) {
   }
 }
 
+// Gives whether the key is one of the sequence's; those stay claimed in every counter state.
 bool ChessRoom::HandleDebugKey(int key) {
-  if (!gShellGlobals.specialDebugMode)
+  const bool digit = key >= '2' && key <= '6';
+  if (key != kDebugPrefix && key != kDebugUndoKey && key != kDebugDepthKey && !digit)
     return false;
   if (key == kDebugPrefix) {
     if (debugKeyCount < 3)
@@ -154,7 +155,7 @@ bool ChessRoom::HandleDebugKey(int key) {
     debugKeyCount = kDepthReady;
     return true;
   }
-  if (debugKeyCount == kDepthReady && key >= '2' && key <= '6') {
+  if (debugKeyCount == kDepthReady && digit) {
     const int depth = key - '0';
     ChessCore *core = game->GetEngine()->GetCore();
     core->SetExpertDepths(depth);
@@ -163,9 +164,8 @@ bool ChessRoom::HandleDebugKey(int key) {
     std::snprintf(text, sizeof text, "Depth=%d", depth);
     ShowMessageBox(text, Text("SID_CHESS_CHESS"), MB_OK);
     debugKeyCount = 0;
-    return true;
   }
-  return debugKeyCount == 3 || debugKeyCount == kDepthReady;
+  return true;
 }
 
 void ChessRoom::Doit() {

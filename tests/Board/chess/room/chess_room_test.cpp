@@ -41,6 +41,7 @@
 #include "shell/SettingsDialog.h"
 #include "shell/StatisticsDialog.h"
 #include "shell/menutables.h"
+#include "shell/shellglobals.h"
 #include "shell/roomdialogs.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
@@ -480,7 +481,6 @@ TEST_F(ChessInGamehall, KeysActOnlyOnThePersonsTurnAndUndoFollowsItsRules) {
   EXPECT_TRUE(key('r')) << "the person's resign key asks";
   EXPECT_EQ(compat::ShownMessageBoxes().size(), 1u);
   EXPECT_EQ(gChessGame->busy, 0) << "answered No";
-  EXPECT_FALSE(key('`')) << "the debug keys need SpecialDebugMode";
   EXPECT_FALSE(key('x'));
   const auto moves = LegalMoves(CHSBLACK);
   ASSERT_FALSE(moves.empty());
@@ -1473,4 +1473,68 @@ TEST_F(ChessInGamehall, The2DPiecesHaveSolidBodies) {
     EXPECT_EQ(holes, 0) << p.name << ": pixels of the square inside the piece";
   }
   Snap("chess-2d-pieces");
+}
+
+// The captures dialog and the game-over dialog close on the space key as on Enter; the
+// space goes to the dialog, not to the board switch behind it.
+TEST_F(ChessInGamehall, SpaceClosesTheCapturesAndTheGameOverDialogs) {
+  SetOptions(1, 1);
+  OpenChess();
+  ASSERT_TRUE(RunUntilPersonMoves());
+  const auto space = [this] {
+    compat::InjectText(Handle(), " ");
+    program_.RunFrames(2);
+  };
+  gChessRoom->ShowCaptures();
+  program_.RunFrames(1);
+  ASSERT_TRUE(gChessGame->capturesDialog && gChessGame->capturesDialog->IsShown());
+  space();
+  EXPECT_TRUE(gChessGame->capturesDialog == nullptr || !gChessGame->capturesDialog->IsShown());
+  EXPECT_EQ(Settings().board2D, 1) << "the space closed the dialog and left the board as it was";
+  compat::ScriptMessageBoxAnswers({IDYES});
+  gChessGame->Resign();
+  for (int i = 0; i < 200 && !GameOverShown(); ++i)
+    program_.RunFrames(1);
+  ASSERT_TRUE(GameOverShown());
+  auto *script = static_cast<ChessRoomScript *>(gChessRoom->GetScript());
+  const size_t atEnd = script->RecentStates().size();
+  space();
+  const std::vector<int> states = script->RecentStates();
+  EXPECT_EQ(std::vector<int>(states.begin() + static_cast<long>(atEnd), states.end()), (std::vector<int>{11, 1}));
+  EXPECT_FALSE(GameOverShown());
+}
+
+// The debug access code needs no special mode: three times the prefix, then the undo key
+// lifts the expert's undo lock, or the depth key and a digit set the expert depth.
+TEST_F(ChessInGamehall, TheDebugKeysNeedNoSpecialMode) {
+  SetOptions(3, 1);
+  OpenChess();
+  ASSERT_TRUE(RunUntilPersonMoves());
+  ASSERT_FALSE(gShellGlobals.specialDebugMode);
+  auto keys = [](const char *typed) {
+    bool claimed = true;
+    for (const char *k = typed; *k; ++k) {
+      vokEvent e;
+      e.type = kEventKeyTyped;
+      e.key = static_cast<uint8_t>(*k);
+      gChessRoom->HandleEvent(&e);
+      claimed = claimed && e.claimed;
+    }
+    return claimed;
+  };
+  ChessRoom::debugKeyCount = 0;
+  compat::ScriptMessageBoxAnswers({});
+  EXPECT_TRUE(keys("```u"));
+  EXPECT_FALSE(gChessRoom->limitUndoAtExpert);
+  ASSERT_EQ(compat::ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(compat::ShownMessageBoxes()[0].text, program_.shell()->GetString("SID_CHESS_CANUNDO"));
+  EXPECT_TRUE(keys("```p6"));
+  ChessCore *core = gChessGame->GetEngine()->GetCore();
+  EXPECT_EQ(core->middleDepth, 6);
+  EXPECT_EQ(core->endDepth, 6);
+  ASSERT_EQ(compat::ShownMessageBoxes().size(), 2u);
+  EXPECT_EQ(compat::ShownMessageBoxes()[1].text, "Depth=6");
+  EXPECT_TRUE(keys("u5")) << "the sequence's keys stay claimed out of turn, and do nothing";
+  EXPECT_EQ(compat::ShownMessageBoxes().size(), 2u);
+  EXPECT_FALSE(keys("x"));
 }
