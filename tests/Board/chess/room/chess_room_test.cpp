@@ -1538,3 +1538,35 @@ TEST_F(ChessInGamehall, TheDebugKeysNeedNoSpecialMode) {
   EXPECT_EQ(compat::ShownMessageBoxes().size(), 2u);
   EXPECT_FALSE(keys("x"));
 }
+
+// Taken back to a restored position, the game has no last move of its own: both boards'
+// last-move markers are hidden, and stay so on the other board.
+TEST_F(ChessInGamehall, UndoToARestoredPositionHidesTheLastMoveMarkers) {
+  SetOptions(1, 1);
+  OpenChess();
+  for (int turn = 0; turn < 2; ++turn) {
+    ASSERT_TRUE(RunUntilPersonMoves());
+    const auto moves = LegalMoves(CHSWHITE);
+    PlayByClicks(moves[turn].first, moves[turn].second);
+  }
+  ASSERT_TRUE(RunUntilPersonMoves());
+  std::vector<uint8_t> blob(kChessRecordSize);
+  gChessRoom->GetSaveData(blob.data());
+  gChessRoom->SetSaveData(blob.data());
+  ASSERT_TRUE(RunUntilPersonMoves());
+  ASSERT_GE(gChessPDA->GetBoard()->GetFromSquare(), 0) << "the restored game marks its last move";
+  const auto moves = LegalMoves(CHSWHITE);
+  PlayByClicks(moves[0].first, moves[0].second);
+  ASSERT_TRUE(RunUntilPersonMoves());
+  ASSERT_EQ(gChessGame->GetEngine()->GetCore()->moveNumber, 2);
+  gChessGame->Undo();
+  program_.RunFrames(2);
+  EXPECT_EQ(gChessGame->GetEngine()->GetCore()->moveNumber, 0);
+  EXPECT_EQ(gChessPDA->GetBoard()->GetFromSquare(), -1);
+  EXPECT_EQ(gChessPDA->GetBoard()->GetToSquare(), -1);
+  gChessRoom->ToggleBoardStyle();
+  program_.RunFrames(2);
+  EXPECT_FALSE(gChessGame->GetBoard()->GetFromMarker()->IsShown());
+  EXPECT_FALSE(gChessGame->GetBoard()->GetToMarker()->IsShown());
+  Snap("chess-undo-to-restored");
+}
