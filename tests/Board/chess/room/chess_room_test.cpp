@@ -12,6 +12,7 @@
 #include "chess/ChessMoveGen.h"
 #include "chess/ChessPDA.h"
 #include "chess/ChessPiece.h"
+#include "chess/ChessPieceOrigins.h"
 #include "chess/PDAChessBoard.h"
 #include "chess/PDAChessPiece.h"
 #include "chess/ChessPlayer.h"
@@ -1569,4 +1570,91 @@ TEST_F(ChessInGamehall, UndoToARestoredPositionHidesTheLastMoveMarkers) {
   EXPECT_FALSE(gChessGame->GetBoard()->GetFromMarker()->IsShown());
   EXPECT_FALSE(gChessGame->GetBoard()->GetToMarker()->IsShown());
   Snap("chess-undo-to-restored");
+}
+
+// The 3D pieces stand at their kinds' origin tables: the rows below are those the tables
+// give. A knight's table follows its display file and the person's colour, and each piece's
+// picture stands on its square's centre.
+TEST_F(ChessInGamehall, The3DPiecesStandAtTheirKindsOrigins) {
+  for (const int white : {1, 0}) {
+    SetOptions(1, 0, 0, white);
+    OpenChess();
+    ASSERT_TRUE(RunUntilPersonMoves());
+    SCOPED_TRACE(white ? "person white" : "person black");
+    ChessBoard *board = gChessGame->GetBoard();
+    ASSERT_EQ(board->IsFlipped(), !white);
+    // Engine squares for display square d: d itself, or 63 - d on the flipped board.
+    const auto at = [&](int display) { return white ? display : 63 - display; };
+    const struct {
+      int32_t code;
+      int display; // a1 = 56, a2 = 48, e2 = 52
+      int x, y;
+      int person; // 1 only while the person plays White, 0 only while Black, -1 both
+    } cases[] = {
+        {WPAWN, 56, 35, 356, -1},   {WPAWN, 48, 57, 321, -1}, {WPAWN, 52, 334, 321, -1}, {WPAWN, 12, 329, 193, -1},
+        {WKING, 56, 12, 304, -1},   {WKING, 8, 108, 153, -1}, {BBISHOP, 56, 30, 333, -1}, {BBISHOP, 0, 126, 157, -1},
+        // White's knight on the display's a-file: table 2 while the person plays White,
+        // table 1 while Black.
+        {WKNIGHT, 56, 30, 338, 1}, {WKNIGHT, 56, 24, 342, 0}, {WKNIGHT, 40, 67, 273, 1}, {WKNIGHT, 40, 61, 276, 0},
+    };
+    for (int s = 0; s < 64; ++s)
+      while (ChessPiece *p = board->PieceAt(s))
+        p->Capture();
+    for (const auto &c : cases) {
+      if (c.person >= 0 && c.person != white)
+        continue;
+      ChessPiece *p = board->FirstFreePiece();
+      ASSERT_NE(p, nullptr);
+      p->SetCode(c.code);
+      p->SetSquare(at(c.display));
+      p->Release();
+      EXPECT_EQ(p->GetX(), c.x) << c.code << " on display square " << c.display;
+      EXPECT_EQ(p->GetY(), c.y) << c.code << " on display square " << c.display;
+      p->Capture();
+    }
+    // The Part's c3 case: while the person plays White a white knight on c3 (display file 3)
+    // takes table 2; flipped, it stands in display file 6 and still takes table 2.
+    ChessPiece *knight = board->FirstFreePiece();
+    knight->SetCode(WKNIGHT);
+    knight->SetSquare(42);
+    const ChessPieceOrigin &expected = white ? chessPieceOrigins[CHESS_ORIGINS_WHITE_KNIGHT_2][2][2]
+                                             : chessPieceOrigins[CHESS_ORIGINS_WHITE_KNIGHT_2][5][5];
+    EXPECT_EQ(knight->GetX(), expected.x);
+    EXPECT_EQ(knight->GetY(), expected.y);
+    EXPECT_EQ(knight->GetView(), ChessPiece::ViewOf(WKNIGHT, board->DisplaySquare(42), !white));
+    EXPECT_EQ((knight->GetView() - 26001) % 14, white ? 10 : 9);
+    knight->Capture();
+
+    // Each kind's picture, alone on the board, stands on its square's centre: its lowest
+    // drawn row near the centre's y and its middle near the centre's x.
+    gApplication->GetWindow()->RedrawAll();
+    const FrameBuffer &frame = *gApplication->GetWindow()->GetFrameBuffer();
+    std::vector<uint32_t> empty(size_t(640) * 480);
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x)
+        empty[size_t(y) * 640 + x] = frame.GetPixel(x, y);
+    for (const int32_t code : {WPAWN, WKNIGHT, WBISHOP, WROOK, WQUEEN, WKING, BPAWN, BKNIGHT, BBISHOP, BROOK, BQUEEN, BKING})
+      for (const int display : {56, 52, 27, 7}) {
+        ChessPiece *p = board->FirstFreePiece();
+        p->SetCode(code);
+        p->SetSquare(at(display));
+        p->Release();
+        gApplication->GetWindow()->RedrawAll();
+        int left = 640, right = -1, bottom = -1;
+        for (int y = 0; y < 480; ++y)
+          for (int x = 0; x < 640; ++x)
+            if (frame.GetPixel(x, y) != empty[size_t(y) * 640 + x])
+              left = std::min(left, x), right = std::max(right, x), bottom = std::max(bottom, y);
+        p->Capture();
+        int cx, cy;
+        ChessZone zone;
+        zone.Set(display);
+        zone.Centre(cx, cy);
+        ASSERT_GE(right, 0) << code << " drew nothing on display square " << display;
+        EXPECT_NEAR((left + right) / 2, cx, 4) << code << " on display square " << display;
+        EXPECT_NEAR(bottom, cy, 6) << code << " on display square " << display;
+      }
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(5);
+  }
 }
