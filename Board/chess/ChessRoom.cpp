@@ -19,9 +19,12 @@
 #include "shell/menutables.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokmenuitem.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokview.h"
 #include "win32/msgbox.h"
 #include "win32/window.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -35,6 +38,7 @@ const int kCtrlZ = 26;
 // The debug keys: the prefix three times, then the undo or the depth key.
 const int kDebugPrefix = '`', kDebugUndoKey = 'u', kDebugDepthKey = 'p';
 const int kDepthReady = 11;
+const int kPlateMargin = 3; // between a plate's edge and its texts
 
 const char *Text(const char *key) { return GetProductShell() ? GetProductShell()->GetString(key) : key; }
 
@@ -273,6 +277,31 @@ int32_t ChessRoom::GetSeatX(int32_t seat) {
 int32_t ChessRoom::GetSeatY(int32_t seat) {
   const bool flat = ReadChessSettings(ChessSettingsBlock()).board2D || RunningWithoutDisc();
   return seat == 0 ? (flat ? 328 : 10) : (flat ? 22 : 10);
+}
+
+// The 2D board's seats stand nearer the window's edges than a plate is wide: a plate is kept
+// inside the window, and its texts take its whole inner width, so a name of the full 18
+// letters stays whole.
+int32_t ChessRoom::GetPlaqueTextWidth(int32_t plaqueWidth) { return plaqueWidth - 2 * kPlateMargin; }
+
+void ChessRoom::PlacePlaque(vokFeature *plaque, vokView *characterView) {
+  BoardRoom::PlacePlaque(plaque, characterView);
+  auto *plate = dynamic_cast<vokView *>(plaque);
+  if (!plate || !plate->GetPlane())
+    return;
+  const int left = plate->GetLeft(), most = std::max(plate->GetPlane()->GetWidth() - plate->GetWidth(), 0);
+  if (const int shift = std::clamp(left, 0, most) - left)
+    plate->SetPosition(plate->GetX() + shift, plate->GetY());
+}
+
+void ChessRoom::PlacePlaqueName(vokFeature *name, const vokFeature *plaque) {
+  if (name && plaque)
+    name->SetPosition(plaque->GetLeft() + kPlateMargin, plaque->GetTop() + 3);
+}
+
+void ChessRoom::PlacePlaqueText(vokFeature *text, const vokFeature *plaque) {
+  if (text && plaque)
+    text->SetPosition(plaque->GetLeft() + kPlateMargin, plaque->GetTop() + 22);
 }
 
 int32_t ChessRoom::GetPlaqueX(int32_t seat) {

@@ -37,6 +37,7 @@
 #include "platform/hostcalls.h"
 #include "shell/Character.h"
 #include "shell/GettingStartedDialog.h"
+#include "shell/Plaque.h"
 #include "shell/Player.h"
 #include "shell/SaveRestoreDialog.h"
 #include "shell/SettingsDialog.h"
@@ -1656,5 +1657,50 @@ TEST_F(ChessInGamehall, The3DPiecesStandAtTheirKindsOrigins) {
       }
     program_.shell()->NewRoom(1000);
     program_.RunFrames(5);
+  }
+}
+
+// A name of the full 18 characters: on both boards each seat's plate stays inside the
+// window and shows the whole name.
+TEST(ChessPlates, AFullLengthNameStaysWholeOnAPlateInsideTheWindow) {
+  const char *const name = "Wilhelmina Moorway";
+  ASSERT_EQ(std::strlen(name), 18u);
+  GamehallSandbox program;
+  program.Start();
+  program.SignInMainPlayer(name);
+  for (const int board2D : {0, 1}) {
+    uint8_t *block = program.shell()->GetMainPlayerGameSettings(kChessGameId);
+    ChessSettings s = ReadChessSettings(block);
+    s.board2D = static_cast<uint8_t>(board2D);
+    WriteChessSettings(s, block);
+    program.shell()->StartGame(kChessGameId, -1);
+    program.RunFrames(30);
+    ASSERT_NE(gChessGame, nullptr);
+    for (int seat = 0; seat < 2; ++seat) {
+      SCOPED_TRACE((board2D ? "2D board, seat " : "3D board, seat ") + std::to_string(seat));
+      Plaque *plate = program.shell()->GetCharacter(seat)->GetPlaque();
+      ASSERT_FALSE(plate->IsHidden());
+      EXPECT_GE(plate->GetLeft(), 0);
+      EXPECT_LE(plate->GetLeft() + plate->GetWidth(), 640);
+      const vokText *text = plate->GetNameText();
+      if (std::strcmp(program.shell()->GetSeatPlayer(seat)->GetSettings()->name, name) == 0)
+        EXPECT_STREQ(text->GetText(), name);
+      EXPECT_GE(text->GetLeft(), plate->GetLeft());
+      EXPECT_LE(text->GetLeft() + text->GetTextWidth(), plate->GetLeft() + plate->GetWidth());
+    }
+    // Nothing of the board is drawn over a plate (the marble board's rim colour).
+    gApplication->GetWindow()->RedrawAll();
+    const FrameBuffer &frame = *gApplication->GetWindow()->GetFrameBuffer();
+    for (int seat = 0; seat < 2; ++seat) {
+      const Plaque *plate = program.shell()->GetCharacter(seat)->GetPlaque();
+      int rim = 0;
+      for (int y = plate->GetTop(); y < plate->GetTop() + plate->GetHeight(); ++y)
+        for (int x = std::max(plate->GetLeft(), 0); x < std::min(plate->GetLeft() + plate->GetWidth(), 640); ++x)
+          rim += (frame.GetPixel(x, y) & 0xFFFFFF) == 0x5A6670;
+      EXPECT_EQ(rim, 0) << "seat " << seat << (board2D ? ", 2D board" : ", 3D board");
+    }
+    SaveFrameBufferPng(frame, TestPicturePath(board2D ? "chess-long-name-2d" : "chess-long-name-3d"));
+    program.shell()->NewRoom(1000);
+    program.RunFrames(5);
   }
 }
