@@ -38,7 +38,6 @@ const int kCtrlZ = 26;
 // The debug keys: the prefix three times, then the undo or the depth key.
 const int kDebugPrefix = '`', kDebugUndoKey = 'u', kDebugDepthKey = 'p';
 const int kDepthReady = 11;
-const int kPlateMargin = 3; // between a plate's edge and its texts
 
 const char *Text(const char *key) { return GetProductShell() ? GetProductShell()->GetString(key) : key; }
 
@@ -280,10 +279,7 @@ int32_t ChessRoom::GetSeatY(int32_t seat) {
 }
 
 // The 2D board's seats stand nearer the window's edges than a plate is wide: a plate is kept
-// inside the window, and its texts take its whole inner width, so a name of the full 18
-// letters stays whole.
-int32_t ChessRoom::GetPlaqueTextWidth(int32_t plaqueWidth) { return plaqueWidth - 2 * kPlateMargin; }
-
+// inside the window.
 void ChessRoom::PlacePlaque(vokFeature *plaque, vokView *characterView) {
   BoardRoom::PlacePlaque(plaque, characterView);
   auto *plate = dynamic_cast<vokView *>(plaque);
@@ -292,16 +288,6 @@ void ChessRoom::PlacePlaque(vokFeature *plaque, vokView *characterView) {
   const int left = plate->GetLeft(), most = std::max(plate->GetPlane()->GetWidth() - plate->GetWidth(), 0);
   if (const int shift = std::clamp(left, 0, most) - left)
     plate->SetPosition(plate->GetX() + shift, plate->GetY());
-}
-
-void ChessRoom::PlacePlaqueName(vokFeature *name, const vokFeature *plaque) {
-  if (name && plaque)
-    name->SetPosition(plaque->GetLeft() + kPlateMargin, plaque->GetTop() + 3);
-}
-
-void ChessRoom::PlacePlaqueText(vokFeature *text, const vokFeature *plaque) {
-  if (text && plaque)
-    text->SetPosition(plaque->GetLeft() + kPlateMargin, plaque->GetTop() + 22);
 }
 
 int32_t ChessRoom::GetPlaqueX(int32_t seat) {

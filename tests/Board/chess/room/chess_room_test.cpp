@@ -37,6 +37,7 @@
 #include "platform/hostcalls.h"
 #include "shell/Character.h"
 #include "shell/GettingStartedDialog.h"
+#include "shell/NewPlayerDialog.h"
 #include "shell/Plaque.h"
 #include "shell/Player.h"
 #include "shell/SaveRestoreDialog.h"
@@ -1663,11 +1664,17 @@ TEST_F(ChessInGamehall, The3DPiecesStandAtTheirKindsOrigins) {
 // A name of the full 18 characters: on both boards each seat's plate stays inside the
 // window and shows the whole name.
 TEST(ChessPlates, AFullLengthNameStaysWholeOnAPlateInsideTheWindow) {
-  const char *const name = "Wilhelmina Moorway";
+  // 18 letters within the 100 pixels the New Player box takes.
+  const char *const name = "Rosalind Delacroix";
   ASSERT_EQ(std::strlen(name), 18u);
   GamehallSandbox program;
   program.Start();
   program.SignInMainPlayer(name);
+  {
+    vokText measure;
+    measure.Init(name, 31, 400, 16, 0, 0, 1, 48, -1);
+    ASSERT_LE(measure.GetSingleLineWidth(), int{NewPlayerDialog::kMostNamePixels});
+  }
   for (const int board2D : {0, 1}) {
     uint8_t *block = program.shell()->GetMainPlayerGameSettings(kChessGameId);
     ChessSettings s = ReadChessSettings(block);
