@@ -74,7 +74,8 @@ void PachisiTable::NewGame() {
   for (int seat = 0; seat < 4; ++seat) {
     PachisiPlayer *p = players_[seat].get();
     p->active = seat < 2 || (seat == 2 && seated >= 3) || (seat == 3 && seated >= 4);
-    p->Reset();
+    if (p->active) // a seat out of play keeps its pieces where they stood
+      p->Reset();
   }
   ShowCharacters();
   SetInputState(0, false);
