@@ -16,13 +16,14 @@ void PachisiTable::Assert(const char *expression, int line) const {
 
 PachisiSettings PachisiTable::Options() const { return ReadPachisiSettings(host_.Settings()); }
 
-int PachisiTable::GetSeatColour(int seat) const {
-  const int own = Options().colour;
+int PachisiTable::GetSeatColour(int seat) const { return SeatColourFor(seat, Options().colour, host_.CountSeated()); }
+
+int PachisiTable::SeatColourFor(int seat, int own, int seated) {
   if (seat == 0)
     return own;
   // Two players sit across the board; the 3-4 table serves every other count.
   static const int kTwo[4] = {0, 2, 1, 3}, kMore[4] = {0, 1, 3, 2};
-  const int *table = host_.CountSeated() == 2 ? kTwo : kMore;
+  const int *table = seated == 2 ? kTwo : kMore;
   const int colour = table[seat & 3];
   return colour == own ? 0 : colour;
 }

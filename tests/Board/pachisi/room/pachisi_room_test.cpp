@@ -14,6 +14,7 @@
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
 #include "shell/RoomInterface.h"
+#include "shell/SavedTable.h"
 #include "shell/StatisticsDialog.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
@@ -400,4 +401,24 @@ TEST(PachisiTexts, FormatsAreUsedOnlyWithTheirOwnConversions) {
   EXPECT_EQ(PachisiHomeText("%d home", 3), "3 home");
   EXPECT_EQ(PachisiHomeText("%s home", 3), "3");
   EXPECT_EQ(PachisiHomeText("%d%d", 3), "3");
+}
+
+// A game saved with seat 0 in colour 1 is checked with the saved table's own colour: the
+// person's option changed to colour 2 since does not make it read as damaged.
+TEST_F(PachisiInGamehall, ASaveIsCheckedWithItsOwnSeatColour) {
+  Configure(2, 2, false, 1);
+  Open();
+  std::vector<uint8_t> blob(static_cast<size_t>(roomPachisi->GetSaveDataSize()));
+  roomPachisi->GetSaveData(blob.data());
+  std::vector<uint8_t> saved(program_.shell()->GetMainPlayerGameSettings(kPachisi),
+                             program_.shell()->GetMainPlayerGameSettings(kPachisi) + kBlockSize);
+  Configure(2, 2, false, 2);
+  SavedTable table;
+  table.seated[0] = table.seated[1] = true;
+  table.settings = saved.data();
+  EXPECT_TRUE(roomPachisi->CheckSaveDataFor(blob.data(), table));
+  WritePachisiOptions(ReadPachisiSettings(saved.data()), program_.shell()->GetMainPlayerGameSettings(kPachisi));
+  roomPachisi->SetSaveData(blob.data());
+  EXPECT_EQ(Table().GetSeatColour(0), 1);
+  EXPECT_TRUE(Table().CheckBlock(blob.data()));
 }
