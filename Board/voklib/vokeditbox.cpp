@@ -1,4 +1,5 @@
 #include "voklib/vokeditbox.h"
+#include "platform/globals.h"
 #include "platform/sysfuncs.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokownedpart.h"
@@ -12,6 +13,8 @@
 namespace {
 constexpr int kStartPriority = 1000;
 constexpr int kLongestString = vokEditBox::kWorkingCopySize - 1;
+// The sampler's box works on a copy of 256 bytes.
+constexpr int kSamplerLongestString = 254;
 constexpr int kFrameMarginX = 5, kFrameMarginY = 3;
 
 int LengthOf(const char *text) { return static_cast<int>(std::strlen(text)); }
@@ -158,13 +161,17 @@ void vokEditBox::Erase(int index) {
 
 // A selected text is replaced by the character, within the same limits.
 void vokEditBox::Insert(uint8_t c) {
-  VOK_ASSERT_AS(m_iMaxLength > 0, "m_iMaxLength > 0");
+  const bool sampler = gFramework.sampleEdition;
+  if (sampler)
+    VOK_ASSERT_AS(m_iMaxLength > 0, "maxLength > 0");
+  else
+    VOK_ASSERT_AS(m_iMaxLength > 0, "m_iMaxLength > 0");
   const bool replacing = IsTextSelected();
   const int length = replacing ? 0 : LengthOf(GetText());
-  if (length >= kLongestString || length >= m_iMaxLength)
+  if (length >= (sampler ? kSamplerLongestString : kLongestString) || length >= m_iMaxLength)
     return;
   const int width = replacing ? 0 : GetSingleLineWidth();
-  if (maxPixelWidth_ != 0 && width + GetCharWidth(c, -1) > maxPixelWidth_)
+  if (!sampler && maxPixelWidth_ != 0 && width + GetCharWidth(c, -1) > maxPixelWidth_)
     return;
   const int caret = replacing ? 0 : ClampedCaret();
   std::string copy = replacing ? "" : GetText();

@@ -3,7 +3,8 @@
 // it is its plane's focus. Every change of the string is reported to the plane. A box that
 // takes the focus holding a text has it all selected, as the platform's dialogs do: typing
 // replaces it, Backspace or Delete empties the box, an arrow key, Home, End or a click
-// places the caret.
+// places the caret. The sampler's box holds at most 254 characters and has no pixel-width
+// limit.
 #pragma once
 #include "voklib/voktext.h"
 

@@ -1,4 +1,5 @@
 #include "editspinscene.h"
+#include "platform/globals.h"
 #include "voklib/vokprop.h"
 #include "voklib/vokscript.h"
 #include "win32/debug.h"
@@ -244,6 +245,28 @@ TEST_F(EditBoxes, PixelWidthLimitRefusesACharacterThatWouldWidenTheLinePastIt) {
   box->SetMaxPixelWidth(0);
   Type("ij");
   EXPECT_EQ(std::string(box->GetText()).size(), std::string("abcde").size() + 2);
+}
+
+// The sampler's box works on a copy of 256 bytes and knows no pixel width: it takes 254
+// characters whatever its width and limit, and its assertion has its own words.
+TEST_F(EditBoxes, TheSamplersBoxTakes254CharactersPastItsWidth) {
+  gFramework.sampleEdition = true;
+  vokEditBox *box = Add("", 5000);
+  box->SetMaxPixelWidth(5 * kCharWidth);
+  Type(std::string(300, 'w'));
+  EXPECT_EQ(std::string(box->GetText()).size(), 254u);
+  EXPECT_GT(box->GetSingleLineWidth(), 200) << "past the box's own width";
+  plane->RemoveEditBox(nullptr, kId);
+
+  std::string log;
+  compat::SetDebugOutput([&](const char *text) { log += text; });
+  box = Add("", 0);
+  Key('a');
+  compat::SetDebugOutput({});
+  gFramework.sampleEdition = false;
+  EXPECT_STREQ(box->GetText(), "");
+  EXPECT_NE(log.find("maxLength > 0"), std::string::npos) << log;
+  EXPECT_EQ(log.find("m_iMaxLength"), std::string::npos) << log;
 }
 
 TEST_F(EditBoxes, EditingAStringLongerThanTheWorkingCopyKeepsItWhole) {
