@@ -49,8 +49,7 @@ PRRoom::~PRRoom() {
   if (current == this)
     current = nullptr;
   StopRoundSong();
-  if (cursorHidden_)
-    ShowMouseCursor();
+  ShowCursor();
   displays_[0].reset();
   displays_[1].reset();
   players_[0].reset();
@@ -104,6 +103,23 @@ void PRRoom::StartGame() {
   SetPauseAllowed(false);
   timer_->running = false;
   timer_->ticks = 0;
+  heldEnd_ = kNoHeldEnd;
+  ShowCursor();
+}
+
+// A game that ends or restarts: the cursor back, no pause, no panel, nobody talking.
+void PRRoom::ClearPanels() {
+  ShowCursor();
+  if (game_)
+    game_->paused = false;
+  panels_->HideAll();
+  if (Shell *shell = GetProductShell())
+    shell->SilenceCharacters();
+}
+
+void PRRoom::ShowCursor() {
+  if (cursorHidden_)
+    ShowMouseCursor(), cursorHidden_ = false;
 }
 
 void PRRoom::StartRound() {
@@ -118,11 +134,10 @@ void PRRoom::StartRound() {
   PlayRoundSong();
 }
 
+// The round's song plays on until the next panel stops it.
 void PRRoom::RoundOver() {
-  if (cursorHidden_)
-    ShowMouseCursor(), cursorHidden_ = false;
+  ShowCursor();
   SetPauseAllowed(false);
-  StopRoundSong();
   SetPlaying(false);
 }
 
@@ -170,7 +185,6 @@ void PRRoom::ChangeState(int state) {
     }
     break;
   case 2:
-    creditIndicator_->Hide();
     b0->NewBoard(retryRound);
     b0->Start();
     StartRound();
@@ -202,6 +216,7 @@ void PRRoom::ChangeState(int state) {
     QueueState(1, 1);
     break;
   case 6:
+    SetSongRate(1.0);
     RoundOver();
     g.phase = PRGame::kOver;
     QueueState(7, 1);
@@ -252,8 +267,7 @@ void PRRoom::ChangeState(int state) {
     b1->Reset();
     break;
   case 13:
-    panels_->HideAll();
-    g.paused = false;
+    ClearPanels();
     QueueState(0, 30);
     break;
   default:
@@ -324,8 +338,7 @@ void PRRoom::TogglePause(bool withPanel) {
     playing = false;
     timer_->running = false;
     if (withPanel) {
-      if (cursorHidden_)
-        ShowMouseCursor(), cursorHidden_ = false;
+      ShowCursor();
       panels_->ShowPause();
     }
   } else {
@@ -336,6 +349,18 @@ void PRRoom::TogglePause(bool withPanel) {
   }
   ShowPauseItem();
   ShowPauseHint();
+  if (!game_->paused)
+    ReportHeldEnd();
+}
+
+// A round that ended under the pause (a push filled the last row) is reported as play resumes.
+void PRRoom::ReportHeldEnd() {
+  const int end = heldEnd_;
+  heldEnd_ = kNoHeldEnd;
+  if (end == kHeldDraw)
+    Draw();
+  else if (end != kNoHeldEnd)
+    DeadZoneReached(end);
 }
 
 void PRRoom::SetPauseAllowed(bool on) {
@@ -408,9 +433,7 @@ void PRRoom::HandleEvent(vokEvent *event) {
 }
 
 void PRRoom::NewGame(bool) {
-  panels_->HideAll();
-  if (game_)
-    game_->paused = false;
+  ClearPanels();
   QueueState(0, 1);
 }
 
@@ -442,7 +465,7 @@ void PRRoom::SetSaveData(const uint8_t *block) {
     ShowMessageBox(GetStringById(3014050), GetStringById(3014000), 0);
     return; // play goes on
   }
-  panels_->HideAll();
+  ClearPanels();
   StartGame();
   credits = s.credits;
   game_->GetBoard(0)->round = s.round0;
@@ -475,12 +498,24 @@ void PRRoom::PlaySound(int channel, int number) {
     channels_[channel]->Play(number);
 }
 
+bool PRRoom::HoldsEnd(int end) {
+  if (!game_ || !game_->paused || !pauseAllowed)
+    return false;
+  if (heldEnd_ == kNoHeldEnd)
+    heldEnd_ = end;
+  return true;
+}
+
 void PRRoom::DeadZoneReached(int player) {
+  if (HoldsEnd(player))
+    return;
   if (game_ && playing)
     game_->DeadZoneReached(player);
 }
 
 void PRRoom::Draw() {
+  if (HoldsEnd(kHeldDraw))
+    return;
   if (game_ && playing)
     game_->Draw();
 }
