@@ -25,6 +25,7 @@
 #include "voklib/vokshell.h"
 #include "voklib/vokradiobutton.h"
 #include "win32/msgbox.h"
+#include "win32/time.h"
 
 #include <gtest/gtest.h>
 
@@ -195,6 +196,21 @@ TEST_F(AnagramsRoomTest, TheLowTimeCommentComesOncePerGame) {
   EXPECT_TRUE((line >= 200 && line <= 201) || line == 221 || line == 222 || line == 228 || line == 229) << line;
   display->NewGame(true);
   EXPECT_FALSE(skulls->LowTimeSaid()) << "a new game may comment again";
+}
+
+// Every draw seeds the generator from the calendar clock: two puzzles drawn in one second
+// are the same puzzle, whatever was drawn in between.
+TEST_F(AnagramsRoomTest, EveryDrawSeedsTheGeneratorFromTheCalendarClock) {
+  compat::SetCalendarClock([] { return int64_t(1700000000); });
+  display->NewGame(true);
+  const std::string letters = display->GetPlay().letters;
+  const int total = display->GetTotal();
+  for (int i = 0; i < 50; ++i)
+    AnagramsRoom::RandomBelow(1000);
+  display->NewGame(true);
+  compat::SetCalendarClock({});
+  EXPECT_EQ(display->GetPlay().letters, letters);
+  EXPECT_EQ(display->GetTotal(), total);
 }
 
 TEST_F(AnagramsRoomTest, NativesStepAtEachQuarterAndAllWalkForTheBananas) {
