@@ -255,8 +255,8 @@ TEST_F(SampleRoomTest, TheWizardShowsTheSettingsAndKeepsThemWhenUntouched) {
 }
 
 // Every switch of the wizard's pages is in the Environment dialog, where the pages send a
-// person to change them; that dialog lists no music to choose, so no page promises a list.
-TEST_F(SampleRoomTest, TheWizardSendsAPersonToTheEnvironmentDialogForWhatItHas) {
+// person to change them; the last page keeps its own words, music type and all.
+TEST_F(SampleRoomTest, TheWizardSendsAPersonToTheEnvironmentDialogInItsOwnWords) {
   program_.shell()->HandleProductMenuCommand(samplermenu::kEnvironment, samplermenu::kOptionsMenu);
   ASSERT_NE(gEnvironmentDialog, nullptr);
   for (int id : {EnvironmentDialog::kSpeech, EnvironmentDialog::kAnimations, EnvironmentDialog::kMusic})
@@ -266,13 +266,12 @@ TEST_F(SampleRoomTest, TheWizardSendsAPersonToTheEnvironmentDialogForWhatItHas) 
   gCurrentShellRoom->CloseEnvironmentDialog();
   auto *wizard = new vokDialogBox(false);
   program_.shell()->BuildWizardPages(wizard, 10, &me());
-  for (int id = 1; id <= 16; ++id) {
+  for (int id = 1; id <= 16; ++id)
     ASSERT_NE(wizard->GetText(id), nullptr) << id;
-    const std::string text = wizard->GetText(id)->GetText();
-    EXPECT_EQ(text.find("type of background music"), std::string::npos) << text;
-  }
   EXPECT_NE(std::string(wizard->GetText(13)->GetText()).find("Environment dialog"), std::string::npos);
-  EXPECT_NE(std::string(wizard->GetText(15)->GetText()).find("any of these settings"), std::string::npos);
+  EXPECT_STREQ(wizard->GetText(15)->GetText(),
+               "If you change your mind about any of these settings, click Environment on the Options menu.  There, "
+               "you can change other options like game speed and the type of background music you want.");
   wizard->Dispose();
 }
 
