@@ -12,6 +12,8 @@
 #include "platform/WinOS/IniFile.h"
 #include "platform/VWindow.h"
 #include "platform/globals.h"
+#include "platform/restype.h"
+#include "platform/resman.h"
 #include "platform/hostcalls.h"
 #include "platform/sysfuncs.h"
 #include "platform/trace.h"
@@ -71,6 +73,24 @@ bool PRRoom::Init() {
   return ok;
 }
 
+// The game is made once; its pictures and sounds come into the cache with it.
+void PRRoom::MakeGame() {
+  if (game_)
+    return;
+  game_ = std::make_unique<PRGame>(this, IniPath());
+  static const uint32_t kPictures[] = {2460, 2461, 2462, 2507, 2508, 2450, 2452, 2453, 2469,
+                                       2532, 2533, 2511, 2512, 2522, 2510, 2514, 2534, 2537};
+  static const uint32_t kSounds[] = {3014410, 3014400, 3014408, 3014401, 3014402, 3014403, 3014404,
+                                     3014405, 3014422, 3014423, 3014425, 3014421, 3014420, 3014427,
+                                     3014030, 3014428, 3014406, 3014407, 3014429};
+  if (ResourceManager *resources = gApplication ? gApplication->GetResourceManager() : nullptr) {
+    for (uint32_t picture : kPictures)
+      resources->PreloadResource(kResTEX, picture);
+    for (uint32_t sound : kSounds)
+      resources->PreloadResource(kResWAV, sound);
+  }
+}
+
 void PRRoom::QueueState(int state, int ticks) {
   nextState_ = state;
   wait_ = ticks < 0 ? -1 : ticks < 1 ? 1 : ticks;
@@ -91,8 +111,7 @@ void PRRoom::RebuildDisplays() {
 }
 
 void PRRoom::StartGame() {
-  if (!game_)
-    game_ = std::make_unique<PRGame>(this, IniPath());
+  MakeGame();
   creditIndicator_->Hide();
   game_->NewGame();
   RebuildDisplays();
@@ -151,8 +170,7 @@ void PRRoom::ShowCredits() { creditIndicator_->Show(credits); }
 
 void PRRoom::ChangeState(int state) {
   state_ = state;
-  if (!game_) // the first state makes the game; every state reads it
-    game_ = std::make_unique<PRGame>(this, IniPath());
+  MakeGame(); // the first state makes the game; every state reads it
   PRGame &g = *game_;
   PRBoard *b0 = g.GetBoard(0);
   PRBoard *b1 = g.GetBoard(1);

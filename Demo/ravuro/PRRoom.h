@@ -117,6 +117,7 @@ public:
 
 private:
   void StartGame();
+  void MakeGame();
   void ClearPanels();
   void ShowCursor();
   void SetSongRate(double factor);

@@ -12,6 +12,11 @@
 #include "shell/samplermenutables.h"
 #include "Demo/ravuro/PRCreditIndicator.h"
 #include "common/LittleEndian.h"
+#include "platform/resman.h"
+#include "platform/restype.h"
+#include "platform/resource.h"
+#include "platform/VSound.h"
+#include "platform/VApplication.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokshell.h"
 #include "win32/msgbox.h"
@@ -222,4 +227,34 @@ TEST(RavuroProgram, ItsOwnSavesWithManyCreditsOrALateRoundAreTaken) {
   EXPECT_EQ(room->GetCredits(), 10000);
   EXPECT_EQ(room->GetState(), 1);
   EXPECT_EQ(room->GetPanels()->TextOf(0), "10002") << "the round in play announced again";
+}
+
+// The game brings its 18 pictures and 19 sounds into the cache as it is made, each found in
+// the data set.
+TEST(RavuroProgram, TheGamePreloadsItsPicturesAndSounds) {
+  SamplerSandbox program;
+  PRRoom *room = EnterRavuroRoom(program, 1);
+  ASSERT_NE(room, nullptr);
+  ASSERT_NE(room->GetGame(), nullptr);
+  ResourceManager *resources = gApplication->GetResourceManager();
+  const uint32_t pictures[] = {2460, 2461, 2462, 2507, 2508, 2450, 2452, 2453, 2469,
+                               2532, 2533, 2511, 2512, 2522, 2510, 2514, 2534, 2537};
+  const uint32_t sounds[] = {3014410, 3014400, 3014408, 3014401, 3014402, 3014403, 3014404, 3014405, 3014422, 3014423,
+                             3014425, 3014421, 3014420, 3014427, 3014030, 3014428, 3014406, 3014407, 3014429};
+  auto check = [&](uint32_t type, uint32_t n) {
+    EXPECT_TRUE(resources->IsCached(type, n)) << n;
+    Resource *r = resources->GetResource(type, n);
+    ASSERT_NE(r, nullptr) << n;
+    if (type == kResWAV) {
+      auto *sound = dynamic_cast<VSound *>(r);
+      EXPECT_TRUE(sound && sound->GetFormat() != VSound::kUndecoded) << n << " is a sound of the data set";
+    } else {
+      EXPECT_GT(r->GetSize(), 0u) << n << " is in the data set";
+    }
+    resources->ReleaseResource(r);
+  };
+  for (uint32_t n : pictures)
+    check(kResTEX, n);
+  for (uint32_t n : sounds)
+    check(kResWAV, n);
 }
