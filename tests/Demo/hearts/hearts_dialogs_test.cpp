@@ -214,6 +214,10 @@ TEST_F(HeartsTableTest, TheReviewsLabelHintAndTrickOneQuestionAndTheEndsTitle) {
   program.RunFrames(1);
   vokText &hint = *review.HintBox();
   ASSERT_FALSE(hint.IsHidden());
+  // The button's label under the pointer (its highlighted font) stays one whole line.
+  const vokText &label = *review.PlayFromHereButton()->GetLabel();
+  EXPECT_EQ(label.CountLines(), 1) << label.GetText();
+  EXPECT_LE(label.GetWrappedWidth(), label.GetTextWidth()) << label.GetText();
   uint8_t r = 9, g = 9, b = 9;
   EXPECT_TRUE(hint.GetFrameColor(r, g, b));
   EXPECT_EQ(r + g + b, 0);
