@@ -316,7 +316,8 @@ TEST(HeartsAI, ABestLeadOfSureWinnersAndUnbrokenHeartsFallsBackOnTheFirstLegalCa
 }
 
 // Table talk and beliefs as the Part words them: a led high spade (the queen too) by a seat
-// holding every point raises the suspicion; a heart thrown on a trick its own unbeatable card
+// holding every point raises the suspicion, logged at each such observation; a heart thrown
+// on a trick its own unbeatable card
 // wins gives the thrower's 1053.
 TEST(HeartsAI, ALedQueenRaisesTheSuspicionAndAWinnersOwnHeartGivesItsRemark) {
   for (int skill : {2, 3}) {
@@ -327,6 +328,11 @@ TEST(HeartsAI, ALedQueenRaisesTheSuspicionAndAWinnersOwnHeartGivesItsRemark) {
     t.s.Record().seats[3].played = QS;
     t.ai.UpdateShootTheMoon(0, 3, skill);
     EXPECT_EQ(t.s.GetMoonShooter(0), 3) << "skill " << skill;
+    t.ai.UpdateShootTheMoon(0, 3, skill); // the same observation again: the line again
+    EXPECT_EQ(std::count(t.host.traces.begin(), t.host.traces.end(),
+                         std::string("HEARTS: SOUTH thinks EAST will try to shoot the moon\n")),
+              2)
+        << "skill " << skill;
   }
   Table t(3);
   t.s.SetSkillLevel(3);
