@@ -201,10 +201,10 @@ TEST_F(HeartsTableTest, TheReviewMarksTheCardsPlayedBeforeTheShownTrick) {
   review.ButtonPressed(1);
 }
 
-// The review's own parts as laid out: the trick label 122 x 18, the hint box framed in black
+// The review's own controls as laid out: the hint box framed in black
 // (read from the screen), and the play-from-here question at trick 1, asked in a hand
 // without passing too; the game's end joins text 18 and the winner's text as they stand.
-TEST_F(HeartsTableTest, TheReviewsLabelHintAndTrickOneQuestionAndTheEndsTitle) {
+TEST_F(HeartsTableTest, TheReviewsHintAndTrickOneQuestionAndTheEndsTitle) {
   CraftHand(14, 3);
   HeartsReviewTricksDialog &review = *heartsDisplay->Review();
   review.Open(false, false);

@@ -270,7 +270,7 @@ TEST(HeartsAI, ABestLeadOfSureWinnersAndUnbrokenHeartsFallsBackOnTheFirstLegalCa
     const char *name;
     Card tricks[4][4];
     std::initializer_list<Card> north;
-    Card notLed; // the lowest card of the lowest other suit, which the Part does not lead
+    Card notLed; // the lowest card of the lowest other suit, which is not led
   } cases[] = {
       {"sure clubs",
        {{C(11, CLUBS), C(12, CLUBS), C(2, CLUBS), C(13, CLUBS)},
@@ -303,7 +303,7 @@ TEST(HeartsAI, ABestLeadOfSureWinnersAndUnbrokenHeartsFallsBackOnTheFirstLegalCa
       GiveHand(t.s, 2, c.north);
       t.s.SetLeader(2);
       t.host.human[0] = true;
-      // The Part's fallback: the first card in hand order that the rules allow.
+      // The fallback: the first card in hand order that the rules allow.
       Card firstLegal = EMPTY_CARD;
       for (int i = 0; i < HEARTS_HAND_SIZE && firstLegal == EMPTY_CARD; i++)
         if (t.s.GetHand(2)[i] != EMPTY_CARD && t.s.IsLegalPlay(2, t.s.GetHand(2)[i], nullptr))
@@ -315,10 +315,9 @@ TEST(HeartsAI, ABestLeadOfSureWinnersAndUnbrokenHeartsFallsBackOnTheFirstLegalCa
     }
 }
 
-// Table talk and beliefs as the Part words them: a led high spade (the queen too) by a seat
-// holding every point raises the suspicion, logged at each such observation; a heart thrown
-// on a trick its own unbeatable card
-// wins gives the thrower's 1053.
+// Table talk and beliefs: a led high spade (the queen too) by a seat holding every point
+// raises the suspicion, logged at each such observation; a heart thrown on a trick its own
+// unbeatable card wins gives the thrower's 1053.
 TEST(HeartsAI, ALedQueenRaisesTheSuspicionAndAWinnersOwnHeartGivesItsRemark) {
   for (int skill : {2, 3}) {
     Table t(2);
