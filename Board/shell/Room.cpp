@@ -1,4 +1,5 @@
 #include "shell/Room.h"
+#include "shell/shellform.h"
 #include "shell/Character.h"
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
@@ -104,9 +105,9 @@ bool Room::ConfirmLeave() {
   if (!shell)
     return true;
   char question[512];
-  std::snprintf(question, sizeof question, shell->GetString("SID_SHELL_GAMEINPROGRESS_FORMAT"),
-                game ? game->GetName() : "");
-  return ShowMessageBox(question, shell->GetString("SID_SHELL_LEAVING"), MB_YESNO) == IDYES;
+  const char *format = shell->GetString(FormTextKey("500041", "SID_SHELL_GAMEINPROGRESS_FORMAT"));
+  std::snprintf(question, sizeof question, format, game ? game->GetName() : "");
+  return ShowMessageBox(question, shell->GetString(FormTextKey("500042", "SID_SHELL_LEAVING")), MB_YESNO) == IDYES;
 }
 
 

@@ -1,6 +1,8 @@
 #include "voklib/vokmenu.h"
 #include "platform/VApplication.h"
+#include "platform/globals.h"
 #include "platform/resman.h"
+#include "platform/trace.h"
 #include "platform/tsprite.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokmenubutton.h"
@@ -340,6 +342,9 @@ int vokMenu::ChooseFrameView() {
       return view;
     last = view;
   }
+  if (gFramework.sampleEdition)
+    DebugPrintf("ALERT! ALERT! A menu item button view that assures every text will fit on the button was not "
+                "found.\n");
   return last;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/resource.h"
 #include "platform/restype.h"
 #include "seatshell.h"
+#include "voklib/vokevent.h"
 #include "voklib/vokscript.h"
 #include "voklib/vokshell.h"
 #include "voklib/voktext.h"
@@ -279,6 +280,38 @@ TEST_F(CharactersTest, EveryPathCuesTheCallbackOnce) {
     EXPECT_FALSE(nadia.IsTalking());
     Run(nadia, 2);
     EXPECT_EQ(callback.cues, how == 2 ? 0 : 1) << how;
+  }
+}
+
+// While a character talks, any press its plane hands on stops the line, wherever it lies and
+// whoever claimed it, except the press the revenge button claimed (marked 'r').
+TEST_F(CharactersTest, AnyPressButTheRevengeButtonsInterruptsTheLine) {
+  application.AddLines(kNadia, kHappy, 2);
+  Character &nadia = Seat(1, kNadia);
+  shell.GetMainPlayer()->GetSettings()->speechOn = 1;
+  struct Case {
+    const char *what;
+    bool claimed;
+    uint8_t key;
+    bool interrupts;
+  } cases[] = {
+      {"a press far from the character", false, 0, true},
+      {"a press another feature took", true, 0, true},
+      {"the revenge button's press", true, 'r', false},
+  };
+  for (const Case &c : cases) {
+    SituationReport report{1, kHappy, -1, 0, 1.0};
+    CountingScript callback;
+    nadia.DoLipSyncComplete(&report, &callback, 100, -1, false);
+    ASSERT_TRUE(nadia.IsTalking()) << c.what;
+    vokEvent press;
+    press.type = kEventMousePressed;
+    press.x = nadia.GetX() + 400, press.y = 5;
+    press.claimed = c.claimed;
+    press.key = c.key;
+    nadia.GetBodyPart()->HandleEvent(&press);
+    EXPECT_EQ(nadia.IsTalking(), !c.interrupts) << c.what;
+    nadia.StopSpeaking(false);
   }
 }
 

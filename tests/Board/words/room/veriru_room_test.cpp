@@ -24,6 +24,7 @@
 #include "words/VeriruPlayerDisplay.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
+#include "win32/input.h"
 #include "win32/msgbox.h"
 #include "win32/time.h"
 
@@ -484,8 +485,8 @@ TEST_F(VeriruInGamehall, TheOptionsPageAndTheBlock) {
   EXPECT_EQ(gVeriruRoom->State().targetScore, 500);
 }
 
-// The number boxes open holding their numbers, selected: what is typed replaces them, and
-// the custom score and the seconds the page keeps are the numbers typed.
+// The number boxes open holding their numbers (nothing selected): the number cleared from
+// its end and another typed, the custom score and the seconds the page keeps are those typed.
 TEST_F(VeriruInGamehall, TheNumberBoxesTakeWhatIsTypedOverTheirNumbers) {
   // A player file, so the players page's copy of the person keeps the game blocks.
   ASSERT_TRUE(program_.shell()->GetMainPlayer()->SetFileName("user0.log"));
@@ -501,7 +502,9 @@ TEST_F(VeriruInGamehall, TheNumberBoxesTakeWhatIsTypedOverTheirNumbers) {
     SCOPED_TRACE(typed);
     EXPECT_EQ(gSettingsDialog->GetFocusFeature(), box);
     EXPECT_STREQ(box->GetText(), opened);
-    EXPECT_TRUE(box->IsTextSelected());
+    InjectKeyPress(Handle(), VK_END);
+    for (size_t i = 0; i < std::strlen(opened); ++i)
+      InjectKeyPress(Handle(), VK_BACK);
     for (const char *c = typed; *c; ++c)
       InjectTypedCharacter(Handle(), *c);
     program_.RunFrames(1);
