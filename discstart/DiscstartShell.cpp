@@ -19,6 +19,7 @@ const int kLauncherRoom = 1000;
 int WidthAfterWindowSwitches() {
   gFramework.sizeWindowToPicture = true;
   gFramework.showWindowOnCreate = false;
+  gFramework.fullScreenOnLowScreen = true;
   return 640;
 }
 } // namespace

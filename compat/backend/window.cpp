@@ -57,6 +57,10 @@ void CreateSdlWindow(compat::WindowRecord &w) {
   if (w.sdl) {
     compat::NoteHostWindow(w.handle, w.sdl);
     compat::ApplyHostIcon(w);
+    if (w.takeDisplayOnShow) {
+      w.takeDisplayOnShow = false;
+      compat::TakeDisplay(w);
+    }
     SDL_StartTextInput();
   }
 }

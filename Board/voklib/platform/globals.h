@@ -27,6 +27,9 @@ struct FrameworkGlobals {
   // A new picture of the main plane sizes the window to it; a made or resized main window
   // is shown only while the second switch is on.
   bool sizeWindowToPicture = false, showWindowOnCreate = true;
+  // A screen not taller than the game area opens the window full screen, not as a pop-up
+  // without caption (the launcher).
+  bool fullScreenOnLowScreen = false;
 };
 
 extern FrameworkGlobals gFramework;

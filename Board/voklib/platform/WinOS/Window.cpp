@@ -143,6 +143,15 @@ bool Window::CreateHandle(DWORD style, int x, int y, int width, int height) {
 }
 
 void Window::OpenWindowed(bool permanent) {
+  // The launcher on a screen no taller than its picture: full screen instead (which falls
+  // back to the pop-up window when full screen cannot be had).
+  if (gFramework.fullScreenOnLowScreen && !forcing_ && GetSystemMetrics(SM_CYSCREEN) <= GetHeight()) {
+    forcing_ = true;
+    OpenFullScreen();
+    forcing_ = false;
+    forcedFullScreen_ = fullScreen_;
+    return;
+  }
   int width = GetOuterWidth(), height = GetOuterHeight();
   RECT work;
   if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0))
@@ -313,6 +322,8 @@ bool Window::LeaveFullScreen(bool permanent) {
 }
 
 bool Window::ToggleFullScreen() {
+  if (fullScreen_ && !CanOpenWindowed())
+    return false;
   if (fullScreen_)
     return LeaveFullScreen(true);
   LPDIRECTDRAW probe = nullptr;

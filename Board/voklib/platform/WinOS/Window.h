@@ -21,6 +21,7 @@ public:
   bool EnterFullScreen() override;
   bool LeaveFullScreen(bool permanent) override;
   bool ToggleFullScreen() override;
+  bool CanOpenWindowed() const override { return !forcedFullScreen_; }
   bool IsFullScreen() const override { return fullScreen_; }
   void Destroy() override;
   int GetOuterWidth() const override;
@@ -46,6 +47,7 @@ private:
   HWND handle_ = nullptr;
   HDC dc_ = nullptr;
   bool fullScreen_ = false;
+  bool forcedFullScreen_ = false, forcing_ = false;
   WNDCLASSA windowClass_{};
   char *className_ = nullptr;
 };
