@@ -16,19 +16,29 @@ struct Program {
 
 class InstalledProgram {
 public:
-  explicit InstalledProgram(const Program &p) : program_(p), root_(NewTemporaryTestFolder("vok-program-")) {
+  // The disc is the data set's, or (disc folder true) a link to it of the test's own,
+  // `DiscLink()`, which a test may take away.
+  explicit InstalledProgram(const Program &p, bool discLink = false)
+      : program_(p), root_(NewTemporaryTestFolder("vok-program-")) {
+    if (discLink)
+      std::filesystem::create_directory_symlink(Disc() / "cd", DiscLink());
     std::filesystem::create_directories(Folder());
     std::filesystem::create_directories(root_ / "locks");
     InstallShippedFiles(Disc(), p.folder, Folder());
   }
   ~InstalledProgram() { std::filesystem::remove_all(root_); }
   std::filesystem::path Folder() const { return root_ / "c" / program_.folder; }
+  std::filesystem::path DiscLink() const { return root_ / "disc"; }
+  // The program's exit code, written there when it ends.
+  std::filesystem::path ExitCodeFile() const { return root_ / "exit-code"; }
   void StartOn(XServer &server) const {
+    const auto disc = std::filesystem::is_symlink(DiscLink()) ? DiscLink() : Disc() / "cd";
     server.RunInBackground("cd " + Quote(Folder().string()) + " && VOK_C_DRIVE=" + Quote((root_ / "c").string()) +
-                           " VOK_DRIVES=" + Quote("D=cdrom:" + (Disc() / "cd").string()) +
+                           " VOK_DRIVES=" + Quote("D=cdrom:" + disc.string()) +
                            " VOK_MODULE_FILE=" + Quote((Folder() / program_.moduleFile).string()) +
-                           " VOK_LOCK_DIR=" + Quote((root_ / "locks").string()) + " SDL_AUDIODRIVER=dummy exec " +
-                           Quote(program_.executable));
+                           " VOK_LOCK_DIR=" + Quote((root_ / "locks").string()) + " SDL_AUDIODRIVER=dummy " +
+                           Quote(program_.executable) + " & child=$!; trap 'kill $child' TERM; wait $child; echo $? > " +
+                           Quote(ExitCodeFile().string()));
   }
 
 private:

@@ -540,9 +540,10 @@ LRESULT Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       FlushDirtyRects();
     }
     break;
+  case WM_DEVICECHANGE:
+    return HandleDeviceChange(wParam, lParam);
   case WM_ENTERMENULOOP:
   case WM_EXITMENULOOP:
-  case WM_DEVICECHANGE: // no volume notices reach this platform
   case kSoundLibraryNotice:
     return 0;
   default:

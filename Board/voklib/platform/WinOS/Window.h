@@ -35,6 +35,7 @@ public:
 private:
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleMouse(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleDeviceChange(WPARAM event, LPARAM data); // WindowDiscRemoval.cpp
   void OpenWindowed(bool permanent);
   void OpenFullScreen();
   bool CreateHandle(DWORD style, int x, int y, int width, int height);
