@@ -20,6 +20,7 @@ int WidthAfterWindowSwitches() {
   gFramework.sizeWindowToPicture = true;
   gFramework.showWindowOnCreate = false;
   gFramework.fullScreenOnLowScreen = true;
+  gFramework.fontTable = FrameworkGlobals::kLauncherFonts;
   return 640;
 }
 } // namespace
