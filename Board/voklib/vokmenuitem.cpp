@@ -16,8 +16,8 @@ const int kCheckMarkX = 1, kCheckMarkY = 5;
 const int kArrowRightInset = 10;
 const int kSubmenuDirection = 2;
 constexpr uint32_t kShortcutAlignment = kAlignRight | kAlignMiddle;
-// The right-aligned shortcut keeps off the item's right edge by the label's left margin.
-const int kShortcutRightMargin = 10;
+// The right-aligned shortcut ends where the submenu arrow does.
+const int kShortcutRightMargin = kArrowRightInset;
 
 template <class F> void HideAndDelete(F *&feature) {
   if (!feature)
@@ -157,10 +157,12 @@ void vokMenuItem::PlaceDecorations() {
     checkMark_->SetPosition(x_, y_);
   if (arrow_)
     arrow_->SetPosition(GetRect().right - kArrowRightInset - arrow_->GetWidth(), GetTop() - 1);
+  // The shortcut text is the label's size and, as the arrow, ends 10 pixels left of the
+  // item's right edge.
   if (shortcut_ && label_) {
-    shortcut_->SetWidth(std::max(0, label_->GetWidth() - kShortcutRightMargin));
+    shortcut_->SetWidth(label_->GetWidth());
     shortcut_->SetHeight(label_->GetHeight());
-    shortcut_->SetPosition(label_->GetLeft(), label_->GetTop());
+    shortcut_->SetPosition(GetRect().right - kShortcutRightMargin - label_->GetWidth(), label_->GetTop());
   }
 }
 
@@ -246,7 +248,7 @@ void vokMenuItem::SetShortcutText(const char *text) {
     shortcut_->SetPlane(plane_);
     const int font = gShell ? gShell->GetMenuFont() : 2;
     if (label_)
-      shortcut_->Init("", font, std::max(0, label_->GetWidth() - kShortcutRightMargin), label_->GetHeight(),
+      shortcut_->Init("", font, label_->GetWidth(), label_->GetHeight(),
                       label_->GetLeft(), label_->GetTop(),
                       label_->GetPriority() + 1, kShortcutAlignment, -1);
     else
