@@ -1,4 +1,5 @@
 #include "backend/message_queue.h"
+#include "backend/mixer.h"
 #include "backend/paths.h"
 #include "backend/window_store.h"
 #include "win32/input.h"
@@ -232,6 +233,7 @@ BOOL PeekMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT r
   bool read = false;
   if (!found && (!pumpedThisPass || GetTickCount() != passPumpTick) && filterMin < WM_USER) {
     compat::WatchDiscs();
+    compat::mixer::EndVoicesWithoutDevice();
     compat::PumpSdlEvents();
     compat::DeliverTerminationRequest();
     read = pumpedThisPass = true;
