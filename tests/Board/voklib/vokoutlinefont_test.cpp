@@ -112,6 +112,17 @@ TEST_F(OutlineFontTest, ColoursThatDifferOnlyInLowBitsShareOneCachedSprite) {
   EXPECT_EQ(first.GetGlyphSprite(), built);
 }
 
+// Building a font's sprite on its first use is no failed load.
+TEST_F(OutlineFontTest, AFirstUseTracesNoFailedLoad) {
+  std::string log;
+  compat::SetDebugOutput([&log](const char *text) { log += text; });
+  vokText text;
+  text.SetFont(80, 17, {10, 20, 30});
+  compat::SetDebugOutput({});
+  ASSERT_NE(text.GetGlyphSprite(), nullptr);
+  EXPECT_EQ(log.find("failed to load"), std::string::npos) << log;
+}
+
 TEST_F(OutlineFontTest, MissingFontFileFallsBackToTheStandardFont) {
   ResourceManager *m = gApplication->GetResourceManager();
   m->FreeResource(m->GetResource(kResFNTF, 2100080));

@@ -94,7 +94,8 @@ Window::Window() = default;
 Window::~Window() {
   if (handle_)
     SetWindowLongPtrA(handle_, GWLP_USERDATA, 0);
-  WinHelpA(handle_, gFramework.helpFilePath, HELP_QUIT, 0);
+  if (gFramework.helpFilePath[0]) // without a help file no viewer was asked for
+    WinHelpA(handle_, gFramework.helpFilePath, HELP_QUIT, 0);
   Destroy();
   std::free(className_);
 }
