@@ -16,8 +16,6 @@ const int kCheckMarkX = 1, kCheckMarkY = 5;
 const int kArrowRightInset = 10;
 const int kSubmenuDirection = 2;
 constexpr uint32_t kShortcutAlignment = kAlignRight | kAlignMiddle;
-// The right-aligned shortcut ends where the submenu arrow does.
-const int kShortcutRightMargin = kArrowRightInset;
 
 template <class F> void HideAndDelete(F *&feature) {
   if (!feature)
@@ -157,12 +155,11 @@ void vokMenuItem::PlaceDecorations() {
     checkMark_->SetPosition(x_, y_);
   if (arrow_)
     arrow_->SetPosition(GetRect().right - kArrowRightInset - arrow_->GetWidth(), GetTop() - 1);
-  // The shortcut text is the label's size and, as the arrow, ends 10 pixels left of the
-  // item's right edge.
+  // The shortcut text has the label's box: right-aligned, it ends where the label's box does.
   if (shortcut_ && label_) {
     shortcut_->SetWidth(label_->GetWidth());
     shortcut_->SetHeight(label_->GetHeight());
-    shortcut_->SetPosition(GetRect().right - kShortcutRightMargin - label_->GetWidth(), label_->GetTop());
+    shortcut_->SetPosition(label_->GetLeft(), label_->GetTop());
   }
 }
 
