@@ -68,10 +68,13 @@ void CreateDebugTexts() {
     gBuildVersionText->SetHeight(gBuildVersionText->GetUnwrappedHeight());
     gBuildVersionText->SetPosition(width - bannerWidth, 0);
   }
+  // One line each: a position too wide for its box is cut at the box, not wrapped out of it.
   if (gFramework.showMousePosition)
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
       gMousePositionTexts[i] =
           NewDebugText(main, "", kStatsFont, 90, 15, width - 270 + 90 * i, height - 15, kAlignLeft | kAlignMiddle);
+      gMousePositionTexts[i]->SetSingleLine(true);
+    }
 }
 
 void DeleteDebugTexts() {
