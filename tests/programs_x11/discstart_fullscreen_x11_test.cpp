@@ -37,7 +37,7 @@ std::string SettingOnScreen(const std::string &screen) {
 }
 } // namespace
 
-TEST(DiscstartScreen, ALowScreenForcesFullScreen) {
+TEST(DiscstartOnX11, ALowScreenForcesFullScreen) {
   EXPECT_EQ(SettingOnScreen("640x480x24"), "1");
   EXPECT_EQ(SettingOnScreen("1024x768x24"), "0");
 }

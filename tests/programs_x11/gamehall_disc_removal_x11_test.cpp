@@ -7,7 +7,7 @@
 #include <fstream>
 #include <optional>
 
-TEST(GamehallDiscRemoval, TheProgramAsksAndYesEndsIt) {
+TEST(GamehallDiscRemovalOnX11, TheProgramAsksAndYesEndsIt) {
   const Program gamehall{"Gamehall", VOK_GAMEHALL, "Gamehall", "Gamehall.exe"};
   InstalledProgram installed(gamehall, true);
   std::optional<XServer> server(std::in_place);

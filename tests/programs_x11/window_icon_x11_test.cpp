@@ -23,10 +23,10 @@ std::string IconsOfVisibleWindows() {
   return found;
 }
 
-class WindowIcons : public ::testing::TestWithParam<Program> {};
+class WindowIconsOnX11 : public ::testing::TestWithParam<Program> {};
 } // namespace
 
-TEST_P(WindowIcons, TheProgramsWindowShowsItsIcon) {
+TEST_P(WindowIconsOnX11, TheProgramsWindowShowsItsIcon) {
   const Program &p = GetParam();
   InstalledProgram installed(p);
   std::optional<XServer> server(std::in_place);
@@ -41,7 +41,7 @@ TEST_P(WindowIcons, TheProgramsWindowShowsItsIcon) {
   server.reset(); // the program ends with its server, before its folder goes
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktop, WindowIcons,
+INSTANTIATE_TEST_SUITE_P(Desktop, WindowIconsOnX11,
                          ::testing::Values(Program{"Gamehall", VOK_GAMEHALL, "Gamehall", "Gamehall.exe"},
                                            Program{"Gamesampler", VOK_GAMESAMPLER, "Gamesampler", "Gamesampler.exe"},
                                            Program{"Discstart", VOK_DISCSTART, "Discstart", "Discstart.exe"},
