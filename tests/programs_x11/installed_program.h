@@ -36,7 +36,9 @@ public:
     server.RunInBackground("cd " + Quote(Folder().string()) + " && VOK_C_DRIVE=" + Quote((root_ / "c").string()) +
                            " VOK_DRIVES=" + Quote("D=cdrom:" + disc.string()) +
                            " VOK_MODULE_FILE=" + Quote((Folder() / program_.moduleFile).string()) +
-                           " VOK_LOCK_DIR=" + Quote((root_ / "locks").string()) + " SDL_AUDIODRIVER=dummy " +
+                           " VOK_LOCK_DIR=" + Quote((root_ / "locks").string()) + " SDL_AUDIODRIVER=dummy" +
+                           // a program told to end mid-run leaves its objects: its exit code is the test's
+                           " ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 " +
                            Quote(program_.executable) + " & child=$!; trap 'kill $child' TERM; wait $child; echo $? > " +
                            Quote(ExitCodeFile().string()));
   }

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -81,6 +83,10 @@ TEST_F(DiscRemoval, AnotherFolderInTheDiscsPlaceIsNoDisc) {
 
 TEST_F(DiscRemoval, YesEndsTheProgramWithExitCodeMinusOne) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // The program ends mid-run, its objects left: no leak report may change its exit code.
+  const char *asan = std::getenv("ASAN_OPTIONS");
+  const std::string before = asan ? asan : "";
+  setenv("ASAN_OPTIONS", (before.empty() ? std::string() : before + ":").append("detect_leaks=0").c_str(), 1);
   EXPECT_EXIT(
       {
         compat::ScriptMessageBoxAnswers({IDYES});
@@ -88,4 +94,5 @@ TEST_F(DiscRemoval, YesEndsTheProgramWithExitCodeMinusOne) {
         RunFrames(5);
       },
       ::testing::ExitedWithCode(255), "");
+  asan ? setenv("ASAN_OPTIONS", before.c_str(), 1) : unsetenv("ASAN_OPTIONS");
 }
