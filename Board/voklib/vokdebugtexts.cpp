@@ -44,10 +44,10 @@ void FormatBuildBanner(char *buffer, int size, const char *label, const char *co
   for (int m = 0; m < 12; ++m)
     if (std::strncmp(compilerDate, kMonths + 3 * m, 3) == 0)
       month = m + 1;
-  int day = 0, year = 0;
-  std::sscanf(compilerDate + 3, "%d %d", &day, &year);
-  char date[16];
-  std::snprintf(date, sizeof date, "%02d/%02d/%02d", month, day, year % 100);
+  unsigned day = 0, year = 0;
+  std::sscanf(compilerDate + 3, "%u %u", &day, &year);
+  char date[32];
+  std::snprintf(date, sizeof date, "%02u/%02u/%02u", static_cast<unsigned>(month), day % 100, year % 100);
   std::snprintf(buffer, static_cast<size_t>(size), "%s\nBuilt: %s %s", label, date, compilerTime);
 }
 
