@@ -3,8 +3,10 @@
 // the disc's marker file opens.
 #include "tests/testshell/headless.h"
 #include "platform/globals.h"
+#include "platform/WinOS/Window.h"
 #include "platform/WinOS/startup.h"
 #include "voklib/vokshell.h"
+#include "win32/dbt.h"
 #include "win32/msgbox.h"
 #include "win32/time.h"
 
@@ -79,6 +81,25 @@ TEST_F(DiscRemoval, AnotherFolderInTheDiscsPlaceIsNoDisc) {
   RunFrames(5);
   EXPECT_EQ(compat::ShownMessageBoxes().size(), 1u);
   EXPECT_EQ(waits, (std::vector<DWORD>{5000}));
+}
+
+// Asked whether the disc may go, the window refuses for the data disc's volume only.
+TEST_F(DiscRemoval, TheQuestionBeforeARemovalIsRefusedForTheDiscOnly) {
+  HWND window = static_cast<Window *>(program.window())->GetHandle();
+  const struct {
+    DWORD unitMask, deviceType;
+    LRESULT answer;
+  } cases[] = {{1u << ('D' - 'A'), DBT_DEVTYP_VOLUME, BROADCAST_QUERY_DENY},
+               {1u << ('E' - 'A'), DBT_DEVTYP_VOLUME, 0},
+               {(1u << ('D' - 'A')) | 1u << ('E' - 'A'), DBT_DEVTYP_VOLUME, 0},
+               {1u << ('D' - 'A'), 5, 0}};
+  for (const auto &c : cases) {
+    DEV_BROADCAST_VOLUME volume{sizeof volume, c.deviceType, 0, c.unitMask, 0};
+    EXPECT_EQ(SendMessageA(window, WM_DEVICECHANGE, DBT_DEVICEQUERYREMOVE, reinterpret_cast<LPARAM>(&volume)),
+              c.answer)
+        << std::hex << c.unitMask << " " << c.deviceType;
+  }
+  EXPECT_TRUE(compat::ShownMessageBoxes().empty());
 }
 
 TEST_F(DiscRemoval, YesEndsTheProgramWithExitCodeMinusOne) {
