@@ -23,7 +23,6 @@ const int kLabelLeftMargin = 10;
 const int kSeparatorCel = 6;
 const int kMainWidth = 640, kMainHeight = 480;
 // Under the items, where a frame view's cel leaves a gap.
-const uint8_t kMenuGrey[3] = {192, 192, 192};
 
 int gEventDepth = 0;
 std::vector<std::function<void()>> gAfterEvent;
@@ -88,7 +87,6 @@ vokMenu::vokMenu(bool dropList, bool modal, vokPlane *parent)
     : vokPlane(modal, parent, kMainWidth, kMainHeight), dropList_(dropList ? 1 : 0) {
   std::fill(std::begin(itemIds_), std::end(itemIds_), -1);
   SetDragBarHeight(-1);
-  SetBackgroundColor(kMenuGrey[0], kMenuGrey[1], kMenuGrey[2]);
 }
 
 vokMenu::~vokMenu() = default;
@@ -246,7 +244,6 @@ void vokMenu::Layout() {
       view->SetView(frame);
   Stack();
   SetSize(GetWidth(), GetHeight());
-  SetBackgroundColor(kMenuGrey[0], kMenuGrey[1], kMenuGrey[2]);
 }
 
 void vokMenu::Stack() {

@@ -389,3 +389,23 @@ TEST_F(CharactersTest, APlayerWritesTheSecondLineOfItsPlate) {
   compat::SetDebugOutput({});
   EXPECT_NE(trace.find("Assert: "), std::string::npos);
 }
+
+// Behind a dialog the room still runs every seated computer character's script, once a
+// tick; a person's seat and an empty one have none to run.
+TEST_F(CharactersTest, SeatedComputersKeepMovingBehindADialog) {
+  shell.NewRoom(5);
+  shell.RunRoomChange();
+  Room *room = shell.CurrentRoom();
+  ASSERT_NE(room, nullptr);
+  Character &nadia = Seat(1, kNadia), &beatrix = Seat(2, kBeatrix);
+  CharacterScript &first = *nadia.GetScript(), &second = *beatrix.GetScript();
+  first.SetTicks(0); // due now
+  second.SetTicks(5);
+  const int firstState = first.GetNextState(), secondState = second.GetNextState();
+  const int32_t secondWake = second.GetWakeTick();
+  room->DoitWhileModal();
+  EXPECT_NE(first.GetNextState(), firstState); // the state ran and chose its next one
+  EXPECT_GT(first.GetWakeTick(), ShellTicks());
+  EXPECT_EQ(second.GetNextState(), secondState); // not due yet: only looked at
+  EXPECT_EQ(second.GetWakeTick(), secondWake);
+}

@@ -330,6 +330,13 @@ TEST_F(Menus, ShortcutsChecksAndEnabledStatesShowOnTheItem) {
   vokMenuItem *save = menu->GetItem(102), *more = menu->GetItem(103);
   ASSERT_NE(save->GetShortcutText(), nullptr);
   EXPECT_STREQ(save->GetShortcutText()->GetText(), "S");
+  // The shortcut text has the label's box.
+  const RECT shortcutBox = save->GetShortcutText()->GetRect(), labelBox = save->GetLabel()->GetRect();
+  EXPECT_EQ(shortcutBox.left, labelBox.left);
+  EXPECT_EQ(shortcutBox.top, labelBox.top);
+  EXPECT_EQ(shortcutBox.right, labelBox.right);
+  EXPECT_EQ(shortcutBox.bottom, labelBox.bottom);
+  EXPECT_FALSE(menu->UsesBackgroundColor()) << "the menu is its items and frame views alone";
   EXPECT_FALSE(more->IsEnabled()) << "the room decides when the item shows";
   EXPECT_EQ(more->GetArrow()->GetCel(), 2);
   const int x = CentreX(menu);
