@@ -1690,8 +1690,9 @@ TEST(ChessPlates, AFullLengthNameStaysWholeOnAPlateInsideTheWindow) {
       EXPECT_GE(plate->GetLeft(), 0);
       EXPECT_LE(plate->GetLeft() + plate->GetWidth(), 640);
       const vokText *text = plate->GetNameText();
-      if (std::strcmp(program.shell()->GetSeatPlayer(seat)->GetSettings()->name, name) == 0)
+      if (std::strcmp(program.shell()->GetSeatPlayer(seat)->GetSettings()->name, name) == 0) {
         EXPECT_STREQ(text->GetText(), name);
+      }
       EXPECT_GE(text->GetLeft(), plate->GetLeft());
       EXPECT_LE(text->GetLeft() + text->GetTextWidth(), plate->GetLeft() + plate->GetWidth());
     }

@@ -462,8 +462,9 @@ TEST_F(PachisiInGamehall, GlidesHomeAnimationAndTheHomeMarkerAsTheyAreGiven) {
   for (size_t i = 1; i < path.size(); ++i) {
     const int step = std::max(std::abs(path[i].first - path[i - 1].first), std::abs(path[i].second - path[i - 1].second));
     EXPECT_NEAR(step, 25, 2) << "step " << i;
-    if (i >= 2)
+    if (i >= 2) {
       EXPECT_EQ(frames[i] - frames[i - 1], 3) << "ticks between steps " << i;
+    }
   }
   // Speed 1: its half is 0, a jump.
   program_.shell()->GetMainPlayer()->GetSettings()->speed = 1;
