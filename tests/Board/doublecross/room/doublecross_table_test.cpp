@@ -1056,8 +1056,7 @@ TEST_F(DoubleCrossTable, AColouredBombFromAMysteryGoesOffOverItsSpace) {
     DblCrossState shown = State();
     shown.SetCell(vx, 12, uint8_t(1 << 5 | 4)); // seat 1's D
     Display().SyncTable(shown);
-    DblCrossTileDisp *victim = Display().Board().Tile(vx, 12);
-    ASSERT_NE(victim, nullptr);
+    ASSERT_NE(Display().Board().Tile(vx, 12), nullptr);
     server->valueTable.values[DblCrossValueTable::kLadder + 10] = int16_t(30042 + colour);
     Display().SetCurrentSeat(0);
     Display().OnPlayReport(ReportOf({Step(DCS_MYSTERY, 7, 3, 1, 10, 0, 0, 0, "Bomb")}));
@@ -1074,7 +1073,9 @@ TEST_F(DoubleCrossTable, AColouredBombFromAMysteryGoesOffOverItsSpace) {
           heard = heard || shell->IsShellSoundPlaying(1020);
         }
       }
-      marked = marked || victim->HasBlastMark();
+      // Looked up each frame: the report's end syncs the table, which makes the tiles anew.
+      if (DblCrossTileDisp *victim = Display().Board().Tile(vx, 12))
+        marked = marked || victim->HasBlastMark();
     }
     if (colour == other) {
       EXPECT_TRUE(exploded);
