@@ -201,14 +201,12 @@ int RunBoxWindow(HWND owner, const std::string &text, const std::string &caption
   // Windows belong to the program's main thread, whose number is the process's.
   if (buttons.empty() || gettid() != getpid() || !owner || !SdlWindowOf(owner))
     return 0;
-  static const bool registered = [] {
-    WNDCLASSA c{};
-    c.lpfnWndProc = BoxProc;
-    c.lpszClassName = kClass;
-    return RegisterClassA(&c) != 0;
-  }();
-  if (!registered)
-    return 0;
+  // Registered for each box (refused while it stands): the tests' reset of the windowing
+  // forgets the classes, and without the class no box is made.
+  WNDCLASSA c{};
+  c.lpfnWndProc = BoxProc;
+  c.lpszClassName = kClass;
+  RegisterClassA(&c);
   BoxState box;
   box.text = text;
   box.caption = caption;
