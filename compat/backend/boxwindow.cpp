@@ -132,6 +132,12 @@ LRESULT BoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   case WM_CLOSE:
     Answer(*box, box->cancelAnswer);
     return 0;
+  case WM_SYSCOMMAND:
+    // The box has no window menu: Alt+Space over it (again while the menu's box is up, or
+    // the repeats of a held one) opens no box over the box. Alt+F4 still cancels it.
+    if ((wParam & 0xFFF0) == SC_KEYMENU)
+      return 0;
+    return DefWindowProcA(window, message, wParam, lParam);
   default:
     return DefWindowProcA(window, message, wParam, lParam);
   }
