@@ -132,6 +132,12 @@ LRESULT BoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   case WM_CLOSE:
     Answer(*box, box->cancelAnswer);
     return 0;
+  case WM_SYSCOMMAND:
+    // The box has no window menu: Alt+Space over it (again while the menu's box is up, or
+    // the repeats of a held one) opens no box over the box. Alt+F4 still cancels it.
+    if ((wParam & 0xFFF0) == SC_KEYMENU)
+      return 0;
+    return DefWindowProcA(window, message, wParam, lParam);
   default:
     return DefWindowProcA(window, message, wParam, lParam);
   }
@@ -201,14 +207,12 @@ int RunBoxWindow(HWND owner, const std::string &text, const std::string &caption
   // Windows belong to the program's main thread, whose number is the process's.
   if (buttons.empty() || gettid() != getpid() || !owner || !SdlWindowOf(owner))
     return 0;
-  static const bool registered = [] {
-    WNDCLASSA c{};
-    c.lpfnWndProc = BoxProc;
-    c.lpszClassName = kClass;
-    return RegisterClassA(&c) != 0;
-  }();
-  if (!registered)
-    return 0;
+  // Registered for each box (refused while it stands): the tests' reset of the windowing
+  // forgets the classes, and without the class no box is made.
+  WNDCLASSA c{};
+  c.lpfnWndProc = BoxProc;
+  c.lpszClassName = kClass;
+  RegisterClassA(&c);
   BoxState box;
   box.text = text;
   box.caption = caption;

@@ -1,0 +1,118 @@
+// Runs on a private X server only (the ctest compat_x11 starts one); elsewhere skipped.
+#include "backend/sdl_host.h"
+#include "backend/window_store.h"
+#include "win32/input.h"
+#include "win32/user.h"
+#include "win32/window.h"
+
+#include <gtest/gtest.h> // before the X headers, whose macros it would meet
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+bool OnAnXServer() { return std::getenv("VOK_X11_ERROR_TESTS") && std::getenv("DISPLAY"); }
+
+std::atomic<bool> menuReturned{false};
+LRESULT MenuOwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = DefWindowProcA(window, message, wParam, lParam);
+  if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_KEYMENU)
+    menuReturned = true;
+  return result;
+}
+
+void Pump() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+Window FocusOf(Display *display) {
+  Window focus = None;
+  int revert = 0;
+  XGetInputFocus(display, &focus, &revert);
+  return focus;
+}
+
+// xdotool with no window: the keys go through the server as a keyboard's do.
+void Keys(const char *arguments) {
+  std::system((std::string("xdotool ") + arguments + " >/dev/null 2>&1").c_str());
+}
+} // namespace
+
+// Alt+Space again while the menu's box is up (a held key's repeats come so) reaches the box,
+// which has no window menu of its own to open: one box stands until Escape.
+TEST(X11Input, AltSpaceAgainOverTheMenuBoxOpensNoBoxOverIt) {
+  if (!OnAnXServer())
+    GTEST_SKIP() << "needs the private X server of the ctest compat_x11";
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "needs xdotool";
+  ASSERT_TRUE(compat::EnsureSdlVideo());
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = MenuOwnerProc;
+  wc.lpszClassName = "HeldAltSpace";
+  ASSERT_NE(RegisterClassA(&wc), 0);
+  HWND owner = CreateWindowA("HeldAltSpace", "Held keys", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300,
+                             nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(owner, nullptr);
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  ASSERT_TRUE(SDL_GetWindowWMInfo(compat::SdlWindowOf(owner), &info));
+  const Window xid = info.info.x11.window;
+  Display *watch = XOpenDisplay(nullptr);
+  ASSERT_NE(watch, nullptr);
+  SetForegroundWindow(owner);
+  for (int i = 0; i < 500 && FocusOf(watch) != xid; ++i) {
+    Pump();
+    SDL_Delay(10);
+  }
+  ASSERT_EQ(FocusOf(watch), xid);
+  Pump();
+  XSelectInput(watch, DefaultRootWindow(watch), SubstructureNotifyMask);
+  XSync(watch, False);
+
+  menuReturned = false;
+  std::thread person([&] {
+    Keys("keydown alt space");
+    for (int i = 0; i < 500 && !menuReturned && (FocusOf(watch) == xid || FocusOf(watch) == None); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // Space again with Alt still down, over the box: as the held key's repeats come.
+    Keys("keyup space");
+    for (int i = 0; i < 3; ++i)
+      Keys("key space");
+    Keys("keyup alt");
+    // Escape until the menu has returned: one for each box that stands.
+    for (int i = 0; i < 100 && !menuReturned; ++i) {
+      Keys("key Escape");
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+  });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!menuReturned && std::chrono::steady_clock::now() < deadline) {
+    Pump();
+    SDL_Delay(5);
+  }
+  person.join();
+  EXPECT_TRUE(menuReturned);
+
+  int boxes = 0;
+  XSync(watch, False);
+  while (XPending(watch)) {
+    XEvent event;
+    XNextEvent(watch, &event);
+    boxes += event.type == MapNotify && event.xmap.window != xid ? 1 : 0;
+  }
+  EXPECT_EQ(boxes, 1) << "Alt+Space over the menu's box opened boxes over the box";
+  EXPECT_TRUE(IsWindow(owner)) << "Escape chose nothing";
+  EXPECT_FALSE(GetAsyncKeyState(VK_MENU) & 0x8000);
+  XCloseDisplay(watch);
+  DestroyWindow(owner);
+  Pump();
+}
