@@ -26,12 +26,21 @@ public:
     std::filesystem::create_directories(root_ / "locks");
     InstallShippedFiles(Disc(), p.folder, Folder());
   }
-  ~InstalledProgram() { std::filesystem::remove_all(root_); }
+  // A program told to end with its server may still be writing its settings as it goes: its
+  // exit code is awaited (a few seconds at most) before the folder goes.
+  ~InstalledProgram() {
+    for (int i = 0; started_ && i < 100 && !std::filesystem::exists(ExitCodeFile()); ++i)
+      CommandOutput("sleep 0.05");
+    std::error_code ignored;
+    for (int i = 0; i < 5 && std::filesystem::exists(root_, ignored); ++i)
+      std::filesystem::remove_all(root_, ignored);
+  }
   std::filesystem::path Folder() const { return root_ / "c" / program_.folder; }
   std::filesystem::path DiscLink() const { return root_ / "disc"; }
   // The program's exit code, written there when it ends.
   std::filesystem::path ExitCodeFile() const { return root_ / "exit-code"; }
   void StartOn(XServer &server) const {
+    started_ = true;
     const auto disc = std::filesystem::is_symlink(DiscLink()) ? DiscLink() : Disc() / "cd";
     server.RunInBackground("cd " + Quote(Folder().string()) + " && VOK_C_DRIVE=" + Quote((root_ / "c").string()) +
                            " VOK_DRIVES=" + Quote("D=cdrom:" + disc.string()) +
@@ -48,4 +57,5 @@ private:
   static std::filesystem::path Disc() { return std::filesystem::path(VOK_BINARY_DIR) / "disc"; }
   Program program_;
   std::filesystem::path root_;
+  mutable bool started_ = false;
 };
