@@ -1,5 +1,6 @@
 #include "backend/png_read.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -58,7 +59,7 @@ std::optional<PngPicture> ReadPng(const uint8_t *bytes, size_t size) {
   int depth = 0, colourType = -1;
   std::vector<uint8_t> compressed;
   std::vector<uint32_t> palette; // 0xAARRGGBB
-  bool sawHeader = false, sawEnd = false;
+  bool sawHeader = false, sawEnd = false, interlaced = false;
   int transparentGrey = -1;
   int transparentRgb[3] = {-1, -1, -1};
   for (size_t at = 8; at + 12 <= size && !sawEnd;) {
@@ -72,8 +73,9 @@ std::optional<PngPicture> ReadPng(const uint8_t *bytes, size_t size) {
       if (sawHeader || length != 13)
         return std::nullopt;
       width = Big32(data), height = Big32(data + 4), depth = data[8], colourType = data[9];
-      if (data[10] != 0 || data[11] != 0 || data[12] != 0)
-        return std::nullopt; // deflate, the one filter method, not interlaced
+      if (data[10] != 0 || data[11] != 0 || data[12] > 1)
+        return std::nullopt; // deflate, the one filter method, plain or interlaced (Adam7)
+      interlaced = data[12] == 1;
       sawHeader = true;
     } else if (std::memcmp(type, "PLTE", 4) == 0) {
       if (length % 3 || length / 3 > 256)
@@ -124,45 +126,73 @@ std::optional<PngPicture> ReadPng(const uint8_t *bytes, size_t size) {
                    ((depth == 1 || depth == 2 || depth == 4) && (colourType == 0 || colourType == 3));
   if (!depthFits || (colourType == 3 && palette.empty()))
     return std::nullopt;
-  size_t bitsPerPixel = size_t(channels) * depth, stride = (size_t(width) * bitsPerPixel + 7) / 8;
-  auto data = InflateZlib(compressed.data(), compressed.size(), (stride + 1) * height);
-  if (!data || !Unfilter(*data, stride, height, (bitsPerPixel + 7) / 8))
+  const size_t bitsPerPixel = size_t(channels) * depth, pixelBytes = (bitsPerPixel + 7) / 8;
+  // The passes: one whole picture, or Adam7's seven, each rows of its own filtered apart.
+  struct Pass {
+    uint32_t x0, y0, dx, dy, width = 0, height = 0;
+    size_t stride = 0, at = 0;
+  };
+  std::vector<Pass> passes;
+  if (interlaced)
+    passes = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+  else
+    passes = {{0, 0, 1, 1}};
+  size_t expected = 0;
+  for (Pass &pass : passes) {
+    pass.width = width > pass.x0 ? (width - pass.x0 + pass.dx - 1) / pass.dx : 0;
+    pass.height = height > pass.y0 ? (height - pass.y0 + pass.dy - 1) / pass.dy : 0;
+    pass.stride = (size_t(pass.width) * bitsPerPixel + 7) / 8;
+    pass.at = expected;
+    if (pass.width && pass.height)
+      expected += (pass.stride + 1) * pass.height;
+  }
+  auto data = InflateZlib(compressed.data(), compressed.size(), expected);
+  if (!data)
     return std::nullopt;
 
   PngPicture picture;
   picture.width = int(width), picture.height = int(height);
   picture.pixels.resize(size_t(width) * height);
-  for (uint32_t y = 0; y < height; ++y) {
-    const uint8_t *row = data->data() + size_t(y) * (stride + 1) + 1;
-    // Sample c of pixel x: the high byte at 16 bits; the whole value for the sub-byte depths.
-    auto sample = [&](uint32_t x, int c) -> int {
-      if (depth == 16)
-        return row[(size_t(x) * channels + c) * 2];
-      if (depth == 8)
-        return row[size_t(x) * channels + c];
-      size_t bit = size_t(x) * depth;
-      return (row[bit / 8] >> (8 - depth - bit % 8)) & ((1 << depth) - 1);
-    };
-    auto wide = [&](uint32_t x, int c) { // the full value, for the transparency key
-      return depth == 16 ? row[(size_t(x) * channels + c) * 2] << 8 | row[(size_t(x) * channels + c) * 2 + 1]
-                         : sample(x, c);
-    };
-    for (uint32_t x = 0; x < width; ++x) {
-      uint32_t pixel;
-      if (colourType == 3) {
-        uint32_t index = uint32_t(sample(x, 0));
-        pixel = index < palette.size() ? palette[index] : 0xFF000000u; // past the table: black
-      } else if (colourType == 0 || colourType == 4) {
-        int grey = depth < 8 ? sample(x, 0) * 255 / ((1 << depth) - 1) : sample(x, 0);
-        uint32_t alpha = colourType == 4 ? uint32_t(sample(x, 1)) : wide(x, 0) == transparentGrey ? 0u : 255u;
-        pixel = alpha << 24 | uint32_t(grey) * 0x010101u;
-      } else {
-        bool keyed = colourType == 2 && wide(x, 0) == transparentRgb[0] && wide(x, 1) == transparentRgb[1] &&
-                     wide(x, 2) == transparentRgb[2];
-        uint32_t alpha = colourType == 6 ? uint32_t(sample(x, 3)) : keyed ? 0u : 255u;
-        pixel = alpha << 24 | uint32_t(sample(x, 0)) << 16 | uint32_t(sample(x, 1)) << 8 | uint32_t(sample(x, 2));
+  for (const Pass &pass : passes) {
+    if (!pass.width || !pass.height)
+      continue;
+    std::vector<uint8_t> rows(data->begin() + ptrdiff_t(pass.at),
+                              data->begin() + ptrdiff_t(pass.at + (pass.stride + 1) * pass.height));
+    if (!Unfilter(rows, pass.stride, pass.height, pixelBytes))
+      return std::nullopt;
+    for (uint32_t y = 0; y < pass.height; ++y) {
+      const uint8_t *row = rows.data() + size_t(y) * (pass.stride + 1) + 1;
+      // Sample c of pixel x: the high byte at 16 bits; the whole value for the sub-byte depths.
+      auto sample = [&](uint32_t x, int c) -> int {
+        if (depth == 16)
+          return row[(size_t(x) * channels + c) * 2];
+        if (depth == 8)
+          return row[size_t(x) * channels + c];
+        size_t bit = size_t(x) * depth;
+        return (row[bit / 8] >> (8 - depth - bit % 8)) & ((1 << depth) - 1);
+      };
+      auto wide = [&](uint32_t x, int c) { // the full value, for the transparency key
+        return depth == 16 ? row[(size_t(x) * channels + c) * 2] << 8 | row[(size_t(x) * channels + c) * 2 + 1]
+                           : sample(x, c);
+      };
+      for (uint32_t x = 0; x < pass.width; ++x) {
+        uint32_t pixel;
+        if (colourType == 3) {
+          uint32_t index = uint32_t(sample(x, 0));
+          pixel = index < palette.size() ? palette[index] : 0xFF000000u; // past the table: black
+        } else if (colourType == 0 || colourType == 4) {
+          int grey = depth < 8 ? sample(x, 0) * 255 / ((1 << depth) - 1) : sample(x, 0);
+          uint32_t alpha = colourType == 4 ? uint32_t(sample(x, 1)) : wide(x, 0) == transparentGrey ? 0u : 255u;
+          pixel = alpha << 24 | uint32_t(grey) * 0x010101u;
+        } else {
+          bool keyed = colourType == 2 && wide(x, 0) == transparentRgb[0] && wide(x, 1) == transparentRgb[1] &&
+                       wide(x, 2) == transparentRgb[2];
+          uint32_t alpha = colourType == 6 ? uint32_t(sample(x, 3)) : keyed ? 0u : 255u;
+          pixel = alpha << 24 | uint32_t(sample(x, 0)) << 16 | uint32_t(sample(x, 1)) << 8 | uint32_t(sample(x, 2));
+        }
+        const size_t px = size_t(pass.x0) + size_t(x) * pass.dx, py = size_t(pass.y0) + size_t(y) * pass.dy;
+        picture.pixels[py * width + px] = pixel;
       }
-      picture.pixels[size_t(y) * width + x] = pixel;
     }
   }
   return picture;

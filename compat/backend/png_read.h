@@ -1,6 +1,6 @@
 // PNG pictures read into pixels (internal to the stand-in): every colour type and bit depth,
-// not interlaced; the chunks' lengths and the compressed data are checked, and a picture
-// that is not whole reads as none.
+// plain or interlaced; the chunks' lengths and the compressed data are checked, and a
+// picture that is not whole reads as none.
 #pragma once
 #include <cstddef>
 #include <cstdint>

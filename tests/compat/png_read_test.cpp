@@ -1,5 +1,5 @@
 // The PNG reader against Pillow, on pictures ImageMagick makes of every colour type and
-// depth, read to the same 8-bit RGBA pixels.
+// depth, plain and interlaced, read to the same 8-bit RGBA pixels.
 #include "backend/png_read.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,10 @@ TEST(PngRead, EveryColourTypeAndDepthReadsAsPillowReadsIt) {
                {"grey2", "-colorspace Gray -depth 2 PNG:"},
                {"grey1", "-monochrome PNG:"},
                {"greyalpha", "-colorspace Gray -alpha set -channel A -evaluate set 60% +channel -depth 8 PNG:"},
-               {"transparent", "-transparent white PNG24:"}};
+               {"transparent", "-transparent white PNG24:"},
+               {"interlaced", "-interlace PNG PNG32:"},
+               {"interlaced_grey2", "-interlace PNG -colorspace Gray -depth 2 PNG:"},
+               {"interlaced_palette", "-interlace PNG -colors 5 PNG8:"}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     const std::string png = (folder / (std::string(c.name) + ".png")).string(), rgba = png + ".rgba";
