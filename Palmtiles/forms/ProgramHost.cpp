@@ -29,14 +29,17 @@ void DrawTextAt(const std::string &text, int x, int y, uint8_t style) {
 }
 
 // A line too long for its box (large counts, "(100%)") is drawn narrower until it ends
-// before `right`; a line that fits keeps the font's own width.
+// before `right`: first at the width that its share of the room gives, then a step
+// narrower at a time; a line that fits keeps the font's own width.
 void DrawWithin(const TextLine &line, int right) {
   auto wide = compat::WideOf(line.text.c_str());
-  for (int32_t width = kNaturalWidth; width > kNarrowestWidth; width -= 2) {
-    kit::SetNarrowText(width == kNaturalWidth ? 0 : width);
-    if (line.x + kit::GetCharsWidth(wide.c_str(), 0) < right)
-      break;
-  }
+  const int room = right - line.x, natural = kit::GetCharsWidth(wide.c_str(), 0);
+  if (natural >= room && natural > 0)
+    for (int32_t width = kNaturalWidth * room / natural; width > kNarrowestWidth; --width) {
+      kit::SetNarrowText(width);
+      if (kit::GetCharsWidth(wide.c_str(), 0) < room)
+        break;
+    }
   DrawTextAt(line.text, line.x, line.y, kStatisticsStyle);
   kit::SetNarrowText(0);
 }
