@@ -164,9 +164,10 @@ inline void ExpectStatisticsPageWhole(const vokPlane &dialog, bool noNegativeFie
       size_t end = after;
       while (end < shown.size() && std::isdigit(static_cast<unsigned char>(shown[end])))
         ++end;
-      if (before < of && end > after && of - before < 19 && end - after < 19)
+      if (before < of && end > after && of - before < 19 && end - after < 19) {
         EXPECT_LE(std::stoll(shown.substr(before, of - before)), std::stoll(shown.substr(after, end - after)))
             << "a part above its whole";
+      }
     }
   }
   for (size_t a = 0; a < inks.size(); ++a)
