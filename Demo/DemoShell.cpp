@@ -78,7 +78,10 @@ Shell *CreateDemoShell() { return new DemoShell; }
 DemoShell *GetDemoShell() { return dynamic_cast<DemoShell *>(GetProductShell()); }
 
 // The framework's globals are set afresh as the program starts, before the shell is made.
-DemoShell::DemoShell() : Shell(640, 480) { gFramework.sampleEdition = true; }
+DemoShell::DemoShell() : Shell(640, 480) {
+  gFramework.sampleEdition = true;
+  gFramework.fontTable = FrameworkGlobals::kSamplerFonts;
+}
 
 DemoShell::~DemoShell() { currentSampleRoom = nullptr; }
 

@@ -17,8 +17,11 @@ bool SamplerBackgammonRoom::Init() {
 }
 
 void SamplerBackgammonRoom::Resume(bool, int32_t) {
+  if (!theGame) return;
+  theGame->ShowPipCounts();
   vokScript *script = GetScript();
-  if (theGame && theGame->IsGameInProgress() && !theGame->IsHumanToMove() && script &&
-      script->GetState() == kWaitingForPerson)
+  if (theGame->IsGameInProgress() && !theGame->IsHumanToMove() && script && script->GetState() == kWaitingForPerson) {
+    theGame->TakeOverTurn();
     script->ChangeState(kContinueTurn);
+  }
 }

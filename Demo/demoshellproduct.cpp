@@ -42,8 +42,8 @@ const MenuItemRecord *DemoShell::GetProductMenuItems() { return kSamplerMenuItem
 
 // The screens lose the sign-in and statistics items, the game rooms their statistics
 // item; Hearts offers the card designs; the screens' help menu gives the web link in place
-// of the set-up wizard and the credits. The tutor's two commands stand in the game rooms'
-// help menu.
+// of the set-up wizard and the credits. (Video Poker's room adds the tutor's two commands
+// to its help menu.)
 bool DemoShell::UpdateMenu(vokMenu *menu, int menuId) {
   using namespace samplermenu;
   if (menu) {
@@ -65,12 +65,6 @@ bool DemoShell::UpdateMenu(vokMenu *menu, int menuId) {
       menu->AddItemById(kWebLink, -1, kCredits, true);
       menu->RemoveItem(kCredits, 0);
       menu->RemoveItem(kSetupWizard, 0);
-      break;
-    case kGameHelpMenu:
-      menu->AddItemById(shellmenu::kSeparator, -1, vokMenu::kAtEnd, true);
-      menu->AddItemById(kAdviceCommand, -1, vokMenu::kAtEnd, true);
-      menu->AddItemById(kTutorialCommand, -1, vokMenu::kAtEnd, true);
-      DemoRoom::UpdateTutorMenuItems(menu);
       break;
     }
   }

@@ -35,7 +35,7 @@ const WizardPageText kTexts[] = {
      kWizardTextFont, 340, 75, 138, 210, 1, 5},
     {14, "You're Done!", kWizardHeadingFont, 340, 25, 138, 37, 1, 5},
     {15, "If you change your mind about any of these settings, click Environment on the Options menu.  "
-         "There, you can change other options like game speed and sound effects.",
+         "There, you can change other options like game speed and the type of background music you want.",
      kWizardTextFont, 340, 75, 138, 60, 1, 5},
     {16, "When you're playing a game, you can also find game and player settings in the Options menu.", kWizardTextFont, 340,
      35, 138, 135, 1, 5},

@@ -55,3 +55,35 @@ static void BM_BattleWholeGame(benchmark::State &bench) {
 }
 BENCHMARK(BM_BattleWholeGame)->Unit(benchmark::kMillisecond);
 
+
+// How many volleys the computer of a skill needs to sink a fleet placed at that skill, by the
+// missiles a turn, over 1,000 seeded battles in which the fleet's owner never fires back (so
+// "varies" would stay at 6); the counter "volleys" is the mean.
+static void BM_BattleVolleysToSink(benchmark::State &bench) {
+  static int skill = 2, missiles = 6;
+  skill = int(bench.range(0));
+  missiles = int(bench.range(1));
+  BattleHost::SetSkill([] { return skill; });
+  BattleHost::SetMissilesOption([] { return missiles; });
+  double volleys = 0, battles = 0;
+  for (auto _ : bench) {
+    volleys = battles = 0;
+    for (uint32_t seed = 1; seed <= 1000; ++seed) {
+      BattleSide one, two;
+      NewBattle(one, two, seed);
+      while (one.ShipsAfloat() > 0) {
+        two.ChooseTargets(false);
+        PlayVolleyAtOnce(one, two);
+        ++volleys;
+      }
+      ++battles;
+    }
+  }
+  bench.counters["volleys"] = volleys / battles;
+  BattleHost::SetSkill(nullptr);
+  BattleHost::SetMissilesOption(nullptr);
+}
+BENCHMARK(BM_BattleVolleysToSink)
+    ->ArgsProduct({{1, 2, 3}, {3, 6}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 // The Dominoes Fives player's choice at each skill on hands of a mid-game layout with a
 // spinner, and the pick pile's shuffle and spread of 28 bones, against the tick (16.7 ms).
+#include "win32/time.h"
 #include "dominoes/rules/DominoesTable.h"
 #include "common/Random.h"
 
@@ -67,12 +68,14 @@ static void BM_DominoesShuffleAndSpread(benchmark::State &state) {
   BenchHost host;
   DominoesTable table(host);
   table.Init();
-  uint32_t seed = 1;
+  int64_t second = 1;
+  compat::SetCalendarClock([&second] { return second; }); // the shuffle seeds from it
   for (auto _ : state) {
-    table.Pile().Seed(seed++);
+    ++second;
     table.Pile().Shuffle();
     table.Pile().Spread();
     benchmark::DoNotOptimize(table.Pile().At(27));
   }
+  compat::SetCalendarClock({});
 }
 BENCHMARK(BM_DominoesShuffleAndSpread)->Unit(benchmark::kMicrosecond);

@@ -19,6 +19,8 @@ const int kLauncherRoom = 1000;
 int WidthAfterWindowSwitches() {
   gFramework.sizeWindowToPicture = true;
   gFramework.showWindowOnCreate = false;
+  gFramework.fullScreenOnLowScreen = true;
+  gFramework.fontTable = FrameworkGlobals::kLauncherFonts;
   return 640;
 }
 } // namespace

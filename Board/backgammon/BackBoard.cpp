@@ -15,7 +15,7 @@
 using namespace backgammon;
 
 namespace {
-const int kMarkerPriority = 1000, kMarkerAlpha = 196;
+const int kMarkerPriority = 1000, kMarkerAlpha = 196, kBoardPriority = 2, kTrayPriority = 3;
 const std::size_t kDieMarkers = 4;
 // Step marker cels: the step between two dice's faces; one to four steps of a double from 7.
 const int kStepBetweenFaces = 6, kFirstDoubleStep = 7, kStepAbove = 12, kLeftFace = 10, kRightFace = 12,
@@ -26,7 +26,7 @@ BackgammonGame *Game() { return roomBack ? roomBack->theGame : nullptr; }
 
 BackBoard::BackBoard() {
   picture_ = new vokView;
-  picture_->Init(views::kBoard, 0, 0, 1, -1);
+  picture_->Init(views::kBoard, 0, 0, kBoardPriority, -1);
   picture_->Show();
   for (int p = 0; p < 28; ++p) points[static_cast<std::size_t>(p)] = new BackgmnPoint(p);
   for (int i = 0; i < 30; ++i) {
@@ -36,9 +36,9 @@ BackBoard::BackBoard() {
     stones[static_cast<std::size_t>(i)] = stone;
   }
   trays_[0] = new vokView;
-  trays_[0]->Init(views::kTrayLight, StackSlots(kTrayLight)[0].x, StackSlots(kTrayLight)[0].y, 50, -1);
+  trays_[0]->Init(views::kTrayLight, StackSlots(kTrayLight)[0].x, StackSlots(kTrayLight)[0].y, kTrayPriority, -1);
   trays_[1] = new vokView;
-  trays_[1]->Init(views::kTrayDark, StackSlots(kTrayDark)[0].x, StackSlots(kTrayDark)[0].y, 50, -1);
+  trays_[1]->Init(views::kTrayDark, StackSlots(kTrayDark)[0].x, StackSlots(kTrayDark)[0].y, kTrayPriority, -1);
   for (std::size_t i = 0; i < markers_.size(); ++i) {
     vokView *&marker = markers_[i];
     marker = new vokView;
@@ -100,16 +100,18 @@ bool BackBoard::PickUp(Stone *stone) {
     stone->SetPosition(x, y);
   }
   movingStone = stone;
-  if (game->Options().showDestinations) ShowMarkers(from);
   return true;
 }
 
+// A drop outside every point's shape may still be beside a tray, the stone over it.
 void BackBoard::Drop(Stone *stone, int x, int y) {
   BackgammonGame *game = Game();
+  if (movingStone != stone) return;
   HideMarkers();
   movingStone = nullptr;
   const int from = stone->GetOwnerPnt();
-  const int to = PointAt(x, y);
+  int to = PointAt(x, y);
+  if (to < 0) to = TrayBeside(stone->GetX(), stone->GetY(), stone->GetWidth(), stone->GetHeight());
   if (game && to >= 0 && to != from && game->PostMove(from, to)) return;
   const bool fromBar = from == BarOf(stone->GetOwner());
   const int sound = fromBar ? sounds::kBackToBar : Point(from)->Count() > 1 ? sounds::kBackOnStack : sounds::kBackToPoint;
@@ -124,10 +126,20 @@ bool BackBoard::AutoMove(Stone *stone) {
     return false;
   const int from = stone->GetOwnerPnt();
   if (from < 0 || from > kBarDark) return false;
-  const PointMarks &marks = game->match.Marks()[static_cast<std::size_t>(from)];
-  for (int to : marks.dest)
-    if (IsRealPoint(to) && game->PostMove(from, to, true)) return true;
-  return false;
+  // Without a double two dice that reach different points leave the choice to the person;
+  // a double, or the last move, plays the single step.
+  const BackPosition &p = game->match.Position();
+  const auto &d = game->match.Marks()[static_cast<std::size_t>(from)].dest;
+  const auto legal = [&](int to) { return IsRealPoint(to) && LegalSlot(p, game->match.Marks(), from, to) >= 0; };
+  int to = -1;
+  if (!p.doubles && p.movesLeft > 1) {
+    if (d[0] != -1 && d[1] == -1) to = d[0];
+    else if (d[1] != -1 && d[0] == -1) to = d[1];
+    else if (d[0] != -1 && d[0] == d[1]) to = d[0];
+  } else {
+    to = d[1] != -1 && legal(d[1]) ? d[1] : d[0];
+  }
+  return legal(to) && game->PostMove(from, to, true);
 }
 
 void BackBoard::ChooseMove() {
@@ -173,6 +185,20 @@ int BackBoard::GetLeader() const {
 // die (a bear-off that both dice allow shows the die it takes), both faces with the step
 // cel between them for a move of both dice, and for a double its face with the count of its
 // steps above it.
+void BackBoard::ShowDestinations(Stone *stone) {
+  BackgammonGame *game = Game();
+  if (!game || !game->Options().showDestinations || !game->IsHumanToMove() || game->match.Position().movesLeft == 0)
+    return;
+  const int from = stone->GetOwnerPnt();
+  if (stone->GetOwner() != game->match.Position().mover || from < 0 || from > kBarDark) return;
+  ShowMarkers(from);
+  markersFor_ = stone;
+}
+
+void BackBoard::HideDestinations(const Stone *stone) {
+  if (markersFor_ == stone) HideMarkers();
+}
+
 void BackBoard::ShowMarkers(int from) {
   BackgammonGame *game = Game();
   HideMarkers();
@@ -195,7 +221,7 @@ void BackBoard::ShowMarkers(int from) {
     done.push_back(to);
     int dieSteps[4] = {};
     const int n = MoveSteps(p, game->match.Marks(), from, to, dieSteps);
-    const ScreenPoint at = Point(to)->NextPosition();
+    const ScreenPoint at = MarkerPlace(to);
     if (n == 1 && !p.doubles) {
       if (dice < kDieMarkers) show(markers_[dice++], at.x, at.y, face(dieSteps[0]));
     } else if (n == 2 && !p.doubles) {
@@ -212,6 +238,7 @@ void BackBoard::ShowMarkers(int from) {
 }
 
 void BackBoard::HideMarkers() {
+  markersFor_ = nullptr;
   for (vokView *marker : markers_)
     if (marker->IsShown()) {
       marker->Invalidate();

@@ -34,6 +34,10 @@ public:
   Stone *MoverStone(int i) const;
   int GetLeader() const;
 
+  // The markers of a stone the mouse rests on (with show destinations on), hidden when it
+  // leaves that stone.
+  void ShowDestinations(Stone *stone);
+  void HideDestinations(const Stone *stone);
   void ShowMarkers(int from);
   void HideMarkers();
   BackgmnPoint *Point(int number) const { return points[static_cast<std::size_t>(number)]; }
@@ -47,6 +51,7 @@ public:
 
 private:
   bool swapColours_ = false;
+  const Stone *markersFor_ = nullptr;
   vokView *picture_ = nullptr;
   std::array<vokView *, 2> trays_{};
   // Four die markers (0 to 3), then four step markers (4 to 7).

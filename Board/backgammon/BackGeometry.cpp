@@ -64,6 +64,46 @@ int PointAt(int x, int y) {
   return -1;
 }
 
+int ColumnAt(int x, int y) {
+  static const int kBottom[11] = {125, 159, 195, 230, 265, 341, 376, 410, 445, 480, 515};
+  static const int kTop[11] = {173, 199, 225, 252, 278, 334, 361, 386, 412, 441, 465};
+  const auto lineX = [y](int j) { return kBottom[j] + (y - 366) * (kTop[j] - kBottom[j]) / (175.0 - 366.0); };
+  if (x < lineX(0)) return 0;
+  for (int j = 0; j < 10; ++j)
+    if (lineX(j) <= x && x < lineX(j + 1)) return j + 1;
+  return x > lineX(10) ? 11 : -1;
+}
+
+ScreenPoint MarkerPlace(int point) {
+  static const int kFar[12] = {488, 459, 430, 401, 372, 343, 282, 253, 224, 195, 166, 137};
+  static const int kNear[12] = {125, 156, 187, 218, 249, 280, 345, 376, 407, 438, 469, 500};
+  if (point >= 0 && point < 12) return {kFar[point], 278};
+  if (point >= 12 && point < 24) return {kNear[point - 12], 318};
+  if (point == 26) return {528, 257};
+  if (point == 27) return {548, 305};
+  return {0, 0};
+}
+
+ScreenRect TrayRect(int tray) { return tray == 26 ? ScreenRect{533, 17, 573, 176} : ScreenRect{533, 223, 573, 382}; }
+
+// A box that reaches into a tray's rows counts by how far it lies over the tray's width; a box
+// that does not reach over the tray at all is no drop on it.
+int TrayBeside(int x, int y, int width, int height) {
+  int best = -1, bestOverlap = 0;
+  for (int tray : {26, 27}) {
+    const ScreenRect r = TrayRect(tray);
+    const int bottom = y + height;
+    if (!((bottom >= r.top && bottom < r.bottom) || (y > r.top && y <= r.bottom))) continue;
+    if ((x <= r.left && x + width >= r.right) || (x >= r.left && x + width <= r.right)) return tray;
+    const int overlap = x < r.left ? x + width - r.left : r.right - x;
+    if (overlap > bestOverlap) {
+      best = tray;
+      bestOverlap = overlap;
+    }
+  }
+  return best;
+}
+
 int DepthBand(int y) {
   static const int kTops[] = {384, 365, 347, 330, 313, 265, 251, 238, 226, 214};
   if (y == 404) return 0;

@@ -23,6 +23,18 @@ bool InsideQuad(const Quad &q, int x, int y);
 int PointAt(int x, int y);
 // Picture row of a stone by its y: 0 nearest to 11 farthest.
 int DepthBand(int y);
+// The perspective column (0 to 11) that a stone's origin stands in by the board's slanted
+// boundary lines; -1 exactly on the last line (the view stays as it is).
+int ColumnAt(int x, int y);
+// Where a destination's die marker stands (its step marker 12 pixels higher).
+ScreenPoint MarkerPlace(int point);
+// The trays' rectangles (left, top, right, bottom) for a stone dropped beside a tray's shape.
+struct ScreenRect {
+  int left, top, right, bottom;
+};
+ScreenRect TrayRect(int tray);
+// The tray of largest overlap with a stone's box (x, y its origin), or -1.
+int TrayBeside(int x, int y, int width, int height);
 // Board column 0 (left) to 11 (right) of a board point.
 constexpr int ColumnOf(int point) { return point < 12 ? 11 - point : point - 12; }
 
@@ -39,8 +51,11 @@ constexpr int kMarkers = 2407, kScorePicture = 3000243, kScoreButton = 3300228;
 } // namespace views
 
 namespace sounds {
-constexpr int kRoll = 3001000, kStoneDown = 3001003, kBackToPoint = 3001004, kBackToBar = 3001005,
-              kBackOnStack = 3033, kHit = 3001002, kBearOff = 3001001;
+// A stone put back sounds as one landing there (3001004 alone on its point, 3033 on others,
+// 3001005 on its bar); a hit stone leaves with 3001003 and reaches the bar with 3001005.
+constexpr int kRoll = 3001000, kInTray = 3001001, kFirstInTray = 3001002, kHitLeaves = 3001003,
+              kOnEmptyPoint = 3001004, kOnBar = 3001005, kOnStack = 3033, kCubeToTaker = 3028;
+constexpr int kBackToPoint = kOnEmptyPoint, kBackToBar = kOnBar, kBackOnStack = kOnStack;
 } // namespace sounds
 
 } // namespace backgammon

@@ -41,8 +41,7 @@ void BackgammonGame::ReportComment(int event, vokScript *client) { ReportComment
 void BackgammonGame::ReportCommentAs(int event, int seat, vokScript *client) {
   Shell *shell = GetProductShell();
   CommentContext context;
-  // The opening roll's comment still counts as before the game.
-  context.notStarted = match.OpeningPending() || event == 100;
+  context.notStarted = notStarted_;
   context.seatToMove = seat;
   context.human[0] = IsHumanSeat(0);
   context.human[1] = IsHumanSeat(1);

@@ -36,7 +36,7 @@ using namespace backgammon;
 
 namespace {
 using RI = BackgammonRoomInterface;
-const int kComputerPause = 50;
+const int kTrayPan = 16384;
 
 int Throw() {
   Random *random = gApplication ? gApplication->GetRandom() : nullptr;
@@ -68,9 +68,9 @@ bool Confirm(const char *key) {
 BackgammonGame::BackgammonGame() {
   board = new BackBoard;
   dieOne = new Die;
-  dieOne->Init(views::kWhiteDie, 0, 0, 6, -1);
+  dieOne->Init(views::kWhiteDie, 253, 42, 4, -1);
   dieTwo = new Die;
-  dieTwo->Init(views::kBrownDie, 0, 0, 6, -1);
+  dieTwo->Init(views::kBrownDie, 301, 42, 3, -1);
   // Without the disc's pictures (a full copy or the sample edition) both cups share one view.
   const bool reduced = gFramework.fullCopy || gFramework.sampleEdition;
   leftCup = new DiceCup(reduced ? views::kPlainCups : views::kLeftCup, 0, 1);
@@ -105,8 +105,8 @@ BackgammonGame::~BackgammonGame() {
   delete board;
 }
 
-void BackgammonGame::PlaySound(int number) {
-  if (roomBack && roomBack->GetSound1()) roomBack->GetSound1()->Play(number);
+void BackgammonGame::PlaySound(int number, int pan) {
+  if (roomBack && roomBack->GetSound1()) roomBack->GetSound1()->Play(number, -1, nullptr, pan);
 }
 
 void BackgammonGame::StartGame() {
@@ -116,6 +116,8 @@ void BackgammonGame::StartGame() {
   players[1].Init(1);
   match.NewGame(options_, players[0].IsHuman(), players[1].IsHuman());
   started_ = true;
+  notStarted_ = true;
+  shutOutReported_ = false;
   EndThrow();
   HideThrowViews();
   hitStones_.clear();
@@ -185,6 +187,8 @@ void BackgammonGame::DoAction(const BackgammonAction &action) {
     plan_ = dicethrow::PlanThrow(match.OpeningPending(), match.SeatToMove(), options_.colour);
     rolled_[0] = dieOne->value = one;
     rolled_[1] = dieTwo->value = two;
+    notStarted_ = false;
+    shutOutReported_ = false;
     RunRoll(one, two);
     if (roomBack) {
       // Nothing is offered while the dice are out; the turn's begin offers it again.
@@ -209,7 +213,14 @@ void BackgammonGame::DoAction(const BackgammonAction &action) {
     if (!actionApplied_) SetReadyForMessages(IsHumanToMove());
     return; // ready again when the stone has landed
   case kActionOfferDouble:
-    if (!IsHumanToMove()) ReportComment(114, nullptr);
+    // The computer's offer is answered once its line has been said.
+    if (!IsHumanToMove()) {
+      if (vokScript *script = Script()) {
+        script->SetNextState(9);
+        ReportComment(114, script);
+        return;
+      }
+    }
     AnswerDouble();
     break;
   case kActionDouble: RunDouble(action.first != 0); break;
@@ -261,18 +272,29 @@ void BackgammonGame::RunRoll(int one, int two) {
 void BackgammonGame::ContinueTurn() {
   UpdateMenus();
   if (match.GameWon()) return Next(6, 0);
+  if (match.OpponentShutOut() && match.AwaitingRoll() && !shutOutReported_) {
+    // The other side cannot move at all: it passes, and the side to move throws again.
+    shutOutReported_ = true;
+    for (auto &half : landedDice)
+      for (vokView *die : half) die->Hide();
+    ReportComment(105, nullptr);
+  }
   if (!match.OpeningPending()) ReportTurnComments();
   if (match.OpeningPending()) {
     // A person starts the opening roll; two computers roll at once.
     SetReadyForMessages(CanRoll());
     if (CanRoll()) return Next(3, 0);
-    return Next(1, kComputerPause);
+    return Next(1, 0);
   }
   if (!IsHumanToMove()) {
     SetReadyForMessages(false);
-    if (!match.AwaitingRoll()) return Next(2, 0);
+    if (roomBack) roomBack->EnableSave(true);
+    if (!match.AwaitingRoll()) {
+      if (match.ComputerRollsAgain(SkillOf(match.SeatToMove()), Draws())) return RollDice();
+      return Next(2, 0);
+    }
     if (ComputerDoubles()) return;
-    return Next(1, kComputerPause);
+    return RollDice();
   }
   SetReadyForMessages(true);
   Next(3, 0);
@@ -315,7 +337,7 @@ bool BackgammonGame::RunMoveStone(int from, int to) {
   std::sort(hitPoints.begin(), hitPoints.end(), [end](int a, int b) { return std::abs(a - end) > std::abs(b - end); });
   for (int point : hitPoints)
     if (Stone *blot = board->Point(point)->Top()) hitStones_.push_back(blot);
-  if (hit) ReportCommentAs(106, movedSeat_, nullptr);
+  hitComment_ = hit;
   if (before.StonesOf(0, kTrayDark) + before.StonesOf(1, kTrayLight) == 0 &&
       after.StonesOf(0, kTrayDark) + after.StonesOf(1, kTrayLight) > 0)
     ReportCommentAs(110, movedSeat_, nullptr);
@@ -323,11 +345,13 @@ bool BackgammonGame::RunMoveStone(int from, int to) {
     const int trays = after.StonesOf(0, kTrayDark) - after.StonesOf(1, kTrayLight);
     if (trays > -3 && trays < 3) ReportCommentAs(109, movedSeat_, nullptr);
   }
-  moveSound_ = hit ? sounds::kHit : to == TrayOf(before.mover) ? sounds::kBearOff : sounds::kStoneDown;
+  landedInTray_ = to == TrayOf(before.mover);
+  landedCount_ = after.StonesOf(before.mover, to);
+  if (roomBack) roomBack->EnableSave(false);
   if (carried && stone) {
     carrying_ = true;
     board->HideMarkers();
-    stone->SetPriority(900);
+    stone->SetPriority(kMovingPriority);
     stone->SetScript(new StoneMovingScript(target.x, target.y));
     UpdateMenus();
     return true;
@@ -339,7 +363,9 @@ bool BackgammonGame::RunMoveStone(int from, int to) {
 // The stone has landed: the stones it hit travel to the bar one after the other, then the
 // position with hits and borne-off stones, then the next step.
 void BackgammonGame::FinishStoneMove() {
-  PlaySound(moveSound_);
+  // A stone borne off sounds as it reaches the tray; one on a point once the hit stones
+  // are on the bar.
+  if (landedInTray_) PlaySound(landedCount_ == 1 ? sounds::kFirstInTray : sounds::kInTray, kTrayPan);
   if (!StartNextHitStone()) CompleteStoneMove();
 }
 
@@ -355,22 +381,39 @@ bool BackgammonGame::StartNextHitStone() {
   const ScreenPoint target = board->Point(hitBar_)->NextPosition();
   carrying_ = true;
   board->HideMarkers();
-  PlaySound(sounds::kStoneDown);
-  stone->SetPriority(900);
+  PlaySound(sounds::kHitLeaves);
+  stone->SetPriority(kMovingPriority);
   stone->SetScript(new StoneMovingScript(target.x, target.y, true));
   return true;
 }
 
+// The turn driver takes over when the turn is done; otherwise the computer plays its next
+// stone, or the person is asked for it.
 void BackgammonGame::CompleteStoneMove() {
   carrying_ = false;
   ShowPosition();
+  if (!landedInTray_) PlaySound(landedCount_ == 1 ? sounds::kOnEmptyPoint : sounds::kOnStack);
+  if (hitComment_) {
+    hitComment_ = false;
+    ReportCommentAs(106, movedSeat_, nullptr);
+  }
   UpdateMenus();
-  if (match.GameWon()) {
-    Next(6, 0);
-  } else if (match.SeatToMove() == movedSeat_ && !IsHumanSeat(movedSeat_)) {
+  if (roomBack) roomBack->EnableSave(true);
+  const bool turnDone = match.GameWon() || match.SeatToMove() != movedSeat_ || match.AwaitingRoll();
+  if (turnDone) {
+    vokScript *script = Script();
+    const int code = match.GameWon() ? -1 : match.PassedCode();
+    if (script && code >= 0) {
+      script->SetNextState(5);
+      ReportCommentAs(code, movedSeat_, script);
+    } else {
+      Next(5, 0);
+    }
+  } else if (!IsHumanSeat(movedSeat_)) {
     Next(2, 0);
   } else {
-    Next(5, 0);
+    SetReadyForMessages(true);
+    Next(3, 0);
   }
 }
 
@@ -381,7 +424,16 @@ bool BackgammonGame::Undo() {
 }
 
 void BackgammonGame::RequestDouble() {
-  if (!IsHumanToMove() || !options_.useCube || !match.MayDouble()) return;
+  if (!IsHumanToMove() || !options_.useCube) return;
+  if (!match.MayDouble() || !match.AwaitingRoll()) {
+    // Only the side that may double hears why it cannot now.
+    Shell *shell = GetProductShell();
+    if (shell && match.Cube().SeatMayDouble(match.SeatToMove()))
+      ShowMessageBox(shell->GetString(match.Cube().Value() >= kMaxCube ? "SID_BACKGAMMON_NOFURTHERDOUBLING"
+                                                                        : "SID_BACKGAMMON_NODOUBLINGNOW"),
+                     shell->GetString("SID_BACKGAMMON_CANNOTDOUBLE"), MB_OK);
+    return;
+  }
   if (!Confirm("SID_BACKGAMMON_CONFIRMDOUBLE")) return;
   PostAction(kActionOfferDouble, match.SeatToMove());
 }
@@ -416,11 +468,18 @@ void BackgammonGame::RunDouble(bool taken) {
   cube->Update(match.Cube());
   UpdateMenus();
   if (!taken) {
-    ReportComment(113, nullptr);
+    // The game goes to its end once a computer that refused has said so.
+    vokScript *script = Script();
+    if (script && !IsHumanSeat(1 - doubler)) {
+      script->SetNextState(6);
+      ReportCommentAs(113, 1 - doubler, script);
+      return;
+    }
     return Next(6, 0);
   }
+  PlaySound(sounds::kCubeToTaker); // the cube goes over to the taker
   if (IsHumanSeat(doubler)) ReportComment(112, nullptr);
-  if (!IsHumanSeat(doubler)) Next(1, kComputerPause);
+  if (!IsHumanSeat(doubler)) RollDice();
 }
 
 // Comments at the start of each step of a turn: a penned side, a double rolled, a lead
@@ -452,30 +511,48 @@ void BackgammonGame::ConfirmResign() {
   PostAction(kActionResign);
 }
 
-// A finished game is scored once into the person seats' files; an unfinished one is left.
+// A finished game is scored once into the person seats' files, and a winning person sees
+// the win animation before the score; an unfinished one is abandoned as it stands.
 void BackgammonGame::EndGame(bool abandon) {
   if (abandon || !match.GameWon()) {
+    EndThrow();
+    if (Shell *shell = GetProductShell()) shell->SilenceCharacters();
+    for (Stone *stone : board->stones) {
+      stone->SetScript(nullptr);
+      stone->SetMotion(nullptr);
+      stone->StopDragging();
+    }
+    board->movingStone = nullptr;
+    hitStones_.clear();
+    carrying_ = hitComment_ = false;
     started_ = false;
     Next(0, 0);
     return;
   }
-  if (!recorded_) {
-    recorded_ = true;
-    const int event = match.Backgammon() ? 116 : match.Gammon() ? 115 : 119;
-    ReportCommentAs(event, match.WinnerSeat(), nullptr);
-    for (int seat = 0; seat < 2; ++seat) {
-      const bool won = seat == match.WinnerSeat();
-      const int score = won ? match.Points() : -match.Points();
-      players[seat].lastScore = score;
-      players[seat].totalPoints += score;
-      players[seat].gamesPlayed += 1;
-      players[seat].wins += won;
-      players[seat].RecordStatistics({score, match.Gammon(), match.Backgammon()});
-    }
-  }
   if (roomBack) roomBack->EnableMenuItem(shellmenu::kNew, false);
-  Next(8, 0);
+  const int next = IsHumanSeat(match.WinnerSeat()) ? 7 : 8;
+  if (recorded_) return Next(8, 0);
+  recorded_ = true;
+  for (int seat = 0; seat < 2; ++seat) {
+    const bool won = seat == match.WinnerSeat();
+    const int score = won ? match.Points() : -match.Points();
+    players[seat].lastScore = score;
+    players[seat].totalPoints += score;
+    players[seat].gamesPlayed += 1;
+    players[seat].wins += won;
+    players[seat].RecordStatistics({score, match.Gammon(), match.Backgammon()});
+  }
+  const int event = match.Backgammon() ? 116 : match.Gammon() ? 115 : 119;
+  if (vokScript *script = Script()) {
+    script->SetNextState(next);
+    ReportCommentAs(event, match.WinnerSeat(), script);
+  } else {
+    ReportCommentAs(event, match.WinnerSeat(), nullptr);
+  }
 }
+
+// A seat that a person left to the computer plays the turn the person had begun.
+void BackgammonGame::TakeOverTurn() { match.SetSeatsHuman(IsHumanSeat(0), IsHumanSeat(1)); }
 
 void BackgammonGame::ShowScoreDialog() {
   if (roomBack) roomBack->OpenScoreDialog();

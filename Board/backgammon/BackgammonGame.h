@@ -29,6 +29,13 @@ public:
   void ContinueTurn();
   void EndGame(bool abandon);
   void ShowScoreDialog();
+  // The other seat answers the double of the seat to move.
+  void AnswerDouble();
+  void TakeOverTurn();
+  void ShowPipCounts() const {
+    players[0].ShowPipCount();
+    players[1].ShowPipCount();
+  }
 
   // Every act that changes the game, a person's or the computer's, is a six-byte record
   // run at once through DoAction; the posters below post only acts the match allows.
@@ -80,11 +87,13 @@ public:
   bool IsHumanToMove() const { return match.SeatToMove() >= 0 && IsHumanSeat(match.SeatToMove()); }
   bool AwaitingHumanMove() const { return !carrying_ && !throwing_ && IsHumanToMove() && match.Position().movesLeft > 0 && !match.GameWon(); }
   bool IsGameInProgress() const { return started_ && !match.GameWon(); }
+  // A new game whose first throw has not started: the room's answer to whether a game is over.
+  bool NotStarted() const { return notStarted_; }
   int GetWinnerSeat() const { return match.WinnerSeat(); }
   // The picture colour (1 white, 0 brown) that stones of a colour show.
   int ShownColour(int colour) const { return options_.colour == 1 ? 1 - colour : colour; }
   const backgammon::BackgammonSettings &Options() const { return options_; }
-  void PlaySound(int number);
+  void PlaySound(int number, int pan = -1);
   // An opponent's comment event 100 to 119 to the speaking seat's character; the client
   // goes on when the line has ended, or at once when nobody speaks.
   void ReportComment(int event, vokScript *client);
@@ -113,7 +122,6 @@ private:
   void ReportTurnComments();
   // A comment as if the seat were to move.
   void ReportCommentAs(int event, int seat, vokScript *client);
-  void AnswerDouble();
   void RunRoll(int one, int two);
   void EndThrow();
   bool ReducedThrow() const;
@@ -142,6 +150,8 @@ private:
   backgammon::dicethrow::ThrowPlan plan_{};
   int rolled_[2] = {}, landedFace_[2][2] = {};
   int cupFrame_ = 0, whiteFrame_ = 0, brownFrame_ = 0; // shared by every throw
-  int movedSeat_ = -1, moveSound_ = 0, hitBar_ = -1;
+  int movedSeat_ = -1, hitBar_ = -1, landedCount_ = 0;
+  bool notStarted_ = false, shutOutReported_ = false, hitComment_ = false, landedInTray_ = false;
+  static constexpr int kMovingPriority = 100;
   std::vector<class Stone *> hitStones_; // still to travel to the bar, in the move's order
 };

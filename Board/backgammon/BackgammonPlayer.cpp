@@ -1,8 +1,10 @@
 #include "backgammon/BackgammonPlayer.h"
 
 #include "shell/Character.h"
+#include "shell/Plaque.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
+#include "voklib/voktext.h"
 
 #include <cstdio>
 
@@ -30,7 +32,22 @@ const char *BackgammonPlayer::GetName() const {
   return shell ? shell->GetPlayerName(seat_) : "";
 }
 
-void BackgammonPlayer::SetPipCount(int pips) { pipCount_ = pips; }
+void BackgammonPlayer::SetPipCount(int pips) {
+  pipCount_ = pips;
+  ShowPipCount();
+}
+
+// The seat's plate carries the count on its second line.
+void BackgammonPlayer::ShowPipCount() const {
+  Shell *shell = GetProductShell();
+  Character *character = shell ? shell->GetCharacter(seat_) : nullptr;
+  Plaque *plaque = character ? character->GetPlaque() : nullptr;
+  vokText *line = plaque ? plaque->GetSecondText() : nullptr;
+  if (!line) return;
+  char text[64];
+  std::snprintf(text, sizeof text, shell->GetString("SID_BACKGAMMON_COUNT_FORMAT"), pipCount_);
+  line->SetText(text);
+}
 
 bool BackgammonPlayer::RecordStatistics(const backgammon::GameResult &result) const {
   Player *player = GetPlayer();

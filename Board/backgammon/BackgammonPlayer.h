@@ -14,6 +14,7 @@ public:
   Player *GetPlayer() const;
   const char *GetName() const;
   void SetPipCount(int pips);
+  void ShowPipCount() const;
   int GetPipCount() const { return pipCount_; }
   // A person's record of the current game gets the finished game, and the file is written.
   bool RecordStatistics(const backgammon::GameResult &result) const;

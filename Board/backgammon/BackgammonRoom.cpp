@@ -72,7 +72,16 @@ void BackgammonRoom::HandleMenuCommand(int command, int menuId) {
 
 void BackgammonRoom::MarkCurrentGame() { DisableMenuItem(RI::kBaseNumber); }
 
-bool BackgammonRoom::IsGameOver() { return !theGame || !theGame->IsGameInProgress(); }
+// No game is in progress before the first throw of a new game, and once the game is decided
+// (it is already scored: leaving then loses nothing).
+bool BackgammonRoom::IsGameOver() { return theGame && (theGame->NotStarted() || theGame->match.GameWon()); }
+
+// The plate of the side holding the dice blinks, except while a throw or a move runs.
+Character *BackgammonRoom::GetTalkingCharacter() {
+  Shell *shell = GetProductShell();
+  if (!shell || !theGame || theGame->match.SeatToMove() < 0 || IsScriptBusy()) return nullptr;
+  return shell->GetCharacter(theGame->match.SeatToMove());
+}
 
 void BackgammonRoom::NewGame(bool skipConfirm) {
   Shell *shell = GetProductShell();
@@ -96,6 +105,7 @@ bool BackgammonRoom::PrepareSeatChange(int32_t seat, Player *newPlayer, bool) {
 
 // A person's turn that a computer player took over goes on as the computer's.
 void BackgammonRoom::Resume(bool, int32_t) {
+  if (theGame) theGame->ShowPipCounts();
   vokScript *script = GetScript();
   if (theGame && theGame->IsGameInProgress() && humanSeatTurnedComputer_ && !theGame->IsHumanToMove() && script &&
       script->GetState() == 3)

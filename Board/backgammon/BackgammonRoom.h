@@ -16,6 +16,7 @@ public:
   void HandleMenuCommand(int command, int menuId) override;
   void MarkCurrentGame() override;
   bool IsGameOver() override;
+  Character *GetTalkingCharacter() override;
   void NewGame(bool skipConfirm) override;
   bool HasSaveData() override { return true; }
   int32_t GetSaveDataSize() override;

@@ -5,7 +5,7 @@
 #include "backgammon/BackgammonRoom.h"
 
 namespace {
-const int kComputerThinking = 30;
+const int kComputerThinking = 50;
 }
 
 void BackgammonRoomScript::HandleState() {
@@ -31,15 +31,25 @@ void BackgammonRoomScript::HandleState() {
     game->board->ChooseMove();
     break;
   case 5:
-  case 10:
     game->ContinueTurn();
     break;
   case 6:
     game->EndGame(false);
     break;
   case 7:
+    // The animation cues the script when it has ended.
+    SetNextState(8);
+    roomBack->StartWinAnimation(this, game->GetWinnerSeat(), -1);
+    break;
   case 8:
     game->ShowScoreDialog();
+    break;
+  case 9:
+    game->AnswerDouble();
+    break;
+  case 10:
+    game->TakeOverTurn();
+    ChangeState(5);
     break;
   default:
     break;

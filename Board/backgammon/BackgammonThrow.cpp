@@ -227,10 +227,16 @@ void BackgammonGame::OnDiceRolled(vokScript *script, int state) {
     break;
   case 7:
     if (throwComment_ >= 0) {
-      if (throwCommentSeat_ >= 0)
+      // The turn goes on once the line on a roll that cannot be played has been said.
+      vokScript *room = roomBack ? roomBack->GetScript() : nullptr;
+      if (throwCommentSeat_ >= 0 && room) {
+        room->ClearTicks();
+        ReportCommentAs(throwComment_, throwCommentSeat_, room);
+      } else if (throwCommentSeat_ >= 0) {
         ReportCommentAs(throwComment_, throwCommentSeat_, nullptr);
-      else
+      } else {
         ReportComment(throwComment_, nullptr);
+      }
     }
     throwComment_ = throwCommentSeat_ = -1;
     if (script) script->QueueState(8, 0);

@@ -13,22 +13,33 @@ void BackgmnPoint::Raise(Stone *stone) {
   if (at != stones_.end()) std::rotate(stones_.begin(), at, at + 1);
 }
 
-// Beyond the sixth stone a stack starts again half a stone further along its row.
+// Stones 7 to 12 stand over the first six, the rest over those, each layer shifted right and
+// up: 3 pixels a layer on the far row and the bars, 2 on the near row.
 ScreenPoint BackgmnPoint::StackPosition(int index) const {
   const auto &slots = StackSlots(number_);
-  if (index < kStackSlots) return slots[static_cast<std::size_t>(index)];
   ScreenPoint p = slots[static_cast<std::size_t>(index % kStackSlots)];
-  const int layer = index / kStackSlots;
-  const int step = number_ < 12 || number_ == kBarDark ? 6 : -6;
-  p.y += layer * step;
+  if (index < kStackSlots) return p;
+  const bool nearRow = number_ >= 12 && number_ < kBoardPoints;
+  const bool third = index >= 2 * kStackSlots;
+  p.x += third ? 4 : 2;
+  p.y -= third ? (nearRow ? 4 : 5) : (nearRow ? 2 : 3);
   return p;
 }
 
-// The far row and the upper bar draw the stones nearer the middle on top; the near row and
-// the lower bar the other way round, so stacks overlap as the perspective wants.
+// The far row, the lower bar and the trays lay each stone over the one before; the near row
+// and the upper bar lay the first stone of each layer, the nearest, over the rest, and each
+// layer over the one below.
 int BackgmnPoint::StackPriority(int index) const {
-  const bool growsDown = number_ < 12 || number_ == kBarDark;
-  return growsDown ? 100 + index : 200 - index + (number_ >= 12 && number_ < 24 ? 100 : 0);
+  const bool nearFirst = (number_ >= 12 && number_ < kBoardPoints) || number_ == kBarLight;
+  if (!nearFirst) return index + 5;
+  return (index < kStackSlots ? 10 : index < 2 * kStackSlots ? 20 : 30) - index;
+}
+
+// Bar 24 shows cels 6 to 11, bar 25 cels 5 down to 0, counted from the newest stone.
+int BackgmnPoint::BarStoneCel(int listIndex) const {
+  if (number_ == kBarLight) return listIndex % kStackSlots + 6;
+  if (number_ == kBarDark) return 5 - listIndex % kStackSlots;
+  return 0;
 }
 
 void BackgmnPoint::Arrange(vokObject *trayObject, bool swapColours) {
@@ -42,14 +53,16 @@ void BackgmnPoint::Arrange(vokObject *trayObject, bool swapColours) {
       stone->Hide();
       continue;
     }
-    const ScreenPoint at = StackPosition(i);
     const bool bar = number_ == kBarLight || number_ == kBarDark;
+    // A bar counts from its newest stone (the list's first), which takes slot 0.
+    const int index = bar ? count - 1 - i : i;
+    const ScreenPoint at = StackPosition(index);
     stone->SetPosition(at.x + (bar && swapColours ? views::kSwappedBarShift : 0), at.y);
-    stone->SetPriority(StackPriority(i));
+    stone->SetPriority(StackPriority(index));
     if (bar) {
       // The cels go by the bar; the other colours' picture swaps the colours.
       stone->SetView(swapColours ? views::kBarStonesSwapped : views::kBarStones);
-      stone->SetCel((number_ == kBarLight ? 6 : 0) + (i < 5 ? i : 5));
+      stone->SetCel(BarStoneCel(index));
     } else {
       stone->UpdateLook();
     }

@@ -24,9 +24,10 @@ public:
   // Makes a stone of this point its top stone, the others keeping their order.
   void Raise(Stone *stone);
 
-  // Place of the stone at that stack index, 0 the bottom one.
+  // Place of the stone at that stack index, 0 the bottom one (on a bar the newest).
   backgammon::ScreenPoint StackPosition(int index) const;
   int StackPriority(int index) const;
+  int BarStoneCel(int listIndex) const;
   // Where the next stone to arrive will stand.
   backgammon::ScreenPoint NextPosition() const { return StackPosition(Count()); }
   // Positions, priorities and pictures of every stone; shows the tray's picture.

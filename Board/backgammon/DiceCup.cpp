@@ -5,7 +5,7 @@
 #include "voklib/vokevent.h"
 
 namespace {
-const int kCupY = 217, kCupPriority = 5;
+const int kCupY = 217, kCupPriority = 50;
 const uint8_t kSpace = ' ', kCtrlZ = 26;
 } // namespace
 

@@ -17,10 +17,12 @@ public:
   int GetOwnerPnt() const { return point_; }
   void SetOwnerPnt(int point) { point_ = point; }
   bool IsDragging() const { return dragging_; }
+  bool IsHovering() const { return hovering_; }
   void StopDragging() { dragging_ = false; }
 
 private:
-  bool dragging_ = false;
+  static constexpr int kHeldPriority = 250; // above every stone at rest
+  bool dragging_ = false, hovering_ = false;
   int dragX_ = 0, dragY_ = 0, savedPriority_ = 0;
   int owner_ = 0, point_ = -1;
 };

@@ -3,18 +3,17 @@
 #include "backgammon/BackgammonGame.h"
 #include "backgammon/BackgammonRoom.h"
 #include "backgammon/Stone.h"
+#include "shell/Shell.h"
 #include "voklib/vokmotion.h"
-
-namespace {
-const int kSteps = 12; // ticks from the source to the destination
-}
 
 void StoneMovingScript::HandleState() {
   auto *stone = static_cast<Stone *>(GetClient());
   switch (GetState()) {
   case 0:
     SetNextState(1);
-    stone->SetMotion(new vokMotionToTimed(this, x_, y_, kSteps, false)); // cues on arrival
+    // A step of the actor's size every so many ticks, the player's speed setting.
+    if (Shell *shell = GetProductShell()) stone->SetMoveSpeed(shell->GetSpeed(5));
+    stone->SetMotion(new vokMotionTo(this, x_, y_, false)); // cues on arrival
     break;
   case 1:
     SetNextState(-1);

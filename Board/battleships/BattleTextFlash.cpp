@@ -5,21 +5,13 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
-const char *const kGap = "   ";
-} // namespace
-
 BattleTextFlash::BattleTextFlash(vokText *text, int mode) : mode_(mode), lastChange_(timeGetTime()), text_(text) {
   if (!text_)
     return;
   if (mode_ == 2) {
     std::snprintf(copy_, sizeof copy_, "%s", text_->GetText() ? text_->GetText() : "");
     std::snprintf(shown_, sizeof shown_, "%s", copy_);
-    text_->SetText(shown_);
-    // A line that fits its box stands still, whole; only a longer one scrolls through it.
-    scrolls_ = text_->GetSingleLineWidth() > text_->GetTextWidth();
-    if (scrolls_)
-      text_->SetTextToFit(shown_);
+    text_->SetTextToFit(shown_);
   }
   text_->Show();
 }
@@ -34,13 +26,12 @@ void BattleTextFlash::Doit() {
     phase_ = !phase_;
     text_->SetAlpha(phase_ ? 128 : 255);
     lastChange_ = now;
-  } else if (mode_ == 2 && scrolls_) {
+  } else if (mode_ == 2) {
     if (now - lastChange_ < 150)
       return;
-    // The rest of the copy from the offset, a gap, then the whole copy, cut at the buffer:
-    // the end of the line never runs into its start.
+    // The rest of the copy from the offset, then the whole copy, cut at the buffer.
     const size_t length = std::strlen(copy_);
-    if (std::snprintf(shown_, sizeof shown_, "%s%s%s", copy_ + (size_t(offset_) < length ? offset_ : 0), kGap, copy_) < 0)
+    if (std::snprintf(shown_, sizeof shown_, "%s%s", copy_ + (size_t(offset_) < length ? offset_ : 0), copy_) < 0)
       shown_[0] = 0;
     if (++offset_ >= int(length))
       offset_ = 0;

@@ -1,5 +1,6 @@
-// Blinks (mode 1, every 300 ms) or scrolls (mode 2, one character every 150 ms) the status
-// line, timed on the millisecond clock. A line that fits its box does not scroll.
+// Blinks (mode 1, every 300 ms) or scrolls (mode 2, one character every 150 ms, the rest of
+// the line followed by the whole line, cut to the box) the status line, timed on the
+// millisecond clock.
 #pragma once
 #include "voklib/vokcycle.h"
 
@@ -21,7 +22,6 @@ private:
   int phase_ = 0;
   vokText *text_;
   int offset_ = 0;
-  bool scrolls_ = false;
   char copy_[kBufferSize] = {};
   char shown_[kBufferSize] = {};
 };

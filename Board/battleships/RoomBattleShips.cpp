@@ -10,6 +10,8 @@
 #include "platform/sysfuncs.h"
 #include "platform/trace.h"
 #include "shell/Player.h"
+#include "shell/SettingsDialog.h"
+#include "shell/roomdialogs.h"
 #include "shell/Shell.h"
 #include "shell/menutables.h"
 #include "win32/msgbox.h"
@@ -147,6 +149,9 @@ void RoomBattleShips::SetSaveData(const uint8_t *blob) {
 bool RoomBattleShips::CheckSaveData(const uint8_t *blob) { return blob && BattleRecordIsValid(blob, kBattleRecordSize); }
 
 bool RoomBattleShips::PrepareSeatChange(int32_t seat, Player *newPlayer, bool) {
+  // The settings dialog asked its own restart question already.
+  if (gSettingsDialog && gSettingsDialog->IsShown())
+    return true;
   if (seat != 1)
     return true;
   Shell *shell = GetProductShell();

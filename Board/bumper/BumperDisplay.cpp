@@ -432,7 +432,9 @@ void BumperDisplay::HandleEvent(vokEvent *event) {
   const int card = live.currentCard;
   const int ownerOfS = S == -1 ? -1 : state->GetOwnerOfPieceOnSpace(S, -1);
   int from = -1, to = -1;
-  if (event->modifiers == kModRightButton && (F == -1 || ownerOfS == P) && S != -1 && ownerOfS == P) {
+  // A quick move from any space while nothing is picked: the rules tell why one from an
+  // empty space or another's car cannot be made.
+  if (event->modifiers == kModRightButton && S != -1 && (F == -1 || ownerOfS == P)) {
     int targets = 0, only = -1;
     auto test = [&](int d) {
       int reason = 0;

@@ -29,7 +29,8 @@ namespace {
 const int kBoardView = 3401000, kPerspectiveView = 3401050, kPerspectiveMarker = 3401059, kMarkerView = 3401002, kFrogRoomView = 3401100, kFrogBoardView = 3401101;
 const int kFrogMarkerUp = 3401104, kFrogMarkerDown = 3401105, kFrogPriority = 3, kFrogMarkerPriority = 4;
 const int kCroak = 3011;
-const int kBoardPriority = 1, kMarkerPriority = 2;
+const int kBoardPriority = 1, kMarkerPriority = 2, kPiecePriority = 5, kDraggedPriority = 500;
+const int kMarkerDx = 2; // markers stand 2 pixels right of a piece's square
 const int kColumns[8] = {112, 163, 214, 266, 317, 368, 420, 471};
 const int kRows[8] = {10, 62, 113, 164, 216, 267, 319, 370};
 const int kSquareSize = 52;
@@ -113,9 +114,11 @@ int CheckersDisplay::GetPieceCel(int cell, CheckersPoint square) {
 
 void CheckersDisplay::Build() {
   Init(kBoardView, 0, 0, kBoardPriority, -1);
-  for (CheckersPieceDisplay *&piece : pieces_)
+  for (CheckersPieceDisplay *&piece : pieces_) {
     if (!piece)
       piece = new CheckersPieceDisplay;
+    piece->SetPixelHitTest(GetBoardType() != 1); // the frogs are hit by their rectangle
+  }
   for (vokView **marker : {&selection_, &target_})
     if (!*marker) {
       *marker = new vokView;
@@ -204,35 +207,49 @@ void CheckersDisplay::Show() {
       if (ripple)
         ripple->Hide();
   }
+  // The k-th occupied square (x outer, y inner) goes to piece display k; a piece being
+  // dragged keeps its place under the pointer.
   int used = 0;
-  for (int8_t y = 0; y < 8; ++y)
-    for (int8_t x = 0; x < 8; ++x) {
+  for (int8_t x = 0; x < 8; ++x)
+    for (int8_t y = 0; y < 8; ++y) {
       const int cell = state->GetBoardPiece({x, y});
       if (cell == 0 || used >= 24)
         continue;
-      pieces_[used]->SetPiece(state->GetColorPlayer(CheckersState::GetPieceColor(cell)), {x, y}, cell);
-      pieces_[used]->SetMotion(nullptr);
-      ++used;
+      CheckersPieceDisplay *piece = pieces_[used++];
+      if (piece == dragged_ && piece->square == CheckersPoint{x, y})
+        continue;
+      if (piece == dragged_)
+        dragged_ = nullptr; // the position changed under the drag
+      piece->SetPriority(kPiecePriority);
+      piece->SetPiece(state->GetColorPlayer(CheckersState::GetPieceColor(cell)), {x, y}, cell);
+      piece->SetMotion(nullptr);
     }
   for (int i = used; i < 24; ++i) {
+    if (pieces_[i] == dragged_)
+      dragged_ = nullptr;
     pieces_[i]->Hide();
     pieces_[i]->square = kNoSquare;
   }
-  dragged_ = nullptr;
-  // A piece the person has picked up stays picked up over a redraw (a comment ending).
+  // A piece the person has picked up stays picked up over a redraw (a comment ending); in a
+  // multiple jump the jumper is picked up again.
   const bool keep = selected_ != kNoSquare &&
                     CheckersState::GetPieceColor(state->GetBoardPiece(selected_)) == state->GetCurrentPlayerColor();
-  if (state->position.jumper != kNoSquare && PersonToMove())
-    Select(state->position.jumper);
+  const bool jumping = state->position.jumper != kNoSquare && PersonToMove();
+  if (jumping)
+    selected_ = state->position.jumper;
   else
     Select(keep && PersonToMove() ? selected_ : kNoSquare);
-  // With nothing picked up the markers show the last move.
+  // The markers show the last move (a jump's last hop in a multiple jump), or the piece
+  // picked up.
   const CheckersPoint lastFrom = state->position.lastFrom, lastTo = state->position.lastTo;
-  if (target_)
+  if (target_ && !dragged_)
     target_->Hide();
-  if (selected_ == kNoSquare && CheckersState::IsPointOnBoard(lastFrom) && CheckersState::IsPointOnBoard(lastTo)) {
+  if ((selected_ == kNoSquare || jumping) && CheckersState::IsPointOnBoard(lastFrom) &&
+      CheckersState::IsPointOnBoard(lastTo)) {
     PlaceMarker(selection_, lastFrom, lastFrom.y > lastTo.y);
     PlaceMarker(target_, lastTo, FacesUp(lastTo));
+  } else if (jumping) {
+    PlaceMarker(selection_, selected_, FacesUp(selected_));
   }
   // A person may end a multiple jump early only while jumps are not compulsory.
   const bool canPass = !state->IsMustJump() && state->position.jumper != kNoSquare && PersonToMove();
@@ -280,7 +297,7 @@ void CheckersDisplay::PlaceMarker(vokView *marker, CheckersPoint square, bool up
     marker->SetView(up ? kFrogMarkerUp : kFrogMarkerDown);
     marker->SetCel(0);
     marker->SetPriority(kFrogMarkerPriority);
-    marker->SetPosition(GetSquareX(square) + GetFrogOffsetX(), GetSquareY(square) + GetFrogOffsetY());
+    marker->SetPosition(GetSquareX(square) + GetFrogOffsetX() + kMarkerDx, GetSquareY(square) + GetFrogOffsetY());
   } else if (GetBoardType() == 2) {
     // Each cel of the perspective marker frames its own square in its place.
     marker->SetView(kPerspectiveMarker);
@@ -291,7 +308,7 @@ void CheckersDisplay::PlaceMarker(vokView *marker, CheckersPoint square, bool up
     marker->SetView(kMarkerView);
     marker->SetCel(0);
     marker->SetPriority(kMarkerPriority);
-    marker->SetPosition(GetSquareX(square), GetSquareY(square));
+    marker->SetPosition(GetSquareX(square) + kMarkerDx, GetSquareY(square));
   }
   marker->Show();
 }
@@ -301,6 +318,15 @@ CheckersPoint CheckersDisplay::DropSquare(const vokEvent *event) const {
   if (GetBoardType() == 2 && dragged_)
     return ScreenToSquare(dragged_->GetLeft() + dragged_->GetWidth() / 2, dragged_->GetTop() + dragged_->GetHeight() / 2);
   return ScreenToSquare(event->x, event->y);
+}
+
+CheckersPieceDisplay *CheckersDisplay::PieceAt(const vokEvent *event) const {
+  CheckersPieceDisplay *top = nullptr;
+  for (CheckersPieceDisplay *piece : pieces_)
+    if (piece && !piece->IsHidden() && piece->square != kNoSquare && piece->OnMe(event) &&
+        (!top || piece->GetPriority() > top->GetPriority()))
+      top = piece;
+  return top;
 }
 
 CheckersPieceDisplay *CheckersDisplay::FindPiece(CheckersPoint square) const {
@@ -326,20 +352,23 @@ void CheckersDisplay::HandleEvent(vokEvent *event) {
   const int mine = state->GetCurrentPlayerColor();
   switch (event->type) {
   case kEventMousePressed: {
-    if (square == kNoSquare)
-      return;
-    event->claimed = true;
-    const bool own = CheckersState::GetPieceColor(state->GetBoardPiece(square)) == mine;
-    if (own && (state->position.jumper == kNoSquare || square == state->position.jumper)) {
-      Select(square);
-      dragged_ = FindPiece(square);
-      if (dragged_) {
-        dragDx_ = event->x - dragged_->GetLeft();
-        dragDy_ = event->y - dragged_->GetTop();
-        dragged_->SetPriority(20);
-      }
+    // A piece is hit by its own pixels (by its rectangle on the frog board); a press on no
+    // piece moves the piece picked up to the square under it.
+    if (CheckersPieceDisplay *hit = PieceAt(event)) {
+      event->claimed = true;
+      const bool own = CheckersState::GetPieceColor(state->GetBoardPiece(hit->square)) == mine;
+      if (!own || (state->position.jumper != kNoSquare && hit->square != state->position.jumper))
+        return;
+      Select(hit->square);
+      if (target_)
+        target_->Hide();
+      dragged_ = hit;
+      dragDx_ = event->x - dragged_->GetLeft();
+      dragDy_ = event->y - dragged_->GetTop();
+      dragged_->SetPriority(kDraggedPriority);
       moved_ = false;
-    } else if (selected_ != kNoSquare) {
+    } else if (square != kNoSquare && selected_ != kNoSquare) {
+      event->claimed = true;
       TryMove(square, false);
     }
     break;
@@ -375,7 +404,7 @@ void CheckersDisplay::HandleEvent(vokEvent *event) {
     const int cell = state->GetBoardPiece(dragged_->square);
     if (target_)
       target_->Hide();
-    dragged_->SetPriority(10);
+    dragged_->SetPriority(kPiecePriority);
     dragged_->SetView(GetPieceView(cell, dragged_->square));
     dragged_->SetCel(GetPieceCel(cell, dragged_->square));
     dragged_->SetPosition(GetPieceX(dragged_->square, cell), GetPieceY(dragged_->square, cell));
@@ -394,7 +423,8 @@ void CheckersDisplay::TryMove(CheckersPoint to, bool dragged) {
   const int player = state->GetCurrentPlayer();
   int reason = 0;
   if (!state->IsMoveLegal(player, selected_, to, &reason)) {
-    ShowIllegalMove(reason);
+    if (dragged) // a click on a square out of reach makes no sound
+      ShowIllegalMove(to == kNoSquare ? kCheckersNotLegal : reason);
     if (reason == kCheckersMustGoOn || reason == kCheckersMustJump) {
       state->position.event = 4;
       gCheckersRoom->QueueTurnStep(0);

@@ -29,6 +29,7 @@ public:
   void PlayMoveSound(CheckersPoint from, CheckersPoint to);
   void ShowIllegalMove(int reason);
   CheckersPieceDisplay *FindPiece(CheckersPoint square) const;
+  CheckersPieceDisplay *PieceAt(const vokEvent *event) const; // the topmost piece under a press
   bool IsPassShown() const;
   const vokView *GetSelectionMarker() const { return selection_; }
   const vokView *GetTargetMarker() const { return target_; }

@@ -3,7 +3,7 @@
 
 CheckersPieceDisplay::CheckersPieceDisplay() {
   Attach();
-  SetPriority(10);
+  SetPriority(5);
   SetPixelHitTest(true);
   Hide();
 }

@@ -281,7 +281,8 @@ void CheckersRoom::AddSettingsPage(vokTab *, vokTab *, SettingsDialog *dialog, i
   dialog->AddCheckBox(6, Text("SID_CHECKERS_ALTERNATECOLORS"), 50, 264);
   dialog->AddHelpBox(7, 30, 304, 449, 2, new CheckersSettingsHelpText);
   dialog->SetRadioChoice(1, static_cast<int>(o.boardType));
-  dialog->SetRadioChoice(2, static_cast<int>(o.skill) - 1);
+  if (o.skill >= 1) // level 0 has no button: none is chosen
+    dialog->SetRadioChoice(2, static_cast<int>(o.skill) - 1);
   if (o.includeFly)
     dialog->SetCheckBox(4);
   if (o.mustJump)
@@ -347,6 +348,11 @@ void CheckersRoom::SettingsDropListChanged(SettingsDialog *dialog, int32_t first
   pendingColour_[seat] = menuItem == 3003007 ? -1 : 1;
   pendingColour_[1 - seat] = -pendingColour_[seat];
   BuildSeatRows(dialog->GetTab(SettingsDialog::kPlayersTab), dialog, SettingsDialog::kFirstGameId);
+}
+
+void CheckersRoom::PlacePlaqueName(vokFeature *name, const vokFeature *plaque) {
+  if (name && plaque)
+    name->SetPosition(plaque->GetLeft() + 3, plaque->GetTop() + 5);
 }
 
 void CheckersRoom::SettingsRollover(vokEvent *event, vokText *helpText) {

@@ -23,7 +23,10 @@ void CheckersSettingsHelpText::HandleEvent(vokEvent *event) {
   const int entry = gSettingsDialog->ShowRolloverHelp(this, event, nullptr, 9, kEntries);
   Shell *shell = GetProductShell();
   Room *room = shell ? shell->GetCurrentGameRoom() : nullptr;
-  if (entry == kMustJumpEntry && room && !room->IsGameOver()) {
+  // The note that a change restarts the game is drawn in font 65, any other help in 35.
+  const bool note = entry == kMustJumpEntry && room && !room->IsGameOver();
+  SetFont(note ? 65 : 35, -1, vokColor{1, 1, 1});
+  if (note) {
     const std::string text =
         std::string(GetShellString(kEntries[entry].text)) + " " + GetShellString("SID_GENERIC_OPTIONWILLRESTART");
     SetText(text.c_str());

@@ -97,6 +97,7 @@ void ChessCapturesDialog::CreateControls() {
     ok_ = new ChessOkayButton;
     ok_->dialog = this;
     AddButton(ok_, 0, kOkView, 70, 230, 3, Text("SID_GENERIC_OK"), kLabelFont, kPressedFont, kDisabledFont, -1, 13);
+    ok_->SetHotkey2(' ');
   }
   for (vokText **name : {&blackName_, &whiteName_}) {
     if (!*name) {

@@ -604,6 +604,8 @@ void ChessGame::Undo() {
   }
   if (gChessPDA)
     gChessPDA->Rebuild();
+  if (core->GetLastFrom() < 0)
+    restoredFrom_ = restoredTo_ = -1; // back before every move: no last move to mark
   ShowLastMoveMarkers();
   board->UpdateCheckMarker();
   if (!core->HasTakeBack()) {

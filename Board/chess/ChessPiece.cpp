@@ -1,13 +1,11 @@
 #include "chess/ChessPiece.h"
 #include "chess/ChessBoard.h"
 #include "chess/ChessGame.h"
+#include "chess/ChessPieceOrigins.h"
 #include "chess/ChessTypes.h"
-#include "chess/ChessZone.h"
 
 namespace {
 const int kFirstPieceView = 26001, kUnplacedView = 8100;
-// A piece sprite's base stands this far right of and below its view origin.
-const int kBaseX = 60, kBaseY = 100; // the anchor of data/Gamehall/chess/board3d.txt
 
 int Slot(int32_t code, bool flipped) {
   switch (code) {
@@ -36,12 +34,15 @@ int ChessPiece::ViewOf(int32_t code, int displaySquare, bool flipped) {
   return kFirstPieceView + 14 * (displaySquare % 8) + Slot(code, flipped);
 }
 
-void ChessPiece::OriginOf(int displaySquare, int &x, int &y) {
-  ChessZone zone;
-  zone.Set(displaySquare);
-  zone.Centre(x, y);
-  x -= kBaseX;
-  y -= kBaseY;
+void ChessPiece::OriginOf(int32_t code, int displaySquare, bool personPlaysBlack, int &x, int &y) {
+  const int file = displaySquare % 8 + 1, table = ChessOriginTableOf(code, file, personPlaysBlack);
+  if (table < 0 || displaySquare < 0 || displaySquare > 63) {
+    x = y = 0;
+    return;
+  }
+  const ChessPieceOrigin &origin = chessPieceOrigins[table][file - 1][RankOf(displaySquare) - 1];
+  x = origin.x;
+  y = origin.y;
 }
 
 void ChessPiece::Init() {
@@ -75,7 +76,7 @@ void ChessPiece::UpdateView() {
 void ChessPiece::UpdatePosition() {
   const int d = Display(square_);
   int x, y;
-  OriginOf(d, x, y);
+  OriginOf(code_, d, gChessGame && gChessGame->personSide == 1, x, y);
   vokView::SetPosition(x, y);
   SetPriority(300 - 10 * RankOf(d));
   SetAlpha(255);

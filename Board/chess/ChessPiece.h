@@ -21,8 +21,8 @@ public:
   bool IsCaptured() const { return captured_; }
   // The view and cel of a piece code on a display square.
   static int ViewOf(int32_t code, int displaySquare, bool flipped);
-  // Where a piece view's origin goes on a display square (the zone's centre).
-  static void OriginOf(int displaySquare, int &x, int &y);
+  // Where a piece view's origin goes on a display square, from its kind's table.
+  static void OriginOf(int32_t code, int displaySquare, bool personPlaysBlack, int &x, int &y);
 
 private:
   int32_t code_ = 0;

@@ -17,12 +17,14 @@
 #include "shell/GettingStartedDialog.h"
 #include "shell/Shell.h"
 #include "shell/menutables.h"
-#include "shell/shellglobals.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokmenuitem.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokview.h"
 #include "win32/msgbox.h"
 #include "win32/window.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -33,7 +35,7 @@ const int kGameMenu = 3006001, kThisGameItem = 3006000, kCapturesItem = 3006002,
           kDrawItem = 3006004, kResignItem = 3006005, kUndoItem = 3006006;
 const int kMenuButtonAdvance = 85;
 const int kCtrlZ = 26;
-// The debug keys: the prefix three times, then the undo or the depth key (SpecialDebugMode only).
+// The debug keys: the prefix three times, then the undo or the depth key.
 const int kDebugPrefix = '`', kDebugUndoKey = 'u', kDebugDepthKey = 'p';
 const int kDepthReady = 11;
 
@@ -135,8 +137,10 @@ void ChessRoom::HandleEvent(vokEvent *event) {
   }
 }
 
+// Gives whether the key is one of the sequence's; those stay claimed in every counter state.
 bool ChessRoom::HandleDebugKey(int key) {
-  if (!gShellGlobals.specialDebugMode)
+  const bool digit = key >= '2' && key <= '6';
+  if (key != kDebugPrefix && key != kDebugUndoKey && key != kDebugDepthKey && !digit)
     return false;
   if (key == kDebugPrefix) {
     if (debugKeyCount < 3)
@@ -154,7 +158,7 @@ bool ChessRoom::HandleDebugKey(int key) {
     debugKeyCount = kDepthReady;
     return true;
   }
-  if (debugKeyCount == kDepthReady && key >= '2' && key <= '6') {
+  if (debugKeyCount == kDepthReady && digit) {
     const int depth = key - '0';
     ChessCore *core = game->GetEngine()->GetCore();
     core->SetExpertDepths(depth);
@@ -163,9 +167,8 @@ bool ChessRoom::HandleDebugKey(int key) {
     std::snprintf(text, sizeof text, "Depth=%d", depth);
     ShowMessageBox(text, Text("SID_CHESS_CHESS"), MB_OK);
     debugKeyCount = 0;
-    return true;
   }
-  return debugKeyCount == 3 || debugKeyCount == kDepthReady;
+  return true;
 }
 
 void ChessRoom::Doit() {
@@ -273,6 +276,18 @@ int32_t ChessRoom::GetSeatX(int32_t seat) {
 int32_t ChessRoom::GetSeatY(int32_t seat) {
   const bool flat = ReadChessSettings(ChessSettingsBlock()).board2D || RunningWithoutDisc();
   return seat == 0 ? (flat ? 328 : 10) : (flat ? 22 : 10);
+}
+
+// The 2D board's seats stand nearer the window's edges than a plate is wide: a plate is kept
+// inside the window.
+void ChessRoom::PlacePlaque(vokFeature *plaque, vokView *characterView) {
+  BoardRoom::PlacePlaque(plaque, characterView);
+  auto *plate = dynamic_cast<vokView *>(plaque);
+  if (!plate || !plate->GetPlane())
+    return;
+  const int left = plate->GetLeft(), most = std::max(plate->GetPlane()->GetWidth() - plate->GetWidth(), 0);
+  if (const int shift = std::clamp(left, 0, most) - left)
+    plate->SetPosition(plate->GetX() + shift, plate->GetY());
 }
 
 int32_t ChessRoom::GetPlaqueX(int32_t seat) {

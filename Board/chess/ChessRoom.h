@@ -31,6 +31,7 @@ public:
   int32_t GetPlaqueView(int32_t flag) override { return flag ? 2300601 : 2300600; }
   int32_t GetSeatX(int32_t seat) override;
   int32_t GetSeatY(int32_t seat) override;
+  void PlacePlaque(vokFeature *plaque, vokView *characterView) override;
   int32_t GetPlaqueX(int32_t seat) override;
   int32_t GetPlaqueY(int32_t seat) override;
   bool RefusesSubstitutePlayer(const uint8_t *) override { return true; }

@@ -9,10 +9,8 @@
 #include <span>
 
 namespace {
-// The square-balance count over the record, from `last` down to just after `base`. A
-// balance of 0 is a repetition only after an even number of moves: after an odd number
-// the pieces stand alike but the other side is to move (a king's triangle), which is no
-// repetition of the position.
+// The square-balance count over the record, from `last` down to just after `base`: each
+// time the balance is 0 the pieces stood as they stand now, whichever side was to move.
 int CountRepetitions(const std::vector<int32_t> &history, int last, int base) {
   int counters[64] = {};
   int balance = 0, repeats = 0;
@@ -23,7 +21,7 @@ int CountRepetitions(const std::vector<int32_t> &history, int last, int base) {
   for (int i = last; i > base; --i) {
     shift(history[i] / 256 & 63, 1);
     shift(history[i] % 256 & 63, -1);
-    if (balance == 0 && (last - i) % 2 == 1)
+    if (balance == 0)
       ++repeats;
   }
   return repeats;

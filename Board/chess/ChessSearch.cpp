@@ -135,7 +135,8 @@ int ChessSearch::NoMoveScore(int side, int depth) {
   return -kInfinity - 5 * depth;
 }
 
-// A repetition scores like a stalemate: welcome to a side that wants the draw.
+// A repetition scores like a stalemate: welcome to a side that wants the draw. Scored the
+// other way round, the side ahead would run into the draw and the side behind away from it.
 int ChessSearch::RepetitionScore(int side) {
   return chessCore && chessCore->WantsDraw(side) ? kInfinity : -kInfinity;
 }

@@ -93,6 +93,16 @@ template <int First, int Last, typename Count>
   return count;
 }
 
+// Black's rooks count differently: along each ray only the first occupied square, of
+// either colour; the empty squares before it do not count.
+template <typename Count>
+[[gnu::always_inline]] inline int32_t BlackRookMobility(const ChessSideState &own, uint64_t occupied, Count bitCount) {
+  int32_t count = 0;
+  for (int i = 0; i < own.pieceTypeCt[CHESS_ROOK]; ++i)
+    count += bitCount(ChessSliderReach<0, 4>(own.pieceList[CHESS_ROOK][i], occupied) & occupied);
+  return count;
+}
+
 struct CountByCall {
   int operator()(uint64_t bits) const { return ChessBitCount(bits); }
 };
@@ -176,7 +186,9 @@ template <typename Count> [[gnu::always_inline]] inline int32_t ChessWeights::Ev
 
   const int rooks = own.pieceTypeCt[CHESS_ROOK];
   const int32_t rookMobility = !opening && w(W_ROOK_MOBILITY) && rooks > 0
-                                   ? Scale(Mobility<0, 4>(own, CHESS_ROOK, occupied, ownSquares, bitCount), w(W_ROOK_X), w(W_ROOK_Y))
+                                   ? Scale(side == CHSWHITE ? Mobility<0, 4>(own, CHESS_ROOK, occupied, ownSquares, bitCount)
+                                                            : BlackRookMobility(own, occupied, bitCount),
+                                           w(W_ROOK_X), w(W_ROOK_Y))
                                    : 0;
   const int queenFile = queens > 0 ? chessGeo.fileOf[own.pieceList[CHESS_QUEEN][0]] : 0;
   const int seventhRank = side == CHSWHITE ? 7 : 2;

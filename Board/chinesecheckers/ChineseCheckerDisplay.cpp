@@ -33,7 +33,8 @@ void ChineseCheckerDisplay::HandleEvent(vokEvent *event) {
     if (!OnMe(event))
       return;
     event->claimed = true;
-    if (!mine || dragging_ || (event->modifiers & kModRightButton))
+    // Only the left button drags.
+    if (!mine || dragging_ || !(event->modifiers & kModLeftButton) || (event->modifiers & kModRightButton))
       return;
     dragging_ = true;
     SetPosition(event->x - kGrabX, event->y - kGrabY);
@@ -47,7 +48,7 @@ void ChineseCheckerDisplay::HandleEvent(vokEvent *event) {
     }
     break;
   case kEventMouseReleased: {
-    if (!dragging_)
+    if (!dragging_ || !(event->modifiers & kModLeftButton))
       return;
     event->claimed = true;
     dragging_ = false;

@@ -33,9 +33,8 @@ namespace {
 const int kThisGameItem = 3004000;
 const int kFirstColourCommand = 100098;
 const int kColourMenu = 3004001;
-// The revenge buttons; north's stands left of its plate, which stands left of the character.
-const int kPlaqueX[6] = {446, 1, 1, 22, 599, 599}, kPlaqueY[6] = {405, 290, 150, 40, 150, 290};
-const int kNorth = 3;
+// The seats' plaque places by board position (where their revenge buttons go).
+const int kPlaqueX[6] = {446, 1, 1, 131, 599, 599}, kPlaqueY[6] = {405, 290, 150, 80, 150, 290};
 
 const char *Text(const char *key) { return GetProductShellString(key); }
 
@@ -188,17 +187,6 @@ void ChineseRoom::FillGettingStarted(GettingStartedDialog *dialog) {
     dialog->AddParagraph(Text("SID_CHINESE_GETTINGSTARTED2"), 1, 4);
   }
   BoardRoom::FillGettingStarted(dialog);
-}
-
-// Under the north character a plate would lie over the star's top: it goes beside the
-// character instead, above the north-west seat.
-void ChineseRoom::PlacePlaque(vokFeature *plaque, vokView *characterView) {
-  const ChinesePanelGeometry north = ChineseDisplay::GetPanelGeometry(kNorth);
-  if (plaque && characterView && characterView->GetX() == north.characterX && characterView->GetY() == north.characterY) {
-    plaque->SetPosition(characterView->GetX() - plaque->GetWidth() - 2, characterView->GetY() + 30);
-    return;
-  }
-  BoardRoom::PlacePlaque(plaque, characterView);
 }
 
 void ChineseRoom::PlacePlaqueName(vokFeature *name, const vokFeature *plaque) {

@@ -26,8 +26,7 @@ public:
   void Resume(bool restart, int32_t value) override;
   void FillGettingStarted(GettingStartedDialog *dialog) override;
   // The plate of the player to move blinks in the highlight colour: the sign of whose turn it is.
-  int32_t GetPlaqueView(int32_t highlighted) override { return highlighted ? 2300601 : 3401003; }
-  void PlacePlaque(vokFeature *plaque, vokView *characterView) override;
+  int32_t GetPlaqueView(int32_t) override { return 3401003; }
   void PlacePlaqueName(vokFeature *name, const vokFeature *plaque) override;
   int32_t GetSeatX(int32_t seat) override;
   int32_t GetSeatY(int32_t seat) override;
@@ -37,6 +36,7 @@ public:
                             int32_t *rightMargin) override;
   bool RefusesSubstitutePlayer(const uint8_t *) override { return false; }
   Character *GetTalkingCharacter() override;
+  bool SaveFollowsScript() override { return true; }
   void AddSettingsPage(vokTab *settingsTab, vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
   void ApplySettings(SettingsDialog *dialog, int32_t firstId) override;
   bool SettingsNeedRestart(SettingsDialog *, int32_t) override { return false; }

@@ -55,7 +55,9 @@ void DScoreDialog::CreateControls() {
   SetPicture(kBackground, 0);
   if (!titleText_)
     titleText_ = AddText(nullptr, 0, "", kTitleFont, 507, 25, 3, 3, 4, kRightMiddle, -1);
-  AddHorizontalLine(3, 232, 513);
+  // The etched line: its shadow over its light.
+  AddRect(nullptr, -1, 513, 1, 3, 232, 5, 134, 147, 162, 0, 0, 0);
+  AddRect(nullptr, -1, 513, 1, 4, 233, 4, 255, 255, 255, 0, 0, 0);
   if (!ok_) {
     ok_ = static_cast<DScoresOKButton *>(AddButton(new DScoresOKButton, -1, kOkView, 219, 237, 4,
                                                   shell->GetString("SID_GENERIC_OK"), kLabelFont, kPressedFont,
@@ -92,7 +94,7 @@ void DScoreDialog::CreateControls() {
   if (!winner_) {
     winner_ = new vokView;
     winner_->SetPlane(this);
-    winner_->Init(kWinnerView, 431, 0, 5, -1);
+    winner_->Init(kWinnerView, 431, 0, 4, -1);
     winner_->Hide();
   }
 }

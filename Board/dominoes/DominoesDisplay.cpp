@@ -8,12 +8,15 @@
 #include "voklib/vokplane.h"
 #include "voklib/vokscript.h"
 #include "voklib/voktext.h"
+
+#include <cmath>
 #include "voklib/vokview.h"
 
 #include <cstdlib>
 
 namespace {
 const int kDragPriority = 1120;
+const int kStepSize = 25, kCycleSpeed = 4; // a flight's step in pixels; ticks a back's cel
 const int kTextFont = 73;
 const int kInputPriority = 5000;
 
@@ -90,35 +93,46 @@ void DominoesDisplay::SyncView(vokView *view, const Bone &bone) {
     view->Show();
 }
 
+void DominoesDisplay::Tick() {
+  for (int i = 0; i < 28; ++i)
+    StepFlight(i);
+  Sync();
+}
+
+void DominoesDisplay::StepFlight(int index) {
+  Flight &flight = flights_[index];
+  Bone *bone = table_.Bones()[index];
+  if (!flight.active || !bone || !bone->IsFlying())
+    return;
+  ++flight.tick;
+  if (bone->IsCycling() && bone->GetView() == dom::kRotatedBackView && flight.tick % kCycleSpeed == 0)
+    bone->SetView(dom::kRotatedBackView, (bone->GetCel() + 1) % dom::kNumRotatedBacks);
+  if (++flight.wait < flight.speed)
+    return;
+  flight.wait = 0;
+  flight.x += flight.stepX;
+  flight.y += flight.stepY;
+  const int x = static_cast<int>(flight.x), y = static_cast<int>(flight.y);
+  if (std::abs(x - bone->GetLeft()) < kStepSize && std::abs(y - bone->GetTop()) < kStepSize) {
+    flight.active = false;
+    bone->SetFlying(false);
+    if (vokScript *script = roomDom ? roomDom->GetScript() : nullptr)
+      script->SetTicks(0);
+  }
+}
+
 void DominoesDisplay::Sync() {
   for (int i = 0; i < 28; ++i) {
     Bone *bone = table_.Bones()[i];
     vokView *view = views_[i];
     if (!bone || !view)
       continue;
-    Flight &flight = flights_[i];
-    if (flight.active && bone->IsFlying()) {
-      // A step toward the bone's place; the speed setting slows it.
-      const int step = std::max(4, 28 - 6 * bone->GetSpeed());
-      const int dx = bone->GetLeft() - flight.x, dy = bone->GetTop() - flight.y;
-      const int distance = std::abs(dx) > std::abs(dy) ? std::abs(dx) : std::abs(dy);
-      if (distance <= step) {
-        flight.active = false;
-        bone->SetFlying(false);
-        if (vokScript *script = roomDom ? roomDom->GetScript() : nullptr)
-          script->SetTicks(0);
-      } else {
-        flight.x += dx * step / distance;
-        flight.y += dy * step / distance;
-        if (bone->IsCycling() && bone->GetView() == dom::kRotatedBackView)
-          bone->SetView(dom::kRotatedBackView, (++flight.tick / 2) % dom::kNumRotatedBacks);
-        SyncView(view, *bone);
-        view->SetPosition(flight.x, flight.y);
-        view->SetPriority(kDragPriority);
-        continue;
-      }
-    }
+    const Flight &flight = flights_[i];
     SyncView(view, *bone);
+    if (flight.active && bone->IsFlying() && view->IsShown()) {
+      view->SetPosition(static_cast<int>(flight.x), static_cast<int>(flight.y));
+      view->SetPriority(kDragPriority);
+    }
   }
   for (int b = 0; b < 4; ++b)
     SyncView(markers_[b], table_.Layout().Branch(b).GetMarker());
@@ -150,17 +164,19 @@ void DominoesDisplay::StartFlight(Bone *bone) {
     if (table_.Bones()[i] == bone) {
       vokView *view = views_[i];
       bone->SetFlying(true);
-      if (bone->GetSpeed() <= 0 || !view || !view->IsShown()) {
-        // No animation: the bone is in place at once.
-        flights_[i].active = true;
-        flights_[i].x = bone->GetLeft();
-        flights_[i].y = bone->GetTop();
-      } else {
-        flights_[i].active = true;
-        flights_[i].x = view->GetX();
-        flights_[i].y = view->GetY();
-      }
-      flights_[i].tick = 0;
+      // From where its picture stands (shown or not) to the model's place.
+      Flight &flight = flights_[i];
+      flight.active = true;
+      flight.x = static_cast<float>(view ? view->GetX() : bone->GetLeft());
+      flight.y = static_cast<float>(view ? view->GetY() : bone->GetTop());
+      flight.speed = std::max(0, bone->GetSpeed());
+      const float dx = static_cast<float>(bone->GetLeft()) - flight.x, dy = static_cast<float>(bone->GetTop()) - flight.y;
+      int steps = static_cast<int>(std::max(std::fabs(dx), std::fabs(dy)) / kStepSize + 0.5f);
+      if (steps == 0 || flight.speed == 0)
+        steps = 1;
+      flight.stepX = dx / static_cast<float>(steps);
+      flight.stepY = dy / static_cast<float>(steps);
+      flight.wait = flight.tick = 0;
       return;
     }
 }
@@ -204,7 +220,7 @@ void DominoesDisplay::HandleEvent(vokEvent *event) {
       dragged_->MoveTo(event->x - dragDx_, event->y - dragDy_);
       event->claimed = true;
       Sync();
-    } else if (event->type == kEventMouseReleased) {
+    } else if (event->type == kEventMouseReleased && (event->modifiers & kModLeftButton)) {
       Bone *bone = dragged_;
       dragged_ = nullptr;
       event->claimed = true;

@@ -90,7 +90,7 @@ void DominoesRoom::Doit() {
     scoreDialog_ = nullptr;
   }
   if (display_)
-    display_->Sync();
+    display_->Tick();
 }
 
 void DominoesRoom::ShowScoreDialog() {
@@ -124,7 +124,7 @@ void DominoesRoom::MarkCurrentGame() { DisableMenuItem(kThisGameItem); }
 bool DominoesRoom::IsGameOver() { return !theTable || theTable->IsGameUntouched(); }
 
 void DominoesRoom::NewGame(bool skipConfirmation) {
-  if (!skipConfirmation && !IsGameOver() &&
+  if (!skipConfirmation &&
       ShowMessageBox(Text("SID_GENERIC_CONFIRMRESTART"), Text("SID_DOMINOES_DOMINOES"), MB_YESNO) == IDNO)
     return;
   if (theTable) {
@@ -225,17 +225,17 @@ void DominoesRoom::AddSettingsPage(vokTab *, vokTab *, SettingsDialog *dialog, i
   static const char *const kScores[] = {"100", "200", "300"};
   dialog->AddRadioGroupByIds(1, Text("SID_DOMINOES_GAMEVARIATIONS"), 12, 78, 243, 4, kVariations, 95);
   // The sprout rule's check box (142 to 158) sits under the variations' two rows, below the
-  // 68 pixels a two-row frame gets: the frame grows to end at 160 and the left column below
-  // it moves down by the 14 pixels, so no control lies on a frame's line.
-  const int kVariationsBottom = 160, kDown = kVariationsBottom - (78 + 2 * 25 + 18);
+  // 68 pixels a two-row frame gets, where that frame's bottom line would cross its label: the
+  // frame grows to end at 160, so its two-pixel bottom line is the General frame's top line.
+  const int kVariationsBottom = 160;
   if (vokGroupBox *variations = dialog->GetGroupBox(SettingsDialog::ControlIdOf(1, -1)))
     variations->SetSize(243, kVariationsBottom - 78);
   dialog->AddCheckBox(2, Text("SID_DOMINOES_SPROUTRULE"), 117, 142);
-  dialog->AddGroupBox(3, Text("SID_DOMINOES_GENERAL"), 12, 158 + kDown, 243, 95);
-  dialog->AddCheckBox(4, Text("SID_DOMINOES_STARTWITHHIGHEST"), 18, 173 + kDown);
-  dialog->AddCheckBox(5, Text("SID_DOMINOES_LEAVE2"), 18, 198 + kDown);
-  dialog->AddCheckBox(6, Text("SID_DOMINOES_MUSTPLAY"), 18, 223 + kDown);
-  dialog->AddRadioGroupByIds(7, Text("SID_GENERIC_SKILLLEVEL"), 12, 268 + kDown, 243, 3, kSkills, -1);
+  dialog->AddGroupBox(3, Text("SID_DOMINOES_GENERAL"), 12, 158, 243, 95);
+  dialog->AddCheckBox(4, Text("SID_DOMINOES_STARTWITHHIGHEST"), 18, 173);
+  dialog->AddCheckBox(5, Text("SID_DOMINOES_LEAVE2"), 18, 198);
+  dialog->AddCheckBox(6, Text("SID_DOMINOES_MUSTPLAY"), 18, 223);
+  dialog->AddRadioGroupByIds(7, Text("SID_GENERIC_SKILLLEVEL"), 12, 268, 243, 3, kSkills, -1);
   dialog->AddRadioGroupByIds(8, Text("SID_DOMINOES_BONESINHAND"), 266, 78, 243, 2, kBones, 382);
   dialog->AddRadioGroup(9, Text("SID_DOMINOES_WINNINGSCORE"), 266, 133, 243, 3, kScores, -1);
   dialog->AddHelpBox(100, 266, 241, 243, 6, new DominoesSettingsHelpText);

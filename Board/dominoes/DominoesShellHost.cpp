@@ -134,6 +134,8 @@ void DominoesShellHost::SaveMainPlayer() {
 
 void DominoesShellHost::ShowScoreDialog() { room_.ShowScoreDialog(); }
 
+void DominoesShellHost::StartWinAnimation(int seat) { room_.StartWinAnimation(room_.GetScript(), seat, -1); }
+
 void DominoesShellHost::ShowScores() {
   Shell *shell = TheShell();
   DominoesTable *table = room_.theTable;

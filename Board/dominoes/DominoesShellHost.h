@@ -35,6 +35,7 @@ public:
   void SaveMainPlayer() override;
   void ShowScoreDialog() override;
   void ShowScores() override;
+  void StartWinAnimation(int seat) override;
   void StopScripts() override;
 
 private:

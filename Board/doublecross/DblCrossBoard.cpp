@@ -39,11 +39,19 @@ bool DblCrossBoard::CanPlaceLetter(const DblCrossState &s, int x, int y) {
 
 bool DblCrossBoard::WordLine(const DblCrossState &s, int x, int y, bool across, int *first, int *last) {
   const int dx = across ? 1 : 0, dy = across ? 0 : 1;
-  int a = 0, b = 0;
-  while (s.IsLetter(x - dx * (a + 1), y - dy * (a + 1)))
-    ++a;
-  while (s.IsLetter(x + dx * (b + 1), y + dy * (b + 1)))
-    ++b;
+  // Each side runs over letters, up to an unstable one beyond the stable letters it passed.
+  auto reach = [&](int sign) {
+    int n = 0;
+    bool passedStable = false;
+    for (int cx = x + sign * dx, cy = y + sign * dy; s.IsLetter(cx, cy); cx += sign * dx, cy += sign * dy, ++n) {
+      if (s.IsStable(cx, cy))
+        passedStable = true;
+      else if (passedStable)
+        break;
+    }
+    return n;
+  };
+  const int a = reach(-1), b = reach(1);
   if (a + b == 0)
     return false;
   *first = (across ? x : y) - a;
@@ -174,7 +182,7 @@ void DblCrossBoard::ShowWordLines(const DblCrossState &s, int px, int py) {
       vokView *&v = line_[used++];
       if (!v) {
         v = OwnedFeature(new vokView);
-        v->Init(kWordLineView, 0, 0, DblCrossTileDisp::kRestLayer + 2, -1);
+        v->Init(kWordLineView, 0, 0, kWordLinePriority, -1);
       }
       v->SetPosition(across ? CellX(i) : CellX(x), across ? CellY(y) : CellY(i));
       v->SetCel(across ? 3 + (i == first ? 0 : i == last ? 2 : 1) : (i == first ? 0 : i == last ? 2 : 1));

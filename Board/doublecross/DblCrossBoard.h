@@ -8,7 +8,7 @@ class vokView;
 
 class DblCrossBoard {
 public:
-  static constexpr int kLeft = 139, kTop = 42, kCell = 24, kWordLineView = 30061;
+  static constexpr int kLeft = 139, kTop = 42, kCell = 24, kWordLineView = 30061, kWordLinePriority = 8;
 
   DblCrossBoard() = default;
   ~DblCrossBoard();
@@ -22,8 +22,9 @@ public:
   // Whether a letter may go on a cell: not on a letter or a blocking space, and in line with a
   // stable letter through letters only.
   static bool CanPlaceLetter(const DblCrossState &state, int x, int y);
-  // The letters a tile on (x, y) would join, along a row (across) or a column: the run of
-  // letters through the cell, ends included. False when no letter touches the cell that way.
+  // The letters a tile on (x, y) would join, along a row (across) or a column: the letters on
+  // each side up to a gap, a special space or an unstable letter beyond the stable ones passed,
+  // ends included. False when no letter touches the cell that way.
   static bool WordLine(const DblCrossState &state, int x, int y, bool across, int *first, int *last);
 
   // The cells follow the record; the bonus spaces show bonusValue.
@@ -40,6 +41,7 @@ public:
   void ShowWordLines(const DblCrossState &state, int px, int py);
   void HideWordLines();
   int WordLineCount() const; // markers shown, for tests
+  const vokView *WordLineMarker(int i) const { return i >= 0 && i < 2 * DBLCROSS_SIZE ? line_[i] : nullptr; }
   void Clear();
 
 private:

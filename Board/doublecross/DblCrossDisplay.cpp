@@ -29,7 +29,6 @@ const int kDoublerView = 30052;
 const int kIPass = 1084, kYouMustPass = 1160, kIDumpTiles = 3054, kYouDumpTiles = 3065, kWaiting = 900;
 const int kUndoItem = 3301004, kPauseItem = 3301005, kResumeItem = 3301006, kSaveItem = 100006,
           kRestoreItem = 100007;
-const char kPressStart[] = "Press Start to begin the game.";
 
 Shell *TheShell() { return GetProductShell(); }
 DblCrossRoom *TheRoom() { return gDblCrossRoom; }
@@ -58,6 +57,8 @@ DblCrossDisplay::~DblCrossDisplay() {
     finalScores_->Dispose();
   finalScores_ = nullptr;
   held_ = nullptr;
+  DblCrossTileDisp *ghost = ghost_;
+  DeleteTile(ghost);
   board_.Clear();
   for (auto &player : players_)
     player.reset();
@@ -102,13 +103,33 @@ void DblCrossDisplay::DeleteTile(DblCrossTileDisp *&tile) {
 }
 
 void DblCrossDisplay::ForgetTile(DblCrossTileDisp *tile) {
-  if (held_ == tile)
+  if (ghost_ == tile)
+    ghost_ = nullptr;
+  if (held_ == tile) {
     held_ = nullptr;
+    HideGhost();
+  }
+  if (DblCrossRoomScript *script = TheScript())
+    script->ForgetTile(tile);
 }
 
 bool DblCrossDisplay::PlaySound(int number) {
   Shell *shell = TheShell();
   return shell && shell->AreSoundEffectsOn() && shell->PlaySound(number, nullptr, 0, -1, -1, 0) > 0;
+}
+
+int DblCrossDisplay::MysterySound(int outcome) {
+  if (outcome < 0)
+    return 1016;
+  if (outcome == 0)
+    return 1015;
+  if (outcome <= 100)
+    return 1014;
+  if (outcome == 200)
+    return 1017;
+  if (outcome == 300)
+    return 1022;
+  return outcome == 30050 ? 1018 : 1019;
 }
 
 bool DblCrossDisplay::IsHumanSeat(int seat) const {
@@ -165,7 +186,7 @@ void DblCrossDisplay::Doit() {
   if (InGame() && curPlayer_ >= 0 && !dealing_)
     Player(curPlayer_).Blink();
   // A person who makes no move in the game's first turn is nudged after fifteen seconds.
-  if (prevPlayer_ == -1 && idleTicks_ >= 0 && AcceptsTileInput() && idleTicks_++ > kWaiting && !tilesPlaced_ &&
+  if (prevPlayer_ == -1 && idleTicks_ >= 0 && AcceptsTileInput() && idleTicks_++ > kWaiting && tilesPlaced_ == 0 &&
       (!timer_ || timer_->GetTicks() > 300)) {
     int16_t talker = -2;
     const int situation = ChooseSituation(DCT_WAITING, 0, &talker);
@@ -216,10 +237,8 @@ void DblCrossDisplay::GameStarted(const DblCrossState &s) {
   prevPlayer_ = -1;
   idleTicks_ = 0;
   SyncTable(s);
-  if (comments_) {
+  if (comments_)
     comments_->Clear();
-    comments_->AddComment(-1, kPressStart);
-  }
   ShowTimer();
 }
 
@@ -330,7 +349,8 @@ void DblCrossDisplay::NextTurn(const DblCrossState &s) {
 void DblCrossDisplay::OpenTurn(const DblCrossState &s) {
   curPlayer_ = turnSeat_ = s.curPlayer;
   undoAvailable_ = false;
-  tilesPlaced_ = false;
+  tilesPlaced_ = 0;
+  laidThisTurn_ = false;
   turnEnding_ = false;
   EnableItem(kUndoItem, false);
   CancelDrag();
@@ -341,8 +361,9 @@ void DblCrossDisplay::OpenTurn(const DblCrossState &s) {
   if (s.gameOver) { // everyone passed in a row
     Shell *shell = TheShell();
     const bool person = shell && !shell->IsDemoRunning() && shell->CountHumanPlayers() > 0;
-    const bool end = !person || s.bagCount == 0 ||
-                     ShowMessageBox("Do you wish to end the game?", "Everyone Passed", MB_YESNO) == IDYES;
+    // With the bag empty a person may still play the letters on the racks; with nobody to
+    // answer the game ends.
+    const bool end = !person || ShowMessageBox("Do you wish to end the game?", "Everyone Passed", MB_YESNO) == IDYES;
     if (end) {
       client_->EndGame();
       acceptMessages_ = true;
@@ -397,7 +418,8 @@ void DblCrossDisplay::OnTileTakenBack() {
   if (DblCrossServer *server = client_ ? client_->GetServer() : nullptr)
     if (server->GetState())
       SyncTable(*server->GetState());
-  tilesPlaced_ = false;
+  // The tile is back on the rack, but New Letters stays off: a tile was laid this turn.
+  tilesPlaced_ = tilesPlaced_ > 0 ? tilesPlaced_ - 1 : 0;
   SetPickable(curPlayer_, IsHumanSeat(curPlayer_));
   UpdateButtons();
 }
@@ -406,10 +428,6 @@ void DblCrossDisplay::RackExchanged(int seat) {
   if (seat < 0 || seat > 3)
     return;
   players_[seat]->Rack().Clear();
-  char line[120];
-  std::snprintf(line, sizeof line, "%s gets new letters.", SeatName(seat));
-  if (comments_)
-    comments_->AddComment(-1, line);
 }
 
 void DblCrossDisplay::GameOver() {
@@ -451,14 +469,12 @@ void DblCrossDisplay::EndOfGame() {
       SyncTable(*server->GetState());
   ShowTimer();
   EnableItem(kPauseItem, false);
-  PlaySound(1022);
   finalScoresPending_ = true;
   humanWinner_ = -1;
   int16_t talker = -2;
   const int situation = ChooseSituation(DCT_GAME_RESULT, 0, &talker);
   const bool spoke = SayLine(situation, talker);
   gameOverShown_ = false;
-  EnableSaveAndRestore(true);
   if (!spoke || !talking_) // else the lines script shows them when the line ends
     ShowFinalScores();
   UpdateButtons();
@@ -479,9 +495,9 @@ void DblCrossDisplay::Restore(const DblCrossSavedState &saved) {
     NextTurn(saved.state);
     if (timer_ && saved.timeLeft > 0 && saved.timeLeft < saved.state.timeLimit * 60)
       timer_->AdjustTicks(saved.timeLeft);
+    tilesPlaced_ = saved.emptySlots;
+    laidThisTurn_ = tilesPlaced_ != 0;
     TogglePause(); // a restored game waits for the person
-  } else if (comments_) {
-    comments_->AddComment(-1, phase == 2 ? "Game over." : kPressStart);
   }
   ShowTimer();
   UpdateButtons();

@@ -76,6 +76,7 @@ public:
   void StartPressed();
   void PassPressed();
   void NewLettersPressed();
+  void ButtonSound(int number); // a button released over itself; the room script waits for it
   void TogglePause();
   void Undo();
   void TimeIsUp();
@@ -94,12 +95,17 @@ public:
 
   // ---- A person's tiles ----
   bool AcceptsTileInput() const;
-  void PickUp(DblCrossTileDisp *tile);
+  // A click picks a tile up (px, py: the pointer, -1 its own place) or, with null, puts the
+  // held one down.
+  void PickUp(DblCrossTileDisp *tile, int px = -1, int py = -1);
   DblCrossTileDisp *HeldTile() const { return held_; }
+  DblCrossTileDisp *GhostTile() const { return ghost_; }
+  void MoveGhost(int px, int py); // the copy of a picked-up tile under the pointer
   void DropTile(DblCrossTileDisp *tile, int x, int y);
   void DragOver(int px, int py); // the word lines under a dragged tile
   void ForgetTile(DblCrossTileDisp *tile);
   void CancelDrag();
+  bool SlideDraggedTileHome(); // false when no tile is being dragged
 
   // ---- Comments (DblCrossSituations.cpp) ----
   // A comment of one of the kinds of the mask on the mover's play worth points: the situation
@@ -129,6 +135,10 @@ public:
   static DblCrossSettings MainSettings();
   int ColourOfSeat(int seat) const { return ColourIn(shown_, seat); }
   bool PlaySound(int number);
+  // The sound of a mystery space's outcome (its value: points, 200, 300, a bomb's or the black
+  // hole's view); its number.
+  static int MysterySound(int outcome);
+  void PlayMysterySound(int outcome) { PlaySound(MysterySound(outcome)); }
   bool IsHumanSeat(int seat) const;
   // The seated player's name; an empty seat has none.
   const char *SeatName(int seat) const;
@@ -150,7 +160,7 @@ public:
   DblCrossClient *Client() const { return client_; }
 
   int CurrentSeat() const { return curPlayer_; }
-  void SetCurrentSeat(int seat) { curPlayer_ = seat; } // the mover a report is about; for tests
+  void SetCurrentSeat(int seat) { curPlayer_ = seat; } // the mover a report is about, the seat penalised
   int NumPlayers() const { return shown_.numPlayers; }
   bool IsPaused() const { return paused_; }
   bool AcceptsMessages() const { return acceptMessages_; }
@@ -166,7 +176,12 @@ public:
   // The marker of a doubler active for the rest of the turn.
   void ShowDoubler(bool on);
   bool DoublerShown() const;
-  void NoteTilePlaced() { tilesPlaced_ = true; }
+  void NoteTilePlaced() {
+    ++tilesPlaced_;
+    laidThisTurn_ = true;
+  }
+  // New Letters can act: a person's turn in which no tile was laid, with tiles in the bag.
+  bool NewLettersCanAct() const;
   bool SoundPending() const { return soundPending_; }
   void ClearSoundPending() { soundPending_ = false; }
   int TicksLeft() const;
@@ -181,6 +196,8 @@ private:
   void EnableSaveAndRestore(bool on);
   void Refused(const char *text, DblCrossTileDisp *tile);
   void SendHome(DblCrossTileDisp *tile);
+  void SlideHome(DblCrossTileDisp *tile);
+  void HideGhost();
   bool InGame() const;
 
   DblCrossClient *client_ = nullptr;
@@ -193,11 +210,13 @@ private:
   vokButton *buttons_[3] = {};
   DblCrossFinalScoresDlg *finalScores_ = nullptr;
   vokView *doubler_ = nullptr;
-  DblCrossTileDisp *held_ = nullptr;
+  DblCrossTileDisp *held_ = nullptr, *ghost_ = nullptr;
+  static constexpr int kGhostPriority = 10;
   int curPlayer_ = -1, prevPlayer_ = -1, turnSeat_ = -1; // turnSeat_: the seat whose turn was opened
   int bonusValue_ = 5, bonusIndex_ = 0, multiplier_ = 1;
   bool paused_ = false, acceptMessages_ = true, undoAvailable_ = false, reportShowing_ = false;
-  bool humanPlay_ = false, tilesPlaced_ = false, turnEnding_ = false, gameOverShown_ = false;
+  bool humanPlay_ = false, laidThisTurn_ = false, turnEnding_ = false, gameOverShown_ = false;
+  int tilesPlaced_ = 0; // tiles laid this turn and still on the board
   bool soundPending_ = false, built_ = false, dealing_ = false, talking_ = false, finalScoresPending_ = false;
   int humanWinner_ = -1, idleTicks_ = 0, lastSaid_ = -1;
   struct DealItem {

@@ -4,6 +4,7 @@
 #include "doublecross/DblCrossDisplay.h"
 #include "doublecross/DblCrossFinalScoresDlg.h"
 #include "doublecross/DblCrossRoom.h"
+#include "doublecross/DblCrossRoomScript.h"
 #include "doublecross/DblCrossTimer.h"
 #include "doublecross/rules/DblCrossClient.h"
 #include "voklib/vokbutton.h"
@@ -14,6 +15,11 @@ const int kPassItem = 3301002, kNewLettersItem = 3301003, kUndoItem = 3301004, k
           kResumeItem = 3301006, kSaveItem = 100006, kRestoreItem = 100007;
 
 DblCrossRoom *TheRoom() { return gDblCrossRoom; }
+// A refused drop is sliding back: keys, tiles and buttons wait for it.
+bool InputLocked() {
+  const auto *script = gDblCrossRoom ? dynamic_cast<const DblCrossRoomScript *>(gDblCrossRoom->GetScript()) : nullptr;
+  return script && script->IsInputLocked();
+}
 void EnableItem(int item, bool on) {
   if (DblCrossRoom *room = TheRoom())
     room->EnableMenuItem(item, on);
@@ -26,7 +32,7 @@ void EnableItem(int item, bool on) {
 bool DblCrossDisplay::HandleKey(vokEvent *event) {
   DblCrossRoom *room = TheRoom();
   if (!event || event->type != kEventKeyTyped || event->claimed || !room || !InGame() || room->IsFinished() ||
-      (timer_ && !timer_->IsActive()) || !IsHumanSeat(curPlayer_) || paused_)
+      (timer_ && !timer_->IsActive()) || !IsHumanSeat(curPlayer_) || paused_ || InputLocked())
     return event && event->claimed;
   const bool ctrlZ = event->key == 26 || ((event->key == 'z' || event->key == 'Z') && (event->modifiers & kModCtrl));
   vokButton *button = nullptr;
@@ -59,12 +65,10 @@ void DblCrossDisplay::StartPressed() {
 }
 
 void DblCrossDisplay::PassPressed() {
-  if (!IsHumanSeat(curPlayer_) || !InGame() || paused_ || reportShowing_ || turnEnding_)
+  if (!IsHumanSeat(curPlayer_) || !InGame() || paused_ || reportShowing_ || turnEnding_ || InputLocked())
     return;
   SetPickable(curPlayer_, false);
   CancelDrag();
-  PlaySound(1000);
-  soundPending_ = true;
   idleTicks_ = -1;
   turnEnding_ = true;
   client_->EndTurn();
@@ -72,17 +76,19 @@ void DblCrossDisplay::PassPressed() {
 }
 
 void DblCrossDisplay::NewLettersPressed() {
-  if (!IsHumanSeat(curPlayer_) || !InGame() || paused_ || reportShowing_ || turnEnding_ || tilesPlaced_ ||
-      shown_.bagCount <= 0)
+  if (!NewLettersCanAct() || InputLocked())
     return;
   SetPickable(curPlayer_, false);
   CancelDrag();
-  PlaySound(1004);
-  soundPending_ = true;
   idleTicks_ = -1;
   turnEnding_ = true;
   client_->ExchangeRack();
   UpdateButtons();
+}
+
+void DblCrossDisplay::ButtonSound(int number) {
+  PlaySound(number);
+  soundPending_ = true;
 }
 
 void DblCrossDisplay::TogglePause() {
@@ -97,11 +103,6 @@ void DblCrossDisplay::TogglePause() {
     timer_->SetPaused(paused_);
   ShowTiles(!paused_);
   ShowTimer();
-  if (comments_) {
-    comments_->Clear();
-    if (paused_)
-      comments_->AddComment(-1, "Game paused. Press Resume to go on.");
-  }
   UpdateButtons();
 }
 
@@ -148,6 +149,7 @@ void DblCrossDisplay::ShowTimer() {
 
 void DblCrossDisplay::ShowFinalScores() {
   finalScoresPending_ = false;
+  EnableSaveAndRestore(true); // the game can be saved again once its scores show
   if (finalScores_ && !finalScores_->IsDisposed())
     finalScores_->Dispose();
   finalScores_ = new DblCrossFinalScoresDlg(this, true);
@@ -177,11 +179,16 @@ void DblCrossDisplay::EnableSaveAndRestore(bool on) {
   EnableItem(kRestoreItem, on);
 }
 
+bool DblCrossDisplay::NewLettersCanAct() const {
+  return InGame() && !paused_ && !gameOverShown_ && !dealing_ && IsHumanSeat(curPlayer_) && !reportShowing_ &&
+         !turnEnding_ && tilesPlaced_ == 0 && !laidThisTurn_ && shown_.bagCount > 0;
+}
+
 void DblCrossDisplay::UpdateButtons() {
   const bool inGame = InGame();
   const bool human =
       inGame && !paused_ && !gameOverShown_ && !dealing_ && IsHumanSeat(curPlayer_) && !reportShowing_ && !turnEnding_;
-  const bool newLetters = human && !tilesPlaced_ && shown_.bagCount > 0;
+  const bool newLetters = NewLettersCanAct();
   if (buttons_[1]) {
     buttons_[1]->SetEnabled(human);
     buttons_[1]->Show();
@@ -196,7 +203,7 @@ void DblCrossDisplay::UpdateButtons() {
   EnableItem(kPauseItem, inGame);
   EnableItem(kResumeItem, inGame);
   const bool busy = inGame && !paused_ && (!IsHumanSeat(curPlayer_) || reportShowing_);
-  if (!gameOverShown_)
+  if (!gameOverShown_ && !finalScoresPending_)
     EnableSaveAndRestore(!busy);
   if (vokButton *b = buttons_[0]) {
     if (!inGame)

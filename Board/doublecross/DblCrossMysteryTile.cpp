@@ -32,6 +32,10 @@ void DblCrossMysteryTile::Refresh() {
     return;
   }
   DblCrossTileDisp::Refresh();
+  if (Symbol())
+    Symbol()->SetCel(faceCel_);
+  if (GetKind() == kBlackHole)
+    Hide(); // the hole is drawn over the tile it takes, without a space under it
   for (int i = 0; i < 4; ++i)
     if (vokView *glyph = Glyph(i))
       glyph->Hide();

@@ -21,7 +21,11 @@ public:
   void ShowMystery() { Refresh(); }
   void HideMystery() { HideAll(); }
   void Refresh() override;
+  // The cel of a plain face (the black hole grows cel by cel).
+  void SetFaceCel(int cel) { faceCel_ = cel; }
+  int FaceCel() const { return faceCel_; }
 
 private:
   bool showValue_ = false;
+  int faceCel_ = 0;
 };

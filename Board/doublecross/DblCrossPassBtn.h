@@ -8,6 +8,9 @@ public:
 
   DblCrossPassBtn() = default;
   ~DblCrossPassBtn() override;
+  // A release over the button sounds it (1000) and holds the room script for the sound; the
+  // keys and the menu click it silently.
+  void OnLeftUp(vokEvent *event) override;
   void DoClick() override;
   void Enable() override;
   void Disable() override;

@@ -83,7 +83,7 @@ void DblCrossPlayer::ShowRackBack(vokView *&back, int view, int slotX, int slotY
     back = OwnedFeature(new vokView);
     back->Init(view, 0, 0, 5, -1);
   }
-  back->SetPosition(slotX - 1, slotY - 1);
+  back->SetPosition(slotX, slotY); // the rack's own place, its first slot
   back->SetCel(colour_ - 1);
   back->Show();
 }

@@ -39,6 +39,7 @@ public:
   int GetColour() const { return colour_; }
   vokView *Panel() const { return panel_; }
   vokView *Frame() const { return frame_; }
+  vokView *RackBack() const { return rackBack_; }
   vokView *BombRackBack() const { return bombRackBack_; }
   bool IsLit() const { return lit_; }
 

@@ -174,7 +174,10 @@ void DblCrossRoom::Doit() {
   const bool busy = IsReportShowing();
   DblCrossTimer *timer = display_->Timer();
   const bool playing = !gameOver_ && !display_->GameOverShown();
-  if (timer && playing && !busy && !display_->IsPaused())
+  // The clock stops while a report is shown, but for its placing steps.
+  const DblCrossRoomScript *script = GetRoomScript();
+  const bool placing = busy && script && script->Placing();
+  if (timer && playing && (!busy || placing) && !display_->IsPaused())
     timer->Tick();
   const bool clockAllows = !timer || timer->IsActive() || !playing;
   const bool step = display_->AcceptsMessages() && !busy && (!display_->IsPaused() || gameOver_) &&
@@ -284,8 +287,10 @@ void DblCrossRoom::HandleEvent(vokEvent *event) {
     }
     // A picked-up tile shows its word lines under the pointer and goes where the next click on
     // the board lands.
-    if (event->type == kEventMouseMoved && held && !held->dragging)
+    if (event->type == kEventMouseMoved && held && !held->dragging) {
+      display_->MoveGhost(event->x, event->y);
       display_->DragOver(event->x, event->y);
+    }
     int x, y;
     if (event->type == kEventMouseReleased && held && AcceptsTileInput() &&
         DblCrossBoard::ScreenToCell(event->x, event->y, &x, &y)) {

@@ -94,6 +94,7 @@ public:
   DblCrossDisplay *GetDisplay() const { return display_.get(); }
   DblCrossRoomScript *GetRoomScript() const;
   DblCrossClient *GetClient() const { return client_.get(); }
+  const DblCrossPlayerBlock &GetPlayerBlock() const { return block_; }
   DblCrossServer *GetServer() const { return client_ ? client_->GetServer() : nullptr; }
   DblCrossTileDisp *BoardTile(int x, int y) const;
   DblCrossTileDisp *RackTile(int seat, int slot) const;

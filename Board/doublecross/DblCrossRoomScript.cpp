@@ -106,6 +106,54 @@ void DblCrossRoomScript::Deal() {
   display->DealDone();
 }
 
+void DblCrossRoomScript::SlideBack(DblCrossTileDisp *tile, int toX, int toY) {
+  DblCrossDisplay *display = Display();
+  if (!tile || !display)
+    return;
+  display->SetAcceptMessages(false);
+  const int steps = SlideSteps(F());
+  slideTile_ = tile;
+  slideToX_ = toX;
+  slideToY_ = toY;
+  slideDx_ = (tile->HomeX() - toX) / steps;
+  slideDy_ = (tile->HomeY() - toY) / steps;
+  slideLeft_ = steps;
+  lastSlideSteps_ = steps;
+  tile->returning = true;
+  inputLocked_ = true;
+  QueueState(DCR_SLIDE, 0);
+}
+
+void DblCrossRoomScript::ForgetTile(const DblCrossTileDisp *tile) {
+  if (slideTile_ != tile)
+    return;
+  slideTile_ = nullptr;
+  inputLocked_ = false;
+  if (DblCrossDisplay *display = Display())
+    display->SetAcceptMessages(true);
+}
+
+void DblCrossRoomScript::Slide() {
+  DblCrossTileDisp *t = slideTile_;
+  if (!t)
+    return;
+  if (slideLeft_ > 0) {
+    t->SetHome(t->HomeX() - slideDx_, t->HomeY() - slideDy_);
+    t->Refresh();
+    --slideLeft_;
+    QueueState(DCR_SLIDE, 2);
+    return;
+  }
+  t->SetHome(slideToX_, slideToY_);
+  t->SetLayer(DblCrossTileDisp::kRackLayer);
+  t->Refresh();
+  t->dragging = false;
+  t->returning = false;
+  slideTile_ = nullptr;
+  inputLocked_ = false;
+  Display()->SetAcceptMessages(true);
+}
+
 void DblCrossRoomScript::StartPenalties() {
   busy_ = true;
   seat_ = 0;
@@ -126,10 +174,13 @@ void DblCrossRoomScript::Reset() {
   DblCrossDisplay::DeleteTile(mystery);
   bonusView_ = nullptr;
   mysteryView_ = nullptr;
+  mysteryBomb_ = false;
   DeleteEffect(blastView_);
   DeleteEffect(explosionView_);
   ClearBlast();
   litTile_ = nullptr;
+  slideTile_ = nullptr; // the table it slid on is being set up anew
+  inputLocked_ = false;
   seat_ = -1;
   dealSeat_ = -1;
   dealInReport_ = false;
@@ -216,6 +267,9 @@ void DblCrossRoomScript::ChangeState(int state) {
     display->Reset();
     break;
   case DCR_IDLE:
+    break;
+  case DCR_SLIDE:
+    Slide();
     break;
   default:
     ReportAssert("false", "dblroom", __LINE__);
@@ -330,6 +384,7 @@ void DblCrossRoomScript::FetchStep() {
   DblCrossDisplay *display = Display();
   if (steps_.empty()) {
     stepKind_ = -2;
+    placing_ = false;
     busy_ = false;
     display->FinishReport();
     if (!display->Timer() || display->Timer()->GetTicks() > 600)
@@ -341,6 +396,7 @@ void DblCrossRoomScript::FetchStep() {
   step_ = steps_.front();
   steps_.pop_front();
   stepKind_ = step_.kind;
+  placing_ = stepKind_ == DCS_PLACE;
   static const int kBeats[9] = {2, 2, 1, 5, 10, 15, 1, 3, 10};
   count_ = stepKind_ >= 0 && stepKind_ <= 8 ? kBeats[stepKind_] : 1;
   if (stepKind_ != DCS_PLACE && display->Comments())
@@ -472,7 +528,7 @@ void DblCrossRoomScript::Remove() {
     if (blastView_)
       blastView_->SetCel(1);
     if (t)
-      t->SetAlpha(128);
+      t->SetTileAlpha(128);
     display->PlaySound(1009);
   } else if (count_ > 0) {
     if (t)
@@ -484,16 +540,41 @@ void DblCrossRoomScript::Remove() {
       for (int seat = 0; seat < display->NumPlayers(); ++seat)
         if (display->ColourOfSeat(seat) == t->GetColour())
           Score(seat, -4 * Mult());
-      t->SetAlpha(255);
     }
     DeleteEffect(blastView_);
-    DblCrossTileDisp *gone = display->Board().Take(step_.x, step_.y);
-    DblCrossDisplay::DeleteTile(gone); // the cell's space comes back with the report's record
+    RestoreSpace(t);
     EndStep(F());
     return;
   }
   --count_;
   NextBeat(F() * 3 + 6);
+}
+
+// The removed tile's cell shows what lay under it: a bomb, mystery or block space becomes the
+// tile's own face, a bonus space a new bonus view, a plain cell nothing.
+void DblCrossRoomScript::RestoreSpace(DblCrossTileDisp *t) {
+  DblCrossBoard &board = Display()->Board();
+  const int restored = step_.value8;
+  if (t && (restored == DBL_BOMB_SPACE || restored == DBL_MYSTERY_SPACE || restored == DBL_BLOCK_SPACE)) {
+    t->SetKind(restored == DBL_BOMB_SPACE ? 30043 + step_.value16 : restored == DBL_MYSTERY_SPACE ? 30038 : 30039);
+    t->SetStable(false);
+    t->SetColour(0);
+    t->SetOwner(-1);
+    t->SetTileAlpha(255);
+    t->HideBlast();
+    t->Refresh();
+    return;
+  }
+  DblCrossTileDisp *gone = board.Take(step_.x, step_.y);
+  DblCrossDisplay::DeleteTile(gone);
+  if (restored != DBL_BONUS_SPACE)
+    return;
+  auto *bonus = new DblCrossBonusTile;
+  ReleaseFromRoomChange(bonus);
+  bonus->Init(DblCrossTileDisp::kSpecialBody, 0, 0, DblCrossTileDisp::kRestLayer, -1);
+  bonus->SetLetter(char(DBL_BONUS_SPACE + 0x40));
+  bonus->SetValue(Display()->BonusValue());
+  board.Place(bonus, step_.x, step_.y);
 }
 
 void DblCrossRoomScript::Bonus() {

@@ -87,7 +87,7 @@ void DblCrossRoomScript::BombPlayed() {
     for (int &trail : armTrail_)
       trail = 0;
     ClearBlast();
-    explosionView_ = NewEffect(kExplosionView, px, py, 6);
+    explosionView_ = NewEffect(kExplosionView, px - 12, py - 19, 6);
     display->PlaySound(1020);
     if (DblCrossTileDisp *t = display->Board().Tile(step_.x, step_.y); t && t->GetKind() == 0 && !t->IsStable())
       t->ShowBlast();
@@ -161,30 +161,57 @@ int DblCrossRoomScript::EdgeArm(int x, int y) const {
   return -1;
 }
 
+// A mystery space shows its outcome: its face fades in (the black hole grows over the tile and
+// swallows it), then the outcome acts; a coloured bomb goes off over the space first.
 void DblCrossRoomScript::Mystery() {
   DblCrossDisplay *display = Display();
   DblCrossServer *server = display->Client() ? display->Client()->GetServer() : nullptr;
-  if (count_ < 0) { // a bomb it gave has slid to the rack
+  if (mysteryBomb_) {
+    MysteryBomb();
+    return;
+  }
+  if (count_ == kMysterySlid) { // a bomb it gave has slid to the rack
     EndStep(F());
     return;
   }
+  const int px = DblCrossBoard::CellX(step_.x), py = DblCrossBoard::CellY(step_.y);
+  const int outcome = mysteryOutcome_;
+  const bool hole = count_ < 10 && outcome == DblCrossMysteryTile::kBlackHole;
   if (count_ == 10) {
     mysteryOutcome_ = server ? server->valueTable.Outcome(step_.value16) : 0;
-      mysteryView_ = new DblCrossMysteryTile;
+    const bool blackHole = mysteryOutcome_ == DblCrossMysteryTile::kBlackHole;
+    mysteryView_ = new DblCrossMysteryTile;
     ReleaseFromRoomChange(mysteryView_);
     mysteryView_->Init(DblCrossTileDisp::kSpecialBody, 0, 0, 8, -1);
     mysteryView_->SetMysteryView(DblCrossMysteryTile::FaceOf(mysteryOutcome_));
     mysteryView_->SetLayer(8);
-    mysteryView_->SetHome(DblCrossBoard::CellX(step_.x), DblCrossBoard::CellY(step_.y));
+    mysteryView_->SetHome(blackHole ? px - 4 : px, blackHole ? py - 12 : py);
     mysteryView_->ShowMysteryValue(mysteryOutcome_ == 100 ? display->BonusValue() : mysteryOutcome_);
     mysteryView_->SetMysteryAlpha(0);
     mysteryView_->ShowMystery();
-    display->PlaySound(mysteryOutcome_ >= 30043 ? 1020 : 1014);
+    display->PlayMysterySound(mysteryOutcome_);
     --count_;
     NextBeat(F() * 2);
     return;
   }
   if (count_ > 0) {
+    if (hole) {
+      DblCrossTileDisp *t = display->Board().Tile(step_.x, step_.y);
+      if (count_ > 5 && t)
+        t->SetTileAlpha(128);
+      else if (count_ == 5 && t)
+        t->HideAll();
+      if (mysteryView_) {
+        mysteryView_->SetMysteryAlpha(255);
+        mysteryView_->SetFaceCel(10 - count_ < 5 ? 10 - count_ : 5);
+        mysteryView_->ShowMystery();
+      }
+      if (count_ < 5)
+        count_ = 1; // the rest of the beats are skipped
+      --count_;
+      NextBeat(F() * 7);
+      return;
+    }
     const int a = mysteryView_ ? mysteryView_->GetMysteryAlpha() + 50 : 255;
     if (mysteryView_) {
       mysteryView_->SetMysteryAlpha(a > 200 ? 255 : a);
@@ -194,10 +221,25 @@ void DblCrossRoomScript::Mystery() {
     NextBeat(F() * 2);
     return;
   }
+  if (count_ == 0) {
+    if (outcome < 200 || outcome == 300) {
+      DblCrossTileDisp *view = mysteryView_;
+      mysteryView_ = nullptr;
+      DblCrossDisplay::DeleteTile(view);
+    }
+    count_ = -1;
+    NextBeat(F() * 2);
+    return;
+  }
+  // The outcome acts.
+  if (outcome >= 30043 && outcome <= 30046) {
+    mysteryBomb_ = true;
+    count_ = 3;
+    NextBeat(F() * 5);
+    return;
+  }
   DblCrossTileDisp *view = mysteryView_;
   mysteryView_ = nullptr;
-  DblCrossDisplay::DeleteTile(view);
-  const int outcome = mysteryOutcome_;
   if (outcome < 200) {
     Score(Mover(), (outcome == 100 ? display->BonusValue() : outcome) * Mult());
   } else if (outcome == 200) {
@@ -207,16 +249,10 @@ void DblCrossRoomScript::Mystery() {
       display->Comments()->SetExpanded(true);
   } else if (outcome >= 30047 && outcome <= 30049) {
     Score(Mover(), (outcome == 30049 ? 4 : 2) * Mult());
-    if (SlideBombToRack(outcome))
+    DblCrossDisplay::DeleteTile(view);
+    if (SlideBombToRack(outcome)) {
+      count_ = kMysterySlid;
       return;
-  } else if (outcome >= 30043 && outcome <= 30046) {
-    if (display->ColourOfSeat(Mover()) - 1 == outcome - 30043) {
-      Score(Mover(), 16 * Mult());
-      display->PlaySound(1023);
-    } else {
-      Score(Mover(), 8 * Mult());
-      MarkColourTiles(step_.player);
-      display->PlaySound(1020);
     }
   } else if (outcome == 300) { // the rack filler deals the letters drawn, then the report goes on
     if (display->QueueDrawnLetters(step_.player >= 0 ? step_.player : Mover(), step_.rack, step_.value8)) {
@@ -226,14 +262,64 @@ void DblCrossRoomScript::Mystery() {
       return;
     }
   } else { // the black hole takes the tile
-    if (DblCrossTileDisp *t = display->Board().Tile(step_.x, step_.y)) {
+    if (DblCrossTileDisp *t = display->Board().Take(step_.x, step_.y)) {
       for (int seat = 0; seat < display->NumPlayers(); ++seat)
         if (display->ColourOfSeat(seat) == t->GetColour())
           Score(seat, -4 * Mult());
-      t->HideAll();
+      DblCrossDisplay::DeleteTile(t);
     }
   }
+  DblCrossDisplay::DeleteTile(view);
   EndStep(F());
+}
+
+// A coloured bomb from a mystery space: defused by its own colour, else it goes off over the
+// space and the blast marks the colour's unstable letters.
+void DblCrossRoomScript::MysteryBomb() {
+  DblCrossDisplay *display = Display();
+  const int outcome = mysteryOutcome_;
+  if (display->ColourOfSeat(Mover()) - 1 == outcome - 30043) {
+    mysteryBomb_ = false;
+    DblCrossTileDisp *view = mysteryView_;
+    mysteryView_ = nullptr;
+    DblCrossDisplay::DeleteTile(view);
+    Score(Mover(), 16 * Mult());
+    display->PlaySound(1023);
+    EndStep(F() * 2);
+    return;
+  }
+  if (count_ == 3) {
+    --count_;
+    NextBeat(1);
+    return;
+  }
+  if (count_ == 2) {
+    Score(Mover(), 8 * Mult());
+    if (mysteryView_) {
+      mysteryView_->SetLayer(7);
+      explosionView_ = NewEffect(kExplosionView, mysteryView_->HomeX() - 12, mysteryView_->HomeY() - 19, 6);
+    }
+    --count_;
+    NextBeat(F() * 7);
+    return;
+  }
+  if (count_ == 1) {
+    if (explosionView_)
+      explosionView_->SetCel(1);
+    if (mysteryView_)
+      mysteryView_->SetMysteryAlpha(128);
+    display->PlaySound(1020);
+    --count_;
+    NextBeat(F() * 7);
+    return;
+  }
+  mysteryBomb_ = false;
+  DeleteEffect(explosionView_);
+  DblCrossTileDisp *view = mysteryView_;
+  mysteryView_ = nullptr;
+  DblCrossDisplay::DeleteTile(view);
+  MarkColourTiles(step_.player);
+  EndStep(F() * 2);
 }
 
 // The penalties count off as the server counts them: each letter left on the rack costs 4 (not
@@ -253,9 +339,11 @@ void DblCrossRoomScript::Penalties() {
     return;
   }
   DblCrossPlayer &player = display->Player(seat_);
-  if (rackBeat_ == -1) { // the seat begins with its rack
+  if (rackBeat_ == -1) { // the seat begins with its rack; its panel flashes meanwhile
     rackBeat_ = 0;
     scan_ = 0;
+    player.SetLit(false);
+    display->SetCurrentSeat(seat_);
     NextBeat(f);
     return;
   }

@@ -11,11 +11,13 @@
 #include "voklib/vokcheckbox.h"
 #include "voklib/vokdroplistbutton.h"
 #include "voklib/vokevent.h"
+#include "voklib/vokradiobuttongroup.h"
 #include "voklib/voktab.h"
 #include "voklib/voktext.h"
 
 // ---- The options page ----
 namespace {
+const int kColourListBase = 1000; // the seats' tile-colour lists: the page's id base + 1000 + seat
 const char *const kChecks[7] = {"Include colored bombs",      "Include directional bombs", "Include bonus point spaces",
                                 "Include blocking spaces",    "Grid mode",                 "Include mystery spaces",
                                 "Verbose descriptions"};
@@ -25,6 +27,31 @@ const char *const kSizes[2] = {"3 letter word", "4 letter word"};
 const char *const kSkills[3] = {"Beginner", "Intermediate", "Expert"};
 
 int TimeChoice(int limit) { return limit == 30 ? 0 : limit == 45 ? 1 : limit == 60 ? 2 : 3; }
+
+const int kRadioView = 3300202, kTextFont = 31, kTextPressedFont = 69, kTextDisabledFont = 66;
+struct Spot {
+  int x, y;
+};
+const Spot kTimeSpots[4] = {{280, 95}, {395, 95}, {280, 120}, {395, 120}};
+const Spot kSizeSpots[2] = {{26, 314}, {26, 339}};
+const Spot kSkillSpots[3] = {{280, 179}, {395, 179}, {280, 204}};
+
+// A framed radio group with its buttons where the page places them (row by row), under the
+// dialog's numbering of group g (buttons g*100+52+i in the radio group g*100+51).
+void AddRadios(SettingsDialog *dialog, int group, const char *title, int x, int y, int width, int height, int count,
+               const char *const *texts, const Spot *spots) {
+  dialog->AddGroupBox(group, title, x, y, width, height);
+  vokTab *tab = dialog->GetTab(SettingsDialog::kSettingsTab);
+  for (int i = 0; i < count; ++i) {
+    vokRadioButtonGroup *radios = dialog->AddRadioButton(
+        nullptr, nullptr, SettingsDialog::ControlIdOf(group, i), group * 100 + 51, kRadioView, spots[i].x, spots[i].y,
+        1, texts[i], kTextFont, kTextPressedFont, kTextDisabledFont, kTextFont, 20, 0);
+    if (tab && radios) {
+      tab->AddToPage(radios);
+      tab->AddToPage(radios->GetById(SettingsDialog::ControlIdOf(group, i)));
+    }
+  }
+}
 } // namespace
 
 void DblCrossRoom::AddSettingsPage(vokTab *, vokTab *, SettingsDialog *dialog, int32_t) {
@@ -44,13 +71,18 @@ void DblCrossRoom::AddSettingsPage(vokTab *, vokTab *, SettingsDialog *dialog, i
   }
   if (!s.blockSpaces)
     dialog->DisableControl(DblCrossSettingsHelpText::kGridGroup);
-  dialog->AddRadioGroup(DblCrossSettingsHelpText::kTimeGroup, "Time Limit For Turn", 266, 78, 244, 4, kTimes, 395);
+  AddRadios(dialog, DblCrossSettingsHelpText::kTimeGroup, "Time Limit For Turn", 266, 78, 244, 68, 4, kTimes,
+            kTimeSpots);
   dialog->SetRadioChoice(DblCrossSettingsHelpText::kTimeGroup, TimeChoice(s.timeLimit));
-  dialog->AddRadioGroup(DblCrossSettingsHelpText::kSizeGroup, "Minimum Word Size", 12, 294, 244, 2, kSizes, -1);
+  AddRadios(dialog, DblCrossSettingsHelpText::kSizeGroup, "Minimum Word Size", 12, 294, 244, 72, 2, kSizes, kSizeSpots);
   dialog->SetRadioChoice(DblCrossSettingsHelpText::kSizeGroup, s.minWordSize == 4 ? 1 : 0);
-  dialog->AddRadioGroup(DblCrossSettingsHelpText::kSkillGroup, "Skill Level", 266, 162, 244, 3, kSkills, 395);
+  AddRadios(dialog, DblCrossSettingsHelpText::kSkillGroup, "Skill Level", 266, 162, 244, 68, 3, kSkills, kSkillSpots);
   dialog->SetRadioChoice(DblCrossSettingsHelpText::kSkillGroup, s.skill - 1);
-  dialog->AddHelpBox(DblCrossSettingsHelpText::kHelpGroup, 266, 254, 244, 6, new DblCrossSettingsHelpText);
+  dialog->AddGroupBox(DblCrossSettingsHelpText::kHelpGroup, "Help", 266, 254, 244, 112);
+  vokText *help = dialog->AddText(new DblCrossSettingsHelpText, DblCrossSettingsHelpText::kHelpGroup * 100 + 51, "",
+                                  DblCrossSettingsHelpText::kFont, 230, 91, 276, 264, 3, kAlignLeft | kAlignTop, -1);
+  if (vokTab *tab = dialog->GetTab(SettingsDialog::kSettingsTab))
+    tab->AddToPage(help);
 }
 
 void DblCrossRoom::SettingsButtonPressed(SettingsDialog *dialog, int32_t, int32_t buttonId) {
@@ -114,22 +146,37 @@ void DblCrossRoom::ApplySettings(SettingsDialog *dialog, int32_t firstId) {
   const int skill = dialog->GetRadioChoice(DblCrossSettingsHelpText::kSkillGroup);
   if (skill >= 0 && skill < 3)
     s.skill = uint8_t(skill + 1);
-  s.numPlayers = uint16_t(dialog->CountSeated() >= 2 ? dialog->CountSeated() : 2);
-  for (int i = 0; i < 4; ++i)
+  const bool playersChanged = dialog->CountSeated() != block_.numPlayers;
+  // The seats with a tile-colour list are the players.
+  int players = 0;
+  for (int i = 0; i < 4; ++i) {
+    const bool listed = dialog->GetDropListButton(firstId + kColourListBase + i) != nullptr;
+    players += listed;
+    block_.playerKind[i] = listed ? (!shell->IsPlayerEmpty(i) && shell->IsPlayerHuman(i) ? 1 : 0) : 0xFF;
     s.colour[i] = block_.colour[i] = dialogColours_[i];
+  }
+  if (players < 2) { // no players page was built: the seats as the dialog counts them
+    players = dialog->CountSeated() >= 2 ? dialog->CountSeated() : 2;
+    for (int i = 0; i < 4; ++i)
+      block_.playerKind[i] = i < players ? (!shell->IsPlayerEmpty(i) && shell->IsPlayerHuman(i) ? 1 : 0) : 0xFF;
+  }
+  s.numPlayers = uint16_t(players);
+  block_.numPlayers = int16_t(players);
   s.Write(block);
   shell->SaveMainPlayer();
   if (display_)
     display_->ApplySettings();
-  if (gameOver_ && !gameFinished_ && changed)
-    NewGame(true); // the next game is dealt with the new options at once
-  else if (!restart)
+  if (changed && gameOver_)
+    NewGame(true); // no game in progress: the next one is dealt with the new options at once
+  else if (!changed && !playersChanged && !restart)
     SetUpSeats(false);
+  if (gameOver_ && display_ && client_ && client_->GetServer() && client_->GetServer()->GetState())
+    display_->SyncPlayers(*client_->GetServer()->GetState());
 }
 
 // ---- Tile colours on the players page ----
 namespace {
-const int kColourMenu = 3301011, kColourListBase = 1000;
+const int kColourMenu = 3301011, kColourLabelBase = 1025, kLabelFont = 72;
 const char kColourHelp[] = "Sets the color for this player in this game.";
 } // namespace
 
@@ -182,12 +229,18 @@ void DblCrossRoom::BuildSeatRows(vokTab *tab, SettingsDialog *dialog, int32_t fi
   const int page = dialog->GetShownSeatsPage();
   for (int seat = 0; seat < 4 && seat < dialog->GetSeatCount(); ++seat) {
     const int id = firstId + kColourListBase + seat;
+    const int labelId = firstId + kColourLabelBase + seat;
     Player *copy = dialog->GetSeatCopy(seat);
     vokDropListButton *list = dialog->GetDropListButton(id);
+    vokText *label = dialog->GetText(labelId);
     if (!copy || copy->GetSettings()->kind == kEmptySeat) {
       if (list) {
         tab->RemoveFromPage(list);
         dialog->RemoveDropListButton(list, id);
+      }
+      if (label) {
+        tab->RemoveFromPage(label);
+        dialog->RemoveText(label, labelId);
       }
       continue;
     }
@@ -197,6 +250,14 @@ void DblCrossRoom::BuildSeatRows(vokTab *tab, SettingsDialog *dialog, int32_t fi
       if (list)
         tab->AddToPage(list);
     }
+    if (!label) {
+      label = dialog->AddText(nullptr, labelId, "Tile Color:", kLabelFont, 180, 20, at[seat].x + 107,
+                              at[seat].y + 63, 3, kAlignLeft | kAlignTop, -1);
+      if (label)
+        tab->AddToPage(label);
+    }
+    if (label)
+      label->SetVisible(seat / 4 == page);
     if (list) {
       list->SelectItem(CommandOfColour(dialogColours_[seat]), false);
       list->SetVisible(seat / 4 == page);

@@ -1,10 +1,18 @@
 #include "doublecross/DblCrossScrollBtn.h"
 #include "doublecross/DblCrossDisplay.h"
+#include "voklib/vokevent.h"
 #include "doublecross/DblCrossRoom.h"
 
 DblCrossScrollBtn::~DblCrossScrollBtn() {
   if (gDblCrossDisplay)
     gDblCrossDisplay->ForgetButton(this);
+}
+
+void DblCrossScrollBtn::OnLeftUp(vokEvent *event) {
+  if (IsEnabled() && IsLeftPressed() && OnMe(event))
+    if (DblCrossDisplay *display = gDblCrossDisplay)
+      display->ButtonSound(1004);
+  vokButton::OnLeftUp(event);
 }
 
 void DblCrossScrollBtn::DoClick() {

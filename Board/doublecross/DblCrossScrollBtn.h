@@ -9,6 +9,9 @@ public:
 
   explicit DblCrossScrollBtn(int value = 0) : value_(int16_t(value)) {}
   ~DblCrossScrollBtn() override;
+  // A release over the button sounds it (1004) and holds the room script for the sound; the
+  // keys and the menu click it silently.
+  void OnLeftUp(vokEvent *event) override;
   void DoClick() override;
   void Enable() override;
   void Disable() override;

@@ -241,13 +241,9 @@ int DblCrossDisplay::ChooseReportSituation(const DblCrossPlayReport &r, int16_t 
     }
     points += 8 * multiplier;
     special += 8 * multiplier;
-    if (pick.Counts(I_PLAY_COLORED_BOMB)) {
-      const int16_t saved = pick.talker;
-      if (scanTail(DCS_COLOR_BOMB) > 0 && !longWordChosen())
-        choose(I_PLAY_COLORED_BOMB, pick.talker);
-      else
-        pick.talker = saved;
-    }
+    // The talker the scan of the tail set stands, whatever is chosen.
+    if (pick.Counts(I_PLAY_COLORED_BOMB) && scanTail(DCS_COLOR_BOMB) > 0 && !longWordChosen())
+      choose(I_PLAY_COLORED_BOMB, pick.talker);
   };
   while (ReadStep(r.steps.data(), r.length, &pos, &st)) {
     switch (st.kind) {
@@ -285,13 +281,8 @@ int DblCrossDisplay::ChooseReportSituation(const DblCrossPlayReport &r, int16_t 
       points += multiplier * (st.value16 == 2 ? 4 : 2);
       break;
     case DCS_BOMB_PLAYED:
-      if (pick.Counts(I_PLAY_DIRECTIONAL_BOMB)) {
-        const int16_t saved = pick.talker;
-        if (scanTail(DCS_BOMB_PLAYED) > 0 && !longWordChosen())
-          choose(I_PLAY_DIRECTIONAL_BOMB, pick.talker);
-        else
-          pick.talker = saved;
-      }
+      if (pick.Counts(I_PLAY_DIRECTIONAL_BOMB) && scanTail(DCS_BOMB_PLAYED) > 0 && !longWordChosen())
+        choose(I_PLAY_DIRECTIONAL_BOMB, pick.talker);
       break;
     case DCS_MYSTERY: {
       const int outcome = server ? server->valueTable.Outcome(st.value16) : 0;

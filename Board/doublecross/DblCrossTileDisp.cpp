@@ -62,7 +62,7 @@ void DblCrossTileDisp::OnLeftUp(vokEvent *event) {
     return;
   const int dx = event->x - pressX_, dy = event->y - pressY_;
   if (!moved || dx * dx + dy * dy <= 4) { // a click: picks the tile up, or puts it down
-    display->PickUp(display->HeldTile() == this ? nullptr : this);
+    display->PickUp(display->HeldTile() == this ? nullptr : this, event->x, event->y);
     return;
   }
   display->DropTile(this, event->x, event->y);
@@ -72,8 +72,26 @@ void DblCrossTileDisp::SetHome(int x, int y) {
   homeX_ = x;
   homeY_ = y;
   SetPosition(x, y);
+  PlaceSymbol(x, y);
+}
+
+void DblCrossTileDisp::SetKind(int kind) {
+  kind_ = kind;
+  PlaceSymbol(homeX_, homeY_);
+}
+
+void DblCrossTileDisp::PlaceSymbol(int x, int y) {
+  symbolX_ = x;
+  symbolY_ = y;
+  if (kind_ == kSpecialBody || kind_ == 30038 || kind_ == 30039) {
+    symbolX_ = homeX_;
+    symbolY_ = homeY_;
+  } else if (kind_ >= 30043 && kind_ <= 30049) {
+    symbolX_ = homeX_ + 1;
+    symbolY_ = homeY_ - 2;
+  }
   if (symbol_)
-    symbol_->SetPosition(x, y);
+    symbol_->SetPosition(symbolX_, symbolY_);
 }
 
 void DblCrossTileDisp::SetLayer(int priority) {
@@ -115,14 +133,14 @@ void DblCrossTileDisp::Refresh() {
   if (!symbol_) {
     symbol_ = new vokView;
     ReleaseFromRoomChange(symbol_);
-    symbol_->Init(SymbolView(), homeX_, homeY_, GetPriority() + 1, -1);
+    symbol_->Init(SymbolView(), symbolX_, symbolY_, GetPriority() + 1, -1);
   }
   Show();
   if (symbol_) {
     if (symbol_->GetView() != SymbolView())
       symbol_->SetView(SymbolView());
     symbol_->SetCel(SymbolCel());
-    symbol_->SetPosition(homeX_, homeY_);
+    symbol_->SetPosition(symbolX_, symbolY_);
     symbol_->SetPriority(GetPriority() + 1);
     symbol_->Show();
   }
@@ -141,12 +159,20 @@ void DblCrossTileDisp::ShowBlast() {
   if (!blast_) {
     blast_ = new vokView;
     ReleaseFromRoomChange(blast_);
-    blast_->Init(kBlastMark, homeX_, homeY_, GetPriority() + 2, -1);
+    blast_->Init(kBlastMark, homeX_, homeY_, GetPriority() + 1, -1);
     blast_->SetCel(RandomNumber(4));
   }
   blast_->SetPosition(homeX_, homeY_);
-  blast_->SetPriority(GetPriority() + 2);
+  blast_->SetPriority(GetPriority() + 1);
   blast_->Show();
+}
+
+void DblCrossTileDisp::SetTileAlpha(uint8_t alpha) {
+  SetAlpha(alpha);
+  if (symbol_)
+    symbol_->SetAlpha(alpha);
+  if (blast_)
+    blast_->SetAlpha(alpha);
 }
 
 void DblCrossTileDisp::HideBlast() {

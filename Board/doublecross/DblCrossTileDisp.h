@@ -27,7 +27,12 @@ public:
   void SetHome(int x, int y);
   int HomeX() const { return homeX_; }
   int HomeY() const { return homeY_; }
-  void SetKind(int kind) { kind_ = kind; }
+  void SetKind(int kind);
+  // Where the face or symbol is drawn: the home for letters and the plain spaces, a bomb's
+  // symbol 1 right and 2 up of it.
+  void PlaceSymbol(int x, int y);
+  int SymbolX() const { return symbolX_; }
+  int SymbolY() const { return symbolY_; }
   int GetKind() const { return kind_; }
   bool IsDirectionalBomb() const { return kind_ >= 30047 && kind_ <= 30049; }
   void SetLayer(int priority);
@@ -45,18 +50,22 @@ public:
   // The mark of a tile a blast takes (view 30062, one of four shapes), shown with the tile.
   void ShowBlast();
   void HideBlast();
+  // Body, face and blast mark at one alpha.
+  void SetTileAlpha(uint8_t alpha);
   bool HasBlastMark() const { return blast_ && !blast_->IsHidden(); }
+  const vokView *BlastMark() const { return blast_; }
+  const vokView *FaceView() const { return symbol_; } // the letter face or the space's symbol
   int SymbolView() const;
   int SymbolCel() const;
 
-  bool dragging = false, moved = false;
+  bool dragging = false, moved = false, returning = false; // returning: sliding back to its slot
 
 protected:
   vokView *Symbol() const { return symbol_; }
 
 private:
   vokView *symbol_ = nullptr, *blast_ = nullptr;
-  int homeX_ = 0, homeY_ = 0, rackSlot_ = -1, kind_ = 0;
+  int homeX_ = 0, homeY_ = 0, symbolX_ = 0, symbolY_ = 0, rackSlot_ = -1, kind_ = 0;
   bool pickable_ = false, lit_ = false;
   int pressX_ = -1, pressY_ = -1;
 };

@@ -97,6 +97,8 @@ void DblCrossTimer::Tick() {
     display->CancelDrag(); // the tile goes home; the turn ends on the next tick
     return;
   }
+  if (display && display->SlideDraggedTileHome())
+    return; // a tile in the middle of a drag glides back; the turn ends on the next tick
   running_ = false;
   if (display)
     display->TimeIsUp();

@@ -32,12 +32,14 @@ struct Row {
   const char *label;
   int labelWidth, x, y;
 };
-const Row kLabels[] = {{1, "Games Played:", 100, 47, 187},
-                       {3, "Games Won:", 100, 47, 212},
-                       {5, "Games Tied:", 100, 47, 237},
-                       {7, "High Scores:", 100, 47, 267}};
-// The frame and the value column hold the widest count, "-2147483648", whole.
-const int kFrameX = 30, kFrameWidth = 215, kValueX = 150, kValueWidth = 90, kPlayersLabelWidth = 70;
+const Row kLabels[] = {{1, "Games Played:", 130, 47, 187},
+                       {3, "Games Won:", 130, 47, 212},
+                       {5, "Games Tied:", 130, 47, 237},
+                       {7, "High Scores:", 130, 47, 267}};
+// The count boxes run to the frame's right edge (64 wide, not 50), so that the widest count a
+// block can hold, "-2147483648", stands on one line in its box.
+const int kFrameX = 38, kFrameWidth = 183, kValueX = 157, kValueWidth = 64, kPlayersLabelWidth = 200,
+          kHighScoreWidth = 200;
 const int kValueTexts[] = {2, 4, 6, 11, 12, 13};
 
 } // namespace
@@ -102,7 +104,8 @@ bool DiziraVirirRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *
     std::snprintf(label, sizeof label, "%d Players:", k + 2);
     std::snprintf(value, sizeof value, "%d", s.highScore[k]);
     dialog->AddText(nullptr, 8 + k, label, kFont, kPlayersLabelWidth, 15, 77, 293 + 24 * k, kPriority, kAlignment, -1);
-    dialog->AddText(nullptr, 11 + k, value, kFont, kValueWidth, 15, kValueX, 293 + 24 * k, kPriority, kAlignment, -1);
+    dialog->AddText(nullptr, 11 + k, value, kFont, kHighScoreWidth, 15, kValueX, 293 + 24 * k, kPriority, kAlignment,
+                    -1);
   }
   return true;
 }

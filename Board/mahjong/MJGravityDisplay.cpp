@@ -55,7 +55,7 @@ void MJGravityDisplay::Init() {
     tiles_[n]->Hide();
   }
   score_ = NewText(130, 16, kAlignMiddle | kAlignLeft);
-  minimum_ = NewText(240, 169, kAlignCenter | kAlignTop);
+  minimum_ = NewText(240, 169, kAlignCenter | kAlignMiddle);
   tilesLeft_ = NewText(200, 428, kAlignMiddle | kAlignRight);
   panel_ = new MJGravityPlayerDisplay;
   panel_->SetSeat(0);

@@ -38,6 +38,7 @@ public:
   MJGravityReplayGameDialog *GetReplayDialog() const { return replay_; }
   const char *GetScoreText() const;
   const char *GetMinimumText() const;
+  vokText *GetMinimumLine() const { return minimum_; }
   const char *GetTilesLeftText() const;
 
 private:

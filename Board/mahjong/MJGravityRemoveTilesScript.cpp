@@ -49,9 +49,6 @@ void MJGravityRemoveTilesScript::ChangeState(int state) {
         return;
       }
     }
-    for (int i = 0; i < n; ++i) // the faded tiles are gone from the board already
-      if (MJGravityTile *tile = d->GetTileAt(s->GetListedTile(i).x, s->GetListedTile(i).y))
-        tile->Hide();
     SetNextState(2);
     phase_ = 0;
     if (Animated()) {
@@ -137,10 +134,6 @@ void MJGravityRemoveTilesScript::Step() {
       s->MoveTileLeft(c.x, c.y, 1);
       if (tile)
         tile->SetCell(c.x - 1, c.y);
-    }
-    if (tile && !Animated()) {
-      const MJGravityPoint at = d->CellToScreen(tile->GetColumn(), tile->GetRow());
-      tile->SetPosition(at.x, at.y);
     }
   }
   if (!falling) {

@@ -76,8 +76,7 @@ bool MJGravityRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *pl
 bool MJGravityRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {
   if (!dialog)
     return false;
-  // As a cleared block shows them: the tiles left are the row with two decimals.
-  SetStatisticsTexts(dialog, {"0", "0", "0", "0", "0.00", "0"});
+  SetStatisticsTexts(dialog, {"0", "0", "0", "0", "0", "0.00"}); // texts 2 to 10 "0", text 12 "0.00"
   return true;
 }
 

@@ -7,11 +7,14 @@
 #include "shell/Shell.h"
 #include "shell/StatisticsDialog.h"
 #include "shell/roomdialogs.h"
+#include "voklib/voktext.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
-const int kStreakWidth = 100; // to the dialog's right edge from the value column
+// The streak row's two texts: the label at (260, 160), the value at (455, 160), each 170 wide.
+const int kStreakTop = 160, kStreakLabelLeft = 260, kStreakValueLeft = 455, kStreakTextWidth = 170, kStreakGap = 8;
 uint8_t *PlayersWanted() {
   Shell *shell = GetProductShell();
   Player *main = shell ? shell->GetMainPlayer() : nullptr;
@@ -101,11 +104,21 @@ bool MJMahjongRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *pl
   dialog->AddNumberRowAt(1, ShellText("SID_MAHJONG_SOLOGAMESWON_COLON"), s.soloWins, w);
   dialog->AddDecimalRow(2, ShellText("SID_MAHJONG_SOLOAVERAGEMATCHES_COLON"), s.soloAverage, w);
   // The streak row is two texts of its own: a number and its word.
-  dialog->AddText(nullptr, 7, ShellText("SID_MAHJONG_SOLOCURRENTSTREAK_COLON"), 31, w, 15, 260, 160, 1, 5, -1);
+  vokText *label = dialog->AddText(nullptr, 7, ShellText("SID_MAHJONG_SOLOCURRENTSTREAK_COLON"), 31,
+                                   kStreakTextWidth, 15, kStreakLabelLeft, kStreakTop, 1, 5, -1);
   char streak[96];
   const long long magnitude = s.soloStreak < 0 ? -static_cast<long long>(s.soloStreak) : s.soloStreak;
   std::snprintf(streak, sizeof streak, "%lld %s", magnitude, ShellText(MahjongStreakWordKey(s.soloStreak)));
-  dialog->AddText(nullptr, 8, streak, 31, kStreakWidth, 15, w + 285, 160, 1, 5, -1);
+  vokText *value = dialog->AddText(nullptr, 8, streak, 31, kStreakTextWidth, 15, kStreakValueLeft, kStreakTop, 1, 5, -1);
+  // A value too wide to end inside the dialog from x 455 moves left as far as it must, but
+  // stays clear of its label's words.
+  if (value && label) {
+    const int inkWidth = value->GetSingleLineWidth(), right = dialog->PageRight();
+    const int clear = kStreakLabelLeft + label->GetSingleLineWidth() + kStreakGap;
+    const int left = std::max(clear, std::min(kStreakValueLeft, right - inkWidth));
+    value->SetPosition(left, kStreakTop);
+    value->SetWidth(std::max(1, std::min(kStreakTextWidth, right - left)));
+  }
   dialog->AddNumberRowAt(4, ShellText("SID_MAHJONG_CHALLENGEGAMESPLAYED_COLON"), s.challengePlayed,
                          w);
   dialog->AddNumberRowAt(5, ShellText("SID_MAHJONG_CHALLENGEGAMESWON_COLON"), s.challengeWins, w);

@@ -37,9 +37,9 @@ public:
 
 protected:
   virtual const char *NameKey() { return "SID_MAHJONG_MAHJONGTILES"; }
-  // A family page's rows: label width 135, so the values stand at x 420, where the widest
-  // streak ("2147483648 losses") still ends inside the dialog.
-  static constexpr int kStatisticsLabelWidth = 135;
+  // A family page's rows: label width 170, so the labels stand at x 260 and the values at
+  // x 430.
+  static constexpr int kStatisticsLabelWidth = 170;
   static void RemoveStatisticsTexts(StatisticsDialog *dialog); // texts 1 to 14
   static void SetStatisticsTexts(StatisticsDialog *dialog, std::initializer_list<const char *> values); // 2, 4, ...
 };

@@ -27,9 +27,9 @@ using mancalatext::Text;
 struct Seat {
   int x, y, plaqueDx, plaqueDy;
 };
-// The top seat's plate and its button stand beside the face: below it, the plate would
-// cover the board's top-left counts.
-const Seat kSeats[2] = {{474, 341, -12, 79}, {61, 0, 78, 36}};
+// The top seat's plate stands beside the face: below it, the plate would cover the board's
+// top-left counts. Its revenge button keeps the seat's place below the face.
+const Seat kSeats[2] = {{474, 341, -12, 79}, {61, 0, -26, 79}};
 const int kTopPlateDx = 102, kTopPlateDy = 30;
 } // namespace
 

@@ -260,7 +260,8 @@ void MasterBoardDisplay::ButtonPressed(int id) {
     } else {
       if (panel)
         panel->SelectColor(-1);
-      room->Game()->HandInCode(board_);
+      if (room->Game()->HandInCode(board_) && codeButton_)
+        codeButton_->Hide(); // at once, not at the next step's refresh
     }
   } else {
     if (board_ != current)
@@ -273,7 +274,8 @@ void MasterBoardDisplay::ButtonPressed(int id) {
     if (row == state.LastCompleteRow(board_) && !state.Board(board_).rowScored[row]) {
       if (panel)
         panel->SelectColor(-1);
-      room->Game()->HandInRow(board_);
+      if (room->Game()->HandInRow(board_) && rowButtons_[row])
+        rowButtons_[row]->Hide(); // the row's feedback under it shows at once
     } else if (row == state.GetGuessCount(board_)) {
       room->ShowMessage("SID_MASTER_COMPLETEGUESS");
     }

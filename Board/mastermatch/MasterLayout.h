@@ -40,8 +40,9 @@ inline int RowPanelY(int rows, int r) {
   return kBase[i] - r * kStep[i];
 }
 
-// A seat's trays stand in a column at the screen's side; y by colour count.
-inline int TrayX(int player) { return player == 0 ? 4 : 548; }
+// A seat's trays stand in a column at the screen's side, partly off the window; y by colour
+// count.
+inline int TrayX(int player) { return player == 0 ? -40 : 570; }
 inline int TrayY(int colours, int c) { return (colours == 8 ? 127 : colours == 7 ? 150 : 167) + 40 * c; }
 
 struct Scatter {

@@ -5,12 +5,25 @@
 #include "mastermatch/MasterTray.h"
 #include "mastermatch/rules/MasterState.h"
 #include "platform/hostcalls.h"
+#include "shell/Character.h"
+#include "shell/Plaque.h"
+#include "shell/Player.h"
+#include "shell/Shell.h"
+#include "voklib/voktext.h"
+
+#include <string>
 
 using namespace MasterLayout;
 
 namespace {
-const int kPileBottom = 101;
+const int kPileBottom = 101, kCharacterPriority = 100;
 int RandomIn(int from, int to) { return from + RandomNumber(to - from + 1); }
+
+Character *SeatCharacter(int seat) {
+  Shell *shell = GetProductShell();
+  Player *player = shell ? shell->GetSeatPlayer(seat) : nullptr;
+  return player ? player->GetCharacter() : nullptr;
+}
 } // namespace
 
 MasterPlayerDisplay::~MasterPlayerDisplay() {
@@ -23,6 +36,10 @@ MasterPlayerDisplay::~MasterPlayerDisplay() {
 
 void MasterPlayerDisplay::Init(int player) {
   player_ = player;
+  if (Character *character = SeatCharacter(player); character && gMasterRoom) {
+    character->SetPriority(kCharacterPriority);
+    character->SetPosition(gMasterRoom->GetSeatX(player), gMasterRoom->GetSeatY(player));
+  }
   for (int c = 0; c < 8; ++c) {
     trays_[c] = new MasterTray(player, c);
     trays_[c]->Build();
@@ -42,6 +59,14 @@ void MasterPlayerDisplay::Init(int player) {
 
 void MasterPlayerDisplay::Update() {
   const int colours = MasterState::GetColorCount();
+  if (Character *character = SeatCharacter(player_)) {
+    if (!character->IsShown()) // showing again would restart a character that is talking
+      character->Show(false, 0);
+    if (vokText *line = character->GetPlaque() ? character->GetPlaque()->GetSecondText() : nullptr) {
+      const bool scored = MasterState::GetPointsToWin() > 0 && gMasterRoom && gMasterRoom->State();
+      line->SetText(scored ? std::to_string(gMasterRoom->State()->Data().points[player_ & 1]).c_str() : "");
+    }
+  }
   for (int c = 0; c < 8; ++c) {
     MasterTray *tray = trays_[c];
     const bool shown = c < colours;

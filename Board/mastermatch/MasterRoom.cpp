@@ -17,6 +17,7 @@
 #include "shell/Character.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
+#include "voklib/vokactor.h"
 #include "voklib/vokbutton.h"
 #include "voklib/vokscript.h"
 #include "win32/msgbox.h"
@@ -174,7 +175,7 @@ void MasterRoom::Resume(bool restart, int32_t) {
   if (!state_)
     return;
   if (seatBecameComputer_ && !state_->Board(1).codeSet)
-    state_->MakeComputerCode(1, MasterState::GetSkill());
+    state_->MakeComputerCode(1, *game_, *this);
   seatBecameComputer_ = 0;
   Refresh();
   if (!Room::IsScriptBusy())
@@ -262,6 +263,12 @@ void MasterRoom::RunChildScript(vokScript *script) {
 void MasterRoom::CloseLid(int board) { RunChildScript(new MasterCloseLidScript(board)); }
 void MasterRoom::OpenLids() { RunChildScript(new MasterOpenLidsScript); }
 
+void MasterRoom::ShowLidsClosed() {
+  for (int board = 0; board < 2 && display_; ++board)
+    if (vokActor *lid = display_->GetBoard(board) ? display_->GetBoard(board)->GetLid() : nullptr)
+      lid->SetCel(0);
+}
+
 void MasterRoom::RunDrop(int player, int board, int row, int position, int colour) {
   RunChildScript(new MasterPieceDropScript(player, board, row, position, colour));
 }
@@ -288,3 +295,11 @@ void MasterRoom::WriteSeat(int seat) {
 }
 
 void MasterRoom::Debug(const char *text) { DebugPrintf("%s", text); }
+
+Character *MasterRoom::GetTalkingCharacter() {
+  Shell *shell = GetProductShell();
+  const int current = state_ ? state_->GetCurrentPlayer() : -1;
+  if (!shell || current < 0 || IsScriptBusy())
+    return nullptr;
+  return shell->GetCharacter(current);
+}

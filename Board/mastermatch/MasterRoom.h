@@ -19,6 +19,7 @@ public:
   ~MasterRoom() override;
 
   bool Init() override;
+  bool SaveFollowsScript() override { return true; }
   void ButtonPressed(int id) override;
   bool BuildMenus() override;
   void HandleMenuCommand(int command, int menuId) override;
@@ -45,6 +46,8 @@ public:
   int32_t GetPlaqueY(int32_t seat) override { return GetSeatY(seat) + 86; }
   bool RefusesSubstitutePlayer(const uint8_t *) override { return true; }
   bool IsAtStartWithHumanToMove();
+  // The current player's character while the room script is idle: its plate blinks.
+  Character *GetTalkingCharacter() override;
 
   MasterState *State() const { return state_; }
   MasterGame *Game() const { return game_; }
@@ -67,6 +70,7 @@ public:
   void ShowNoDuplicatesError() override;
   void CloseLid(int board) override;
   void OpenLids() override;
+  void ShowLidsClosed() override;
   void RunDrop(int player, int board, int row, int position, int colour) override;
   void PlayHandInSound() override;
   int GetSelectedColour(int player) override;

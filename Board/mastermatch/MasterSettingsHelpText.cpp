@@ -15,11 +15,11 @@ const char *const kKeys[kEntries] = {"SID_MASTER_ROLLOVER1", "SID_MASTER_ROLLOVE
                                      "SID_MASTER_ROLLOVER10", "SID_MASTER_ROLLOVER11", "SID_MASTER_ROLLOVER12"};
 
 // Where each entry's control sits: radio groups 1 to 3, the no-duplicates box 4 and the
-// spin boxes of points (6), rows (5), colours (7) and pegs (8), in the order of the texts.
+// spin boxes of rows (5), points (6), colours (7) and pegs (8), in the order of the texts.
 const SettingsRolloverEntry kControls[kEntries] = {
     {1, 0, 'R', kKeys[0]}, {1, 1, 'R', kKeys[1]}, {2, 0, 'R', kKeys[2]}, {2, 1, 'R', kKeys[3]},
     {2, 2, 'R', kKeys[4]}, {3, 0, 'R', kKeys[5]}, {3, 1, 'R', kKeys[6]}, {4, 0, 'C', kKeys[7]},
-    {6, 0, 'S', kKeys[8]}, {5, 0, 'S', kKeys[9]}, {7, 0, 'S', kKeys[10]}, {8, 0, 'S', kKeys[11]}};
+    {5, 0, 'S', kKeys[8]}, {6, 0, 'S', kKeys[9]}, {7, 0, 'S', kKeys[10]}, {8, 0, 'S', kKeys[11]}};
 
 bool IsSkillChoice(int index) { return index >= 2 && index <= 4; }
 

@@ -2,12 +2,15 @@
 #include "pachisi/PachisiRoom.h"
 #include "pachisi/rules/PachisiTable.h"
 #include "shell/Shell.h"
+#include "voklib/vokactor.h"
 #include "voklib/vokevent.h"
+#include "voklib/vokmotion.h"
 #include "voklib/vokplane.h"
 #include "voklib/vokrect.h"
 #include "voklib/vokscript.h"
 #include "voklib/vokview.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace pach;
@@ -15,12 +18,21 @@ using namespace pach;
 namespace {
 const int kInputPriority = 5000;
 const int kDragPriority = 210;
+const int kGlideStep = 25; // pixels a step of a glide
+const int kHomeTicksPerCel = 4, kHomeIdle = -1, kHomeDone = -2;
 
 vokView *NewView(int view, int x, int y, int priority) {
   vokView *v = new vokView;
   v->Init(view, x, y, priority, -1);
   v->Hide();
   return v;
+}
+
+vokActor *NewActor(int view, int x, int y, int priority) {
+  auto *a = new vokActor;
+  a->Init(view, x, y, priority, -1);
+  a->Hide();
+  return a;
 }
 
 void Place(vokView *v, int view, int cel, int x, int y, int priority, bool shown) {
@@ -63,8 +75,8 @@ PachisiDisplay::PachisiDisplay(PachisiTable &table) : table_(table) {
   for (int c = 0; c < 4; ++c)
     corners_[c] = NewView(kCornerViews[c], CornerPoint(c).x, CornerPoint(c).y, 50);
   for (auto &seat : pieces_)
-    for (vokView *&v : seat) {
-      v = NewView(2068, 0, 0, 70);
+    for (vokActor *&v : seat) {
+      v = NewActor(2068, 0, 0, 70);
       v->SetPixelHitTest(true);
     }
   for (vokView *&m : markers_)
@@ -98,7 +110,7 @@ PachisiDisplay::~PachisiDisplay() {
   for (vokView *v : corners_)
     delete v;
   for (auto &seat : pieces_)
-    for (vokView *v : seat)
+    for (vokActor *v : seat)
       delete v;
   for (vokView *v : markers_)
     delete v;
@@ -115,7 +127,7 @@ void PachisiDisplay::Sync() {
       continue;
     for (int k = 0; k < 4; ++k) {
       PachisiPiece &piece = player->pieces[k];
-      vokView *v = pieces_[s][k];
+      vokActor *v = pieces_[s][k];
       const int view = kPieceViews[player->colour & 3];
       if (!player->active) {
         Place(v, view, 0, 0, 0, 70, false);
@@ -127,20 +139,11 @@ void PachisiDisplay::Sync() {
       }
       int x = 0, y = 0, priority = 70;
       table_.GetPiecePosition(s, k, piece.square, true, &x, &y, &priority);
-      Glide &g = glides_[s][k];
-      if (g.active) {
-        const int step = std::max(3, 12 - 2 * (GetProductShell() ? GetProductShell()->GetSpeed(0) : 3));
-        const int dx = x - g.x, dy = y - g.y;
-        const int distance = std::max(std::abs(dx), std::abs(dy));
-        if (distance <= step) {
-          g.active = false;
-          WakeScript();
-        } else {
-          g.x += dx * step / distance;
-          g.y += dy * step / distance;
-          x = g.x, y = g.y, priority = kDragPriority;
-        }
-      }
+      // A gliding piece is moved by its motion, which cues the room script on arrival.
+      if (gliding_[s][k] && v->GetMotion())
+        x = v->GetX(), y = v->GetY(), priority = kDragPriority;
+      else
+        gliding_[s][k] = false;
       Place(v, view, 0, x, y, priority, true);
       drawnX_[s][k] = x, drawnY_[s][k] = y, drawnOnce_[s][k] = true;
     }
@@ -176,51 +179,66 @@ void PachisiDisplay::Sync() {
     if (table_.IsPassButtonShown() != pass_->IsShown())
       table_.IsPassButtonShown() ? pass_->Show() : pass_->Hide();
   }
+  // The home animation steps a cel every 4 ticks to its last cel, cues the room script there
+  // and stays on that cel until the table takes it away.
   if (table_.IsHomeAnimationShown()) {
-    if (homeTick_ < 0)
+    if (homeTick_ == kHomeIdle)
       homeTick_ = 0;
-    const int cel = homeTick_ / 6;
-    Place(home_, table_.HomeAnimationView(), cel, 244, 144, 205, true);
-    if (home_->LastCel() >= 0 && cel >= home_->LastCel()) {
-      table_.HideHomeAnimation();
-      homeTick_ = -1;
+    Place(home_, table_.HomeAnimationView(), 0, 244, 144, 205, true);
+    const int last = std::max(home_->LastCel(), 0);
+    const int cel = homeTick_ == kHomeDone ? last : std::min(homeTick_ / kHomeTicksPerCel, last);
+    home_->SetCel(cel);
+    if (homeTick_ != kHomeDone && cel >= last) {
+      homeTick_ = kHomeDone;
       WakeScript();
-    } else {
+    } else if (homeTick_ != kHomeDone) {
       ++homeTick_;
     }
   } else {
-    homeTick_ = -1;
+    homeTick_ = kHomeIdle;
     Place(home_, 2183, 0, 244, 144, 205, false);
   }
 }
 
 void PachisiDisplay::StartHomeAnimation(int) { homeTick_ = 0; }
 
+// The framework's motion: 25 pixels a step every GetSpeed(0) / 2 ticks; a jump when that is
+// 0 or when the piece was never drawn (no place to start from).
 void PachisiDisplay::StartGlide(PachisiPiece *piece) {
   if (!piece || !piece->owner)
     return;
   const int s = piece->owner->seat, k = piece->index;
-  Glide &g = glides_[s][k];
-  g.active = true;
-  g.x = drawnOnce_[s][k] ? drawnX_[s][k] : 0;
-  g.y = drawnOnce_[s][k] ? drawnY_[s][k] : 0;
-  if (!drawnOnce_[s][k] || (GetProductShell() && !GetProductShell()->AreAnimationsOn())) {
-    int x, y;
-    table_.GetPiecePosition(s, k, piece->square, true, &x, &y, nullptr);
-    g.x = x, g.y = y;
+  vokActor *actor = pieces_[s][k];
+  int x, y;
+  table_.GetPiecePosition(s, k, piece->square, true, &x, &y, nullptr);
+  const int ticks = GetProductShell() ? GetProductShell()->GetSpeed(0) / 2 : 0;
+  if (ticks <= 0 || !drawnOnce_[s][k]) {
+    actor->SetMotion(nullptr);
+    gliding_[s][k] = false;
+    Sync();
+    WakeScript();
+    return;
   }
+  actor->SetPosition(drawnX_[s][k], drawnY_[s][k]);
+  actor->SetMoveSpeed(ticks);
+  actor->SetStepSize(kGlideStep);
+  gliding_[s][k] = true;
+  actor->SetMotion(new vokMotionTo(roomPachisi ? roomPachisi->GetScript() : nullptr, x, y, false));
 }
 
 void PachisiDisplay::StopGlides() {
-  for (auto &seat : glides_)
-    for (Glide &g : seat)
-      g.active = false;
+  for (int s = 0; s < 4; ++s)
+    for (int k = 0; k < 4; ++k) {
+      gliding_[s][k] = false;
+      if (pieces_[s][k])
+        pieces_[s][k]->SetMotion(nullptr);
+    }
 }
 
 bool PachisiDisplay::IsGliding() const {
-  for (const auto &seat : glides_)
-    for (const Glide &g : seat)
-      if (g.active)
+  for (int s = 0; s < 4; ++s)
+    for (int k = 0; k < 4; ++k)
+      if (gliding_[s][k] && pieces_[s][k] && pieces_[s][k]->GetMotion())
         return true;
   return false;
 }
@@ -271,13 +289,11 @@ void PachisiDisplay::ShowMarkers(PachisiPiece *piece) {
     }
     int x, y, priority;
     table_.GetPiecePosition(piece->owner->seat, piece->index, m.to, false, &x, &y, &priority);
-    const bool wide = IsWideCell(m.to);
-    if (m.to < kHome) {
-      if (wide)
-        x -= 1;
-      else
-        y -= 6;
-    }
+    const bool wide = IsWideCell(m.to); // home slots count as tall cells
+    if (wide)
+      x -= 1;
+    else
+      y -= 6;
     Place(markers_[used++], kPieceViews[piece->owner->colour & 3], wide ? 4 : 5, x, y, m.to >= kHome ? 210 : 30, true);
   }
 }

@@ -9,6 +9,7 @@
 
 class PachisiTable;
 class PachisiPiece;
+class vokActor;
 class vokRect;
 class vokView;
 
@@ -29,8 +30,10 @@ public:
   bool IsGliding() const;
   void StartHomeAnimation(int view);
   PachisiPassButton *GetPassButton() const { return pass_; }
-  vokView *PieceView(int seat, int k) const { return pieces_[seat & 3][k & 3]; }
+  vokActor *PieceView(int seat, int k) const { return pieces_[seat & 3][k & 3]; }
   vokView *DieView(int die) const { return dice_[die & 1]; }
+  vokView *HomeAnimationView() const { return home_; }
+  vokView *MarkerView(int i) const { return markers_[i % 12]; }
   int CountShownMarkers() const;
   PachisiPiece *PieceAt(int x, int y) const;
   PachisiPiece *Dragged() const { return dragged_; }
@@ -43,15 +46,12 @@ private:
   PachisiTable &table_;
   vokView *board_ = nullptr, *centre_ = nullptr, *home_ = nullptr;
   vokView *corners_[4] = {};
-  vokView *pieces_[4][4] = {};
+  vokActor *pieces_[4][4] = {}; // a glide is the actor's motion
   vokView *markers_[12] = {};
   vokView *dice_[2] = {};
   vokRect *area_ = nullptr;
   PachisiPassButton *pass_ = nullptr;
-  struct Glide {
-    bool active = false;
-    int x = 0, y = 0;
-  } glides_[4][4];
+  bool gliding_[4][4] = {};
   bool drawnOnce_[4][4] = {};
   int drawnX_[4][4] = {}, drawnY_[4][4] = {};
   PachisiPiece *dragged_ = nullptr;

@@ -4,11 +4,13 @@
 #include "pachisi/PachisiHelpText.h"
 #include "pachisi/PachisiRoomScript.h"
 #include "pachisi/PachisiShellHost.h"
+#include "pachisi/rules/PachisiSettings.h"
 #include "pachisi/rules/PachisiTable.h"
 #include "platform/hostcalls.h"
 #include "platform/sysfuncs.h"
 #include "shell/GettingStartedDialog.h"
 #include "shell/Player.h"
+#include "shell/SavedTable.h"
 #include "shell/SettingsDialog.h"
 #include "shell/Shell.h"
 #include "shell/menutables.h"
@@ -184,6 +186,21 @@ bool PachisiRoom::CheckSaveData(const uint8_t *blob) {
     return theTable->CheckBlock(blob);
   PachisiTable probe(*host_);
   return probe.CheckBlock(blob);
+}
+
+// A saved game is checked with its own seats and its own seat-0 colour, which the restore
+// puts in place before the state is read.
+bool PachisiRoom::CheckSaveDataFor(const uint8_t *blob, const SavedTable &table) {
+  if (!blob)
+    return false;
+  if (!table.settings)
+    return CheckSaveData(blob);
+  const int seated = table.SeatedCount() > 0 ? table.SeatedCount() : host_->CountSeated();
+  const int colour = ReadPachisiSettings(table.settings).colour;
+  if (theTable)
+    return theTable->CheckBlockFor(blob, seated, colour);
+  PachisiTable probe(*host_);
+  return probe.CheckBlockFor(blob, seated, colour);
 }
 
 void PachisiRoom::SetSaveData(const uint8_t *blob) {

@@ -29,6 +29,7 @@ public:
   void GetSaveData(uint8_t *blob) override;
   void SetSaveData(const uint8_t *blob) override;
   bool CheckSaveData(const uint8_t *blob) override;
+  bool CheckSaveDataFor(const uint8_t *blob, const SavedTable &table) override;
   bool RefusesSubstitutePlayer(const uint8_t *) override { return true; }
   void FillGettingStarted(GettingStartedDialog *dialog) override;
   int32_t GetSeatX(int32_t seat) override;

@@ -1,4 +1,5 @@
 #include "reversi/ReversiGame.h"
+#include "platform/globals.h"
 #include "reversi/ReversiBoard.h"
 #include "reversi/ReversiPiece.h"
 #include "reversi/ReversiPlayer.h"
@@ -41,7 +42,10 @@ ReversiGame::~ReversiGame() {
 
 ReversiSettings ReversiGame::GetSettings() const {
   Shell *shell = GetProductShell();
-  return ReadReversiSettings(shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr);
+  ReversiSettings s = ReadReversiSettings(shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr);
+  if (gFramework.fullCopy)
+    s.boardType = 0; // a hard-disk copy plays on the black and white board
+  return s;
 }
 
 ReversiRules ReversiGame::Rules() const { return ReversiRules(players_[0] ? players_[0]->colour : 1); }
@@ -302,11 +306,12 @@ void ReversiGame::RecordStatistics() {
 
 void ReversiGame::AlternateColours() {
   Shell *shell = GetProductShell();
-  ReversiSettings s = GetSettings();
-  if (!shell || noGameInProgress_ || !s.alternate)
+  uint8_t *block = shell ? shell->GetMainPlayerGameSettings(kGameId) : nullptr;
+  ReversiSettings s = ReadReversiSettings(block); // as stored: the hard-disk board is not written back
+  if (!block || noGameInProgress_ || !s.alternate)
     return;
   s.firstColour = s.firstColour ? 0 : 1;
-  WriteReversiSettings(s, shell->GetMainPlayerGameSettings(kGameId));
+  WriteReversiSettings(s, block);
   shell->SaveMainPlayer();
   for (int seat = 0; seat < 2; ++seat)
     if (players_[seat])

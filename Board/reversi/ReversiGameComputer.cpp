@@ -29,7 +29,8 @@ void ReversiGame::PickComment(int event, vokScript *script) {
     facts.seatHuman[seat] = players_[seat] && players_[seat]->IsHuman();
   facts.currentSeat = currentSeat_;
   facts.movesPlaced = moveCount_;
-  facts.generic = ReversiHost::Random(2);
+  // Between two people nothing is said, and nothing is drawn for it.
+  facts.generic = facts.seatHuman[0] && facts.seatHuman[1] ? 0 : ReversiHost::Random(2);
   ReversiPosition position;
   GetPosition(position);
   const ReversiRules rules = Rules();

@@ -1,6 +1,8 @@
 #include "reversi/ReversiPlayer.h"
 #include "reversi/ReversiGame.h"
 #include "reversi/ReversiRoom.h"
+#include "shell/Character.h"
+#include "shell/Plaque.h"
 #include "shell/Shell.h"
 #include "voklib/voktext.h"
 #include "voklib/vokview.h"
@@ -9,13 +11,18 @@
 
 namespace {
 const int kMarkerPriority = 200, kMarkerCel1 = 55, kMarkerCel2 = 56;
-const int kScoreFont = 31;
 } // namespace
 
-ReversiPlayer::~ReversiPlayer() {
-  delete marker_;
-  delete score_;
+ReversiPlayer::~ReversiPlayer() { delete marker_; }
+
+namespace {
+vokText *PlateLine(int seat) {
+  Shell *shell = GetProductShell();
+  Character *character = shell ? shell->GetCharacter(seat) : nullptr;
+  Plaque *plaque = character ? character->GetPlaque() : nullptr;
+  return plaque ? plaque->GetSecondText() : nullptr;
 }
+} // namespace
 
 bool ReversiPlayer::IsHuman() const {
   Shell *shell = GetProductShell();
@@ -38,25 +45,22 @@ void ReversiPlayer::Init(int seatIndex, bool firstColour) {
   marker_->SetPriority(kMarkerPriority);
   marker_->SetCel(colour == 1 ? kMarkerCel1 : kMarkerCel2);
   marker_->Show();
-  if (!score_) {
-    score_ = new vokText;
-    // Just under the seat's name plate, clear of the board and of the menu bar below.
-    score_->Init("", kScoreFont, 110, 18, seat == 0 ? sx : sx - 2, sy + 126, kMarkerPriority,
-                 kAlignLeft | kAlignTop, -1);
-    score_->Show();
-  }
 }
 
 void ReversiPlayer::UpdateScore() {
   Shell *shell = GetProductShell();
-  if (!shell || !gReversiGame || !score_)
+  vokText *line = PlateLine(seat);
+  if (!shell || !gReversiGame || !line)
     return;
   ReversiPosition position;
   gReversiGame->GetPosition(position);
   char text[80];
   std::snprintf(text, sizeof text, shell->GetString("SID_REVERSI_SCORE_FORMAT"),
                 ReversiRules::CountDiscs(position, colour));
-  score_->SetText(text);
+  line->SetText(text);
 }
 
-const char *ReversiPlayer::GetScoreText() const { return score_ ? score_->GetText() : ""; }
+const char *ReversiPlayer::GetScoreText() const {
+  const vokText *line = PlateLine(seat);
+  return line && line->GetText() ? line->GetText() : "";
+}

@@ -1,11 +1,10 @@
 // A seat of the Reversi game: its colour, whether it resigned, its colour marker and its
-// score under the seat.
+// disc count on the second line of the seat's plate.
 #pragma once
 #include "voklib/vokobject.h"
 
 #include <cstdint>
 
-class vokText;
 class vokView;
 
 class ReversiPlayer : public vokObject {
@@ -16,8 +15,7 @@ public:
   void UpdateScore();
   bool IsHuman() const;
   vokView *GetMarker() const { return marker_; }
-  const char *GetScoreText() const;
-  const vokText *GetScore() const { return score_; }
+  const char *GetScoreText() const; // the plate's second line
 
   int16_t seat = 0;
   int16_t colour = 1;
@@ -25,5 +23,4 @@ public:
 
 private:
   vokView *marker_ = nullptr;
-  vokText *score_ = nullptr; // stands in for the plaque's second line until seats show plaques
 };

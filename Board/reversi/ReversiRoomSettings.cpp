@@ -54,7 +54,7 @@ void ReversiRoom::AddSettingsPage(vokTab *, vokTab *, SettingsDialog *dialog, in
   dialog->AddCheckBox(kAlternateBox, Text("SID_REVERSI_ALTERNATE"), 40, 203);
   dialog->AddHelpBox(kHelpGroup, 30, 272, 250, 3, new ReversiHelpText);
   dialog->SetRadioChoice(kSkillGroup, s.skill - 1);
-  dialog->SetRadioChoice(kBoardGroup, s.boardType);
+  dialog->SetRadioChoice(kBoardGroup, gFramework.fullCopy ? 0 : s.boardType); // read as 0 on a hard-disk copy
   if (gFramework.fullCopy)
     dialog->DisableRadioGroup(kBoardGroup);
   if (s.alternate)
@@ -71,7 +71,7 @@ void ReversiRoom::ApplySettings(SettingsDialog *dialog, int32_t) {
   const int skill = dialog->GetRadioChoice(kSkillGroup), board = dialog->GetRadioChoice(kBoardGroup);
   if (skill >= 0 && skill <= 2)
     s.skill = skill + 1;
-  if (board == 0 || board == 1)
+  if ((board == 0 || board == 1) && !gFramework.fullCopy) // the disabled choice keeps the stored type
     s.boardType = board;
   s.alternate = dialog->IsCheckBoxChecked(kAlternateBox) ? 1 : 0;
   s.firstColour = seatColours_[0] == 1 ? 1 : 0;
@@ -90,8 +90,18 @@ void ReversiRoom::ApplySettings(SettingsDialog *dialog, int32_t) {
       if (ReversiPlayer *player = game->GetPlayer(seat))
         player->Init(seat, s.firstColour != 0);
     game->RefreshPieces();
-    game->RefreshScores();
   }
+  // A seat that became a computer moves now; a person may no longer move for it. Only while
+  // the game waits for a click: in the other states the script goes on by itself, and
+  // Resume's fresh game there would lose the game in progress.
+  if (!IsScriptBusy() && game->IsHumanInput()) {
+    ReversiPlayer *mover = game->GetCurrentPlayer();
+    if (IsGameOver() && GetScript() && mover && !mover->IsHuman())
+      GetScript()->ChangeState(1); // before a person's first disc Resume leaves the turn alone
+    else
+      Resume(false, -1);
+  }
+  game->RefreshScores();
 }
 
 // The players page: a colour list beside each seated player; the two lists always differ.

@@ -6,7 +6,8 @@
 #include "voklib/vokview.h"
 
 namespace {
-// A computer's rack: under its plate (the character's height, the plate's 40 and a gap).
+// A computer's rack: under its plate (the character's height, the plate's 40 and a gap), not
+// 67 below the character's place, where it would cover the name on the figure.
 const int kRackBelowSeat = 127;
 } // namespace
 

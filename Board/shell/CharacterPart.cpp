@@ -8,7 +8,8 @@ CharacterPart::CharacterPart(Character *character, vokPlane *plane) : character_
 void CharacterPart::HandleEvent(vokEvent *event) {
   if (!event)
     return;
-  if (!hidden_ && GetScript() && event->type == kEventMousePressed && character_->IsTalking() && OnMe(event)) {
+  // Any press on the plane stops a talking character, but the revenge button's own.
+  if (!hidden_ && GetScript() && event->type == kEventMousePressed && character_->IsTalking()) {
     if (event->claimed && event->key == 'r')
       return;
     character_->InterruptLine();

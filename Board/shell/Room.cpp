@@ -1,5 +1,8 @@
 #include "shell/Room.h"
+#include "shell/shellform.h"
 #include "shell/Character.h"
+#include "shell/CharacterPart.h"
+#include "shell/Player.h"
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
 #include "platform/globals.h"
@@ -70,7 +73,18 @@ void Room::Doit() {
     EnableSaveMenuItem(GetScript() && !IsScriptBusy());
 }
 
-void Room::DoitWhileModal() {}
+// Seated computer characters keep moving and talking behind a dialog.
+void Room::DoitWhileModal() {
+  Shell *shell = GetProductShell();
+  for (int seat = 0; shell && seat < shell->GetNumSeats(); ++seat) {
+    Player *player = shell->GetSeatPlayer(seat);
+    Character *character = player ? player->GetCharacter() : nullptr;
+    if (!character || player->GetSettings()->kind == kEmptySeat || character->GetCharacterId() < 0)
+      continue;
+    if (vokScript *script = character->GetBodyPart() ? character->GetBodyPart()->GetScript() : nullptr)
+      script->Doit();
+  }
+}
 
 // Without the main plane there is nothing to draw the box on; the caller then shows the
 // system's box.
@@ -104,9 +118,9 @@ bool Room::ConfirmLeave() {
   if (!shell)
     return true;
   char question[512];
-  std::snprintf(question, sizeof question, shell->GetString("SID_SHELL_GAMEINPROGRESS_FORMAT"),
-                game ? game->GetName() : "");
-  return ShowMessageBox(question, shell->GetString("SID_SHELL_LEAVING"), MB_YESNO) == IDYES;
+  const char *format = shell->GetString(FormTextKey("500041", "SID_SHELL_GAMEINPROGRESS_FORMAT"));
+  std::snprintf(question, sizeof question, format, game ? game->GetName() : "");
+  return ShowMessageBox(question, shell->GetString(FormTextKey("500042", "SID_SHELL_LEAVING")), MB_YESNO) == IDYES;
 }
 
 

@@ -12,6 +12,7 @@
 #include "voklib/voktext.h"
 #include "win32/msgbox.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -20,7 +21,8 @@ const int kPicture = 3000215;
 const int kTitleFont = 73, kLabelFont = 72, kPressedFont = 75, kDisabledFont = 74;
 const int kRowFont = 31, kRowSelectedFont = 69, kRowDisabledFont = 66;
 const int kOkView = 3300229, kButtonView = 3300222, kGamesMenu = 5006;
-const int kRowTop = 100, kRowStep = 20, kRowHeight = 15;
+const int kRowTop = 100, kRowStep = 20, kRowHeight = 15, kLabelLeft = 260, kValueMargin = 4;
+const int kPageWidth = 520; // the dialog's picture, before it is set
 
 bool IsPersonKind(uint32_t kind) { return kind == kPerson || kind == kPersonWithOwnFace; }
 } // namespace
@@ -150,9 +152,9 @@ void StatisticsDialog::AddNumberRowAt(int row, const char *label, int64_t number
   char value[24];
   std::snprintf(value, sizeof value, "%lld", static_cast<long long>(number));
   const int y = kRowTop + kRowStep * row;
-  AddText(nullptr, 2 * row + 1, label, kRowFont, width, kRowHeight, 260, y, 1, kAlignLeft | kAlignTop, -1);
-  AddText(nullptr, 2 * row + 2, value, kRowFont, width - 50, kRowHeight, width + 285, y, 1, kAlignLeft | kAlignTop,
-          -1);
+  AddText(nullptr, 2 * row + 1, label, kRowFont, width, kRowHeight, kLabelLeft, y, 1, kAlignLeft | kAlignTop, -1);
+  AddText(nullptr, 2 * row + 2, value, kRowFont, ValueWidth(width), kRowHeight, kLabelLeft + width, y, 1,
+          kAlignLeft | kAlignTop, -1);
 }
 
 void StatisticsDialog::AddDecimalRow(int row, const char *label, double value, int width) {
@@ -163,9 +165,15 @@ void StatisticsDialog::AddDecimalRow(int row, const char *label, double value, i
   char text[32];
   std::snprintf(text, sizeof text, "%.2lf", value);
   const int y = kRowTop + kRowStep * row;
-  AddText(nullptr, 2 * row + 1, label, kRowFont, width, kRowHeight, 260, y, 1, kAlignLeft | kAlignTop, -1);
-  AddText(nullptr, 2 * row + 2, text, kRowFont, width - 50, kRowHeight, width + 285, y, 1, kAlignLeft | kAlignTop, -1);
+  AddText(nullptr, 2 * row + 1, label, kRowFont, width, kRowHeight, kLabelLeft, y, 1, kAlignLeft | kAlignTop, -1);
+  AddText(nullptr, 2 * row + 2, text, kRowFont, ValueWidth(width), kRowHeight, kLabelLeft + width, y, 1,
+          kAlignLeft | kAlignTop, -1);
 }
+
+// A value after a label of that width runs to the dialog's right edge.
+int StatisticsDialog::ValueWidth(int labelWidth) const { return std::max(1, PageRight() - (kLabelLeft + labelWidth)); }
+
+int StatisticsDialog::PageRight() const { return (GetWidth() > 0 ? GetWidth() : kPageWidth) - kValueMargin; }
 
 void StatisticsDialog::RemovePage() {
   for (int id = 1; id <= 99; ++id)

@@ -37,8 +37,11 @@ public:
   void AddRow(int row, const char *label, const char *value);
   // A number of any signed or unsigned 32-bit field, shown as it is stored.
   void AddNumberRow(int row, const char *label, int64_t number);
+  // The label at x 260 with that width and the value right after it.
   void AddNumberRowAt(int row, const char *label, int64_t number, int width);
   void AddDecimalRow(int row, const char *label, double value, int width);
+  int ValueWidth(int labelWidth) const;
+  int PageRight() const; // where a value's text must end, inside the dialog
 
   void ShowGame(int gameId);
   bool SelectedPlayerHasGame() const; // its statistics of the shown game are marked to clear

@@ -249,7 +249,8 @@ void SyncViewerRoom::ButtonPressed(int id) {
       PlaySelection();
     break;
   case kNextLine:
-    if (l >= 0 && l == lastLine) {
+    // With no line to show (none chosen in an empty list) Next goes on to the next situation.
+    if (l == lastLine) {
       if (!(lockSituation_ && lockSituation_->IsChecked()) && s != lastSituation) {
         situations_->SetSelection(s + 1, true);
         situations_->NotifySelectionChanged();

@@ -9,6 +9,7 @@
 #include "shell/LegendDialog.h"
 #include "shell/LoginDialog.h"
 #include "shell/Room.h"
+#include "shell/shellform.h"
 #include "shell/SaveFaceDialog.h"
 #include "shell/SettingsDialog.h"
 #include "shell/SetupWizardDialog.h"
@@ -104,7 +105,7 @@ void Room::OpenKelvoDialog(const char *faceFile) {
       if (!shell)
         return;
       char text[512];
-      std::snprintf(text, sizeof text, shell->GetString("SID_SHELL_MISSINGKELVO_FORMAT"), shell->GetApplicationName());
+      std::snprintf(text, sizeof text, shell->GetString(FormTextKey("500104", "SID_SHELL_MISSINGKELVO_FORMAT")), shell->GetApplicationName());
       ShowMessageBox(text, shell->GetApplicationName(), MB_OK);
       return;
     }

@@ -2,6 +2,7 @@
 #include "shell/Character.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
+#include "shell/shellform.h"
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
 #include "shell/roomdialogs.h"
@@ -55,8 +56,8 @@ void Room::ClearPendingSeat() {
     return;
   Shell &shell = TheShell();
   if (IsGameInProgress() &&
-      ShowMessageBox(shell.GetString("SID_SHELL_CLEARPLAYERWARNING"), shell.GetString("SID_GENERIC_WARNING"),
-                     MB_YESNO) != IDYES) {
+      ShowMessageBox(shell.GetString(FormTextKey("500144", "SID_SHELL_CLEARPLAYERWARNING")),
+                     shell.GetString(FormTextKey("12", "SID_GENERIC_WARNING")), MB_YESNO) != IDYES) {
     pendingSeat_ = nullptr;
     return;
   }

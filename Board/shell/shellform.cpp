@@ -12,6 +12,10 @@ int MostNameCharacters(ShellForm form) {
   return form == ShellForm::kSampler ? 15 : NewPlayerDialog::kMostNameCharacters;
 }
 
+const char *FormTextKey(const char *samplerNumber, const char *key) {
+  return CurrentShellForm() == ShellForm::kSampler ? samplerNumber : key;
+}
+
 int DialogPicture(int picture) { return CurrentShellForm() == ShellForm::kSampler ? picture + 300000 : picture; }
 
 const uint8_t *EtchedShadow() {

@@ -13,6 +13,10 @@ ShellForm CurrentShellForm();
 // The longest name a person may take in that form.
 int MostNameCharacters(ShellForm form);
 
+// The key of a shell text: the sampler names some by number (a key of digits), the
+// collection by its own key.
+const char *FormTextKey(const char *samplerNumber, const char *key);
+
 // A picture of the shell's dialogs; the sampler's are numbered 300000 higher.
 int DialogPicture(int picture);
 // The etched lines and frames of the dialogs: the shadow and the light colour (R, G, B).

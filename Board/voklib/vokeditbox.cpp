@@ -1,4 +1,5 @@
 #include "voklib/vokeditbox.h"
+#include "platform/globals.h"
 #include "platform/sysfuncs.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokownedpart.h"
@@ -12,6 +13,8 @@
 namespace {
 constexpr int kStartPriority = 1000;
 constexpr int kLongestString = vokEditBox::kWorkingCopySize - 1;
+// The sampler's box works on a copy of 256 bytes.
+constexpr int kSamplerLongestString = 254;
 constexpr int kFrameMarginX = 5, kFrameMarginY = 3;
 
 int LengthOf(const char *text) { return static_cast<int>(std::strlen(text)); }
@@ -82,7 +85,6 @@ bool vokEditBox::AcceptsKey(vokEvent *event) {
 void vokEditBox::OnLeftDown(vokEvent *event) {
   TrackMouseDown(event);
   event->claimed = true;
-  SetHighlighted(false);
   SetCaretFromPoint(event->x - left_, event->y - top_);
   Invalidate();
 }
@@ -91,18 +93,15 @@ void vokEditBox::OnRightDown(vokEvent *event) { OnLeftDown(event); }
 
 void vokEditBox::OnKey(vokEvent *event) {
   const int caret = ClampedCaret(), length = LengthOf(GetText());
-  // The selection is the whole text: the caret keys go to its start or its end, and the
-  // editing keys take all of it.
-  const bool selected = IsTextSelected() && length > 0;
   switch (event->key) {
   case kKeyUp:
   case kKeyDown:
     break;
   case kKeyLeft:
-    PlaceCaret(selected ? 0 : std::max(caret - 1, 0));
+    PlaceCaret(std::max(caret - 1, 0));
     break;
   case kKeyRight:
-    PlaceCaret(selected ? length : std::min(caret + 1, length));
+    PlaceCaret(std::min(caret + 1, length));
     break;
   case kKeyHome:
     PlaceCaret(0);
@@ -112,10 +111,7 @@ void vokEditBox::OnKey(vokEvent *event) {
     break;
   case kKeyBackspace:
   case kKeyDelete:
-    if (selected) {
-      SetCaretIndex(0);
-      SetText("");
-    } else if (event->key == kKeyBackspace && caret > 0) {
+    if (event->key == kKeyBackspace && caret > 0) {
       SetCaretIndex(caret - 1);
       Erase(caret - 1);
     } else if (event->key == kKeyDelete && caret < length) {
@@ -135,17 +131,8 @@ void vokEditBox::OnKey(vokEvent *event) {
 }
 
 void vokEditBox::PlaceCaret(int index) {
-  SetHighlighted(false);
   SetCaretIndex(index);
   Invalidate();
-}
-
-// The caret stands after the selection, where typing ends.
-void vokEditBox::SelectWholeText() {
-  const int length = LengthOf(GetText());
-  SetHighlighted(length > 0);
-  if (length > 0)
-    SetCaretIndex(length);
 }
 
 // The string may be longer than any the box makes itself (the program can set one), so
@@ -156,18 +143,19 @@ void vokEditBox::Erase(int index) {
   SetText(copy.c_str());
 }
 
-// A selected text is replaced by the character, within the same limits.
 void vokEditBox::Insert(uint8_t c) {
-  VOK_ASSERT_AS(m_iMaxLength > 0, "m_iMaxLength > 0");
-  const bool replacing = IsTextSelected();
-  const int length = replacing ? 0 : LengthOf(GetText());
-  if (length >= kLongestString || length >= m_iMaxLength)
+  const bool sampler = gFramework.sampleEdition;
+  if (sampler)
+    VOK_ASSERT_AS(m_iMaxLength > 0, "maxLength > 0");
+  else
+    VOK_ASSERT_AS(m_iMaxLength > 0, "m_iMaxLength > 0");
+  const int length = LengthOf(GetText());
+  if (length >= (sampler ? kSamplerLongestString : kLongestString) || length >= m_iMaxLength)
     return;
-  const int width = replacing ? 0 : GetSingleLineWidth();
-  if (maxPixelWidth_ != 0 && width + GetCharWidth(c, -1) > maxPixelWidth_)
+  if (!sampler && maxPixelWidth_ != 0 && GetSingleLineWidth() + GetCharWidth(c, -1) > maxPixelWidth_)
     return;
-  const int caret = replacing ? 0 : ClampedCaret();
-  std::string copy = replacing ? "" : GetText();
+  const int caret = ClampedCaret();
+  std::string copy = GetText();
   copy.insert(copy.begin() + caret, static_cast<char>(c));
   SetCaretIndex(caret + 1);
   SetText(copy.c_str());
@@ -208,7 +196,6 @@ void vokEditBox::Show() {
   if (!caretProp_)
     return;
   if (!enabled_) {
-    SetHighlighted(false);
     ReleaseFocus();
     DisableCaret();
     caretProp_->SetScript(nullptr);
@@ -216,7 +203,6 @@ void vokEditBox::Show() {
   }
   if (plane_)
     plane_->SetFocusFeature(this);
-  SelectWholeText();
   if (!caretProp_->GetScript())
     caretProp_->SetScript(new CaretScript(this));
   EnableCaret();
@@ -224,7 +210,6 @@ void vokEditBox::Show() {
 
 void vokEditBox::Hide() {
   ShowParts(false);
-  SetHighlighted(false);
   if (!caretProp_)
     return;
   ReleaseFocus();
@@ -238,9 +223,7 @@ void vokEditBox::ReleaseFocus() {
     plane_->SetFocusFeature(nullptr);
 }
 
-// A text the program sets is not selected.
 void vokEditBox::SetText(const char *text) {
-  SetHighlighted(false);
   vokText::SetText(text);
   if (plane_)
     plane_->EditTextChanged(id_);

@@ -1,9 +1,8 @@
 // A one-line text entry: a text that takes typed keys at its caret, limited by a character
 // count and a pixel width, over a background picture or a frame, blinking its caret while
-// it is its plane's focus. Every change of the string is reported to the plane. A box that
-// takes the focus holding a text has it all selected, as the platform's dialogs do: typing
-// replaces it, Backspace or Delete empties the box, an arrow key, Home, End or a click
-// places the caret.
+// it is its plane's focus. Every change of the string is reported to the plane. There is no
+// selection: the caret is the one position the box keeps, and typing goes in there. The
+// sampler's box holds at most 254 characters and has no pixel-width limit.
 #pragma once
 #include "voklib/voktext.h"
 
@@ -40,7 +39,6 @@ public:
   void Enable();
   void Disable();
   bool IsEnabled() const { return enabled_; }
-  bool IsTextSelected() const { return IsHighlighted(); }
 
   vokView *GetBackgroundView() const { return background_; }
   vokRect *GetFrame() const { return frame_; }
@@ -48,7 +46,6 @@ public:
 
 private:
   void PlaceCaret(int index);
-  void SelectWholeText();
   void Insert(uint8_t c);
   void Erase(int index);
   int ClampedCaret() const;

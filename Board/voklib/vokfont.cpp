@@ -2,6 +2,7 @@
 // and the per-character measurements.
 #include "common/LittleEndian.h"
 #include "platform/VApplication.h"
+#include "platform/globals.h"
 #include "platform/resman.h"
 #include "platform/resource.h"
 #include "voklib/voktext.h"
@@ -33,17 +34,41 @@ constexpr struct {
     {106, {2100106, 0, 0, -3, 17}},
 };
 
+// The launcher's outline fonts: 80 without a default size, 81 to 86 on one font file with
+// settings ids 1 to 6, 84 to 86 with an extra spacing of 2.
+constexpr struct {
+  int font;
+  FontRecord record;
+} kLauncherOutlineFonts[] = {
+    {80, {2100080, 0, 0, 0, -1}}, {81, {2100081, 1, 0, 0, -1}}, {82, {2100081, 2, 0, 0, -1}},
+    {83, {2100081, 3, 0, 0, -1}}, {84, {2100081, 4, 0, 2, -1}}, {85, {2100081, 5, 0, 2, -1}},
+    {86, {2100081, 6, 0, 2, -1}},
+};
+
 struct FontTable {
   FontRecord records[kFontTableSize] = {};
-  constexpr FontTable() {
+  constexpr explicit FontTable(FrameworkGlobals::FontTable kind) {
     for (const auto &entry : kTableFonts)
       records[entry.font] = entry.record;
+    if (kind == FrameworkGlobals::kSamplerFonts)
+      for (FontRecord &r : records)
+        if (r.d < 0)
+          r = FontRecord{}; // no outline font: its number is a FONT font
+    if (kind == FrameworkGlobals::kLauncherFonts)
+      for (const auto &entry : kLauncherOutlineFonts)
+        records[entry.font] = entry.record;
   }
 };
-constexpr FontTable kFontTable;
+constexpr FontTable kProgramTable(FrameworkGlobals::kProgramFonts), kSamplerTable(FrameworkGlobals::kSamplerFonts),
+    kLauncherTable(FrameworkGlobals::kLauncherFonts);
 
 // Numbers past the table are FONT fonts of their own number, like the table's empty rows.
-FontRecord RecordOf(int font) { return font >= 0 && font < kFontTableSize ? kFontTable.records[font] : FontRecord{}; }
+FontRecord RecordOf(int font) {
+  const FontTable &table = gFramework.fontTable == FrameworkGlobals::kSamplerFonts    ? kSamplerTable
+                           : gFramework.fontTable == FrameworkGlobals::kLauncherFonts ? kLauncherTable
+                                                                                      : kProgramTable;
+  return font >= 0 && font < kFontTableSize ? table.records[font] : FontRecord{};
+}
 
 // FONT fonts: these codes from 0x80 up have glyphs 0x7F onward.
 constexpr uint8_t kRectFontExtras[] = {0x8E, 0xA1, 0xA5, 0xA8, 0xA9, 0xAA, 0xD2, 0xD3, 0xD4, 0xD5};

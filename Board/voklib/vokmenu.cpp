@@ -1,6 +1,8 @@
 #include "voklib/vokmenu.h"
 #include "platform/VApplication.h"
+#include "platform/globals.h"
 #include "platform/resman.h"
+#include "platform/trace.h"
 #include "platform/tsprite.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokmenubutton.h"
@@ -21,7 +23,6 @@ const int kLabelLeftMargin = 10;
 const int kSeparatorCel = 6;
 const int kMainWidth = 640, kMainHeight = 480;
 // Under the items, where a frame view's cel leaves a gap.
-const uint8_t kMenuGrey[3] = {192, 192, 192};
 
 int gEventDepth = 0;
 std::vector<std::function<void()>> gAfterEvent;
@@ -86,7 +87,6 @@ vokMenu::vokMenu(bool dropList, bool modal, vokPlane *parent)
     : vokPlane(modal, parent, kMainWidth, kMainHeight), dropList_(dropList ? 1 : 0) {
   std::fill(std::begin(itemIds_), std::end(itemIds_), -1);
   SetDragBarHeight(-1);
-  SetBackgroundColor(kMenuGrey[0], kMenuGrey[1], kMenuGrey[2]);
 }
 
 vokMenu::~vokMenu() = default;
@@ -244,7 +244,6 @@ void vokMenu::Layout() {
       view->SetView(frame);
   Stack();
   SetSize(GetWidth(), GetHeight());
-  SetBackgroundColor(kMenuGrey[0], kMenuGrey[1], kMenuGrey[2]);
 }
 
 void vokMenu::Stack() {
@@ -340,6 +339,9 @@ int vokMenu::ChooseFrameView() {
       return view;
     last = view;
   }
+  if (gFramework.sampleEdition)
+    DebugPrintf("ALERT! ALERT! A menu item button view that assures every text will fit on the button was not "
+                "found.\n");
   return last;
 }
 

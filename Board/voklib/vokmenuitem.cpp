@@ -16,8 +16,6 @@ const int kCheckMarkX = 1, kCheckMarkY = 5;
 const int kArrowRightInset = 10;
 const int kSubmenuDirection = 2;
 constexpr uint32_t kShortcutAlignment = kAlignRight | kAlignMiddle;
-// The right-aligned shortcut keeps off the item's right edge by the label's left margin.
-const int kShortcutRightMargin = 10;
 
 template <class F> void HideAndDelete(F *&feature) {
   if (!feature)
@@ -157,8 +155,9 @@ void vokMenuItem::PlaceDecorations() {
     checkMark_->SetPosition(x_, y_);
   if (arrow_)
     arrow_->SetPosition(GetRect().right - kArrowRightInset - arrow_->GetWidth(), GetTop() - 1);
+  // The shortcut text has the label's box: right-aligned, it ends where the label's box does.
   if (shortcut_ && label_) {
-    shortcut_->SetWidth(std::max(0, label_->GetWidth() - kShortcutRightMargin));
+    shortcut_->SetWidth(label_->GetWidth());
     shortcut_->SetHeight(label_->GetHeight());
     shortcut_->SetPosition(label_->GetLeft(), label_->GetTop());
   }
@@ -246,7 +245,7 @@ void vokMenuItem::SetShortcutText(const char *text) {
     shortcut_->SetPlane(plane_);
     const int font = gShell ? gShell->GetMenuFont() : 2;
     if (label_)
-      shortcut_->Init("", font, std::max(0, label_->GetWidth() - kShortcutRightMargin), label_->GetHeight(),
+      shortcut_->Init("", font, label_->GetWidth(), label_->GetHeight(),
                       label_->GetLeft(), label_->GetTop(),
                       label_->GetPriority() + 1, kShortcutAlignment, -1);
     else

@@ -2,6 +2,7 @@
 // all 256 codes rendered at a size and in a colour into a FontSprite, cached as "FNTS".
 #include "platform/VApplication.h"
 #include "platform/codepage.h"
+#include "platform/globals.h"
 #include "platform/glyphimage.h"
 #include "platform/resman.h"
 #include "platform/resource.h"
@@ -44,7 +45,11 @@ GlyphBitmap BitmapOf(FT_GlyphSlot slot) {
 }
 } // namespace
 
-uint32_t vokText::CharToUnicode(int c) { return Windows1252ToUnicode(c); }
+// The sampler hands FreeType the raw code.
+uint32_t vokText::CharToUnicode(int c) {
+  return gFramework.fontTable == FrameworkGlobals::kSamplerFonts ? static_cast<uint32_t>(c & 0xFF)
+                                                                 : Windows1252ToUnicode(c);
+}
 
 void vokText::ReleaseOutlineFont() {
   if (m_hFTFace)
@@ -93,11 +98,16 @@ void vokText::SetUpOutlineFont(int font, int pointSize, vokColor color) {
     FindFontRecord(record, settingsId);
     VOK_ASSERT_AS(record.iFTInfoID != 0, "rFTFontInfo.iFTInfoID");
   }
+  // The launcher takes 11 points whenever no size is given, and keeps the table's extra
+  // spacing; the others take the settings' size, else the table's.
+  const bool launcher = gFramework.fontTable == FrameworkGlobals::kLauncherFonts;
   m_rFTFontInfo.iPointSize = pointSize >= 1 ? pointSize
-                             : settingsId ? record.iPointSize
+                             : launcher     ? kDefaultPointSize
+                             : settingsId   ? record.iPointSize
                              : extraSize >= 1 ? extraSize
                                               : kDefaultPointSize;
-  extraSpacing_ = 0;
+  if (!launcher)
+    extraSpacing_ = 0;
   FT_Set_Char_Size(m_hFTFace, m_rFTFontInfo.iPointSize * 64, 0, 0, 0);
   if (color == kDefaultTextColor && settingsId)
     color = {record.r, record.g, record.b};
@@ -113,7 +123,11 @@ void vokText::SetUpOutlineFont(int font, int pointSize, vokColor color) {
   // A cached sprite counts only with everything this code attached to it; anything else
   // under that number (a lookup miss, or one from a package) is dropped from the cache
   // when nothing else holds it.
+  // A sprite not built yet is no failure: the probe is not traced.
+  const bool quiet = gFramework.quietMissingResources;
+  gFramework.quietMissingResources = true;
   Resource *found = manager->GetResource(kResFNTS, number);
+  gFramework.quietMissingResources = quiet;
   auto *cached = dynamic_cast<FontSprite *>(found);
   if (cached && cached->GetData() && cached->GetAttachment(0) && cached->GetAttachment(1) &&
       cached->GetAttachment(2)) {

@@ -2,6 +2,7 @@
 #include "platform/blockalloc.h"
 #include "platform/sysfuncs.h"
 #include "platform/trace.h"
+#include "voklib/vokdebugtexts.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokmenu.h"
 #include "voklib/vokmenubutton.h"
@@ -35,7 +36,7 @@ vokRoom::~vokRoom() {
     menus_.Remove(menu);
     delete menu;
   }
-  // The debug texts join here with text features.
+  DeleteDebugTexts();
   if (gShell) {
     VOK_ASSERT_AS(gShell->GetPlaneAt(0) == gShell->GetMainPlane(),
                   "(vokPlane *)VOKshell->planes.At(0) == VOKshell->pMainPlane");
@@ -50,13 +51,13 @@ vokRoom::~vokRoom() {
     gCurrentRoom = nullptr;
 }
 
-// The frame-rate, build and mouse-position texts join here with text features.
 bool vokRoom::Init() {
   if (vokPlane *main = MainPlane()) {
     main->SetDragBarHeight(0);
     main->Show();
   }
   SetPicture(GetPicture());
+  CreateDebugTexts();
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/globals.h"
 #include "platform/hostcalls.h"
 #include "platform/sysfuncs.h"
+#include "voklib/vokdebugtexts.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokfeature.h"
 #include "voklib/vokplane.h"
@@ -117,7 +118,7 @@ void vokShell::Doit() {
     RunTick();
   tickCount_ = currentReading_;
   UpdateFrameStats();
-  // The mouse-position texts ("ShowMousePosition") come with the room's debug texts.
+  ShowMousePositions();
   if (gApplication)
     gApplication->PumpMessages();
 }
@@ -176,9 +177,10 @@ void vokShell::UpdateFrameStats() {
   int32_t elapsed = tickCount_ - statsStart_;
   if (elapsed < 60)
     return;
-  if (gFramework.showFrameRate) {
+  if (gFrameRateText) {
     FormatFrameStats(frameStats_, sizeof frameStats_, statsTicks_, elapsed, gFramework.fullScreenRedraw, PixelsDrawn,
                      gPixelsRedrawn);
+    ShowFrameStats(frameStats_);
     PixelsDrawn = 0;
     gPixelsRedrawn = 0;
   }

@@ -17,7 +17,6 @@
 namespace {
 constexpr int kStandardFont = 31;
 constexpr int kFitLimit = 255;
-const uint32_t kSelectionColour = MakeColor(166, 202, 240, 255); // behind a highlighted text's glyphs
 
 int CharAt(const char *t, int i) { return static_cast<uint8_t>(t[i]); }
 int NextOf(const char *t, int i) { return t[i] && t[i + 1] ? CharAt(t, i + 1) : -1; }
@@ -336,7 +335,6 @@ void vokText::Draw(const RECT &dirty) {
       blockHeight = boxHeight;
   }
   int y = AlignedY(blockHeight);
-  const bool highlight = highlighted_ && HasFocus();
   const int caret = caretIndex_;
   int caretX = -1, caretY = y, caretLineWidth = 0;
   int penAfterLast = AlignedX(0), lastY = y, lastLineWidth = 0, lastDrawn = -1;
@@ -354,11 +352,6 @@ void vokText::Draw(const RECT &dirty) {
       caretLineWidth = lastLineWidth;
     }
     int x = AlignedX(width);
-    if (highlight) {
-      const RECT line = IntersectRects({left_ + x, top_ + y, left_ + x + width, top_ + y + lineHeight_}, clip);
-      if (!IsRectEmpty(line))
-        plane_->FillRect(line.left, line.top, line.right - 1, line.bottom - 1, kSelectionColour, kPixelCopy);
-    }
     for (int k = start; k < end; ++k) {
       if (k == caret && caretX < 0) {
         caretX = x;
@@ -406,13 +399,6 @@ void vokText::DrawCaret(int x, int y, const RECT &clip, int lineWidth) {
   if (IsRectEmpty(box))
     return;
   plane_->DrawVerticalLine(box.left, box.top, box.bottom - 1, MakeColor(0, 0, 0, 255), kPixelCopy);
-}
-
-void vokText::SetHighlighted(bool highlighted) {
-  if (highlighted_ == highlighted)
-    return;
-  highlighted_ = highlighted;
-  Invalidate();
 }
 
 void vokText::SetCaretVisible(bool visible) {

@@ -94,10 +94,6 @@ public:
   int GetCaretIndex() const { return caretIndex_; }
   void SetCaretFromPoint(int x, int y);
   void DrawCaret(int x, int y, const RECT &clip, int lineWidth);
-  // A highlighted text fills the lines it draws in the selection colour while it has the
-  // focus (an edit box's selected text).
-  void SetHighlighted(bool highlighted);
-  bool IsHighlighted() const { return highlighted_; }
 
 private:
   struct GlyphRect {
@@ -136,7 +132,6 @@ private:
   uint8_t textAlpha_ = 255;
   bool singleLine_ = false;
   bool caretEnabled_ = false, caretVisible_ = false;
-  bool highlighted_ = false;
   int32_t caretIndex_ = 0;
   TSprite *sprite_ = nullptr;
   FT_LibraryRec_ *m_hFTLibrary = nullptr;

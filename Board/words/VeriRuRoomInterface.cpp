@@ -6,9 +6,12 @@
 #include "shell/StatisticsDialog.h"
 #include "shell/menutables.h"
 #include "shell/roomdialogs.h"
+#include "voklib/voktext.h"
+
+#include <cstdio>
 
 namespace {
-const int kBase = 3309000, kGameId = VeriruRoom::kGameId;
+const int kBase = 3309000, kGameId = VeriruRoom::kGameId, kStatisticsFont = 31;
 const MenuItemRecord kGamesMenuEntry[] = {{kBase, "SID_VERIRU_VERIRU", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
 const MenuItemRecord kGameMenuItems[] = {{3309002, "SID_VERIRU_MENU_SUBMIT", -1, 13},
                                          {3309003, "SID_SHELL_MENU_PASS", -1, 32},
@@ -47,9 +50,19 @@ bool VeriRuRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *playe
   if (!dialog || !block)
     return false;
   const VeriruSettings s = ReadVeriruSettings(block);
-  dialog->AddNumberRow(0, "Games Played:", int(s.gamesPlayed));
-  dialog->AddNumberRow(1, "Games Won:", int(s.gamesWon));
-  dialog->AddNumberRow(2, "Games Tied:", int(s.gamesTied));
+  // A frame without a title and three rows of label and value inside it.
+  dialog->AddGroupBox(nullptr, 0, "", kStatisticsFont, 191, 102, 34, 252, 2, 134, 147, 162, 255, 255, 255, false);
+  const struct {
+    const char *label;
+    int32_t value;
+  } rows[3] = {{"Games Played:", s.gamesPlayed}, {"Games Won:", s.gamesWon}, {"Games Tied:", s.gamesTied}};
+  for (int r = 0; r < 3; ++r) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%d", int(rows[r].value));
+    const int y = 261 + 30 * r;
+    dialog->AddText(nullptr, 1 + 2 * r, rows[r].label, kStatisticsFont, 120, 15, 48, y, 1, kAlignLeft | kAlignTop, -1);
+    dialog->AddText(nullptr, 2 + 2 * r, number, kStatisticsFont, 120, 15, 158, y, 1, kAlignLeft | kAlignTop, -1);
+  }
   return true;
 }
 

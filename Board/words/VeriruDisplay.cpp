@@ -117,9 +117,10 @@ void VeriruDisplay::UpdateButtons() {
     const VeriruRoom::Flow flow = room_.GetFlow();
     if (!Running(flow))
       b->SetCels(0, 1, 2, 3);
-    else if (!state.IsPaused())
+    else if (!state.IsPaused()) {
       b->SetCels(4, 5, 6, 7);
-    else
+      room_.UpdateMenuItem(kPauseItem, kResumeItem);
+    } else
       b->SetCels(8, 9, 10, 11);
     if (flow != VeriruRoom::Flow::kOver || !room_.GetScript())
       b->SetEnabled(true); // the end's script holds it while the showdown comes

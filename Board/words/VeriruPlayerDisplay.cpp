@@ -5,15 +5,29 @@
 #include "voklib/voktext.h"
 #include "voklib/vokview.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 const int kAnchorX[4] = {8, 490, 490, 8}, kAnchorY[4] = {16, 16, 233, 233};
-// The turn frame's cels are drawn 4 pixels left of and 6 above the seat's corner.
-const int kTurnDx = -4, kTurnDy = -6;
-// The bonus markers stand in a row along the plaque's foot, 7 pixels apart (20 fit).
-const int kMarkerStep = 7, kMarkerDx = 2, kPlaqueDy = 84, kMarkerDy = 39;
+// The plaque's two lines under the character: name and score, 133 x 16, centred.
+const int kLineDx = 5, kNameDy = 92, kScoreDy = 106, kLineWidth = 133, kLineHeight = 16, kLineFont = 31;
+// The bonus markers stand in a row from the plaque's corner, 8 pixels apart; the twentieth
+// of a right-hand seat would stand past the window's edge and is kept at it.
+const int kMarkerStep = 8, kMarkerWidth = 6, kWindowWidth = 640;
 const int kScoreFont = 2;
+const vokColor kInk{1, 1, 1};
+
+void DressLine(vokText *text, int x, int y, int priority) {
+  if (!text)
+    return;
+  text->SetFont(kLineFont, -1, kInk);
+  text->SetWidth(kLineWidth);
+  text->SetHeight(kLineHeight);
+  text->SetAlignment(kAlignCenter | kAlignTop);
+  text->SetPriority(priority);
+  text->SetPosition(x, y);
+}
 
 Character *SeatCharacter(int seat) {
   Shell *shell = GetProductShell();
@@ -37,11 +51,16 @@ VeriruPlayerDisplay::~VeriruPlayerDisplay() {
 
 void VeriruPlayerDisplay::Init() {
   const int ax = AnchorX(seat_), ay = AnchorY(seat_);
-  if (Character *character = SeatCharacter(seat_))
+  if (Character *character = SeatCharacter(seat_)) {
     character->SetPosition(ax + 22, ay);
+    if (Plaque *plaque = character->GetPlaque()) {
+      DressLine(plaque->GetNameText(), ax + kLineDx, ay + kNameDy, plaque->GetPriority() + 2);
+      DressLine(plaque->GetSecondText(), ax + kLineDx, ay + kScoreDy, plaque->GetPriority() + 2);
+    }
+  }
   if (!turnMarker_) {
     turnMarker_ = OwnedFeature(new vokView);
-    turnMarker_->Init(kTurnView, ax + kTurnDx, ay + kTurnDy, kTurnPriority, -1);
+    turnMarker_->Init(kTurnView, ax, ay, kTurnPriority, -1);
     turnMarker_->SetCel(seat_);
     turnMarker_->Hide();
   }
@@ -62,13 +81,13 @@ void VeriruPlayerDisplay::Update(bool isCurrent, int score, int bonusCount) {
     line->SetFont(kScoreFont, -1, vokColor{1, 1, 1});
     line->SetText(text);
   }
-  const int px = AnchorX(seat_), py = AnchorY(seat_) + kPlaqueDy + kMarkerDy;
+  const int px = plaque ? plaque->GetX() : AnchorX(seat_), py = plaque ? plaque->GetY() : AnchorY(seat_);
   for (int i = 0; i < kMarkers; ++i) {
     vokView *marker = bonusMarkers_[i];
     if (!marker)
       continue;
     if (i < bonusCount) {
-      marker->SetPosition(px + kMarkerDx + kMarkerStep * i, py);
+      marker->SetPosition(std::min(px + kMarkerStep * i, kWindowWidth - kMarkerWidth), py);
       marker->Show();
     } else {
       marker->Hide();

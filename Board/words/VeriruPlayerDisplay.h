@@ -28,6 +28,8 @@ public:
   int CountShownMarkers() const;
   bool IsTurnShown() const;
   uint8_t GetTurnAlpha() const;
+  const vokView *BonusMarker(int i) const { return i >= 0 && i < kMarkers ? bonusMarkers_[i] : nullptr; }
+  const vokView *TurnMarker() const { return turnMarker_; }
 
   static int AnchorX(int seat);
   static int AnchorY(int seat);

@@ -27,10 +27,12 @@
 #include "shell/roomdialogs.h"
 #include "voklib/vokbutton.h"
 #include "voklib/vokeditbox.h"
+#include "voklib/vokgroupbox.h"
 #include "voklib/voktab.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokplane.h"
 #include "voklib/vokradiobutton.h"
+#include "voklib/vokradiobuttongroup.h"
 #include "voklib/vokshell.h"
 #include "voklib/voktext.h"
 #include "voklib/vokview.h"
@@ -325,12 +327,6 @@ void VeriruRoom::EndTurn(int action) {
     SetScript(new VeriruClearBoardScript);
     return;
   }
-  if (r.outcome == VeriruTurnOutcome::kRefused) {
-    char text[200];
-    std::snprintf(text, sizeof text, VeriruGame::PlacementMessage(r.code), r.badWord.c_str());
-    ShowMessage(text);
-    PlaySound(1103);
-  }
   FinishTurn();
 }
 
@@ -363,6 +359,14 @@ void VeriruRoom::Doit() {
     display_->SetInAnimation(true);
     SetScript(new VeriruAIPlaceTilesScript(play.start, play.direction, play.text, 0));
   }
+}
+
+void VeriruRoom::ShowRefusal(int code, const char *badWord) {
+  char text[200];
+  std::snprintf(text, sizeof text, VeriruGame::PlacementMessage(code), badWord ? badWord : "");
+  ShowMessage(text);
+  PlaySound(1103);
+  SleepMilliseconds(500); // the refused tiles stay a moment before they go back
 }
 
 void VeriruRoom::ShowMessage(const std::string &text) {
@@ -480,7 +484,6 @@ void VeriruRoom::SetSaveData(const uint8_t *blob) {
   display_->StopAll();
   game_.options = ReadVeriruSettings(TheShell() ? TheShell()->GetMainPlayerGameSettings(kGameId) : nullptr);
   state_.SetTurnSeconds(game_.options.turnSeconds);
-  game_.ReturnNewTiles(false);
   if (state_.inProgress && state_.currentSeat >= 0) {
     flow_ = Flow::kTurn;
     const bool computer = !host_.IsHuman(state_.currentSeat);
@@ -518,11 +521,21 @@ void VeriruRoom::FillGettingStarted(GettingStartedDialog *dialog) {
   BoardRoom::FillGettingStarted(dialog);
 }
 
-// The plaque stands under the character at the seat's corner, so the right-hand seats'
-// plaques stay on the screen.
+// The plaque stands at the seat's corner, its plate under the character.
 void VeriruRoom::PlacePlaque(vokFeature *plaque, vokView *characterView) {
   if (plaque && characterView)
-    plaque->SetPosition(characterView->GetX() - 22, characterView->GetY() + Character::kHeight);
+    plaque->SetPosition(characterView->GetX() - 22, characterView->GetY());
+}
+
+// The plaque's lines from its origin (the seat's corner), not from its picture's drawn part.
+void VeriruRoom::PlacePlaqueName(vokFeature *name, const vokFeature *plaque) {
+  if (const vokView *view = dynamic_cast<const vokView *>(plaque); name && view)
+    name->SetPosition(view->GetX() + 5, view->GetY() + 92);
+}
+
+void VeriruRoom::PlacePlaqueText(vokFeature *text, const vokFeature *plaque) {
+  if (const vokView *view = dynamic_cast<const vokView *>(plaque); text && view)
+    text->SetPosition(view->GetX() + 5, view->GetY() + 106);
 }
 
 // The character stands 22 pixels in from the seat's corner, its plaque under it at the corner.
@@ -546,6 +559,17 @@ int LeadingNumber(const char *text) {
   return n;
 }
 
+// The page's two radio groups stand as the page gives them: box heights and button rows.
+void PlaceRadios(SettingsDialog *dialog, int group, int boxHeight, std::initializer_list<int> rows) {
+  if (vokGroupBox *box = dialog->GetGroupBox(SettingsDialog::ControlIdOf(group, -1)))
+    box->SetSize(box->GetWidth(), boxHeight);
+  vokRadioButtonGroup *radios = dialog->GetRadioButtonGroup(group * 100 + 51);
+  int choice = 0;
+  for (int y : rows)
+    if (vokRadioButton *button = radios ? radios->GetById(SettingsDialog::ControlIdOf(group, choice++)) : nullptr)
+      button->SetPosition(310, y);
+}
+
 std::string DefaultScoreLabel(int seated) {
   char text[64];
   std::snprintf(text, sizeof text, "Default: (%d players = %d)", seated, (4 - seated) * 10 + 30);
@@ -567,14 +591,14 @@ void VeriruRoom::AddSettingsPage(vokTab *, vokTab *, SettingsDialog *dialog, int
   vokTab *page = dialog->GetTab(SettingsDialog::kSettingsTab);
   dialog->AddRadioGroup(1, "Winning Score", 296, 78, 214, 2, scores, -1);
   dialog->AddGroupBox(2, "Game Options", 12, 78, 264, 110);
-  vokText *label = dialog->AddText(nullptr, kSecondsLabel, "Seconds to play:", 31, 140, 20, 38, 103, 10,
+  vokText *label = dialog->AddText(nullptr, kSecondsLabel, "Seconds to play:", 31, 140, 20, 38, 98, 10,
                                    kAlignLeft | kAlignTop, -1);
   char number[16];
   std::snprintf(number, sizeof number, "%d", s.turnSeconds);
-  vokEditBox *seconds = dialog->AddEditBox(new VeriruSettingsEditBox, kSecondsBox, 3300255, 191, 99, number, 31, 41, 16, 3, 2, 10, 4,
+  vokEditBox *seconds = dialog->AddEditBox(new VeriruSettingsEditBox, kSecondsBox, 3300255, 191, 90, number, 31, 41, 16, 3, 2, 10, 4,
                                            kAlignLeft | kAlignTop);
   std::snprintf(number, sizeof number, "%d", s.winningScore == -1 ? 30 : s.winningScore);
-  vokEditBox *score = dialog->AddEditBox(new VeriruSettingsEditBox, kScoreBox, 3300255, 427, 119, s.winningScore == -1 ? "" : number, 31,
+  vokEditBox *score = dialog->AddEditBox(new VeriruSettingsEditBox, kScoreBox, 3300255, 427, 125, s.winningScore == -1 ? "" : number, 31,
                                          41, 16, 3, 2, 10, 4, kAlignLeft | kAlignTop);
   if (page) {
     page->AddToPage(label);
@@ -584,6 +608,8 @@ void VeriruRoom::AddSettingsPage(vokTab *, vokTab *, SettingsDialog *dialog, int
   dialog->AddCheckBox(3, "Cannot end existing word with S", 18, 128);
   dialog->AddCheckBox(4, "Game ends when board is cleared", 18, 158);
   dialog->AddRadioGroupByIds(5, Text("SID_GENERIC_SKILLLEVEL"), 296, 254, 214, 3, kSkills, -1);
+  PlaceRadios(dialog, 1, 90, {98, 133});
+  PlaceRadios(dialog, 5, 112, {274, 304, 334});
   dialog->SetRadioChoice(1, s.winningScore == -1 ? 0 : 1);
   if (s.noEndingS)
     dialog->SetCheckBox(3);

@@ -51,6 +51,8 @@ public:
   int32_t GetPlaqueY(int32_t seat) override { return GetSeatY(seat) + 88; }
   bool RefusesSubstitutePlayer(const uint8_t *) override { return false; }
   void PlacePlaque(vokFeature *plaque, vokView *characterView) override;
+  void PlacePlaqueName(vokFeature *name, const vokFeature *plaque) override;
+  void PlacePlaqueText(vokFeature *text, const vokFeature *plaque) override;
   void AddSettingsPage(vokTab *settingsTab, vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;
   void ApplySettings(SettingsDialog *dialog, int32_t firstId) override;
   bool SettingsNeedRestart(SettingsDialog *dialog, int32_t firstId) override;
@@ -83,6 +85,8 @@ public:
   void FinishTurn();
   void EndGame();
   void ShowMessage(const std::string &text);
+  // A refused play: its message, sound 1103 and half a second before the tiles go back.
+  void ShowRefusal(int code, const char *badWord);
   // An opponent comments and cues the script (false: nobody speaks, nothing will cue).
   bool CommentOnTurnEnd(vokScript *cue);
   bool CommentOnGameStart(vokScript *cue) { return ReportEvent(0, cue); }

@@ -1,4 +1,5 @@
 #include "words/VeriruShellHost.h"
+#include "words/VeriruRoom.h"
 #include "dictionary/WordGamesHost.h"
 #include "platform/hostcalls.h"
 #include "platform/sysfuncs.h"
@@ -28,6 +29,11 @@ WordDictionary *VeriruShellHost::Dictionary() {
 void VeriruShellHost::AddRecentWord(const char *word) {
   if (WordGamesHost *host = WordGamesHost::Get())
     host->AddRecentWord(word);
+}
+
+void VeriruShellHost::ShowRefusal(int code, const char *badWord) {
+  if (gVeriruRoom)
+    gVeriruRoom->ShowRefusal(code, badWord);
 }
 
 void VeriruShellHost::Assert(const char *expression, const char *unit, int line) {

@@ -12,6 +12,7 @@ public:
   uint32_t Ticks() override;
   WordDictionary *Dictionary() override;
   void AddRecentWord(const char *word) override;
+  void ShowRefusal(int code, const char *badWord) override;
   void Assert(const char *expression, const char *unit, int line) override;
   void Trace(const char *text) override;
 };

@@ -1,6 +1,45 @@
 #include "words/VeriruTileDisplay.h"
 #include "words/VeriruRoom.h"
+#include "shell/Character.h"
 #include "voklib/vokevent.h"
+#include "voklib/vokview.h"
+
+VeriruTileDisplay::~VeriruTileDisplay() { delete letterView_; }
+
+void VeriruTileDisplay::Attach() {
+  vokActor::Attach();
+  if (letterView_)
+    return;
+  letterView_ = new vokView;
+  ReleaseFromRoomChange(letterView_);
+  letterView_->Init(kLetterView, GetX(), GetY(), GetPriority() + 1, -1);
+  letterView_->Hide();
+}
+
+void VeriruTileDisplay::SetPosition(int x, int y) {
+  vokActor::SetPosition(x, y);
+  if (letterView_)
+    letterView_->SetPosition(x, y);
+}
+
+void VeriruTileDisplay::SetPriority(int priority) {
+  vokActor::SetPriority(priority);
+  if (letterView_)
+    letterView_->SetPriority(priority + 1);
+}
+
+void VeriruTileDisplay::Hide() {
+  vokActor::Hide();
+  pressed = false;
+  if (letterView_)
+    letterView_->Hide();
+}
+
+void VeriruTileDisplay::Show() {
+  vokActor::Show();
+  if (letterView_)
+    letterView_->Show();
+}
 
 bool VeriruTileDisplay::WantsEvent(vokEvent *event) {
   VeriruRoom *room = gVeriruRoom;
@@ -49,8 +88,8 @@ void VeriruTileDisplay::OnLeftUp(vokEvent *event) {
   if (!room)
     return;
   const int dx = event->x - downX_, dy = event->y - downY_;
-  if (dx * dx + dy * dy <= 9) { // a click without a drag: select, or deselect
-    room->SelectTile(room->SelectedTile() == this ? nullptr : this);
+  if (dx * dx + dy * dy <= 9) { // a click without a drag selects it (again)
+    room->SelectTile(this);
     return;
   }
   DropAt(event->x, event->y);
@@ -61,8 +100,12 @@ void VeriruTileDisplay::DropAt(int x, int y) {
   if (!room)
     return;
   VeriruSquare target;
-  if (!room->TargetAt(x, y, target) || target == square) {
+  if (!room->TargetAt(x, y, target)) {
     room->Refresh();
+    return;
+  }
+  if (target == square) { // back on its own square or slot: selected
+    room->SelectTile(this);
     return;
   }
   room->MoveTileByPerson(letter, square, target);
@@ -85,7 +128,8 @@ void VeriruTileDisplay::OnRightDown(vokEvent *event) {
 void VeriruTileDisplay::SetTile(VeriruSquare s, int owner, char l, bool isNew, bool selected) {
   square = s;
   letter = l;
-  const int colour = selected ? 5 : (isNew || s.InRack()) ? 4 : (owner >= 0 && owner < 4 ? owner : 4);
-  SetCel(CelOf(colour, l));
+  SetCel(selected ? kSelectedCel : (isNew || s.InRack() || owner < 0 || owner > 3) ? kNewCel : owner);
+  if (letterView_)
+    letterView_->SetCel(l >= 'A' && l <= 'Z' ? l - 'A' : 0);
   Show();
 }

@@ -5,11 +5,22 @@
 #include "words/rules/VeriruState.h"
 #include "voklib/vokactor.h"
 
+class vokView;
+
 class VeriruTileDisplay : public vokActor {
 public:
-  static constexpr int kView = 3309003, kRestPriority = 10, kHeldPriority = 600;
-  // Cels: 26 letters for each of the seats' colours 0..3, a new tile (4) and a selected one (5).
-  static int CelOf(int colour, char letter) { return colour * 26 + (letter - 'A'); }
+  // The tile's cels: the seats' fixed tiles 0..3, a new tile 4, the selected tile 5; the
+  // letter lies over it, one priority higher, as a cel (A = 0) of the letter view.
+  static constexpr int kView = 3309003, kLetterView = 30002, kRestPriority = 10, kHeldPriority = 600;
+  static constexpr int kNewCel = 4, kSelectedCel = 5;
+
+  ~VeriruTileDisplay() override;
+  void Attach() override;
+  void SetPosition(int x, int y) override;
+  void SetPriority(int priority) override;
+  void Hide() override;
+  void Show() override;
+  vokView *LetterView() const { return letterView_; }
 
   bool WantsEvent(vokEvent *event) override;
   void OnLeftDown(vokEvent *event) override;
@@ -27,4 +38,5 @@ public:
 
 private:
   int downX_ = 0, downY_ = 0;
+  vokView *letterView_ = nullptr;
 };

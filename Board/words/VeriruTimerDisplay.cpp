@@ -88,7 +88,9 @@ bool VeriruTimerDisplay::Doit() {
     return false;
   display->PulseTurnMarkers();
   VeriruState &state = room->State();
-  if (state.IsPaused() || room->GetFlow() != VeriruRoom::Flow::kTurn)
+  // The clock runs from the turn's start to its end, the computer's placing included.
+  const VeriruRoom::Flow flow = room->GetFlow();
+  if (state.IsPaused() || (flow != VeriruRoom::Flow::kTurn && flow != VeriruRoom::Flow::kPlacing))
     return false;
   if (state.turnTicksLeft > 0)
     --state.turnTicksLeft;
@@ -97,7 +99,7 @@ bool VeriruTimerDisplay::Doit() {
     room->EndTurn(1);
     return false;
   }
-  return true;
+  return flow == VeriruRoom::Flow::kTurn;
 }
 
 bool VeriruTimerDisplay::HandleInput(vokEvent *event) {

@@ -25,8 +25,9 @@ public:
   void ShowMessage(const std::string &text, int seat);
   // Every tick: the message line goes once it has stood five whole seconds.
   void Tick(uint32_t now);
-  // Every tick: the message line, the turn frames and, while a turn runs and is not paused,
-  // the clock, which ends the turn as a Submit when it runs out. True while the turn goes on.
+  // Every tick: the message line, the turn frames and, while a turn runs (the computer's
+  // placing included) and is not paused, the clock, which ends the turn as a Submit when it
+  // runs out. True while the turn goes on and no tiles are being placed.
   bool Doit();
   // Enter submits, Space passes, Esc drops the selection, and with a tile selected a click on
   // a square or slot moves it there. True when the event was taken.

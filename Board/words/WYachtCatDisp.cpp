@@ -121,13 +121,9 @@ void WYachtCatDisp::ShowPotential() {
     return;
   if (category_->GetScore() >= 0)
     return;
-  const int16_t possible = ShowsWords() ? GetPossibleScore() : 0;
-  if (possible > 0) {
-    box_->SetScore(possible);
-    box_->Draw(2);
-  } else {
-    box_->HideDigits();
-  }
+  // Every open row shows what it would score now, 0 included.
+  box_->SetScore(GetPossibleScore());
+  box_->Draw(2);
 }
 
 void WYachtCatDisp::HideAll() {

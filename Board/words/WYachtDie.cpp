@@ -64,7 +64,7 @@ void WYachtDie::HandleEvent(vokEvent *e) {
     e->claimed = true;
     pressed_ = 1;
   } else if (e->type == kEventMouseReleased) {
-    if (pressed_ && area_) {
+    if (pressed_ && area_ && IsShown() && OnMe(e)) { // pressed and released on the die
       e->claimed = true;
       d->m_diceTouched = 1;
       area_->MoveDieOut(spot_);

@@ -217,6 +217,7 @@ void WYachtDisplay::Init(bool newButtons) {
     m_sheet->SetSheet(m_players[0]->m_sheet);
   m_turnList.Clear();
   UpdateControls(0);
+  m_cup->Hide(); // the controls' states are set; the cup comes with the first turn's update
 }
 
 void WYachtDisplay::RequestNewGame() {
@@ -384,7 +385,7 @@ int16_t WYachtDisplay::ScoreCategory(int16_t row, int16_t points) {
   m_timer->Stop();
   m_timer->Start();
   m_phase = WYDISP_SCORED;
-  m_marker->SetPosition(cat->Box()->GetLeft() - 15 - 140, cat->Box()->GetTop() - 10 + 3);
+  m_marker->SetPosition(cat->Box()->GetLeft() - 15, cat->Box()->GetTop() - 10);
   UpdateControls(0);
   p->m_score = int16_t(p->m_score + points);
   p->ShowScore();

@@ -35,14 +35,11 @@ const int kRollItem = 3308002, kClearItem = 3308003, kEnterItem = 3308004, kPaus
           kResumeItem = 3308006;
 const int kMenuButtonAdvance = 85, kAfterMenu = 100035;
 const int kSeatX[4] = {14, 526, 526, 14}, kSeatY[4] = {2, 2, 290, 290};
-// Where a computer seat's revenge button stands, clear of the plaque's name and of the
-// sheets: beside the top right plaque, under the inner end of a bottom one (the big sheet
-// and the word list leave no room beside those).
-const int kPlaqueDx[4] = {-12, -53, -31, 109};
-const int kPlaqueDy[4] = {88, 83, 126, 126};
-// The plaques stand under the characters, from the small sheets at the table's sides
-// inwards, as far as the work area, the word list and the big sheet allow.
-const int kLeftPlaqueX = 29, kRightPlaqueX = 495;
+// Where a computer seat's revenge button stands: beside its plaque, on the table's side.
+const int kPlaqueDx[4] = {-12, -39, -39, 103};
+const int kPlaqueDy[4] = {88, 83, 83, 83};
+// The plaque stands 12 pixels left of the shell's place under the character.
+const int kPlaqueShift = 12;
 const vokColor kInk{1, 1, 1};
 
 Shell *TheShell() { return GetProductShell(); }
@@ -441,8 +438,9 @@ int32_t WYachtRoom::GetPlaqueY(int32_t seat) { return seat >= 0 && seat < 4 ? kS
 void WYachtRoom::PlacePlaque(vokFeature *plaque, vokView *characterView) {
   if (!plaque || !characterView)
     return;
-  const bool left = characterView->GetX() < 320;
-  plaque->SetPosition(left ? kLeftPlaqueX : kRightPlaqueX, characterView->GetY() + Character::kHeight);
+  Room::PlacePlaque(plaque, characterView);
+  if (const vokView *view = dynamic_cast<const vokView *>(plaque))
+    plaque->SetPosition(view->GetX() - kPlaqueShift, view->GetY());
 }
 
 void WYachtRoom::PlacePlaqueName(vokFeature *name, const vokFeature *plaque) {

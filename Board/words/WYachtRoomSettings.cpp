@@ -40,7 +40,12 @@ void WYachtRoom::AddSettingsPage(vokTab *, vokTab *, SettingsDialog *dialog, int
     if (Option(8 + i))
       dialog->SetCheckBox(i);
   }
-  dialog->AddHelpBox(3, 22, 264, 230, 6, new WYachtSettingsHelpText);
+  // The help box 244 x 112 at (12, 254), its text 230 x 91 at (22, 264).
+  dialog->AddGroupBox(3, "Help", 12, 254, 244, 112);
+  vokText *help = dialog->AddText(new WYachtSettingsHelpText, 3 * 100 + 51, "", SettingsDialog::kHelpFont, 230, 91, 22,
+                                  264, 3, kAlignLeft | kAlignTop, -1);
+  if (vokTab *page = dialog->GetTab(SettingsDialog::kSettingsTab))
+    page->AddToPage(help);
 }
 
 void WYachtRoom::BuildSeatRows(vokTab *tab, SettingsDialog *dialog, int32_t base) {

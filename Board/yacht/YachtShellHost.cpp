@@ -1,5 +1,6 @@
 #include "yacht/YachtShellHost.h"
 #include "platform/VApplication.h"
+#include "platform/VWindow.h"
 #include "platform/globals.h"
 #include "platform/hostcalls.h"
 #include "platform/sysfuncs.h"
@@ -64,6 +65,11 @@ void YachtShellHost::Reseed() {
 void YachtShellHost::Assert(const char *expression, int line) { ReportAssert(expression, "Board/yachtgame", line); }
 
 void YachtShellHost::Trace(const char *text) { DebugPrintf("%s", text); }
+
+void YachtShellHost::InvalidateAll() {
+  if (gApplication && gApplication->GetWindow())
+    gApplication->GetWindow()->InvalidateAll();
+}
 
 void YachtShellHost::SetNextState(int state) {
   if (vokScript *script = room_.GetScript())

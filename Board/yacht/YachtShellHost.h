@@ -21,6 +21,7 @@ public:
   void Reseed() override;
   void Assert(const char *expression, int line) override;
   void Trace(const char *text) override;
+  void InvalidateAll() override;
   void SetNextState(int state) override;
   void Wake(int ticks) override;
   int GetSpeed(int mode) override;

@@ -32,6 +32,10 @@ public:
   int CelsOf(int view) const; // -1 for a view not in the figure's table
   int RestView() const { return views_[0]; }
   int16_t tickCounter = 0;
+  const int16_t *IdleList(int k) const { return idle_[k]; }
+  int IdleCount(int k) const { return idleCount_[k]; }
+  int SequenceLength() const { return entries_; }
+  int EntryRepeats(int i) const { return i >= 0 && i < entries_ ? sequence_[i].repeats : 0; }
 
 protected:
   struct Entry {

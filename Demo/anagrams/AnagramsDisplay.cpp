@@ -7,6 +7,7 @@
 #include "Demo/anagrams/AnagramsLines.h"
 #include "Demo/anagrams/AnagramsRoom.h"
 #include "Demo/anagrams/AnagramsRoomScript.h"
+#include "common/Random.h"
 #include "Demo/anagrams/rules/AnagramsSettings.h"
 #include "platform/sysfuncs.h"
 #include "shell/Player.h"
@@ -17,6 +18,7 @@
 #include "platform/hostcalls.h"
 #include "win32/msgbox.h"
 #include "win32/process.h"
+#include "win32/time.h"
 
 #include <cstdio>
 #include <cstring>
@@ -275,6 +277,8 @@ void AnagramsDisplay::NewGame(bool skipConfirm) {
     script->ResetBananas();
 
   AnagramsPuzzle puzzle;
+  // Every draw seeds the generator from the calendar clock.
+  AnagramsRoom::Generator().Seed(static_cast<uint32_t>(compat::CalendarSeconds()));
   if (!NewPuzzle(files_, obscureWords_, fraction_, AnagramsAnimation::GetNumNatives(), AnagramsRoom::Generator(),
                  puzzle)) {
     if (noWords_)

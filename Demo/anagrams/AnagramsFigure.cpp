@@ -238,7 +238,7 @@ void AnagramsMonkey::BuildMonkeySequence(const int16_t *list, int count) {
     e.cels = cels_[ms];
     const int span = e.cels - e.firstCel > 0 ? e.cels - e.firstCel : 1;
     e.repeats = static_cast<int16_t>(1 + AnagramsRoom::RandomBelow(30 / span));
-    budget -= e.repeats * span;
+    budget -= e.repeats * e.cels; // as a native's: the view's whole cel count a repeat
     ++entries_;
   }
   RunSequence();
@@ -274,14 +274,10 @@ void AnagramsMonkey::Animate(int16_t *, bool *, vokActor *) {
   AnagramsDisplay *display = AnagramsDisplay::Current();
   const bool intro = display && display->GetFigures() && display->GetFigures()->IsIntroRunning();
   if (!animating) {
-    if (AnagramsRoom::RandomBelow(300) == 1 && tickCounter > 180) {
-      if (monkeyState == kTimeUpDone)
-        BuildMonkeySequence(idle_[2], idleCount_[2]);
-      else if (monkeyState == kFed)
-        BuildMonkeySequence(idle_[1], idleCount_[1]);
-      else if (monkeyState == kRest && !intro)
-        BuildMonkeySequence(idle_[0], idleCount_[0]);
-    }
+    // One draw in each of the three idle states, none while natives step or an end is due.
+    const int list = monkeyState == kTimeUpDone ? 2 : monkeyState == kFed ? 1 : monkeyState == kRest ? 0 : -1;
+    if (list >= 0 && AnagramsRoom::RandomBelow(300) == 1 && tickCounter > 180 && !(list == 0 && intro))
+      BuildMonkeySequence(idle_[list], idleCount_[list]);
     return;
   }
   if (tickCounter % 5 != 0)

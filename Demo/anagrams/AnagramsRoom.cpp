@@ -61,8 +61,6 @@ int AnagramsRoom::RandomBelow(int limit) {
 
 bool AnagramsRoom::Init() {
   const bool ok = DemoRoom::Init();
-  // Seeded once here: puzzles drawn within one second still differ.
-  Generator().Seed(static_cast<uint32_t>(compat::CalendarSeconds()));
   SetScript(new AnagramsRoomScript);
   SetGameOver(true);
   return ok;

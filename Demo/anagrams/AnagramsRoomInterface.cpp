@@ -35,8 +35,20 @@ const Row kRows[] = {{1, "Games Played:", 130, 241},
                      {3, "Bunches Won:", 130, 271},
                      {5, "Best Banana Time:", 140, 301},
                      {7, "Completed Games:", 130, 331}};
-// The values column holds the widest count and the longest time whole inside the frame.
-const int kValueIds[] = {2, 4, 6, 8}, kValueWidths[] = {110, 110, 110, 110}, kValueX[] = {155, 155, 155, 155};
+const int kValueIds[] = {2, 4, 6, 8}, kValueWidths[] = {50, 50, 70, 50}, kValueX[] = {186, 186, 178, 186};
+const int kFrameLeft = 16, kFrameWidth = 257, kFrameMargin = 4;
+
+// A value wider than its box (counts near their top) takes the room left to the frame's
+// right edge, so it stays whole inside the frame.
+void FitValue(StatisticsDialog *dialog, int row) {
+  vokText *value = dialog->GetText(kValueIds[row]);
+  if (!value)
+    return;
+  value->SetWidth(kValueWidths[row]);
+  const int room = kFrameLeft + kFrameWidth - kFrameMargin - kValueX[row];
+  if (value->GetSingleLineWidth() > kValueWidths[row])
+    value->SetWidth(room);
+}
 
 bool ValidDifficulty(int d, int line) {
   if (d >= 0 && d <= 2)
@@ -79,7 +91,8 @@ bool AnagramsRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *pla
   }
   if (!ValidDifficulty(difficulty_, 185))
     difficulty_ = 0;
-  dialog->AddGroupBox(nullptr, 0, "", -1, 257, 164, 16, 197, kPriority, 112, 158, 196, 242, 246, 252, false);
+  dialog->AddGroupBox(nullptr, 0, "", -1, kFrameWidth, 164, kFrameLeft, 197, kPriority, 112, 158, 196, 242, 246, 252,
+                      false);
   const char *labels[3] = {"Easy", "Medium", "Hard"};
   const int radioX[3] = {26, 106, 186};
   for (int i = 0; i < 3; ++i)
@@ -109,6 +122,8 @@ void AnagramsRoomInterface::ShowDifficultyStatistics(StatisticsDialog *dialog, c
     dialog->SetText(ids[i], text);
   }
   dialog->SetText(6, FormatBananaTime(s.bestTime[d]).c_str());
+  for (int row = 0; row < 4; ++row)
+    FitValue(dialog, row);
 }
 
 bool AnagramsRoomInterface::LayoutStatistics(StatisticsDialog *dialog) {

@@ -19,6 +19,7 @@ constexpr int kFirstMachineView = 3200505, kMachines = 9, kMachineView = 3200514
               kMainScreenView = 3200558, kFirstDenominationView = 3200572, kDenominations = 4,
               kDenominationView = 3200571;
 constexpr int kMachineGroup = 0, kDenominationGroup = 1, kMachineViewId = 0, kDenominationViewId = 1;
+constexpr int kFloorSeparatorPlace = 3207012; // the command the file menu's separator follows
 const int kMachineCommands[kMachines] = {3208014, 3208020, 3208017, 3208016, 3208018,
                                          3208015, 3208019, 3208022, 3208021};
 const int kDenominationCommands[kDenominations] = {3208023, 3208024, 3208025, 3208026};
@@ -179,6 +180,8 @@ bool SlotsNavigationRoom::UpdateMenu(vokMenu *menu, int menuId) {
       menu->RemoveItem(kNew, 0);
       menu->RemoveItem(kSave, 0);
       menu->RemoveItem(kRestore, 0);
+      // Placed after a command this menu does not hold: the separator is not added.
+      menu->AddItemById(shellmenu::kSeparator, -1, kFloorSeparatorPlace, true);
       break;
     case kGameOptionsMenu:
       menu->RemoveItem(shellmenu::kSeparator, 2);
@@ -189,6 +192,10 @@ bool SlotsNavigationRoom::UpdateMenu(vokMenu *menu, int menuId) {
       menu->RemoveItem(shellmenu::kSeparator, 0);
       menu->RemoveItem(kGettingStarted, 0);
       menu->RemoveItem(kGameRules, 0);
+      // The separator's place, the set-up wizard, is not in this menu, so no separator is
+      // added; About is placed by the separator's id, which is the place "at the end".
+      menu->AddItemById(shellmenu::kSeparator, -1, kSetupWizard, true);
+      menu->AddItemById(kAbout, -1, shellmenu::kSeparator, true);
       break;
     default: break;
     }

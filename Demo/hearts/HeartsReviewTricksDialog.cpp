@@ -218,12 +218,16 @@ void HeartsReviewTricksDialog::Init() {
     hint_->SetLeftTopMargins(10, 0);
     hint_->SetRightBottomMargins(10, 0);
     hint_->SetBackgroundColor(255, 238, 196);
+    // A new rect's frame is off in black; another colour first turns it on.
+    hint_->SetFrameColor(255, 255, 255);
+    hint_->SetFrameColor(0, 0, 0);
     hint_->Hide();
   }
   table_ = NewView(this, kTableView, 1);
   previous_ = AddButton(nullptr, 2, kPreviousView, 0, 0, 2, nullptr, kLabelFont, 75, 74, 75, 0);
   next_ = AddButton(nullptr, 3, kNextView, 0, 0, 2, nullptr, kLabelFont, 75, 74, 75, 0);
-  trickLabel_ = AddText(nullptr, -1, "", kLabelFont, 122, 20, 0, 0, 2, 48, -1); // a line of font 72 is 20 high
+  // 20 high, where the layout gives 18: a line of font 72 is 20 high, and 18 would cut it.
+  trickLabel_ = AddText(nullptr, -1, "", kLabelFont, 122, 20, 0, 0, 2, 48, -1);
   summary_ = AddText(nullptr, -1, "", 4, 145, 142, 0, 0, 2, 5, -1);
   leader_ = NewView(this, kLeaderView, 100);
   winner_ = NewView(this, kWinnerView, 100);
@@ -375,10 +379,9 @@ void HeartsReviewTricksDialog::PlayFromHere() {
   Hide();
   if (heartsDisplay && heartsDisplay->Standings())
     heartsDisplay->Standings()->Hide();
-  bool beforePass = false;
-  if (t == 1 && heartsState->GetPassDirection() != 3)
-    beforePass = ShowMessageBoxEx(Text(3100313), Text(3100302), MB_YESNO, -1) == IDYES;
   heartsRoom->SetReplaying(true);
+  // Asked at trick 1 of every hand; a hand without passing replays the same either way.
+  const bool beforePass = t == 1 && ShowMessageBoxEx(Text(3100313), Text(3100302), MB_YESNO, -1) == IDYES;
   heartsState->RewindToTrick(t, beforePass);
   heartsRoom->QueueStep(0);
 }

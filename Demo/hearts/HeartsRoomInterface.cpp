@@ -8,8 +8,10 @@
 #include "shell/menutables.h"
 #include "voklib/voktext.h"
 
+#include <algorithm>
+
 namespace {
-const int kWinsWidth = 100, kRowHeight = 15; // the value column to the dialog's right edge
+const int kRowHeight = 15;
 constexpr int kGameId = HeartsRoom::kGameId, kBase = 3103000;
 const MenuItemRecord kGamesMenuEntry[] = {{kBase, "3103000", -1, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
 const MenuItemRecord kNoItems[] = {{-1, "SID_GENERIC_EMPTY", -1, 0}};
@@ -50,10 +52,14 @@ bool HeartsRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *playe
   const HeartsBlock b = ReadHeartsBlock(block, kHeartsBlockSize);
   dialog->AddNumberRow(0, heartstext::Text(95), b.gamesPlayed);
   dialog->AddRow(1, heartstext::Text(96), HeartsWinsText(b.wins, b.gamesPlayed).c_str());
-  // The last row: a count too wide for the dialog's edge wraps its share onto a second line.
+  // The wins are one line of 120 x 15; only a value that would run past the box or the
+  // dialog's right edge (counts near their top) wraps its share onto a second line there.
   if (vokText *wins = dialog->GetText(4)) {
-    wins->SetWidth(kWinsWidth);
-    wins->SetHeight(2 * kRowHeight);
+    const int room = std::min(wins->GetWidth(), dialog->GetWidth() - wins->GetLeft());
+    if (room > 0 && wins->GetSingleLineWidth() > room) {
+      wins->SetWidth(room);
+      wins->SetHeight(2 * kRowHeight);
+    }
   }
   return true;
 }

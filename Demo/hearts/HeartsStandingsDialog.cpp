@@ -98,8 +98,7 @@ void HeartsStandingsDialog::ShowStandings() {
   if (replaying) {
     title = Text(3100306);
   } else if (s->IsGameOver()) {
-    title = Text(18);
-    title += " ";
+    title = Text(18); // the texts joined as they stand: text 18 ends with its blank
     if (!s->IsTie()) {
       title += heartstext::WithName(3103010, shell ? shell->GetPlayerName(seats[0]) : "");
       winner_->Show();

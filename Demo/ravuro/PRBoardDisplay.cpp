@@ -57,9 +57,8 @@ void PRBoardDisplay::Update() {
   Put(kShooterView, s.cel, x + 105, y + 332, 1011, 255);
   if (s.flashShown)
     Put(kFlashView, 0, x + 105, y + 332, 1010, 255);
-  if (const int label = s.ModeLabelView())
-    // Clear of the seat's character and plaque: seat 1's stand on its board's left.
-    Put(label, 0, x + (board_.playerIndex == 1 ? 130 : 100), y + 402, 1012, 255);
+  if (const int label = s.ModeLabelView()) // 10 right of and 70 below the shooter
+    Put(label, 0, x + 115, y + 402, 1012, 255);
   board_.ForEachSprite([&](const PRPiece &p) { Put(p.view, p.cel, p.x, p.y, p.priority, p.alpha); });
   for (size_t i = size_t(used_); i < pool_.size(); i++)
     pool_[i]->Hide();

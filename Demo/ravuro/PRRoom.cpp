@@ -12,6 +12,8 @@
 #include "platform/WinOS/IniFile.h"
 #include "platform/VWindow.h"
 #include "platform/globals.h"
+#include "platform/restype.h"
+#include "platform/resman.h"
 #include "platform/hostcalls.h"
 #include "platform/sysfuncs.h"
 #include "platform/trace.h"
@@ -49,8 +51,7 @@ PRRoom::~PRRoom() {
   if (current == this)
     current = nullptr;
   StopRoundSong();
-  if (cursorHidden_)
-    ShowMouseCursor();
+  ShowCursor();
   displays_[0].reset();
   displays_[1].reset();
   players_[0].reset();
@@ -70,6 +71,24 @@ bool PRRoom::Init() {
   players_[1] = std::make_unique<PRPlayer>(1);
   QueueState(0, 1);
   return ok;
+}
+
+// The game is made once; its pictures and sounds come into the cache with it.
+void PRRoom::MakeGame() {
+  if (game_)
+    return;
+  game_ = std::make_unique<PRGame>(this, IniPath());
+  static const uint32_t kPictures[] = {2460, 2461, 2462, 2507, 2508, 2450, 2452, 2453, 2469,
+                                       2532, 2533, 2511, 2512, 2522, 2510, 2514, 2534, 2537};
+  static const uint32_t kSounds[] = {3014410, 3014400, 3014408, 3014401, 3014402, 3014403, 3014404,
+                                     3014405, 3014422, 3014423, 3014425, 3014421, 3014420, 3014427,
+                                     3014030, 3014428, 3014406, 3014407, 3014429};
+  if (ResourceManager *resources = gApplication ? gApplication->GetResourceManager() : nullptr) {
+    for (uint32_t picture : kPictures)
+      resources->PreloadResource(kResTEX, picture);
+    for (uint32_t sound : kSounds)
+      resources->PreloadResource(kResWAV, sound);
+  }
 }
 
 void PRRoom::QueueState(int state, int ticks) {
@@ -92,8 +111,7 @@ void PRRoom::RebuildDisplays() {
 }
 
 void PRRoom::StartGame() {
-  if (!game_)
-    game_ = std::make_unique<PRGame>(this, IniPath());
+  MakeGame();
   creditIndicator_->Hide();
   game_->NewGame();
   RebuildDisplays();
@@ -104,6 +122,23 @@ void PRRoom::StartGame() {
   SetPauseAllowed(false);
   timer_->running = false;
   timer_->ticks = 0;
+  heldEnd_ = kNoHeldEnd;
+  ShowCursor();
+}
+
+// A game that ends or restarts: the cursor back, no pause, no panel, nobody talking.
+void PRRoom::ClearPanels() {
+  ShowCursor();
+  if (game_)
+    game_->paused = false;
+  panels_->HideAll();
+  if (Shell *shell = GetProductShell())
+    shell->SilenceCharacters();
+}
+
+void PRRoom::ShowCursor() {
+  if (cursorHidden_)
+    ShowMouseCursor(), cursorHidden_ = false;
 }
 
 void PRRoom::StartRound() {
@@ -118,11 +153,10 @@ void PRRoom::StartRound() {
   PlayRoundSong();
 }
 
+// The round's song plays on until the next panel stops it.
 void PRRoom::RoundOver() {
-  if (cursorHidden_)
-    ShowMouseCursor(), cursorHidden_ = false;
+  ShowCursor();
   SetPauseAllowed(false);
-  StopRoundSong();
   SetPlaying(false);
 }
 
@@ -136,8 +170,7 @@ void PRRoom::ShowCredits() { creditIndicator_->Show(credits); }
 
 void PRRoom::ChangeState(int state) {
   state_ = state;
-  if (!game_) // the first state makes the game; every state reads it
-    game_ = std::make_unique<PRGame>(this, IniPath());
+  MakeGame(); // the first state makes the game; every state reads it
   PRGame &g = *game_;
   PRBoard *b0 = g.GetBoard(0);
   PRBoard *b1 = g.GetBoard(1);
@@ -170,7 +203,6 @@ void PRRoom::ChangeState(int state) {
     }
     break;
   case 2:
-    creditIndicator_->Hide();
     b0->NewBoard(retryRound);
     b0->Start();
     StartRound();
@@ -202,6 +234,7 @@ void PRRoom::ChangeState(int state) {
     QueueState(1, 1);
     break;
   case 6:
+    SetSongRate(1.0);
     RoundOver();
     g.phase = PRGame::kOver;
     QueueState(7, 1);
@@ -252,8 +285,7 @@ void PRRoom::ChangeState(int state) {
     b1->Reset();
     break;
   case 13:
-    panels_->HideAll();
-    g.paused = false;
+    ClearPanels();
     QueueState(0, 30);
     break;
   default:
@@ -324,8 +356,7 @@ void PRRoom::TogglePause(bool withPanel) {
     playing = false;
     timer_->running = false;
     if (withPanel) {
-      if (cursorHidden_)
-        ShowMouseCursor(), cursorHidden_ = false;
+      ShowCursor();
       panels_->ShowPause();
     }
   } else {
@@ -336,6 +367,18 @@ void PRRoom::TogglePause(bool withPanel) {
   }
   ShowPauseItem();
   ShowPauseHint();
+  if (!game_->paused)
+    ReportHeldEnd();
+}
+
+// A round that ended under the pause (a push filled the last row) is reported as play resumes.
+void PRRoom::ReportHeldEnd() {
+  const int end = heldEnd_;
+  heldEnd_ = kNoHeldEnd;
+  if (end == kHeldDraw)
+    Draw();
+  else if (end != kNoHeldEnd)
+    DeadZoneReached(end);
 }
 
 void PRRoom::SetPauseAllowed(bool on) {
@@ -408,9 +451,7 @@ void PRRoom::HandleEvent(vokEvent *event) {
 }
 
 void PRRoom::NewGame(bool) {
-  panels_->HideAll();
-  if (game_)
-    game_->paused = false;
+  ClearPanels();
   QueueState(0, 1);
 }
 
@@ -442,7 +483,7 @@ void PRRoom::SetSaveData(const uint8_t *block) {
     ShowMessageBox(GetStringById(3014050), GetStringById(3014000), 0);
     return; // play goes on
   }
-  panels_->HideAll();
+  ClearPanels();
   StartGame();
   credits = s.credits;
   game_->GetBoard(0)->round = s.round0;
@@ -475,12 +516,24 @@ void PRRoom::PlaySound(int channel, int number) {
     channels_[channel]->Play(number);
 }
 
+bool PRRoom::HoldsEnd(int end) {
+  if (!game_ || !game_->paused || !pauseAllowed)
+    return false;
+  if (heldEnd_ == kNoHeldEnd)
+    heldEnd_ = end;
+  return true;
+}
+
 void PRRoom::DeadZoneReached(int player) {
+  if (HoldsEnd(player))
+    return;
   if (game_ && playing)
     game_->DeadZoneReached(player);
 }
 
 void PRRoom::Draw() {
+  if (HoldsEnd(kHeldDraw))
+    return;
   if (game_ && playing)
     game_->Draw();
 }

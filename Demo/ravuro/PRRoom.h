@@ -34,6 +34,8 @@ public:
   void SetSaveData(const uint8_t *block) override;
   bool CheckSaveData(const uint8_t *block) override;
   bool WantsNoMusic() override { return true; } // the round song is the room's own
+  // A saved game whose person's file is gone or holds another name is refused (and deleted).
+  bool RefusesSubstitutePlayer(const uint8_t *) override { return true; }
   int32_t GetPlaqueView(int32_t) override { return kPlaqueView; }
   void PlacePlaqueName(vokFeature *name, const vokFeature *plaque) override;
   void EnvironmentChanged() override;
@@ -115,6 +117,13 @@ public:
 
 private:
   void StartGame();
+  void MakeGame();
+  void ClearPanels();
+  void ShowCursor();
+  void SetSongRate(double factor);
+  // While paused a round's end (a player's dead zone or a draw) waits for the resume.
+  bool HoldsEnd(int end);
+  void ReportHeldEnd();
   void StartRound();
   void RoundOver();
   void RebuildDisplays();
@@ -138,6 +147,8 @@ private:
   bool songPlaying_ = false;
   int state_ = -1, nextState_ = 0, wait_ = 1; // wait -1: for a cue
   bool gettingStartedShown_ = false;
+  static constexpr int kNoHeldEnd = -1, kHeldDraw = 2;
+  int heldEnd_ = kNoHeldEnd;
   bool cursorHidden_ = false, warpRefused_ = false;
   int lastMouseX_ = -1, mouseDx_ = 0;
 };

@@ -60,6 +60,12 @@ void PRRoom::FollowLowestRow() {
     sound->SetSongRate(factor);
 }
 
+void PRRoom::SetSongRate(double factor) {
+  VSoundManager *sound = gApplication ? gApplication->GetSoundManager() : nullptr;
+  if (sound && MusicOn())
+    sound->SetSongRate(factor);
+}
+
 // Music switched on in a round starts the song; switched off stops it.
 void PRRoom::EnvironmentChanged() {
   Shell *shell = GetProductShell();

@@ -1,11 +1,10 @@
 #include "Demo/ravuro/RavuroZuzivNumberOfPlayersDialog.h"
 #include "Demo/DemoShell.h"
-#include "Demo/shell/util.h"
 #include "shell/Shell.h"
+#include "voklib/vokbutton.h"
 
 namespace {
-const int kPicture = 3000100, kButtonView = 3300229;
-const int kLabelFont = 72, kPressedFont = 75, kDisabledFont = 74;
+const int kPicture = 3000100, kButtonView = 3000101;
 } // namespace
 
 RavuroZuzivNumberOfPlayersDialog *RavuroZuzivNumberOfPlayersDialog::open_ = nullptr;
@@ -17,16 +16,16 @@ RavuroZuzivNumberOfPlayersDialog::~RavuroZuzivNumberOfPlayersDialog() {
     open_ = nullptr;
 }
 
+// Three buttons without labels at the box's corner: their cels carry their places and words.
 void RavuroZuzivNumberOfPlayersDialog::CreateControls() {
   SetPicture(kPicture, 0);
   const struct {
-    int id, x, y;
-    uint32_t text;
+    int id, normal, pressed;
     char hotkey;
-  } buttons[] = {{kOnePlayer, 18, 60, 3014052, 0}, {kTwoPlayers, 138, 60, 3014053, 0}, {kCancel, 78, 110, 3014051, 27}};
+  } buttons[] = {{kOnePlayer, 0, 1, 0}, {kTwoPlayers, 2, 3, 0}, {kCancel, 4, 5, 27}};
   for (const auto &b : buttons)
-    AddButton(nullptr, b.id, kButtonView, b.x, b.y, 1, GetStringById(b.text), kLabelFont, kPressedFont, kDisabledFont,
-              kLabelFont, b.hotkey);
+    if (vokButton *button = AddButton(nullptr, b.id, kButtonView, 0, 0, 1, nullptr, -1, -1, -1, -1, b.hotkey))
+      button->SetCels(b.normal, b.pressed, b.normal, b.pressed);
 }
 
 void RavuroZuzivNumberOfPlayersDialog::ButtonPressed(int id) {

@@ -12,7 +12,7 @@
 #include <new>
 
 namespace {
-constexpr int32_t kBase = 3014000, kNameText = 3014001;
+constexpr int32_t kBase = 3014000; // the game's name text too
 // The game's entry in the games menu opens its own menu of the two starts.
 constexpr int32_t kEntryMenu = 3014001;
 const MenuItemRecord kGamesMenuEntry[] = {{3014000, "3014000", kEntryMenu, 0}, {-1, "SID_GENERIC_EMPTY", -1, 0}};
@@ -24,15 +24,15 @@ const MenuDefinition kMenus[] = {{PRRoom::kGameMenu, {PRRoom::kPauseItem, -1}},
 const MenuItemRecord kGameItems[] = {{PRRoom::kOnePlayerItem, "600031", -1, 0},
                                      {PRRoom::kTwoPlayersItem, "600032", -1, 0},
                                      {PRRoom::kPauseItem, "600036", -1, 27},
-                                     {3014008, "3014008", -1, 0},
-                                     {3014009, "3014009", -1, 0},
-                                     {3014010, "3014010", -1, 0},
+                                     {3014008, "3014001", -1, 0}, // the control choices 0 to 2
+                                     {3014009, "3014002", -1, 0},
+                                     {3014010, "3014003", -1, 0},
                                      {-1, "SID_GENERIC_EMPTY", -1, 0}};
 } // namespace
 
 RavuroZuzivRoomInterface::RavuroZuzivRoomInterface() : StandardRoomInterface(DemoShell::kRavuroZuziv, kBase) {}
 
-const char *RavuroZuzivRoomInterface::GetName() { return GetStringById(kNameText); }
+const char *RavuroZuzivRoomInterface::GetName() { return GetStringById(kBase); }
 
 Room *RavuroZuzivRoomInterface::CreateRoom() { return new PRRoom; }
 

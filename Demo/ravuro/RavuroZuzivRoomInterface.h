@@ -8,7 +8,7 @@ public:
   RavuroZuzivRoomInterface();
   Room *CreateRoom() override;
   const char *GetName() override;
-  const char *GetShortName() override { return "RavuroZuziv"; }
+  const char *GetShortName() override { return "dizor"; } // saved games are named from it
   int32_t GetDefaultPlayers() override { return 1; }
   int32_t GetMaxPlayers() override { return 2; }
   // A cleared player's page: each of the four numbers shows 0 until the dialog's OK.

@@ -128,7 +128,13 @@ bool VideoPokerRoom::UpdateMenu(vokMenu *menu, int menuId) {
       menu->RemoveItem(shellmenu::kSeparator, 0);
       break;
     case kGameOptionsMenu: menu->RemoveItem(kGameSettings, 0); break;
-    case kGameHelpMenu: menu->RemoveItem(kGettingStarted, 0); break; // the shell adds the tutor's items
+    case kGameHelpMenu:
+      menu->RemoveItem(kGettingStarted, 0); // its bar stays before the tutor's items
+      menu->AddItemById(shellmenu::kSeparator, -1, vokMenu::kAtEnd, true);
+      menu->AddItemById(DemoShell::kAdviceCommand, -1, vokMenu::kAtEnd, true);
+      menu->AddItemById(DemoShell::kTutorialCommand, -1, vokMenu::kAtEnd, true);
+      DemoRoom::UpdateTutorMenuItems(menu);
+      break;
     default: break;
     }
   }

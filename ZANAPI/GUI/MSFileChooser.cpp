@@ -114,6 +114,7 @@ bool MSFileChooser::Run(compat::FileDialogSession &session) {
   int result = Cancelled;
   if (chooser->OpenFolder(session.StartFolder())) {
     chooser->nameBox->RequestFocus();
+    chooser->nameBox->SetSelection(0, -1); // as the system's dialog: a name typed replaces it
     result = window->DoModal(chooser.Get());
   }
   window->Close();

@@ -80,8 +80,8 @@ void SetWindowIcon() {
     return;
   TransparentImageFilter filter(TransparentImageFilter::TopLeft);
   SmartPtr<RawImage> filtered = filter.Filter(raw.Get());
-  auto *pixels = dynamic_cast<RawImage32 *>(filtered.Get());
-  SmartPtr<NativeImage> native = pixels ? dc->CreateNativeImage(*pixels) : nullptr;
+  // The native form of the filtered picture carries its transparency as the mask an icon needs.
+  SmartPtr<NativeImage> native = filtered ? filtered->GetNative(dc) : nullptr;
   SmartPtr<NativeIcon> icon = native ? native->CreateIcon() : nullptr;
   if (!icon)
     return;

@@ -75,6 +75,10 @@ void VersionCheckCtrl::Show(bool show) {
     UpdateControls();
   }
   SetVisible(show);
+  // The requests above fell on a page not shown yet: when the checks had all finished behind
+  // the message page, nothing would have the focus and Enter would press nothing.
+  if (show)
+    (canContinue ? frame.next : frame.back)->RequestFocus();
 }
 
 void VersionCheckCtrl::OnStepDone(PatchCore::Step &) { Refresh(); }

@@ -22,6 +22,8 @@ DataModule *LiveDataModule(HMODULE module); // null for any other handle
 bool FreeDataModule(HMODULE module);
 // The icon of that number nearest the system's icon size, with its mask (module_resources.cpp).
 HICON LoadModuleIcon(HMODULE module, LPCSTR name);
+// An icon group of the program's own embedded resources (rescompile's tables).
+HICON LoadProgramIcon(HMODULE module, LPCSTR name);
 
 // A packed device-independent bitmap (header, colour table or masks, pixels) as a 32-bit
 // bitmap, or null; *end receives the offset just past its pixels.

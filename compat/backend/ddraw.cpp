@@ -17,23 +17,16 @@ public:
     }
     if ((flags & (DDSCL_EXCLUSIVE | DDSCL_FULLSCREEN)) != (DDSCL_EXCLUSIVE | DDSCL_FULLSCREEN))
       return DDERR_GENERIC;
-    SDL_Window *sdl = compat::SdlWindowOf(window);
-    if (!fullScreenAvailable || compat::IsHeadless() || !sdl)
+    compat::WindowRecord *w = compat::FindWindowRecord(window);
+    if (!fullScreenAvailable || compat::IsHeadless() || !w)
       return DDERR_NOEXCLUSIVEMODE;
-    // The window covers the display itself first, so full screen holds without a window
-    // manager to carry it out.
-    SDL_Rect display{};
-    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(sdl), &display) == 0) {
-      SDL_SetWindowBordered(sdl, SDL_FALSE);
-      SDL_SetWindowPosition(sdl, display.x, display.y);
-      SDL_SetWindowSize(sdl, display.w, display.h);
-    }
-    if (SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    // A window not shown yet takes the display when it shows (its host window is made then).
+    if (!w->sdl)
+      w->takeDisplayOnShow = true;
+    else if (!compat::TakeDisplay(*w))
       return DDERR_NOEXCLUSIVEMODE;
-    SDL_RaiseWindow(sdl);
     window_ = window;
-    if (compat::WindowRecord *w = compat::FindWindowRecord(window))
-      w->scaledToHost = true;
+    w->scaledToHost = true;
     return DD_OK;
   }
   // The desktop keeps its mode; the window's picture is scaled to it, keeping its shape.
@@ -62,7 +55,7 @@ private:
       }
     }
     if (w)
-      w->scaledToHost = false;
+      w->scaledToHost = w->takeDisplayOnShow = false;
     window_ = nullptr;
   }
   HWND window_ = nullptr;
@@ -80,5 +73,23 @@ HRESULT DirectDrawCreate(void *, LPDIRECTDRAW *out, void *) {
 }
 
 namespace compat {
+// The window covers the display itself first, so full screen holds without a window
+// manager to carry it out.
+bool TakeDisplay(WindowRecord &w) {
+  SDL_Window *sdl = w.sdl;
+  if (!sdl)
+    return false;
+  SDL_Rect display{};
+  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(sdl), &display) == 0) {
+    SDL_SetWindowBordered(sdl, SDL_FALSE);
+    SDL_SetWindowPosition(sdl, display.x, display.y);
+    SDL_SetWindowSize(sdl, display.w, display.h);
+  }
+  if (SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    return false;
+  SDL_RaiseWindow(sdl);
+  return true;
+}
+
 void SetFullScreenAvailable(bool available) { fullScreenAvailable = available; }
 } // namespace compat

@@ -1,4 +1,6 @@
 #include "backend/message_queue.h"
+#include "backend/mixer.h"
+#include "backend/paths.h"
 #include "backend/window_store.h"
 #include "win32/input.h"
 #include "win32/time.h"
@@ -230,6 +232,8 @@ BOOL PeekMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT r
   // WM_USER and above, as the sound's notices) takes no input.
   bool read = false;
   if (!found && (!pumpedThisPass || GetTickCount() != passPumpTick) && filterMin < WM_USER) {
+    compat::WatchDiscs();
+    compat::mixer::EndVoicesWithoutDevice();
     compat::PumpSdlEvents();
     compat::DeliverTerminationRequest();
     read = pumpedThisPass = true;

@@ -1,6 +1,7 @@
 #include "backend/mixer.h"
 #include "backend/message_queue.h"
 #include "backend/sdl_host.h"
+#include "win32/time.h"
 
 #include "common/LittleEndian.h"
 
@@ -52,6 +53,7 @@ struct Voice {
   HWND window = nullptr;
   uint64_t frames = 0, position = 0, step = 0, passes = 0;
   LONG loopsLeft = 0;
+  DWORD startTick = 0; // the stand-in's clock when it started
 };
 
 struct Stream {
@@ -69,6 +71,7 @@ Stream streams[kStreams];
 LONG nextGeneration = 0;
 SDL_AudioDeviceID device = 0;
 int deviceUsers = 0;
+bool pulledByHand = false; // a test mixes the output itself
 
 Voice *Find(LONG id) {
   if (id < 0)
@@ -133,8 +136,18 @@ bool NextStreamFrame(Stream &s, Frame &out) {
 
 int16_t Clamp(int32_t v) { return static_cast<int16_t>(std::clamp<int32_t>(v, -32768, 32767)); }
 
-void DeviceCallback(void *, Uint8 *bytes, int length) {
-  MixSoundOutput(reinterpret_cast<int16_t *>(bytes), length / 4);
+void Mix(int16_t *stereo, int frames);
+
+void DeviceCallback(void *, Uint8 *bytes, int length) { Mix(reinterpret_cast<int16_t *>(bytes), length / 4); }
+
+// How long a voice plays, in milliseconds; false for one that loops for ever.
+bool LengthOf(const Voice &v, uint64_t &milliseconds) {
+  if (v.loopsLeft < 0 && v.frames > 0)
+    return false;
+  const uint64_t passes = static_cast<uint64_t>(std::max<LONG>(v.loopsLeft, 0)) + 1;
+  const uint64_t rate = std::max<DWORD>(v.sample.rate, 1);
+  milliseconds = (v.frames * passes * 1000 + rate - 1) / rate;
+  return true;
 }
 } // namespace
 
@@ -155,6 +168,7 @@ LONG StartVoice(const SOSSAMPLE &sample, HWND notifyWindow) {
     v.frames = sample.length / static_cast<DWORD>(bytesPerFrame);
     v.step = StepFor(sample.rate);
     v.loopsLeft = sample.loops;
+    v.startTick = GetTickCount();
     return v.id;
   }
   return -1;
@@ -256,6 +270,18 @@ void OpenDevice() {
     SDL_PauseAudioDevice(device, 0);
 }
 
+void EndVoicesWithoutDevice() {
+  std::lock_guard<std::mutex> lock(mixMutex);
+  if (device || pulledByHand)
+    return;
+  const DWORD now = GetTickCount();
+  for (Voice &v : voices) {
+    uint64_t length = 0;
+    if (v.active && LengthOf(v, length) && now - v.startTick >= length)
+      EndVoice(v);
+  }
+}
+
 void CloseDevice() {
   if (deviceUsers == 0 || --deviceUsers > 0)
     return;
@@ -265,9 +291,9 @@ void CloseDevice() {
 }
 } // namespace compat::mixer
 
-namespace compat {
-void MixSoundOutput(int16_t *stereo, int frames) {
-  using namespace mixer;
+namespace compat::mixer {
+namespace {
+void Mix(int16_t *stereo, int frames) {
   std::lock_guard<std::mutex> lock(mixMutex);
   for (int i = 0; i < frames; ++i) {
     int32_t left = 0, right = 0;
@@ -293,10 +319,22 @@ void MixSoundOutput(int16_t *stereo, int frames) {
     stereo[2 * i + 1] = Clamp(right);
   }
 }
+} // namespace
+} // namespace compat::mixer
+
+namespace compat {
+void MixSoundOutput(int16_t *stereo, int frames) {
+  {
+    std::lock_guard<std::mutex> lock(mixer::mixMutex);
+    mixer::pulledByHand = true;
+  }
+  mixer::Mix(stereo, frames);
+}
 
 void ResetSoundOutput() {
   using namespace mixer;
   std::lock_guard<std::mutex> lock(mixMutex);
+  pulledByHand = false;
   for (Voice &v : voices)
     v = Voice{};
   for (Stream &s : streams)

@@ -20,6 +20,10 @@ void ReleaseStream(HSOSSTREAM stream);
 bool SetStreamVolume(HSOSSTREAM stream, DWORD volume);
 bool SetStreamRate(HSOSSTREAM stream, DWORD rate);
 
+// Without a device (no audio, or SDL's dummy driver) nothing mixes, so a voice ends, with
+// its notice, once its length has passed on the stand-in's clock; the message loop calls
+// this each pass. A test that mixes by hand (MixSoundOutput) keeps its voices to itself.
+void EndVoicesWithoutDevice();
 // The SDL device, shared by both outputs; counted, opened only where SDL audio runs.
 void OpenDevice();
 void CloseDevice();

@@ -5,6 +5,7 @@
 #include "backend/png_read.h"
 #include "backend/utf16.h"
 #include "win32/user.h"
+#include "wince/resources.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,6 +18,12 @@ constexpr int kIconSide = 32; // the size the system's icons have
 
 uint16_t U16(const uint8_t *p) { return uint16_t(p[0] | p[1] << 8); }
 uint32_t U32(const uint8_t *p) { return uint32_t(U16(p)) | uint32_t(U16(p + 2)) << 16; }
+
+bool NumberOf(LPCSTR name, uint32_t *id) {
+  auto value = reinterpret_cast<uintptr_t>(name);
+  *id = uint32_t(value);
+  return value <= 0xFFFF;
+}
 
 // A resource named as the system's calls name it: a number in the pointer, "#" and a decimal
 // number, or a text; false for a null name or a "#" that is no number.
@@ -99,18 +106,15 @@ std::unique_ptr<IconObject> DecodeIcon(const uint8_t *bytes, size_t size) {
 }
 } // namespace
 
-HICON LoadModuleIcon(HMODULE module, LPCSTR name) {
-  DataModule *data = LiveDataModule(module);
-  PeResourceKey key;
-  if (!data || !KeyOf(name, &key))
+// The group's picture nearest the system's icon size, the most colours first among equals;
+// `find` gives a resource's bytes by type and id.
+template <typename Find> HICON IconOfGroup(uint32_t id, Find find) {
+  const uint8_t *g = nullptr;
+  size_t groupSize = 0;
+  if (!find(kIconGroupType, id, g, groupSize) || groupSize < 6)
     return nullptr;
-  const PeResource *group = data->image.Find(PeResourceKey{kIconGroupType, {}}, key);
-  if (!group || group->size < 6)
-    return nullptr;
-  const uint8_t *g = data->At(*group);
   uint64_t count = U16(g + 4);
-  count = std::min<uint64_t>(count, (group->size - 6) / 14);
-  // The picture nearest the system's icon size, the most colours first among equals.
+  count = std::min<uint64_t>(count, (groupSize - 6) / 14);
   std::vector<std::pair<int64_t, uint32_t>> order;
   for (uint64_t i = 0; i < count; ++i) {
     const uint8_t *e = g + 6 + i * 14;
@@ -120,13 +124,43 @@ HICON LoadModuleIcon(HMODULE module, LPCSTR name) {
   }
   std::stable_sort(order.begin(), order.end());
   for (const auto &[score, pictureId] : order) {
-    const PeResource *picture = data->Find(kIconType, pictureId);
-    if (!picture)
+    const uint8_t *picture = nullptr;
+    size_t pictureSize = 0;
+    if (!find(kIconType, pictureId, picture, pictureSize))
       continue;
-    if (std::unique_ptr<IconObject> icon = DecodeIcon(data->At(*picture), picture->size))
+    if (std::unique_ptr<IconObject> icon = DecodeIcon(picture, pictureSize))
       return RegisterIcon(std::move(icon));
   }
   return nullptr;
+}
+
+HICON LoadModuleIcon(HMODULE module, LPCSTR name) {
+  DataModule *data = LiveDataModule(module);
+  PeResourceKey key;
+  if (!data || !KeyOf(name, &key))
+    return nullptr;
+  // The group by the name asked for, its pictures by their numbers.
+  return IconOfGroup(key.id, [data, &key](uint32_t type, uint32_t number, const uint8_t *&bytes, size_t &size) {
+    const PeResource *found = type == kIconGroupType ? data->image.Find(PeResourceKey{type, {}}, key)
+                                                     : data->Find(type, number);
+    if (!found)
+      return false;
+    bytes = data->At(*found), size = found->size;
+    return true;
+  });
+}
+
+HICON LoadProgramIcon(HMODULE module, LPCSTR name) {
+  uint32_t id;
+  if (!NumberOf(name, &id) || id == 0)
+    return nullptr;
+  return IconOfGroup(id, [module](uint32_t type, uint32_t number, const uint8_t *&bytes, size_t &size) {
+    HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(WORD(number)), MAKEINTRESOURCEW(WORD(type)));
+    if (!found)
+      return false;
+    bytes = static_cast<const uint8_t *>(LoadResource(module, found)), size = SizeofResource(module, found);
+    return bytes != nullptr;
+  });
 }
 } // namespace compat
 

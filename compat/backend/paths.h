@@ -13,6 +13,9 @@ struct ResolvedPath {
 std::optional<ResolvedPath> ResolvePath(const char *windowsPath);
 std::optional<Drive> FindDrive(char letter);
 bool IsHostDirectory(const std::string &hostPath);
+// Looks at the CD-ROM drives' folders (at most once a second of the stand-in's clock) and
+// tells the top-level windows of one that went away (disc_watch.cpp).
+void WatchDiscs();
 // Whether a file name matches one pattern: "*" any run of characters, "?" one, case ignored.
 bool MatchesWildcard(const char *name, const char *pattern);
 } // namespace compat

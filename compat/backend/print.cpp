@@ -1,4 +1,5 @@
 #include "win32/print.h"
+#include "win32/handles.h"
 #include "backend/boxwindow.h"
 #include "backend/sdl_host.h"
 #include "backend/window_store.h"
@@ -190,11 +191,16 @@ int StartPage(HDC dc) {
 
 int EndPage(HDC dc) {
   PrinterDC *p = Find(dc);
-  if (!p || !p->inPage)
+  if (!p || !p->inPage) {
+    SetLastError(ERROR_INVALID_HANDLE); // no page was begun on it
     return 0;
+  }
   p->inPage = false;
   ++p->pageNumber;
-  return WritePage(*p) ? 1 : 0;
+  if (WritePage(*p))
+    return 1;
+  SetLastError(ERROR_WRITE_FAULT);
+  return 0;
 }
 
 int EndDoc(HDC dc) {

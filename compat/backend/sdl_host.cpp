@@ -50,6 +50,8 @@ bool EnsureSdlVideo() {
   return true;
 }
 
+bool EnsureSdlJoystick() { return StartSubsystem(SDL_INIT_JOYSTICK); }
+
 bool EnsureSdlAudio() {
   if (Matches("SDL_AUDIODRIVER", {"dummy", "disk"}))
     return false;

@@ -12,6 +12,7 @@ namespace compat {
 bool IsHeadless();
 bool EnsureSdlVideo(); // false when SDL's video cannot start
 bool EnsureSdlAudio();
+bool EnsureSdlJoystick();
 // On X11: lets pass the one error a late wake-up of the main thread causes (an event sent to
 // a window destroyed meanwhile); every other X error goes to the handler before.
 // Also lets pass the errors on a window another client has destroyed (noted as gone).

@@ -90,7 +90,9 @@ HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name) {
 HICON LoadIconA(HINSTANCE instance, LPCSTR name) {
   if (instance && LiveDataModule(instance))
     return LoadModuleIcon(instance, name);
-  return !instance && name == IDI_APPLICATION ? Standard(IdOf(name), true) : nullptr;
+  if (instance)
+    return LoadProgramIcon(instance, name);
+  return name == IDI_APPLICATION ? Standard(IdOf(name), true) : nullptr;
 }
 
 HCURSOR CreateCursor(HINSTANCE, int hotX, int hotY, int width, int height, const void *andPlane,

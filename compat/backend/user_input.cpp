@@ -76,8 +76,10 @@ BOOL GetCursorPos(POINT *point) {
   if (!point)
     return FALSE;
   *point = compat::CursorScreenPosition();
-  // On a real display the pointer may have left every window without a word to them.
-  if (SDL_WasInit(SDL_INIT_VIDEO) && !compat::IsHeadless()) {
+  // On a real display the pointer may have left every window without a word to them; over
+  // one of them its moves keep the place current (SDL's global place is only as fresh as the
+  // server's raw motion events, which a server may not send).
+  if (SDL_WasInit(SDL_INIT_VIDEO) && !compat::IsHeadless() && !SDL_GetMouseFocus()) {
     int x = 0, y = 0;
     SDL_GetGlobalMouseState(&x, &y);
     *point = {x, y};

@@ -56,6 +56,11 @@ void CreateSdlWindow(compat::WindowRecord &w) {
   w.sdl = SDL_CreateWindow(compat::Cp1252ToUtf8(w.title).c_str(), w.rect.left, w.rect.top, width, height, flags);
   if (w.sdl) {
     compat::NoteHostWindow(w.handle, w.sdl);
+    compat::ApplyHostIcon(w);
+    if (w.takeDisplayOnShow) {
+      w.takeDisplayOnShow = false;
+      compat::TakeDisplay(w);
+    }
     SDL_StartTextInput();
   }
 }
@@ -269,6 +274,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   record->className = cls->second.name;
   record->classStyle = cls->second.info.style;
   record->proc = cls->second.info.lpfnWndProc;
+  record->icon = cls->second.info.hIcon;
   record->style = style & ~WS_VISIBLE;
   record->exStyle = exStyle;
   record->rect = {x, y, x + width, y + height};
@@ -374,6 +380,14 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
   switch (message) {
   case WM_NCCREATE:
     return TRUE;
+  case WM_SETICON:
+    if (compat::WindowRecord *w = compat::FindWindowRecord(window)) {
+      HICON previous = w->icon;
+      w->icon = reinterpret_cast<HICON>(lParam);
+      compat::ApplyHostIcon(*w);
+      return reinterpret_cast<LRESULT>(previous);
+    }
+    return 0;
   case WM_CLOSE:
     DestroyWindow(window);
     return 0;

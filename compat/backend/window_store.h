@@ -24,9 +24,11 @@ struct WindowRecord {
   RECT restoreRect{};   // the rectangle before maximising
   HWND focusBefore = nullptr; // an owned window: who had the keyboard before it showed
   SDL_Window *sdl = nullptr; // only while visible (or once shown, while hidden)
+  HICON icon = nullptr;      // its class's, or the last WM_SETICON's
   // Full screen: the host window is the display, showing the client area scaled to it, so
   // its size is not the client's.
   bool scaledToHost = false;
+  bool takeDisplayOnShow = false; // exclusive mode asked while hidden: full screen once shown
 };
 
 WindowRecord *FindWindowRecord(HWND window);
@@ -45,6 +47,10 @@ void ApplyShowCommand(WindowRecord &w, int command);
 // The client area of a window changed size on the host: rectangle and WM_SIZE follow.
 void TakeHostResize(HWND window, int width, int height);
 void DestroyAllWindows(); // without messages
+// Full screen on the display for a window with a host window (ddraw.cpp).
+bool TakeDisplay(WindowRecord &w);
+// The window's icon on its host window, once that exists (window_icon.cpp).
+void ApplyHostIcon(WindowRecord &w);
 // True when the handle stands for a window of another running copy (the handheld's
 // single-instance rule), after asking that copy to come to the front.
 bool BringOtherCopyForward(HWND window);

@@ -99,8 +99,9 @@ const char *sosGetErrorString(DWORD code);
 
 namespace compat {
 constexpr int kMixRate = 44100;
-// Fills frames of 16-bit stereo (left, right) from what plays now and advances it. The
-// SDL device calls it from its thread; tests call it directly, without a device.
+// Fills frames of 16-bit stereo (left, right) from what plays now and advances it. Tests
+// call it, without a device; from then until ResetSoundOutput, sounds end only as it
+// mixes them, not when their length has passed on the clock.
 void MixSoundOutput(int16_t *stereo, int frames);
 // Tests: whether the library can be loaded, and a fresh output (nothing playing).
 void SetSosLibraryPresent(bool present);

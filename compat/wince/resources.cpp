@@ -35,6 +35,17 @@ bool SameName(const WCHAR *wanted, const char *name, WORD id) {
 namespace compat {
 void RegisterResources(const ResourceEntry *entries, size_t count) { Tables().push_back({entries, count}); }
 
+WORD FirstResourceId(WORD typeId) {
+  WORD first = 0;
+  for (const Table &t : Tables())
+    for (size_t i = 0; i < t.count; ++i) {
+      const ResourceEntry &e = t.entries[i];
+      if (!e.typeName && e.typeId == typeId && !e.name && e.id && (!first || e.id < first))
+        first = e.id;
+    }
+  return first;
+}
+
 DWORD ResourceSizeOf(const void *data) {
   for (const Table &t : Tables())
     for (size_t i = 0; i < t.count; ++i)

@@ -37,6 +37,8 @@ struct ResourceEntry {
 };
 // Adds a program's table (kept by pointer; tables are static data).
 void RegisterResources(const ResourceEntry *entries, size_t count);
+// The lowest numeric name of a numeric type among the program's resources; 0 for none.
+WORD FirstResourceId(WORD typeId);
 // The size of the resource whose data starts at the pointer; 0 when it is none.
 DWORD ResourceSizeOf(const void *data);
 } // namespace compat

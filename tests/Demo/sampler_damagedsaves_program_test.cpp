@@ -128,7 +128,7 @@ const Sample kSamples[] = {
     {DemoShell::kRavuroZuziv,
      "Ravuro Zuziv",
      PlayTheFirstRound,
-     {{"credits below none", 3, 0xFF}, {"three match wins", 12, 3}, {"round 10241", 5, 0x28}, {"board 1's round 2", 8, 2}}},
+     {{"credits below none", 3, 0xFF}, {"three match wins", 12, 3}, {"a round below 0", 7, 0x80}, {"board 1's round 2", 8, 2}}},
 };
 
 void EnterTheRoom(SamplerSandbox &program, int id) {

@@ -268,6 +268,10 @@ TEST_F(SamplerFormTest, NoMenuOfAnyRoomBeginsOrEndsWithABarOrShowsTwoInARow) {
 TEST_F(SamplerFormTest, TheFloorAndVideoPokerMenusKeepTheBarsBetweenTheirItems) {
   Enter(DemoShell::kCasinoFloor);
   EXPECT_EQ(Items(kGameOptionsMenu), (std::vector<int>{kEnvironment, -2, kFullScreen}));
+  // The separators are placed after commands these menus lack (3207012, the set-up wizard),
+  // so they are not added; About goes where the separator's id places it, at the end.
+  EXPECT_EQ(Items(kGameFileMenu), (std::vector<int>{kExit}));
+  EXPECT_EQ(Items(kGameHelpMenu), (std::vector<int>{kProductHelp, kAbout}));
   Enter(DemoShell::kVideoPoker);
   EXPECT_EQ(Items(kGameHelpMenu), (std::vector<int>{kGameRules, kProductHelp, -2, DemoShell::kAdviceCommand,
                                                     DemoShell::kTutorialCommand}));

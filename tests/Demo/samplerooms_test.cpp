@@ -8,9 +8,12 @@
 #include "tests/Demo/sample_standin.h"
 #include "Demo/TutorialDialog.h"
 #include "shell/EnvironmentDialog.h"
+#include "shell/GettingStartedDialog.h"
 #include "shell/roomdialogs.h"
 #include "shell/Character.h"
 #include "shell/Player.h"
+#include "shell/Room.h"
+#include "Demo/shell/util.h"
 #include "win32/msgbox.h"
 #include "shell/samplermenutables.h"
 #include "voklib/vokcheckbox.h"
@@ -29,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -63,19 +67,62 @@ void Key(vokEditBox *box, uint8_t key) {
   box->OnKey(&e);
 }
 
-TEST_F(SampleRoomTest, TheTutorItemIsCheckedOnlyInVideoPokerWithTheTutorOn) {
-  for (int room : {DemoShell::kVideoPoker, DemoShell::kHearts}) {
+// The tutor's two items stand in Video Poker's help menu only, the tutor item checked there
+// while the tutor is on; the other samples' help menus have neither.
+TEST_F(SampleRoomTest, TheTutorItemsStandOnlyInVideoPokersHelpMenu) {
+  for (int room : {DemoShell::kVideoPoker, DemoShell::kHearts, DemoShell::kAnagrams, DemoShell::kRavuroZuziv,
+                   DemoShell::kBackgammon}) {
     Enter(room);
     vokMenu *menu = OpenHelpMenu();
-    ASSERT_NE(menu, nullptr);
-    ASSERT_NE(menu->GetItem(DemoShell::kTutorialCommand), nullptr);
-    EXPECT_EQ(menu->GetItem(DemoShell::kTutorialCommand)->IsChecked(), room == DemoShell::kVideoPoker) << room;
-    EXPECT_FALSE(menu->GetItem(DemoShell::kAdviceCommand)->IsEnabled()) << "no advice on offer";
+    ASSERT_NE(menu, nullptr) << room;
+    if (room == DemoShell::kVideoPoker) {
+      ASSERT_NE(menu->GetItem(DemoShell::kTutorialCommand), nullptr);
+      EXPECT_TRUE(menu->GetItem(DemoShell::kTutorialCommand)->IsChecked());
+      ASSERT_NE(menu->GetItem(DemoShell::kAdviceCommand), nullptr);
+      EXPECT_FALSE(menu->GetItem(DemoShell::kAdviceCommand)->IsEnabled()) << "no advice on offer";
+    } else {
+      EXPECT_EQ(menu->GetItem(DemoShell::kTutorialCommand), nullptr) << room;
+      EXPECT_EQ(menu->GetItem(DemoShell::kAdviceCommand), nullptr) << room;
+    }
     menu->Close();
     program_.RunFrames(2);
   }
   ASSERT_NE(DemoRoom::GetTutorial(), nullptr);
   EXPECT_TRUE(DemoRoom::GetTutorial()->IsHidden()) << "the overlay shows in Video Poker only";
+}
+
+// The room's questions take the sampler's numbered texts: leaving a game in progress asks
+// 500041 (the game's name in it) under 500042, clearing a seat asks 500144 under 12.
+TEST_F(SampleRoomTest, TheRoomsQuestionsReadTheSamplersNumberedTexts) {
+  Enter(DemoShell::kRavuroZuziv); // its first round, started from the panel, is a game in progress
+  program_.RunFrames(40);
+  if (gGettingStartedDialog)
+    gGettingStartedDialog->ButtonPressed(GettingStartedDialog::kPlay);
+  program_.RunFrames(2);
+  vokEvent enter;
+  enter.type = kEventKeyTyped;
+  enter.key = 13;
+  enter.plane = gShell->GetMainPlane();
+  gCurrentShellRoom->HandleEvent(&enter);
+  program_.RunFrames(10);
+  Room *room = gCurrentShellRoom;
+  ASSERT_FALSE(room->IsGameOver());
+  compat::ScriptMessageBoxAnswers({IDNO, IDNO});
+  EXPECT_FALSE(room->ConfirmLeave());
+  Player *seat = program_.shell()->GetSeatPlayer(1);
+  ASSERT_NE(seat, nullptr);
+  room->OpenSeatMenu(100, 100, seat);
+  program_.RunFrames(1);
+  room->ClearPendingSeat();
+  const auto boxes = compat::ShownMessageBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  char leave[512];
+  std::snprintf(leave, sizeof leave, GetStringById(500041), program_.shell()->GetCurrentRoomInterface()->GetName());
+  EXPECT_EQ(boxes[0].text, leave);
+  EXPECT_EQ(boxes[0].caption, GetStringById(500042));
+  EXPECT_EQ(boxes[1].text, GetStringById(500144));
+  EXPECT_EQ(boxes[1].caption, GetStringById(12));
+  EXPECT_EQ(program_.shell()->GetSeatPlayer(1), seat) << "No keeps the seat";
 }
 
 TEST_F(SampleRoomTest, TheTutorCommandTogglesTheGamesFlagAndWritesThePlayerFile) {
@@ -208,8 +255,8 @@ TEST_F(SampleRoomTest, TheWizardShowsTheSettingsAndKeepsThemWhenUntouched) {
 }
 
 // Every switch of the wizard's pages is in the Environment dialog, where the pages send a
-// person to change them; that dialog lists no music to choose, so no page promises a list.
-TEST_F(SampleRoomTest, TheWizardSendsAPersonToTheEnvironmentDialogForWhatItHas) {
+// person to change them; the last page keeps its own words, music type and all.
+TEST_F(SampleRoomTest, TheWizardSendsAPersonToTheEnvironmentDialogInItsOwnWords) {
   program_.shell()->HandleProductMenuCommand(samplermenu::kEnvironment, samplermenu::kOptionsMenu);
   ASSERT_NE(gEnvironmentDialog, nullptr);
   for (int id : {EnvironmentDialog::kSpeech, EnvironmentDialog::kAnimations, EnvironmentDialog::kMusic})
@@ -219,13 +266,12 @@ TEST_F(SampleRoomTest, TheWizardSendsAPersonToTheEnvironmentDialogForWhatItHas) 
   gCurrentShellRoom->CloseEnvironmentDialog();
   auto *wizard = new vokDialogBox(false);
   program_.shell()->BuildWizardPages(wizard, 10, &me());
-  for (int id = 1; id <= 16; ++id) {
+  for (int id = 1; id <= 16; ++id)
     ASSERT_NE(wizard->GetText(id), nullptr) << id;
-    const std::string text = wizard->GetText(id)->GetText();
-    EXPECT_EQ(text.find("type of background music"), std::string::npos) << text;
-  }
   EXPECT_NE(std::string(wizard->GetText(13)->GetText()).find("Environment dialog"), std::string::npos);
-  EXPECT_NE(std::string(wizard->GetText(15)->GetText()).find("any of these settings"), std::string::npos);
+  EXPECT_STREQ(wizard->GetText(15)->GetText(),
+               "If you change your mind about any of these settings, click Environment on the Options menu.  There, "
+               "you can change other options like game speed and the type of background music you want.");
   wizard->Dispose();
 }
 

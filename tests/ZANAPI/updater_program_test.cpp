@@ -10,6 +10,7 @@
 #include "ZANAPI/ZANUpdate/LundarUpMain.h"
 #include "ZANAPI/ZANUpdate/DownloadCtrl.h"
 #include "ZANAPI/ZANUpdate/SelectHostCtrl.h"
+#include "ZANAPI/ZANUpdate/WelcomeCtrl.h"
 #include "ZANAPI/GUI/MultiListArea.h"
 #include "ZANAPI/ZANUpdate/FileCRC.h"
 #include "ZANAPI/ZANUpdate/MotdCtrl.h"
@@ -223,16 +224,26 @@ TEST_F(ProgramTest, RunsAnUpdateFromTheWelcomePageAndShowsEachPage) {
   UpdaterConfig::Get().updaterVersion = "2.0.0.2";
   ZANUpdateCtrl &wizard = *ZANUpdateCtrl::Get();
   EXPECT_TRUE(Picture("1_welcome"));
+  EXPECT_TRUE(dynamic_cast<WelcomeCtrl *>(wizard.GetCurrentPage())->frame.next->HasFlag(ZANAPI::Component::HasFocus));
   wizard.GetCurrentPage()->NextPressed();
   auto &motd = *dynamic_cast<MotdCtrl *>(wizard.GetPage(ZANUpdateCtrl::Motd));
   ASSERT_TRUE(PumpUntil([&] { return motd.frame.next->label->GetText().ToStdString() == "Next >"; }));
   EXPECT_TRUE(Picture("3_message"));
-  motd.NextPressed();
+  auto enter = [&] {
+    HWND handle = Main().mainWindow->GetHandle();
+    compat::InjectKey(handle, VK_RETURN, true);
+    compat::InjectKey(handle, VK_RETURN, false);
+    for (int i = 0; i < 5; ++i)
+      Pump();
+  };
+  // The checks run on behind the message; a person who reads it to their end finds them done.
   auto &version = *dynamic_cast<VersionCheckCtrl *>(wizard.GetPage(ZANUpdateCtrl::VersionCheck));
-  ASSERT_TRUE(PumpUntil([&] { return wizard.GetCurrentPageNumber() == ZANUpdateCtrl::VersionCheck && !version.busy; }));
-  EXPECT_TRUE(version.canContinue);
+  ASSERT_TRUE(PumpUntil([&] { return !version.busy && version.canContinue; }));
+  enter();
+  ASSERT_EQ(wizard.GetCurrentPageNumber(), ZANUpdateCtrl::VersionCheck);
+  EXPECT_TRUE(version.frame.next->HasFlag(ZANAPI::Component::HasFocus)) << "Enter would press nothing";
   EXPECT_TRUE(Picture("4_version"));
-  version.NextPressed();
+  enter();
   ASSERT_TRUE(PumpUntil([&] { return wizard.GetCurrentPageNumber() == ZANUpdateCtrl::SelectHost; }));
   EXPECT_TRUE(Picture("7_hosts"));
   { // a person on the keyboard: Tab to the list, then Up and Down choose the host

@@ -83,4 +83,13 @@ TEST_F(AutorunReader, AnswersEveryKeyAsTheProfileReaderDoes) {
     }
   }
 }
+// A number of 2^31 or more in the description file stops at the top, a 1 MB run of 9s too.
+TEST_F(AutorunReader, HugeNumbersStopAtTheTop) {
+  Write("[Lundar]\nBig=2147483648\nHuge=" + std::string(1 << 20, '9') + "\nLow=-2147483649\nTop=2147483647\n");
+  autorun::Section read(kFile, "Lundar");
+  EXPECT_EQ(read.Int("Big", 0), 2147483647);
+  EXPECT_EQ(read.Int("Huge", 0), 2147483647);
+  EXPECT_EQ(read.Int("Low", 0), -2147483647 - 1);
+  EXPECT_EQ(read.Int("Top", 0), 2147483647);
+}
 } // namespace

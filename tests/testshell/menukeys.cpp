@@ -22,7 +22,7 @@
 
 namespace menukeys {
 namespace {
-const int kMostDepth = 4, kSeed = 9215, kMostWait = 1500, kSettle = 90;
+const int kMostDepth = 4, kSeed = 9215, kMostWait = 1500;
 const int64_t kCalendar = 1767225600; // a fixed day for seeds taken from the date
 
 void ReadMenu(int menuId, const std::string &path, int barIndex, const std::vector<int> &opened, int depth,
@@ -214,7 +214,7 @@ bool Visits::Fresh() {
   for (const Shortcut *step : prelude_) {
     if (UntilEnabled([step] { return IsEnabled(step->command); }) < 0 || !Choose(*step, nextFrame))
       return false;
-    for (int frame = 0; frame < kSettle; ++frame)
+    for (int frame = 0; frame < settle; ++frame)
       nextFrame();
     Leave();
   }
@@ -306,7 +306,7 @@ std::string Visits::Compare(const std::string &name, const std::string &key, int
       }
       gApplication->PumpMessages(); // the window hands the key over where the item's click came
     }
-    for (int frame = 0; frame < kSettle; ++frame)
+    for (int frame = 0; frame < settle; ++frame)
       nextFrame();
     outcomes[way][1] = Observe(commands_);
     Leave();

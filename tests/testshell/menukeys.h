@@ -64,6 +64,9 @@ struct Visits {
   std::function<void()> reseed = nullptr; // the program's own random generators seeded alike
   // Only every `parts`-th shortcut from the `part`-th (0 up) is checked: a long bar in parts.
   int part = 0, parts = 1;
+  // Frames an act is given before what it left is read (a room whose acts end in a spoken
+  // line before their dialog needs more).
+  int settle = 90;
   // Every shortcut of the room's bar, by item and by key from the same start once the item
   // is enabled: the problems found, one a line; Checked() tells how each key came out.
   std::string CheckEveryShortcut(const std::map<int, std::string> &buttonNames);

@@ -38,6 +38,12 @@ TEST(DiscBuilder, BuildsTheLayoutAndReportsBadSteps) {
       << "the files written, not the folders";
   EXPECT_EQ(discbuilder::RunSteps(discbuilder::ParseManifest("copy ../x y\n"), root / "data", root / "out"),
             "manifest line 1: path outside its folder: ../x -> y");
+  // Two resources of one type and number in one package: the second is refused, in another
+  // package or of another type the number is free.
+  EXPECT_EQ(discbuilder::RunSteps(discbuilder::ParseManifest("tex cd/a.prf 7 8x8 808080\ntex cd/b.prf 7 8x8 808080\n"
+                                                             "wav cd/a.prf 7 440 10\ntex cd/a.prf 7 9x9 808080\n"),
+                                  root / "data", root / "out"),
+            "manifest line 4: resource \"TEX \" 7 written twice to a.prf");
   EXPECT_EQ(discbuilder::RunSteps(discbuilder::ParseManifest("bake x\n"), root / "data", root / "out"),
             "manifest line 1: unknown command bake");
   EXPECT_EQ(discbuilder::RunSteps(discbuilder::ParseManifest("copy Gamehall/Missing.ini x\n"), root / "data",

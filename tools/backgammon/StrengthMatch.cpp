@@ -239,6 +239,12 @@ GameResult PlayGame(const Peer &peer, int skill, bool cube, uint32_t seed, const
       }
       continue;
     }
+    // Our computer may throw the opening roll it won again instead of playing it.
+    if (seat == 1 && match.ComputerRollsAgain(skill, random)) {
+      const int one = die(), two = die();
+      match.Roll(one, two);
+      continue;
+    }
     const auto move = match.ChooseComputerMove(skill, random);
     if (!move || !match.Move(move->from, move->to)) match.PassTurn();
   }

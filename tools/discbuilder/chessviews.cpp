@@ -1,4 +1,6 @@
 #include "chessviews.h"
+#include "chess/ChessPieceOrigins.h"
+#include "chess/ChessTypes.h"
 #include "drawing.h"
 #include "tools/rescompile/encode.h"
 #include "platform/restype.h"
@@ -17,7 +19,6 @@ const uint32_t kLight = 0xE8E2D4, kDark = 0x6E7F8C, kRim = 0x3A3026, kFromTo = 0
 struct Lattice {
   int y[9] = {};
   int x[9][9] = {};
-  int anchorX = 60, anchorY = 100;
   int marker[8][8][2] = {}; // file, rank
 };
 
@@ -74,9 +75,6 @@ std::string ReadLattice(const std::string &source, Lattice &l) {
       if (!in)
         return "bad lattice row";
       ++rows;
-    } else if (word == "anchor") {
-      if (!(in >> l.anchorX >> l.anchorY))
-        return "bad anchor";
     } else if (word == "markers") {
       int file = 0;
       in >> file;
@@ -98,6 +96,18 @@ std::string ReadLattice(const std::string &source, Lattice &l) {
 // knight, pawn, queen, rook, then the same for White.
 const uint16_t kFilled[7] = {0x265D, 0x265A, 0x265E, 0x265E, 0x265F, 0x265B, 0x265C};
 const uint16_t kOutline[7] = {0x2657, 0x2654, 0x2658, 0x2658, 0x2659, 0x2655, 0x2656};
+// The piece code of a slot, whether the slot's knight is the flipped board's, and the glyph's
+// size as a part of its square's width.
+const int32_t kSlotCode[7] = {CHESS_BISHOP, CHESS_KING, CHESS_KNIGHT, CHESS_KNIGHT, CHESS_PAWN, CHESS_QUEEN, CHESS_ROOK};
+const double kGlyphScale[7] = {0.85, 0.95, 0.85, 0.85, 0.56, 0.92, 0.8};
+
+bool SlotIsFlipped(int slot) { return slot == 3 || slot == 9; }
+
+// The centre of a square's zone as the game takes it (integer means of the corners).
+void ZoneCentre(const std::vector<Point> &q, int &x, int &y) {
+  x = (int(q[0].x) + int(q[1].x) + int(q[2].x) + int(q[3].x)) / 4;
+  y = (int(q[0].y) + int(q[1].y) + int(q[2].y) + int(q[3].y)) / 4;
+}
 
 std::string Utf8(uint16_t c) {
   std::string s;
@@ -138,21 +148,31 @@ std::string AddChessBoardViews(Packages &packages, const std::filesystem::path &
     if (std::string error = Put(packages, package, 26113, tex); !error.empty())
       return error;
   }
-  // The pieces: view 26001 + 14 file + slot, cel rank - 1, the glyph scaled to its square.
-  const int cw = 2 * l.anchorX, ch = l.anchorY + 12;
+  // The pieces: view 26001 + 14 file + slot, cel rank - 1. The game puts a cel's origin at
+  // its kind's table entry; the glyph's base stands where that puts the square's centre.
   for (int file = 0; file < 8; ++file)
     for (int slot = 0; slot < 14; ++slot) {
       TEX tex;
       const bool white = slot >= 7;
+      const int32_t code = white ? kSlotCode[slot % 7] : -kSlotCode[slot % 7];
+      const int table = ChessOriginTableOf(code, file + 1, SlotIsFlipped(slot));
       for (int rank = 1; rank <= 8; ++rank) {
         const int d = (8 - rank) * 8 + file;
         const std::vector<Point> q = Quad(l, d);
-        const int size = std::min(cw - 4, int(std::lround((q[2].x - q[3].x) * 1.05)));
+        const ChessPieceOrigin &origin = chessPieceOrigins[table][file][rank - 1];
+        int cx, cy;
+        ZoneCentre(q, cx, cy);
+        const int ax = cx - origin.x, ay = cy - origin.y;
+        if (ax < 2 || ay < 2)
+          return "a piece origin lies right of or below its square's centre";
+        const double width = (q[1].x - q[0].x + q[2].x - q[3].x) / 2;
+        const int size = std::min({int(std::lround(width * kGlyphScale[slot % 7])), 2 * ax, ay * 8 / 7});
         rescompile::Picture cel;
-        cel.width = cw;
-        cel.height = ch;
+        cel.width = ax + size / 2 + 2;
+        cel.height = ay + size / 8 + 2;
         cel.key = kKey;
-        const int bx = l.anchorX - size / 2, by = l.anchorY - size + size / 8;
+        const int cw = cel.width, ch = cel.height;
+        const int bx = ax - size / 2, by = ay - size + size / 8;
         cel.layers.push_back({"text", bx, by, size, size, white ? 0xFAF6EAu : 0x1E1E1Eu, Utf8(kFilled[slot % 7]), size});
         cel.layers.push_back({"text", bx, by, size, size, white ? 0x202020u : 0x9A9A9Au, Utf8(kOutline[slot % 7]), size});
         AddKeyedCel(tex, rescompile::DrawPicture(cel), cw, ch);

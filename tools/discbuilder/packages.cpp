@@ -1,5 +1,6 @@
 #include "packages.h"
 #include "platform/prf.h"
+#include "platform/restype.h"
 #include "platform/texbuilder.h"
 #include "platform/texlayout.h"
 #include "win32/files.h"
@@ -14,6 +15,11 @@ Packages::~Packages() = default;
 
 std::string Packages::Add(const std::filesystem::path &package, uint32_t type, uint32_t number,
                           const std::vector<uint8_t> &data) {
+  if (!written_.emplace(package, type, number).second) {
+    const char kind[5] = {ResTypeChar(type, 0), ResTypeChar(type, 1), ResTypeChar(type, 2), ResTypeChar(type, 3), 0};
+    return "resource \"" + std::string(kind) + "\" " + std::to_string(number) + " written twice to " +
+           package.filename().string();
+  }
   auto &prf = open_[package];
   std::string windowsPath = compat::WindowsPath(package.string());
   if (!prf) {

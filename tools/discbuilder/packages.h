@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 class PRF;
@@ -16,12 +18,14 @@ class Packages {
 public:
   Packages();
   ~Packages();
-  // Gives an empty text on success, else what went wrong.
+  // Gives an empty text on success, else what went wrong; a second resource of one type and
+  // number in one package is refused (the package would keep only one of them).
   std::string Add(const std::filesystem::path &package, uint32_t type, uint32_t number,
                   const std::vector<uint8_t> &data);
 
 private:
   std::map<std::filesystem::path, std::unique_ptr<PRF>> open_;
+  std::set<std::tuple<std::filesystem::path, uint32_t, uint32_t>> written_;
 };
 
 // A framed box of width x height in colour RRGGBB; cel i is darker by 16 per channel.

@@ -148,20 +148,33 @@ Canvas Shooter(int aim, bool lit) {
   return c;
 }
 
-Canvas Label(const std::string &text, std::string &error) {
-  const RenderedLine line = RenderLine(FontFolder() / "DejaVuSans-Bold.ttf", 11, 0xF0F0F0, text);
-  if (!line.error.empty()) {
-    error = line.error;
-    return Canvas(1, 1);
-  }
-  Canvas c(line.width + 8, line.height + 4);
-  c.Fill(0, 0, c.w, c.h, 0x303848);
-  for (int y = 0; y < line.height; ++y)
-    for (int x = 0; x < line.width; ++x) {
-      const size_t i = 4 * size_t(y * line.width + x);
-      if (line.rgba[i + 3] > 0)
-        c.Put(x + 4, y + 2, Mix(0x303848, 0xF0F0F0, line.rgba[i + 3] / 255.0));
+// One or two lines of 10 points on a dark plate, 12 clear pixels on its left.
+Canvas ControlLabel(const char *first, const char *second, std::string &error) {
+  const int kMargin = 12;
+  std::vector<RenderedLine> lines;
+  for (const char *text : {first, second})
+    if (text) {
+      lines.push_back(RenderLine(FontFolder() / "DejaVuSans-Bold.ttf", 10, 0xF0F0F0, text));
+      if (!lines.back().error.empty()) {
+        error = lines.back().error;
+        return Canvas(1, 1);
+      }
     }
+  int width = 0, height = 4;
+  for (const RenderedLine &line : lines)
+    width = std::max(width, line.width), height += line.height;
+  Canvas c(kMargin + width + 8, height);
+  c.Fill(kMargin, 0, c.w, c.h, 0x303848);
+  int top = 2;
+  for (const RenderedLine &line : lines) {
+    for (int y = 0; y < line.height; ++y)
+      for (int x = 0; x < line.width; ++x) {
+        const size_t i = 4 * size_t(y * line.width + x);
+        if (line.rgba[i + 3] > 0)
+          c.Put(kMargin + 4 + x, top + y, Mix(0x303848, 0xF0F0F0, line.rgba[i + 3] / 255.0));
+      }
+    top += line.height;
+  }
   return c;
 }
 
@@ -312,10 +325,15 @@ std::string BuildRavuroViews(Packages &packages, const std::filesystem::path &pa
     c.Disc(40, 13.5, 4.5, [&](double, double) { return 0x40FF40; });
     AddCel(t, c);
   });
-  const std::pair<uint32_t, const char *> labels[] = {
-      {3014003, "A  D  S"}, {3014004, "Arrows+Space"}, {3014005, "Mouse"}};
-  for (const auto &[number, text] : labels)
-    view(number, [&](TEX &t) { AddCel(t, Label(text, error)); });
+  // The control labels stand 10 right of and 70 below the shooter; drawn narrow, with a
+  // clear margin on their left, they end before the seat's character and plate beside a
+  // racing board (board x + 191 for seat 0) and begin after seat 1's (board x + 127).
+  const struct {
+    uint32_t number;
+    const char *lines[2];
+  } labels[] = {{3014003, {"A D S", nullptr}}, {3014004, {"Arrows", "+ Space"}}, {3014005, {"Mouse", nullptr}}};
+  for (const auto &l : labels)
+    view(l.number, [&](TEX &t) { AddCel(t, ControlLabel(l.lines[0], l.lines[1], error)); });
   // The message panels, laid out on the whole screen (cels keep their places): the frame,
   // its headings with the labels of the numbers the room writes into their boxes, the
   // continue buttons, the full pictures and the marks on the boards.
@@ -429,6 +447,24 @@ std::string BuildRavuroViews(Packages &packages, const std::filesystem::path &pa
       if (p >> 24 && (p & 0xFFFFFF) == 0xF8F0D0)
         p = 0xFF302010;
     AddCel(t, box);
+  });
+  // The players box's three buttons, each cel the whole box with its button in place:
+  // one player (cels 0, 1), two players (2, 3), cancel (4, 5), normal then pressed.
+  view(3000101, [&](TEX &t) {
+    const struct {
+      int x, y;
+      const char *text;
+    } buttons[] = {{20, 58, "One player"}, {124, 58, "Two players"}, {72, 104, "Cancel"}};
+    for (const auto &b : buttons)
+      for (bool pressed : {false, true}) {
+        Canvas box(240, 150);
+        const Canvas button = Panel(96, 32, pressed ? 0x8A5A30 : 0x5A4020, pressed ? 0xF8D040 : 0x302010, b.text,
+                                    10, error);
+        for (int y = 0; y < button.h; ++y)
+          for (int x = 0; x < button.w; ++x)
+            box.px[size_t((b.y + y) * box.w + b.x + x)] = button.px[size_t(y * button.w + x)];
+        AddCel(t, box);
+      }
   });
   view(3014000, [&](TEX &t) {
     Canvas room(640, 480);

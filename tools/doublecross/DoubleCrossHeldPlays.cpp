@@ -70,8 +70,6 @@ std::vector<DoubleCrossHeldPlay> DoubleCrossHeldPlays::Find(const uint8_t *saved
       for (int st = 0; st < 15; ++st) {
         const int dx = Dx(dir), dy = Dy(dir);
         const int x0 = dir == 2 ? st : line, y0 = dir == 2 ? line : st;
-        if (s.IsLetter(x0 - dx, y0 - dy))
-          continue; // a word starting here would not read as itself
         std::string word;
         std::vector<int> slots;
         // Fills the squares from i on; every beginning of a word is an entry of the lists.

@@ -6,8 +6,8 @@ usage: why_passed.py [-v] TRANSCRIPT...
 Each TRANSCRIPT is doublecrossplay output made with --trace=passes. For every game that ended
 with everybody passing, the words of its own skill that the last passer held (its HELD line)
 are followed through the trace of that turn: whether a window of the word's line started on
-the word's first square, whether that window was in the lists the passes search, and whether
-a pass reached it. -v prints each word; the totals close the output.
+the word's first square (also one right after a letter), whether that window was in the lists
+the passes search, whether a pass reached it, and why a word it searched was refused. -v prints each word; the totals close the output.
 """
 import re
 import sys
@@ -85,7 +85,8 @@ def reason(word, x, y, d, turn):
     for w in mine:
         key = w[:4]
         if key in searched:
-            return "searched, not found"
+            refused = [l.split(" refused: ", 1)[1] for l in turn if l.startswith("TRACE     %s refused: " % word)]
+            return "searched, refused: " + refused[0] if refused else "searched, not found"
         where = [(c, lists[c].index(key)) for c in (1, 2, 3) if key in lists.get(c, [])]
         found.append("in list %d at #%d" % where[0] if where else "in no list")
     if any(f.startswith("in list 1") for f in found):

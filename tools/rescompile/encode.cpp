@@ -129,6 +129,33 @@ Bytes PackedBitmap(const Picture &p) {
   return b;
 }
 
+Bytes IconImage(const Picture &p) {
+  std::vector<uint32_t> pixels = DrawPicture(p);
+  Bytes b;
+  InfoHeader(b, p.width, p.height * 2, 32, 0);
+  for (int y = p.height - 1; y >= 0; --y)
+    for (int x = 0; x < p.width; ++x)
+      Put32(b, pixels[size_t(y * p.width + x)]);
+  const size_t stride = size_t((p.width + 31) / 32 * 4);
+  for (int y = p.height - 1; y >= 0; --y) {
+    Bytes row(stride, 0);
+    for (int x = 0; x < p.width; ++x)
+      if (p.keyed && pixels[size_t(y * p.width + x)] == p.key)
+        row[size_t(x / 8)] |= uint8_t(0x80 >> (x % 8));
+    b.insert(b.end(), row.begin(), row.end());
+  }
+  return b;
+}
+
+Bytes IconGroup(const Picture &p, uint16_t pictureId, uint32_t imageSize) {
+  Bytes b;
+  Put16(b, 0), Put16(b, 1), Put16(b, 1);
+  b.push_back(uint8_t(p.width >= 256 ? 0 : p.width)), b.push_back(uint8_t(p.height >= 256 ? 0 : p.height));
+  b.push_back(0), b.push_back(0);
+  Put16(b, 1), Put16(b, 32), Put32(b, imageSize), Put16(b, pictureId);
+  return b;
+}
+
 Bytes BitmapFile(const Picture &p) {
   std::vector<uint32_t> pixels = DrawPicture(p);
   std::vector<uint32_t> table;

@@ -29,6 +29,11 @@ struct Picture {
 std::vector<uint32_t> DrawPicture(const Picture &p);
 Bytes PackedBitmap(const Picture &p);  // header, then 32-bit rows bottom first
 Bytes BitmapFile(const Picture &p);    // file header, 8-bit with its colour table
+// An icon's picture (RT_ICON): 32-bit colour rows and the AND mask (the key colour
+// transparent), bottom first, under a header of twice the height; and its one-picture
+// group (RT_GROUP_ICON) naming it.
+Bytes IconImage(const Picture &p);
+Bytes IconGroup(const Picture &p, uint16_t pictureId, uint32_t imageSize);
 Bytes RiffPalette(const std::vector<uint32_t> &colours);
 Bytes RiffWave(int hertz, int milliseconds);
 

@@ -9,7 +9,7 @@
 
 namespace rescompile {
 namespace {
-const uint16_t kBitmap = 2, kMenu = 4, kDialog = 5, kString = 6, kRcData = 10;
+const uint16_t kBitmap = 2, kIcon = 3, kIconGroup = 14, kMenu = 4, kDialog = 5, kString = 6, kRcData = 10;
 
 // Words and quoted texts ("\"" and "\\" escape).
 bool Split(const std::string &line, std::vector<std::string> &words) {
@@ -151,6 +151,13 @@ struct Parser {
       if (!PictureLine(w, p))
         return false;
       what == "bitmap" ? Add("", kBitmap, id, PackedBitmap(p)) : Add("DIB", 0, id, BitmapFile(p));
+    } else if (what == "icon") {
+      Picture p;
+      if (!PictureLine(w, p))
+        return false;
+      Bytes image = IconImage(p);
+      Add("", kIconGroup, id, IconGroup(p, uint16_t(id), uint32_t(image.size())));
+      Add("", kIcon, id, std::move(image));
     } else if (what == "palette") {
       std::vector<uint32_t> colours;
       for (size_t i = 2; i < w.size(); ++i)

@@ -3,6 +3,8 @@
 //   string ID "text"
 //   bitmap ID W H SHAPE #colour [key #colour] [label "text"]   packed 32-bit bitmap (RT_BITMAP)
 //   dib ID W H SHAPE #colour [key #colour] [label "text"]      8-bit bitmap file (type "DIB")
+//   icon ID W H SHAPE #colour [key #colour] [label "text"]     icon group ID of one 32-bit picture ID
+//                                                               (RT_GROUP_ICON, RT_ICON), the key transparent
 //   palette ID #colour...                                      RIFF palette of 256 (type "PAL")
 //   wave ID HERTZ MILLISECONDS                                 RIFF wave, 8-bit mono (type "WAVE")
 //   menubar ID MENU enabled|disabled COMMAND LABEL-STRING...   Pocket PC menu bar (RT_RCDATA)

@@ -1,5 +1,9 @@
 #include "backgammon/rules/BackAnalysis.h"
 
+#include "common/Random.h"
+
+#include <algorithm>
+
 namespace backgammon {
 
 bool UpdateCanMove(const BackPosition &p, const BoardMarks &marks) {
@@ -80,6 +84,39 @@ bool HomeClosedAgainstBar(const BackPosition &p) {
   for (int rel = 0; rel < 6; ++rel)
     if (p.StonesOf(p.mover, Relative(p.mover, rel)) < 2) return false;
   return true;
+}
+
+bool OpponentMayMove(const BackPosition &p) {
+  const int own = p.mover, other = OtherColour(own);
+  const auto held = [&](int r) { return p.StonesOf(own, Relative(own, r)) >= 2; };
+  if (p.StonesOf(other, BarOf(other)) > 0) {
+    for (int r = 0; r < 6; ++r)
+      if (!held(r)) return true;
+    return false;
+  }
+  // The prime is found from the far end; the stones just behind it are the penned ones.
+  int run = 0, r = kBoardPoints - 1;
+  for (; r >= 0; --r) {
+    run = held(r) ? run + 1 : 0;
+    if (run == 6 && r >= 1 && p.StonesOf(other, Relative(own, r - 1)) > 0) break;
+  }
+  if (r < 0) return true;
+  for (int q = r - 2; q >= 0; --q)
+    if (p.StonesOf(other, Relative(own, q)) > 0) return true;
+  for (int q = r + 6; q <= 22; ++q)
+    if (p.StonesOf(other, Relative(own, q)) > 0) return true;
+  return false;
+}
+
+bool WantsRollAgain(int dieOne, int dieTwo, int skill, Random &random) {
+  static const int kCandidates[][2] = {{6, 2}, {5, 2}, {5, 1}, {4, 3}, {4, 1}, {3, 2}, {2, 1}};
+  const int high = std::max(dieOne, dieTwo), low = std::min(dieOne, dieTwo);
+  const bool candidate = std::any_of(std::begin(kCandidates), std::end(kCandidates),
+                                     [&](const int (&c)[2]) { return c[0] == high && c[1] == low; });
+  if (!candidate) return false;
+  if (skill >= 3) return true;
+  if (skill == 2) return random.Next(4) < 3 || random.Next(3) < 2;
+  return random.Next(3) < 2;
 }
 
 bool IsGammon(const BackPosition &p) {

@@ -3,6 +3,8 @@
 #pragma once
 #include "backgammon/rules/MarkMoves.h"
 
+class Random;
+
 namespace backgammon {
 
 // Comment codes for a side that cannot move: a double with moves left, stones on the bar,
@@ -23,6 +25,12 @@ int WeightedCount(const BackPosition &p, int colour, bool race);
 int PipCount(const BackPosition &p, int colour);
 bool AllHome(const BackPosition &p);
 bool HomeClosedAgainstBar(const BackPosition &p);
+// False when the other side is shut out: on its bar against six closed home points of the
+// side to move, or with every stone penned directly behind a six-point prime of it.
+bool OpponentMayMove(const BackPosition &p);
+// The computer's choice to roll again instead of playing its opening roll: the weaker
+// throws only (6-2, 5-2, 5-1, 4-3, 4-1, 3-2, 2-1), always at skill 3, by chance below.
+bool WantsRollAgain(int dieOne, int dieTwo, int skill, Random &random);
 // The side to move has borne off 15 and the other side none.
 bool IsGammon(const BackPosition &p);
 // A gammon whose loser still has a stone on its bar or in the winner's home board.

@@ -15,6 +15,12 @@ void BackgammonMatch::NewGame(const BackgammonSettings &options, bool seat0Human
   autoDoublesLeft_ = options.useCube ? options.autoDoubles : 0;
 }
 
+void BackgammonMatch::SetSeatsHuman(bool seat0Human, bool seat1Human) {
+  human_[0] = seat0Human;
+  human_[1] = seat1Human;
+  if (!gameWon_ && seatToMove_ >= 0 && !human_[seatToMove_] && position_.movesLeft > 0) Analyse();
+}
+
 bool BackgammonMatch::OpeningRoll(int seat1Die, int seat0Die) {
   if (!openingRoll_ || seatToMove_ >= 0 || seat1Die < 1 || seat1Die > 6 || seat0Die < 1 || seat0Die > 6) return false;
   if (seat1Die == seat0Die) {
@@ -47,6 +53,7 @@ bool BackgammonMatch::MayRoll() const {
 bool BackgammonMatch::Roll(int one, int two) {
   if (!MayRoll() || one < 1 || one > 6 || two < 1 || two > 6) return false;
   mayRollAgain_ = false;
+  shutOut_ = false;
   if (openingRollStands_)
     openingRollStands_ = false;
   else
@@ -103,6 +110,11 @@ void BackgammonMatch::Resign() {
 void BackgammonMatch::Analyse() {
   flags_ = TurnFlags();
   int code = AnalysePosition(position_, marks_, flags_);
+  // Only an analysis that reaches the race test changes the flag.
+  if (!flags_.gameWon && !flags_.turnOver)
+    isRace_ = flags_.isRace;
+  else
+    flags_.isRace = isRace_;
   if (flags_.gameWon) {
     Finish(seatToMove_, false);
     return;
@@ -138,10 +150,15 @@ bool BackgammonMatch::MoverTrappedBehindPrime() const {
 
 bool BackgammonMatch::ComputerOffersDouble(int skill, Random &random) const {
   if (!MayDouble() || human_[seatToMove_]) return false;
-  return ShouldOfferDouble(position_, IsRace(), cube_.Value(), skill, random);
+  return ShouldOfferDouble(position_, isRace_, cube_.Value(), skill, random);
 }
 
-bool BackgammonMatch::ComputerTakesDouble() const { return ShouldAcceptDouble(position_, IsRace()); }
+bool BackgammonMatch::ComputerTakesDouble() const { return ShouldAcceptDouble(position_, isRace_); }
+
+bool BackgammonMatch::ComputerRollsAgain(int skill, Random &random) const {
+  if (!mayRollAgain_ || gameWon_ || seatToMove_ < 0 || human_[seatToMove_] || position_.movesLeft == 0) return false;
+  return WantsRollAgain(position_.dieOne, position_.dieTwo, skill, random);
+}
 
 void BackgammonMatch::PassTurn() {
   if (gameWon_ || seatToMove_ < 0 || position_.movesLeft == 0) return;
@@ -152,8 +169,11 @@ void BackgammonMatch::EndTurn() {
   undo_.Clear();
   openingRollStands_ = false;
   mayRollAgain_ = false;
-  seatToMove_ = 1 - seatToMove_;
-  position_.mover = ColourOf(seatToMove_);
+  shutOut_ = !OpponentMayMove(position_);
+  if (!shutOut_) {
+    seatToMove_ = 1 - seatToMove_;
+    position_.mover = ColourOf(seatToMove_);
+  }
   position_.dieOne = position_.dieTwo = 0;
   position_.movesLeft = 0;
   position_.doubles = false;

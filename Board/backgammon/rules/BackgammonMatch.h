@@ -21,6 +21,8 @@ constexpr int kStateRecordSize = 160;
 class BackgammonMatch {
 public:
   void NewGame(const BackgammonSettings &options, bool seat0Human, bool seat1Human);
+  // Seats changed during the game: a computer now to move with moves left is analysed as one.
+  void SetSeatsHuman(bool seat0Human, bool seat1Human);
 
   // The opening roll: seat 1's die and seat 0's. False on a tie (throw again).
   bool OpeningRoll(int seat1Die, int seat0Die);
@@ -43,6 +45,9 @@ public:
   std::optional<MarkedMove> ChooseComputerMove(int skill, Random &random, ComputerReport *report = nullptr);
   bool ComputerOffersDouble(int skill, Random &random) const;
   bool ComputerTakesDouble() const;
+  // The computer seat that won the opening may throw again instead of playing it.
+  bool ComputerRollsAgain(int skill, Random &random) const;
+  bool MayRollAgain() const { return mayRollAgain_; }
   // Ends the turn of a side whose chosen move could not be played.
   void PassTurn();
   bool IsRace() const;
@@ -74,6 +79,10 @@ public:
   const BoardMarks &Marks() const { return marks_; }
   const CubeStakes &Cube() const { return cube_; }
   int PassedCode() const { return passedCode_; } // why the last turn passed, or -1
+  // The last turn's end found the other side shut out: the same seat throws again.
+  bool OpponentShutOut() const { return shutOut_; }
+  // Contact broken, as the last analysis with moves left found it: the cube reads this.
+  bool RaceFlag() const { return isRace_; }
   // Adds the finished game to the records of the person seats.
   void RecordResult(BackgammonSettings seats[2]) const;
 
@@ -94,6 +103,7 @@ private:
   bool openingRollStands_ = false; // a roll now replaces the opening roll
   int seatToMove_ = -1, winnerSeat_ = -1, points_ = 0, autoDoublesLeft_ = 0, passedCode_ = -1;
   bool openingRoll_ = true, mayRollAgain_ = false, gameWon_ = false, gammon_ = false, backgammon_ = false;
+  bool shutOut_ = false, isRace_ = false;
 };
 
 } // namespace backgammon

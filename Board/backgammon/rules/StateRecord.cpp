@@ -134,6 +134,14 @@ bool BackgammonMatch::RebuildFromState(const uint8_t *record, const char **badFi
   next.gameWon_ = next.gammon_ = next.backgammon_ = false;
   next.winnerSeat_ = -1;
   next.passedCode_ = -1;
+  next.shutOut_ = false;
+  if (!next.openingRoll_) {
+    BoardMarks scratch{};
+    int rear = -1;
+    next.isRace_ = TestRace(p, scratch, rear);
+  } else {
+    next.isRace_ = false;
+  }
   next.undo_.Clear();
   if (!bad && !next.undo_.Rebuild(p, undo)) fail("undo records");
   if (!bad && seat >= 0 && !gameWon && p.movesLeft > 0) {

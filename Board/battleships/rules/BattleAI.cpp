@@ -166,7 +166,7 @@ void BattleSide::Hunt() {
     if (skill <= 1)
       chosen = HuntBeginner();
     else if (skill == 2)
-      chosen = HuntIntermediate();
+      chosen = IntermediateWalkCanChoose() ? HuntIntermediate() : ChooseFirstFreeSquare();
     else if (!opponent_->Ship(SHIP_PATROLBOAT).IsSunk())
       chosen = HuntExpertPattern();
     else
@@ -194,10 +194,24 @@ bool BattleSide::HuntIntermediate() {
     BATTLE_ASSERT((x0 + y0) % 2, kSource);
   for (int i = 0; i < kBattleSquares; i += 2) {
     const int x = (x0 + i) % 10, y = (y0 + i / 10) % 10;
-    const bool wasFree = Opp(x, y).state == SQUARESTATE_EMPTY;
     if (ToggleTarget(x, y, false) == SQUARESTATE_TARGETED)
-      return wasFree; // stopped by a square chosen earlier: nothing new
+      break; // a square chosen now, or one chosen earlier: then the next pass draws again
   }
+  return true;
+}
+
+// Whether some walk of the intermediate hunt meets a free square before a chosen one; where
+// none does, its passes would draw for ever.
+bool BattleSide::IntermediateWalkCanChoose() const {
+  for (int y0 = 0; y0 < kBattleGridSize; ++y0)
+    for (int x0 = (y0 % 2 == 1) == (huntColour_ == 1) ? 1 : 0; x0 < kBattleGridSize; x0 += 2)
+      for (int i = 0; i < kBattleSquares; i += 2) {
+        const int state = Opp((x0 + i) % 10, (y0 + i / 10) % 10).state;
+        if (state == SQUARESTATE_EMPTY)
+          return true;
+        if (state == SQUARESTATE_TARGETED)
+          break;
+      }
   return false;
 }
 
@@ -297,11 +311,11 @@ bool BattleSide::ChooseFirstFreeSquare() {
 void BattleSide::TraceEvaluation() const {
   BattleHost::Trace("\n\n  0123456789\n +----------\n");
   for (int y = 0; y < kBattleGridSize; ++y) {
-    char line[64];
+    char line[160];
     int at = std::snprintf(line, sizeof line, "%i|", y);
-    for (int x = 0; x < kBattleGridSize && at < 60; ++x) {
+    for (int x = 0; x < kBattleGridSize && at < 140; ++x) {
       const BattleCell &cell = Opp(x, y);
-      at += cell.state == SQUARESTATE_EMPTY ? std::snprintf(line + at, sizeof line - at, "%i", cell.score % 10)
+      at += cell.state == SQUARESTATE_EMPTY ? std::snprintf(line + at, sizeof line - at, "%i", cell.score)
                                             : std::snprintf(line + at, sizeof line - at, "%c", ".TMHS"[cell.state & 7]);
     }
     BattleHost::Trace("%s\n", line);

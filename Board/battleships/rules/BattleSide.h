@@ -63,6 +63,7 @@ private:
   void Hunt();
   bool HuntBeginner();
   bool HuntIntermediate();
+  bool IntermediateWalkCanChoose() const;
   bool HuntExpertPattern();
   bool HuntExpertOpenWater(bool evalTrace);
   bool ChooseFirstFreeSquare();

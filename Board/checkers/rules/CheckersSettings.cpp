@@ -29,7 +29,7 @@ CheckersSettings ReadCheckersSettings(const uint8_t *block) {
   s.colour = colour == 1 || colour == -1 ? colour : defaults.colour;
   s.alternate = block[12] != 0;
   const uint32_t skill = U32(block + 16);
-  s.skill = skill >= 1 && skill <= 3 ? skill : defaults.skill;
+  s.skill = skill <= 3 ? skill : defaults.skill; // 0: loose random play
   s.played = U32(block + 20);
   s.wins = U32(block + 24);
   s.draws = U32(block + 28);

@@ -237,11 +237,18 @@ ChineseMove ChineseAI::ChooseMove(int seat, int skillLevel) {
 }
 
 ChineseMove ChineseAI::TakeLongestMoveOfChecker(int seat, const MoveList &list, int n, ChineseMove move) const {
+  // The first of the checker's moves in list order that gains the most.
   ChineseMove best = move;
-  int bestProgress = GetProgress(seat, move);
-  for (int k = 0; k < n; ++k)
-    if (list.moves[k].start == move.start && GetProgress(seat, list.moves[k]) > bestProgress)
-      best = list.moves[k], bestProgress = GetProgress(seat, list.moves[k]);
+  bool found = false;
+  int bestProgress = 0;
+  for (int k = 0; k < n; ++k) {
+    const ChineseMove &m = list.moves[k];
+    if (m.start != move.start)
+      continue;
+    const int progress = GetProgress(seat, m);
+    if (!found || progress > bestProgress)
+      best = m, bestProgress = progress, found = true;
+  }
   return best;
 }
 

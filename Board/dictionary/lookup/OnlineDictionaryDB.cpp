@@ -116,6 +116,9 @@ void OnlineDictionaryDB::ShowDefinition(const char *word) {
   std::string given(word, strnlen(word, 255));
   WordBlock matches;
   uint32_t record = reader_.FindWord(given.c_str(), &matches, 6);
+  for (char &c : given) // the look-up goes on with the word lowered, as the box then shows it
+    if (c >= 'A' && c <= 'Z')
+      c = char(c - 'A' + 'a');
   if (record != 0) {
     char found[kWordSlot] = {};
     bool readable = reader_.ReadWord(record, found);

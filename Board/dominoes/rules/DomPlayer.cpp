@@ -160,8 +160,7 @@ bool DomPlayer::AddBoneToHand(Bone *bone, bool animate, int nextState) {
   } else {
     bone->SetPriority(1120);
     bone->SetSpeed(table_.GetBoneSpeed());
-    bone->SetCycling(true);
-    bone->Show();
+    bone->SetCycling(true); // hidden in flight: the hand shows it when it lands
     if (nextState >= 0)
       table_.Host().SetNextState(nextState);
     bone->MoveTo(x, y);

@@ -8,7 +8,7 @@ const int kHeapX = 307, kHeapY = 197;
 } // namespace
 
 DomShuffler::DomShuffler(DominoesTable &table)
-    : table_(table), random_(static_cast<uint32_t>(compat::CalendarSeconds())) {
+    : table_(table), random_(0) {
   for (int n = 0; n < dom::kNumBones; ++n) {
     Bone *bone = new Bone(n);
     bone->Hide();
@@ -47,6 +47,7 @@ bool DomShuffler::Gather(bool hide) {
 bool DomShuffler::Shuffle() {
   Gather(true);
   table_.Assert(Size() == dom::kNumBones, "Size() == NUMBONES", __LINE__);
+  random_.Seed(static_cast<uint32_t>(compat::CalendarSeconds()));
   table_.Host().PlaySound(table_.Host().RunsFromHardDiskCopy() ? 5029 : 3041);
   const int size = Size();
   for (int i = 0; i < size; ++i) {

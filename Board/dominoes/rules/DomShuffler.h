@@ -8,7 +8,7 @@ class DominoesTable;
 
 class DomShuffler {
 public:
-  // Seeds its generator once from the calendar clock.
+  // Its generator starts from seed 0 and is seeded from the calendar clock at every shuffle.
   explicit DomShuffler(DominoesTable &table);
   ~DomShuffler();
   DomShuffler(const DomShuffler &) = delete;
@@ -18,7 +18,6 @@ public:
   bool Shuffle();
   bool Spread();
   static bool Overlaps(const Bone &a, const Bone &b);
-  void Seed(uint32_t seed) { random_.Seed(seed); }
 
   BoneList &List() { return pile_; }
   const BoneList &List() const { return pile_; }

@@ -109,7 +109,28 @@ GameState DominoAI::BuildState(const DomLayout &layout) {
     s.count[n] = branch.GetPlayValue() * (last->IsDoublet() ? 2 : 1);
     ++n;
   }
+  DumpGameState(s);
   return s;
+}
+
+void DominoAI::DumpGameState(const GameState &s) {
+  DominoesHost &host = table_.Host();
+  char line[64];
+  host.Trace("AI Game State\n");
+  const int spinner = table_.GetSpinner();
+  if (s.spinnerCode == kEmpty || spinner < 0) {
+    host.Trace("Spinner is EMPTY.\n");
+  } else {
+    const bool noFreeSide = table_.GetSpinnerFreeSides() <= 0;
+    std::snprintf(line, sizeof line, "Spinner Suit = %d\n", noFreeSide ? dom::LowPip(spinner) : s.pip[0]);
+    host.Trace(line);
+    std::snprintf(line, sizeof line, "Spinner Value = %d\n", noFreeSide ? s.spinnerSlot : s.count[0]);
+    host.Trace(line);
+  }
+  for (int i = 0; i < 4; ++i) {
+    std::snprintf(line, sizeof line, "Branch %d, Suit=%d, Value=%d\n", i, s.pip[i], s.count[i]);
+    host.Trace(line);
+  }
 }
 
 int DominoAI::LayoutEndTotal(const DomLayout &layout) {
@@ -159,13 +180,18 @@ bool DominoAI::FinishChoice(int skill, const DomPlayer &, const DomPlayer &hand1
   return boneNumber >= 0;
 }
 
-bool DominoAI::SearchMove(int skill, const GameState &state, const CodeList &hand, const CodeList &layout,
-                          const CodeList &boneyard, int &code, int &end) {
+void DominoAI::SetUp(int skill, const GameState &state, const CodeList &hand, const CodeList &layout,
+                     const CodeList &boneyard) {
   state_ = state;
   skill_ = skill < 1 ? 1 : skill > 3 ? 3 : skill;
   hand_ = handBackup_ = hand;
   layout_ = layoutBackup_ = layout;
   boneyard_ = boneyard;
+}
+
+bool DominoAI::SearchMove(int skill, const GameState &state, const CodeList &hand, const CodeList &layout,
+                          const CodeList &boneyard, int &code, int &end) {
+  SetUp(skill, state, hand, layout, boneyard);
   int legal = 0, only = -1;
   for (int k = 0; k < kCandidates; ++k) {
     GameState copy = state_;
@@ -451,7 +477,7 @@ int DominoAI::ReplyThreat(const GameState &state, bool halve) {
         if (!IsLegal(code, e, copy))
           continue;
         if (e != state.spinnerSlot)
-          seen[e] = state.pip[e];
+          seen[e] = copy.pip[e]; // the pip the reply leaves open there
         int pts = FivesPoints(copy);
         if (halve)
           pts = (pts + 1) / 2;

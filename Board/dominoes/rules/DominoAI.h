@@ -52,9 +52,14 @@ public:
   // The search on prepared lists (public for tests and benchmarks).
   bool SearchMove(int skill, const domai::GameState &state, const domai::CodeList &hand,
                   const domai::CodeList &layout, const domai::CodeList &boneyard, int &code, int &end);
+  void SetUp(int skill, const domai::GameState &state, const domai::CodeList &hand, const domai::CodeList &layout,
+             const domai::CodeList &boneyard);
   bool IsLegal(int code, int end, domai::GameState &state) const;
   static int SpinnerArms(const domai::GameState &state);
   int FivesPoints(const domai::GameState &state);
+  // The Fives points the person could answer the state with (after SearchMove's set-up).
+  int ReplyThreat(const domai::GameState &state, bool halve);
+  void DumpGameState(const domai::GameState &state);
 
 private:
   bool RandomAnswer(bool &answer);
@@ -70,7 +75,6 @@ private:
   bool SurelyHolds(int pip);
   int BlockScore(int code, const domai::GameState &after);
   int FivesScore(int code, const domai::GameState &after);
-  int ReplyThreat(const domai::GameState &state, bool halve);
   int CompositeScore(int code, int end, const domai::GameState &after, bool sloppyA, bool sloppyB);
   bool IsDoubletWithBackup(int code) const;
   bool IsLonelyDoublet(int code) const;

@@ -41,5 +41,7 @@ public:
   virtual void SaveMainPlayer() {}
   virtual void ShowScoreDialog() = 0; // its OK button wakes the room script
   virtual void ShowScores() {}        // the seats' plaques in Fives
+  // The room's win animation for a seat; it wakes the room script when it ends.
+  virtual void StartWinAnimation(int) { Wake(0); }
   virtual void StopScripts() {}       // the room script's child script
 };

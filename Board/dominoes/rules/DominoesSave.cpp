@@ -51,6 +51,7 @@ bool DominoesTable::RestoreGame() {
   const DominoesRecord r = savedGame; // Init must not touch what we lay again
   StopAll();
   Init();
+  passesInARow_ = 0; // neither saved: the dealer and the passes of a fresh game
   OpenBoneyard();
   gameUntouched_ = false;
   for (int s = 0; s < 4; ++s) {

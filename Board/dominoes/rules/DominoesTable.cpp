@@ -240,10 +240,15 @@ void DominoesTable::RunState(int state) {
   case dom::kStateComputerTurn:
     ComputerTurn();
     break;
-  case dom::kStateAfterHand:
+  case dom::kStateAfterHand: {
     host_.SetNextState(host_.IsDemo() ? dom::kStateNewHand : dom::kStateScoreDialog);
-    host_.Wake(0);
+    DomPlayer *winner = IsGameWon() && !IsGameTied() ? GetGameWinner() : nullptr;
+    if (winner && winner->IsHuman())
+      host_.StartWinAnimation(winner->GetSeat());
+    else
+      host_.Wake(0);
     break;
+  }
   case dom::kStateScoreDialog:
     host_.SetNextState(dom::kStateMatchCheck);
     host_.ShowScoreDialog();
@@ -363,8 +368,7 @@ void DominoesTable::StartTurn() {
     return;
   }
   UpdatePassButton();
-  current_->drawsThisTurn = 0;
-  drawsThisTurn_ = 0;
+  current_->drawsThisTurn = 0; // the table's count goes on until a bone is played
   if (current_->IsHuman()) {
     humanMayAct_ = true;
     host_.EnableSaveMenu(true);

@@ -329,9 +329,10 @@ bool DblCrossEngine::TryWordOnBoard(const char *word, int x, int y, int anchorOf
   const int x0 = x - anchorOffset * dx, y0 = y - anchorOffset * dy;
   if (!DblCrossState::OnBoard(x0, y0) || !DblCrossState::OnBoard(x0 + (len - 1) * dx, y0 + (len - 1) * dy))
     return TraceRefusal(word, "off the board");
-  // The word must read as itself: no letter right before or after it.
-  if (s.IsLetter(x0 - dx, y0 - dy) || s.IsLetter(x0 + len * dx, y0 + len * dy))
-    return TraceRefusal(word, "a letter right before or after it");
+  // A letter right after the word would glue onto it, so it would not read as this word; a
+  // letter before it is left to the placement test of each letter laid.
+  if (s.IsLetter(x0 + len * dx, y0 + len * dy))
+    return TraceRefusal(word, "a letter right after it");
   int16_t mask = 0;
   for (int i = 0; i < len; ++i) {
     const int cx = x0 + i * dx, cy = y0 + i * dy;

@@ -22,6 +22,7 @@ public:
   virtual void ShowLookAway(int /*firstPlayer*/, int /*secondPlayer*/) {}
   virtual void ShowNoDuplicatesError() {}
   virtual void CloseLid(int /*board*/) {}
+  virtual void ShowLidsClosed() {} // both lids closed at once, without their animation
   virtual void OpenLids() {}
   virtual void RunDrop(int /*player*/, int /*board*/, int /*row*/, int /*position*/, int /*colour*/) {}
   virtual void PlayHandInSound() {}

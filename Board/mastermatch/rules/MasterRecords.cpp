@@ -159,7 +159,7 @@ bool ReadMasterSnapshot(const uint8_t *blob, size_t size, MasterSnapshot &snapsh
   // The room starts its first game as it opens; points are only ever added.
   if (s.gameCount < 1 || s.points[0] < 0 || s.points[1] < 0 || !IsFlag(s.starter) || s.pendingEvent < -1 || s.pendingEvent > 9 || s.eventPlayer < -1 || s.eventPlayer > 1 ||
       !IsFlag(s.humanMoved) || !IsFlag(s.gameEndStarted) || !IsFlag(s.codePauseDone) || !IsFlag(s.lookAwayShown) ||
-      s.nextGuessPeg < -1 || s.nextGuessPeg > 4)
+      s.nextGuessPeg < -1 || s.nextGuessPeg > 5)
     return false;
   for (int8_t peg : s.computerGuess)
     if (!IsPeg(peg))

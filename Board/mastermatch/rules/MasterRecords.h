@@ -54,7 +54,7 @@ struct MasterSnapshot {
 
 void WriteMasterSnapshot(const MasterSnapshot &snapshot, uint8_t *blob);
 // False, leaving `snapshot` alone, unless every peg is -1..7, the starter 0/1, the flags
-// 0/1, the next guess peg -1..4, the event -1..9 and its player -1..1, the game count 1 or
-// more, the points 0 or more and each board's handed-in rows first, then at most one row in
+// 0/1, the next guess peg -1..5 (5: every peg of a 5-peg guess played, its hand-in next),
+// the event -1..9 and its player -1..1, the game count 1 or more, the points 0 or more and each board's handed-in rows first, then at most one row in
 // the filling, then empty rows.
 bool ReadMasterSnapshot(const uint8_t *blob, size_t size, MasterSnapshot &snapshot);

@@ -1,5 +1,7 @@
 #include "mastermatch/rules/MasterState.h"
 #include "mastermatch/rules/MasterAI.h"
+#include "mastermatch/rules/MasterFlowHost.h"
+#include "mastermatch/rules/MasterGame.h"
 #include "mastermatch/rules/MasterHost.h"
 #include "common/SaturatingAdd.h"
 
@@ -299,20 +301,27 @@ void MasterState::SetRowHandedIn(int board, int row) {
     data_.boards[board & 1].rowScored[row] = 1;
 }
 
-void MasterState::MakeComputerCode(int player, int skill) {
+void MasterState::MakeComputerCode(int player, MasterGame &game, MasterFlowHost &host) {
   const int board = (1 - player) & 1;
+  if (!host.IsBoardShown(board))
+    return;
   if (HasGuessPegs(board))
     return; // the breaker's feedback stands on the old code
   MasterBoard &b = data_.boards[board];
   std::memset(b.code, -1, sizeof b.code);
+  b.codeSet = 0;
+  host.ShowLidsClosed();
   int8_t code[5];
   MasterAI ai;
-  ai.MakeCode(player, skill, code);
+  ai.MakeCode(player, GetSkill(), code);
   const int pegs = GetPegCount();
+  bool placed = true;
   for (int i = 0; i < pegs; ++i)
-    b.code[i] = code[i];
-  b.codeSet = 1;
-  data_.lookAwayShown = 0;
+    placed = game.PlayPeg(player, board, -1, i, code[i], false) && placed;
+  if (placed) {
+    b.codeSet = 1;
+    data_.lookAwayShown = 0;
+  }
 }
 
 int MasterState::GetQuickSolveLimit() {

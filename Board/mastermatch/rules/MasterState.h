@@ -7,6 +7,9 @@
 
 #include <cstdint>
 
+class MasterFlowHost;
+class MasterGame;
+
 enum MasterEvent { kMasterBothSolved = 0, kMasterSolvedFirst, kMasterSolvedLastGuess, kMasterSolvedQuickly,
                    kMasterLastGuessComing, kMasterNobodySolved, kMasterDidNotSolve, kMasterSolved, kMasterGameWin,
                    kMasterTiedGame };
@@ -63,9 +66,11 @@ public:
   void RemovePeg(int board, int row, int peg); // the game flow's take-back of a placed peg
   void SetCodeHandedIn(int board) { data_.boards[board & 1].codeSet = 1; }
   void SetRowHandedIn(int board, int row);
-  // A computer code for board 1 - player (a seat that became a computer). A one-board
-  // breaker who already guessed keeps the old code, so no feedback changes under them.
-  void MakeComputerCode(int player, int skill);
+  // A computer code for board 1 - player (a seat that became a computer), its pegs placed
+  // through the turn flow behind closed lids; nothing while that board is not shown. A
+  // breaker who already guessed keeps the old code, so no feedback changes under them; a
+  // code the turn flow refused in part stays open, for the computer to make in its turn.
+  void MakeComputerCode(int player, MasterGame &game, MasterFlowHost &host);
   void DetermineEvent(int player);
   void AddRoundPoints();
   int GetRoundPoints(int player) const;

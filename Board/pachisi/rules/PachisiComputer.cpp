@@ -6,9 +6,10 @@
 
 using namespace pach;
 
+// Any other seat counts, in play or not, while a piece of it waits in its nest.
 bool PachisiTable::IsOppEntry(PachisiPlayer *player, int square) const {
   for (const auto &other : players_)
-    if (other && other->active && other.get() != player && EntrySquare(other->colour) == square &&
+    if (other && other.get() != player && EntrySquare(other->colour) == square &&
         other->CountInNest() > 0)
       return true;
   return false;

@@ -39,19 +39,20 @@ void PachisiTable::SaveState() {
     b.finishingOrder[i] = finishingOrder_[i];
 }
 
-bool PachisiTable::ValidBlock(const PachisiSaveBlock &b) const {
+// Refuses only what play cannot write. Without the three-doubles rule the roll counter
+// rises with every doubles in a row, so it has no top.
+bool PachisiTable::ValidBlock(const PachisiSaveBlock &b, int seated, int seatZeroColour) const {
   if (b.freshGame > 1 || b.inputState < 0 || b.inputState > 3 || b.currentPlayer < 0 || b.currentPlayer > 3)
     return false;
-  const int seated = host_.CountSeated();
   auto active = [&](int seat) { return seat < 2 || (seat == 2 && seated >= 3) || (seat == 3 && seated >= 4); };
   if (!active(b.currentPlayer))
     return false;
-  if (!ValidDie(b.die1) || !ValidDie(b.die2) || b.rollCounter < 0 || b.rollCounter > 4)
+  if (!ValidDie(b.die1) || !ValidDie(b.die2) || b.rollCounter < 0)
     return false;
   for (int s = 0; s < 4; ++s) {
     if (!ValidStart(b.startRollValue[s]))
       return false;
-    const int colour = GetSeatColour(s);
+    const int colour = SeatColourFor(s, seatZeroColour, seated);
     for (int k = 0; k < 4; ++k)
       if (!IsValidSquare(b.squares[s * 4 + k], colour, k))
         return false;
@@ -83,12 +84,16 @@ bool PachisiTable::ValidBlock(const PachisiSaveBlock &b) const {
 }
 
 bool PachisiTable::CheckBlock(const uint8_t *bytes) const {
-  return bytes && ValidBlock(ReadPachisiSaveBlock(bytes));
+  return CheckBlockFor(bytes, host_.CountSeated(), Options().colour);
+}
+
+bool PachisiTable::CheckBlockFor(const uint8_t *bytes, int seated, int seatZeroColour) const {
+  return bytes && ValidBlock(ReadPachisiSaveBlock(bytes), seated, seatZeroColour);
 }
 
 bool PachisiTable::RestoreState() {
   const PachisiSaveBlock b = saveBlock;
-  if (!ValidBlock(b)) {
+  if (!ValidBlock(b, host_.CountSeated(), Options().colour)) {
     host_.Trace("Pachisi: saved state refused\n");
     return false;
   }

@@ -16,13 +16,14 @@ void PachisiTable::Assert(const char *expression, int line) const {
 
 PachisiSettings PachisiTable::Options() const { return ReadPachisiSettings(host_.Settings()); }
 
-int PachisiTable::GetSeatColour(int seat) const {
-  const int own = Options().colour;
+int PachisiTable::GetSeatColour(int seat) const { return SeatColourFor(seat, Options().colour, host_.CountSeated()); }
+
+int PachisiTable::SeatColourFor(int seat, int own, int seated) {
   if (seat == 0)
     return own;
   // Two players sit across the board; the 3-4 table serves every other count.
   static const int kTwo[4] = {0, 2, 1, 3}, kMore[4] = {0, 1, 3, 2};
-  const int *table = host_.CountSeated() == 2 ? kTwo : kMore;
+  const int *table = seated == 2 ? kTwo : kMore;
   const int colour = table[seat & 3];
   return colour == own ? 0 : colour;
 }
@@ -74,7 +75,8 @@ void PachisiTable::NewGame() {
   for (int seat = 0; seat < 4; ++seat) {
     PachisiPlayer *p = players_[seat].get();
     p->active = seat < 2 || (seat == 2 && seated >= 3) || (seat == 3 && seated >= 4);
-    p->Reset();
+    if (p->active) // a seat out of play keeps its pieces where they stood
+      p->Reset();
   }
   ShowCharacters();
   SetInputState(0, false);

@@ -73,6 +73,8 @@ public:
   void NewGame();
   void ShowCharacters();
   int GetSeatColour(int seat) const;
+  // A seat's colour with seat 0's colour and the number of seated players given.
+  static int SeatColourFor(int seat, int seatZeroColour, int seated);
   PachisiPlayer *GetCurrentPlayer() const { return players_[currentPlayer_ & 3].get(); }
   int GetCurrentSeat() const { return currentPlayer_; }
   PachisiPlayer *SetCurrentPlayer(int newPlayer);
@@ -110,6 +112,8 @@ public:
   void SaveState();
   bool RestoreState(); // false (nothing changed) when the block is refused
   bool CheckBlock(const uint8_t *bytes) const; // the 92 bytes would be restored
+  // The same for a saved table of its own: its seated count and seat 0's colour.
+  bool CheckBlockFor(const uint8_t *bytes, int seated, int seatZeroColour) const;
   void ResumeScript();
   PachisiSaveBlock saveBlock;
 
@@ -155,7 +159,7 @@ private:
   bool MoveCapturesSingle(PachisiPlayer *player, int to) const;
   bool IsOppEntry(PachisiPlayer *player, int square) const;
   void ConsumeDie(int die);
-  bool ValidBlock(const PachisiSaveBlock &block) const;
+  bool ValidBlock(const PachisiSaveBlock &block, int seated, int seatZeroColour) const;
 
   PachisiHost &host_;
   std::unique_ptr<PachisiPlayer> players_[4];

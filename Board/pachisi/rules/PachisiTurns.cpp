@@ -118,9 +118,8 @@ void PachisiTable::RunState(int state) {
       host_.Wake(0);
     }
     break;
-  case 12:
+  case 12: // the home animation stays on its last cel
     host_.SetNextState(13);
-    homeAnimation_ = false;
     if (finished_)
       ReportEvent(5);
     else

@@ -21,7 +21,8 @@ ReversiSettings ReadReversiSettings(const uint8_t *block) {
   s.boardType = Get32(block) == 1 ? 1 : 0;
   s.firstColour = block[4] ? 1 : 0;
   s.alternate = block[5] ? 1 : 0;
-  s.skill = std::clamp(Get32(block + 8), 1, 3);
+  const int32_t skill = Get32(block + 8);
+  s.skill = skill >= 1 && skill <= 3 ? skill : 3; // any other skill plays as the expert
   s.played = Get32(block + 12);
   s.wins = Get32(block + 16);
   s.tied = Get32(block + 20);

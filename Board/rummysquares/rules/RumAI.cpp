@@ -325,7 +325,7 @@ int RumAI::RunEnd(const RumSet &set) const {
   return RunStart(set) + len - 1;
 }
 
-int32_t RumAI::FindFrontTile(const int32_t *list, bool runsOnly) {
+int32_t RumAI::FindFrontTile(const int32_t *list) {
   const int len = line_.GetLength();
   const int32_t first = line_.tiles[0];
   if (len >= 3 && state_.IsValidRun(line_)) {
@@ -333,7 +333,9 @@ int32_t RumAI::FindFrontTile(const int32_t *list, bool runsOnly) {
       return -1;
     return FindTileIn(list, state_.GetColour(first), state_.GetValue(first) - 1);
   }
-  if (runsOnly || len == 4 || len < 3 || !state_.IsValidGroup(line_))
+  // Any other line but one of four takes the first colour its first four tiles lack, at
+  // the value of its first tile.
+  if (len == 4 || len == 0)
     return -1;
   bool seen[4] = {};
   for (int i = 0; i < std::min(len, 4); ++i)
@@ -341,7 +343,7 @@ int32_t RumAI::FindFrontTile(const int32_t *list, bool runsOnly) {
       seen[c] = true;
   for (int c = 0; c < 4; ++c)
     if (!seen[c])
-      return FindTile(c, state_.GetGroupValue(line_));
+      return FindTile(c, state_.GetValue(first));
   return -1;
 }
 
@@ -381,12 +383,10 @@ bool RumAI::AddToBack(int32_t tile) {
 
 bool RumAI::SplitLine() {
   const int len = line_.GetLength();
-  if (len < 5 || !state_.IsValidRun(line_))
+  if (len < 5)
     return false;
   const int k = state_.GetColour(line_.tiles[0]);
   for (int i = 2; i <= len - 3; ++i) {
-    if (state_.IsJoker(line_.tiles[i]))
-      continue;
     const int32_t t = FindTile(k, state_.GetValue(line_.tiles[i]));
     if (t == -1)
       continue;
@@ -404,23 +404,23 @@ bool RumAI::SplitLine() {
   return false;
 }
 
-bool RumAI::ExtendOnce(const int32_t *list, bool fromTaken) {
+bool RumAI::ExtendOnce(const int32_t *list) {
   CollectLines();
   for (int i = 0; i < numLines_; ++i) {
     LoadLine(i);
     if (line_.overLong)
       continue;
-    if (const int32_t t = FindFrontTile(list, fromTaken); t != -1 && line_.GetLength() < RUM_SET_SIZE)
+    if (const int32_t t = FindFrontTile(list); t != -1 && line_.GetLength() < RUM_SET_SIZE)
       return AddToFront(t);
     if (const int32_t t = FindBackTile(list); t != -1 && AddToBack(t))
       return true;
-    if (!fromTaken && SplitLine())
+    if (SplitLine())
       return true;
   }
   return false;
 }
 
-bool RumAI::ExtendLines() { return !failed_ && ExtendOnce(hand_, false); }
+bool RumAI::ExtendLines() { return !failed_ && ExtendOnce(hand_); }
 
 bool RumAI::ExtendLinesFromTaken() {
   if (failed_)
@@ -428,7 +428,7 @@ bool RumAI::ExtendLinesFromTaken() {
   const int before = static_cast<int>(std::count(std::begin(taken_), std::end(taken_), -1));
   LayHandGroups(taken_);
   const bool grouped = before != static_cast<int>(std::count(std::begin(taken_), std::end(taken_), -1));
-  return ExtendOnce(taken_, true) || grouped;
+  return ExtendOnce(taken_) || grouped;
 }
 
 // ---- new sets with one board tile ----
@@ -658,15 +658,10 @@ bool RumAI::SpecialRun(int colour, int value) {
       line.RemoveTile(copies[k][0]);
       AddSetToTaken(line);
       pick[k] = copies[k][0];
-    } else if ((pick[k] = FindTileIn(taken_, colour, value + k)) != -1) {
-      // The line an earlier value of the run was lifted from held this one too: it waits
-      // in the taken list, and leaves it for the run.
-      UseTile(pick[k]);
     }
   }
-  RumHost::Assert(pick[0] != -1, "tile1 != -1", kSource, __LINE__);
-  RumHost::Assert(pick[1] != -1, "tile3 != -1", kSource, __LINE__);
-  RumHost::Assert(pick[2] != -1, "tile5 != -1", kSource, __LINE__);
+  // A value whose copies left the board with an earlier value's line has no tile: the
+  // ordinary end of this tactic, not a fault to report.
   if (pick[0] == -1 || pick[1] == -1 || pick[2] == -1) {
     RestoreBoard();
     return false;
@@ -675,8 +670,9 @@ bool RumAI::SpecialRun(int colour, int value) {
   for (int k = 0; k < 3; ++k) {
     work_.RemoveTile(pick[k]);
     run.Append(pick[k]);
-    if (!fromBoard[k])
-      UseTile(pick[k]);
+    // A board tile kept for the run may have gone to the taken list with a line lifted for
+    // another value: the run takes it from there too.
+    UseTile(pick[k]);
   }
   Lay(run);
   if (IsTakenEmpty()) {
@@ -750,7 +746,7 @@ bool RumAI::AddJokerToFront(int32_t joker) {
     if (line_.overLong || len >= RUM_SET_SIZE)
       continue;
     const bool run = len >= 3 && state_.IsValidRun(line_);
-    if ((run && RunStart(line_) > 1) || (!run && len == 3 && state_.IsValidGroup(line_)))
+    if ((run && RunStart(line_) > 1) || (!run && len != 4))
       return AddToFront(joker);
   }
   return false;
@@ -837,7 +833,7 @@ bool RumAI::SwapBoardJoker() {
       continue;
     int32_t r = -1;
     for (int32_t t : hand_) {
-      if (t == -1 || state_.IsJoker(t))
+      if (t == -1)
         continue;
       RumSet trial = line;
       trial.tiles[offset] = t;

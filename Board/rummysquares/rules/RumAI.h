@@ -72,12 +72,12 @@ private:
   void AddRun(const int32_t *tiles, int n, const char *label);
   bool LayRunsOfColour(int colour);
   bool LayGroupsOfValue(int value, int32_t *list);
-  int32_t FindFrontTile(const int32_t *list, bool runsOnly);
+  int32_t FindFrontTile(const int32_t *list);
   int32_t FindBackTile(const int32_t *list);
   bool AddToFront(int32_t tile);
   bool AddToBack(int32_t tile);
   bool SplitLine();
-  bool ExtendOnce(const int32_t *list, bool fromTaken);
+  bool ExtendOnce(const int32_t *list);
   bool FindRunChance(int &colour, int &value) const;
   bool PlayJokerInRun(int32_t joker, int colour, int value);
   bool AddJokerToFront(int32_t joker);

@@ -1,5 +1,6 @@
 #include "platform/VIniFile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -40,12 +41,11 @@ int32_t VIniFile::ParseInt(const char *text) {
   bool negative = *text == '-';
   if (*text == '-' || *text == '+')
     ++text;
+  // A number past the range stops at its end (2147483647, or -2147483648 below zero).
+  const int64_t limit = negative ? 0x80000000LL : 0x7FFFFFFFLL;
   int64_t value = 0;
   for (; std::isdigit(static_cast<unsigned char>(*text)); ++text)
-    if (value <= 0x80000000LL)
-      value = value * 10 + (*text - '0');
-  if (value > 0x80000000LL)
-    value = 0x80000000LL; // saturate rather than overflow
+    value = std::min(limit, value * 10 + (*text - '0'));
   return static_cast<int32_t>(negative ? -value : value);
 }
 

@@ -37,6 +37,8 @@ public:
   virtual bool EnterFullScreen() = 0;
   virtual bool LeaveFullScreen(bool permanent) = 0;
   virtual bool ToggleFullScreen() = 0;
+  // False once a screen too low for a window forced full screen: no window can be opened.
+  virtual bool CanOpenWindowed() const { return true; }
   virtual bool IsFullScreen() const = 0;
   virtual void Destroy() {}
   virtual int GetOuterWidth() const { return GetWidth(); }

@@ -27,6 +27,13 @@ struct FrameworkGlobals {
   // A new picture of the main plane sizes the window to it; a made or resized main window
   // is shown only while the second switch is on.
   bool sizeWindowToPicture = false, showWindowOnCreate = true;
+  // A screen not taller than the game area opens the window full screen, not as a pop-up
+  // without caption (the launcher).
+  bool fullScreenOnLowScreen = false;
+  // Whose font table texts use: the board games' (with outline font 80), the sampler's
+  // (no outline font) or the launcher's (outline fonts 80 to 86).
+  enum FontTable : uint8_t { kProgramFonts, kSamplerFonts, kLauncherFonts };
+  FontTable fontTable = kProgramFonts;
 };
 
 extern FrameworkGlobals gFramework;

@@ -45,6 +45,7 @@ public:
   const char *GetPackageName() const { return packageName_.empty() ? nullptr : packageName_.c_str(); }
   const std::vector<PRF *> &GetPackages() const { return packages_; } // searched first to last
   int GetCachedCount() const { return static_cast<int>(cache_.size()); }
+  bool IsCached(uint32_t type, uint32_t number) const { return byNumber_.count({type, number}) > 0; }
   int32_t GetReferenceCount(const Resource *resource) const; // -1 when not cached
 
 private:

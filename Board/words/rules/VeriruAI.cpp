@@ -426,13 +426,7 @@ void VeriruAI::RateLine(int direction, VeriruSquare anchor) {
   const int a = Along(anchor, direction);
   if (a > 0 && !state_.IsEmpty(OnLine(anchor, direction, a - 1)))
     return;
-  // Two tiles in a row end the scan. A run of them before the anchor would end it before it
-  // reaches the anchor, and the line through the anchor would never be searched: the window
-  // starts past such a run and the square after it (a word starting there would join it).
-  int windowStart = std::max(0, a - 7);
-  for (int p = windowStart + 1; p < a; ++p)
-    if (!state_.IsEmpty(OnLine(anchor, direction, p)) && !state_.IsEmpty(OnLine(anchor, direction, p - 1)))
-      windowStart = p + 2;
+  const int windowStart = std::max(0, a - 7);
   const int cdx = Dy(direction), cdy = Dx(direction); // across the line
   char codes[N], letters[N + 1];
   std::memset(codes, '-', N);
@@ -688,17 +682,11 @@ bool VeriruAI::TryPlay(VeriruSquare anchor, int offset, const std::string &text,
     host_.Assert("square.x >= 0 && square.y >= 0", "veriruai", __LINE__);
     return false;
   }
-  // The text must be the whole word on its squares: on the board, agreeing with the tiles
-  // there, with no tile right before or after it.
+  // The rules below judge the run on the board; the text only says which letters go where.
   const int len = int(text.size());
-  const VeriruSquare before = Sq(start.x - dx, start.y - dy), after = Sq(start.x + dx * len, start.y + dy * len);
-  if (len < 2 || (before.OnBoard() && !state_.IsEmpty(before)) || (after.OnBoard() && !state_.IsEmpty(after)))
+  const VeriruSquare last = Sq(start.x + dx * (len - 1), start.y + dy * (len - 1));
+  if (!last.OnBoard())
     return false;
-  for (int i = 0; i < len; ++i) {
-    const VeriruSquare s = Sq(start.x + dx * i, start.y + dy * i);
-    if (!s.OnBoard() || (!state_.IsEmpty(s) && state_.GetLetter(s) != text[size_t(i)]))
-      return false;
-  }
   char rack[VERIRU_NUM_RACK_LETTERS];
   std::memcpy(rack, state_.rack, sizeof rack);
   const int seat = state_.currentSeat;

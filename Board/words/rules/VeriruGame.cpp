@@ -82,6 +82,7 @@ VeriruTurnResult VeriruGame::EndTurn(int action) {
       }
       r.outcome = VeriruTurnOutcome::kRefused;
       r.code = code;
+      host_.ShowRefusal(code, r.badWord.c_str());
       ReturnNewTiles(true);
       return r;
     }

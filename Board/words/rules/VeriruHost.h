@@ -15,6 +15,8 @@ public:
   virtual uint32_t Ticks() = 0;  // 60 a second
   virtual WordDictionary *Dictionary() = 0;
   virtual void AddRecentWord(const char *) {}
+  // A refused play, before its tiles go back: the program shows why and waits.
+  virtual void ShowRefusal(int /*code*/, const char * /*badWord*/) {}
   virtual void Assert(const char *expression, const char *unit, int line) = 0;
   virtual void Trace(const char *) {}
 };

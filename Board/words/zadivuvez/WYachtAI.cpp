@@ -344,8 +344,9 @@ void WYachtAI::BuildWords() {
     order[r] = k % n;
   }
 
-  const bool alwaysAppend = starterMode || level == 0;
-  auto pickAppend = [&]() { return alwaysAppend || rng.Next(2) == 0; };
+  // The Starter tactic may end mid-search; from then on the coin decides.
+  auto alwaysAppend = [&]() { return starterMode || level == 0; };
+  auto pickAppend = [&]() { return alwaysAppend() || rng.Next(2) == 0; };
   std::string word[10], freeAt[10];
   int tries[10] = {}, tried[10] = {}, pos[10] = {};
   bool append[10] = {};
@@ -413,8 +414,7 @@ void WYachtAI::BuildWords() {
     } else {
       const std::string &w = word[depth];
       if (offer(w)) {
-        if (tries[depth - 1] > 0)
-          tries[depth - 1]--;
+        tries[depth - 1]--;
         iterations -= static_cast<int>(w.size());
         if (iterations < 0)
           iterations = 0;
@@ -458,12 +458,11 @@ void WYachtAI::BuildWords() {
       const std::string &pool = freeAt[depth];
       const int size = static_cast<int>(pool.size());
       const char justTried = pool[pos[depth]];
-      for (int wraps = 0; wraps <= 2;) {
+      for (int wraps = 0;;) {
         if (++pos[depth] >= size) {
           pos[depth] = 0;
-          ++wraps;
-          append[depth] = alwaysAppend ? true : !append[depth];
-          if (wraps > 2)
+          append[depth] = alwaysAppend() ? true : !append[depth];
+          if (++wraps == 2)
             break;
         }
         if (pool[pos[depth]] != justTried)

@@ -220,8 +220,15 @@ void Server::SetPlayers(const WYachtStartRecord *record, bool gameOver, bool was
     return;
   WYachtState &s = *state_;
   s.numPlayers = record->numPlayers;
-  if (s.curPlayer >= s.numPlayers)
+  if (s.curPlayer >= s.numPlayers) {
+    // The seat to move left as the round's last: its turn closes the round, as the next
+    // player step would, and the turn under way goes to seat 0 of the next round.
     s.curPlayer = 0;
+    if (!gameOver && ++s.round >= 8) {
+      s.round = 8;
+      serverState_ = WYSRV_GAMEOVER;
+    }
+  }
   if (!gameOver && record->isHuman[s.curPlayer] != 1 && wasHuman) {
     serverState_ = WYSRV_IDLE;
     computer_->SetTimeLeft(record->timeLeft);

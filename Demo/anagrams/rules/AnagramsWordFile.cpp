@@ -21,18 +21,29 @@ bool AnagramsWordFile::Parse(const uint8_t *bytes, size_t size, std::string &err
       error = "the " + std::to_string(k + 3) + "-letter section lies outside the file";
       return false;
     }
-    for (uint32_t i = 0; i < counts[k]; ++i)
-      for (uint32_t c = 0; c < length; ++c) {
-        const uint8_t letter = bytes[offsets[k] + i * (length + 1) + c];
-        if (letter < 'a' || letter > 'z') {
-          error = "a " + std::to_string(k + 3) + "-letter word holds a byte that is no letter";
-          return false;
-        }
-      }
   }
-  words_.assign(bytes + kHeaderSize, bytes + size);
-  for (int k = 0; k < 4; ++k)
-    offsets_[k] = offsets[k], counts_[k] = counts[k];
+  // Only the records made of letters are kept, each section packed behind the one before.
+  std::vector<uint8_t> kept;
+  kept.reserve(size - kHeaderSize);
+  skipped_ = 0;
+  for (int k = 0; k < 4; ++k) {
+    const size_t record = static_cast<size_t>(k + 4);
+    offsets_[k] = static_cast<uint32_t>(kHeaderSize + kept.size());
+    counts_[k] = 0;
+    for (uint32_t i = 0; i < counts[k]; ++i) {
+      const uint8_t *at = bytes + offsets[k] + i * record;
+      bool letters = true;
+      for (size_t c = 0; c + 1 < record; ++c)
+        letters = letters && at[c] >= 'a' && at[c] <= 'z';
+      if (!letters) {
+        ++skipped_;
+        continue;
+      }
+      kept.insert(kept.end(), at, at + record);
+      ++counts_[k];
+    }
+  }
+  words_ = std::move(kept);
   loaded_ = true;
   return true;
 }
@@ -61,6 +72,7 @@ void AnagramsWordFile::Clear() {
   words_.shrink_to_fit();
   for (int k = 0; k < 4; ++k)
     offsets_[k] = counts_[k] = 0;
+  skipped_ = 0;
   loaded_ = false;
 }
 

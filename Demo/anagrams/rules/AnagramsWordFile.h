@@ -11,8 +11,9 @@ class AnagramsWordFile {
 public:
   static constexpr size_t kHeaderSize = 32;
 
-  // Takes a whole file; a file shorter than its header, a section outside it or a letter
-  // outside 'a'-'z' leaves the file empty and gives false with the reason.
+  // Takes a whole file; a file shorter than its header or a section outside it leaves the
+  // file empty and gives false with the reason. A record with a byte outside 'a'-'z' is
+  // skipped: the others are kept in their order.
   bool Parse(const uint8_t *bytes, size_t size, std::string &error);
   // Reads the file at a Windows path; false (empty) when it is missing or bad.
   bool Load(const char *windowsPath, std::string &error);
@@ -20,6 +21,7 @@ public:
 
   bool IsLoaded() const { return loaded_; }
   uint32_t Count(int length) const; // 0 for a length outside 3 to 6
+  uint32_t Skipped() const { return skipped_; } // records left out for a byte that is no letter
   // The `length` letters of record i (not NUL-terminated); i below Count(length).
   const char *Record(int length, uint32_t i) const;
 
@@ -27,6 +29,7 @@ private:
   std::vector<uint8_t> words_; // the file from offset 32 on
   uint32_t offsets_[4] = {};
   uint32_t counts_[4] = {};
+  uint32_t skipped_ = 0;
   bool loaded_ = false;
 };
 

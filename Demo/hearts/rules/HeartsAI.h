@@ -94,6 +94,7 @@ private:
 
   HeartsState *s_;
   int seat_ = 0;
+  bool bestLeadOnUnbrokenHeart_ = false; // the best lead's walk fell on a heart the rules refuse
   const Card *hand_ = nullptr;
   int skill_ = 2;
   int suitValue_[5] = {};

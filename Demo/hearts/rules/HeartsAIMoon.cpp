@@ -68,7 +68,7 @@ void HeartsAI::UpdateShootTheMoon(int o, int p, int skill) {
       const int suit = GetCardSuit(c), r = GetCardRank(c);
       if (suit == HEARTS && UnseenBelow(HEARTS, r) + CountCardsInRange(hand_, HEARTS_HAND_SIZE, HEARTS, 2, r) > 5)
         belief = p;
-      if (suit == SPADES && r > JACK && !QueenPlayed() && c != kQueen)
+      if (suit == SPADES && r > JACK && !QueenPlayed())
         belief = p;
       bool allOut = true;
       for (int q = 0; q < 4; q++)
@@ -78,7 +78,7 @@ void HeartsAI::UpdateShootTheMoon(int o, int p, int skill) {
         belief = p;
     }
     s_->SetMoonShooter(o, belief);
-    if (belief != -1 && belief != before)
+    if (belief != -1)
       Log(s_, std::string("HEARTS: ") + kSeatNames[o] + " thinks " + kSeatNames[belief] + " will try to shoot the moon\n");
   } else if (before == p) {
     Log(s_, std::string("HEARTS: ") + kSeatNames[o] + " NO LONGER thinks " + kSeatNames[p] + " will try to shoot the moon\n");
@@ -145,7 +145,7 @@ bool HeartsAI::ChooseComment(int event, HeartsComment *request) {
     if (situation == -1 && (withPoints == 0 || withPoints > 1)) {
       if (ledSuit != SPADES && (c == MakeCard(KING, SPADES) || c == MakeCard(ACE, SPADES)) && !QueenPlayed())
         say(p, 1000, 1001);
-      if ((GetCardSuit(c) == HEARTS || c == kQueen) && !complete && unbeatable && skill == 3 && winner != -1 && winner != p) {
+      if ((GetCardSuit(c) == HEARTS || c == kQueen) && !complete && unbeatable && skill == 3 && winner != -1) {
         if (s_->IsPlayerAI(winner))
           speaker = winner, situation = 1053, followUp = -1;
       }

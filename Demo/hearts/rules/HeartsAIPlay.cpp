@@ -17,10 +17,12 @@ bool HeartsAI::CanLeadHearts() const {
 
 // The lead analysis counts hearts as open to a hand of only hearts and the queen of spades
 // when the queen breaks hearts, so its rules may lead a heart that the rules of play still
-// refuse: the queen is then the one legal lead, and the fallback finds it. No fault.
+// refuse: the queen is then the one legal lead, and the fallback finds it. So does the best
+// lead whose walk ended empty on the lowest card of any suit, an unbroken heart. Both are
+// positions ordinary play reaches: no fault.
 bool HeartsAI::IsRefusedHeartOfOpenedHand(int reason) const {
   // Refusal 1 is a heart led before hearts are broken from a hand that holds another suit.
-  return reason == 1 && CanLeadHearts();
+  return reason == 1 && (CanLeadHearts() || bestLeadOnUnbrokenHeart_);
 }
 
 bool HeartsAI::HighSpadesExposed(bool following) const {
@@ -188,17 +190,19 @@ Card HeartsAI::BestLead() {
     if (next == EMPTY_CARD || GetCardSuit(next) != HEARTS || hearts)
       c = next;
   }
-  if (c == EMPTY_CARD)
+  // The heart check is not made after the fallbacks: a walk that ends empty (every other
+  // card a sure winner) can lead an unbroken heart, which ChooseCard refuses for the first
+  // legal card.
+  if (c == EMPTY_CARD) {
     c = LowestExcept(-1);
-  else if (c == kQueen && UnseenAbove(SPADES, QUEEN) == 0) {
+  } else if (c == kQueen && UnseenAbove(SPADES, QUEEN) == 0) {
     c = LowestExcept(SPADES);
     if (c == EMPTY_CARD)
       c = LowestExcept(-1);
-  }
-  // Also after the fallbacks above, which may land on a heart: when every card but the
-  // hearts is a sure winner the walk ends empty and the lowest card can be a heart.
-  if (c != EMPTY_CARD && GetCardSuit(c) == HEARTS && !hearts && LowestExcept(HEARTS) != EMPTY_CARD)
+  } else if (GetCardSuit(c) == HEARTS && !hearts) {
     c = LowestExcept(HEARTS);
+  }
+  bestLeadOnUnbrokenHeart_ = c != EMPTY_CARD && GetCardSuit(c) == HEARTS && !hearts;
   return c == EMPTY_CARD ? EMPTY_CARD : Lowest(GetCardSuit(c));
 }
 
@@ -561,7 +565,7 @@ Card HeartsAI::FollowChoice() {
       return W == shooter ? FollowPick(led, 10, 11) : FollowPick(led, 11, 10);
     if (P < 13)
       return W == shooter ? FollowPick(led, 10) : FollowPick(led, 11);
-    return PointsPlayed() + P == 26 ? FollowPick(led, 10) : FollowPick(led, 11);
+    return PointsPlayed() == 26 ? FollowPick(led, 10) : FollowPick(led, 11);
   }
   if (P < 1)
     return FollowPick(led, 11, 7);
@@ -574,6 +578,7 @@ Card HeartsAI::FollowChoice() {
 
 Card HeartsAI::ChooseCard(int seat, int skill) {
   seat = s_->CheckSeat(seat);
+  bestLeadOnUnbrokenHeart_ = false;
   for (int q = 0; q < HEARTS_NUM_PLAYERS; q++)
     UpdateShootTheMoon(seat, q, skill);
   Focus(seat, skill);

@@ -118,7 +118,8 @@ TEST(BackgammonActions, AResignationOfTheSideToMoveGivesTheOtherTheGame) {
   game.PostAction(kActionResign);
   EXPECT_TRUE(game.match.GameWon());
   EXPECT_EQ(game.GetWinnerSeat(), 1);
-  program.RunFrames(5);
+  // The computer's closing line is said first.
+  for (int frame = 0; frame < 1200 && !roomBack->GetScoreDialog(); ++frame) program.RunFrames(1);
   EXPECT_NE(roomBack->GetScoreDialog(), nullptr);
 }
 
@@ -141,7 +142,7 @@ TEST(BackgammonActions, TheHeldStonesMarkersShowTheFacesThatGetItThere) {
   }
   ASSERT_GE(from, 0) << "a move of both dice";
   game.board->ShowMarkers(from);
-  const ScreenPoint at = game.board->Point(both)->NextPosition();
+  const ScreenPoint at = MarkerPlace(both);
   std::vector<int> faces;
   bool twoFaces = false, step = false;
   for (int i = 0; i < 4; ++i) {

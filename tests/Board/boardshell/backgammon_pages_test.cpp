@@ -71,6 +71,13 @@ protected:
     ASSERT_NE(roomBack->theGame, nullptr);
   }
 
+  // A game counts as in progress once its first throw has started.
+  void StartTheFirstThrow() {
+    roomBack->theGame->PostAction(backgammon::kActionRoll, 5, 2);
+    program_.RunFrames(1);
+    ASSERT_FALSE(roomBack->IsGameOver());
+  }
+
   void OpenPage(int tab) {
     roomBack->OpenSettingsDialog(tab);
     program_.RunFrames(2);
@@ -179,6 +186,16 @@ TEST_F(BackgammonPages, EachControlChangesExactlyItsField) {
 
 TEST_F(BackgammonPages, TheCubeBoxSwitchesTheAutomaticDoublesAndOnlyCubeAndFirstRollRestart) {
   Enter();
+  // Before the first throw no game is in progress: nothing needs a restart.
+  EXPECT_TRUE(roomBack->IsGameOver());
+  OpenPage(SettingsDialog::kSettingsTab);
+  auto *cubeBefore = gSettingsDialog->GetCheckBox(SettingsDialog::ControlIdOf(kCubeBox, -1));
+  ASSERT_NE(cubeBefore, nullptr);
+  cubeBefore->Check();
+  EXPECT_FALSE(roomBack->SettingsNeedRestart(gSettingsDialog, kFirst)) << "the cube before the first throw";
+  EXPECT_FALSE(BackgammonSettingsHelpText::WillRestart(0));
+  Cancel();
+  StartTheFirstThrow();
   OpenPage(SettingsDialog::kSettingsTab);
   auto *doubles = gSettingsDialog->GetDropListButton(SettingsDialog::ControlIdOf(kAutoDoubles, -1));
   auto *cube = gSettingsDialog->GetCheckBox(SettingsDialog::ControlIdOf(kCubeBox, -1));
@@ -212,6 +229,7 @@ TEST_F(BackgammonPages, TheCubeBoxSwitchesTheAutomaticDoublesAndOnlyCubeAndFirst
 
 TEST_F(BackgammonPages, TheHelpBoxNamesTheControlUnderTheMouse) {
   Enter();
+  StartTheFirstThrow();
   OpenPage(SettingsDialog::kSettingsTab);
   vokText *help = gSettingsDialog->GetText(kHelp * 100 + 51);
   ASSERT_NE(help, nullptr);
@@ -310,7 +328,7 @@ TEST_F(BackgammonPages, APersonReplacedByTheComputerWhileToActHandsTheTurnOver) 
   Player *seated = program_.shell()->GetSeatPlayer(0);
   seated->GetSettings()->kind = kComputerPlayer;
   roomBack->Resume(false, -1);
-  EXPECT_EQ(roomBack->GetScript()->GetState(), 10);
+  EXPECT_EQ(roomBack->GetScript()->GetState(), 5) << "state 10 hands the turn to state 5 at once";
   const int seat = game.match.SeatToMove();
   for (int frame = 0; frame < 3000 && game.match.SeatToMove() == seat; ++frame)
     program_.RunFrames(1);

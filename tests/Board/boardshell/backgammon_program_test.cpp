@@ -189,6 +189,7 @@ TEST(BackgammonProgram, ADropOffTheMarksPutsTheStoneBackAndAnUnmarkedMoveChanges
   Stone *stone = game.board->Point(move->from)->Top();
   const int x = stone->GetX(), y = stone->GetY();
   Mouse(stone, kEventMousePressed, kModLeftButton, x + 5, y + 5);
+  Mouse(stone, kEventMouseMoved, kModLeftButton, x + 6, y + 6);
   EXPECT_TRUE(game.board->Marker(0)->IsShown()) << "the held stone's destinations are marked";
   Mouse(stone, kEventMouseMoved, kModLeftButton, 20, 20);
   Mouse(stone, kEventMouseReleased, kModLeftButton, 20, 20); // on no point
@@ -239,7 +240,6 @@ TEST(BackgammonProgram, AStonePressedInsideItsStackIsLiftedPutBackAndMoved) {
   EXPECT_EQ(board.movingStone, inner);
   EXPECT_EQ(inner->GetX(), x) << "it stays under the mouse";
   EXPECT_EQ(inner->GetY(), y);
-  EXPECT_TRUE(board.Marker(0)->IsShown());
   std::vector<Stone *> below = stack;
   below.erase(below.begin() + 1);
   below.insert(below.begin(), inner);
@@ -250,6 +250,7 @@ TEST(BackgammonProgram, AStonePressedInsideItsStackIsLiftedPutBackAndMoved) {
     EXPECT_EQ(source.StoneAt(j)->GetY(), slot.y) << "the rest close up, stone " << j;
   }
   Mouse(inner, kEventMouseMoved, kModLeftButton, 20, 20);
+  EXPECT_TRUE(board.Marker(0)->IsShown()) << "the held stone shows where it may go";
   Mouse(inner, kEventMouseReleased, kModLeftButton, 20, 20);
   EXPECT_EQ(game.match.Position(), was);
   EXPECT_EQ(board.movingStone, nullptr);

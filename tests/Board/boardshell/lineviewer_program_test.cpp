@@ -31,6 +31,12 @@ TEST(GamehallLineViewer, ListsACharactersLinesAndPlaysTheSelectedOne) {
   ASSERT_GT(situations->GetItemCount(), 300);
   EXPECT_GT(viewer->GetReportList()->GetItemCount(), 0);
   EXPECT_EQ(std::strncmp(viewer->GetReportList()->GetItemTextAt(0), "Missing:", 8), 0);
+  // Next with nothing chosen: the next situation (the first) and its first line.
+  ASSERT_EQ(situations->GetSelection(), -1);
+  viewer->ButtonPressed(5);
+  EXPECT_EQ(situations->GetSelection(), 0);
+  EXPECT_EQ(viewer->GetInstanceList()->GetSelection(), viewer->GetInstanceList()->GetItemCount() > 0 ? 0 : -1);
+  EXPECT_EQ(viewer->GetCharacterId(), 13);
   int happy = situations->FindItem("GENERIC_POSITIVE_HAPPY");
   ASSERT_GE(happy, 0);
   situations->SetSelection(happy, true);

@@ -92,6 +92,9 @@ TEST_P(GamehallKeys, EveryShortcutDoesWhatItsItemDoes) {
     return program.shell()->GetCurrentRoomNum() == place.id;
   };
   visits.ready = Readiness(place.id, visits.nextFrame);
+  // Backgammon's Resign ends in the closing line, heard to its end, before the score dialog.
+  if (place.id == BackgammonRoomInterface::kGameId)
+    visits.settle = 400;
   visits.reseed = [&] {
     MahjongHost::SeedDefaultRandom(1);
     // Backgammon's cube is on, so that Double can be offered.

@@ -1,7 +1,7 @@
 // Texts a person reads in Gamehall, whole: every text of the sign-in and of a game's table
 // fits its box, and in the menus opened from the bar, on the main screen and in a game,
-// every item's label and shortcut lie inside the item, the shortcut as far from the right
-// edge as the label is from the left, and the two never meet; no menu begins or ends with a
+// every item's label and shortcut lie inside the item, the shortcut ending where the
+// label's box ends, and the two never meet; no menu begins or ends with a
 // separator or shows two in a row; every entry of the dialogs' drop lists (the statistics'
 // games, every game's seats and options) stands whole on one line; the longest character
 // names stand whole on every table's plates and panels; every game's statistics page read
@@ -77,7 +77,7 @@ void ExpectItemsWhole(vokMenu &menu, const std::string &where) {
     if (shortcut && shortcut->GetText() && *shortcut->GetText()) {
       const int shortcutEnd = shortcut->GetLeft() + shortcut->GetWidth();
       const int shortcutStart = shortcutEnd - shortcut->GetSingleLineWidth();
-      EXPECT_LE(shortcutEnd, right - kLabelMargin) << shortcut->GetText() << " touches the right edge";
+      EXPECT_LE(shortcutEnd, right) << shortcut->GetText() << " runs past the label's box";
       EXPECT_LT(labelEnd, shortcutStart) << "label and shortcut " << shortcut->GetText() << " meet";
     } else {
       EXPECT_LE(labelEnd, right) << "the label runs past its item";

@@ -84,7 +84,7 @@ TEST_F(WordLookUpTest, AWordOfSeveralMeaningsShowsThemAll) {
   }
   EXPECT_EQ(meanings, 10); // eight nouns and two verbs
   EXPECT_EQ(verbs, 2);
-  EXPECT_STREQ(lookUp->GetEditBoxText(OnlineDictionaryDB::kEditBox), "Cat");
+  EXPECT_STREQ(lookUp->GetEditBoxText(OnlineDictionaryDB::kEditBox), "cat") << "the word found, lowered";
   SavePicture("wordlookup-definitions");
   Type(lookUp, 27); // Escape is Done
   program.RunFrames(1);

@@ -34,19 +34,18 @@ TEST_F(ChessRulesTest, RepetitionCountsFromTheSecondRecordEntry) {
   EXPECT_EQ(core.repetitionCount, 3);
 }
 
-// Kings walking in the rook ending of a recorded game: their placement comes back after an
-// odd number of moves (a triangle), with the other side to move, so no position has
-// occurred three times and the game goes on; the engine still has its move.
-TEST_F(ChessRulesTest, AKingsTriangleIsNoRepetition) {
-  Load("3k4/8/6p1/7p/7P/2r4P/6K1/8 w - - 32 88");
-  Play({"g2f2", "d8d7", "f2g2", "d7d8", "g2f2", "d8c8", "f2f1", "c8d7", "f1f2", "d7d8", "f2g1", "d8e7", "g1f2",
-        "e7d8"});
-  EXPECT_FALSE(core.IsRepetition());
-  EXPECT_EQ(core.GetGameState(), CHESS_IN_PROGRESS);
-  EXPECT_NE(engine.GetWhiteMove(), nullptr);
-  // The same walk once more brings the real repetitions: the draw comes.
-  Play({"f2g2", "d8d7", "g2f2", "d7d8", "f2g2", "d8d7", "g2f2", "d7d8"});
-  EXPECT_EQ(core.GetGameState(), CHESS_DRAW_REPETITION);
+// A placement counts whenever it comes back, whichever side is then to move. White's king
+// walks a triangle (e1-e2-d1-e1) while Black's steps e8-e7-e8: the placement after the 19th
+// half-move (Ke2, Ke7) stood so after the 2nd, 7th and 14th, three times before, so the
+// 19th half-move draws; no placement before it had come back three times.
+TEST_F(ChessRulesTest, AKingsTrianglePlacementCountsAtEveryDistance) {
+  Load("4k2r/8/8/8/8/8/8/R3K3 w - - 0 1");
+  const char *const white[] = {"e1e2", "e2d1", "d1e1"}, *const black[] = {"e8e7", "e7e8"};
+  for (int ply = 1; ply <= 19; ++ply) {
+    Play({ply % 2 ? white[ply / 2 % 3] : black[(ply / 2 - 1) % 2]});
+    EXPECT_EQ(core.GetGameState(), ply < 19 ? CHESS_IN_PROGRESS : CHESS_DRAW_REPETITION) << "half-move " << ply;
+  }
+  EXPECT_EQ(core.repetitionCount, 3);
 }
 
 TEST_F(ChessRulesTest, RepeatedChecksMakeItPerpetual) {

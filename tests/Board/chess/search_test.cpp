@@ -55,13 +55,48 @@ TEST_F(ChessSearchTest, LeavesThePositionAndTheRecordAsItFoundThem) {
   EXPECT_EQ(core.moveNumber, 2);
 }
 
-TEST_F(ChessSearchTest, RepetitionAndStalemateAgreeOnWhoWantsTheDraw) {
+// Black's queen can check for ever: h4-e1+ forces Kg1-h2, e1-h4+ forces Kh2-g1. After three
+// rounds the check h4-e1 and its forced answer bring the placement back a third time, a draw
+// by repetition. Ahead (queen against rook and two pawns) Black must not take it; behind
+// (against two rooks and two pawns) it must. At levels 0 and 1 (depth 2) the forced answer
+// is the leaf where the search looks for the repetition.
+TEST_F(ChessSearchTest, TheSideAheadAvoidsARepetitionAndTheSideBehindSeeksIt) {
+  const struct {
+    const char *fen;
+    bool blackAhead;
+  } cases[] = {
+      {"3k4/8/8/R7/7q/5P2/6P1/6K1 b - - 0 1", true},
+      {"3k4/8/8/RR6/7q/5P2/6P1/6K1 b - - 0 1", false},
+  };
+  compat::FakeClock clock; // no time limit cuts a search short
+  for (int level = 0; level < 2; ++level)
+    for (const auto &c : cases) {
+      SCOPED_TRACE(std::string(c.fen) + " level " + std::to_string(level));
+      Load(c.fen);
+      for (int round = 0; round < 3; ++round)
+        Play({"h4e1", "g1h2", "e1h4", "h2g1"});
+      ASSERT_TRUE(core.inEndGame);
+      ASSERT_EQ(core.GetGameState(), CHESS_IN_PROGRESS);
+      EXPECT_EQ(core.WantsDraw(CHSBLACK), !c.blackAhead);
+      core.SetLevel(level);
+      const ChessMove *move = core.search.SearchBlackMove();
+      ASSERT_NE(move, nullptr);
+      const std::string chosen = ChessFen::MoveText(*move);
+      if (c.blackAhead) {
+        EXPECT_NE(chosen, "h4e1") << "the side ahead gives the draw away";
+      } else {
+        EXPECT_EQ(chosen, "h4e1") << "the side behind passes the draw by";
+        Play({"h4e1", "g1h2"});
+        EXPECT_EQ(core.GetGameState(), CHESS_DRAW_PERPETUAL);
+      }
+    }
+}
+
+TEST_F(ChessSearchTest, StalemateIsWelcomeToTheSideThatWantsTheDraw) {
   Load("4k3/8/8/8/8/8/8/QQQQK3 w - - 0 1");
   core.inOpening = false;
   core.inEndGame = true;
-  EXPECT_EQ(core.search.RepetitionScore(CHSBLACK), 8000);
   EXPECT_EQ(core.search.NoMoveScore(CHSBLACK, 1), 8000);
-  EXPECT_EQ(core.search.RepetitionScore(CHSWHITE), -8000);
   EXPECT_EQ(core.search.NoMoveScore(CHSWHITE, 1), -8000);
   core.inEndGame = false;
   core.inMiddleGame = true;

@@ -22,8 +22,10 @@ TEST_F(ChessWeightsTest, StartPositionScoresMinusTwentyFiveEach) {
   EXPECT_EQ(core.weights.ScoreLeaf(CHSBLACK), 4);
 }
 
-// The colour-flipped board must give the same scores with the sides exchanged.
+// The colour-flipped board gives the same scores with the sides exchanged, but for the rook
+// count, which differs between the colours (below).
 TEST_F(ChessWeightsTest, MirroredPositionsScoreAlike) {
+  core.weights.SetWeight(W_ROOK_MOBILITY, 0, nullptr);
   const char *const positions[] = {
       "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
       "1r4k1/pp3ppp/2n5/8/3R4/8/PPP2PPP/4R1K1 w - - 0 1",
@@ -42,6 +44,37 @@ TEST_F(ChessWeightsTest, MirroredPositionsScoreAlike) {
     core.weights.Evaluate();
     EXPECT_EQ(core.weights.whiteScore, black) << fen;
     EXPECT_EQ(core.weights.blackScore, white) << fen;
+  }
+}
+
+// A rook's mobility, counted by hand along its four rays. White's rook counts every empty
+// square and the first occupied one when it is an enemy; Black's counts only the first
+// occupied square of each ray, of either colour.
+TEST_F(ChessWeightsTest, RookMobilityIsCountedByColour) {
+  const struct {
+    const char *fen;
+    int side;
+    int32_t count;
+  } cases[] = {
+      // Black rook d5: north d6 d7 d8 empty (nothing), south d4 d3 to the pawn on d2 (1),
+      // west c5 to the knight on b5 (1), east e5 f5 to its own pawn on g5 (1).
+      {"7k/8/8/1N1r2p1/8/8/3P4/6K1 b - - 0 1", CHSBLACK, 3},
+      // The same mirrored for White: 3 up to the pawn on d7, 3 down to the edge, 2 up to the
+      // knight on b4, 2 before its own pawn on g4.
+      {"6k1/3p4/8/8/1n1R2P1/8/8/7K w - - 0 1", CHSWHITE, 10},
+      // Black rook a8 with nothing on its rays counts nothing.
+      {"r7/8/8/8/8/8/1k6/6K1 b - - 0 1", CHSBLACK, 0},
+  };
+  for (const auto &c : cases) {
+    Load(c.fen);
+    MiddleGame();
+    core.weights.Evaluate();
+    const int32_t with = c.side == CHSWHITE ? core.weights.whiteScore : core.weights.blackScore;
+    core.weights.SetWeight(W_ROOK_MOBILITY, 0, nullptr);
+    core.weights.Evaluate();
+    const int32_t without = c.side == CHSWHITE ? core.weights.whiteScore : core.weights.blackScore;
+    core.weights.SetWeight(W_ROOK_MOBILITY, 1, nullptr);
+    EXPECT_EQ(with - without, c.count) << c.fen;
   }
 }
 

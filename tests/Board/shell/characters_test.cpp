@@ -12,6 +12,7 @@
 #include "platform/resource.h"
 #include "platform/restype.h"
 #include "seatshell.h"
+#include "voklib/vokevent.h"
 #include "voklib/vokscript.h"
 #include "voklib/vokshell.h"
 #include "voklib/voktext.h"
@@ -282,6 +283,38 @@ TEST_F(CharactersTest, EveryPathCuesTheCallbackOnce) {
   }
 }
 
+// While a character talks, any press its plane hands on stops the line, wherever it lies and
+// whoever claimed it, except the press the revenge button claimed (marked 'r').
+TEST_F(CharactersTest, AnyPressButTheRevengeButtonsInterruptsTheLine) {
+  application.AddLines(kNadia, kHappy, 2);
+  Character &nadia = Seat(1, kNadia);
+  shell.GetMainPlayer()->GetSettings()->speechOn = 1;
+  struct Case {
+    const char *what;
+    bool claimed;
+    uint8_t key;
+    bool interrupts;
+  } cases[] = {
+      {"a press far from the character", false, 0, true},
+      {"a press another feature took", true, 0, true},
+      {"the revenge button's press", true, 'r', false},
+  };
+  for (const Case &c : cases) {
+    SituationReport report{1, kHappy, -1, 0, 1.0};
+    CountingScript callback;
+    nadia.DoLipSyncComplete(&report, &callback, 100, -1, false);
+    ASSERT_TRUE(nadia.IsTalking()) << c.what;
+    vokEvent press;
+    press.type = kEventMousePressed;
+    press.x = nadia.GetX() + 400, press.y = 5;
+    press.claimed = c.claimed;
+    press.key = c.key;
+    nadia.GetBodyPart()->HandleEvent(&press);
+    EXPECT_EQ(nadia.IsTalking(), !c.interrupts) << c.what;
+    nadia.StopSpeaking(false);
+  }
+}
+
 TEST_F(CharactersTest, TheShellMayRemapEitherSituationFirst) {
   application.AddLines(kNadia, kHappy, 2);
   Character &nadia = Seat(1, kNadia);
@@ -355,4 +388,24 @@ TEST_F(CharactersTest, APlayerWritesTheSecondLineOfItsPlate) {
   alone.SetPlaqueText("x"); // no character: reported, nothing else
   compat::SetDebugOutput({});
   EXPECT_NE(trace.find("Assert: "), std::string::npos);
+}
+
+// Behind a dialog the room still runs every seated computer character's script, once a
+// tick; a person's seat and an empty one have none to run.
+TEST_F(CharactersTest, SeatedComputersKeepMovingBehindADialog) {
+  shell.NewRoom(5);
+  shell.RunRoomChange();
+  Room *room = shell.CurrentRoom();
+  ASSERT_NE(room, nullptr);
+  Character &nadia = Seat(1, kNadia), &beatrix = Seat(2, kBeatrix);
+  CharacterScript &first = *nadia.GetScript(), &second = *beatrix.GetScript();
+  first.SetTicks(0); // due now
+  second.SetTicks(5);
+  const int firstState = first.GetNextState(), secondState = second.GetNextState();
+  const int32_t secondWake = second.GetWakeTick();
+  room->DoitWhileModal();
+  EXPECT_NE(first.GetNextState(), firstState); // the state ran and chose its next one
+  EXPECT_GT(first.GetWakeTick(), ShellTicks());
+  EXPECT_EQ(second.GetNextState(), secondState); // not due yet: only looked at
+  EXPECT_EQ(second.GetWakeTick(), secondWake);
 }

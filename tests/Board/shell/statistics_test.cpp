@@ -113,13 +113,17 @@ TEST_F(Statistics, RowsArePlacedByTheirNumber) {
   dialog->AddRow(7, "label", nullptr);
   dialog->AddNumberRow(8, "Top", UINT32_MAX); // an unsigned count past the top of an int
   dialog->AddNumberRowAt(9, "Bottom", INT32_MIN, 150);
+  // A row at a label width: the label at x 260 that wide, the value right after it and on to
+  // 4 pixels short of the dialog's right edge.
+  const int edge = dialog->GetWidth() - 4;
   const struct {
     int id;
     const char *text;
     int x, y, width;
-  } cases[] = {{7, "Seven", 275, 160, 145}, {8, "7", 420, 160, 120},    {9, "Average", 260, 180, 100},
-               {10, "2.50", 385, 180, 50},  {11, "Wide", 260, 200, 150}, {12, "-3", 435, 200, 100},
-               {18, "4294967295", 420, 260, 120}, {20, "-2147483648", 435, 280, 100}};
+  } cases[] = {{7, "Seven", 275, 160, 145},          {8, "7", 420, 160, 120},
+               {9, "Average", 260, 180, 100},        {10, "2.50", 360, 180, edge - 360},
+               {11, "Wide", 260, 200, 150},          {12, "-3", 410, 200, edge - 410},
+               {18, "4294967295", 420, 260, 120},    {20, "-2147483648", 410, 280, edge - 410}};
   for (const auto &c : cases) {
     vokText *text = dialog->GetText(c.id);
     ASSERT_NE(text, nullptr) << c.id;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -59,10 +60,18 @@ TEST(VIniFile, WrittenValuesReadBack) {
   EXPECT_EQ(ini.values["Float"], "1.250000");
 }
 
-TEST(VIniFile, HugeNumbersSaturate) {
-  EXPECT_EQ(VIniFile::ParseInt("99999999999999999999"), static_cast<int32_t>(0x80000000u));
-  EXPECT_EQ(VIniFile::ParseInt("-"), 0);
-  EXPECT_EQ(VIniFile::ParseInt(""), 0);
+// Numbers past the 32-bit range stop at its ends, never wrapping to the other sign.
+TEST(VIniFile, HugeNumbersStopAtTheEndsOfTheRange) {
+  const std::pair<std::string, int32_t> cases[] = {
+      {"2147483647", 2147483647},         {"2147483648", 2147483647},
+      {"4294967296", 2147483647},         {"99999999999999999999", 2147483647},
+      {std::string(1 << 20, '9'), 2147483647}, {"+2147483648", 2147483647},
+      {"-2147483648", INT32_MIN},         {"-2147483649", INT32_MIN},
+      {"-99999999999999999999", INT32_MIN}, {"  -12x", -12},
+      {"-", 0},                           {"", 0},
+  };
+  for (const auto &[text, expected] : cases)
+    EXPECT_EQ(VIniFile::ParseInt(text.c_str()), expected) << text.substr(0, 24);
 }
 
 namespace {

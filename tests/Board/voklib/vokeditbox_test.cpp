@@ -1,4 +1,5 @@
 #include "editspinscene.h"
+#include "platform/globals.h"
 #include "voklib/vokprop.h"
 #include "voklib/vokscript.h"
 #include "win32/debug.h"
@@ -141,82 +142,36 @@ TEST_F(EditBoxes, KeyTableMovesTheCaretEditsAndClaims) {
   }
 }
 
-// A box that takes the focus holding a text has it all selected, the caret after it: typing
-// replaces it, Backspace and Delete take it whole, the caret keys place the caret; each case
-// from "100" as it opens, then a '5' typed.
-TEST_F(EditBoxes, APresetTextIsSelectedSoTypingReplacesIt) {
-  const int nav = kModCtrl | kModNavigation;
-  struct Case {
-    const char *name;
-    uint8_t key;
-    int modifiers;
-    const char *text;
-    int caret;
-    bool selected, claimed;
-    const char *thenFive;
-  } cases[] = {
-      {"digit", '2', 0, "2", 1, false, true, "25"},
-      {"backspace", kKeyBackspace, nav, "", 0, false, true, "5"},
-      {"delete", kKeyDelete, nav, "", 0, false, true, "5"},
-      {"left", kKeyLeft, nav, "100", 0, false, true, "5100"},
-      {"right", kKeyRight, nav, "100", 3, false, true, "1005"},
-      {"home", kKeyHome, nav, "100", 0, false, true, "5100"},
-      {"end", kKeyEnd, nav, "100", 3, false, true, "1005"},
-      {"up", kKeyUp, nav, "100", 3, true, true, "5"},
-      {"enter", 13, kModCtrl, "100", 3, true, false, "5"},
-      {"control letter", 'a', kModCtrl, "100", 3, true, false, "5"},
-  };
-  for (const Case &c : cases) {
-    plane->RemoveEditBox(nullptr, kId);
-    vokEditBox *box = Add("100");
-    ASSERT_TRUE(box->IsTextSelected()) << c.name;
-    EXPECT_EQ(box->GetCaretIndex(), 3) << c.name;
-    EXPECT_EQ(Key(c.key, c.modifiers), c.claimed) << c.name;
-    EXPECT_STREQ(box->GetText(), c.text) << c.name;
-    EXPECT_EQ(box->GetCaretIndex(), c.caret) << c.name;
-    EXPECT_EQ(box->IsTextSelected(), c.selected) << c.name;
-    EXPECT_EQ(TakeReports().size(), std::string(c.text) == "100" ? 0u : 1u) << c.name << ": one change reported";
-    Key('5');
-    EXPECT_STREQ(box->GetText(), c.thenFive) << c.name;
-  }
-}
-
-// The selection shows behind the text while the box has the focus; a click places the caret
-// and ends it, and so does a text the program sets. An empty box has nothing to select, and a
-// box that takes the focus again selects its text again.
-TEST_F(EditBoxes, TheSelectionShowsUntilAClickPlacesTheCaret) {
-  const uint32_t kSelection = 0xA6CAF0;
-  auto selectionPixels = [&](vokEditBox *box) {
+// There is no selection: a box shown holding a text, or taking the focus again, draws no
+// selection and takes what is typed at its caret; Backspace and Delete take one character.
+TEST_F(EditBoxes, AShownTextIsNotSelectedAndTypingGoesInAtTheCaret) {
+  const uint32_t kFormerSelection = 0xA6CAF0;
+  auto tintedPixels = [&](vokEditBox *box) {
     Ticks(1);
     const RECT r = box->GetRect();
     int n = 0;
     for (int x = r.left; x < r.right; ++x)
       for (int y = r.top; y < r.bottom; ++y)
-        n += At(x, y) == kSelection;
+        n += At(x, y) == kFormerSelection;
     return n;
   };
-  vokEditBox *box = Add("abcd");
-  EXPECT_GT(selectionPixels(box), 3 * kCharWidth) << "behind the four characters";
-  vokEditBox *other = Add("", 15, kId + 1);
-  EXPECT_FALSE(other->IsTextSelected());
-  EXPECT_EQ(selectionPixels(box), 0) << "only the box with the focus shows it";
-  other->Hide();
+  vokEditBox *box = Add("100");
+  EXPECT_EQ(plane->GetFocusFeature(), box);
+  EXPECT_EQ(box->GetCaretIndex(), 0);
+  EXPECT_EQ(tintedPixels(box), 0);
+  EXPECT_TRUE(Key('5'));
+  EXPECT_STREQ(box->GetText(), "5100");
+  EXPECT_TRUE(Navigate(kKeyEnd));
+  EXPECT_TRUE(Navigate(kKeyBackspace));
+  EXPECT_STREQ(box->GetText(), "510");
   box->Disable();
   box->Enable();
-  EXPECT_TRUE(box->IsTextSelected()) << "the focus taken again";
-  EXPECT_GT(selectionPixels(box), 0);
-
-  Click(kX + kDx + kCharWidth + 1, kY + kDy + 5);
-  EXPECT_FALSE(box->IsTextSelected());
-  EXPECT_EQ(box->GetCaretIndex(), 1);
-  EXPECT_EQ(selectionPixels(box), 0);
-  Key('x');
-  EXPECT_STREQ(box->GetText(), "axbcd");
-
-  box->Disable();
-  box->Enable();
-  plane->SetEditBoxText(kId, "set");
-  EXPECT_FALSE(box->IsTextSelected()) << "a text the program sets";
+  EXPECT_EQ(tintedPixels(box), 0);
+  EXPECT_TRUE(Navigate(kKeyHome));
+  EXPECT_TRUE(Navigate(kKeyDelete));
+  EXPECT_STREQ(box->GetText(), "10") << "the focus taken again selects nothing";
+  EXPECT_TRUE(Key('7'));
+  EXPECT_STREQ(box->GetText(), "710");
 }
 
 TEST_F(EditBoxes, LengthLimitsRefuseButClaimTheExtraCharacter) {
@@ -244,6 +199,28 @@ TEST_F(EditBoxes, PixelWidthLimitRefusesACharacterThatWouldWidenTheLinePastIt) {
   box->SetMaxPixelWidth(0);
   Type("ij");
   EXPECT_EQ(std::string(box->GetText()).size(), std::string("abcde").size() + 2);
+}
+
+// The sampler's box works on a copy of 256 bytes and knows no pixel width: it takes 254
+// characters whatever its width and limit, and its assertion has its own words.
+TEST_F(EditBoxes, TheSamplersBoxTakes254CharactersPastItsWidth) {
+  gFramework.sampleEdition = true;
+  vokEditBox *box = Add("", 5000);
+  box->SetMaxPixelWidth(5 * kCharWidth);
+  Type(std::string(300, 'w'));
+  EXPECT_EQ(std::string(box->GetText()).size(), 254u);
+  EXPECT_GT(box->GetSingleLineWidth(), 200) << "past the box's own width";
+  plane->RemoveEditBox(nullptr, kId);
+
+  std::string log;
+  compat::SetDebugOutput([&](const char *text) { log += text; });
+  box = Add("", 0);
+  Key('a');
+  compat::SetDebugOutput({});
+  gFramework.sampleEdition = false;
+  EXPECT_STREQ(box->GetText(), "");
+  EXPECT_NE(log.find("maxLength > 0"), std::string::npos) << log;
+  EXPECT_EQ(log.find("m_iMaxLength"), std::string::npos) << log;
 }
 
 TEST_F(EditBoxes, EditingAStringLongerThanTheWorkingCopyKeepsItWhole) {

@@ -3,6 +3,8 @@
 #include "voklib/vokmenubutton.h"
 #include "voklib/vokmenudelayscript.h"
 #include "voklib/vokmenuitem.h"
+#include "platform/globals.h"
+#include "win32/debug.h"
 
 namespace {
 constexpr int kFile = 10, kOther = 20, kSub = 30;
@@ -58,6 +60,32 @@ TEST_F(Menus, TheFrameViewIsTheNarrowestThatFitsTheWidestTextElseTheWidest) {
     for (int i = 0; i < menu->GetItemCount(); ++i)
       EXPECT_EQ(menu->GetItemAt(i)->GetView(), c.view) << "every item has the menu's frame";
   }
+}
+
+// Only the sampler writes its alert when no frame view is wide enough, and only then.
+TEST_F(Menus, TheSamplerWritesItsAlertWhenNoFrameFitsTheWidestText) {
+  const char kAlert[] =
+      "ALERT! ALERT! A menu item button view that assures every text will fit on the button was not found.\n";
+  std::string log;
+  compat::SetDebugOutput([&](const char *text) { log += text; });
+  struct Case {
+    bool sampler;
+    const char *label;
+    bool alert;
+  } cases[] = {{true, "OpenOpenOpen", true}, {true, "Open", false}, {false, "OpenOpenOpen", false}};
+  int id = 950;
+  for (const Case &c : cases) {
+    gFramework.sampleEdition = c.sampler;
+    log.clear();
+    menuRoom->items[++id] = {c.label};
+    menuRoom->menus[id] = {id};
+    vokMenu *menu = menuRoom->PrepareMenu(id, false, true);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->ChooseFrameView() == kWide, std::string(c.label) != "Open");
+    EXPECT_EQ(log.find(kAlert) != std::string::npos, c.alert) << c.label << (c.sampler ? " in the sampler" : "");
+  }
+  gFramework.sampleEdition = false;
+  compat::SetDebugOutput({});
 }
 
 TEST_F(Menus, ABarMenuOpensUpwardsSoItsBottomMeetsTheButtonAndDrawsItsFrames) {
@@ -302,6 +330,13 @@ TEST_F(Menus, ShortcutsChecksAndEnabledStatesShowOnTheItem) {
   vokMenuItem *save = menu->GetItem(102), *more = menu->GetItem(103);
   ASSERT_NE(save->GetShortcutText(), nullptr);
   EXPECT_STREQ(save->GetShortcutText()->GetText(), "S");
+  // The shortcut text has the label's box.
+  const RECT shortcutBox = save->GetShortcutText()->GetRect(), labelBox = save->GetLabel()->GetRect();
+  EXPECT_EQ(shortcutBox.left, labelBox.left);
+  EXPECT_EQ(shortcutBox.top, labelBox.top);
+  EXPECT_EQ(shortcutBox.right, labelBox.right);
+  EXPECT_EQ(shortcutBox.bottom, labelBox.bottom);
+  EXPECT_FALSE(menu->UsesBackgroundColor()) << "the menu is its items and frame views alone";
   EXPECT_FALSE(more->IsEnabled()) << "the room decides when the item shows";
   EXPECT_EQ(more->GetArrow()->GetCel(), 2);
   const int x = CentreX(menu);

@@ -1,4 +1,8 @@
 #include "platform/glyphimage.h"
+#include "platform/globals.h"
+#include "platform/resource.h"
+#include "platform/tsprite.h"
+#include "win32/debug.h"
 #include "scene.h"
 #include "testfonts.h"
 #include "voklib/voktext.h"
@@ -6,6 +10,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -107,6 +112,17 @@ TEST_F(OutlineFontTest, ColoursThatDifferOnlyInLowBitsShareOneCachedSprite) {
   EXPECT_EQ(first.GetGlyphSprite(), built);
 }
 
+// Building a font's sprite on its first use is no failed load.
+TEST_F(OutlineFontTest, AFirstUseTracesNoFailedLoad) {
+  std::string log;
+  compat::SetDebugOutput([&log](const char *text) { log += text; });
+  vokText text;
+  text.SetFont(80, 17, {10, 20, 30});
+  compat::SetDebugOutput({});
+  ASSERT_NE(text.GetGlyphSprite(), nullptr);
+  EXPECT_EQ(log.find("failed to load"), std::string::npos) << log;
+}
+
 TEST_F(OutlineFontTest, MissingFontFileFallsBackToTheStandardFont) {
   ResourceManager *m = gApplication->GetResourceManager();
   m->FreeResource(m->GetResource(kResFNTF, 2100080));
@@ -114,6 +130,73 @@ TEST_F(OutlineFontTest, MissingFontFileFallsBackToTheStandardFont) {
   text.SetFont(80, 12, {255, 0, 0});
   EXPECT_EQ(text.GetFont(), 31);
   EXPECT_EQ(text.GetFontKind(), kFontSheet);
+}
+
+// The three programs' font tables: the board games' outline font 80 (11 points by the
+// table), the sampler's none (80 is a FONT font: missing, so font 2), the launcher's 80 to 86
+// (11 points when no size is given; 84 to 86 keep an extra spacing of 2; 81 to 86 name
+// settings records its table lacks: an assertion, then the end record's black one-bit
+// rendering).
+TEST_F(OutlineFontTest, EachProgramHasItsOwnFontTable) {
+  ResourceManager *m = gApplication->GetResourceManager();
+  auto face = ReadFileBytes(kDejaVuSans);
+  AddToCache(new Resource(kResFNTF, 2100081, face.data(), uint32_t(face.size()), m));
+  std::string log;
+  compat::SetDebugOutput([&log](const char *text) { log += text; });
+  struct Case {
+    FrameworkGlobals::FontTable table;
+    int font, size;
+    int kind, number, points, spacing;
+    bool asserts;
+  } cases[] = {
+      {FrameworkGlobals::kProgramFonts, 80, -1, kFontOutline, 80, 11, 0, false},
+      {FrameworkGlobals::kSamplerFonts, 80, -1, kFontSheetRects, 2, -1, 0, false},
+      {FrameworkGlobals::kLauncherFonts, 80, -1, kFontOutline, 80, 11, 0, false},
+      {FrameworkGlobals::kLauncherFonts, 80, 14, kFontOutline, 80, 14, 0, false},
+      {FrameworkGlobals::kLauncherFonts, 81, -1, kFontOutline, 81, 11, 0, true},
+      {FrameworkGlobals::kLauncherFonts, 83, 9, kFontOutline, 83, 9, 0, true},
+      {FrameworkGlobals::kLauncherFonts, 84, -1, kFontOutline, 84, 11, 2, true},
+      {FrameworkGlobals::kLauncherFonts, 86, 12, kFontOutline, 86, 12, 2, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "table " << c.table << " font " << c.font << " size " << c.size);
+    gFramework.fontTable = c.table;
+    log.clear();
+    vokText text;
+    text.SetFont(c.font, c.size, kDefaultTextColor);
+    EXPECT_EQ(text.GetFontKind(), c.kind);
+    EXPECT_EQ(text.GetFont(), c.number);
+    EXPECT_EQ(text.GetExtraSpacing(), c.spacing);
+    if (c.kind == kFontOutline) {
+      EXPECT_EQ(text.GetPointSize(), c.points);
+      EXPECT_EQ(text.GetGlyphSprite() != nullptr, true);
+      // The spacing goes after every character: "ab" is a's and b's cels and twice it.
+      text.SetText("ab");
+      TSprite *sprite = text.GetGlyphSprite();
+      EXPECT_EQ(text.GetUnwrappedWidth(), sprite->GetWidth(0, 'a') + sprite->GetWidth(0, 'b') + 2 * c.spacing);
+    }
+    EXPECT_EQ(log.find("false") != std::string::npos, c.asserts) << log;
+  }
+  gFramework.fontTable = FrameworkGlobals::kProgramFonts;
+  compat::SetDebugOutput({});
+}
+
+// Only the sampler hands FreeType the raw codes 0x80 to 0x9F.
+TEST(OutlineFontCodes, TheSamplerPassesRawCodes) {
+  const struct {
+    FrameworkGlobals::FontTable table;
+    int code;
+    uint32_t point;
+  } cases[] = {
+      {FrameworkGlobals::kProgramFonts, 0x93, 0x201C}, {FrameworkGlobals::kLauncherFonts, 0x80, 0xFFFE},
+      {FrameworkGlobals::kSamplerFonts, 0x93, 0x93},   {FrameworkGlobals::kSamplerFonts, 0x80, 0x80},
+      {FrameworkGlobals::kSamplerFonts, 0xE9, 0xE9},   {FrameworkGlobals::kProgramFonts, 0x41, 0x41},
+  };
+  for (const auto &c : cases) {
+    gFramework.fontTable = c.table;
+    EXPECT_EQ(vokText::CharToUnicode(c.code), c.point) << c.table << " " << c.code;
+  }
+  gFramework.fontTable = FrameworkGlobals::kProgramFonts;
 }
 
 // Ink that would fall past the cel's right or bottom edge is dropped, not written.

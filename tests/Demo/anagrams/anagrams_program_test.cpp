@@ -302,6 +302,15 @@ TEST(AnagramsProgram, StatisticsPageShowsTheChosenDifficulty) {
   EXPECT_EQ(text(2), "3");
   EXPECT_EQ(text(6), "25.50 secs");
   EXPECT_EQ(text(4), "0");
+  // The values' boxes: counts 50 wide at x 186, the time 70 wide at x 178, each in its row.
+  const int rows[4][4] = {{2, 186, 50, 241}, {4, 186, 50, 271}, {6, 178, 70, 301}, {8, 186, 50, 331}};
+  for (const auto &r : rows) {
+    const vokText *t = gStatisticsDialog->GetText(r[0]);
+    ASSERT_NE(t, nullptr) << r[0];
+    EXPECT_EQ(t->GetLeft(), r[1]) << r[0];
+    EXPECT_EQ(t->GetWidth(), r[2]) << r[0];
+    EXPECT_EQ(t->GetTop(), r[3]) << r[0];
+  }
   a.program.SavePicture("anagrams-statistics");
   vokRadioButtonGroup *group = gStatisticsDialog->GetRadioButtonGroup(0);
   ASSERT_NE(group, nullptr);

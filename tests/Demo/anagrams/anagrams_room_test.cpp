@@ -5,6 +5,7 @@
 #include "tests/Demo/sampler_sandbox.h"
 #include "tests/Board/boardshell/page_checks.h"
 #include "Demo/anagrams/AnagramsAnimation.h"
+#include "common/Random.h"
 #include "Demo/anagrams/AnagramsBar.h"
 #include "Demo/anagrams/AnagramsButtons.h"
 #include "Demo/anagrams/AnagramsCounters.h"
@@ -25,6 +26,7 @@
 #include "voklib/vokshell.h"
 #include "voklib/vokradiobutton.h"
 #include "win32/msgbox.h"
+#include "win32/time.h"
 
 #include <gtest/gtest.h>
 
@@ -195,6 +197,56 @@ TEST_F(AnagramsRoomTest, TheLowTimeCommentComesOncePerGame) {
   EXPECT_TRUE((line >= 200 && line <= 201) || line == 221 || line == 222 || line == 228 || line == 229) << line;
   display->NewGame(true);
   EXPECT_FALSE(skulls->LowTimeSaid()) << "a new game may comment again";
+}
+
+// Every draw seeds the generator from the calendar clock: two puzzles drawn in one second
+// are the same puzzle, whatever was drawn in between.
+TEST_F(AnagramsRoomTest, EveryDrawSeedsTheGeneratorFromTheCalendarClock) {
+  compat::SetCalendarClock([] { return int64_t(1700000000); });
+  display->NewGame(true);
+  const std::string letters = display->GetPlay().letters;
+  const int total = display->GetTotal();
+  for (int i = 0; i < 50; ++i)
+    AnagramsRoom::RandomBelow(1000);
+  display->NewGame(true);
+  compat::SetCalendarClock({});
+  EXPECT_EQ(display->GetPlay().letters, letters);
+  EXPECT_EQ(display->GetTotal(), total);
+}
+
+// The monkey draws for an idle sequence only in its three idle states (none while natives
+// step), and its sequence spends the budget as a native's: a repeat costs the view's whole
+// cel count, so after the bananas (cels 29 to 38 of 39) a budget of 25 to 59 holds one
+// entry, or two when the first plays once.
+TEST_F(AnagramsRoomTest, TheMonkeysIdleDrawsAndBudgetAreANativesOnes) {
+  AnagramsMonkey &monkey = *display->GetFigures()->GetMonkey();
+  Random &generator = AnagramsRoom::Generator();
+  auto drawsInOneTick = [&](int state) {
+    monkey.monkeyState = state;
+    monkey.animating = false;
+    monkey.tickCounter = 10; // too soon for a sequence: only the draw counts
+    generator.Seed(77);
+    const uint32_t first = generator.Draw();
+    generator.Seed(77);
+    monkey.Animate(nullptr, nullptr, nullptr);
+    return generator.Draw() != first;
+  };
+  EXPECT_FALSE(drawsInOneTick(AnagramsMonkey::kNativesStepping));
+  EXPECT_FALSE(drawsInOneTick(AnagramsMonkey::kBananasDue));
+  EXPECT_TRUE(drawsInOneTick(AnagramsMonkey::kFed));
+  EXPECT_TRUE(drawsInOneTick(AnagramsMonkey::kRest));
+
+  monkey.monkeyState = AnagramsMonkey::kFed;
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    generator.Seed(seed);
+    monkey.BuildMonkeySequence(monkey.IdleList(1), monkey.IdleCount(1));
+    ASSERT_GE(monkey.SequenceLength(), 1) << seed;
+    EXPECT_LE(monkey.SequenceLength(), 2) << seed;
+    if (monkey.SequenceLength() == 2) {
+      EXPECT_EQ(monkey.EntryRepeats(0), 1) << seed;
+    }
+  }
+  monkey.ResetLook();
 }
 
 TEST_F(AnagramsRoomTest, NativesStepAtEachQuarterAndAllWalkForTheBananas) {

@@ -68,9 +68,6 @@ TEST(AnagramsWordFile, DamagedFilesAreRefusedWhole) {
   cases.push_back({"an offset inside the header", patched(0, 4)});
   cases.push_back({"a count that wraps the size", patched(20, 0x40000000)});
   cases.push_back({"an offset far outside", patched(24, 0xFFFFFFF0)});
-  std::vector<uint8_t> capital = good;
-  capital[32] = 'T';
-  cases.push_back({"a letter that is no lower-case letter", capital});
   cases.push_back({"a cut file", std::vector<uint8_t>(good.begin(), good.end() - 1)});
   for (const Case &c : cases) {
     AnagramsWordFile file;
@@ -85,6 +82,31 @@ TEST(AnagramsWordFile, DamagedFilesAreRefusedWhole) {
   ASSERT_TRUE(file.Parse(good.data(), good.size(), error)) << error;
   EXPECT_EQ(std::string(file.Record(6, 0), 6), "eaters");
   EXPECT_EQ(file.Count(5), 1u);
+}
+
+// A record with a byte outside 'a'-'z' is skipped; the file and its other words stay, so a
+// puzzle is still drawn and no listed word holds the bad byte.
+TEST(AnagramsWordFile, ARecordThatIsNoWordIsSkipped) {
+  std::vector<uint8_t> bytes = WordFile({{"tea", "sea"}, {"seat"}, {"tease"}, {"eaters", "seater", "teases"}});
+  bytes[32] = 'T';                  // "Tea"
+  bytes[32 + 8 + 5 + 6 + 7] = 0xE9; // the first letter of "seater"
+  AnagramsWordFiles files;
+  std::string error;
+  ASSERT_TRUE(files.ana.Parse(bytes.data(), bytes.size(), error)) << error;
+  EXPECT_EQ(files.ana.Skipped(), 2u);
+  EXPECT_EQ(files.ana.Count(3), 1u);
+  EXPECT_EQ(std::string(files.ana.Record(3, 0), 3), "sea");
+  ASSERT_EQ(files.ana.Count(6), 2u);
+  EXPECT_EQ(std::string(files.ana.Record(6, 0), 6), "eaters");
+  EXPECT_EQ(std::string(files.ana.Record(6, 1), 6), "teases");
+  EXPECT_EQ(std::string(files.ana.Record(5, 0), 5), "tease");
+  ASSERT_TRUE(files.CanDrawPuzzle());
+  Random random(7);
+  AnagramsPuzzle puzzle;
+  ASSERT_TRUE(NewPuzzle(files, false, 0.33f, 2, random, puzzle));
+  for (int i = 0; i < puzzle.list.count; ++i)
+    for (const char *c = puzzle.list.text[i]; *c; ++c)
+      EXPECT_TRUE(*c >= 'a' && *c <= 'z') << puzzle.list.text[i];
 }
 
 TEST(AnagramsWordList, LettersAreUsedAsOftenAsTheyOccur) {

@@ -165,5 +165,8 @@ TEST_F(HeartsProgram, TheStatisticsPageShowsGamesAndWinsWithTheirShare) {
   };
   EXPECT_EQ(text(2), "3");
   EXPECT_EQ(text(4), "2 (66.67%)");
+  vokText *wins = gStatisticsDialog->GetText(4);
+  EXPECT_EQ(wins->GetWidth(), 120) << "the wins on one line of 120 x 15";
+  EXPECT_EQ(wins->GetHeight(), 15);
   program.SavePicture("hearts-statistics");
 }

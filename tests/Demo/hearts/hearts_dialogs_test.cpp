@@ -3,6 +3,12 @@
 // the order of equal totals, and what the review shows at each trick.
 #include "tests/Demo/hearts/hearts_program_fixture.h"
 #include "Demo/hearts/rules/HeartsBlock.h"
+#include "win32/input.h"
+#include "win32/msgbox.h"
+#include "platform/VWindow.h"
+#include "platform/VApplication.h"
+#include "platform/FrameBuffer.h"
+#include "Demo/hearts/HeartsTexts.h"
 #include "Demo/hearts/rules/HeartsOptions.h"
 #include "shell/GettingStartedDialog.h"
 #include "shell/shellglobals.h"
@@ -193,6 +199,53 @@ TEST_F(HeartsTableTest, TheReviewMarksTheCardsPlayedBeforeTheShownTrick) {
   review.Open(false, false);
   EXPECT_TRUE(review.ShowPassButton()->IsHidden()) << "no passing in this hand";
   review.ButtonPressed(1);
+}
+
+// The review's own controls as laid out: the hint box framed in black
+// (read from the screen), and the play-from-here question at trick 1, asked in a hand
+// without passing too; the game's end joins text 18 and the winner's text as they stand.
+TEST_F(HeartsTableTest, TheReviewsHintAndTrickOneQuestionAndTheEndsTitle) {
+  CraftHand(14, 3);
+  HeartsReviewTricksDialog &review = *heartsDisplay->Review();
+  review.Open(false, false);
+  const RECT button = review.PlayFromHereButton()->GetRect();
+  compat::InjectMouseMove(SandboxWindow(), review.GetLeft() + (button.left + button.right) / 2,
+                          review.GetTop() + (button.top + button.bottom) / 2);
+  program.RunFrames(1);
+  vokText &hint = *review.HintBox();
+  ASSERT_FALSE(hint.IsHidden());
+  // The button's label under the pointer (its highlighted font) stays one whole line.
+  const vokText &label = *review.PlayFromHereButton()->GetLabel();
+  EXPECT_EQ(label.CountLines(), 1) << label.GetText();
+  EXPECT_LE(label.GetWrappedWidth(), label.GetTextWidth()) << label.GetText();
+  uint8_t r = 9, g = 9, b = 9;
+  EXPECT_TRUE(hint.GetFrameColor(r, g, b));
+  EXPECT_EQ(r + g + b, 0);
+  program.RunFrames(1); // drawn
+  const FrameBuffer *fb = gApplication->GetWindow()->GetFrameBuffer();
+  const int x = review.GetLeft() + hint.GetLeft(), y = review.GetTop() + hint.GetTop() + hint.GetHeight() / 2;
+  EXPECT_EQ(fb->GetPixel(x, y) & 0xFFFFFF, 0u) << "the frame's left edge is black";
+  EXPECT_NE(fb->GetPixel(x + 3, y) & 0xFFFFFF, 0u) << "inside it the hint's fill";
+  program.SavePicture("hearts-review-hint");
+
+  compat::ScriptMessageBoxAnswers({IDNO});
+  review.ButtonPressed(4); // play from trick 1 of a hand without passing
+  bool asked = false;
+  for (const auto &box : compat::ShownMessageBoxes())
+    asked |= box.text == heartstext::Text(3100313) && box.caption == heartstext::Text(3100302);
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(heartsRoom->IsReplaying());
+  heartsDisplay->ReturnFromReplay(false);
+  program.RunFrames(2);
+
+  CraftHand(14);
+  s().Record().flags[kHandScored] = 1;
+  const int scores[4] = {40, 100, 60, 90};
+  for (int p = 0; p < 4; p++)
+    s().SetScore(p, scores[p]);
+  HeartsStandingsDialog &d = *heartsDisplay->Standings();
+  d.ShowStandings();
+  EXPECT_EQ(std::string(d.TitleText()), std::string(heartstext::Text(18)) + heartstext::WithName(3103010, "Ann"));
 }
 
 // The review of a whole hand, and the last trick: no points label lies on a shown card,

@@ -193,8 +193,9 @@ TEST(RavuroGame, SavedStatesMatchPythonsStructAndDamagedOnesAreRefused) {
     int field;
     int32_t value;
     bool ok;
-  } cases[] = {{0, -1, false}, {0, 9999, true}, {0, 10000, false}, {1, -5, false}, {2, 123456, false},
-               {3, 3, false},  {4, -1, false},  {4, 2, true}};
+  } cases[] = {{0, -1, false},     {0, 10000, true}, {0, INT32_MAX, false}, {1, -5, false},
+               {1, 10001, true},    {2, 123456, false}, {3, 3, false},       {4, -1, false},
+               {4, 2, true}};
   for (const Case &c : cases) {
     WritePRSaveState(s, block);
     PutLE32(block + 4 * c.field, uint32_t(c.value));

@@ -14,11 +14,15 @@
 #include "platform/FrameBuffer.h"
 #include "platform/VApplication.h"
 #include "platform/WinOS/Window.h"
+#include "shell/Character.h"
 #include "shell/Player.h"
+#include "shell/Plaque.h"
 #include "shell/Room.h"
+#include "voklib/vokbutton.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokshell.h"
 #include "voklib/vokview.h"
+#include "win32/input.h"
 
 #include <gtest/gtest.h>
 
@@ -277,6 +281,44 @@ TEST(RavuroRaceScene, TwoPeopleRaceARoundToTheResultAndTheMatch) {
   EXPECT_EQ(program.AssertionReports(), std::vector<std::string>{});
 }
 
+// Each board's control label stands 10 right of and 70 below its shooter (board x + 115,
+// y + 402), and its picture leaves the seat's character and plate beside it uncovered.
+TEST(RavuroRaceScene, TheControlLabelsStandBelowTheShootersClearOfTheSeats) {
+  SamplerSandbox program;
+  PRRoom *room = EnterRavuroRoom(program, 2);
+  ASSERT_NE(room, nullptr);
+  SendToRoom(room, kEventKeyTyped, 13);
+  program.RunFrames(10);
+  vokPlane *plane = gShell->GetMainPlane();
+  auto meets = [](const RECT &a, const RECT &b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  };
+  int found = 0;
+  for (int i = 0; i < plane->GetCastSize(); i++) {
+    auto *v = dynamic_cast<vokView *>(plane->GetCastMember(i));
+    if (!v || v->IsHidden() || (v->GetView() != 3014004 && v->GetView() != 3014005 && v->GetView() != 3014003))
+      continue;
+    PRBoard *board = nullptr;
+    for (int b = 0; b < 2; b++)
+      if (v->GetX() == room->GetGame()->GetBoard(b)->GetX() + 115)
+        board = room->GetGame()->GetBoard(b);
+    ASSERT_NE(board, nullptr) << v->GetX();
+    EXPECT_EQ(v->GetY(), board->GetY() + 402);
+    ++found;
+    for (int seat = 0; seat < 2; seat++) {
+      Character *c = program.shell()->GetSeatPlayer(seat)->GetCharacter();
+      ASSERT_NE(c, nullptr);
+      const RECT body{c->GetX(), c->GetY(), c->GetX() + c->GetWidth(), c->GetY() + c->GetHeight()};
+      EXPECT_FALSE(meets(v->GetRect(), body)) << "the label at " << v->GetX() << " on seat " << seat;
+      const RECT p = c->GetPlaque()->GetRect(), l = v->GetRect();
+      EXPECT_FALSE(meets(l, p)) << "the label at " << l.left << "," << l.top << "-" << l.right << "," << l.bottom
+                                << " the plate " << p.left << "," << p.top << "-" << p.right << "," << p.bottom;
+    }
+  }
+  EXPECT_EQ(found, 2);
+  program.SavePicture("ravuro_control_labels");
+}
+
 TEST(RavuroDescriptor, PeopleOnlyAndThePlayersBoxStartsOrCancels) {
   SamplerSandbox program;
   program.Start();
@@ -314,9 +356,41 @@ TEST(RavuroDescriptor, PeopleOnlyAndThePlayersBoxStartsOrCancels) {
   program.RunFrames(5);
   EXPECT_EQ(program.shell()->GetCurrentRoomNum(), 1000);
   EXPECT_TRUE(d->IsNotStartable());
-  ASSERT_NE(RavuroZuzivNumberOfPlayersDialog::Open(), nullptr);
+  RavuroZuzivNumberOfPlayersDialog *box = RavuroZuzivNumberOfPlayersDialog::Open();
+  ASSERT_NE(box, nullptr);
+  program.RunFrames(2);
   program.SavePicture("ravuro_players_box");
-  RavuroZuzivNumberOfPlayersDialog::Open()->ButtonPressed(RavuroZuzivNumberOfPlayersDialog::kOnePlayer);
+  // Three buttons of view 3000101 at the box's corner, without labels, cels 0/1, 2/3, 4/5;
+  // each cel's picture stands where its button is, so the three are apart on the screen.
+  const int ids[3] = {RavuroZuzivNumberOfPlayersDialog::kOnePlayer, RavuroZuzivNumberOfPlayersDialog::kTwoPlayers,
+                      RavuroZuzivNumberOfPlayersDialog::kCancel};
+  RECT rects[3];
+  for (int i = 0; i < 3; i++) {
+    vokButton *b = box->GetButton(ids[i]);
+    ASSERT_NE(b, nullptr) << i;
+    EXPECT_EQ(b->GetView(), 3000101);
+    EXPECT_EQ(b->GetX(), 0);
+    EXPECT_EQ(b->GetY(), 0);
+    EXPECT_EQ(b->GetLabel(), nullptr);
+    EXPECT_EQ(b->GetCel(), 2 * i) << "the normal cel";
+    rects[i] = b->GetRect();
+  }
+  for (int i = 0; i < 3; i++)
+    for (int j = i + 1; j < 3; j++)
+      EXPECT_TRUE(rects[i].right <= rects[j].left || rects[j].right <= rects[i].left ||
+                  rects[i].bottom <= rects[j].top || rects[j].bottom <= rects[i].top)
+          << i << " and " << j << " overlap";
+  compat::InjectKey(SandboxWindow(), VK_ESCAPE, true);
+  compat::InjectKey(SandboxWindow(), VK_ESCAPE, false);
+  program.RunFrames(3);
+  EXPECT_EQ(RavuroZuzivNumberOfPlayersDialog::Open(), nullptr) << "Escape cancels";
+  EXPECT_EQ(program.shell()->GetCurrentRoomNum(), 1000);
+  EXPECT_TRUE(d->IsNotStartable());
+  box = RavuroZuzivNumberOfPlayersDialog::Open();
+  ASSERT_NE(box, nullptr);
+  program.RunFrames(2);
+  const RECT one = box->GetButton(ids[0])->GetRect();
+  InjectClick(SandboxWindow(), box->GetLeft() + (one.left + one.right) / 2, box->GetTop() + (one.top + one.bottom) / 2);
   program.RunUntilRoom(DemoShell::kRavuroZuziv, 120);
   EXPECT_EQ(program.shell()->GetCurrentRoomNum(), DemoShell::kRavuroZuziv);
   EXPECT_EQ(program.shell()->GetMainPlayer()->GetSettings()->playersWanted[DemoShell::kRavuroZuziv], 1);

@@ -32,6 +32,7 @@
 #include "win32/input.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -174,8 +175,9 @@ TEST_F(VideoPokerProgramTest, GamesMenuChoosesTheMachineAndItsCreditValue) {
   EXPECT_FALSE(descriptor.HandleMenuCommand(kMachines, kGamesMenu)) << "the entry itself is no command";
 }
 
-// The Insert credits slot's dialog opens with the last amount selected: typed over it, 250
-// and Enter insert 250 credits, and the next opening shows 250, selected again.
+// The Insert credits slot's dialog opens with the last amount, the caret before it and
+// nothing selected: cleared from its end, 250 typed and Enter insert 250 credits, and the
+// next opening shows 250.
 TEST_F(VideoPokerProgramTest, AnAmountTypedIntoTheCreditDialogIsTheAmountInserted) {
   WalkUpTo(3, 0);
   const VideoPokerState &state = *gVideoPokerState;
@@ -187,7 +189,11 @@ TEST_F(VideoPokerProgramTest, AnAmountTypedIntoTheCreditDialogIsTheAmountInserte
     CreditDialog *dialog = gVideoPokerRoom->GetCreditDialog();
     ASSERT_NE(dialog, nullptr);
     program_.RunFrames(2);
-    EXPECT_TRUE(dialog->GetEditBox(CreditDialog::kAmountBox)->IsTextSelected());
+    EXPECT_EQ(dialog->GetEditBox(CreditDialog::kAmountBox)->GetCaretIndex(), 0);
+    const size_t shown = std::strlen(dialog->GetEditBoxText(CreditDialog::kAmountBox));
+    InjectKeyPress(SandboxWindow(), VK_END);
+    for (size_t i = 0; i < shown; ++i)
+      InjectKeyPress(SandboxWindow(), VK_BACK);
     for (const char *c = typed; *c; ++c)
       InjectTypedCharacter(SandboxWindow(), *c);
     program_.RunFrames(1);

@@ -9,7 +9,23 @@
 
 #include <cstdio>
 
+Application::Application()
+    : joystickSlots_(joyGetNumDevs()), firstRead_(new JOYINFO[joystickSlots_]()),
+      secondRead_(new JOYINFO[joystickSlots_]()), present_(new bool[joystickSlots_]()) {
+  for (UINT slot = 0; slot < joystickSlots_; ++slot) {
+    joyGetPos(slot, &firstRead_[slot]);
+    present_[slot] = joyGetPos(slot, &secondRead_[slot]) == JOYERR_NOERROR;
+  }
+}
+
 Application::~Application() = default;
+
+int Application::GetNumJoysticks() {
+  int count = 0;
+  for (UINT slot = 0; slot < joystickSlots_; ++slot)
+    count += present_[slot] ? 1 : 0;
+  return count;
+}
 
 bool Application::Init() { return VApplication::Init(); }
 

@@ -1,4 +1,6 @@
 #include "platform/WinOS/PrintJob.h"
+#include "win32/errortext.h"
+#include "win32/handles.h"
 #include "platform/FrameBuffer.h"
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
@@ -34,6 +36,15 @@ PrintJob::~PrintJob() {
 
 void PrintJob::ReportError(const char *text) { DebugPrintf("%s\n", text); }
 
+// A printer call that failed, with the system's reason.
+void PrintJob::ReportFailure(const char *call) {
+  char reason[256] = "";
+  FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, GetLastError(), 0, reason, sizeof reason, nullptr);
+  for (size_t n = std::strlen(reason); n > 0 && (reason[n - 1] == '\r' || reason[n - 1] == '\n'); --n)
+    reason[n - 1] = 0;
+  DebugPrintf("%s failed: %s\n", call, reason[0] ? reason : "no reason given");
+}
+
 void PrintJob::ReleaseDialog() {
   if (dialog_.hDC)
     DeleteDC(dialog_.hDC);
@@ -64,7 +75,7 @@ bool PrintJob::BeginDoc(const char *name, int orientation) {
   info.lpszDocName = name ? name : "";
   if (StartDocA(dialog_.hDC, &info) <= 0) {
     ReleaseDialog();
-    ReportError("StartDoc");
+    ReportFailure("StartDoc");
     return false;
   }
   return true;
@@ -98,21 +109,21 @@ void PrintJob::SetOrientation(int orientation) {
 bool PrintJob::StartPage() {
   if (dialog_.hDC && ::StartPage(dialog_.hDC) > 0)
     return true;
-  ReportError("StartPage");
+  ReportFailure("StartPage");
   return false;
 }
 
 bool PrintJob::EndPage() {
   if (dialog_.hDC && ::EndPage(dialog_.hDC) > 0)
     return true;
-  ReportError("EndPage");
+  ReportFailure("EndPage");
   return false;
 }
 
 bool PrintJob::EndDoc() {
   bool ended = dialog_.hDC && ::EndDoc(dialog_.hDC) > 0;
   if (!ended)
-    ReportError("EndDoc");
+    ReportFailure("EndDoc");
   ReleaseDialog();
   return ended;
 }

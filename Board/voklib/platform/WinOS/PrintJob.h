@@ -24,6 +24,7 @@ private:
   void SetOrientation(int orientation);
   void ReleaseDialog();
   static void ReportError(const char *text);
+  static void ReportFailure(const char *call);
 
   PRINTDLGA dialog_{};
 };

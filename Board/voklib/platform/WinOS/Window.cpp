@@ -94,7 +94,8 @@ Window::Window() = default;
 Window::~Window() {
   if (handle_)
     SetWindowLongPtrA(handle_, GWLP_USERDATA, 0);
-  WinHelpA(handle_, gFramework.helpFilePath, HELP_QUIT, 0);
+  if (gFramework.helpFilePath[0]) // without a help file no viewer was asked for
+    WinHelpA(handle_, gFramework.helpFilePath, HELP_QUIT, 0);
   Destroy();
   std::free(className_);
 }
@@ -143,6 +144,15 @@ bool Window::CreateHandle(DWORD style, int x, int y, int width, int height) {
 }
 
 void Window::OpenWindowed(bool permanent) {
+  // The launcher on a screen no taller than its picture: full screen instead (which falls
+  // back to the pop-up window when full screen cannot be had).
+  if (gFramework.fullScreenOnLowScreen && !forcing_ && GetSystemMetrics(SM_CYSCREEN) <= GetHeight()) {
+    forcing_ = true;
+    OpenFullScreen();
+    forcing_ = false;
+    forcedFullScreen_ = fullScreen_;
+    return;
+  }
   int width = GetOuterWidth(), height = GetOuterHeight();
   RECT work;
   if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0))
@@ -313,6 +323,8 @@ bool Window::LeaveFullScreen(bool permanent) {
 }
 
 bool Window::ToggleFullScreen() {
+  if (fullScreen_ && !CanOpenWindowed())
+    return false;
   if (fullScreen_)
     return LeaveFullScreen(true);
   LPDIRECTDRAW probe = nullptr;
@@ -529,9 +541,10 @@ LRESULT Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       FlushDirtyRects();
     }
     break;
+  case WM_DEVICECHANGE:
+    return HandleDeviceChange(wParam, lParam);
   case WM_ENTERMENULOOP:
   case WM_EXITMENULOOP:
-  case WM_DEVICECHANGE: // no volume notices reach this platform
   case kSoundLibraryNotice:
     return 0;
   default:

@@ -21,6 +21,7 @@ public:
   bool EnterFullScreen() override;
   bool LeaveFullScreen(bool permanent) override;
   bool ToggleFullScreen() override;
+  bool CanOpenWindowed() const override { return !forcedFullScreen_; }
   bool IsFullScreen() const override { return fullScreen_; }
   void Destroy() override;
   int GetOuterWidth() const override;
@@ -34,6 +35,7 @@ public:
 private:
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleMouse(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleDeviceChange(WPARAM event, LPARAM data); // WindowDiscRemoval.cpp
   void OpenWindowed(bool permanent);
   void OpenFullScreen();
   bool CreateHandle(DWORD style, int x, int y, int width, int height);
@@ -46,6 +48,7 @@ private:
   HWND handle_ = nullptr;
   HDC dc_ = nullptr;
   bool fullScreen_ = false;
+  bool forcedFullScreen_ = false, forcing_ = false;
   WNDCLASSA windowClass_{};
   char *className_ = nullptr;
 };

@@ -349,26 +349,35 @@ TEST_F(BattleInGamehall, StatusLineScrollsAndBlinksOnTheMillisecondClock) {
   SetOptions(0, 2, false);
   OpenBattle(); // the set-up dialog is shown: nothing else writes the line
   BattleStatusText *status = Table()->GetStatusText();
-  // A line that fits its box stands still, whole.
-  Table()->ShowStatus("Place 6 more shots.", 2);
-  for (int frame = 0; frame < 30; ++frame)
-    program_.RunFrames(1);
-  EXPECT_STREQ(status->GetText()->GetText(), "Place 6 more shots.");
-  ExpectShownTextsWhole("battle status line");
-  // A longer one scrolls one character at a time, its end apart from its start, each step
-  // cut to the box.
+  // Scrolling shows the rest of the text from the offset followed by the whole text, one
+  // character on every 150 ms, whether or not the text fits its box.
+  Table()->ShowStatus("ABC", 2);
+  auto *flash = static_cast<BattleTextFlash *>(status->GetCycle());
+  ASSERT_NE(flash, nullptr);
+  std::vector<std::string> seen = {status->GetText()->GetText()};
+  int frames = 0;
+  while (seen.size() < 5 && frames < 200) {
+    program_.RunFrames(1); // 17 ms a frame
+    ++frames;
+    if (seen.back() != status->GetText()->GetText())
+      seen.push_back(status->GetText()->GetText());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"ABC", "ABCABC", "BCABC", "CABC", "ABCABC"}));
+  EXPECT_GE(frames, 4 * 150 / 17) << "a step every 150 ms";
+  EXPECT_LE(frames, 4 * 170 / 17 + 2);
+  // A line wider than its box is cut to the box at each step.
   const std::string longer = "ABC " + std::string(60, 'x');
   status->GetText()->SetWidth(60);
   Table()->ShowStatus(longer.c_str(), 2);
-  auto *flash = static_cast<BattleTextFlash *>(status->GetCycle());
+  flash = static_cast<BattleTextFlash *>(status->GetCycle());
   ASSERT_NE(flash, nullptr);
-  std::vector<std::string> seen = {flash->GetShown()};
-  while (seen.size() < 3) {
-    program_.RunFrames(1); // 17 ms a frame
-    if (seen.back() != flash->GetShown())
-      seen.push_back(flash->GetShown());
+  std::vector<std::string> shown = {flash->GetShown()};
+  while (shown.size() < 3) {
+    program_.RunFrames(1);
+    if (shown.back() != flash->GetShown())
+      shown.push_back(flash->GetShown());
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{longer, longer + "   " + longer, longer.substr(1) + "   " + longer}));
+  EXPECT_EQ(shown, (std::vector<std::string>{longer, longer + longer, longer.substr(1) + longer}));
   EXPECT_LE(status->GetText()->GetSingleLineWidth(), status->GetText()->GetTextWidth()) << "cut to its box";
   status->Flash(1);
   std::vector<int> alphas = {status->GetText()->GetAlpha()};
@@ -690,4 +699,41 @@ TEST_F(BattleInGamehall, BackspaceClearsTheShotsAndSpaceFiresThem) {
   compat::InjectKey(Handle(), VK_SPACE, false);
   program_.RunFrames(2);
   EXPECT_FALSE(Table()->IsAimingOn()) << "the volley is under way";
+}
+
+// A seat changed on the players page: the settings dialog's own restart question is the only
+// one (the seat-change warning is for changes made outside it); Yes seats the person and
+// starts a new game.
+TEST_F(BattleInGamehall, ASeatChangedOnThePlayersPageAsksOnce) {
+  Player other;
+  other.Reset(1, kPerson);
+  std::snprintf(other.GetSettings()->name, sizeof other.GetSettings()->name, "%s", "Bea");
+  ASSERT_TRUE(other.SetFileName("user1.log"));
+  ASSERT_TRUE(other.Write());
+  SetOptions(6, 2, false);
+  OpenBattle();
+  ClickSetupOk();
+  ASSERT_TRUE(WaitForAiming());
+  AimAndFire(Table()->GetPlayerOne());
+  ASSERT_TRUE(WaitForAiming());
+  ASSERT_FALSE(gRoomBattleShips->IsGameOver());
+  gRoomBattleShips->OpenSettingsDialog(SettingsDialog::kPlayersTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  gSettingsDialog->SetCurrentSeat(1);
+  gSettingsDialog->SeatHuman("user1.log", kPerson, 0, "");
+  compat::ScriptMessageBoxAnswers({IDYES, IDCANCEL});
+  ClickControl(Handle(), *gSettingsDialog, *gSettingsDialog->GetButton(SettingsDialog::kOk));
+  program_.RunFrames(3);
+  ASSERT_EQ(gSettingsDialog, nullptr);
+  int restartQuestions = 0, warnings = 0;
+  for (const auto &box : compat::ShownMessageBoxes()) {
+    restartQuestions += box.text == program_.shell()->GetString("SID_SHELL_CHANGESWILLRESTART");
+    warnings += box.text == program_.shell()->GetString("SID_BATTLING_RESTARTWARNING");
+  }
+  EXPECT_EQ(restartQuestions, 1);
+  EXPECT_EQ(warnings, 0);
+  EXPECT_TRUE(program_.shell()->IsPlayerHuman(1)) << "Bea sits in seat 1";
+  ASSERT_TRUE(RunUntil([] { return Table()->GetSetupDialog()->IsShown(); })) << "a new game";
+  EXPECT_EQ(Table()->GetPlayerOne()->Side().shotsFired, 0);
 }

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 std::set<std::pair<int, int>> Chosen(const BattleSide &side) {
@@ -93,22 +95,70 @@ TEST(BattleAI, PlacedFleetsAreLegalAtEverySkill) {
     }
 }
 
-TEST(BattleAI, IntermediateWalkBlockedByAChosenSquareStillEnds) {
-  // Every free square but one has the other column parity from any walk's start, and the
-  // squares before it in each walk are chosen: the walk stops, the fallback chooses.
-  Battle b(6, 2);
+namespace {
+// The random numbers of a test, in the order the computer draws them.
+std::vector<int> gScript;
+size_t gNext = 0;
+int Scripted(int n) {
+  const int v = gNext < gScript.size() ? gScript[gNext] : 0;
+  ++gNext; // counts the draws past the script's end too
+  return n > 0 ? v % n : 0;
+}
+struct ScriptedRandom {
+  explicit ScriptedRandom(std::vector<int> numbers) {
+    gScript = std::move(numbers);
+    gNext = 0;
+    BattleHost::SetRandom(Scripted);
+  }
+  ~ScriptedRandom() { BattleHost::SetRandom(nullptr); }
+};
+} // namespace
+
+// The intermediate hunt's walk stops at the square it chose in the pass before; that pass
+// adds nothing and the next pass draws its start again (x0 = 2 x 1, y0 = 0 gives (2, 0)).
+TEST(BattleAI, IntermediateWalkStoppedByAChosenSquareDrawsAgain) {
+  Battle b(2, 2);
+  // colour 1, offset 0; pass 1 starts at (0, 0); pass 2 at (0, 0) again; pass 3 at (2, 0).
+  ScriptedRandom script({1, 0, 0, 0, 0, 0, 1, 0});
+  b.two.Init(1, &b.one);
+  b.two.ChooseTargets(false);
+  EXPECT_EQ(Chosen(b.two), (std::set<std::pair<int, int>>{{0, 0}, {2, 0}}));
+  EXPECT_EQ(gNext, 8u) << "three passes, two numbers each";
+}
+
+// No walk can reach the one free square: walks of its column parity meet the square chosen
+// above it first, the others never visit its column. There alone the first free square in
+// row order is taken, so the choice ends.
+TEST(BattleAI, IntermediateWalkThatNoStartCanFinishFallsBackAndEnds) {
+  Battle b(2, 2);
+  ScriptedRandom script({1, 0}); // colour 1: (x0 + y0) even
+  b.two.Init(1, &b.one);
   for (int x = 0; x < 10; ++x)
     for (int y = 0; y < 10; ++y)
       b.one.OwnGrid()[x][y].state = SQUARESTATE_MISS;
-  b.two.shotsFired = 95;
-  for (auto [x, y] : {std::pair{0, 0}, {2, 0}, {4, 0}, {6, 0}, {8, 0}})
-    b.one.OwnGrid()[x][y].state = SQUARESTATE_EMPTY;
-  for (auto [x, y] : {std::pair{0, 0}, {2, 0}, {4, 0}, {6, 0}})
-    b.two.ToggleTarget(x, y, false);
-  ASSERT_EQ(b.two.GetNumTargeted(), 4);
+  b.two.shotsFired = 98;
+  b.one.OwnGrid()[1][0].state = b.one.OwnGrid()[1][9].state = SQUARESTATE_EMPTY;
+  b.two.ToggleTarget(1, 9, false);
+  ASSERT_EQ(b.two.GetNumTargeted(), 1);
   b.two.ChooseTargets(false); // must end
-  EXPECT_EQ(b.two.GetNumTargeted(), 5);
-  EXPECT_EQ(b.one.OwnGrid()[8][0].state, SQUARESTATE_TARGETED);
+  EXPECT_EQ(b.two.GetNumTargeted(), 2);
+  EXPECT_EQ(b.one.OwnGrid()[1][0].state, SQUARESTATE_TARGETED);
+  EXPECT_EQ(gNext, 2u) << "only the colour and offset: no pass is drawn where no walk can choose";
+}
+
+// The evaluation trace writes each free square's score whole ("%i"), a hit as H.
+TEST(BattleAI, EvaluationTraceWritesWholeScores) {
+  Battle b(6, 2);
+  static std::string trace;
+  trace.clear();
+  BattleHost::SetTrace([](const char *line) { trace += line; });
+  // Runs of three hits on each side of (5, 5): its follow-up value is 4 x 3 = 12, and (1, 5)
+  // and (9, 5) beside the row's runs score 3.
+  for (auto [x, y] : {std::pair{5, 2}, {5, 3}, {5, 4}, {5, 6}, {5, 7}, {5, 8}, {2, 5}, {3, 5}, {4, 5}, {6, 5}, {7, 5}, {8, 5}})
+    b.one.OwnGrid()[x][y].state = SQUARESTATE_HIT;
+  b.two.ChooseTargets(true);
+  BattleHost::SetTrace(nullptr);
+  EXPECT_NE(trace.find("5|03HHH12HHH3\n"), std::string::npos) << trace;
 }
 
 TEST(BattleAI, ExpertPatternPhasesRunOutAndTheChoiceEnds) {

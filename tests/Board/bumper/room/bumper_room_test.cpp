@@ -431,3 +431,30 @@ TEST_F(BumperInGamehall, ChoosingASeatsColourSwapsItWithTheSeatThatHadIt) {
   gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
   program_.RunFrames(3);
 }
+
+// A right press on an empty space with nothing picked is a quick move from that space: the
+// rules' reason for it, NOT_YOUR_PIECE, is shown and nothing is picked.
+TEST_F(BumperInGamehall, ARightPressOnAnEmptySpaceShowsNotYourPiece) {
+  ini_ = {{"BumperCard1", "1"}};
+  Start(false);
+  SeatPlayers(2);
+  SetOptions(4, true, 2);
+  OpenBumper();
+  BumperState *state = gBumperState;
+  ASSERT_TRUE(RunUntilPersonActs());
+  Click(85, 108);
+  ASSERT_TRUE(RunUntilPersonActs());
+  ASSERT_EQ(state->live.currentCard, 1);
+  ASSERT_EQ(state->GetOwnerOfPieceOnSpace(30, -1), -1);
+  compat::ScriptMessageBoxAnswers({IDOK});
+  int x, y;
+  SpacePoint(0, 0, 30, x, y);
+  compat::InjectMouseMove(Handle(), x, y);
+  compat::InjectMouseButton(Handle(), x, y, 1, true);
+  compat::InjectMouseButton(Handle(), x, y, 1, false);
+  program_.RunFrames(2);
+  ASSERT_EQ(compat::ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(compat::ShownMessageBoxes()[0].text, program_.shell()->GetString("SID_BUMPER_ILLEGAL_NOT_YOUR_PIECE"));
+  EXPECT_EQ(state->live.selectedSpace, -1);
+  EXPECT_EQ(state->live.selectedPiece, -1);
+}

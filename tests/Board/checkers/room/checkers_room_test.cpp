@@ -99,6 +99,27 @@ TEST_F(CheckersInGamehall, PlayerZerosWinOverAComputerPlaysTheWinAnimationWhatev
   }
 }
 
+// Save follows the room script: greyed while a move's animation runs as its child, offered
+// again once the move is made.
+TEST_F(CheckersInGamehall, SaveIsGreyedWhileAMoveIsAnimated) {
+  const int kSaveItem = 100006;
+  SetOptions(1, 0);
+  OpenCheckers();
+  ASSERT_TRUE(RunUntilPersonToMove());
+  program_.RunFrames(1);
+  EXPECT_TRUE(gCheckersRoom->IsMenuItemEnabled(kSaveItem));
+  const auto legal = ListCheckersSingleMoves(*gCheckersState);
+  ASSERT_FALSE(legal.empty());
+  ClickSquare(program_, legal.front().first);
+  ClickSquare(program_, legal.front().second);
+  ASSERT_TRUE(gCheckersRoom->IsScriptBusy()) << "the piece glides";
+  program_.RunFrames(1);
+  EXPECT_FALSE(gCheckersRoom->IsMenuItemEnabled(kSaveItem));
+  WaitForAnimation();
+  ASSERT_FALSE(gCheckersRoom->IsScriptBusy());
+  EXPECT_TRUE(gCheckersRoom->IsMenuItemEnabled(kSaveItem));
+}
+
 TEST_F(CheckersInGamehall, ADragMakesTheMoveAndAWrongDropPutsThePieceBack) {
   SetOptions(1, 0);
   OpenCheckers();
@@ -130,8 +151,8 @@ TEST_F(CheckersInGamehall, ADragMakesTheMoveAndAWrongDropPutsThePieceBack) {
   // The markers show the move just made.
   ASSERT_FALSE(gCheckersDisplay->GetSelectionMarker()->IsHidden());
   ASSERT_FALSE(gCheckersDisplay->GetTargetMarker()->IsHidden());
-  EXPECT_EQ(gCheckersDisplay->GetSelectionMarker()->GetX(), CheckersDisplay::GetSquareX(from));
-  EXPECT_EQ(gCheckersDisplay->GetTargetMarker()->GetX(), CheckersDisplay::GetSquareX(to));
+  EXPECT_EQ(gCheckersDisplay->GetSelectionMarker()->GetX(), CheckersDisplay::GetSquareX(from) + 2);
+  EXPECT_EQ(gCheckersDisplay->GetTargetMarker()->GetX(), CheckersDisplay::GetSquareX(to) + 2);
   EXPECT_EQ(gCheckersDisplay->GetTargetMarker()->GetY(), CheckersDisplay::GetSquareY(to));
 }
 

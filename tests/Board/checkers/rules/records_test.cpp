@@ -30,7 +30,7 @@ TEST(CheckersRecords, DefaultsAndOptionsOutOfRange) {
     int32_t colour;
     uint32_t expectBoard, expectSkill;
     int32_t expectColour;
-  } cases[] = {{3, 0, 0, 2, 2, -1}, {0, 4, 2, 0, 2, -1}, {1, 3, 1, 1, 3, 1}, {0xFFFFFFFF, 1, -1, 2, 1, -1}};
+  } cases[] = {{3, 0, 0, 2, 0, -1}, {0, 4, 2, 0, 2, -1}, {1, 3, 1, 1, 3, 1}, {0xFFFFFFFF, 1, -1, 2, 1, -1}};
   for (const auto &c : cases) {
     s.boardType = c.board;
     s.skill = c.skill;

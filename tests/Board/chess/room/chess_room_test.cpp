@@ -12,6 +12,7 @@
 #include "chess/ChessMoveGen.h"
 #include "chess/ChessPDA.h"
 #include "chess/ChessPiece.h"
+#include "chess/ChessPieceOrigins.h"
 #include "chess/PDAChessBoard.h"
 #include "chess/PDAChessPiece.h"
 #include "chess/ChessPlayer.h"
@@ -36,11 +37,14 @@
 #include "platform/hostcalls.h"
 #include "shell/Character.h"
 #include "shell/GettingStartedDialog.h"
+#include "shell/NewPlayerDialog.h"
+#include "shell/Plaque.h"
 #include "shell/Player.h"
 #include "shell/SaveRestoreDialog.h"
 #include "shell/SettingsDialog.h"
 #include "shell/StatisticsDialog.h"
 #include "shell/menutables.h"
+#include "shell/shellglobals.h"
 #include "shell/roomdialogs.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
@@ -480,7 +484,6 @@ TEST_F(ChessInGamehall, KeysActOnlyOnThePersonsTurnAndUndoFollowsItsRules) {
   EXPECT_TRUE(key('r')) << "the person's resign key asks";
   EXPECT_EQ(compat::ShownMessageBoxes().size(), 1u);
   EXPECT_EQ(gChessGame->busy, 0) << "answered No";
-  EXPECT_FALSE(key('`')) << "the debug keys need SpecialDebugMode";
   EXPECT_FALSE(key('x'));
   const auto moves = LegalMoves(CHSBLACK);
   ASSERT_FALSE(moves.empty());
@@ -1473,4 +1476,239 @@ TEST_F(ChessInGamehall, The2DPiecesHaveSolidBodies) {
     EXPECT_EQ(holes, 0) << p.name << ": pixels of the square inside the piece";
   }
   Snap("chess-2d-pieces");
+}
+
+// The captures dialog and the game-over dialog close on the space key as on Enter; the
+// space goes to the dialog, not to the board switch behind it.
+TEST_F(ChessInGamehall, SpaceClosesTheCapturesAndTheGameOverDialogs) {
+  SetOptions(1, 1);
+  OpenChess();
+  ASSERT_TRUE(RunUntilPersonMoves());
+  const auto space = [this] {
+    compat::InjectText(Handle(), " ");
+    program_.RunFrames(2);
+  };
+  gChessRoom->ShowCaptures();
+  program_.RunFrames(1);
+  ASSERT_TRUE(gChessGame->capturesDialog && gChessGame->capturesDialog->IsShown());
+  space();
+  EXPECT_TRUE(gChessGame->capturesDialog == nullptr || !gChessGame->capturesDialog->IsShown());
+  EXPECT_EQ(Settings().board2D, 1) << "the space closed the dialog and left the board as it was";
+  compat::ScriptMessageBoxAnswers({IDYES});
+  gChessGame->Resign();
+  for (int i = 0; i < 200 && !GameOverShown(); ++i)
+    program_.RunFrames(1);
+  ASSERT_TRUE(GameOverShown());
+  auto *script = static_cast<ChessRoomScript *>(gChessRoom->GetScript());
+  const size_t atEnd = script->RecentStates().size();
+  space();
+  const std::vector<int> states = script->RecentStates();
+  EXPECT_EQ(std::vector<int>(states.begin() + static_cast<long>(atEnd), states.end()), (std::vector<int>{11, 1}));
+  EXPECT_FALSE(GameOverShown());
+}
+
+// The debug access code needs no special mode: three times the prefix, then the undo key
+// lifts the expert's undo lock, or the depth key and a digit set the expert depth.
+TEST_F(ChessInGamehall, TheDebugKeysNeedNoSpecialMode) {
+  SetOptions(3, 1);
+  OpenChess();
+  ASSERT_TRUE(RunUntilPersonMoves());
+  ASSERT_FALSE(gShellGlobals.specialDebugMode);
+  auto keys = [](const char *typed) {
+    bool claimed = true;
+    for (const char *k = typed; *k; ++k) {
+      vokEvent e;
+      e.type = kEventKeyTyped;
+      e.key = static_cast<uint8_t>(*k);
+      gChessRoom->HandleEvent(&e);
+      claimed = claimed && e.claimed;
+    }
+    return claimed;
+  };
+  ChessRoom::debugKeyCount = 0;
+  compat::ScriptMessageBoxAnswers({});
+  EXPECT_TRUE(keys("```u"));
+  EXPECT_FALSE(gChessRoom->limitUndoAtExpert);
+  ASSERT_EQ(compat::ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(compat::ShownMessageBoxes()[0].text, program_.shell()->GetString("SID_CHESS_CANUNDO"));
+  EXPECT_TRUE(keys("```p6"));
+  ChessCore *core = gChessGame->GetEngine()->GetCore();
+  EXPECT_EQ(core->middleDepth, 6);
+  EXPECT_EQ(core->endDepth, 6);
+  ASSERT_EQ(compat::ShownMessageBoxes().size(), 2u);
+  EXPECT_EQ(compat::ShownMessageBoxes()[1].text, "Depth=6");
+  EXPECT_TRUE(keys("u5")) << "the sequence's keys stay claimed out of turn, and do nothing";
+  EXPECT_EQ(compat::ShownMessageBoxes().size(), 2u);
+  EXPECT_FALSE(keys("x"));
+}
+
+// Taken back to a restored position, the game has no last move of its own: both boards'
+// last-move markers are hidden, and stay so on the other board.
+TEST_F(ChessInGamehall, UndoToARestoredPositionHidesTheLastMoveMarkers) {
+  SetOptions(1, 1);
+  OpenChess();
+  for (int turn = 0; turn < 2; ++turn) {
+    ASSERT_TRUE(RunUntilPersonMoves());
+    const auto moves = LegalMoves(CHSWHITE);
+    PlayByClicks(moves[turn].first, moves[turn].second);
+  }
+  ASSERT_TRUE(RunUntilPersonMoves());
+  std::vector<uint8_t> blob(kChessRecordSize);
+  gChessRoom->GetSaveData(blob.data());
+  gChessRoom->SetSaveData(blob.data());
+  ASSERT_TRUE(RunUntilPersonMoves());
+  ASSERT_GE(gChessPDA->GetBoard()->GetFromSquare(), 0) << "the restored game marks its last move";
+  const auto moves = LegalMoves(CHSWHITE);
+  PlayByClicks(moves[0].first, moves[0].second);
+  ASSERT_TRUE(RunUntilPersonMoves());
+  ASSERT_EQ(gChessGame->GetEngine()->GetCore()->moveNumber, 2);
+  gChessGame->Undo();
+  program_.RunFrames(2);
+  EXPECT_EQ(gChessGame->GetEngine()->GetCore()->moveNumber, 0);
+  EXPECT_EQ(gChessPDA->GetBoard()->GetFromSquare(), -1);
+  EXPECT_EQ(gChessPDA->GetBoard()->GetToSquare(), -1);
+  gChessRoom->ToggleBoardStyle();
+  program_.RunFrames(2);
+  EXPECT_FALSE(gChessGame->GetBoard()->GetFromMarker()->IsShown());
+  EXPECT_FALSE(gChessGame->GetBoard()->GetToMarker()->IsShown());
+  Snap("chess-undo-to-restored");
+}
+
+// The 3D pieces stand at their kinds' origin tables: the rows below are those the tables
+// give. A knight's table follows its display file and the person's colour, and each piece's
+// picture stands on its square's centre.
+TEST_F(ChessInGamehall, The3DPiecesStandAtTheirKindsOrigins) {
+  for (const int white : {1, 0}) {
+    SetOptions(1, 0, 0, white);
+    OpenChess();
+    ASSERT_TRUE(RunUntilPersonMoves());
+    SCOPED_TRACE(white ? "person white" : "person black");
+    ChessBoard *board = gChessGame->GetBoard();
+    ASSERT_EQ(board->IsFlipped(), !white);
+    // Engine squares for display square d: d itself, or 63 - d on the flipped board.
+    const auto at = [&](int display) { return white ? display : 63 - display; };
+    const struct {
+      int32_t code;
+      int display; // a1 = 56, a2 = 48, e2 = 52
+      int x, y;
+      int person; // 1 only while the person plays White, 0 only while Black, -1 both
+    } cases[] = {
+        {WPAWN, 56, 35, 356, -1},   {WPAWN, 48, 57, 321, -1}, {WPAWN, 52, 334, 321, -1}, {WPAWN, 12, 329, 193, -1},
+        {WKING, 56, 12, 304, -1},   {WKING, 8, 108, 153, -1}, {BBISHOP, 56, 30, 333, -1}, {BBISHOP, 0, 126, 157, -1},
+        // White's knight on the display's a-file: table 2 while the person plays White,
+        // table 1 while Black.
+        {WKNIGHT, 56, 30, 338, 1}, {WKNIGHT, 56, 24, 342, 0}, {WKNIGHT, 40, 67, 273, 1}, {WKNIGHT, 40, 61, 276, 0},
+    };
+    for (int s = 0; s < 64; ++s)
+      while (ChessPiece *p = board->PieceAt(s))
+        p->Capture();
+    for (const auto &c : cases) {
+      if (c.person >= 0 && c.person != white)
+        continue;
+      ChessPiece *p = board->FirstFreePiece();
+      ASSERT_NE(p, nullptr);
+      p->SetCode(c.code);
+      p->SetSquare(at(c.display));
+      p->Release();
+      EXPECT_EQ(p->GetX(), c.x) << c.code << " on display square " << c.display;
+      EXPECT_EQ(p->GetY(), c.y) << c.code << " on display square " << c.display;
+      p->Capture();
+    }
+    // The Part's c3 case: while the person plays White a white knight on c3 (display file 3)
+    // takes table 2; flipped, it stands in display file 6 and still takes table 2.
+    ChessPiece *knight = board->FirstFreePiece();
+    knight->SetCode(WKNIGHT);
+    knight->SetSquare(42);
+    const ChessPieceOrigin &expected = white ? chessPieceOrigins[CHESS_ORIGINS_WHITE_KNIGHT_2][2][2]
+                                             : chessPieceOrigins[CHESS_ORIGINS_WHITE_KNIGHT_2][5][5];
+    EXPECT_EQ(knight->GetX(), expected.x);
+    EXPECT_EQ(knight->GetY(), expected.y);
+    EXPECT_EQ(knight->GetView(), ChessPiece::ViewOf(WKNIGHT, board->DisplaySquare(42), !white));
+    EXPECT_EQ((knight->GetView() - 26001) % 14, white ? 10 : 9);
+    knight->Capture();
+
+    // Each kind's picture, alone on the board, stands on its square's centre: its lowest
+    // drawn row near the centre's y and its middle near the centre's x.
+    gApplication->GetWindow()->RedrawAll();
+    const FrameBuffer &frame = *gApplication->GetWindow()->GetFrameBuffer();
+    std::vector<uint32_t> empty(size_t(640) * 480);
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x)
+        empty[size_t(y) * 640 + x] = frame.GetPixel(x, y);
+    for (const int32_t code : {WPAWN, WKNIGHT, WBISHOP, WROOK, WQUEEN, WKING, BPAWN, BKNIGHT, BBISHOP, BROOK, BQUEEN, BKING})
+      for (const int display : {56, 52, 27, 7}) {
+        ChessPiece *p = board->FirstFreePiece();
+        p->SetCode(code);
+        p->SetSquare(at(display));
+        p->Release();
+        gApplication->GetWindow()->RedrawAll();
+        int left = 640, right = -1, bottom = -1;
+        for (int y = 0; y < 480; ++y)
+          for (int x = 0; x < 640; ++x)
+            if (frame.GetPixel(x, y) != empty[size_t(y) * 640 + x])
+              left = std::min(left, x), right = std::max(right, x), bottom = std::max(bottom, y);
+        p->Capture();
+        int cx, cy;
+        ChessZone zone;
+        zone.Set(display);
+        zone.Centre(cx, cy);
+        ASSERT_GE(right, 0) << code << " drew nothing on display square " << display;
+        EXPECT_NEAR((left + right) / 2, cx, 4) << code << " on display square " << display;
+        EXPECT_NEAR(bottom, cy, 6) << code << " on display square " << display;
+      }
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(5);
+  }
+}
+
+// A name of the full 18 characters: on both boards each seat's plate stays inside the
+// window and shows the whole name.
+TEST(ChessPlates, AFullLengthNameStaysWholeOnAPlateInsideTheWindow) {
+  // 18 letters within the 100 pixels the New Player box takes.
+  const char *const name = "Rosalind Delacroix";
+  ASSERT_EQ(std::strlen(name), 18u);
+  GamehallSandbox program;
+  program.Start();
+  program.SignInMainPlayer(name);
+  {
+    vokText measure;
+    measure.Init(name, 31, 400, 16, 0, 0, 1, 48, -1);
+    ASSERT_LE(measure.GetSingleLineWidth(), int{NewPlayerDialog::kMostNamePixels});
+  }
+  for (const int board2D : {0, 1}) {
+    uint8_t *block = program.shell()->GetMainPlayerGameSettings(kChessGameId);
+    ChessSettings s = ReadChessSettings(block);
+    s.board2D = static_cast<uint8_t>(board2D);
+    WriteChessSettings(s, block);
+    program.shell()->StartGame(kChessGameId, -1);
+    program.RunFrames(30);
+    ASSERT_NE(gChessGame, nullptr);
+    for (int seat = 0; seat < 2; ++seat) {
+      SCOPED_TRACE((board2D ? "2D board, seat " : "3D board, seat ") + std::to_string(seat));
+      Plaque *plate = program.shell()->GetCharacter(seat)->GetPlaque();
+      ASSERT_FALSE(plate->IsHidden());
+      EXPECT_GE(plate->GetLeft(), 0);
+      EXPECT_LE(plate->GetLeft() + plate->GetWidth(), 640);
+      const vokText *text = plate->GetNameText();
+      if (std::strcmp(program.shell()->GetSeatPlayer(seat)->GetSettings()->name, name) == 0) {
+        EXPECT_STREQ(text->GetText(), name);
+      }
+      EXPECT_GE(text->GetLeft(), plate->GetLeft());
+      EXPECT_LE(text->GetLeft() + text->GetTextWidth(), plate->GetLeft() + plate->GetWidth());
+    }
+    // Nothing of the board is drawn over a plate (the marble board's rim colour).
+    gApplication->GetWindow()->RedrawAll();
+    const FrameBuffer &frame = *gApplication->GetWindow()->GetFrameBuffer();
+    for (int seat = 0; seat < 2; ++seat) {
+      const Plaque *plate = program.shell()->GetCharacter(seat)->GetPlaque();
+      int rim = 0;
+      for (int y = plate->GetTop(); y < plate->GetTop() + plate->GetHeight(); ++y)
+        for (int x = std::max(plate->GetLeft(), 0); x < std::min(plate->GetLeft() + plate->GetWidth(), 640); ++x)
+          rim += (frame.GetPixel(x, y) & 0xFFFFFF) == 0x5A6670;
+      EXPECT_EQ(rim, 0) << "seat " << seat << (board2D ? ", 2D board" : ", 3D board");
+    }
+    SaveFrameBufferPng(frame, TestPicturePath(board2D ? "chess-long-name-2d" : "chess-long-name-3d"));
+    program.shell()->NewRoom(1000);
+    program.RunFrames(5);
+  }
 }

@@ -10,6 +10,8 @@
 #include "chinesecheckers/ChineseObjects.h"
 #include "chinesecheckers/ChinesePlayerDisplay.h"
 #include "chinesecheckers/ChineseRoom.h"
+#include "shell/Character.h"
+#include "shell/CharacterPart.h"
 #include "chinesecheckers/ChineseStandingsDialog.h"
 #include "chinesecheckers/rules/ChineseAI.h"
 #include "chinesecheckers/rules/ChineseBoard.h"
@@ -203,6 +205,36 @@ TEST_F(ChineseInGamehall, APersonPlaysComputersToTheEndWithTwoThreeFourAndSixSea
   }
   program_.Stop(); // the program's end, too, leaves nothing to report
   EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
+}
+
+// Only the left button drags: a right press picks nothing up, and a right release in the
+// middle of a left drag drops nothing.
+TEST_F(ChineseInGamehall, OnlyTheLeftButtonDrags) {
+  SeatPlayers(2);
+  OpenChinese();
+  ASSERT_TRUE(RunUntilPersonOrStandings());
+  const int start = gChineseState->current.seats[0].checkers[9];
+  ChineseCheckerDisplay *checker = gChineseDisplay->GetPanel(0)->GetCheckerActor(start);
+  ASSERT_NE(checker, nullptr);
+  int ax, ay;
+  PointCentre(start, ax, ay);
+  PostMessageA(Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(ax, ay));
+  PostMessageA(Handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(ax, ay));
+  program_.RunFrames(1);
+  EXPECT_FALSE(checker->IsDragging()) << "a right press";
+  PostMessageA(Handle(), WM_RBUTTONUP, 0, MAKELPARAM(ax, ay));
+  program_.RunFrames(90); // past the double-click time
+  PostMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ax, ay));
+  program_.RunFrames(1);
+  ASSERT_TRUE(checker->IsDragging());
+  PostMessageA(Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(ax + 40, ay - 40));
+  PostMessageA(Handle(), WM_RBUTTONDOWN, MK_LBUTTON | MK_RBUTTON, MAKELPARAM(ax + 40, ay - 40));
+  PostMessageA(Handle(), WM_RBUTTONUP, MK_LBUTTON, MAKELPARAM(ax + 40, ay - 40));
+  program_.RunFrames(1);
+  EXPECT_TRUE(checker->IsDragging()) << "a right release drops nothing";
+  PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(ax + 40, ay - 40));
+  program_.RunFrames(3);
+  EXPECT_FALSE(checker->IsDragging());
 }
 
 TEST_F(ChineseInGamehall, AWrongDropPutsTheCheckerBackAndLeavesThePersonToMove) {
@@ -564,8 +596,9 @@ TEST_F(ChineseInGamehall, AGameSavedToAFileComesBackAfterARestart) {
   EXPECT_TRUE(PersonToMove()) << "the person's turn again";
 }
 
-// With six seats no plate lies over a point of the star, each name stands clear of its
-// revenge button, and the plate of the player to move blinks in the highlight colour.
+// With six seats no plate lies over a point of the star (the north plate too, under its
+// character where the shell puts plates), each name stands clear of its revenge button, and
+// the plate of the player to move is lit, in the same picture 3401003 as the others.
 TEST_F(ChineseInGamehall, ThePlatesLeaveTheStarFreeAndShowWhoseTurnItIs) {
   SeatPlayers(6);
   OpenChinese();
@@ -573,6 +606,10 @@ TEST_F(ChineseInGamehall, ThePlatesLeaveTheStarFreeAndShowWhoseTurnItIs) {
   for (int seat = 0; seat < 6; ++seat) {
     const Plaque *plate = program_.shell()->GetCharacter(seat)->GetPlaque();
     ASSERT_FALSE(plate->IsHidden()) << seat;
+    const vokView *body = program_.shell()->GetCharacter(seat)->GetBodyPart();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(plate->GetLeft(), body->GetX() - 2) << "seat " << seat << "'s plate under its character";
+    EXPECT_EQ(plate->GetTop(), body->GetY() + Character::kHeight) << seat;
     for (int point = 0; point < 121; ++point) {
       const ChineseScreenPoint p = ChineseDisplay::PointToScreen(point);
       const int x = p.x + 10, y = p.y + 8; // about a checker's middle
@@ -588,7 +625,8 @@ TEST_F(ChineseInGamehall, ThePlatesLeaveTheStarFreeAndShowWhoseTurnItIs) {
   bool highlighted = false;
   for (int frame = 0; frame < 120 && !highlighted; ++frame) {
     program_.RunFrames(1);
-    highlighted = plate->IsHighlighted() && plate->GetView() == 2300601;
+    highlighted = plate->IsHighlighted();
+    EXPECT_EQ(plate->GetView(), 3401003);
   }
   EXPECT_TRUE(highlighted) << "the plate of the player to move lights up";
   for (int seat = 0; seat < 6; ++seat) {

@@ -177,3 +177,41 @@ TEST_F(ChineseAIChoice, ABeginnerWithOnlyOneRowMovesTakesThatCheckersLongestMove
     EXPECT_TRUE(state.IsLegalMove(move.start, move.end));
   }
 }
+
+namespace {
+std::vector<int> gScripted;
+int ScriptedRandom(int n) {
+  if (gScripted.empty())
+    return 0;
+  const int r = gScripted.front();
+  gScripted.erase(gScripted.begin());
+  return n > 0 ? r % n : 0;
+}
+} // namespace
+
+// The beginner's chance picks a checker's move; the checker then makes its longest move,
+// the first in list order when two gain alike, whichever of them chance landed on.
+TEST_F(ChineseAIChoice, ABeginnersCheckerTakesTheFirstOfItsEqualLongestMoves) {
+  Place(0, {56, 58, 60, 62, 64, 76, 78, 80, 82, 84});
+  Place(1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+  ai.FillWorkingBoard();
+  ChineseAI::MoveList list;
+  const int n = ai.GenerateMoves(0, list);
+  // A one-row move whose checker has an earlier one-row move in the list (nothing gains more).
+  int later = -1, first = -1;
+  for (int k = 0; k < n && later < 0; ++k) {
+    if (ai.GetProgress(0, list.moves[k]) != 1)
+      continue;
+    for (int j = 0; j < k; ++j)
+      if (list.moves[j].start == list.moves[k].start && ai.GetProgress(0, list.moves[j]) == 1) {
+        later = k, first = j;
+        break;
+      }
+  }
+  ASSERT_GE(later, 0);
+  gScripted = {later, 0}; // the walk starts at the later move and wants two rows, then one
+  ChineseHost::SetRandom(ScriptedRandom);
+  const ChineseMove move = ai.ChooseMove(0, 1);
+  ChineseHost::SetRandom(nullptr);
+  EXPECT_EQ(move, list.moves[first]);
+}

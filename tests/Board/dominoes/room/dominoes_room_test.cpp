@@ -21,10 +21,13 @@
 #include "tests/Board/dominoes/room/frame_checks.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
+#include "voklib/vokrect.h"
 #include "voklib/vokscript.h"
+#include "win32/msgbox.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -172,6 +175,16 @@ TEST_F(DominoesInGamehall, FivesHandToTheScoreDialogWithPictures) {
   EXPECT_NE(std::string(dialog->GetTitleText()), "");
   EXPECT_EQ(dialog->GetRowY(0), 81);
   EXPECT_EQ(dialog->GetRowY(1), 156);
+  // The etched separator: its shadow at priority 5 over its light at 4; the winner's
+  // picture at 4.
+  std::vector<std::pair<int, int>> separators;
+  for (int i = 0; i < dialog->GetCastSize(); ++i)
+    if (auto *rect = dynamic_cast<vokRect *>(dialog->GetCastMember(i)); rect && rect->GetHeight() == 1)
+      separators.emplace_back(rect->GetTop(), rect->GetPriority());
+  std::sort(separators.begin(), separators.end());
+  EXPECT_EQ(separators, (std::vector<std::pair<int, int>>{{232, 5}, {233, 4}}));
+  ASSERT_NE(dialog->GetWinnerPicture(), nullptr);
+  EXPECT_EQ(dialog->GetWinnerPicture()->GetPriority(), 4);
   Snap("dominoes-score-dialog");
   // OK goes on to the next hand (or the next match).
   vokButton *ok = nullptr;
@@ -268,8 +281,65 @@ TEST_F(DominoesInGamehall, AWholeMatchEndsAtTheWinningScoreAndCountsTheGame) {
   EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
 
+// State 14 after a hand: a person who has won the game gets the win animation, a computer's
+// win and a person's win with animations off go straight on to the score dialog.
+TEST_F(DominoesInGamehall, AWinningPersonGetsTheWinAnimation) {
+  struct Case {
+    int winner;
+    bool animations, expected;
+  } cases[] = {{0, true, true}, {1, true, false}, {0, false, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::to_string(c.winner) + (c.animations ? " animations" : " no animations"));
+    Configure(dom::kDraw, 2, 2);
+    program_.shell()->GetMainPlayer()->GetSettings()->animationsOn = c.animations;
+    Open();
+    ASSERT_TRUE(RunUntilPerson());
+    Table().Hand(c.winner)->SetScore(Table().GetWinningScore() + 10, 1);
+    roomDom->GetScript()->SetNextState(dom::kStateAfterHand);
+    roomDom->GetScript()->SetTicks(0);
+    program_.RunFrames(3);
+    EXPECT_EQ(roomDom->GetWinAnimation() != nullptr, c.expected);
+    if (c.expected) {
+      EXPECT_EQ(roomDom->GetScoreDialog(), nullptr) << "the score dialog waits for the animation";
+      roomDom->StopWinAnimation(true);
+      program_.RunFrames(3);
+    }
+    ASSERT_NE(roomDom->GetScoreDialog(), nullptr) << "then the hand's score dialog";
+    EXPECT_TRUE(roomDom->GetScoreDialog()->IsShown());
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(5);
+  }
+}
+
+// The same through a whole hand: a person a few points short of the winning score plays
+// the hand out; when the hand makes the person the game's winner, the animation runs
+// before the score dialog.
+TEST_F(DominoesInGamehall, AHandThatWinsThePersonTheGameEndsInTheWinAnimation) {
+  bool animated = false, personWon = false;
+  for (int attempt = 0; attempt < 8 && !personWon; ++attempt) {
+    Configure(dom::kBlock, 2, 1);
+    program_.shell()->GetMainPlayer()->GetSettings()->animationsOn = 1;
+    Open();
+    Table().Hand(0)->SetScore(Table().GetWinningScore() - 1, 3);
+    for (int i = 0; i < 20000 && !roomDom->GetScoreDialog(); ++i) {
+      animated = animated || roomDom->GetWinAnimation() != nullptr;
+      if (Table().IsHumanMayAct() && !roomDom->GetDisplay()->IsFlying())
+        PersonActs();
+      program_.RunFrames(1);
+    }
+    ASSERT_NE(roomDom->GetScoreDialog(), nullptr);
+    personWon = Table().GetGameWinner() == Table().Hand(0);
+    EXPECT_EQ(animated, personWon) << "attempt " << attempt;
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(5);
+    animated = false;
+  }
+  EXPECT_TRUE(personWon) << "no hand of eight went to the person";
+}
+
 // The options page: every control lies inside its frame (the sprout rule's check box under
-// the variations' two rows too), and the frames end above the dialog's help line.
+// the variations' two rows too), the frames end above the dialog's help line, and the left
+// column stands where the page's table puts it.
 TEST_F(DominoesInGamehall, TheOptionsPageKeepsEveryControlInsideItsFrame) {
   Open();
   roomDom->OpenSettingsDialog(SettingsDialog::kSettingsTab);
@@ -284,6 +354,11 @@ TEST_F(DominoesInGamehall, TheOptionsPageKeepsEveryControlInsideItsFrame) {
   ASSERT_NE(variations, nullptr);
   EXPECT_GE(variations->GetTop() + variations->GetHeight(), sprout->GetTop() + sprout->GetHeight() + 2)
       << "the sprout rule belongs to the variations";
+  EXPECT_EQ(page.GetGroupBox(SettingsDialog::ControlIdOf(3, -1))->GetTop(), 158);
+  EXPECT_EQ(page.GetCheckBox(SettingsDialog::ControlIdOf(4, -1))->GetTop(), 173);
+  EXPECT_EQ(page.GetCheckBox(SettingsDialog::ControlIdOf(5, -1))->GetTop(), 198);
+  EXPECT_EQ(page.GetCheckBox(SettingsDialog::ControlIdOf(6, -1))->GetTop(), 223);
+  EXPECT_EQ(page.GetGroupBox(SettingsDialog::ControlIdOf(7, -1))->GetTop(), 268);
   for (int group : {1, 3, 7, 8, 9, 100}) {
     const vokGroupBox *frame = page.GetGroupBox(SettingsDialog::ControlIdOf(group, -1));
     ASSERT_NE(frame, nullptr) << group;
@@ -438,6 +513,112 @@ TEST_F(DominoesInGamehall, APersonDragsARightClicksAndADropThatFitsNowhereGoesBa
   compat::InjectMouseButton(Handle(), bx, by, 1, false);
   program_.RunFrames(2);
   EXPECT_GE(dom::IndexOf(t.Layout().List(), best), 0) << "right-clicked onto the layout";
+}
+
+// Flights move as the framework's motions: 25 pixels a step, one step every GetBoneSpeed
+// ticks (the speed value 6 gives 3). A picked bone flies hidden and shows on landing; a
+// played one is seen all the way. A right release in the middle of a drag drops nothing.
+TEST_F(DominoesInGamehall, FlightsStepTwentyFivePixelsAtTheBoneSpeed) {
+  Configure(dom::kDraw, 2, 2);
+  GameSettings *settings = program_.shell()->GetMainPlayer()->GetSettings();
+  settings->speed = 6;
+  settings->animationsOn = 1;
+  Open();
+  ASSERT_EQ(Table().GetBoneSpeed(), 3);
+  ASSERT_TRUE(RunUntilPerson());
+  ASSERT_FALSE(Table().IsDealComplete());
+  Bone *top = nullptr;
+  for (Bone *b : Table().Pile().List())
+    if (!top || b->GetPriority() > top->GetPriority())
+      top = b;
+  ASSERT_NE(top, nullptr);
+  vokView *view = roomDom->GetDisplay()->ViewOf(top);
+  const int fromX = view->GetX(), fromY = view->GetY();
+  InjectClick(Handle(), (top->GetCornerX(0) + top->GetCornerX(2)) / 2, (top->GetCornerY(0) + top->GetCornerY(2)) / 2);
+  program_.RunFrames(1);
+  ASSERT_GE(dom::IndexOf(Table().Hand(0)->List(), top), 0) << "picked";
+  const int far = std::max(std::abs(top->GetLeft() - fromX), std::abs(top->GetTop() - fromY));
+  const int steps = std::max(1, (far + 12) / 25);
+  int ticks = 1;
+  while (roomDom->GetDisplay()->IsFlying() && ticks < 1000) {
+    program_.RunFrames(1);
+    ++ticks;
+    if (roomDom->GetDisplay()->IsFlying()) {
+      EXPECT_FALSE(view->IsShown()) << "hidden in flight, tick " << ticks;
+    }
+  }
+  EXPECT_NEAR(ticks, steps * 3, 1) << steps << " steps of 25 pixels over " << far;
+  program_.RunFrames(2);
+  EXPECT_TRUE(view->IsShown()) << "shown on landing";
+
+  // On to a person's turn with a bone that fits, which is dragged: a right release on the
+  // way leaves it dragged; the left release plays it, and it flies in view.
+  Bone *fitting = nullptr;
+  int branch = -1;
+  for (int i = 0; i < 400 && !fitting; ++i) {
+    ASSERT_TRUE(RunUntilPerson());
+    DominoesTable &t = Table();
+    if (t.IsDealComplete() && !t.IsFirstPlay() && !roomDom->GetScoreDialog())
+      for (Bone *b : t.GetCurrentHand()->List())
+        for (int br = 0; br < 4 && !fitting; ++br)
+          if (t.Layout().Branch(br).Accepts(*b, false))
+            fitting = b, branch = br;
+    if (!fitting)
+      PersonActs();
+  }
+  ASSERT_NE(fitting, nullptr);
+  const DomRect box = Table().Layout().Branch(branch).GetTargetBox();
+  const int fx = fitting->GetLeft() + 10, fy = fitting->GetTop() + 10;
+  compat::InjectMouseMove(Handle(), fx, fy);
+  compat::InjectMouseButton(Handle(), fx, fy, 0, true);
+  program_.RunFrames(1);
+  compat::InjectMouseMove(Handle(), box.left + 10, box.top + 10);
+  program_.RunFrames(1);
+  compat::InjectMouseButton(Handle(), box.left + 10, box.top + 10, 1, true);
+  compat::InjectMouseButton(Handle(), box.left + 10, box.top + 10, 1, false);
+  program_.RunFrames(1);
+  ASSERT_GE(dom::IndexOf(Table().GetCurrentHand()->List(), fitting), 0) << "a right release drops nothing";
+  compat::InjectMouseMove(Handle(), box.left + 12, box.top + 12);
+  compat::InjectMouseButton(Handle(), box.left + 12, box.top + 12, 0, false);
+  program_.RunFrames(1);
+  ASSERT_GE(dom::IndexOf(Table().Layout().List(), fitting), 0) << "the left release plays it";
+  vokView *played = roomDom->GetDisplay()->ViewOf(fitting);
+  int lastX = played->GetX(), lastY = played->GetY(), since = 0, moves = 0;
+  for (int tick = 0; tick < 1000 && roomDom->GetDisplay()->IsFlying(); ++tick) {
+    program_.RunFrames(1);
+    ++since;
+    EXPECT_TRUE(played->IsShown());
+    if (played->GetX() != lastX || played->GetY() != lastY) {
+      EXPECT_LE(std::max(std::abs(played->GetX() - lastX), std::abs(played->GetY() - lastY)), 26);
+      if (moves > 0 && roomDom->GetDisplay()->IsFlying()) {
+        EXPECT_EQ(since, 3) << "a step every 3 ticks";
+      }
+      ++moves;
+      since = 0;
+      lastX = played->GetX(), lastY = played->GetY();
+    }
+  }
+  EXPECT_GE(moves, 1);
+}
+
+// New Game asks whenever it is not told to skip the question, also before anyone has
+// picked a bone; No leaves the table as it is.
+TEST_F(DominoesInGamehall, NewGameAsksEvenBeforeTheFirstPick) {
+  Configure(dom::kDraw, 2, 2);
+  Open();
+  ASSERT_TRUE(RunUntilPerson());
+  ASSERT_TRUE(roomDom->IsGameOver()) << "nothing picked yet";
+  const int pile = Table().Pile().Size();
+  compat::ScriptMessageBoxAnswers({IDNO});
+  roomDom->NewGame(false);
+  program_.RunFrames(2);
+  ASSERT_EQ(compat::ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(compat::ShownMessageBoxes()[0].text, domtext::Text("SID_GENERIC_CONFIRMRESTART"));
+  EXPECT_EQ(Table().Pile().Size(), pile) << "No leaves the deal alone";
+  compat::ScriptMessageBoxAnswers({});
+  roomDom->NewGame(true);
+  program_.RunFrames(2);
+  EXPECT_TRUE(compat::ShownMessageBoxes().empty()) << "told to skip, it asks nothing";
 }
 
 TEST(DominoesTexts, FormatsAreUsedOnlyWithTheConversionsTheyMustHold) {

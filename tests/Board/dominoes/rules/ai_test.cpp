@@ -95,6 +95,39 @@ TEST(FivesPlayer, NoFivesPointsAtZeroAndLittleNoise) {
   }
 }
 
+// The reply estimate: after a reply at one end, that end's seen pip is the pip the reply
+// leaves open, and a later end showing that pip is not tried. Ends 5 and 3; the only bone
+// the person may hold is 5-3: on the 5 it leaves 3 + 3 (no points) and the 3 end, showing
+// the seen 3, is skipped; so the threat is 0, where 5-3 on the 3 would leave 5 + 5 (2).
+TEST(FivesPlayer, AReplysSeenPipIsThePipItLeavesOpen) {
+  FakeHost host;
+  DominoesTable table(host);
+  DominoAI &ai = table.AI();
+  CodeList hand;
+  for (int i = 0; i <= 6; ++i)
+    for (int j = 0; j <= i; ++j)
+      if (!(i == 5 && j == 4) && !(i == 4 && j == 3) && !(i == 5 && j == 3))
+        hand.Add(MakeCode(i, j));
+  const GameState ends = Ends({5, 3});
+  ai.SetUp(3, ends, hand, Codes({{5, 4}, {4, 3}}), Codes({}));
+  EXPECT_EQ(ai.ReplyThreat(ends, false), 0);
+  EXPECT_EQ(ai.ReplyThreat(ends, true), 0);
+  // The other order of the ends: 5-3 on the 3 leaves 5 + 5 first.
+  const GameState swapped = Ends({3, 5});
+  ai.SetUp(3, swapped, hand, Codes({{5, 4}, {4, 3}}), Codes({}));
+  EXPECT_EQ(ai.ReplyThreat(swapped, false), 2);
+  EXPECT_EQ(ai.ReplyThreat(swapped, true), 1);
+}
+
+TEST(FivesPlayer, TheGameStateIsTraced) {
+  TableFixture f(dom::kFives, 2, 5);
+  f.Deal({{f.N(3, 5), f.N(0, 0)}, {f.N(2, 2), f.N(6, 6)}});
+  f.host.traces.clear();
+  f.T().AI().DumpGameState(Ends({5, 3}));
+  EXPECT_EQ(f.host.traces, "AI Game State\nSpinner is EMPTY.\nBranch 0, Suit=5, Value=5\nBranch 1, Suit=3, Value=3\n"
+                           "Branch 2, Suit=-1, Value=-1\nBranch 3, Suit=-1, Value=-1\n");
+}
+
 TEST(FivesPlayer, ThePersonsDrawsAreRemembered) {
   TableFixture f(dom::kFives, 2, 5);
   f.Deal({{f.N(3, 5), f.N(0, 0), f.N(1, 1), f.N(0, 1), f.N(1, 4)}, {f.N(2, 2), f.N(6, 6), f.N(2, 6), f.N(4, 4), f.N(2, 4)}});

@@ -64,7 +64,7 @@ TEST(PickPile, SpreadLeavesNoBoneOverAnEarlierOne) {
   TableFixture f;
   f.T().Init();
   for (uint32_t seed : {1u, 2u, 3u}) {
-    f.T().Pile().Seed(seed);
+    SteppingCalendar calendar(seed);
     f.T().Pile().Shuffle();
     f.T().Pile().Spread();
     const BoneList &pile = f.T().Pile().List();
@@ -80,25 +80,29 @@ TEST(PickPile, SpreadLeavesNoBoneOverAnEarlierOne) {
   }
 }
 
-TEST(PickPile, SeededOnceSoTwoShufflesInOneSecondDiffer) {
-  compat::SetCalendarClock([] { return int64_t{1700000000}; });
+// Every shuffle seeds the pile's generator from the calendar clock: two piles in the same
+// order shuffled within one second come out alike, and a second later differently.
+TEST(PickPile, EveryShuffleIsSeededFromTheCalendarClock) {
+  int64_t now = 1700000000;
+  compat::SetCalendarClock([&now] { return now; });
   FakeHost h1, h2;
   DominoesTable a(h1), b(h2);
-  compat::SetCalendarClock({});
   a.Init();
   b.Init();
+  auto order = [](DominoesTable &t) {
+    std::vector<int> n;
+    for (const Bone *x : t.Pile().List())
+      n.push_back(x->GetNumber());
+    return n;
+  };
   a.Pile().Shuffle();
   b.Pile().Shuffle();
-  std::vector<int> first, second, again;
-  for (const Bone *x : a.Pile().List())
-    first.push_back(x->GetNumber());
-  for (const Bone *x : b.Pile().List())
-    again.push_back(x->GetNumber());
-  EXPECT_EQ(first, again) << "the same clock, the same first shuffle";
+  EXPECT_EQ(order(a), order(b)) << "the same second, the same shuffle";
   a.Pile().Shuffle();
-  for (const Bone *x : a.Pile().List())
-    second.push_back(x->GetNumber());
-  EXPECT_NE(first, second) << "the next hand is not the same deal";
+  ++now;
+  b.Pile().Shuffle();
+  EXPECT_NE(order(a), order(b)) << "from the same order a second later, another shuffle";
+  compat::SetCalendarClock({});
 }
 
 TEST(PickPile, TheShuffleSoundIsTheHardDiskCopysOwnThere) {

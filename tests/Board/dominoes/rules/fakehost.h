@@ -3,9 +3,19 @@
 #pragma once
 #include "dominoes/rules/DominoesTable.h"
 #include "common/Random.h"
+#include "win32/time.h"
 
 #include <string>
 #include <vector>
+
+// The pile seeds itself from the calendar clock at every shuffle: this clock steps one second
+// a read from its base, so each test seed deals hands of its own, the same at every run.
+struct SteppingCalendar {
+  explicit SteppingCalendar(int64_t base) {
+    compat::SetCalendarClock([n = base]() mutable { return n++; });
+  }
+  ~SteppingCalendar() { compat::SetCalendarClock({}); }
+};
 
 class FakeHost : public DominoesHost {
 public:
@@ -47,6 +57,11 @@ public:
   void ShowNoDoubletMessage() override { ++noDoubletMessages; }
   void SaveMainPlayer() override { ++saves; }
   void EnablePassMenu(bool on) override { passMenu = on; }
+  void StartWinAnimation(int seat) override {
+    winAnimations.push_back(seat);
+    wake = true;
+  }
+  void Trace(const char *text) override { traces += text; }
 
   // Runs the script until it waits for nobody but the person (or a limit of steps).
   int RunUntilHuman(DominoesTable &table, int limit = 100000) {
@@ -81,4 +96,6 @@ public:
   std::vector<Said> comments;
   int scoreDialogs = 0, noDoubletMessages = 0, saves = 0;
   bool passMenu = false;
+  std::vector<int> winAnimations;
+  std::string traces;
 };

@@ -48,7 +48,7 @@ TEST_P(WholeMatch, EndsAtTheWinningScore) {
     FakeHost host(seed * 977 + c.variation * 31 + c.seats);
     Configure(host, c);
     DominoesTable table(host);
-    table.Pile().Seed(seed);
+    SteppingCalendar calendar(int64_t{seed} * 100000);
     int topScore = 0;
     // The match check resets the scores: watch the last score dialog's scores.
     const int hands = PlayMatch(table, host);

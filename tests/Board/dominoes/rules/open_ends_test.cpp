@@ -46,7 +46,7 @@ TEST(OpenEnds, AnIndependentScriptAgreesWithTheTable) {
       s.bonesInHand = 7;
       WriteDominoesSettings(s, host.block);
       DominoesTable table(host);
-      table.Pile().Seed(seed);
+      SteppingCalendar calendar(int64_t{seed} * 100000 + variation);
       for (int actions = 0; actions < 400 && host.scoreDialogs < 2; ++actions) {
         host.RunUntilHuman(table);
         if (table.IsHumanMayAct() && table.IsDealComplete() && !table.IsFirstPlay()) {

@@ -106,6 +106,28 @@ TEST(SavedGame, SavedBeforeTheFirstBoneTheOpenerIsChosenAgain) {
   EXPECT_TRUE(f.T().IsFirstPlay());
 }
 
+// The passes in a row are not saved: a restore starts from none, so the restored seat's pass
+// does not end the hand as blocked; the dealer is a fresh game's (seat 1).
+TEST(SavedGame, ARestoreStartsWithNoPassesAndDealerOne) {
+  TableFixture f(dom::kBlock, 2, 5);
+  f.Deal({{f.N(6, 6), f.N(0, 0), f.N(0, 1), f.N(1, 1), f.N(0, 2)}, {f.N(1, 2), f.N(2, 2), f.N(0, 3), f.N(1, 3), f.N(2, 3)}});
+  f.Play(f.N(6, 6), -1);
+  f.T().PostMove(dom::GMD_PASS, -1, -1);
+  f.host.RunUntilHuman(f.T());
+  ASSERT_EQ(f.T().PassesInARow(), 1);
+  SaveAndRestore(f);
+  EXPECT_EQ(f.T().PassesInARow(), 0);
+  EXPECT_EQ(f.T().GetDealer(), 1);
+  ASSERT_EQ(f.T().GetCurrentHand()->GetSeat(), 0);
+  f.T().PostMove(dom::GMD_PASS, -1, -1);
+  f.host.RunUntilHuman(f.T());
+  EXPECT_EQ(f.host.scoreDialogs, 0) << "one pass after the restore blocks nothing";
+  EXPECT_EQ(f.T().PassesInARow(), 1);
+  f.T().PostMove(dom::GMD_PASS, -1, -1);
+  f.host.RunUntilHuman(f.T());
+  EXPECT_EQ(f.host.scoreDialogs, 1) << "the second pass blocks the hand";
+}
+
 TEST(SavedGame, AWholeMatchSurvivesASaveAtEveryPersonsTurn) {
   FakeHost host(11);
   DominoesSettings s = ReadDominoesSettings(host.block);

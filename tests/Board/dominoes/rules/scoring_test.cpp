@@ -120,6 +120,35 @@ TEST(MatchEnd, AComputerWinIsPlayedButNeitherWonNorTied) {
   EXPECT_EQ(s.wins + s.ties, 0);
 }
 
+// After a hand (state 14) the win animation runs for the seat of a person who has won the
+// game; a computer's win, a tie or a game not yet won wakes the script at once.
+TEST(MatchEnd, TheWinAnimationRunsOnlyForAPersonWhoWinsTheGame) {
+  struct Case {
+    int score0, score1;
+    bool seat1Human;
+    std::vector<int> animations;
+  } cases[] = {
+      {120, 40, false, {0}}, // the person wins
+      {40, 120, false, {}},  // the computer wins
+      {40, 120, true, {1}},  // the person in seat 1 wins
+      {100, 100, false, {}}, // a tie
+      {90, 40, false, {}},   // nobody has reached 100 yet
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::to_string(c.score0) + " " + std::to_string(c.score1));
+    TableFixture f(dom::kBlock, 2, 1);
+    f.host.human[1] = c.seat1Human;
+    f.Deal({{f.N(0, 1)}, {f.N(0, 2)}});
+    f.T().Hand(0)->SetScore(c.score0, 1);
+    f.T().Hand(1)->SetScore(c.score1, 1);
+    f.host.wake = false;
+    f.T().RunState(dom::kStateAfterHand);
+    EXPECT_EQ(f.host.winAnimations, c.animations);
+    EXPECT_TRUE(f.host.wake) << "the animation's end or the state itself wakes the script";
+    EXPECT_EQ(f.host.nextState, dom::kStateScoreDialog);
+  }
+}
+
 TEST(HandComment, ThresholdsDependOnTheSeats) {
   struct Case {
     int seats, situation;

@@ -150,6 +150,29 @@ TEST(Deal, NoDoubletWithStartWithHighestDealsAgain) {
   EXPECT_NE(f.T().GetDealer(), dealer);
 }
 
+// The table counts a turn's draws until a bone is played: a person's third draw in one turn
+// gets the comment on many draws (3052), the first two the plain one (1047).
+TEST(Draw, APersonsThirdDrawInATurnGetsItsOwnComment) {
+  TableFixture f(dom::kDraw, 2, 5);
+  f.Deal({{f.N(0, 1), f.N(0, 2), f.N(0, 0), f.N(1, 1), f.N(2, 2)},
+          {f.N(6, 6), f.N(5, 6), f.N(3, 3), f.N(4, 4), f.N(3, 4)}},
+         1);
+  f.Play(f.N(6, 6), -1, 0);
+  f.T().SetCurrentHand(1);
+  f.Play(f.N(5, 6), 0, 0); // ends 6 and 5; seat 0 holds neither
+  f.host.human[1] = false;
+  f.host.comments.clear();
+  for (int bone : {f.N(0, 3), f.N(1, 2), f.N(1, 3)}) {
+    f.T().PostMove(dom::GMD_DRAW, bone, -1);
+    f.host.RunUntilHuman(f.T());
+  }
+  ASSERT_EQ(f.host.comments.size(), 3u);
+  EXPECT_EQ(f.host.comments[0].a, 1047);
+  EXPECT_EQ(f.host.comments[1].a, 1047);
+  EXPECT_EQ(f.host.comments[2].a, 3052);
+  EXPECT_EQ(f.T().Hand(0)->Size(), 8);
+}
+
 TEST(Moves, TwoPassesInARowBlockTheHand) {
   TableFixture f(dom::kBlock, 2, 5);
   f.Deal({{f.N(6, 6), f.N(0, 0), f.N(0, 1), f.N(1, 1), f.N(0, 2)}, {f.N(1, 2), f.N(2, 2), f.N(0, 3), f.N(1, 3), f.N(2, 3)}});

@@ -5,6 +5,7 @@
 #include "shell/Player.h"
 #include "shell/Room.h"
 #include "shell/StatisticsDialog.h"
+#include "voklib/vokplane.h"
 #include "shell/roomdialogs.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "voklib/voktext.h"
@@ -121,6 +122,23 @@ TEST_F(DoubleCrossDescriptor, StatisticsPageShowsEachPlayerCountsHighScore) {
   EXPECT_EQ(Text(9), "3 Players:");
   EXPECT_EQ(Text(11), "0");
   EXPECT_EQ(Text(12), "180");
+  // The page's places: the frame 183 x 192 at (38, 179), labels 130 wide at x 47, counts at
+  // x 157 (their boxes 64 wide, to the frame's edge, so eleven characters stand on a line).
+  const vokList &frames = gStatisticsDialog->GetControls(kControlGroupBoxes);
+  ASSERT_EQ(frames.Size(), 1);
+  const auto *frame = static_cast<const vokFeature *>(frames.At(0));
+  EXPECT_EQ(frame->GetLeft(), 38);
+  EXPECT_EQ(frame->GetTop(), 179);
+  EXPECT_EQ(frame->GetWidth(), 183);
+  EXPECT_EQ(frame->GetHeight(), 192);
+  for (int id : {1, 3, 5, 7}) {
+    EXPECT_EQ(gStatisticsDialog->GetText(id)->GetLeft(), 47) << id;
+    EXPECT_EQ(gStatisticsDialog->GetText(id)->GetTextWidth(), 130) << id;
+  }
+  for (int id : {2, 4, 6, 11, 12, 13})
+    EXPECT_EQ(gStatisticsDialog->GetText(id)->GetLeft(), 157) << id;
+  EXPECT_EQ(gStatisticsDialog->GetText(2)->GetTop(), 187);
+  EXPECT_EQ(gStatisticsDialog->GetText(13)->GetTop(), 293 + 48);
   game_->LayoutStatistics(gStatisticsDialog);
   EXPECT_EQ(Text(12), "0");
   EXPECT_EQ(Text(2), "0");

@@ -2,10 +2,13 @@
 // and passing against computers at each skill, drops beside the start word and refused ones, undo,
 // the clock, saved games restored paused or ended and a damaged one refused, and the final
 // scores' rows and result line. Pictures go to build/test-pictures/.
+#include "doublecross/DblCrossDisplay.h"
 #include "doublecross/DblCrossFinalScoresDlg.h"
 #include "doublecross/DblCrossRoom.h"
+#include "doublecross/DblCrossRoomScript.h"
 #include "doublecross/DblCrossSettingsHelpText.h"
 #include "doublecross/DblCrossTileDisp.h"
+#include "doublecross/DblCrossTimer.h"
 #include "doublecross/rules/DblCrossEngine.h"
 #include "doublecross/rules/DblCrossPartWord.h"
 #include "doublecross/rules/DblCrossSettings.h"
@@ -22,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -214,7 +218,8 @@ protected:
   }
   // A plain cell and a rack slot whose letter the rules take there without making a word
   // (so the tile can be taken back): tried on the server's board and put back at once.
-  bool FindUndoableDrop(int *cx, int *cy, int *cslot) {
+  // A drop the rules take, making a word (word) or none (!word).
+  bool FindDrop(bool word, int *cx, int *cy, int *cslot) {
     DblCrossServer *server = Room()->GetServer();
     DblCrossState &s = *server->GetState();
     for (int y = 0; y < 15; ++y)
@@ -228,8 +233,9 @@ protected:
           s.SetCell(x, y, uint8_t(c - 'A' + 1));
           DblCrossPartWordList words;
           DblCrossEngine *engine = server->GetEngine();
-          const bool ok = engine->IsPlacementLegal(x, y, words) && !engine->FindLongestWord(2, words) &&
-                          !engine->FindLongestWord(1, words);
+          const bool legal = engine->IsPlacementLegal(x, y, words);
+          const bool made = engine->FindLongestWord(2, words) || engine->FindLongestWord(1, words);
+          const bool ok = legal && made == word;
           s.SetCell(x, y, 0);
           if (ok) {
             *cx = x;
@@ -241,6 +247,7 @@ protected:
       }
     return false;
   }
+  bool FindUndoableDrop(int *cx, int *cy, int *cslot) { return FindDrop(false, cx, cy, cslot); }
   void RunUntilReportShown() {
     program_.RunFrames(1);
     for (int i = 0; i < 600 && Room()->IsReportShowing(); ++i)
@@ -337,12 +344,55 @@ TEST_F(DoubleCrossInGamehall, DropsAreJudgedAndUndoTakesBackOneTile) {
   Open(2, 1);
   ASSERT_TRUE(RunUntilPersonOrOver());
   ASSERT_TRUE(PersonToMove());
-  // Two cells off any letter: refused here, the tile back in its slot.
+  // Two cells off any letter: refused here, and the tile glides back to its slot in f x 5 + 10
+  // steps two ticks apart, while keys, clicks and the server's messages wait.
   int x = 0, y = 0;
   ASSERT_TRUE(FindCell(false, &x, &y));
   const int before = RackCount();
-  DragToCell(x, y);
+  int first = 0;
+  while (first < 5 && !Room()->RackTile(0, first))
+    ++first;
+  DblCrossTileDisp *refused = Room()->RackTile(0, first);
+  const int n = State().numPlayers;
+  const int slotX = DblCrossRoom::RackSlotX(0, n, first), slotY = DblCrossRoom::RackSlotY(0, n, first);
+  DragToCell(x, y, first);
   EXPECT_EQ(Room()->CommentLine(0), "Tile must connect to stable tile");
+  EXPECT_FALSE(program_.shell()->IsShellSoundPlaying(1023)) << "a refused drop has no sound of its own";
+  const int steps = Room()->GetDisplay()->Factor() * 5 + 10;
+  const int dropX = DblCrossRoom::CellX(x) + 12 - 13, dropY = DblCrossRoom::CellY(y) + 12 - 13;
+  int frames = 0;
+  while (Room()->GetRoomScript()->IsInputLocked() && frames < 600) {
+    EXPECT_FALSE(Room()->AcceptsTileInput());
+    EXPECT_FALSE(Room()->GetDisplay()->AcceptsMessages()) << "the server's messages wait";
+    if (frames == 4) {
+      // Between the drop point and the slot, on the line from one to the other.
+      EXPECT_NE(refused->HomeX(), slotX);
+      EXPECT_NE(refused->HomeX(), dropX);
+      EXPECT_GE(refused->HomeX(), std::min(slotX, dropX));
+      EXPECT_LE(refused->HomeX(), std::max(slotX, dropX));
+      EXPECT_GE(refused->HomeY(), std::min(slotY, dropY));
+      EXPECT_LE(refused->HomeY(), std::max(slotY, dropY));
+      vokEvent key;
+      key.type = kEventKeyTyped;
+      key.key = 'P';
+      Room()->HandleEvent(&key);
+      EXPECT_FALSE(key.claimed) << "P waits for the slide";
+      PostMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON,
+                   MAKELPARAM(refused->HomeX() + 12, refused->HomeY() + 12));
+      PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(refused->HomeX() + 12, refused->HomeY() + 12));
+    }
+    program_.RunFrames(1);
+    ++frames;
+  }
+  EXPECT_EQ(Room()->GetRoomScript()->LastSlideSteps(), steps);
+  EXPECT_GE(frames, 2 * steps - 2) << "two ticks a step";
+  EXPECT_LT(frames, 2 * steps + 6);
+  EXPECT_EQ(refused->HomeX(), slotX);
+  EXPECT_EQ(refused->HomeY(), slotY);
+  EXPECT_EQ(refused->GetPriority(), 600) << "back on the rack's layer";
+  EXPECT_EQ(Room()->HeldTile(), nullptr) << "the click during the slide picked nothing up";
+  EXPECT_EQ(Room()->CurrentSeat(), 0) << "nor did P pass";
+  EXPECT_TRUE(Room()->GetDisplay()->AcceptsMessages());
   EXPECT_EQ(RackCount(), before);
   EXPECT_EQ(State().Cell(x, y), 0);
   // Beside a stable letter with a letter the rules take: laid, and no word made, so it
@@ -370,6 +420,89 @@ TEST_F(DoubleCrossInGamehall, DropsAreJudgedAndUndoTakesBackOneTile) {
   EXPECT_EQ(State().Cell(x, y), 0);
   EXPECT_FALSE(Room()->UndoAvailable());
   EXPECT_NE(Room()->RackTile(0, slot), nullptr) << "the tile is back in its slot";
+  // A tile was laid this turn: New Letters stays off, drawn so, and G does nothing.
+  vokButton *newLetters = Room()->GetDisplay()->Button(DblCrossRoom::kNewLettersButton);
+  ASSERT_NE(newLetters, nullptr);
+  EXPECT_FALSE(newLetters->IsEnabled());
+  EXPECT_EQ(newLetters->GetCel(), 2) << "the disabled face";
+  const std::string rack(State().rack[0], 6);
+  vokEvent g;
+  g.type = kEventKeyTyped;
+  g.key = 'G';
+  Room()->HandleEvent(&g);
+  program_.RunFrames(120);
+  EXPECT_FALSE(g.claimed);
+  EXPECT_EQ(Room()->CurrentSeat(), 0);
+  EXPECT_EQ(std::string(State().rack[0], 6), rack);
+}
+
+// After a person's word New Letters is off and drawn so; G does nothing, P passes.
+TEST_F(DoubleCrossInGamehall, AfterAWordNewLettersIsOffAndGDoesNothing) {
+  Open(2, 1);
+  int x = 0, y = 0, slot = 0;
+  for (int tries = 0; tries < 40 && !Over(); ++tries) {
+    ASSERT_TRUE(RunUntilPersonOrOver());
+    if (PersonToMove() && FindDrop(true, &x, &y, &slot))
+      break;
+    Room()->ButtonPressed(DblCrossRoom::kPassButton);
+    program_.RunFrames(3);
+  }
+  ASSERT_TRUE(PersonToMove());
+  DragToCell(x, y, slot);
+  RunUntilReportShown();
+  ASSERT_TRUE(PersonToMove());
+  vokButton *newLetters = Room()->GetDisplay()->Button(DblCrossRoom::kNewLettersButton);
+  EXPECT_FALSE(newLetters->IsEnabled());
+  EXPECT_EQ(newLetters->GetCel(), 2);
+  EXPECT_FALSE(Room()->IsMenuItemEnabled(3301003));
+  for (const char *key : {"G", "P"}) {
+    vokEvent e;
+    e.type = kEventKeyTyped;
+    e.key = key[0];
+    Room()->HandleEvent(&e);
+    EXPECT_EQ(e.claimed, key[0] == 'P') << key;
+  }
+}
+
+// A click on a rack tile lights it and a half-transparent copy follows the pointer; a click on
+// the board puts the tile down there, and the copy goes.
+TEST_F(DoubleCrossInGamehall, APickedUpTilesCopyFollowsThePointer) {
+  Open(2, 1);
+  ASSERT_TRUE(RunUntilPersonOrOver());
+  ASSERT_TRUE(PersonToMove());
+  int slot = 0;
+  while (slot < 5 && !Room()->RackTile(0, slot))
+    ++slot;
+  DblCrossTileDisp *tile = Room()->RackTile(0, slot);
+  const int n = State().numPlayers;
+  const int px = DblCrossRoom::RackSlotX(0, n, slot) + 12, py = DblCrossRoom::RackSlotY(0, n, slot) + 12;
+  PostMessageA(Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(px, py));
+  PostMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(px, py));
+  PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(px, py));
+  program_.RunFrames(1);
+  ASSERT_EQ(Room()->HeldTile(), tile);
+  EXPECT_TRUE(tile->IsLit());
+  DblCrossTileDisp *ghost = Room()->GetDisplay()->GhostTile();
+  ASSERT_NE(ghost, nullptr);
+  EXPECT_EQ(ghost->GetAlpha(), 128);
+  EXPECT_EQ(ghost->GetLetter(), tile->GetLetter());
+  EXPECT_EQ(ghost->HomeX(), px - 13);
+  EXPECT_EQ(ghost->HomeY(), py - 13);
+  EXPECT_FALSE(ghost->IsHidden());
+  PostMessageA(Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(300, 200));
+  program_.RunFrames(1);
+  EXPECT_EQ(ghost->HomeX(), 300 - 13) << "it follows the pointer";
+  EXPECT_EQ(ghost->HomeY(), 200 - 13);
+  EXPECT_EQ(tile->HomeX(), px - 12) << "the tile itself stays in its slot";
+  int x = 0, y = 0;
+  ASSERT_TRUE(FindCell(true, &x, &y));
+  const int cellX = DblCrossRoom::CellX(x) + 12, cellY = DblCrossRoom::CellY(y) + 12;
+  PostMessageA(Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(cellX, cellY));
+  PostMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cellX, cellY));
+  PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(cellX, cellY));
+  program_.RunFrames(2);
+  EXPECT_EQ(Room()->HeldTile(), nullptr);
+  EXPECT_TRUE(ghost->IsHidden()) << "the copy goes when the tile is put down";
 }
 
 TEST_F(DoubleCrossInGamehall, TheClockWarnsAtTenSecondsAndEndsTheTurnWhileATileIsHeld) {
@@ -394,6 +527,32 @@ TEST_F(DoubleCrossInGamehall, TheClockWarnsAtTenSecondsAndEndsTheTurnWhileATileI
     program_.RunFrames(1);
   EXPECT_NE(Room()->CurrentSeat(), seat) << "the turn ended at the time-out";
   EXPECT_EQ(Room()->HeldTile(), nullptr);
+  // The next turn of the person: the time runs out in the middle of a drag, and the tile glides
+  // back to its slot before the turn ends.
+  ASSERT_TRUE(RunUntilPersonOrOver());
+  ASSERT_TRUE(PersonToMove());
+  slot = 0;
+  while (slot < 6 && !Room()->RackTile(0, slot))
+    ++slot;
+  ASSERT_LT(slot, 6);
+  tile = Room()->RackTile(0, slot);
+  const int n = State().numPlayers;
+  const int sx = DblCrossRoom::RackSlotX(0, n, slot), sy = DblCrossRoom::RackSlotY(0, n, slot);
+  Room()->GetDisplay()->Timer()->AdjustTicks(3);
+  PostMessageA(Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(sx + 12, sy + 12));
+  PostMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(sx + 12, sy + 12));
+  PostMessageA(Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(320, 200));
+  bool slid = false;
+  for (int i = 0; i < 700 && Room()->CurrentSeat() == 0; ++i) {
+    program_.RunFrames(1);
+    slid = slid || (Room()->GetRoomScript()->IsInputLocked() && Room()->GetRoomScript()->SlidingTile() == tile);
+  }
+  PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(320, 200));
+  program_.RunFrames(1);
+  EXPECT_TRUE(slid) << "the dragged tile glides back";
+  EXPECT_NE(Room()->CurrentSeat(), 0) << "then the turn ends";
+  EXPECT_EQ(tile->HomeX(), sx);
+  EXPECT_EQ(tile->HomeY(), sy);
 }
 
 TEST_F(DoubleCrossInGamehall, SavedGamesComeBackPausedOrEndedAndADamagedOneChangesNothing) {
@@ -460,12 +619,17 @@ TEST_F(DoubleCrossInGamehall, EveryonePassedAsksAndNoPlaysOnYesEnds) {
   Open(2, 1);
   ASSERT_TRUE(RunUntilPersonOrOver());
   ASSERT_TRUE(PersonToMove());
-  // The computer passed last; the person's pass makes it everyone.
+  // The computer passed last; the person's pass makes it everyone. The box asks also with the
+  // bag empty (the second time), where the letters on the racks may still be played.
   for (int answer : {IDNO, IDYES}) {
+    if (answer == IDYES)
+      while (DblCrossTile *t = Room()->GetServer()->GetBag()->DrawTile())
+        delete t;
     compat::ScriptMessageBoxAnswers({answer});
     Room()->GetServer()->passes = 1;
     Room()->ButtonPressed(DblCrossRoom::kPassButton);
-    program_.RunFrames(3);
+    for (int i = 0; i < 120 && compat::ShownMessageBoxes().empty(); ++i)
+      program_.RunFrames(1);
     const std::vector<compat::MessageBoxRecord> boxes = compat::ShownMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Everyone Passed");
@@ -540,5 +704,143 @@ TEST_F(DoubleCrossInGamehall, GridModeFollowsBlockingSpacesAndTheHelpNamesTheRes
   EXPECT_EQ(std::string(help->GetText()), "");
   gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
   program_.RunFrames(3);
+}
+} // namespace
+
+#include "voklib/vokgroupbox.h"
+#include "voklib/vokradiobutton.h"
+#include "voklib/vokradiobuttongroup.h"
+
+namespace {
+// The options page as the rules place it: the time and skill radios row by row, the word-size
+// and help boxes at their sizes; the players page labels each seat's tile colour.
+TEST_F(DoubleCrossInGamehall, TheOptionsPagePlacesItsRadiosRowByRowAndLabelsTheTileColours) {
+  Open(2, 2);
+  Room()->OpenSettingsDialog(SettingsDialog::kSettingsTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  struct Radio {
+    int group, index, x, y;
+  } radios[] = {
+      {DblCrossSettingsHelpText::kTimeGroup, 0, 280, 95},   {DblCrossSettingsHelpText::kTimeGroup, 1, 395, 95},
+      {DblCrossSettingsHelpText::kTimeGroup, 2, 280, 120},  {DblCrossSettingsHelpText::kTimeGroup, 3, 395, 120},
+      {DblCrossSettingsHelpText::kSizeGroup, 0, 26, 314},   {DblCrossSettingsHelpText::kSizeGroup, 1, 26, 339},
+      {DblCrossSettingsHelpText::kSkillGroup, 0, 280, 179}, {DblCrossSettingsHelpText::kSkillGroup, 1, 395, 179},
+      {DblCrossSettingsHelpText::kSkillGroup, 2, 280, 204},
+  };
+  for (const Radio &r : radios) {
+    vokRadioButtonGroup *group = gSettingsDialog->GetRadioButtonGroup(r.group * 100 + 51);
+    ASSERT_NE(group, nullptr) << r.group;
+    vokRadioButton *button = group->GetById(SettingsDialog::ControlIdOf(r.group, r.index));
+    ASSERT_NE(button, nullptr) << r.group << " " << r.index;
+    EXPECT_EQ(button->GetLeft(), r.x) << r.group << " " << r.index;
+    EXPECT_EQ(button->GetTop(), r.y) << r.group << " " << r.index;
+  }
+  struct Box {
+    int group, x, y, width, height;
+  } boxes[] = {{DblCrossSettingsHelpText::kOptionsBox, 12, 78, 244, 194},
+               {DblCrossSettingsHelpText::kTimeGroup, 266, 78, 244, 68},
+               {DblCrossSettingsHelpText::kSizeGroup, 12, 294, 244, 72},
+               {DblCrossSettingsHelpText::kSkillGroup, 266, 162, 244, 68},
+               {DblCrossSettingsHelpText::kHelpGroup, 266, 254, 244, 112}};
+  for (const Box &b : boxes) {
+    vokGroupBox *box = gSettingsDialog->GetGroupBox(SettingsDialog::ControlIdOf(b.group, -1));
+    ASSERT_NE(box, nullptr) << b.group;
+    EXPECT_EQ(box->GetLeft(), b.x) << b.group;
+    EXPECT_EQ(box->GetTop(), b.y) << b.group;
+    EXPECT_EQ(box->GetWidth(), b.width) << b.group;
+    EXPECT_EQ(box->GetHeight(), b.height) << b.group;
+  }
+  vokText *help = gSettingsDialog->GetText(DblCrossSettingsHelpText::kHelpGroup * 100 + 51);
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->GetLeft(), 276);
+  EXPECT_EQ(help->GetTop(), 264);
+  EXPECT_EQ(help->GetWidth(), 230);
+  EXPECT_EQ(help->GetHeight(), 91);
+  // The players page: "Tile Color:" over each seated seat's colour list.
+  gSettingsDialog->ShowOnTab(SettingsDialog::kPlayersTab);
+  program_.RunFrames(3);
+  ::SeatPosition at[4] = {};
+  Room()->GetSeatPanelPositions(at, 4);
+  for (int seat = 0; seat < 2; ++seat) {
+    vokText *label = gSettingsDialog->GetText(SettingsDialog::kFirstGameId + 1025 + seat);
+    ASSERT_NE(label, nullptr) << seat;
+    EXPECT_EQ(std::string(label->GetText()), "Tile Color:");
+    EXPECT_EQ(label->GetLeft(), at[seat].x + 107) << seat;
+    EXPECT_EQ(label->GetTop(), at[seat].y + 63) << seat;
+    EXPECT_EQ(label->GetWidth(), 180);
+    EXPECT_EQ(label->GetHeight(), 20);
+  }
+  EXPECT_EQ(gSettingsDialog->GetText(SettingsDialog::kFirstGameId + 1025 + 2), nullptr) << "an empty seat has none";
+  Snap("doublecross-players-page");
+  gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
+  program_.RunFrames(3);
+}
+} // namespace
+
+namespace {
+// Pass and New Letters sound (1000, 1004) and hold the table for the sound only when the mouse
+// is released over them; the keys and the menu click them silently.
+TEST_F(DoubleCrossInGamehall, PassAndNewLettersSoundOnlyOnAMouseRelease) {
+  Open(2, 1);
+  for (int way = 0; way < 4; ++way) {
+    ASSERT_TRUE(RunUntilPersonOrOver());
+    ASSERT_TRUE(PersonToMove());
+    const bool mouse = way < 2, pass = way % 2 == 0;
+    vokButton *button =
+        Room()->GetDisplay()->Button(pass ? DblCrossRoom::kPassButton : DblCrossRoom::kNewLettersButton);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->IsEnabled());
+    program_.shell()->StopAllShellSounds(false);
+    if (mouse) {
+      const int x = button->GetLeft() + button->GetWidth() / 2, y = button->GetTop() + button->GetHeight() / 2;
+      PostMessageA(Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+      PostMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+      PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    } else {
+      vokEvent key;
+      key.type = kEventKeyTyped;
+      key.key = pass ? 'P' : 'G';
+      Room()->HandleEvent(&key);
+      EXPECT_TRUE(key.claimed);
+    }
+    program_.RunFrames(1);
+    const int sound = pass ? 1000 : 1004;
+    EXPECT_EQ(program_.shell()->IsShellSoundPlaying(sound), mouse) << way;
+    EXPECT_EQ(Room()->GetDisplay()->SoundPending(), mouse) << way;
+    EXPECT_FALSE(button->IsEnabled()) << "a click disables the button";
+  }
+}
+} // namespace
+
+namespace {
+// Options applied with no game in progress (a finished game still on the table): a changed
+// option deals the next game at once, with the seats that have a colour list as its players.
+TEST_F(DoubleCrossInGamehall, OptionsAppliedAfterAGameEndsDealTheNextGameAtOnce) {
+  Open(2, 2);
+  Room()->GetClient()->EndGame();
+  for (int i = 0; i < 60 * 120 && !Over(); ++i)
+    program_.RunFrames(1);
+  ASSERT_TRUE(Over());
+  ASSERT_TRUE(Room()->IsGameOver());
+  Room()->OpenSettingsDialog(SettingsDialog::kSettingsTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  vokCheckBox *blocking =
+      gSettingsDialog->vokPlane::GetCheckBox(SettingsDialog::ControlIdOf(DblCrossSettingsHelpText::kBlockGroup, -1));
+  ASSERT_NE(blocking, nullptr);
+  ASSERT_FALSE(blocking->IsChecked());
+  blocking->Check();
+  gSettingsDialog->ButtonPressed(SettingsDialog::kOk);
+  program_.RunFrames(10);
+  EXPECT_FALSE(Over()) << "the finished table gave way to a new deal";
+  int blocks = 0;
+  for (int y = 0; y < 15; ++y)
+    for (int x = 0; x < 15; ++x)
+      blocks += State().Cell(x, y) == DBL_BLOCK_SPACE;
+  EXPECT_GT(blocks, 0) << "dealt with blocking spaces";
+  EXPECT_EQ(Room()->GetPlayerBlock().numPlayers, 2);
+  EXPECT_EQ(Room()->GetPlayerBlock().playerKind[0], 1) << "the person";
+  EXPECT_EQ(Room()->GetPlayerBlock().playerKind[1], 0) << "the computer";
 }
 } // namespace

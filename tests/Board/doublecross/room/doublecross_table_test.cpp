@@ -384,6 +384,11 @@ TEST_F(DoubleCrossTable, TheCommentEngineChoosesTheRemarkAndWhoMakesIt) {
        {0, 0, 0}, 3073, 2},
       {"a mystery coloured bomb is a coloured bomb", 1,
        {Step(DCS_MYSTERY, 0, 14, 1, 5, 1), Step(DCS_REMOVE, cells[0][0], 13, 1)}, {0, 0, 0}, 3061, 1},
+      // The scan of a bomb's tail sets the talker (the computer whose tile went first), and it
+      // stands when a long word in the tail is the remark.
+      {"a person's bomb, then a long word: the first loser answers", 0,
+       {Step(DCS_COLOR_BOMB, 0, 0, 1, 0, 1), Step(DCS_REMOVE, cells[2][0], 13, 0), Step(DCS_WORD, 3, 7, 0, 0, 0, 9, 7)},
+       {0, 0, 0}, 3071, 1},
   };
   for (const auto &c : cases) {
     for (int seat = 0; seat < 3; ++seat)
@@ -437,13 +442,26 @@ TEST_F(DoubleCrossTable, PenaltiesCountOffTheRackThenTheBoardLettersAsTheServerC
   Display().SyncTable(s);
   const int rack1 = s.RackCount(1);
   ASSERT_GT(rack1, 0);
+  program_.shell()->GetMainPlayer()->GetSettings()->speed = 10; // beats of f x 4 = 20 ticks
   gDblCrossRoom->GetClient()->EndGame();
   bool sawZero = false;
+  // Each seat's panel flashes while its penalties count (the display's current seat is it),
+  // switching every 60 ticks.
+  std::vector<int> flashing[2];
   for (int i = 0; i < 60 * 120 && !gDblCrossRoom->IsFinished(); ++i) {
     program_.RunFrames(1);
     sawZero = sawZero || (gDblCrossRoom->IsReportShowing() && gDblCrossRoom->ShownScore(1) == 0);
+    const int seat = Display().CurrentSeat();
+    if (gDblCrossRoom->IsReportShowing() && seat >= 0 && seat < 2) {
+      const int cel = Display().Player(seat).Panel()->GetCel();
+      if (flashing[seat].empty() || flashing[seat].back() != cel)
+        flashing[seat].push_back(cel);
+    }
   }
   ASSERT_TRUE(gDblCrossRoom->IsFinished());
+  EXPECT_FALSE(program_.shell()->IsShellSoundPlaying(1022)) << "no sound of its own at the end";
+  for (int seat = 0; seat < 2; ++seat)
+    EXPECT_GE(flashing[seat].size(), 2u) << "seat " << seat << "'s panel flashes during its penalties";
   EXPECT_TRUE(sawZero) << "the rack took seat 1 to 0 first";
   EXPECT_EQ(State().score[1], -3) << "then a point for each letter on the board";
   EXPECT_TRUE(ScoresMatchTheServer());
@@ -578,8 +596,12 @@ TEST_F(DoubleCrossTable, TheBombRacksBackgroundLiesUnderItsSlotsWhileDirectional
         continue;
       EXPECT_EQ(back->GetView(), DblCrossPlayer::kBombRackBackView);
       EXPECT_EQ(back->GetCel(), player.GetColour() - 1) << seat;
-      EXPECT_EQ(back->GetLeft(), DblCrossBombRack::SlotX(seat, n) - 1) << seat;
-      EXPECT_EQ(back->GetTop(), DblCrossBombRack::SlotY(seat, n, 0) - 1) << seat;
+      // Both backgrounds stand at their rack's place, its first slot.
+      EXPECT_EQ(back->GetLeft(), DblCrossBombRack::SlotX(seat, n)) << seat;
+      EXPECT_EQ(back->GetTop(), DblCrossBombRack::SlotY(seat, n, 0)) << seat;
+      ASSERT_NE(player.RackBack(), nullptr);
+      EXPECT_EQ(player.RackBack()->GetLeft(), DblCrossRack::SlotX(seat, n, 0, true)) << seat;
+      EXPECT_EQ(player.RackBack()->GetTop(), DblCrossRack::SlotY(seat, n, 0)) << seat;
       EXPECT_GE(back->GetTop() + back->GetHeight(), DblCrossBombRack::SlotY(seat, n, 1) + 24) << "both slots";
     }
     if (bombs) {
@@ -688,9 +710,17 @@ TEST_F(DoubleCrossTable, WithSpeechOnTheFinalScoresFollowTheResultLine) {
   for (int i = 0; i < 60 * 120 && !gDblCrossRoom->IsFinished(); ++i)
     program_.RunFrames(1);
   ASSERT_TRUE(gDblCrossRoom->IsFinished());
-  for (int i = 0; i < 60 * 120 && !gDblCrossRoom->GetFinalScores(); ++i)
+  // Save and Restore come back only once the final scores show.
+  int waited = 0;
+  for (; waited < 60 * 120 && !gDblCrossRoom->GetFinalScores(); ++waited) {
+    EXPECT_FALSE(gDblCrossRoom->IsMenuItemEnabled(100006)) << waited;
+    EXPECT_FALSE(gDblCrossRoom->IsMenuItemEnabled(100007)) << waited;
     program_.RunFrames(1);
+  }
+  EXPECT_GT(waited, 0) << "the line came first";
   EXPECT_NE(gDblCrossRoom->GetFinalScores(), nullptr);
+  EXPECT_TRUE(gDblCrossRoom->IsMenuItemEnabled(100006));
+  EXPECT_TRUE(gDblCrossRoom->IsMenuItemEnabled(100007));
   EXPECT_EQ(Display().LastSaid(), 1091) << "the winner's line";
   program_.shell()->GetMainPlayer()->GetSettings()->speechOn = 0;
 }
@@ -893,7 +923,9 @@ TEST_F(DoubleCrossTable, ADirectionalBombsArmsTrailFiveViewsEachAndTheBlastEndsA
 TEST_F(DoubleCrossTable, PAndGWaitWhilePausedThenPPasses) {
   Open(2);
   ASSERT_EQ(gDblCrossRoom->CurrentSeat(), 0);
+  Display().Comments()->AddComment(-1, "Tile must connect to stable tile");
   gDblCrossRoom->TogglePause();
+  EXPECT_EQ(Display().CommentLine(0), "Tile must connect to stable tile") << "pausing writes no text of its own";
   for (const char *key : {"P", "G"}) {
     menukeys::Press(key);
     program_.RunFrames(120);
@@ -906,3 +938,281 @@ TEST_F(DoubleCrossTable, PAndGWaitWhilePausedThenPPasses) {
     program_.RunFrames(1);
   EXPECT_NE(gDblCrossRoom->CurrentSeat(), 0) << "P passed the turn";
 }
+
+namespace {
+
+// The table's tiles: a bomb's symbol stands 1 right and 2 up of its home, every other face on
+// it; the blast mark lies just over its tile.
+TEST_F(DoubleCrossTable, ABombsSymbolStandsOneRightAndTwoUpOfItsHome) {
+  Open(2);
+  const struct {
+    int kind, dx, dy;
+  } cases[] = {{0, 0, 0},      {30036, 0, 0},  {30038, 0, 0},  {30039, 0, 0},  {30043, 1, -2},
+               {30046, 1, -2}, {30047, 1, -2}, {30048, 1, -2}, {30049, 1, -2}};
+  for (const auto &c : cases) {
+    DblCrossTileDisp *t = DblCrossDisplay::NewTile('A', DblCrossTileDisp::kUnstableBody);
+    t->SetKind(c.kind);
+    t->SetHome(200, 100);
+    t->Refresh();
+    EXPECT_EQ(t->SymbolX(), 200 + c.dx) << c.kind;
+    EXPECT_EQ(t->SymbolY(), 100 + c.dy) << c.kind;
+    ASSERT_NE(t->FaceView(), nullptr);
+    EXPECT_EQ(t->FaceView()->GetX(), 200 + c.dx) << c.kind;
+    t->ShowBlast();
+    ASSERT_NE(t->BlastMark(), nullptr);
+    EXPECT_EQ(t->BlastMark()->GetPriority(), t->GetPriority() + 1) << c.kind;
+    DblCrossDisplay::DeleteTile(t);
+  }
+}
+
+// Part of the mystery outcomes' sounds: below 0 1016, 0 1015, points up to 100 1014, the
+// doubler 1017, the rack filler 1022, the black hole 1018, a bomb 1019; heard as the face comes.
+TEST_F(DoubleCrossTable, EachMysteryOutcomePlaysItsOwnSound) {
+  Open(2);
+  Shell *shell = program_.shell();
+  ASSERT_TRUE(shell->AreSoundEffectsOn());
+  DblCrossServer *server = gDblCrossRoom->GetServer();
+  const struct {
+    int outcome, sound;
+  } cases[] = {{-10, 1016}, {-25, 1016}, {0, 1015},     {10, 1014},    {35, 1014},    {100, 1014},  {200, 1017},
+               {300, 1022}, {30050, 1018}, {30044, 1019}, {30047, 1019}, {30049, 1019}};
+  for (const auto &c : cases) {
+    server->valueTable.values[DblCrossValueTable::kLadder + 2] = int16_t(c.outcome);
+    Display().SetCurrentSeat(0);
+    Display().OnPlayReport(ReportOf({Step(DCS_MYSTERY, 7, 3, 0, 2, 0, 0, 0, "mystery")}));
+    for (int i = 0; i < 10 && !Script().MysteryView(); ++i)
+      program_.RunFrames(1);
+    ASSERT_NE(Script().MysteryView(), nullptr) << c.outcome;
+    for (int other : {1014, 1015, 1016, 1017, 1018, 1019, 1020, 1022})
+      EXPECT_EQ(shell->IsShellSoundPlaying(other), other == c.sound) << c.outcome << " " << other;
+    RunReport();
+    shell->StopAllShellSounds(false);
+  }
+}
+
+// The black hole grows over its tile: placed 4 left and 12 up of the cell, cels 1 to 5 a beat
+// f x 7 apart, the tile half seen under it until cel 5 hides it; then the tile is gone and its
+// seat loses 4.
+TEST_F(DoubleCrossTable, TheBlackHoleGrowsOverItsTileAndSwallowsIt) {
+  Open(2);
+  DblCrossServer *server = gDblCrossRoom->GetServer();
+  server->valueTable.values[DblCrossValueTable::kLadder + 17] = 30050;
+  int cx = -1;
+  for (int x = 1; x < 14 && cx < 0; ++x)
+    if (State().Cell(x, 3) == 0 && FindSpecial(State(), x, 3) < 0)
+      cx = x;
+  ASSERT_GE(cx, 0);
+  DblCrossState shown = State();
+  shown.SetCell(cx, 3, uint8_t(0 << 5 | 5)); // seat 0's E, only on the table
+  Display().SyncTable(shown);
+  DblCrossTileDisp *victim = Display().Board().Tile(cx, 3);
+  ASSERT_NE(victim, nullptr);
+  Display().SetCurrentSeat(0);
+  Display().OnPlayReport(ReportOf({Step(DCS_MYSTERY, cx, 3, 0, 17, 0, 0, 0, "Black Hole")}));
+  std::vector<int> cels, changedAt;
+  bool placed = true, halfSeen = true, hiddenAtFive = false;
+  for (int frame = 0; frame < 60 * 20 && gDblCrossRoom->IsReportShowing(); ++frame) {
+    program_.RunFrames(1);
+    DblCrossMysteryTile *hole = Script().MysteryView();
+    if (!hole)
+      continue;
+    placed = placed && hole->HomeX() == DblCrossBoard::CellX(cx) - 4 && hole->HomeY() == DblCrossBoard::CellY(3) - 12;
+    if (cels.empty() || hole->FaceCel() != cels.back()) {
+      cels.push_back(hole->FaceCel());
+      changedAt.push_back(frame);
+    }
+    if (Display().Board().Tile(cx, 3) == victim) {
+      if (hole->FaceCel() >= 1 && hole->FaceCel() <= 4)
+        halfSeen = halfSeen && victim->GetAlpha() == 128 && victim->FaceView()->GetAlpha() == 128 &&
+                   !victim->IsHidden();
+      if (hole->FaceCel() == 5)
+        hiddenAtFive = victim->IsHidden();
+    }
+  }
+  EXPECT_TRUE(placed);
+  EXPECT_EQ(cels, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  for (size_t i = 2; i < changedAt.size(); ++i)
+    EXPECT_GE(changedAt[i] - changedAt[i - 1], 6) << "a beat of f x 7 ticks (a frame may run two)";
+  EXPECT_TRUE(halfSeen);
+  EXPECT_TRUE(hiddenAtFive);
+  EXPECT_EQ(Display().Board().Tile(cx, 3), nullptr) << "the tile went with the hole";
+  EXPECT_TRUE(ScoresMatchTheServer());
+}
+
+// A coloured bomb from a mystery space goes off over the space: the explosion 12 left and 19 up
+// of the bomb at priority 6 under it (7), then at alpha 128 with sound 1020, and the colour's
+// unstable letters are marked. The mover's own colour defuses it: no explosion.
+TEST_F(DoubleCrossTable, AColouredBombFromAMysteryGoesOffOverItsSpace) {
+  Open(2);
+  DblCrossServer *server = gDblCrossRoom->GetServer();
+  Shell *shell = program_.shell();
+  const int other = Display().ColourOfSeat(1), own = Display().ColourOfSeat(0);
+  int vx = -1;
+  for (int x = 1; x < 14 && vx < 0; ++x)
+    if (State().Cell(x, 12) == 0 && FindSpecial(State(), x, 12) < 0)
+      vx = x;
+  ASSERT_GE(vx, 0);
+  for (int colour : {other, own}) {
+    DblCrossState shown = State();
+    shown.SetCell(vx, 12, uint8_t(1 << 5 | 4)); // seat 1's D
+    Display().SyncTable(shown);
+    ASSERT_NE(Display().Board().Tile(vx, 12), nullptr);
+    server->valueTable.values[DblCrossValueTable::kLadder + 10] = int16_t(30042 + colour);
+    Display().SetCurrentSeat(0);
+    Display().OnPlayReport(ReportOf({Step(DCS_MYSTERY, 7, 3, 1, 10, 0, 0, 0, "Bomb")}));
+    bool explosionPlaced = false, underTheBomb = false, faded = false, heard = false, marked = false, exploded = false;
+    for (int frame = 0; frame < 60 * 20 && gDblCrossRoom->IsReportShowing(); ++frame) {
+      program_.RunFrames(1);
+      DblCrossMysteryTile *bomb = Script().MysteryView();
+      if (vokView *e = Script().ExplosionView(); e && bomb) {
+        exploded = true;
+        explosionPlaced = e->GetX() == bomb->HomeX() - 12 && e->GetY() == bomb->HomeY() - 19 && e->GetPriority() == 6;
+        underTheBomb = bomb->GetPriority() == 7;
+        if (e->GetCel() == 1) {
+          faded = bomb->GetMysteryAlpha() == 128;
+          heard = heard || shell->IsShellSoundPlaying(1020);
+        }
+      }
+      // Looked up each frame: the report's end syncs the table, which makes the tiles anew.
+      if (DblCrossTileDisp *victim = Display().Board().Tile(vx, 12))
+        marked = marked || victim->HasBlastMark();
+    }
+    if (colour == other) {
+      EXPECT_TRUE(exploded);
+      EXPECT_TRUE(explosionPlaced);
+      EXPECT_TRUE(underTheBomb);
+      EXPECT_TRUE(faded);
+      EXPECT_TRUE(heard);
+      EXPECT_TRUE(marked) << "the bomb's colour is marked";
+    } else {
+      EXPECT_FALSE(exploded) << "defused";
+      EXPECT_FALSE(marked);
+    }
+    EXPECT_TRUE(ScoresMatchTheServer());
+  }
+}
+
+// A played bomb's explosion stands 12 left and 19 up of its cell at priority 6.
+TEST_F(DoubleCrossTable, APlayedBombsExplosionStandsOverItsCell) {
+  Open(2);
+  Display().SetCurrentSeat(0);
+  Display().OnPlayReport(ReportOf({Step(DCS_BOMB_PLAYED, 7, 7, 0, 0, 1, 0, 0, "Horizontal Bomb Played.")}));
+  bool seen = false;
+  for (int frame = 0; frame < 600 && gDblCrossRoom->IsReportShowing() && !seen; ++frame) {
+    program_.RunFrames(1);
+    if (vokView *e = Script().ExplosionView()) {
+      seen = true;
+      EXPECT_EQ(e->GetX(), DblCrossBoard::CellX(7) - 12);
+      EXPECT_EQ(e->GetY(), DblCrossBoard::CellY(7) - 19);
+      EXPECT_EQ(e->GetPriority(), 6);
+    }
+  }
+  EXPECT_TRUE(seen);
+  RunReport();
+}
+
+// A removed tile's cell shows its space again as the step ends, before the report does: a
+// mystery space on the tile's own view, a bonus space as a new bonus view.
+TEST_F(DoubleCrossTable, ARemovedTilesSpaceComesBackAsItsStepEnds) {
+  Open(2);
+  int cx = -1;
+  for (int x = 1; x < 14 && cx < 0; ++x)
+    if (State().Cell(x, 13) == 0 && FindSpecial(State(), x, 13) < 0)
+      cx = x;
+  ASSERT_GE(cx, 0);
+  for (int restored : {int(DBL_MYSTERY_SPACE), int(DBL_BONUS_SPACE)}) {
+    DblCrossState shown = State();
+    shown.SetCell(cx, 13, uint8_t(0 << 5 | 1));
+    Display().SyncTable(shown);
+    Display().SetCurrentSeat(0);
+    Display().OnPlayReport(ReportOf({Step(DCS_REMOVE, cx, 13, 0, 0, restored, 0, 0, "gone"),
+                                     Step(DCS_WORD, 7, 0, 0, 0, 0, 7, 0, "word")}));
+    bool shownInTheWordStep = false;
+    for (int frame = 0; frame < 60 * 20 && gDblCrossRoom->IsReportShowing(); ++frame) {
+      program_.RunFrames(1);
+      if (Script().StepKind() == DCS_WORD) {
+        DblCrossTileDisp *t = Display().Board().Tile(cx, 13);
+        shownInTheWordStep = t && !t->IsHidden() &&
+                             (restored == DBL_MYSTERY_SPACE ? t->GetKind() == 30038
+                                                            : dynamic_cast<DblCrossBonusTile *>(t) != nullptr);
+      }
+    }
+    EXPECT_TRUE(shownInTheWordStep) << restored;
+  }
+}
+
+// The clock runs through a report's placing steps and stops for the rest.
+TEST_F(DoubleCrossTable, TheClockRunsThroughThePlacingSteps) {
+  Open(2, 60);
+  ASSERT_NE(Display().Timer(), nullptr);
+  int cx = -1, cy = -1;
+  for (int y = 0; y < 15 && cx < 0; ++y)
+    for (int x = 0; x < 15 && cx < 0; ++x)
+      if (DblCrossBoard::CanPlaceLetter(State(), x, y))
+        cx = x, cy = y;
+  ASSERT_GE(cx, 0);
+  Display().SetCurrentSeat(0);
+  Display().OnPlayReport(
+      ReportOf({Step(DCS_PLACE, cx, cy, 0, 0, 0, 0, 0, "placed"), Step(DCS_WORD, 7, 0, 0, 0, 0, 7, 0, "word")}));
+  int placing = 0, other = 0, ranInPlace = 0, ranOtherwise = 0;
+  for (int frame = 0; frame < 60 * 20 && gDblCrossRoom->IsReportShowing(); ++frame) {
+    const int before = Display().TicksLeft();
+    program_.RunFrames(1); // the script's beat, then the clock
+    const int kind = Script().Placing() ? DCS_PLACE : Script().StepKind();
+    const bool ran = Display().TicksLeft() < before;
+    if (kind == DCS_PLACE)
+      ++placing, ranInPlace += ran;
+    else if (kind == DCS_WORD)
+      ++other, ranOtherwise += ran;
+  }
+  EXPECT_GT(placing, 0);
+  EXPECT_GT(other, 20);
+  EXPECT_EQ(ranInPlace, placing);
+  EXPECT_EQ(ranOtherwise, 0);
+}
+
+// The word lines run over letters up to an unstable one beyond the stable letters passed, and
+// stop at a special space; their markers lie at priority 8.
+TEST_F(DoubleCrossTable, TheWordLinesStopAtAnUnstableLetterPastTheStableOnes) {
+  Open(2);
+  struct Case {
+    const char *row; // row 5 from x 0; 'x' the cell held, capitals stable, '$' a bonus space
+    int first, last; // the run the lines mark, -1 for none
+  } cases[] = {
+      {"..xST", 2, 4},   {"..xSTab", 2, 4}, {"..xSTaT", 2, 4}, {"..xaSTb", 2, 5},
+      {"bAx..", 1, 2},   {"aSbx", 1, 3},    {"..x$ST", -1, -1}, {"..xS$T", 2, 3},
+  };
+  for (const Case &c : cases) {
+    DblCrossState s = State();
+    for (int x = 0; x < 15; ++x)
+      s.SetCell(x, 5, 0), s.SetStable(x, 5, false);
+    int hx = -1;
+    for (int x = 0; c.row[x]; ++x) {
+      const char ch = c.row[x];
+      if (ch == 'x')
+        hx = x;
+      else if (ch >= 'A' && ch <= 'Z')
+        s.SetCell(x, 5, uint8_t(0x80 | (ch - 'A' + 1))), s.SetStable(x, 5, true);
+      else if (ch >= 'a' && ch <= 'z')
+        s.SetCell(x, 5, uint8_t(ch - 'a' + 1));
+      else if (ch == '$')
+        s.SetCell(x, 5, DBL_BONUS_SPACE);
+    }
+    int first = -1, last = -1;
+    if (!DblCrossBoard::WordLine(s, hx, 5, true, &first, &last))
+      first = last = -1;
+    EXPECT_EQ(first, c.first) << c.row;
+    EXPECT_EQ(last, c.last) << c.row;
+  }
+  DblCrossState s = State();
+  for (int x = 0; x < 15; ++x)
+    s.SetCell(x, 5, 0);
+  s.SetCell(3, 5, uint8_t(0x80 | 1)), s.SetStable(3, 5, true);
+  s.SetCell(4, 5, uint8_t(0x80 | 2)), s.SetStable(4, 5, true);
+  Display().Board().ShowWordLines(s, DblCrossBoard::CellX(2) + 5, DblCrossBoard::CellY(5) + 5);
+  ASSERT_GT(Display().Board().WordLineCount(), 0);
+  EXPECT_EQ(Display().Board().WordLineMarker(0)->GetPriority(), 8);
+  Display().Board().HideWordLines();
+}
+
+} // namespace

@@ -2,9 +2,11 @@
 #include "doublecross_fixture.h"
 
 #include "doublecross/rules/DblCrossEngine.h"
+#include "tools/doublecross/DoubleCrossHeldPlays.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 
 namespace {
@@ -200,4 +202,92 @@ TEST(DblCrossComputer, ScoresTheAnchorsOwnWindowFromTheFirstLetterOfItsRun) {
   // "C------": six empty squares, 4 points each within 3 of the C, else 2 (18), less 1 for the
   // a before it, less the C's weight 2 and 2 for the player's own a.
   EXPECT_EQ(own->pointScore, 18 - 1 - 2 - 2);
+}
+
+namespace {
+
+// The seed 7 game (2 seats, skill 3) as saved at the start of seat 1's last turn when the
+// search still refused a word with a letter before it: rack N L U O D O, 52 tiles in the bag.
+const char kSeedSevenLastPass[] =
+    "0f0002000100ffff000000000200010000000300010000003400011b000000000000001c0000001d001b000000000000"
+    "0000000000000000000000000000000000000000001d1c0000000000000000000000000000000000000037230000001c"
+    "00000000000000002729212e1400000300000000000000213a30001200000f001c0000000026300000d2c5d3c5d40000"
+    "00000008150500120d0e34270500000000000f2e3300000004152f130000000000172700220000293200000000000000"
+    "0c290f0e0000252400000000000000330000250000003901100000000000001c00000000000000001c000000001b0000"
+    "00000000000000000000001b00000000000000008007c80a9013e0e2814782000780081c000000000044494c4949484e"
+    "4c554f444f2d2d2d2d2d2d2d2d2d2d2d2d00000000000000000000000000000000000000840000008600000000000000"
+    "00000000010000000200000003000000040000000100ffff03030303ffffffffffffffff00002b0e002c0e0e2b000e2c"
+    "ffffffffffffffffffffffffffffffffffffffffffffffffffffff030a240a0d240d02240408240800240b0624010d24"
+    "0804240c0226000826060b260c0026020526060926ffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+    "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+    "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff2d2d2d2d2d2d2d2d00000000000800"
+    "0900080009000200050049524141534b514545455248534e4b59454d5254454f45415449425458414342414d46565955"
+    "41544d4a4749444f454f494c564100000000000000000000000000000000000000000000000000000000000000000000"
+    "0000000000000000000000000000000000000000000000000000000000000000";
+
+std::vector<uint8_t> Bytes(const char *hex) {
+  std::vector<uint8_t> out;
+  for (size_t i = 0; hex[i] && hex[i + 1]; i += 2)
+    out.push_back(static_cast<uint8_t>(std::strtoul(std::string(hex + i, 2).c_str(), nullptr, 16)));
+  return out;
+}
+
+} // namespace
+
+// Windows start on a stable letter right after the seat's own unstable ones on purpose, and a
+// word there is legal when each letter laid passes the placement test: the C after seat 1's
+// own w at (3,4) and the I after the stable L at (0,11) give CON, CONDO, ION and IDOL.
+TEST(DblCrossComputer, TakesAWordThatStartsRightAfterALetterOfTheLine) {
+  Game g(2, std::string(VOK_BINARY_DIR) + "/disc/Gamehall/data", 7);
+  const std::vector<uint8_t> saved = Bytes(kSeedSevenLastPass);
+  ASSERT_EQ(saved.size(), static_cast<size_t>(DBLCROSS_SAVED_SIZE));
+  ASSERT_TRUE(g.client.RestoreGame(saved.data(), static_cast<int>(saved.size())));
+  g.Drain();
+  ASSERT_EQ(g.S().curPlayer, 1);
+  ASSERT_EQ(g.Row(4).substr(3, 2), "wC");
+  ASSERT_EQ(g.Row(11).substr(0, 4), "LION");
+  std::ostringstream trace;
+  g.Srv().GetEngine()->SetTrace(&trace);
+  auto m = ComputerTurn(g);
+  const std::string t = trace.str();
+  EXPECT_EQ(t.find("refused: a letter right before"), std::string::npos);
+  for (const char *word : {"ION", "IDOL", "CON", "CONDO"})
+    EXPECT_NE(t.find(std::string("TRACE     ") + word + ": candidate"), std::string::npos) << word;
+  // The ratings, read from the rules (bonus value 15): length - 3 + 1, and a bonus space under
+  // the word adds its length and the bonus value. CON lays two plain squares; CONDO runs onto
+  // the bonus at (8,4); ION and IDOL down from (1,11) cross the bonus at (1,13).
+  for (const char *rating : {"rate ION: 19", "rate IDOL: 21", "rate CON: 1", "rate CONDO: 23"})
+    EXPECT_NE(t.find(rating), std::string::npos) << rating;
+  bool made = false;
+  for (const auto &x : m)
+    for (const DblCrossStep &st : Game::StepsOf(*x))
+      made = made || (st.kind == DCS_WORD && std::string(st.text) == "Made Word: CONDO.");
+  EXPECT_TRUE(made) << "the best rated candidate is laid";
+  EXPECT_EQ(g.Row(4).substr(3, 6), "wConDO");
+  EXPECT_EQ(g.host.asserts, "");
+  // The driver's HELD finder lists the same plays, made for real on a copy of the game.
+  DoubleCrossHeldPlays finder(g.host.main.data());
+  int found = 0;
+  for (const DoubleCrossHeldPlay &p : finder.Find(saved.data()))
+    found += (p.word == "CON" && p.x == 4 && p.y == 4 && p.dir == 2) ||
+             (p.word == "ION" && p.x == 1 && p.y == 11 && p.dir == 1);
+  EXPECT_EQ(found, 2) << "CON after the w, ION under the L";
+}
+
+// The anchor's own window after the seat's own unstable letter: C after its own a (blocks
+// above and below it), and CAT laid on from the C.
+TEST(DblCrossComputer, LaysAWordOnTheAnchorsOwnWindowAfterItsOwnUnstableLetter) {
+  Game g;
+  g.SetBoard({"", "", "", "", "", "", "...#", "..aC", "...#"});
+  g.SetRack(0, "TAQZXJ");
+  std::ostringstream trace;
+  g.Srv().GetEngine()->SetTrace(&trace);
+  auto m = ComputerTurn(g);
+  EXPECT_NE(trace.str().find("TRACE     CAT: candidate"), std::string::npos);
+  bool made = false;
+  for (const auto &x : m)
+    for (const DblCrossStep &st : Game::StepsOf(*x))
+      made = made || (st.kind == DCS_WORD && std::string(st.text) == "Made Word: CAT.");
+  EXPECT_TRUE(made);
+  EXPECT_EQ(g.Row(7).substr(3, 3), "CAT");
 }

@@ -37,6 +37,19 @@ TestHost::TestHost(const std::map<std::string, int> &words, uint32_t s) : random
   }
 }
 
+TestHost::TestHost(const std::string &dataFolder, uint32_t s) : random(s) {
+  for (int n = 2; n <= 15; ++n) {
+    const std::string name = "dict" + std::to_string(n) + ".dat";
+    fs::copy_file(fs::path(dataFolder) / name, folder.path() / name, fs::copy_options::overwrite_existing);
+  }
+  DblCrossSettings defaults;
+  defaults.Write(main.data());
+  for (auto &b : seats) {
+    b.assign(DBLCROSS_SETTINGS_SIZE, 0);
+    defaults.Write(b.data());
+  }
+}
+
 DblCrossSettings TestHost::Options() const {
   DblCrossSettings s;
   s.Read(main.data());
@@ -55,7 +68,11 @@ const std::map<std::string, int> &RuleWords() {
   return words;
 }
 
-Game::Game(int seats, const std::map<std::string, int> &words, uint32_t seed) : host(words, seed) {
+Game::Game(int seats, const std::map<std::string, int> &words, uint32_t seed) : host(words, seed) { Deal(seats); }
+
+Game::Game(int seats, const std::string &dataFolder, uint32_t seed) : host(dataFolder, seed) { Deal(seats); }
+
+void Game::Deal(int seats) {
   block.numPlayers = static_cast<int16_t>(seats);
   for (int p = 0; p < 4; ++p)
     block.playerKind[p] = p < seats ? 1 : 0xFF;

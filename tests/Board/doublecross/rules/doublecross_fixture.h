@@ -33,6 +33,8 @@ class TestHost : public DblCrossHost {
 public:
   // words: as WriteListFiles takes them (0..2 = first vocabulary holding it, 3 = flagged).
   explicit TestHost(const std::map<std::string, int> &words, uint32_t seed = 7);
+  // The data set's word lists (dict2.dat..dict15.dat of dataFolder) in place of fixture words.
+  TestHost(const std::string &dataFolder, uint32_t seed);
   WordDictionary *Dictionary() override { return &dictionary; }
   Random &Generator() override { return random; }
   uint8_t *MainPlayerSettings() override { return main.data(); }
@@ -62,6 +64,8 @@ const std::map<std::string, int> &RuleWords();
 
 struct Game {
   explicit Game(int seats = 2, const std::map<std::string, int> &words = RuleWords(), uint32_t seed = 7);
+  // A game on the data set's word lists.
+  Game(int seats, const std::string &dataFolder, uint32_t seed);
   // Deals (no specials unless asked), then replaces the board: '.' empty, 'A'-'Z' a stable
   // letter of nobody, 'a'-'z' an unstable letter of player 0, '#' block, '$' bonus, '?'
   // mystery, '*' a coloured-bomb space (a corner), '|' '-' '+' vertical, horizontal and
@@ -80,4 +84,7 @@ struct Game {
   TestHost host;
   DblCrossPlayerBlock block;
   DblCrossClient client{&host};
+
+private:
+  void Deal(int seats);
 };

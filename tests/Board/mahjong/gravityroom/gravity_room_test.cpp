@@ -13,6 +13,7 @@
 #include "common/LittleEndian.h"
 #include "platform/VApplication.h"
 #include "platform/globals.h"
+#include "platform/FrameBuffer.h"
 #include "platform/VWindow.h"
 #include "platform/WinOS/Window.h"
 #include "shell/GameSettings.h"
@@ -24,12 +25,15 @@
 #include "tests/testshell/png.h"
 #include "voklib/vokradiobuttongroup.h"
 #include "voklib/vokscript.h"
+#include "voklib/voktext.h"
 #include "win32/input.h"
 #include "win32/msgbox.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -443,4 +447,66 @@ TEST_F(GravityInGamehall, TheOptionsPageStoresItsChoicesAndAsksOnlyAfterAMove) {
   dialog = page(3, true, 3);
   EXPECT_TRUE(room->SettingsNeedRestart(dialog, first));
   close();
+}
+
+namespace {
+// Where each shown tile actor stands, as one comparable list.
+std::vector<std::array<int, 3>> ShownTiles() {
+  std::vector<std::array<int, 3>> shown;
+  for (int n = 0; n < MJGravityDisplay::kTiles; ++n)
+    if (const MJGravityTile *tile = Display().GetTile(n); tile && tile->IsShown())
+      shown.push_back({tile->GetX(), tile->GetY(), tile->GetColor()});
+  return shown;
+}
+} // namespace
+
+// With animations off a removal changes the board's state a step a tick, but the screen
+// keeps the old board until the removal ends and then jumps once to the new one.
+TEST_F(GravityInGamehall, WithoutAnimationsTheBoardJumpsOnce) {
+  SetAnimations(false);
+  SetOptions(4, false, 2);
+  Enter();
+  // The pair of 3s goes; the 2 and the 1 above it fall two rows.
+  Draw({"1.", "2.", "33", "44", "41"});
+  State().SetMode(kGravityWait);
+  std::vector<std::vector<std::array<int, 3>>> layouts = {ShownTiles()};
+  ClickCell(0, 6);
+  ASSERT_EQ(State().GetMode(), kGravityRemove);
+  for (int frame = 0; frame < 200 && !Waiting(); ++frame) {
+    program_.RunFrames(1);
+    if (ShownTiles() != layouts.back())
+      layouts.push_back(ShownTiles());
+  }
+  ASSERT_TRUE(Waiting());
+  EXPECT_EQ(State().GetNumTilesOnBoard(), 6);
+  EXPECT_EQ(layouts.size(), 2u) << "the old board, then the new one";
+}
+
+// The minimum-tiles text stands in the middle of its 240 x 24 box at (169, 2), both ways.
+TEST_F(GravityInGamehall, TheMinimumTilesTextIsCentredBothWays) {
+  Enter();
+  ASSERT_NE(std::string(Display().GetMinimumText()), "");
+  const auto capture = [] {
+    gApplication->GetWindow()->RedrawAll();
+    const FrameBuffer &fb = *gApplication->GetWindow()->GetFrameBuffer();
+    std::vector<uint32_t> box;
+    for (int y = 2; y < 26; ++y)
+      for (int x = 169; x < 409; ++x)
+        box.push_back(fb.GetPixel(x, y));
+    return box;
+  };
+  const std::vector<uint32_t> with = capture();
+  Display().GetMinimumLine()->Hide();
+  const std::vector<uint32_t> without = capture();
+  Display().GetMinimumLine()->Show();
+  int top = 24, bottom = -1, left = 240, right = -1;
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 240; ++x)
+      if (with[y * 240 + x] != without[y * 240 + x]) {
+        top = std::min(top, y), bottom = std::max(bottom, y);
+        left = std::min(left, x), right = std::max(right, x);
+      }
+  ASSERT_GE(bottom, top) << "the text's ink in its box";
+  EXPECT_LE(std::abs(top - (23 - bottom)), 3) << "rows " << top << ".." << bottom;
+  EXPECT_LE(std::abs(left - (239 - right)), 3) << "columns " << left << ".." << right;
 }

@@ -63,6 +63,10 @@ TEST_F(FamilyPages, RerororEzozaShowsItsBlockWithAveragesAndNoDivisionBeforeAGam
   EXPECT_EQ(Label(11), Key("SID_GRAVITY_AVERAGESCORE_COLON"));
   EXPECT_EQ(Text(10), "0.00");
   EXPECT_EQ(Text(12), "0");
+  // Label width 170: labels at x 260, values at x 430.
+  EXPECT_EQ(dialog_->GetText(11)->GetLeft(), 260);
+  EXPECT_EQ(dialog_->GetText(11)->GetTextWidth(), 170);
+  EXPECT_EQ(dialog_->GetText(12)->GetLeft(), 430);
   namespace g = GravityBlock;
   const std::pair<int, uint32_t> fields[] = {{g::kPlayed, 3}, {g::kCleared, 1}, {g::kBestScore, 950},
                                              {g::kMostTiles, 31}, {g::kTilesLeft, 10}, {g::kTotalScore, 2000}};
@@ -72,13 +76,10 @@ TEST_F(FamilyPages, RerororEzozaShowsItsBlockWithAveragesAndNoDivisionBeforeAGam
   // Rows in order: played, won, best, most tiles, tiles left on average, score on average.
   const std::vector<std::string> values = {Text(2), Text(4), Text(6), Text(8), Text(10), Text(12)};
   EXPECT_EQ(values, (std::vector<std::string>{"3", "1", "950", "31", "3.33", "666"}));
-  EXPECT_EQ(dialog_->GetText(12)->GetLeft(), 420) << "label width 135";
-  // Cleared, the page reads as a cleared block would.
+  // Cleared: texts 2 to 10 read "0" and text 12 "0.00".
   program_.shell()->GetRoomInterface(game)->LayoutStatistics(dialog_);
   const std::vector<std::string> cleared = {Text(2), Text(4), Text(6), Text(8), Text(10), Text(12)};
-  std::memset(Block(game) + 12, 0, 24);
-  Page(game);
-  EXPECT_EQ(cleared, (std::vector<std::string>{Text(2), Text(4), Text(6), Text(8), Text(10), Text(12)}));
+  EXPECT_EQ(cleared, (std::vector<std::string>{"0", "0", "0", "0", "0", "0.00"}));
 }
 
 TEST_F(FamilyPages, VarUrarEzuzeShowsItsStreakAsANumberAndAWord) {
@@ -97,7 +98,27 @@ TEST_F(FamilyPages, VarUrarEzuzeShowsItsStreakAsANumberAndAWord) {
     Page(game);
     EXPECT_EQ(Text(8), std::string(c.number) + " " + Key(c.word)) << c.streak;
     EXPECT_EQ(Text(7), Key("SID_MAHJONG_SOLOCURRENTSTREAK_COLON"));
+    // The streak's two texts at (260, 160) and (455, 160), 170 wide; the other values at 430.
+    EXPECT_EQ(dialog_->GetText(7)->GetLeft(), 260);
+    EXPECT_EQ(dialog_->GetText(7)->GetTop(), 160);
+    EXPECT_EQ(dialog_->GetText(7)->GetTextWidth(), 170);
+    EXPECT_EQ(dialog_->GetText(8)->GetLeft(), 455) << c.streak;
+    EXPECT_EQ(dialog_->GetText(8)->GetTop(), 160);
+    EXPECT_EQ(dialog_->GetText(2)->GetLeft(), 430);
   }
+  // The widest streak moves left from 455 only as far as it must to end inside the dialog
+  // (520 wide as its picture), clear of its label's words.
+  PutLE32(Block(game) + 48, 0x80000000u);
+  delete dialog_;
+  dialog_ = new StatisticsDialog;
+  dialog_->SetSize(520, 426);
+  ASSERT_TRUE(program_.shell()->GetRoomInterface(game)->FillStatistics(dialog_, program_.shell()->GetMainPlayer()));
+  const vokText &widest = *dialog_->GetText(8);
+  EXPECT_EQ(Text(8), std::string("2147483648 ") + Key("SID_MAHJONG_LOSSES_STREAK"));
+  EXPECT_GT(widest.GetLeft(), 260 + dialog_->GetText(7)->GetSingleLineWidth());
+  EXPECT_LT(widest.GetLeft(), 455);
+  EXPECT_EQ(widest.GetLeft() + widest.GetSingleLineWidth(), 516) << "no further left than it must";
+  EXPECT_LE(widest.GetSingleLineWidth(), widest.GetTextWidth());
   PutLE32(Block(game) + 28, 7);
   PutLE32(Block(game) + 32, 2);
   const double average = 41.5;

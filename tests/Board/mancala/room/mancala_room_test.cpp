@@ -12,8 +12,11 @@
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
 #include "platform/WinOS/Window.h"
+#include "shell/Character.h"
 #include "shell/GameSaver.h"
+#include "shell/Plaque.h"
 #include "shell/Player.h"
+#include "shell/RevengeButton.h"
 #include "shell/SaveRestoreDialog.h"
 #include "shell/SettingsDialog.h"
 #include "shell/savedgamefile.h"
@@ -21,6 +24,7 @@
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokevent.h"
+#include "voklib/voktext.h"
 #include "win32/msgbox.h"
 
 #include <gtest/gtest.h>
@@ -389,5 +393,29 @@ TEST_F(MancalaInGamehall, TheSowingsAreCheckedWithTheStonesTheSavedOptionsLayOut
     for (int p = 0; p < 14; ++p)
       pitsAfter.push_back(Game().CountInPit(p));
     EXPECT_EQ(pitsAfter, pitsBefore) << c.what;
+  }
+}
+
+// The top seat's revenge button stands at (seat x - 26, seat y + 79), below the face; it and
+// the plate (beside the face) leave every count label clear.
+TEST_F(MancalaInGamehall, TheTopSeatsButtonStandsAtItsPlaceAndTheCountsStayClear) {
+  Open();
+  Character *top = program_.shell()->GetCharacter(1);
+  ASSERT_NE(top, nullptr);
+  const RevengeButton *button = top->GetRevengeButton();
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->IsShown());
+  EXPECT_EQ(button->GetX(), 61 - 26);
+  EXPECT_EQ(button->GetY(), 0 + 79);
+  const auto overlaps = [](const vokFeature *a, const vokFeature *b) {
+    return a->GetLeft() < b->GetLeft() + b->GetWidth() && b->GetLeft() < a->GetLeft() + a->GetWidth() &&
+           a->GetTop() < b->GetTop() + b->GetHeight() && b->GetTop() < a->GetTop() + a->GetHeight();
+  };
+  for (int pit = 0; pit < 14; ++pit) {
+    const vokText *label = gMancalaRoom->GetBoard()->CountLabel(pit);
+    if (!label || label->IsHidden())
+      continue;
+    EXPECT_FALSE(overlaps(button, label)) << "the button covers count " << pit;
+    EXPECT_FALSE(overlaps(top->GetPlaque(), label)) << "the plate covers count " << pit;
   }
 }

@@ -17,7 +17,9 @@
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
 #include "platform/WinOS/Window.h"
+#include "shell/Character.h"
 #include "shell/GettingStartedDialog.h"
+#include "shell/Plaque.h"
 #include "shell/Player.h"
 #include "shell/SettingsDialog.h"
 #include "shell/StatisticsDialog.h"
@@ -412,8 +414,11 @@ TEST_F(MasterInGamehall, TheOptionsPageChoosesTheGameAndItReachesTheStatistics) 
     return std::string(gSettingsDialog->GetText(10051) ? gSettingsDialog->GetText(10051)->GetText() : "");
   };
   const std::string note = program_.shell()->GetString("SID_GENERIC_OPTIONWILLRESTART");
-  EXPECT_EQ(hover(*rows->GetBackground()), std::string(program_.shell()->GetString("SID_MASTER_ROLLOVER10")) + " " + note);
-  EXPECT_EQ(hover(*points->GetBackground()), std::string(program_.shell()->GetString("SID_MASTER_ROLLOVER9")) + " " + note);
+  // Entry 8 is the rows box (550), entry 9 the points box (650), each text worded for its box.
+  EXPECT_EQ(hover(*rows->GetBackground()), std::string(program_.shell()->GetString("SID_MASTER_ROLLOVER9")) + " " + note);
+  EXPECT_EQ(hover(*points->GetBackground()), std::string(program_.shell()->GetString("SID_MASTER_ROLLOVER10")) + " " + note);
+  EXPECT_NE(hover(*rows->GetBackground()).find("guesses"), std::string::npos);
+  EXPECT_NE(hover(*points->GetBackground()).find("points"), std::string::npos);
   EXPECT_EQ(hover(MasterRadio(2, 2)), program_.shell()->GetString("SID_MASTER_ROLLOVER5"));
   ExpectShownTextsWhole("master options help");
 
@@ -507,4 +512,59 @@ TEST_F(MasterInGamehall, MorePegsThanColoursAllowDuplicatesWithAMessage) {
   EXPECT_EQ(s.pegCount, 5);
   EXPECT_EQ(s.noDuplicates, 0);
   EXPECT_EQ(BoxesWith(program_.shell()->GetString("SID_MASTER_NODUPLICATES_MESSAGE")), 1);
+}
+
+// The seats: each character at priority 100 on its seat's place, the trays at x -40 and 570,
+// each plate's second line the player's points in a scored match (empty without scoring),
+// and the plate of the player to move blinking while nothing runs. A handed-in code's button
+// goes at once, before the lid has closed.
+TEST_F(MasterInGamehall, PlatesShowThePointsAndThePlayerToMoveBlinks) {
+  SetOptions(2, 2);
+  uint8_t *block = program_.shell()->GetMainPlayerGameSettings(kMaster);
+  MasterSettings s = ReadMasterSettings(block);
+  s.pointsToWin = 20;
+  WriteMasterSettings(s, block);
+  OpenMaster();
+  ASSERT_TRUE(RunUntil([&] { return PersonMayAct(); }));
+  const int seatX[2] = {9, 531}, trayX[2] = {-40, 570};
+  for (int seat = 0; seat < 2; ++seat) {
+    const Character *character = program_.shell()->GetCharacter(seat);
+    ASSERT_NE(character, nullptr);
+    EXPECT_EQ(character->GetPlaque()->GetPriority(), 100 + 200) << "the character at 100, its plate above: " << seat;
+    EXPECT_EQ(character->GetX(), seatX[seat]) << seat;
+    EXPECT_EQ(character->GetY(), 0) << seat;
+    EXPECT_EQ(Display().GetPanel(seat)->GetTray(0)->GetX(), trayX[seat]) << seat;
+    EXPECT_STREQ(character->GetPlaque()->GetSecondText()->GetText(), "0") << seat;
+  }
+  State().Data().points[1] = 13;
+  Display().Refresh();
+  EXPECT_STREQ(program_.shell()->GetCharacter(1)->GetPlaque()->GetSecondText()->GetText(), "13");
+  // Seat 0 is to move: its plate blinks, the other's stays still.
+  int changes[2] = {0, 0};
+  bool was[2] = {program_.shell()->GetCharacter(0)->GetPlaque()->IsHighlighted(),
+                 program_.shell()->GetCharacter(1)->GetPlaque()->IsHighlighted()};
+  for (int frame = 0; frame < 90; ++frame) {
+    program_.RunFrames(1);
+    for (int seat = 0; seat < 2; ++seat) {
+      const bool now = program_.shell()->GetCharacter(seat)->GetPlaque()->IsHighlighted();
+      changes[seat] += now != was[seat];
+      was[seat] = now;
+    }
+  }
+  EXPECT_GE(changes[0], 2) << "every 500 ms";
+  EXPECT_EQ(changes[1], 0);
+  Snap("master-plates");
+  // The code of board 1 handed in: its button is gone in the same frame.
+  for (int colour = 0; colour < MasterState::GetPegCount(); ++colour)
+    RightClickTray(colour);
+  ClickCodeButton(1);
+  EXPECT_TRUE(gMasterRoom->IsScriptBusy()) << "the lid is closing";
+  EXPECT_FALSE(Display().GetBoard(1)->GetCodeButton()->IsShown());
+  // Without scoring the plates' second lines are empty.
+  s = ReadMasterSettings(block);
+  s.pointsToWin = 0;
+  WriteMasterSettings(s, block);
+  Display().Refresh();
+  for (int seat = 0; seat < 2; ++seat)
+    EXPECT_STREQ(program_.shell()->GetCharacter(seat)->GetPlaque()->GetSecondText()->GetText(), "") << seat;
 }

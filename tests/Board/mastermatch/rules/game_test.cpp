@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -37,10 +39,15 @@ public:
   }
   void PlayHandInSound() override { ++handIns; }
   uint8_t *GetSeatBlock(int seat) override { return seat == 0 ? MasterHost::SettingsBlock() : second; }
+  bool IsBoardShown(int board) override { return boardShown[board & 1]; }
+  void ShowLidsClosed() override { ++lidsClosed; }
+  void Debug(const char *text) override { debug.emplace_back(text); }
 
   bool wake = false, dropping = false;
-  int winAnimations = 0, results = 0, lookAways = 0, duplicateErrors = 0, drops = 0, handIns = 0;
+  int winAnimations = 0, results = 0, lookAways = 0, duplicateErrors = 0, drops = 0, handIns = 0, lidsClosed = 0;
+  bool boardShown[2] = {true, true};
   std::vector<int> comments;
+  std::vector<std::string> debug;
   uint8_t second[kMasterBlockSize] = {};
 };
 
@@ -106,6 +113,53 @@ TEST_F(MasterGameTest, TheComputersCodeComesFirstAfterOnePauseThenThePersonMayMa
   EXPECT_EQ(host_.lookAways, 0) << "no look-away message against the computer";
   PersonMakesCode(1);
   EXPECT_EQ(state_.GetCurrentPlayer(), 0);
+}
+
+// A seat that became the computer makes the code of board 0 anew: both lids shut at once,
+// every peg placed through the turn flow without its drop, the code handed over.
+TEST_F(MasterGameTest, AComputerCodeForASeatThatBecameTheComputer) {
+  MasterState::SetBoardCount(2);
+  state_.Reset();
+  state_.Data().boards[0].code[0] = 5; // begun by the person who sat there
+  const auto played = [&] {
+    int n = 0;
+    for (const std::string &line : host_.debug)
+      n += line.rfind("Playing: player: 1, board: 0, row: -1, pegNum: ", 0) == 0;
+    return n;
+  };
+  host_.boardShown[0] = false;
+  state_.MakeComputerCode(1, game_, host_);
+  EXPECT_EQ(state_.Board(0).code[0], 5) << "nothing while its board is not shown";
+  EXPECT_EQ(host_.lidsClosed, 0);
+  host_.boardShown[0] = true;
+  state_.MakeComputerCode(1, game_, host_);
+  EXPECT_EQ(host_.lidsClosed, 1);
+  EXPECT_EQ(played(), 4) << "each peg through the turn flow";
+  EXPECT_EQ(host_.drops, 0) << "without the drop animation";
+  EXPECT_EQ(state_.Board(0).codeSet, 1);
+  std::set<int> colours(state_.Board(0).code, state_.Board(0).code + 4);
+  EXPECT_EQ(colours.size(), 4u) << "no duplicates, none empty";
+  EXPECT_FALSE(colours.count(-1));
+  // While a child script runs the flow refuses the pegs: the code stays open for the
+  // computer's own turn to make.
+  MasterState busy;
+  busy.Reset();
+  MasterGame busyGame{busy, ai_, host_};
+  host_.dropping = true;
+  busy.MakeComputerCode(1, busyGame, host_);
+  EXPECT_EQ(busy.Board(0).codeSet, 0);
+  host_.dropping = false;
+  // A one-board breaker who already guessed keeps the code the guesses were scored on.
+  MasterState::SetBoardCount(1);
+  MasterState guessed;
+  guessed.Reset();
+  const int8_t code[4] = {0, 1, 2, 3};
+  std::memcpy(guessed.Data().boards[0].code, code, 4);
+  guessed.Data().boards[0].codeSet = 1;
+  std::memset(guessed.Data().boards[0].guess[0], 5, 4);
+  MasterGame guessedGame{guessed, ai_, host_};
+  guessed.MakeComputerCode(1, guessedGame, host_);
+  EXPECT_EQ(std::memcmp(guessed.Board(0).code, code, 4), 0);
 }
 
 TEST_F(MasterGameTest, TheComputerPlaysItsGuessPegByPegAndHandsItInOnTheNextStep) {

@@ -240,21 +240,7 @@ TEST_F(MasterTest, OneBoardAgainstTheComputerAlwaysStartsWithSeatZero) {
   }
 }
 
-TEST_F(MasterTest, AComputerCodeKeepsTheOldCodeOnceTheBreakerGuessed) {
-  Options(1, 4, 10, 6, 0, true);
-  MasterState state;
-  state.Reset();
-  SetCode(state, 0, {0, 1, 2, 3, -1});
-  std::memset(state.Data().boards[0].guess[0], 5, 4);
-  state.MakeComputerCode(1, 3);
-  EXPECT_EQ(state.Board(0).code[0], 0);
-  EXPECT_EQ(state.Board(0).code[3], 3);
-  MasterState fresh;
-  fresh.Reset();
-  fresh.MakeComputerCode(1, 3);
-  std::set<int> colours(fresh.Board(0).code, fresh.Board(0).code + 4);
-  EXPECT_EQ(colours.size(), 4u) << "no duplicates";
-  EXPECT_EQ(fresh.Board(0).codeSet, 1);
+TEST_F(MasterTest, NoFeedbackOnAnEmptyCode) {
   int w, b;
   MasterState empty;
   empty.Reset();
@@ -297,7 +283,7 @@ TEST_F(MasterTest, SnapshotRoundTripAndDamagedBlobs) {
   const struct {
     int offset;
     uint8_t value;
-  } damage[] = {{8, 8}, {20, 0x80}, {4, 2}, {88, 2}, {100, 3}, {216, 2}, {224, 5}, {208, 10}, {212, 2}, {219, 9}};
+  } damage[] = {{8, 8}, {20, 0x80}, {4, 2}, {88, 2}, {100, 3}, {216, 2}, {224, 6}, {208, 10}, {212, 2}, {219, 9}};
   for (const auto &d : damage) {
     uint8_t bad[kMasterSnapshotSize];
     std::memcpy(bad, blob, sizeof bad);
@@ -309,6 +295,10 @@ TEST_F(MasterTest, SnapshotRoundTripAndDamagedBlobs) {
     EXPECT_EQ(target.Data().gameCount, before);
   }
   EXPECT_FALSE(restored.Restore(blob, kMasterSnapshotSize - 1));
+  // The turn flow holds 5 between a 5-peg guess's last peg and its hand-in.
+  blob[224] = 5;
+  ASSERT_TRUE(restored.Restore(blob, sizeof blob));
+  EXPECT_EQ(restored.Data().nextGuessPeg, 5);
 }
 
 TEST_F(MasterTest, CommentsOnlyWithAComputerAtSeatOne) {

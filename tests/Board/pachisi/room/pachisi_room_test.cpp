@@ -14,15 +14,18 @@
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
 #include "shell/RoomInterface.h"
+#include "shell/SavedTable.h"
 #include "shell/StatisticsDialog.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
+#include "voklib/vokactor.h"
 #include "voklib/vokscript.h"
 #include "voklib/vokview.h"
 #include "win32/msgbox.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -400,4 +403,135 @@ TEST(PachisiTexts, FormatsAreUsedOnlyWithTheirOwnConversions) {
   EXPECT_EQ(PachisiHomeText("%d home", 3), "3 home");
   EXPECT_EQ(PachisiHomeText("%s home", 3), "3");
   EXPECT_EQ(PachisiHomeText("%d%d", 3), "3");
+}
+
+// A game saved with seat 0 in colour 1 is checked with the saved table's own colour: the
+// person's option changed to colour 2 since does not make it read as damaged.
+TEST_F(PachisiInGamehall, ASaveIsCheckedWithItsOwnSeatColour) {
+  Configure(2, 2, false, 1);
+  Open();
+  std::vector<uint8_t> blob(static_cast<size_t>(roomPachisi->GetSaveDataSize()));
+  roomPachisi->GetSaveData(blob.data());
+  std::vector<uint8_t> saved(program_.shell()->GetMainPlayerGameSettings(kPachisi),
+                             program_.shell()->GetMainPlayerGameSettings(kPachisi) + kBlockSize);
+  Configure(2, 2, false, 2);
+  SavedTable table;
+  table.seated[0] = table.seated[1] = true;
+  table.settings = saved.data();
+  EXPECT_TRUE(roomPachisi->CheckSaveDataFor(blob.data(), table));
+  WritePachisiOptions(ReadPachisiSettings(saved.data()), program_.shell()->GetMainPlayerGameSettings(kPachisi));
+  roomPachisi->SetSaveData(blob.data());
+  EXPECT_EQ(Table().GetSeatColour(0), 1);
+  EXPECT_TRUE(Table().CheckBlock(blob.data()));
+}
+
+// A piece glides by the framework's motion: 25 pixels a step, a step every GetSpeed(0) / 2
+// ticks; at a speed whose half is 0 it jumps. The home animation steps a cel every 4 ticks
+// and stays on its last cel; a home destination's marker stands 6 pixels up.
+TEST_F(PachisiInGamehall, GlidesHomeAnimationAndTheHomeMarkerAsTheyAreGiven) {
+  Configure(2, 2, false, 0);
+  Open();
+  PachisiTable &t = Table();
+  PachisiDisplay &d = Display();
+  PachisiPiece &piece = t.Player(0)->pieces[0];
+  program_.shell()->GetMainPlayer()->GetSettings()->speed = 6; // a step every 3 ticks
+  t.StopAnimations();
+  piece.square = 0;
+  t.PlacePieces();
+  program_.RunFrames(1);
+  vokActor *actor = d.PieceView(0, 0);
+  const int x0 = actor->GetX(), y0 = actor->GetY();
+  piece.square = 6;
+  d.StartGlide(&piece);
+  ASSERT_NE(actor->GetMotion(), nullptr);
+  EXPECT_EQ(actor->GetMoveSpeed(), 3);
+  EXPECT_EQ(actor->GetStepSize(), 25);
+  int tx, ty;
+  t.GetPiecePosition(0, 0, 6, true, &tx, &ty, nullptr);
+  // The framework's motion splits the way into even steps of about the step size.
+  std::vector<std::pair<int, int>> path{{x0, y0}};
+  std::vector<int> frames{0};
+  for (int i = 1; i <= 60 && actor->GetMotion(); ++i) {
+    program_.RunFrames(1);
+    if (path.back() != std::make_pair(actor->GetX(), actor->GetY()))
+      path.emplace_back(actor->GetX(), actor->GetY()), frames.push_back(i);
+  }
+  EXPECT_EQ(actor->GetMotion(), nullptr) << "arrived";
+  EXPECT_EQ(std::make_pair(actor->GetX(), actor->GetY()), std::make_pair(tx, ty));
+  ASSERT_GE(path.size(), 3u);
+  for (size_t i = 1; i < path.size(); ++i) {
+    const int step = std::max(std::abs(path[i].first - path[i - 1].first), std::abs(path[i].second - path[i - 1].second));
+    EXPECT_NEAR(step, 25, 2) << "step " << i;
+    if (i >= 2) {
+      EXPECT_EQ(frames[i] - frames[i - 1], 3) << "ticks between steps " << i;
+    }
+  }
+  // Speed 1: its half is 0, a jump.
+  program_.shell()->GetMainPlayer()->GetSettings()->speed = 1;
+  piece.square = 12;
+  d.StartGlide(&piece);
+  EXPECT_EQ(actor->GetMotion(), nullptr);
+  t.GetPiecePosition(0, 0, 12, true, &tx, &ty, nullptr);
+  EXPECT_EQ(std::make_pair(actor->GetX(), actor->GetY()), std::make_pair(tx, ty));
+
+  // The person's piece on the last square of its home column, a 1 to play: the home
+  // destination's marker stands 6 pixels above the home slot's place.
+  program_.shell()->GetMainPlayer()->GetSettings()->speed = 3;
+  for (int i = 0; i < 200 && t.GetInputState() != 3; ++i) {
+    ASSERT_TRUE(RunUntilPerson());
+    if (t.GetInputState() == 1 || t.GetInputState() == 2)
+      t.RollForHuman();
+    program_.RunFrames(2);
+  }
+  ASSERT_EQ(t.GetInputState(), 3);
+  PachisiPlayer *me = t.GetCurrentPlayer();
+  ASSERT_TRUE(me->IsHuman());
+  PachisiPiece &runner = me->pieces[1];
+  runner.square = int16_t(LastHomeColumn(me->colour));
+  t.SetDiceForTest(1, 0);
+  t.PlacePieces();
+  ASSERT_GT(t.FindLegalMoves(me), 0);
+  int home = -1;
+  for (const auto &m : me->legalMoves)
+    if (!m.IsEmpty() && m.from == runner.square && m.to >= kHome)
+      home = m.to;
+  ASSERT_GE(home, kHome);
+  int hx, hy;
+  t.GetPiecePosition(me->seat, runner.index, home, false, &hx, &hy, nullptr);
+  program_.RunFrames(1);
+  int px, py;
+  PiecePoint(runner, px, py);
+  compat::InjectMouseMove(Handle(), px, py);
+  program_.RunFrames(1);
+  ASSERT_GE(d.CountShownMarkers(), 1);
+  const vokView *homeMarker = nullptr;
+  for (int i = 0; i < 12; ++i)
+    if (d.MarkerView(i)->IsShown() && d.MarkerView(i)->GetPriority() == 210)
+      homeMarker = d.MarkerView(i);
+  ASSERT_NE(homeMarker, nullptr);
+  EXPECT_EQ(homeMarker->GetX(), hx);
+  EXPECT_EQ(homeMarker->GetY(), hy - 6);
+  compat::InjectMouseMove(Handle(), 620, 470);
+  program_.RunFrames(1);
+  // The home animation: a cel every 4 ticks to its last, where it stays.
+  t.PostMove(GMPA_MOVEPIECE, runner.square, home);
+  vokView *anim = d.HomeAnimationView();
+  std::vector<int> cels;
+  for (int i = 0; i < 400 && (cels.empty() || anim->IsShown()); ++i) {
+    program_.RunFrames(1);
+    if (anim->IsShown())
+      cels.push_back(anim->GetCel());
+    if (cels.size() > 80)
+      break;
+  }
+  ASSERT_FALSE(cels.empty()) << "the home animation was not shown";
+  const int last = anim->LastCel();
+  ASSERT_GT(last, 0);
+  for (int c = 1; c <= last; ++c) {
+    const auto first = std::find(cels.begin(), cels.end(), c), before = std::find(cels.begin(), cels.end(), c - 1);
+    ASSERT_NE(first, cels.end()) << "cel " << c;
+    EXPECT_EQ(first - before, 4) << "ticks on cel " << c - 1;
+  }
+  EXPECT_TRUE(anim->IsShown()) << "it stays";
+  EXPECT_EQ(anim->GetCel(), last);
 }

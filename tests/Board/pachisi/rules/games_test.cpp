@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -35,7 +37,10 @@ struct Result {
   bool over = false;
 };
 
-Result Play(FakeHost &host, PachisiTable &table, unsigned seed) {
+// Called after every state a game runs.
+using AfterState = std::function<void(PachisiTable &)>;
+
+Result Play(FakeHost &host, PachisiTable &table, unsigned seed, const AfterState &after = nullptr) {
   host.rng.seed(seed);
   Result r;
   host.nextState = 0, host.waking = true;
@@ -88,6 +93,8 @@ Result Play(FakeHost &host, PachisiTable &table, unsigned seed) {
       EXPECT_TRUE(u.piece && legal.count({u.from, u.piece->square})) << "an illegal move";
     }
     EXPECT_TRUE(Sound(table)) << "after state " << state;
+    if (after)
+      after(table);
     if (::testing::Test::HasFailure())
       break;
   }
@@ -122,4 +129,68 @@ TEST(PachisiGames, EverySeatCountSkillAndRule) {
           EXPECT_EQ(host.asserts, 0) << (host.assertTexts.empty() ? "" : host.assertTexts[0]);
         }
       }
+}
+
+// Every state a game writes is one it takes back: seeded games with and without the
+// three-doubles rule save after every step; each save passes the check, restores into a
+// table of its own and saves its position again the same. Without the rule the roll counter passes 4 when
+// doubles keep coming.
+TEST(PachisiGames, EverySaveOfSeededGamesIsTakenBack) {
+  int saves = 0, highCounter = 0;
+  unsigned seed = 100;
+  for (int rule = 0; rule <= 1; ++rule)
+    for (int seats = 2; seats <= 4; ++seats)
+      for (int game = 0; game < 25; ++game) {
+        FakeHost host, probeHost;
+        host.block[4] = probeHost.block[4] = uint8_t(rule);
+        for (int s = 0; s < 4; ++s)
+          host.kinds[s] = probeHost.kinds[s] = s < seats ? 1 : 0;
+        PachisiTable table(host), probe(probeHost);
+        probe.Init();
+        SCOPED_TRACE(::testing::Message() << seats << " seats, rule " << rule << ", seed " << seed);
+        const Result r = Play(host, table, seed++, [&](PachisiTable &t) {
+          t.SaveState();
+          uint8_t bytes[kSaveSize], again[kSaveSize];
+          WritePachisiSaveBlock(t.saveBlock, bytes);
+          ++saves;
+          highCounter += t.saveBlock.rollCounter > 4;
+          ASSERT_TRUE(t.CheckBlock(bytes)) << "roll counter " << t.saveBlock.rollCounter;
+          probe.saveBlock = ReadPachisiSaveBlock(bytes);
+          ASSERT_TRUE(probe.RestoreState());
+          probe.SaveState();
+          WritePachisiSaveBlock(probe.saveBlock, again);
+          // The position, dice, counters, split and finishing order come back as saved (the
+          // undo record only where it is still offered).
+          ASSERT_EQ(std::memcmp(bytes, again, 60), 0);
+          ASSERT_EQ(std::memcmp(bytes + 80, again + 80, kSaveSize - 80), 0);
+        });
+        ASSERT_TRUE(r.over);
+      }
+  EXPECT_GT(highCounter, 0) << "no game met a fifth doubles in a row in " << saves << " saves";
+}
+
+// A game saved with seat 0 in one colour is checked with the colours it was saved with,
+// whatever the person's colour option says now.
+TEST(PachisiGames, ASaveIsCheckedWithTheColoursItWasSavedWith) {
+  FakeHost host;
+  host.kinds[0] = 1, host.kinds[1] = 1, host.kinds[2] = 0, host.kinds[3] = 0;
+  host.block[8] = 1; // seat 0 plays colour 1
+  PachisiTable table(host);
+  int checked = 0;
+  Play(host, table, 5, [&](PachisiTable &t) {
+    bool offNest = false;
+    for (int k = 0; k < 4; ++k)
+      offNest = offNest || !t.Player(0)->pieces[k].InNest();
+    if (!offNest || checked > 0)
+      return;
+    t.SaveState();
+    uint8_t bytes[kSaveSize];
+    WritePachisiSaveBlock(t.saveBlock, bytes);
+    host.block[8] = 2; // the option changed after the save
+    EXPECT_FALSE(t.CheckBlock(bytes)) << "squares of colour 1 are not colour 2's";
+    EXPECT_TRUE(t.CheckBlockFor(bytes, 2, 1));
+    host.block[8] = 1;
+    ++checked;
+  });
+  EXPECT_EQ(checked, 1);
 }

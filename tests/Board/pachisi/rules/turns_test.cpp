@@ -215,3 +215,39 @@ TEST(PachisiComputer, PassesWhenTheTwoBestAreWeak) {
   EXPECT_EQ(g.Piece(0, 1).square, 50);
   EXPECT_EQ(g.host.nextState, 14); // the pass
 }
+
+// An opponent's entry square is that of any other seat with a piece in its nest, in play or
+// not: with two seated, seat 2 is out of play, and a move onto its entry square rates 95
+// lower for an intermediate or expert (- 30 in place of + 65) while a piece of seat 2 waits
+// in its nest; a beginner's rating does not look at it. A new game leaves an out-of-play
+// seat's pieces where they stand.
+TEST(PachisiComputer, AnOutOfPlaySeatsEntrySquareCountsWhileItsNestHoldsAPiece) {
+  Game g({1, 1});
+  PachisiPlayer *p = g.table.Player(0), *out = g.table.Player(2);
+  ASSERT_FALSE(out->active);
+  ASSERT_EQ(out->CountInNest(), 4);
+  const int entry = EntrySquare(out->colour);
+  ASSERT_TRUE(IsSafe(entry));
+  g.table.SetFreshGame(false);
+  g.table.SetCurrentPlayer(0);
+  const int from = (entry + 100 - 3) % 100;
+  g.Put(0, 0, from);
+  g.table.SetDiceForTest(3, 0);
+  for (int skill : {1, 2, 3}) {
+    g.host.block[0] = uint8_t(skill);
+    for (int k = 0; k < 4; ++k)
+      g.Put(2, k, NestPlace(out->colour, k));
+    PachisiMoveRecord waiting{int16_t(from), int16_t(entry), 1};
+    g.table.RateMove(p, waiting);
+    for (int k = 0; k < 4; ++k)
+      g.Put(2, k, HomeSlot(out->colour, k));
+    PachisiMoveRecord emptied{int16_t(from), int16_t(entry), 1};
+    g.table.RateMove(p, emptied);
+    EXPECT_EQ(waiting.rating - emptied.rating, skill >= 2 ? -95 : 0) << "skill " << skill;
+  }
+  g.table.NewGame();
+  ASSERT_FALSE(g.table.Player(2)->active);
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(g.Piece(2, k).square, HomeSlot(out->colour, k)) << k;
+  EXPECT_EQ(g.Piece(0, 0).square, NestPlace(p->colour, 0)) << "a seat in play starts again";
+}

@@ -4,12 +4,16 @@
 // board. Pictures of the boards and the score dialog go to build/test-pictures/.
 #include "reversi/ReversiBoard.h"
 #include "reversi/ReversiGame.h"
+#include "reversi/ReversiPiece.h"
 #include "reversi/ReversiPlayer.h"
 #include "reversi/ReversiRoom.h"
 #include "reversi/ReversiScoreDialog.h"
+#include "reversi/rules/ReversiHost.h"
 #include "reversi/rules/ReversiRecords.h"
+#include "platform/hostcalls.h"
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
+#include "platform/globals.h"
 #include "platform/WinOS/Window.h"
 #include "shell/GameSettings.h"
 #include "shell/Character.h"
@@ -32,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -246,6 +251,14 @@ TEST_F(ReversiInGamehall, TwoPeopleShareTheBoard) {
   }
   ASSERT_TRUE(RunUntilHumanInput());
   EXPECT_EQ(gReversiGame->GetMoveCount(), 4);
+  // Between two people nothing is said, and no random number is drawn for a comment.
+  static int draws = 0;
+  draws = 0;
+  ReversiHost::SetRandom([](int n) { return ++draws, n > 1 ? 1 : 0; });
+  for (int event = 1; event <= 5; ++event)
+    gReversiGame->PickComment(event, nullptr);
+  ReversiHost::SetRandom(RandomNumber);
+  EXPECT_EQ(draws, 0);
   gReversiGame->UndoMove();
   program_.RunFrames(3);
   EXPECT_EQ(gReversiGame->GetMoveCount(), 3) << "between people undo takes back one placement";
@@ -392,31 +405,96 @@ TEST_F(ReversiInGamehall, ChangingTheColourOnThePlayersPageSwapsTheDiscs) {
     EXPECT_EQ(after.cells[i], before.cells[i] ? 3 - before.cells[i] : 0) << i;
 }
 
-// Each seat's disc count stands clear of its name plate and above the menu bar, whole.
-TEST_F(ReversiInGamehall, TheDiscCountsAreClearOfTheNamePlates) {
+// Each seat's disc count is the text of "SID_REVERSI_SCORE_FORMAT" on the second line of its
+// plate, inside the plate, whole, and follows the discs on the board.
+TEST_F(ReversiInGamehall, TheDiscCountsStandOnThePlates) {
   OpenReversi();
   ASSERT_TRUE(RunUntilHumanInput());
   ASSERT_TRUE(ClickFirstLegal());
   ASSERT_TRUE(RunUntilHumanInput());
   for (int seat = 0; seat < 2; ++seat) {
-    const vokText *score = gReversiGame->GetPlayer(seat)->GetScore();
     const Plaque *plaque = program_.shell()->GetCharacter(seat)->GetPlaque();
-    ASSERT_NE(score, nullptr);
     ASSERT_NE(plaque, nullptr);
-    ASSERT_TRUE(score->IsShown());
     ASSERT_FALSE(plaque->IsHidden());
-    SCOPED_TRACE("seat " + std::to_string(seat) + ": " + score->GetText());
-    const bool apart = score->GetLeft() >= plaque->GetLeft() + plaque->GetWidth() ||
-                       plaque->GetLeft() >= score->GetLeft() + score->GetWidth() ||
-                       score->GetTop() >= plaque->GetTop() + plaque->GetHeight() ||
-                       plaque->GetTop() >= score->GetTop() + score->GetHeight();
-    EXPECT_TRUE(apart) << "the count at " << score->GetLeft() << "," << score->GetTop() << " under the plate at "
-                       << plaque->GetLeft() << "," << plaque->GetTop();
-    EXPECT_GE(score->GetLeft(), 0);
-    EXPECT_LE(score->GetTop() + score->GetHeight(), 455) << "above the menu bar";
+    const vokText *line = plaque->GetSecondText();
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(line->IsShown());
+    int discs = 0; // counted from the pieces on the board
+    for (int x = 0; x < 8; ++x)
+      for (int y = 0; y < 8; ++y)
+        if (const ReversiPiece *piece = gReversiGame->FindPieceAt(x, y);
+            piece && piece->IsShown() && gReversiGame->GetColourAt(x, y) == gReversiGame->GetPlayer(seat)->colour)
+          ++discs;
+    char expected[80];
+    std::snprintf(expected, sizeof expected, program_.shell()->GetString("SID_REVERSI_SCORE_FORMAT"), discs);
+    SCOPED_TRACE("seat " + std::to_string(seat) + ": " + line->GetText());
+    EXPECT_STREQ(line->GetText(), expected);
+    EXPECT_GE(line->GetLeft(), plaque->GetLeft());
+    EXPECT_GE(line->GetTop(), plaque->GetTop());
+    EXPECT_LE(line->GetLeft() + line->GetWidth(), plaque->GetLeft() + plaque->GetWidth());
+    EXPECT_LE(line->GetTop() + line->GetHeight(), plaque->GetTop() + plaque->GetHeight() + 2);
   }
   ExpectShownTextsWhole("reversi table");
   for (int seat = 0; seat < 2; ++seat)
     ExpectPlateNameClear(*program_.shell(), seat);
   Snap("reversi-disc-counts");
+}
+
+// A hard-disk copy reads the board type as 0: a stored purple and yellow board plays black
+// and white, discs and markers too, and the page shows the disabled choice at black and white.
+TEST_F(ReversiInGamehall, AHardDiskCopyPlaysOnTheBlackAndWhiteBoard) {
+  SetSkill(1, 1);
+  Player &me = *program_.shell()->GetMainPlayer();
+  ASSERT_TRUE(me.SetFileName("user0.log"));
+  ASSERT_TRUE(me.Write());
+  struct HardDisk {
+    HardDisk() { gFramework.fullCopy = true; }
+    ~HardDisk() { gFramework.fullCopy = false; }
+  } copy;
+  OpenReversi();
+  ASSERT_TRUE(RunUntilHumanInput());
+  EXPECT_EQ(gReversiGame->GetBoard()->GetView(), 3012000);
+  EXPECT_EQ(gReversiGame->FindPieceAt(3, 3)->GetView(), 2409);
+  for (int seat = 0; seat < 2; ++seat)
+    EXPECT_EQ(gReversiGame->GetPlayer(seat)->GetMarker()->GetView(), 2409) << seat;
+  gReversiRoom->OpenSettingsDialog(SettingsDialog::kSettingsTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  EXPECT_EQ(gSettingsDialog->GetRadioChoice(3), 0);
+  EXPECT_FALSE(RadioOf(3, 1).IsEnabled());
+  ClickControl(Handle(), *gSettingsDialog, *gSettingsDialog->GetButton(SettingsDialog::kOk));
+  program_.RunFrames(3);
+  EXPECT_EQ(ReadReversiSettings(program_.shell()->GetMainPlayerGameSettings(kReversi)).boardType, 1)
+      << "the stored choice is kept for a disc";
+  EXPECT_EQ(gReversiGame->GetBoard()->GetView(), 3012000);
+  Snap("reversi-hard-disk");
+}
+
+// Two people; in the second's turn the first seats a computer there on the players page: the
+// computer moves for that seat at once, and a click on the board places nothing for it.
+TEST_F(ReversiInGamehall, ASeatTurnedComputerMidTurnMovesAtOnce) {
+  SeatPerson(*program_.shell()->GetSeatPlayer(1), 1, "Bea");
+  SetSkill(1);
+  OpenReversi();
+  ASSERT_TRUE(RunUntilHumanInput());
+  const int first = gReversiGame->GetCurrentSeat();
+  ASSERT_TRUE(ClickFirstLegal());
+  ASSERT_TRUE(RunUntilHumanInput());
+  ASSERT_EQ(gReversiGame->GetCurrentSeat(), 1 - first);
+  const int waiting = gReversiGame->GetCurrentSeat(), placed = gReversiGame->GetMoveCount();
+  gReversiRoom->OpenSettingsDialog(SettingsDialog::kPlayersTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  gSettingsDialog->SetCurrentSeat(waiting);
+  gSettingsDialog->DropListChanged(program_.shell()->GetCommandOfCharacter(13), 0);
+  ClickControl(Handle(), *gSettingsDialog, *gSettingsDialog->GetButton(SettingsDialog::kOk));
+  program_.RunFrames(2);
+  ASSERT_EQ(gSettingsDialog, nullptr);
+  ASSERT_TRUE(program_.shell()->IsPlayerComputer(waiting));
+  Snap("reversi-seat-turned-computer");
+  EXPECT_FALSE(gReversiGame->IsHumanInput()) << "no click is taken for the computer's seat";
+  for (int i = 0; i < 600 && gReversiGame->GetMoveCount() == placed; ++i)
+    program_.RunFrames(1);
+  EXPECT_EQ(gReversiGame->GetMoveCount(), placed + 1) << "the computer moved for the seat";
+  EXPECT_EQ(gReversiGame->GetHistory()[placed].seat, waiting);
 }

@@ -1,4 +1,4 @@
-// The settings block and the saved-game blob: round trips, clamped options, refused blobs.
+// The settings block and the saved-game blob: round trips, options read in range, refused blobs.
 #include "reversi/rules/ReversiRecords.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ TEST(ReversiRecords, DefaultsAndClampedOptions) {
   const struct {
     int32_t skill, board;
     int expectSkill, expectBoard;
-  } cases[] = {{0, -1, 1, 0}, {4, 2, 3, 0}, {-7, 1, 1, 1}, {3, 0, 3, 0}};
+  } cases[] = {{0, -1, 3, 0}, {4, 2, 3, 0}, {-7, 1, 3, 1}, {1, 0, 1, 0}, {3, 0, 3, 0}}; // other skills: expert
   for (const auto &c : cases) {
     s.skill = c.skill;
     s.boardType = c.board;

@@ -131,7 +131,10 @@ std::vector<std::string> gReports;
 void Record(const char *expression, const char *, int) { gReports.push_back(expression); }
 } // namespace
 
-TEST(RumAI, ASpecialRunTakesTwoValuesFromTheOneLineItLifts) {
+// A special run breaks lines apart only where each value still has a copy on the board:
+// b6 leaves its line b6 b7 b8, which is lifted whole, so b7 is no longer on the board; the
+// run has no b7, the board is restored and the tactic fails.
+TEST(RumAI, ASpecialRunFailsWhenAnEarlierValuesLineTookTheNextValue) {
   AIFixture f;
   RumHost::Hooks hooks;
   hooks.report = Record;
@@ -141,10 +144,59 @@ TEST(RumAI, ASpecialRunTakesTwoValuesFromTheOneLineItLifts) {
   f.Commit({"b6", "b7", "b8"}, Cell(0, 0));
   f.Tiles({"b5", "r1"}, 1);
   f.ai.BeginTurn();
-  // b6 leaves its line, which is lifted whole: b7 waits in the taken list with b8, and the
-  // run takes it from there; b8 then joins the run.
-  EXPECT_TRUE(f.ai.SpecialRun(1, 5));
-  EXPECT_EQ(Lines(f.state, f.ai.GetBoard()), "b5 b6 b7 b8");
-  EXPECT_TRUE(f.ai.CheckBoard("test"));
+  EXPECT_FALSE(f.ai.SpecialRun(1, 5));
+  EXPECT_EQ(Lines(f.state, f.ai.GetBoard()), "b6 b7 b8");
+  EXPECT_FALSE(f.ai.IsBoardChanged());
   EXPECT_EQ(gReports, std::vector<std::string>{});
+}
+
+// A board joker may be replaced by a hand joker; the freed joker then completes the run
+// the hand holds two tiles of.
+TEST(RumAI, AHandJokerMayTakeABoardJokersPlace) {
+  AIFixture f;
+  f.state.record.players[1].melded = 1;
+  f.Commit({"r5", "J", "r7"}, Cell(0, 0));
+  f.Tiles({"J", "b3", "b4", "y12"}, 1);
+  f.ai.BeginTurn();
+  EXPECT_TRUE(f.ai.SwapBoardJoker());
+  EXPECT_EQ(Lines(f.state, f.ai.GetBoard()), "r5 J r7 | b3 b4 J");
+  EXPECT_TRUE(f.ai.CheckBoard("test"));
+  EXPECT_EQ(f.ai.CountHand(), 1);
+}
+
+// The front of a line that is not a run: the first colour its first four tiles lack, at the
+// value of its first tile; a line of four takes none.
+TEST(RumAI, TheFrontOfALineThatIsNotARun) {
+  struct Case {
+    std::vector<std::string> line, hand;
+    bool extends;
+    std::string after;
+  } cases[] = {
+      {{"b5", "g5"}, {"r5", "y1"}, true, "r5 b5 g5"},             // two tiles: not yet a group
+      {{"b5", "g5", "y5"}, {"r5", "y1"}, true, "r5 b5 g5 y5"},    // a group of three
+      {{"J", "b5", "g5"}, {"r5", "y1"}, false, "J b5 g5"},        // the joker's value finds no tile
+      {{"r5", "b5", "g5", "y5"}, {"r5", "y1"}, false, "r5 b5 g5 y5"}, // four: none
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.after);
+    AIFixture f;
+    f.state.record.players[1].melded = 1;
+    f.Commit(c.line, Cell(0, 0));
+    f.Tiles(c.hand, 1);
+    f.ai.BeginTurn();
+    EXPECT_EQ(f.ai.ExtendLines(), c.extends);
+    EXPECT_EQ(Lines(f.state, f.ai.GetBoard()), c.after);
+  }
+}
+
+// A line of five or more splits at a duplicate of its colour whether or not it is a run.
+TEST(RumAI, ALineSplitsAtADuplicateEvenWhenItIsNoRun) {
+  AIFixture f;
+  f.state.record.players[1].melded = 1;
+  f.Commit({"g1", "g2", "g3", "g5", "g6", "g7"}, Cell(0, 0));
+  f.Tiles({"g3", "y13"}, 1);
+  f.ai.BeginTurn();
+  EXPECT_TRUE(f.ai.ExtendLines());
+  EXPECT_EQ(Lines(f.state, f.ai.GetBoard()), "g1 g2 g3 | g3 g5 g6 g7");
+  EXPECT_EQ(f.ai.CountHand(), 1);
 }

@@ -191,6 +191,18 @@ TEST_F(PrintTest, APrinterThatRefusesLargeBlocksGetsQuarters) {
       ASSERT_NE(page.At(x, y), kWhite) << x << "," << y;
 }
 
+// A printer call that fails is traced with what failed and why.
+TEST_F(PrintTest, AFailedCallIsTracedWithItsReason) {
+  ASSERT_TRUE(job->BeginDoc("test", 1));
+  log.clear();
+  EXPECT_FALSE(job->EndPage()); // no page was begun
+  EXPECT_EQ(log, "EndPage failed: The handle is invalid.\n");
+  ASSERT_TRUE(job->StartPage());
+  EXPECT_TRUE(job->EndPage());
+  EXPECT_TRUE(job->EndDoc());
+  EXPECT_EQ(log, "EndPage failed: The handle is invalid.\n"); // what succeeds is not traced
+}
+
 TEST_F(PrintTest, DialogAndPrinterRefusals) {
   compat::SetPrintDialogAnswer(false);
   log.clear();

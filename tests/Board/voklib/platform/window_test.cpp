@@ -193,6 +193,28 @@ TEST_F(WindowTest, AWindowedStartIsCentredWithACaptionAndHelpIsLogged) {
   EXPECT_STREQ(title, "Board Games");
 }
 
+// A window tells the help viewer to quit as it goes only when there is a help file.
+TEST(WindowEnd, TheHelpViewerIsToldToQuitOnlyWithAHelpFile) {
+  for (const char *helpFile : {"", "C:\\Program\\TEST.HLP"}) {
+    SCOPED_TRACE(helpFile);
+    compat::TakeHelpRequests();
+    {
+      HeadlessProgram program;
+      program.WriteSetting("FullScreen", "0");
+      program.Start();
+      std::snprintf(gFramework.helpFilePath, sizeof gFramework.helpFilePath, "%s", helpFile);
+    }
+    const auto help = compat::TakeHelpRequests();
+    if (!*helpFile) {
+      EXPECT_TRUE(help.empty());
+      continue;
+    }
+    ASSERT_EQ(help.size(), 1u);
+    EXPECT_EQ(help[0].command, static_cast<UINT>(HELP_QUIT));
+    EXPECT_EQ(help[0].file, helpFile);
+  }
+}
+
 TEST(WindowStart, FullScreenWithoutDirectDrawFallsBackToAWindow) {
   HeadlessProgram program;
   program.Start(); // "FullScreen" defaults to on; headless there is no exclusive mode

@@ -208,3 +208,36 @@ TEST_F(SoundTest, VokSoundCuesItsClientAndPlaysLoopsOnce) {
   EXPECT_EQ(manager->GetPosition(first), -1);
 }
 } // namespace
+
+// Without an audio device nothing mixes: a sound ends, freeing its channel through its
+// notice, once its length (every pass) has passed on the clock, so the 16 channels do not
+// stay held and waits on sounds last as long as with a device.
+TEST_F(SoundTest, WithoutADeviceASoundEndsWhenItsLengthHasPassed) {
+  Start();
+  Loose("1.WAV", MakeWav(22050, 16, 1, Ramp16(2205))); // 100 ms a pass
+  ResourceManager *resources = gApplication->GetResourceManager();
+  manager->Play(1, resources, 1, nullptr, -1, -1, false, false); // two passes: 200 ms
+  Resource *sound = manager->GetChannelSound(0);
+  ASSERT_NE(sound, nullptr);
+  program.clock().Advance(199);
+  Pump();
+  EXPECT_EQ(manager->GetChannelSound(0), sound);
+  program.clock().Advance(1);
+  Pump();
+  EXPECT_EQ(manager->GetChannelSound(0), nullptr);
+
+  for (int i = 0; i < VSoundManager::kChannels; ++i)
+    EXPECT_GT(manager->Play(1, resources, 0, nullptr, -1, -1, false, false), 0);
+  EXPECT_EQ(manager->Play(1, resources, 0, nullptr, -1, -1, false, false), 0); // all held
+  program.clock().Advance(100);
+  Pump();
+  EXPECT_GT(manager->Play(1, resources, 0, nullptr, -1, -1, false, false), 0);
+  manager->Play(1, resources, -1, nullptr, -1, -1, false, false); // for ever
+  program.clock().Advance(60000);
+  Pump();
+  EXPECT_NE(manager->FindChannel(nullptr), -1) << "the others ended";
+  int held = 0;
+  for (int c = 0; c < VSoundManager::kChannels; ++c)
+    held += manager->GetChannelSound(c) != nullptr;
+  EXPECT_EQ(held, 1) << "a sound that loops for ever plays on";
+}

@@ -11,10 +11,22 @@
 #include "platform/VWindow.h"
 #include "platform/WinOS/Window.h"
 #include "shell/GameSettings.h"
+#include "shell/Character.h"
+#include "shell/Plaque.h"
 #include "shell/Player.h"
+#include "shell/StatisticsDialog.h"
+#include "voklib/vokbutton.h"
+#include "voklib/vokradiobutton.h"
+#include "voklib/vokradiobuttongroup.h"
+#include "voklib/vokgroupbox.h"
+#include "voklib/voktext.h"
+#include "voklib/vokview.h"
+#include "words/VeriruPlayerDisplay.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
+#include "win32/input.h"
 #include "win32/msgbox.h"
+#include "win32/time.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +91,26 @@ protected:
     program_.RunFrames(1);
     PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(bx, by));
     program_.RunFrames(1);
+  }
+  // Runs, passing for the person, until a computer's letter slides from the rack.
+  VeriruTileDisplay *RunUntilAComputerLetterSlides() {
+    VeriruState &state = gVeriruRoom->State();
+    auto sliding = [&]() -> VeriruTileDisplay * {
+      for (int slot = 0; slot < 7; ++slot)
+        if (state.rack[slot])
+          if (VeriruTileDisplay *t = gVeriruRoom->TileShowing(VeriruState::MakeSquare(-1, slot), state.rack[slot]);
+              t && t->GetMotion())
+            return t;
+      return nullptr;
+    };
+    VeriruTileDisplay *tile = nullptr;
+    for (int frame = 0; frame < 60 * 300 && !tile && !Over(); ++frame) {
+      if (PersonToMove())
+        gVeriruRoom->ButtonPressed(2);
+      program_.RunFrames(1);
+      tile = sliding();
+    }
+    return tile;
   }
   GamehallSandbox program_;
 };
@@ -153,17 +185,42 @@ TEST_F(VeriruInGamehall, ClickToMoveAndTheKeys) {
       break;
     }
   const char letter = state.rack[0];
+  VeriruTileDisplay *tile = gVeriruRoom->TileShowing(VeriruState::MakeSquare(-1, 0), letter);
+  ASSERT_NE(tile, nullptr);
+  ASSERT_NE(tile->LetterView(), nullptr);
+  // A tile's cel is its colour (a rack tile: 4), its letter the letter view's cel over it.
+  auto expectLetterOver = [&](const VeriruTileDisplay *t, int cel) {
+    EXPECT_EQ(t->GetCel(), cel);
+    EXPECT_EQ(t->LetterView()->GetCel(), t->letter - 'A');
+    EXPECT_EQ(t->LetterView()->GetView(), 30002);
+    EXPECT_EQ(t->LetterView()->GetPriority(), t->GetPriority() + 1);
+    EXPECT_EQ(t->LetterView()->GetX(), t->GetX());
+    EXPECT_EQ(t->LetterView()->GetY(), t->GetY());
+    EXPECT_TRUE(t->LetterView()->IsShown());
+  };
+  expectLetterOver(tile, 4);
   click(VeriruRoom::SlotX(0) + 12, VeriruRoom::kRackY + 12);
   ASSERT_NE(gVeriruRoom->SelectedTile(), nullptr);
+  EXPECT_EQ(gVeriruRoom->SelectedTile()->square, VeriruState::MakeSquare(-1, 0));
+  expectLetterOver(gVeriruRoom->SelectedTile(), 5);
+  click(VeriruRoom::SlotX(0) + 12, VeriruRoom::kRackY + 12);
+  ASSERT_NE(gVeriruRoom->SelectedTile(), nullptr) << "a second click selects it again";
   EXPECT_EQ(gVeriruRoom->SelectedTile()->square, VeriruState::MakeSquare(-1, 0));
   click(VeriruRoom::SquareX(target.x) + 12, VeriruRoom::SquareY(target.y) + 12);
   program_.RunFrames(3);
   EXPECT_EQ(state.GetLetter(target), letter);
   EXPECT_TRUE(state.IsNew(target));
   EXPECT_EQ(gVeriruRoom->SelectedTile(), nullptr);
-  // Esc drops a selection; Space passes.
-  click(VeriruRoom::SlotX(1) + 12, VeriruRoom::kRackY + 12);
+  // A fixed tile shows its seat's cel under its letter.
+  for (int x = 0; x < 13; ++x)
+    for (int y = 0; y < 13; ++y)
+      if (VeriruSquare s = VeriruState::MakeSquare(x, y); state.IsFixed(s))
+        if (VeriruTileDisplay *fixed = gVeriruRoom->TileShowing(s, state.GetLetter(s)))
+          expectLetterOver(fixed, state.GetOwner(s));
+  // Dragged off and back onto its own slot, a tile is selected; Esc drops a selection.
+  Drag(VeriruRoom::SlotX(1) + 12, VeriruRoom::kRackY + 12, VeriruRoom::SlotX(1) + 20, VeriruRoom::kRackY + 12);
   ASSERT_NE(gVeriruRoom->SelectedTile(), nullptr);
+  EXPECT_EQ(gVeriruRoom->SelectedTile()->square, VeriruState::MakeSquare(-1, 1));
   EXPECT_TRUE(key(27));
   EXPECT_EQ(gVeriruRoom->SelectedTile(), nullptr);
   const int seat = state.currentSeat;
@@ -198,8 +255,26 @@ TEST_F(VeriruInGamehall, DragRefusedSubmitPauseSaveAndRestore) {
   uint8_t blob[VeriruState::kBlobSize];
   gVeriruRoom->GetSaveData(blob);
   const int seat = state.currentSeat, ticks = state.turnTicksLeft;
-  // A single tile is refused with its message, and costs the turn.
+  // A single tile is refused: its message and sound 1103, half a second with the tile still
+  // out, then the tile goes back and the turn counts as passed.
+  struct Seen {
+    DWORD ms = 0;
+    int newTiles = -1;
+    std::string message;
+    bool sound = false;
+  } seen;
+  compat::SetSleeper([&](DWORD ms) {
+    seen.ms += ms;
+    seen.newTiles = state.CountNewTiles();
+    seen.message = gVeriruRoom->MessageShown();
+    seen.sound = program_.shell()->IsShellSoundPlaying(1103);
+  });
   gVeriruRoom->ButtonPressed(1);
+  compat::SetSleeper([](DWORD) {});
+  EXPECT_EQ(seen.ms, 500u);
+  EXPECT_EQ(seen.newTiles, 1);
+  EXPECT_EQ(seen.message, "You cannot play just one tile.");
+  EXPECT_TRUE(seen.sound);
   EXPECT_EQ(gVeriruRoom->MessageShown(), "You cannot play just one tile.");
   EXPECT_EQ(state.CountNewTiles(), 0);
   EXPECT_EQ(state.seats[seat].passed, 1);
@@ -211,8 +286,15 @@ TEST_F(VeriruInGamehall, DragRefusedSubmitPauseSaveAndRestore) {
   EXPECT_TRUE(state.IsPaused());
   EXPECT_EQ(state.currentSeat, seat);
   EXPECT_EQ(state.turnTicksLeft, ticks);
-  EXPECT_EQ(state.CountNewTiles(), 0);
-  EXPECT_NE(std::memchr(state.rack, letter, 7), nullptr);
+  // The saved state is copied in: the tile laid this turn is still out on the board.
+  EXPECT_EQ(state.CountNewTiles(), 1);
+  EXPECT_EQ(state.GetLetter(target), letter);
+  EXPECT_TRUE(state.IsNew(target));
+  int inRack = 0;
+  for (char c : state.rack)
+    inRack += c ? 1 : 0;
+  EXPECT_EQ(inRack, 6);
+  EXPECT_NE(gVeriruRoom->FindMenuItem(3309005), nullptr) << "Resume timer while paused";
   program_.RunFrames(30);
   EXPECT_EQ(state.turnTicksLeft, ticks); // the clock waits while paused
   Snap("veriru-restored-paused");
@@ -220,6 +302,7 @@ TEST_F(VeriruInGamehall, DragRefusedSubmitPauseSaveAndRestore) {
   program_.RunFrames(2);
   EXPECT_FALSE(state.IsPaused());
   EXPECT_LT(state.turnTicksLeft, ticks);
+  EXPECT_NE(gVeriruRoom->TileShowing(target, letter), nullptr) << "the restored tile shows on its square";
   // A damaged record is refused and changes nothing.
   uint8_t bad[VeriruState::kBlobSize];
   std::memcpy(bad, blob, sizeof bad);
@@ -234,6 +317,14 @@ TEST_F(VeriruInGamehall, DragRefusedSubmitPauseSaveAndRestore) {
   ASSERT_TRUE(PersonToMove());
   gVeriruRoom->ButtonPressed(2);
   EXPECT_FALSE(PersonToMove());
+  // Restored paused, then a new game: the clock runs and the menu offers to pause it.
+  gVeriruRoom->SetSaveData(blob);
+  ASSERT_TRUE(state.IsPaused());
+  gVeriruRoom->NewGame(true);
+  program_.RunFrames(2);
+  EXPECT_FALSE(state.IsPaused());
+  EXPECT_NE(gVeriruRoom->FindMenuItem(3309004), nullptr) << "Pause timer while the clock runs";
+  EXPECT_EQ(gVeriruRoom->FindMenuItem(3309005), nullptr);
 }
 } // namespace
 
@@ -310,6 +401,35 @@ TEST_F(VeriruInGamehall, TheOptionsPageAndTheBlock) {
   program_.RunFrames(3);
   ASSERT_NE(gSettingsDialog, nullptr);
   EXPECT_EQ(gSettingsDialog->GetRadioChoice(1), 0) << "the default score of the restored block";
+  // The page's places.
+  struct Place {
+    int group, choice, x, y;
+  } radios[] = {{1, 0, 310, 98}, {1, 1, 310, 133}, {5, 0, 310, 274}, {5, 1, 310, 304}, {5, 2, 310, 334}};
+  for (const Place &p : radios) {
+    vokRadioButtonGroup *group = gSettingsDialog->GetRadioButtonGroup(p.group * 100 + 51);
+    ASSERT_NE(group, nullptr) << p.group;
+    vokRadioButton *b = group->GetById(SettingsDialog::ControlIdOf(p.group, p.choice));
+    ASSERT_NE(b, nullptr) << p.group << "/" << p.choice;
+    EXPECT_EQ(b->GetX(), p.x) << p.group << "/" << p.choice;
+    EXPECT_EQ(b->GetY(), p.y) << p.group << "/" << p.choice;
+  }
+  struct Box {
+    int group, x, y, width, height;
+  } boxes[] = {{1, 296, 78, 214, 90}, {2, 12, 78, 264, 110}, {5, 296, 254, 214, 112}, {6, 12, 254, 264, 112}};
+  for (const Box &b : boxes) {
+    vokGroupBox *g = gSettingsDialog->GetGroupBox(SettingsDialog::ControlIdOf(b.group, -1));
+    ASSERT_NE(g, nullptr) << b.group;
+    EXPECT_EQ(g->GetLeft(), b.x) << b.group;
+    EXPECT_EQ(g->GetTop(), b.y) << b.group;
+    EXPECT_EQ(g->GetWidth(), b.width) << b.group;
+    EXPECT_EQ(g->GetHeight(), b.height) << b.group;
+  }
+  EXPECT_EQ(gSettingsDialog->GetText(1003)->GetTop(), 98) << "Seconds to play:";
+  // The number boxes at (191, 90) and (427, 125); their text starts inside margins of 3 and 2.
+  EXPECT_EQ(gSettingsDialog->GetEditBox(1002)->GetLeft(), 191 + 3);
+  EXPECT_EQ(gSettingsDialog->GetEditBox(1002)->GetTop(), 90 + 2);
+  EXPECT_EQ(gSettingsDialog->GetEditBox(1001)->GetLeft(), 427 + 3);
+  EXPECT_EQ(gSettingsDialog->GetEditBox(1001)->GetTop(), 125 + 2);
   // With the default score only the seconds box takes typing; a click moves the focus.
   vokEditBox *scoreBox = gSettingsDialog->GetEditBox(1001), *secondsBox = gSettingsDialog->GetEditBox(1002);
   ASSERT_NE(scoreBox, nullptr);
@@ -365,8 +485,8 @@ TEST_F(VeriruInGamehall, TheOptionsPageAndTheBlock) {
   EXPECT_EQ(gVeriruRoom->State().targetScore, 500);
 }
 
-// The number boxes open holding their numbers, selected: what is typed replaces them, and
-// the custom score and the seconds the page keeps are the numbers typed.
+// The number boxes open holding their numbers (nothing selected): the number cleared from
+// its end and another typed, the custom score and the seconds the page keeps are those typed.
 TEST_F(VeriruInGamehall, TheNumberBoxesTakeWhatIsTypedOverTheirNumbers) {
   // A player file, so the players page's copy of the person keeps the game blocks.
   ASSERT_TRUE(program_.shell()->GetMainPlayer()->SetFileName("user0.log"));
@@ -382,7 +502,9 @@ TEST_F(VeriruInGamehall, TheNumberBoxesTakeWhatIsTypedOverTheirNumbers) {
     SCOPED_TRACE(typed);
     EXPECT_EQ(gSettingsDialog->GetFocusFeature(), box);
     EXPECT_STREQ(box->GetText(), opened);
-    EXPECT_TRUE(box->IsTextSelected());
+    InjectKeyPress(Handle(), VK_END);
+    for (size_t i = 0; i < std::strlen(opened); ++i)
+      InjectKeyPress(Handle(), VK_BACK);
     for (const char *c = typed; *c; ++c)
       InjectTypedCharacter(Handle(), *c);
     program_.RunFrames(1);
@@ -448,10 +570,29 @@ TEST_F(VeriruInGamehall, ClockBlinkTurnFrameBonusMarkersAndMessageLine) {
   EXPECT_EQ(mine->GetTurnAlpha(), 255);
   gVeriruRoom->ButtonPressed(3);
 
-  // One marker a bonus tile, none after the count goes back to 0.
+  // One marker a bonus tile, 8 pixels apart from the plaque's corner (the seat's corner), the
+  // turn frame there too; none after the count goes back to 0.
+  const int ax = VeriruPlayerDisplay::AnchorX(state.currentSeat), ay = VeriruPlayerDisplay::AnchorY(state.currentSeat);
   state.seats[state.currentSeat].bonusCount = 3;
   gVeriruRoom->Refresh();
   EXPECT_EQ(mine->CountShownMarkers(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(mine->BonusMarker(i)->GetX(), ax + 8 * i) << i;
+    EXPECT_EQ(mine->BonusMarker(i)->GetY(), ay) << i;
+  }
+  EXPECT_EQ(mine->TurnMarker()->GetX(), ax);
+  EXPECT_EQ(mine->TurnMarker()->GetY(), ay);
+  for (int seat = 0; seat < 2; ++seat) { // the person's and the computer's plaques
+    Plaque *plaque = program_.shell()->GetCharacter(seat)->GetPlaque();
+    const int sx = VeriruPlayerDisplay::AnchorX(seat), sy = VeriruPlayerDisplay::AnchorY(seat);
+    EXPECT_EQ(plaque->GetX(), sx) << seat;
+    EXPECT_EQ(plaque->GetY(), sy) << seat;
+    if (seat == state.currentSeat) { // a computer's name keeps clear of its revenge button
+      EXPECT_EQ(plaque->GetNameText()->GetLeft(), sx + 5) << seat;
+    }
+    EXPECT_EQ(plaque->GetNameText()->GetTop(), sy + 92) << seat;
+    EXPECT_EQ(plaque->GetSecondText()->GetTop(), sy + 106) << seat;
+  }
   Snap("veriru-bonus-markers");
   state.seats[state.currentSeat].bonusCount = 0;
   gVeriruRoom->Refresh();
@@ -465,10 +606,10 @@ TEST_F(VeriruInGamehall, ClockBlinkTurnFrameBonusMarkersAndMessageLine) {
   gVeriruRoom->MoveTileByPerson(letter, VeriruState::MakeSquare(-1, 0), empty);
   program_.RunFrames(3);
   ASSERT_EQ(state.CountNewTiles(), 1);
+  const uint32_t start = GetTickCount(); // the message is set, then the refusal's half second
   gVeriruRoom->ButtonPressed(1);
   program_.RunFrames(2);
   EXPECT_TRUE(timer->IsMessageShown());
-  const uint32_t start = GetTickCount();
   while (GetTickCount() - start < 5500)
     program_.RunFrames(1);
   EXPECT_TRUE(timer->IsMessageShown());
@@ -511,33 +652,22 @@ namespace {
 TEST_F(VeriruInGamehall, TheComputersTilesSlideAndWaitForAPause) {
   OpenVeriru(2, 3, 240);
   VeriruState &state = gVeriruRoom->State();
-  auto sliding = [&]() -> VeriruTileDisplay * {
-    for (int slot = 0; slot < 7; ++slot)
-      if (state.rack[slot])
-        if (VeriruTileDisplay *t = gVeriruRoom->TileShowing(VeriruState::MakeSquare(-1, slot), state.rack[slot]);
-            t && t->GetMotion())
-          return t;
-    return nullptr;
-  };
-  VeriruTileDisplay *tile = nullptr;
-  for (int frame = 0; frame < 60 * 300 && !tile && !Over(); ++frame) {
-    if (PersonToMove())
-      gVeriruRoom->ButtonPressed(2);
-    program_.RunFrames(1);
-    tile = sliding();
-  }
+  VeriruTileDisplay *tile = RunUntilAComputerLetterSlides();
   ASSERT_NE(tile, nullptr) << "a computer's letter slides";
   EXPECT_EQ(gVeriruRoom->GetFlow(), VeriruRoom::Flow::kPlacing);
   EXPECT_TRUE(gVeriruRoom->InAnimation());
   EXPECT_EQ(tile->GetPriority(), VeriruTileDisplay::kHeldPriority);
   const int newBefore = state.CountNewTiles();
+  const int ticksBefore = state.turnTicksLeft;
   program_.RunFrames(1);
+  EXPECT_LT(state.turnTicksLeft, ticksBefore) << "the clock runs while the computer places";
   Snap("veriru-computer-sliding");
   gVeriruRoom->ButtonPressed(3);
-  const int x = tile->GetX(), y = tile->GetY();
+  const int x = tile->GetX(), y = tile->GetY(), ticksPaused = state.turnTicksLeft;
   program_.RunFrames(60);
   EXPECT_EQ(tile->GetX(), x);
   EXPECT_EQ(tile->GetY(), y);
+  EXPECT_EQ(state.turnTicksLeft, ticksPaused) << "the clock waits while paused";
   EXPECT_EQ(state.CountNewTiles(), newBefore) << "nothing is laid while paused";
   gVeriruRoom->ButtonPressed(3);
   // The word goes down and the turn ends; then the rack fills a letter every 15 ticks.
@@ -554,6 +684,63 @@ TEST_F(VeriruInGamehall, TheComputersTilesSlideAndWaitForAPause) {
       program_.RunFrames(1), ++fill;
     EXPECT_GE(fill, (empty - 1) * 15) << empty << " letters";
   }
+}
+// The statistics page: a frame without a title, 191 x 102 at (34, 252), with the three
+// labels at x 48 and their values at x 158, rows 261, 291, 321, each 120 x 15 in font 31.
+TEST_F(VeriruInGamehall, TheStatisticsPageIsAFramedBoxOfThreeRows) {
+  uint8_t *block = program_.shell()->GetMainPlayerGameSettings(VeriruRoom::kGameId);
+  ASSERT_NE(block, nullptr);
+  VeriruSettings s = ReadVeriruSettings(block);
+  s.gamesPlayed = 12;
+  s.gamesWon = 5;
+  s.gamesTied = 1;
+  WriteVeriruStatistics(s, block);
+  ASSERT_TRUE(program_.shell()->GetMainPlayer()->SetFileName("user0.log"));
+  ASSERT_TRUE(program_.shell()->GetMainPlayer()->Write());
+  OpenVeriru(2, 2);
+  gVeriruRoom->OpenStatistics();
+  program_.RunFrames(2);
+  ASSERT_NE(gStatisticsDialog, nullptr);
+  const vokGroupBox *frame = gStatisticsDialog->GetGroupBox(0);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->GetLeft(), 34);
+  EXPECT_EQ(frame->GetTop(), 252);
+  EXPECT_EQ(frame->GetWidth(), 191);
+  EXPECT_EQ(frame->GetHeight(), 102);
+  const struct {
+    int id;
+    const char *text;
+    int x, y;
+  } texts[] = {{1, "Games Played:", 48, 261}, {2, "12", 158, 261}, {3, "Games Won:", 48, 291},
+               {4, "5", 158, 291},             {5, "Games Tied:", 48, 321}, {6, "1", 158, 321}};
+  for (const auto &t : texts) {
+    const vokText *text = gStatisticsDialog->GetText(t.id);
+    ASSERT_NE(text, nullptr) << t.id;
+    EXPECT_STREQ(text->GetText(), t.text) << t.id;
+    EXPECT_EQ(text->GetLeft(), t.x) << t.id;
+    EXPECT_EQ(text->GetTop(), t.y) << t.id;
+    EXPECT_EQ(text->GetWidth(), 120) << t.id;
+    EXPECT_EQ(text->GetHeight(), 15) << t.id;
+  }
+  Snap("veriru-statistics");
+}
+
+// The clock runs out while the computer lays its word: the turn ends as a Submit of the
+// letters down so far, and the game goes on.
+TEST_F(VeriruInGamehall, TheClockEndsTheComputersTurnWhileItPlaces) {
+  OpenVeriru(2, 3, 240);
+  VeriruState &state = gVeriruRoom->State();
+  ASSERT_NE(RunUntilAComputerLetterSlides(), nullptr) << "a computer's letter slides";
+  const int seat = state.currentSeat;
+  state.turnTicksLeft = 2;
+  program_.RunFrames(3);
+  EXPECT_NE(gVeriruRoom->GetFlow(), VeriruRoom::Flow::kPlacing);
+  EXPECT_EQ(state.seats[seat].lastAction, 1u);
+  for (int i = 0; i < 60 * 60 && gVeriruRoom->GetFlow() != VeriruRoom::Flow::kTurn && !Over(); ++i)
+    program_.RunFrames(1);
+  EXPECT_NE(state.currentSeat, seat) << "the next seat moves";
+  for (const std::string &line : program_.AssertionReports())
+    ADD_FAILURE() << line;
 }
 } // namespace
 

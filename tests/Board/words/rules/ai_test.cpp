@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
+#include <vector>
 
 namespace {
 VeriruSquare Sq(int x, int y) { return VeriruState::MakeSquare(x, y); }
@@ -209,9 +211,10 @@ TEST(VeriruAITest, WordRoomAroundBoardWords) {
   }
 }
 
-// A trial answers for the whole word it names: a text that stops short of a board tile, or
-// disagrees with one, is refused though the run on the board would be a word.
-TEST(VeriruAITest, TryPlayNamesTheWholeWord) {
+// A trial lays the text's letters on the empty squares and leaves the judging to the rules:
+// the run on the board counts, whatever the text says of a square a tile already holds or
+// of a tile glued before or after it.
+TEST(VeriruAITest, TryPlayJudgesTheRunOnTheBoard) {
   struct Case {
     int anchorX, offset;
     const char *text;
@@ -219,8 +222,10 @@ TEST(VeriruAITest, TryPlayNamesTheWholeWord) {
   } cases[] = {
       {7, 2, "SCAT", true},
       {7, 2, "SCATS", true},
-      {7, 2, "SC", false},   // the run goes on to AT
-      {7, 2, "SCOT", false}, // the board holds an A there
+      {7, 2, "SC", true},    // the run goes on to AT: SCAT
+      {7, 2, "SCOT", true},  // the board's A stands: SCAT
+      {7, 2, "SO", false},   // SOAT
+      {7, 0, "ATS", false},  // ATS is no word
   };
   for (const Case &c : cases) {
     Table t;
@@ -274,30 +279,50 @@ TEST(VeriruAITest, SlicedSearchChoosesAsOneLongSlice) {
   }
 }
 
-// A board word above a single tile, with a gap between them, does not hide the tile's line:
-// the line down from the S of RULES is rated with its S, and a beginner plays (SIT and the
-// like) instead of passing turn after turn.
-TEST(VeriruAITest, ARunAboveTheAnchorLeavesItsLineToTheSearch) {
+// A rated line's window starts 7 squares before the anchor (or at the edge), whatever tiles
+// lie in it. Two tiles in a row there end the scan before the anchor: "X" two before the
+// second tile, one empty and two occupied squares taken off; the starts past the X run over
+// the unscanned squares ("-", which neither count nor stop) to the end of the line.
+TEST(VeriruAITest, RatedLineWindowIgnoresTilesBeforeTheAnchor) {
+  struct Fixed {
+    int x, y, direction;
+    const char *word;
+  };
   struct Case {
-    int runTop, runLength; // the word above the S, in its column
-  } cases[] = {{0, 5}, {2, 2}, {1, 3}};
+    const char *name;
+    std::vector<Fixed> fixed;
+    VeriruSquare anchor;
+    int direction;
+    std::map<int, int> lengthByOffset; // the moves rated around the anchor
+    const char *letters;               // their letters line
+  } cases[] = {
+      // scan: E E A T, ends; X at 1; one empty left. Starts 0 (length 1) and 1 (the X) give
+      // nothing; starts 2..5 run to the edge.
+      {"two tiles across",
+       {{2, 6, WOD_HORIZONTAL, "AT"}, {5, 6, WOD_HORIZONTAL, "S"}},
+       Sq(5, 6), WOD_HORIZONTAL, {{3, 11}, {2, 10}, {1, 9}, {0, 8}}, "--AT---------"},
+      {"two tiles above",
+       {{6, 2, WOD_VERTICAL, "QQ"}, {6, 6, WOD_VERTICAL, "S"}},
+       Sq(6, 6), WOD_VERTICAL, {{4, 11}, {3, 10}, {2, 9}, {1, 8}, {0, 7}}, "--QQ---------"},
+      // Q Q from the edge: the scan ends with no empty square, so nothing is rated.
+      {"a run from the edge",
+       {{6, 0, WOD_VERTICAL, "QQQQQ"}, {6, 6, WOD_VERTICAL, "S"}}, Sq(6, 6), WOD_VERTICAL, {}, ""},
+  };
   for (const Case &c : cases) {
-    Table t(DataSetWords());
-    ASSERT_TRUE(t.dictionary->IsLoaded()) << "the data set's word lists";
-    t.Fix(1, 2, 6, WOD_HORIZONTAL, "RULES"); // the S at (6, 6)
-    t.Fix(1, 6, c.runTop, WOD_VERTICAL, std::string("QQQQQ").substr(0, size_t(c.runLength)).c_str());
+    Table t;
+    for (const Fixed &f : c.fixed)
+      t.Fix(1, f.x, f.y, f.direction, f.word);
     t.SetRack("IDSIMNT");
     ComputerToMove(t, 1);
-    ASSERT_TRUE(t.ai.FindMoves());
-    bool rated = false;
-    for (const VeriruAIMove &m : t.ai.Moves().All())
-      rated = rated || (m.rating >= 0 && m.anchor == Sq(6, 6) && m.direction == WOD_VERTICAL && m.offset == 0 &&
-                        m.letters[6] == 'S');
-    EXPECT_TRUE(rated) << "run of " << c.runLength << " from row " << c.runTop;
-    ComputerToMove(t, 1);
-    ASSERT_EQ(ThinkToEnd(t), VeriruAI::Step::kPlace) << "run of " << c.runLength << " from row " << c.runTop;
-    EXPECT_EQ(std::string(t.state.rack, 7), "IDSIMNT");
-    EXPECT_EQ(t.state.CountNewTiles(), 0);
+    ASSERT_TRUE(t.ai.FindMoves()) << c.name;
+    std::map<int, int> lengthByOffset;
+    for (const VeriruAIMove &m : t.ai.Moves().All()) {
+      if (m.rating < 0 || !(m.anchor == c.anchor) || m.direction != c.direction)
+        continue;
+      lengthByOffset[m.offset] = m.length;
+      EXPECT_EQ(std::string(m.letters, 13), c.letters) << c.name << " offset " << m.offset;
+    }
+    EXPECT_EQ(lengthByOffset, c.lengthByOffset) << c.name;
   }
 }
 

@@ -4,9 +4,14 @@
 #include "tests/Board/words/zadiroom/zadiroom_fixture.h"
 #include "shell/Character.h"
 #include "shell/Plaque.h"
+#include "shell/SettingsDialog.h"
+#include "shell/roomdialogs.h"
+#include "voklib/vokgroupbox.h"
 #include "voklib/voktext.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 namespace zadiroom {
 TEST_F(ZadiVuvezInGamehall, TheClockReadsWholeSecondsWarnsOnceAndEndsATickAfterZero) {
@@ -419,6 +424,115 @@ TEST_F(ZadiVuvezInGamehall, TheLongestNamesStandWholeOnThePlaquesAndTheBigSheet)
       Snap("zadivuvez-longest-names");
     PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
     program_.RunFrames(1);
+  }
+}
+// The table's places: each plaque 12 pixels left of the shell's place under its character
+// (x 0 and 512), the revenge buttons beside them at the seat offsets, the entered row's
+// marker at (left - 15, top - 10) of its score box, the options page's help box, and the
+// cup hidden by the display's set-up.
+TEST_F(ZadiVuvezInGamehall, PlaquesMarkerHelpBoxAndCupStandWhereTheTableGivesThem) {
+  Open(4, 1, false);
+  Shell &shell = *program_.shell();
+  const int plaqueX[4] = {0, 512, 512, 0}, plaqueY[4] = {86, 86, 374, 374};
+  const int buttonX[4] = {14 - 12, 526 - 39, 526 - 39, 14 + 103}, buttonY[4] = {2 + 88, 2 + 83, 290 + 83, 290 + 83};
+  for (int seat = 0; seat < 4; ++seat) {
+    const Plaque *plaque = shell.GetCharacter(seat)->GetPlaque();
+    EXPECT_EQ(plaque->GetX(), plaqueX[seat]) << seat;
+    EXPECT_EQ(plaque->GetY(), plaqueY[seat]) << seat;
+    EXPECT_EQ(plaque->GetNameText()->GetLeft(), plaqueX[seat] + 5) << seat;
+    EXPECT_EQ(wYachtRoom->GetPlaqueX(seat), buttonX[seat]) << seat;
+    EXPECT_EQ(wYachtRoom->GetPlaqueY(seat), buttonY[seat]) << seat;
+    // The seat's small sheet ends above the plaque, so it covers none of the name.
+    const vokFeature *mini = Display()->m_players[seat]->m_sheet->View();
+    EXPECT_LE(mini->GetTop() + mini->GetHeight(), plaque->GetNameText()->GetTop()) << seat;
+  }
+  WYachtDisplay *d = Display();
+  RollForPerson();
+  const int row = FirstOpenRow();
+  ASSERT_GE(row, 0);
+  ClickRow(row);
+  ASSERT_TRUE(RunUntil([&] { return d->m_marker->IsShown(); }, 60 * 30));
+  const WYachtCardScore *box = d->m_sheet->Row(row)->Box();
+  EXPECT_EQ(d->m_marker->GetX(), box->GetLeft() - 15);
+  EXPECT_EQ(d->m_marker->GetY(), box->GetTop() - 10);
+  Snap("zadivuvez-entered-row");
+
+  wYachtRoom->OpenSettingsDialog(SettingsDialog::kSettingsTab);
+  program_.RunFrames(3);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  const vokGroupBox *help = gSettingsDialog->GetGroupBox(SettingsDialog::ControlIdOf(3, -1));
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->GetLeft(), 12);
+  EXPECT_EQ(help->GetTop(), 254);
+  EXPECT_EQ(help->GetWidth(), 244);
+  EXPECT_EQ(help->GetHeight(), 112);
+  const vokText *helpText = gSettingsDialog->GetText(351);
+  ASSERT_NE(helpText, nullptr);
+  EXPECT_EQ(helpText->GetLeft(), 22);
+  EXPECT_EQ(helpText->GetTop(), 264);
+  EXPECT_EQ(helpText->GetWidth(), 230);
+  EXPECT_EQ(helpText->GetHeight(), 91);
+  Snap("zadivuvez-options-page");
+  gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
+  program_.RunFrames(3);
+
+  d->Init(false);
+  EXPECT_FALSE(d->m_cup->IsShown()) << "hidden after the set-up";
+}
+// Every open row but Bonus shows what it would score, "0" included, in the possible style
+// (cels 10..19); and a die moves only when the press and the release both lie on it.
+TEST_F(ZadiVuvezInGamehall, OpenRowsShowTheirPossibleScoreAndADieMovesOnAClickOnIt) {
+  Open(1, 2, false);
+  RollForPerson();
+  WYachtDisplay *d = Display();
+  for (int row = 0; row < 8; ++row) {
+    const WYachtCardScore *box = d->m_sheet->Row(row)->Box();
+    ASSERT_NE(box->Digit(0), nullptr) << row;
+    EXPECT_TRUE(box->Digit(0)->IsShown()) << "row " << row << " shows 0 before any word";
+    EXPECT_EQ(box->Digit(0)->GetCel(), 10) << row;
+    EXPECT_TRUE(!box->Digit(1) || !box->Digit(1)->IsShown()) << row;
+  }
+  const WYachtCardScore *bonus = d->m_sheet->Row(8)->Box();
+  EXPECT_TRUE(!bonus->Digit(0) || !bonus->Digit(0)->IsShown()) << "the bonus with no points shows nothing";
+
+  WYachtDie *die = d->m_letterArea->DieAt(0);
+  ASSERT_NE(die, nullptr);
+  const int x = die->GetLeft() + die->GetWidth() / 2, y = die->GetTop() + die->GetHeight() / 2;
+  PostMessageA(Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+  PostMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+  program_.RunFrames(1);
+  PostMessageA(Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y + 120));
+  PostMessageA(Handle(), WM_LBUTTONUP, 0, MAKELPARAM(x, y + 120));
+  program_.RunFrames(1);
+  EXPECT_EQ(d->m_workArea->CountDice(), 0) << "released off the die: it stays";
+  EXPECT_EQ(d->m_letterArea->DieAt(0), die);
+  Click(x, y);
+  EXPECT_EQ(d->m_workArea->CountDice(), 1) << "pressed and released on it: into the row";
+  Display()->m_timer->AdjustTicks(0);
+}
+// A person's name of the full 18 characters reads whole on the plaque and as the big
+// sheet's title; one of 18 of the widest letter, which no plaque of the table's width holds,
+// is shortened to fit.
+TEST_F(ZadiVuvezInGamehall, AFullLengthNameStandsWholeOnThePlaqueAndTheSheet) {
+  for (const char *name : {"Maximilian Rodrigo", "Bartholomew Jensen", "MMMMMMMMMMMMMMMMMM"}) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(std::strlen(name), 18u);
+    const bool widest = name[0] == 'M' && name[1] == 'M';
+    std::snprintf(program_.shell()->GetMainPlayer()->GetSettings()->name, 52, "%s", name);
+    Open(2, 1, false);
+    const std::string plate = program_.shell()->GetCharacter(0)->GetPlaque()->GetNameText()->GetText();
+    const std::string title = Display()->m_sheet->Name()->GetText();
+    if (widest) {
+      EXPECT_FALSE(plate.empty());
+      EXPECT_EQ(std::string(name).rfind(plate, 0), 0u);
+      EXPECT_EQ(std::string(name).rfind(title, 0), 0u);
+    } else {
+      EXPECT_EQ(plate, name);
+      EXPECT_EQ(title, name);
+    }
+    Snap(std::string("zadivuvez-name-") + name[0]);
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(5);
   }
 }
 } // namespace zadiroom

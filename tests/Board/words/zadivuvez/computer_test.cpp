@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -152,6 +153,57 @@ TEST_F(ComputerTest, StarterLettersAndThePoorRoll) {
   EXPECT_FALSE(ai->PickLetters(Letters().c_str(), out, false));
   EXPECT_TRUE(ai->PickLetters(Letters().c_str(), out, true));
   EXPECT_EQ(out[0], 'D');
+}
+
+// The Starter tactic appends to a starter pair; once the Starter reaches its top tier (15
+// words of one first letter on the Intermediate card) the tactic ends, and from then on each
+// new depth draws the coin again: letters go in front of the pair too (ASK from SK). The
+// turn's list already holds 14 words of S (the computer took the turn over), so the first
+// word of S the search finds ends the tactic.
+TEST(ComputerStarterTest, TheCoinComesBackWhenTheStarterIsReached) {
+  std::map<std::string, int> words;
+  for (const char *w : {"SAT", "SET", "SEA", "SEAT", "SECT", "SANE", "SATE", "STAB", "SCAN", "SCAB", "SCAT",
+                        "SAKE", "SANK", "STAKE", "STEAK", "SNAKE", "SNEAK", "SEEN", "SENT", "SKATE"})
+    words[w] = 0;
+  for (const char *w : {"ASK", "TASK", "BASK", "EAST", "BEAST", "NEST", "BEST"})
+    words[w] = 0; // reached only by letters put in front
+  TestHost host{words};
+  WYachtClient client{&host};
+  host.SetCards({2});
+  WYachtStartRecord r;
+  r.numPlayers = 1;
+  r.isHuman[0] = 0;
+  r.scoreCard[0] = 2;
+  client.StartGame(true, &r);
+  client.Doit();
+  client.PopMessage();
+  Server *server = client.GetServer();
+  WYachtAI *ai = server->GetComputer();
+  server->GetState()->round = 5;
+  std::memcpy(server->GetState()->dieFace, kStarterRoll, 10);
+  const int kEarlier = 14;
+  for (int i = 0; i < kEarlier; ++i)
+    ai->WordList()->AddWord((std::string("SX") + char('A' + i)).c_str());
+  int reached = 0, prepended = 0;
+  for (uint32_t seed = 1; seed <= 12; ++seed) {
+    host.searchSeed = seed;
+    ai->SetStep(WYAI_FIND);
+    ai->Doit();
+    std::map<char, int> byStart{{'S', kEarlier}};
+    bool tierReached = false, frontLetters = false;
+    for (const std::string &w : Split(ai->Text())) {
+      if (!tierReached) {
+        EXPECT_TRUE(w[0] == 'C' || w[0] == 'S') << w << " before the Starter's top tier, seed " << seed;
+        tierReached = ++byStart[w[0]] >= 15;
+      } else {
+        frontLetters = frontLetters || (w[0] != 'C' && w[0] != 'S');
+      }
+    }
+    reached += tierReached;
+    prepended += frontLetters;
+  }
+  EXPECT_GT(reached, 0);
+  EXPECT_GT(prepended, 0) << "no word after the Starter's top tier had a letter put in front";
 }
 
 TEST_F(ComputerTest, ShortModeBuildsNothingOverFourLetters) {

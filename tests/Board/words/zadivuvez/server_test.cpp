@@ -182,6 +182,48 @@ TEST_F(ServerTest, TurnStartedNamesTheNewSeatAndAComputerTakesOverATurn) {
   EXPECT_EQ(types, (std::vector<int>{WYM_PLAYERS_CHANGED, WYM_COMPUTER_SCORED}));
 }
 
+// The last seat leaves while it is to move: its turn closes the round as the turn order
+// gives, so the seats left play their eight turns each and no more; in the last round the
+// game ends there.
+TEST(ServerSeats, TheLastSeatLeavingOnItsTurnClosesTheRound) {
+  for (int leaveRound : {3, 7}) {
+    TestHost host{SmallWords()};
+    WYachtClient client{&host};
+    host.SetCards({1, 1, 1});
+    WYachtStartRecord three = Seats({1, 1, 1});
+    client.StartGame(true, &three);
+    client.Doit();
+    Server *server = client.GetServer();
+    Drain(client);
+    int turns[4] = {};
+    bool over = false;
+    auto endTurn = [&]() {
+      client.ScoreCategory(-1, -1);
+      client.Doit(); // the next seat, or the game over after the eighth round
+      client.Doit();
+      for (int type : Drain(client))
+        over = over || type == WYM_GAME_OVER;
+    };
+    while (!(server->GetState()->round == leaveRound && server->GetState()->curPlayer == 2)) {
+      ++turns[server->GetState()->curPlayer];
+      endTurn();
+    }
+    WYachtStartRecord two = Seats({1, 1});
+    client.SetPlayers(&two, false, false);
+    client.Doit();
+    for (int type : Drain(client))
+      over = over || type == WYM_GAME_OVER;
+    for (int guard = 0; !over && guard < 40; ++guard) {
+      ++turns[server->GetState()->curPlayer];
+      endTurn();
+    }
+    EXPECT_TRUE(over) << "left in round " << leaveRound;
+    EXPECT_EQ(turns[0], 8) << "left in round " << leaveRound;
+    EXPECT_EQ(turns[1], 8) << "left in round " << leaveRound;
+    EXPECT_EQ(turns[2], leaveRound) << "left in round " << leaveRound;
+  }
+}
+
 TEST_F(ServerTest, RestartPostsFirstThenANewGame) {
   Start({1, 1});
   Drain(client);

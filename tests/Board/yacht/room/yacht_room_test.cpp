@@ -420,3 +420,24 @@ TEST_F(YachtInGamehall, LongNamesStayWholeAndTheThirdRollsCupLeavesThePlatesClea
   ExpectShownTextsWhole("the end of the game");
   Snap("yacht-end-long-names");
 }
+
+// A new turn of a game and the end of a game mark the whole window for redrawing.
+TEST_F(YachtInGamehall, ANewTurnAndTheEndOfAGameRedrawTheWholeWindow) {
+  Open();
+  ASSERT_TRUE(RunUntilPerson());
+  VWindow *window = gApplication->GetWindow();
+  const auto wholeWindowQueued = [window] {
+    for (int i = 0; i < window->GetDirtyRectCount(); ++i) {
+      const RECT r = window->GetDirtyRect(i);
+      if (r.left <= 0 && r.top <= 0 && r.right >= window->GetClientWidth() && r.bottom >= window->GetClientHeight())
+        return true;
+    }
+    return false;
+  };
+  window->ClearDirtyRects();
+  Game().NextTurn();
+  EXPECT_TRUE(wholeWindowQueued()) << "a new turn";
+  window->ClearDirtyRects();
+  Game().EndGame();
+  EXPECT_TRUE(wholeWindowQueued()) << "the end of the game";
+}

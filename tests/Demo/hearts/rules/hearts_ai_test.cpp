@@ -262,38 +262,111 @@ TEST(HeartsAI, AHumanNeverSpeaks) {
   EXPECT_GT(remarks, 0);
 }
 
-// North leads trick 5 holding only sure club winners and hearts while hearts are unbroken:
-// the best lead must not fall back on a heart.
-TEST(HeartsAI, ABestLeadOfSureWinnersAndUnbrokenHeartsLeadsAClub) {
-  for (int skill = 1; skill <= 3; skill++) {
-    Table t(5);
-    HeartsRecord &r = t.s.Record();
-    const Card tricks[4][4] = {{C(11, CLUBS), C(12, CLUBS), C(2, CLUBS), C(13, CLUBS)},
-                               {C(8, CLUBS), C(5, CLUBS), C(14, CLUBS), C(7, CLUBS)},
-                               {C(10, SPADES), C(8, SPADES), C(7, SPADES), C(11, SPADES)},
-                               {C(3, SPADES), C(5, SPADES), C(13, SPADES), C(2, SPADES)}};
-    const int leaders[4] = {2, 3, 2, 3};
-    for (int k = 0; k < 4; k++) {
-      r.tricks[k].leader = leaders[k];
-      for (int p = 0; p < 4; p++)
-        r.tricks[k].cards[p] = tricks[k][p];
+// The best lead walks past sure winners; when every card but the unbroken hearts is one the
+// walk ends empty, the lowest card of any suit is then a heart, the rules refuse it and the
+// first legal card in hand order is led (ordinary play, so no report). North leads trick 5.
+TEST(HeartsAI, ABestLeadOfSureWinnersAndUnbrokenHeartsFallsBackOnTheFirstLegalCard) {
+  struct Case {
+    const char *name;
+    Card tricks[4][4];
+    std::initializer_list<Card> north;
+    Card notLed; // the lowest card of the lowest other suit, which is not led
+  } cases[] = {
+      {"sure clubs",
+       {{C(11, CLUBS), C(12, CLUBS), C(2, CLUBS), C(13, CLUBS)},
+        {C(8, CLUBS), C(5, CLUBS), C(14, CLUBS), C(7, CLUBS)},
+        {C(10, SPADES), C(8, SPADES), C(7, SPADES), C(11, SPADES)},
+        {C(3, SPADES), C(5, SPADES), C(13, SPADES), C(2, SPADES)}},
+       {C(6, CLUBS), C(9, CLUBS), C(10, CLUBS), C(5, HEARTS), C(6, HEARTS), C(8, HEARTS), C(11, HEARTS), C(13, HEARTS),
+        C(14, HEARTS)},
+       EMPTY_CARD},
+      {"sure diamonds and a club that is not",
+       {{C(2, CLUBS), C(3, CLUBS), C(4, CLUBS), C(5, CLUBS)},
+        {C(5, DIAMONDS), C(6, DIAMONDS), C(7, DIAMONDS), C(8, DIAMONDS)},
+        {C(9, DIAMONDS), C(10, DIAMONDS), C(11, DIAMONDS), C(12, DIAMONDS)},
+        {C(6, CLUBS), C(7, CLUBS), C(10, CLUBS), C(8, CLUBS)}},
+       {C(13, CLUBS), C(4, DIAMONDS), C(13, DIAMONDS), C(14, DIAMONDS), C(2, HEARTS), C(3, HEARTS), C(4, HEARTS),
+        C(5, HEARTS), C(6, HEARTS)},
+       C(4, DIAMONDS)},
+  };
+  for (const Case &c : cases)
+    for (int skill = 1; skill <= 3; skill++) {
+      SCOPED_TRACE(std::string(c.name) + ", skill " + std::to_string(skill));
+      Table t(5);
+      HeartsRecord &r = t.s.Record();
+      const int leaders[4] = {2, 3, 2, 3};
+      for (int k = 0; k < 4; k++) {
+        r.tricks[k].leader = leaders[k];
+        for (int p = 0; p < 4; p++)
+          r.tricks[k].cards[p] = c.tricks[k][p];
+      }
+      GiveHand(t.s, 2, c.north);
+      t.s.SetLeader(2);
+      t.host.human[0] = true;
+      // The fallback: the first card in hand order that the rules allow.
+      Card firstLegal = EMPTY_CARD;
+      for (int i = 0; i < HEARTS_HAND_SIZE && firstLegal == EMPTY_CARD; i++)
+        if (t.s.GetHand(2)[i] != EMPTY_CARD && t.s.IsLegalPlay(2, t.s.GetHand(2)[i], nullptr))
+          firstLegal = t.s.GetHand(2)[i];
+      ASSERT_NE(firstLegal, c.notLed);
+      const Card led = t.ai.ChooseCard(2, skill);
+      EXPECT_EQ(led, firstLegal) << std::hex << led;
+      EXPECT_TRUE(t.host.asserts.empty()) << t.host.asserts.front();
     }
-    GiveHand(t.s, 0, {C(2, DIAMONDS), C(3, DIAMONDS), C(5, DIAMONDS), C(6, DIAMONDS), C(9, DIAMONDS), C(11, DIAMONDS),
-                      C(13, DIAMONDS), C(14, DIAMONDS), C(7, HEARTS)});
-    GiveHand(t.s, 1, {C(3, CLUBS), C(4, CLUBS), C(4, DIAMONDS), C(7, DIAMONDS), C(8, DIAMONDS), C(10, DIAMONDS),
-                      C(12, DIAMONDS), C(4, SPADES), C(4, HEARTS)});
-    GiveHand(t.s, 2, {C(6, CLUBS), C(9, CLUBS), C(10, CLUBS), C(5, HEARTS), C(6, HEARTS), C(8, HEARTS), C(11, HEARTS),
-                      C(13, HEARTS), C(14, HEARTS)});
-    GiveHand(t.s, 3, {C(6, SPADES), C(9, SPADES), QS, C(14, SPADES), C(2, HEARTS), C(3, HEARTS), C(9, HEARTS),
-                      C(10, HEARTS), C(12, HEARTS)});
-    t.s.SetLeader(2);
-    t.host.human[0] = true;
-    const Card c = t.ai.ChooseCard(2, skill);
-    int reason = 0;
-    EXPECT_TRUE(t.s.IsLegalPlay(2, c, &reason)) << "skill " << skill << " card " << std::hex << c << " reason " << reason;
-    EXPECT_EQ(GetCardSuit(c), CLUBS) << "skill " << skill;
-    EXPECT_TRUE(t.host.asserts.empty()) << "skill " << skill << ": " << t.host.asserts.front();
+}
+
+// Table talk and beliefs: a led high spade (the queen too) by a seat holding every point
+// raises the suspicion, logged at each such observation; a heart thrown on a trick its own
+// unbeatable card wins gives the thrower's 1053.
+TEST(HeartsAI, ALedQueenRaisesTheSuspicionAndAWinnersOwnHeartGivesItsRemark) {
+  for (int skill : {2, 3}) {
+    Table t(2);
+    t.s.Record().tricks[0] = {0, {C(2, CLUBS), C(3, CLUBS), C(4, CLUBS), C(5, CLUBS)}};
+    GiveHand(t.s, 0, {C(9, CLUBS), C(2, DIAMONDS)});
+    t.s.SetLeader(3);
+    t.s.Record().seats[3].played = QS;
+    t.ai.UpdateShootTheMoon(0, 3, skill);
+    EXPECT_EQ(t.s.GetMoonShooter(0), 3) << "skill " << skill;
+    t.ai.UpdateShootTheMoon(0, 3, skill); // the same observation again: the line again
+    EXPECT_EQ(std::count(t.host.traces.begin(), t.host.traces.end(),
+                         std::string("HEARTS: SOUTH thinks EAST will try to shoot the moon\n")),
+              2)
+        << "skill " << skill;
   }
+  Table t(3);
+  t.s.SetSkillLevel(3);
+  t.s.Record().tricks[0] = {0, {C(2, CLUBS), C(3, CLUBS), C(13, CLUBS), C(2, HEARTS)}};
+  t.s.Record().tricks[1] = {2, {C(5, CLUBS), C(3, HEARTS), C(6, CLUBS), C(14, CLUBS)}};
+  ASSERT_GT(t.s.GetPointsTaken(2), 0);
+  ASSERT_GT(t.s.GetPointsTaken(3), 0);
+  t.s.SetLeader(1);
+  t.s.Record().seats[1].played = C(14, HEARTS); // West leads the ace of hearts: it wins
+  HeartsComment request;
+  ASSERT_TRUE(t.ai.ChooseComment(1, &request));
+  EXPECT_EQ(request.speaker, 1);
+  EXPECT_EQ(request.situation, 1053);
+}
+
+// Following with the queen on the table, another seat believed to shoot and its card played:
+// "points played = 26" reads the completed tricks, which cannot hold all 26 points then, so
+// the seat ducks with the highest club below the ten (rule 11), all hearts out or not.
+TEST(HeartsAI, WithTheQueenOnTheTableAndTheShooterPlayedTheSeatDucks) {
+  Table t(6);
+  HeartsRecord &r = t.s.Record();
+  r.tricks[0] = {0, {C(2, CLUBS), C(14, CLUBS), C(3, CLUBS), C(4, CLUBS)}};
+  r.tricks[1] = {1, {C(2, HEARTS), C(14, HEARTS), C(3, HEARTS), C(4, HEARTS)}};
+  r.tricks[2] = {1, {C(5, HEARTS), C(13, HEARTS), C(6, HEARTS), C(7, HEARTS)}};
+  r.tricks[3] = {1, {C(8, HEARTS), C(12, HEARTS), C(9, HEARTS), C(10, HEARTS)}};
+  r.tricks[4] = {1, {C(2, DIAMONDS), C(11, HEARTS), C(3, DIAMONDS), C(4, DIAMONDS)}};
+  ASSERT_EQ(t.s.GetPointsTaken(1), 13);
+  GiveHand(t.s, 0, {C(9, CLUBS), C(11, CLUBS), C(5, DIAMONDS), C(6, DIAMONDS), C(7, DIAMONDS), C(2, SPADES), C(3, SPADES),
+                    C(4, SPADES)});
+  t.s.SetLeader(1);
+  r.seats[1].played = C(5, CLUBS);
+  r.seats[2].played = C(10, CLUBS);
+  r.seats[3].played = QS;
+  t.s.SetMoonShooter(0, 1);
+  EXPECT_EQ(t.ai.ChooseCard(0, 1), C(9, CLUBS));
 }
 
 // A hand of hearts and the queen of spades, hearts unbroken, when the queen breaks hearts:

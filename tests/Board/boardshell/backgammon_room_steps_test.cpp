@@ -1,0 +1,538 @@
+// Backgammon's room steps in Gamehall headless, read after each step: the plates' pip counts
+// and the blinking plate of the side holding the dice, the shut-out side passed over, the win
+// animation, markers on a hovered stone, the sounds, a drop beside the tray, tall stacks and
+// the bar, the right click, the waits, Save during the computer's turn and the refused double.
+#include "backgammon/BackBoard.h"
+#include "backgammon/BackGeometry.h"
+#include "backgammon/BackgammonGame.h"
+#include "backgammon/BackgammonRoom.h"
+#include "backgammon/BackgmnPoint.h"
+#include "backgammon/DiceCup.h"
+#include "backgammon/Die.h"
+#include "backgammon/Stone.h"
+#include "backgammon/rules/BackMoves.h"
+#include "backgammon/rules/BackgammonSettings.h"
+#include "gamehall_sandbox.h"
+#include "platform/VApplication.h"
+#include "platform/WinOS/Window.h"
+#include "shell/Character.h"
+#include "shell/Plaque.h"
+#include "shell/Player.h"
+#include "shell/Shell.h"
+#include "shell/WinAnimation.h"
+#include "shell/menutables.h"
+#include "voklib/vokevent.h"
+#include "voklib/vokroom.h"
+#include "voklib/vokscript.h"
+#include "voklib/voksound.h"
+#include "voklib/voktext.h"
+#include "win32/msgbox.h"
+#include "win32/window.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace backgammon;
+
+namespace {
+const int kBackgammonRoom = 1;
+
+std::vector<SituationReport> gReports;
+void Record(const SituationReport &report, vokScript *client) {
+  gReports.push_back(report);
+  if (client) client->SetTicks(0);
+}
+
+struct Stack {
+  int point, colour, count;
+};
+
+void Mouse(Stone *stone, int type, int modifiers, int x, int y) {
+  vokEvent e;
+  e.type = type;
+  e.modifiers = modifiers;
+  e.x = x;
+  e.y = y;
+  stone->HandleEvent(&e);
+}
+
+// A point inside the destination's shape, near its middle.
+ScreenPoint Inside(int point) {
+  const Quad q = PointShape(point);
+  return {(q[0].x + q[1].x + q[2].x + q[3].x) / 4, (q[0].y + q[1].y + q[2].y + q[3].y) / 4};
+}
+
+class BackgammonRoomSteps : public ::testing::Test {
+protected:
+  void TearDown() override { BackgammonGame::SetCommentSink(nullptr); }
+
+  // A person signed in (seat 0) against the computer, in a new game.
+  void Enter(bool cube = false, bool showDestinations = true) {
+    program.WriteSetting("SkipMovie", "1");
+    program.Start();
+    program.RunFrames(2);
+    program.SignInMainPlayer("Ann");
+    ASSERT_TRUE(program.shell()->GetMainPlayer()->SetFileName("user0.log"));
+    gCurrentRoom->ButtonPressed(kBackgammonRoom);
+    program.RunFrames(3);
+    ASSERT_NE(roomBack, nullptr);
+    uint8_t *block = program.shell()->GetMainPlayer()->GetGameSettings(1);
+    BackgammonSettings options = BackgammonSettings::Read(block);
+    options.useCube = cube;
+    options.showDestinations = showDestinations;
+    options.WriteOptions(block);
+    roomBack->NewGame(true);
+    program.RunFrames(3);
+    game = roomBack->theGame;
+  }
+  int State() const { return roomBack->GetScript()->GetState(); }
+  bool Waiting() const { return State() == 3 && !game->IsThrowing(); }
+  void RunUntil(const std::function<bool()> &done, int frames = 3000) {
+    for (int frame = 0; frame < frames && !done(); ++frame) program.RunFrames(1);
+  }
+  // The person wins the opening (seat 1's die 1, seat 0's 2), then the game is restored to
+  // the stones with seat 0 to move and the dice (the other stones borne off).
+  void PersonToMove(std::initializer_list<Stack> stacks, int die1, int die2) {
+    Restore(stacks, die1, die2);
+    RunUntil([&] { return game->AwaitingHumanMove() && Waiting(); }, 300);
+    ASSERT_TRUE(game->AwaitingHumanMove());
+  }
+  // The same with seat 0 to roll.
+  void PersonToRoll(std::initializer_list<Stack> stacks) {
+    Restore(stacks, 0, 0);
+    RunUntil([&] { return game->CanRoll() && Waiting(); }, 300);
+    ASSERT_TRUE(game->CanRoll());
+  }
+  void Restore(std::initializer_list<Stack> stacks, int die1, int die2) {
+    RunUntil([&] { return Waiting(); });
+    game->PostAction(kActionRoll, 1, 2);
+    RunUntil([&] { return Waiting(); });
+    ASSERT_EQ(game->match.SeatToMove(), 0);
+    std::array<uint8_t, kStateRecordSize> r{};
+    roomBack->GetSaveData(r.data());
+    std::array<int, kPointCount> counts{};
+    int onBoard[2] = {};
+    for (const Stack &s : stacks) {
+      counts[static_cast<std::size_t>(s.point)] += s.colour == 1 ? s.count : -s.count;
+      onBoard[s.colour] += s.count;
+    }
+    counts[kTrayLight] += kStonesPerSide - onBoard[1];
+    counts[kTrayDark] -= kStonesPerSide - onBoard[0];
+    for (int point = 0; point < kPointCount; ++point)
+      r[static_cast<std::size_t>(19 + point)] = static_cast<uint8_t>(static_cast<int8_t>(counts[static_cast<std::size_t>(point)]));
+    r[49] = die1 != 0 && die1 == die2;
+    r[50] = static_cast<uint8_t>(die1);
+    r[51] = static_cast<uint8_t>(die2);
+    r[52] = die1 == 0 ? 0 : die1 == die2 ? 4 : 2;
+    r[53] = r[54] = 3;
+    r[61] = r[63] = 0;
+    roomBack->SetSaveData(r.data());
+    program.RunFrames(2); // the restored turn goes on
+  }
+  std::string PlateLine(int seat) {
+    vokText *line = program.shell()->GetCharacter(seat)->GetPlaque()->GetSecondText();
+    return line && line->GetText() ? line->GetText() : "";
+  }
+  void ExpectPlatesShowThePipCounts(const char *when) {
+    const BackPosition &p = game->match.Position();
+    EXPECT_EQ(PlateLine(0), std::to_string(PipCount(p, 0))) << when;
+    EXPECT_EQ(PlateLine(1), std::to_string(PipCount(p, 1))) << when;
+  }
+  // A person's drag of the point's top stone, dropped at (x, y).
+  void Drag(int from, int x, int y) {
+    Stone *stone = game->board->Point(from)->Top();
+    ASSERT_NE(stone, nullptr);
+    Mouse(stone, kEventMousePressed, kModLeftButton, stone->GetX() + 5, stone->GetY() + 5);
+    Mouse(stone, kEventMouseMoved, kModLeftButton, x, y);
+    Mouse(stone, kEventMouseReleased, kModLeftButton, x, y);
+  }
+  int Sound() const { return roomBack->GetSound1()->GetNumber(); }
+  void UpToThePersonsNextRoll();
+  bool AnimatedBeforeTheScore();
+  void HoverTheStoneOn16(bool show);
+
+  GamehallSandbox program;
+  BackgammonGame *game = nullptr;
+};
+
+// The opening's layout: colour 0 from point 0, colour 1 from point 23.
+const std::initializer_list<Stack> kOpening = {{0, 0, 2},  {11, 0, 5}, {16, 0, 3}, {18, 0, 5},
+                                                {23, 1, 2}, {12, 1, 5}, {7, 1, 3},  {5, 1, 5}};
+
+TEST_F(BackgammonRoomSteps, ThePlatesShowThePipCountsAfterAMoveAnUndoARestoreAndThePlayersDialog) {
+  Enter();
+  ExpectPlatesShowThePipCounts("a new game");
+  EXPECT_EQ(PlateLine(0), "167");
+  PersonToMove(kOpening, 6, 2);
+  ExpectPlatesShowThePipCounts("a restored game");
+  Drag(16, Inside(22).x, Inside(22).y); // 16 to 22 with the 6
+  ASSERT_EQ(game->match.Position().StonesOf(0, 22), 1);
+  EXPECT_EQ(PlateLine(0), "161");
+  ExpectPlatesShowThePipCounts("after a move");
+  ASSERT_TRUE(game->Undo());
+  EXPECT_EQ(PlateLine(0), "167") << "after the undo";
+  for (int seat = 0; seat < 2; ++seat)
+    program.shell()->GetCharacter(seat)->GetPlaque()->GetSecondText()->SetText("");
+  roomBack->Resume(false, -1);
+  ExpectPlatesShowThePipCounts("after the players dialog");
+}
+
+TEST_F(BackgammonRoomSteps, ThePlateOfTheSideHoldingTheDiceBlinks) {
+  Enter();
+  EXPECT_EQ(roomBack->GetTalkingCharacter(), nullptr) << "no side holds the dice before the opening";
+  PersonToMove(kOpening, 6, 2);
+  Character *person = program.shell()->GetCharacter(0);
+  EXPECT_EQ(roomBack->GetTalkingCharacter(), person);
+  Plaque *mine = person->GetPlaque(), *other = program.shell()->GetCharacter(1)->GetPlaque();
+  int changes = 0;
+  bool was = mine->IsHighlighted(), otherLit = false;
+  for (int frame = 0; frame < 120; ++frame) { // two seconds, a change every 500 ms
+    program.RunFrames(1);
+    changes += mine->IsHighlighted() != was;
+    was = mine->IsHighlighted();
+    otherLit |= other->IsHighlighted();
+  }
+  EXPECT_GE(changes, 3);
+  EXPECT_LE(changes, 5);
+  EXPECT_FALSE(otherLit);
+}
+
+TEST_F(BackgammonRoomSteps, AShutOutComputerPassesAndThePersonThrowsAgain) {
+  Enter();
+  PersonToMove({{18, 0, 1}, {19, 0, 2}, {20, 0, 2}, {21, 0, 2}, {22, 0, 2}, {23, 0, 2}, {7, 0, 1}, {24, 1, 1}, {2, 1, 14}},
+               6, 5);
+  const int computerRolls = game->match.RollCount(1);
+  gReports.clear();
+  program.shell()->SilenceCharacters(); // nothing said before stands in the way
+  BackgammonGame::SetCommentSink(Record);
+  Drag(7, Inside(13).x, Inside(13).y);
+  RunUntil([&] { return game->AwaitingHumanMove() && Waiting(); }, 300);
+  Drag(13, Inside(18).x, Inside(18).y);
+  program.RunFrames(2); // the turn driver runs
+  RunUntil([&] { return Waiting(); }, 300);
+  EXPECT_EQ(game->match.SeatToMove(), 0) << "the person keeps the turn";
+  EXPECT_TRUE(game->CanRoll()) << "and throws again";
+  EXPECT_EQ(game->match.RollCount(1), computerRolls);
+  bool passed = false;
+  for (const SituationReport &r : gReports)
+    passed |= r.seat == 1 && r.situation == program.shell()->GetCharacterLines().FindSituationByName("GENERIC_I_MUST_PASS").id;
+  EXPECT_TRUE(passed) << "the computer says it must pass";
+  for (int slot = 0; slot < 2; ++slot) EXPECT_FALSE(game->landedDice[0][slot]->IsShown());
+}
+
+int Situation(GamehallSandbox &program, const char *name) {
+  return program.shell()->GetCharacterLines().FindSituationByName(name).id;
+}
+
+// The opening's winner is the side to move when event 100 is reported: a computer that wins
+// speaks of its own good roll.
+TEST_F(BackgammonRoomSteps, TheOpeningsCommentSpeaksForItsWinner) {
+  Enter();
+  RunUntil([&] { return Waiting(); });
+  gReports.clear();
+  program.shell()->SilenceCharacters();
+  BackgammonGame::SetCommentSink(Record);
+  game->PostAction(kActionRoll, 5, 2); // seat 1's die is the higher
+  RunUntil([&] { return !game->IsThrowing(); }, 600);
+  ASSERT_FALSE(gReports.empty());
+  EXPECT_EQ(gReports.front().seat, 1);
+  EXPECT_EQ(gReports.front().situation, Situation(program, "GENERIC_MY_GOOD_ROLL"));
+}
+
+// The hit is commented once the hit stone has reached the bar, not as the move is made.
+TEST_F(BackgammonRoomSteps, AHitIsCommentedOnceTheStoneIsOnTheBar) {
+  Enter();
+  PersonToMove({{10, 0, 1}, {18, 0, 14}, {14, 1, 1}, {5, 1, 14}}, 4, 3);
+  gReports.clear();
+  program.shell()->SilenceCharacters();
+  BackgammonGame::SetCommentSink(Record);
+  const int capture = Situation(program, "GENERIC_YOU_CAPTURE_MY_PIECE");
+  const auto commented = [&] {
+    for (const SituationReport &r : gReports)
+      if (r.seat == 1 && r.situation == capture) return true;
+    return false;
+  };
+  Drag(10, Inside(14).x, Inside(14).y);
+  ASSERT_EQ(game->match.Position().StonesOf(1, kBarLight), 1) << "the blot on 14 is hit";
+  EXPECT_FALSE(commented()) << "the hit stone is still on its way";
+  RunUntil(commented, 300);
+  EXPECT_TRUE(commented());
+  EXPECT_EQ(game->board->Point(kBarLight)->Count(), 1) << "it is on the bar";
+}
+
+// A roll that cannot be played: the computer's turn waits for the line on it.
+vokScript *gHeldClient = nullptr;
+void Hold(const SituationReport &, vokScript *client) { gHeldClient = client; }
+
+TEST_F(BackgammonRoomSteps, TheTurnGoesOnOnceTheLineOnAPassedRollIsSaid) {
+  Enter();
+  PersonToRoll({{25, 0, 2}, {20, 0, 13}, {0, 1, 2}, {1, 1, 2}, {2, 1, 2}, {3, 1, 2}, {4, 1, 2}, {5, 1, 2}, {12, 1, 3}});
+  gHeldClient = nullptr;
+  program.shell()->SilenceCharacters();
+  BackgammonGame::SetCommentSink(Hold);
+  game->PostAction(kActionRoll, 6, 6);
+  RunUntil([&] { return !game->IsThrowing(); }, 600);
+  ASSERT_EQ(game->match.SeatToMove(), 1) << "the person on the bar cannot enter";
+  ASSERT_NE(gHeldClient, nullptr) << "the pass is commented with the room script waiting";
+  program.RunFrames(60);
+  EXPECT_FALSE(game->IsThrowing()) << "the computer waits for the line";
+  gHeldClient->SetTicks(0);
+  RunUntil([&] { return game->IsThrowing(); }, 60);
+  EXPECT_TRUE(game->IsThrowing()) << "then throws";
+}
+
+// The person plays its opening 6-2 and, once the computer has played, is to roll.
+void BackgammonRoomSteps::UpToThePersonsNextRoll() {
+  Enter(true);
+  PersonToMove(kOpening, 6, 2);
+  Drag(16, Inside(22).x, Inside(22).y);
+  RunUntil([&] { return game->AwaitingHumanMove() && Waiting(); }, 300);
+  Drag(16, Inside(18).x, Inside(18).y);
+  RunUntil([&] { return game->match.SeatToMove() == 0 && game->match.AwaitingRoll() && Waiting(); });
+  ASSERT_TRUE(game->match.MayDouble());
+}
+
+bool BackgammonRoomSteps::AnimatedBeforeTheScore() {
+  bool animated = false;
+  RunUntil([&] {
+    animated |= roomBack->GetWinAnimation() && roomBack->GetWinAnimation()->IsActive();
+    return roomBack->GetScoreDialog() != nullptr;
+  });
+  EXPECT_NE(roomBack->GetScoreDialog(), nullptr) << "the score follows";
+  return animated;
+}
+
+TEST_F(BackgammonRoomSteps, AWinningPersonSeesTheWinAnimationBeforeTheScore) {
+  UpToThePersonsNextRoll();
+  game->PostAction(kActionDouble, 0); // the computer refuses the person's double
+  EXPECT_EQ(game->GetWinnerSeat(), 0);
+  EXPECT_TRUE(AnimatedBeforeTheScore());
+}
+
+TEST_F(BackgammonRoomSteps, AWinningComputerGoesStraightToTheScore) {
+  UpToThePersonsNextRoll();
+  game->PostAction(kActionResign);
+  EXPECT_EQ(game->GetWinnerSeat(), 1);
+  EXPECT_FALSE(AnimatedBeforeTheScore());
+}
+
+void BackgammonRoomSteps::HoverTheStoneOn16(bool show) {
+  Enter(false, show);
+  PersonToMove(kOpening, 6, 2);
+  Stone *stone = game->board->Point(16)->Top();
+  Mouse(stone, kEventMouseMoved, 0, stone->GetX() + 5, stone->GetY() + 5);
+  EXPECT_EQ(game->board->Marker(0)->IsShown(), show);
+  if (show) {
+    // 16 reaches 22 with the 6 and 18 with the 2: the near row's marker line.
+    const ScreenPoint at22 = MarkerPlace(22), at18 = MarkerPlace(18);
+    EXPECT_EQ(at22.y, 318);
+    bool on22 = false, on18 = false;
+    for (int i = 0; i < 4; ++i) {
+      const vokView *m = game->board->Marker(i);
+      on22 |= m->IsShown() && m->GetX() == at22.x && m->GetY() == at22.y && m->GetCel() == 5;
+      on18 |= m->IsShown() && m->GetX() == at18.x && m->GetY() == at18.y && m->GetCel() == 1;
+    }
+    EXPECT_TRUE(on22);
+    EXPECT_TRUE(on18);
+  }
+  Mouse(stone, kEventMouseMoved, 0, 20, 20);
+  for (int i = 0; i < 8; ++i) EXPECT_FALSE(game->board->Marker(i)->IsShown());
+  // A stone of the computer shows nothing.
+  Stone *theirs = game->board->Point(12)->Top();
+  Mouse(theirs, kEventMouseMoved, 0, theirs->GetX() + 5, theirs->GetY() + 5);
+  EXPECT_FALSE(game->board->Marker(0)->IsShown());
+}
+
+TEST_F(BackgammonRoomSteps, RestingOnAMovableStoneShowsItsMarkersAndLeavingItHidesThem) { HoverTheStoneOn16(true); }
+
+TEST_F(BackgammonRoomSteps, WithoutShowDestinationsNoMarkerShows) { HoverTheStoneOn16(false); }
+
+TEST_F(BackgammonRoomSteps, AStoneLandingOnAPointSoundsByWhatIsThere) {
+  Enter();
+  PersonToMove(kOpening, 6, 2);
+  Drag(16, Inside(22).x, Inside(22).y);
+  EXPECT_EQ(Sound(), 3001004) << "alone on its point";
+  RunUntil([&] { return game->AwaitingHumanMove() && Waiting(); }, 300);
+  Drag(16, Inside(18).x, Inside(18).y);
+  EXPECT_EQ(Sound(), 3033) << "on a point with other stones";
+}
+
+TEST_F(BackgammonRoomSteps, TheTraySoundsTheFirstStoneBorneOffApart) {
+  Enter();
+  PersonToMove({{18, 0, 3}, {19, 0, 12}, {5, 1, 15}}, 6, 5);
+  Drag(18, Inside(27).x, Inside(27).y);
+  EXPECT_EQ(Sound(), 3001002) << "the first stone in the tray";
+  RunUntil([&] { return game->AwaitingHumanMove() && Waiting(); }, 300);
+  Drag(19, Inside(27).x, Inside(27).y);
+  EXPECT_EQ(Sound(), 3001001);
+}
+
+// The pointer lies outside every shape, the held stone over the tray's rectangle.
+TEST_F(BackgammonRoomSteps, AStoneDroppedBesideTheTrayButOverItBearsOff) {
+  Enter();
+  PersonToMove({{18, 0, 3}, {19, 0, 12}, {5, 1, 15}}, 6, 5);
+  ASSERT_EQ(PointAt(530, 300), -1);
+  ASSERT_EQ(TrayBeside(525, 295, 36, 25), 27);
+  EXPECT_EQ(TrayBeside(300, 295, 36, 25), -1) << "a stone on the bar, level with the tray, is no drop on it";
+  Drag(18, 530, 300);
+  EXPECT_EQ(game->match.Position().StonesOf(0, kTrayDark), 1);
+}
+
+// Stack index i of a point: slot i mod 6, then (+2, -3) or (+2, -2) on the near row for
+// i 6 to 11, (+4, -5) or (+4, -4) from 12; priorities far row i + 5, near row 10 - i, 20 - i,
+// 30 - i. A bar's newest stone takes slot 0, cels 5 - j (bar 25) or j + 6 (bar 24).
+TEST_F(BackgammonRoomSteps, TallStacksAndTheBarStandWhereTheirSlotsSay) {
+  Enter();
+  PersonToMove({{12, 1, 13}, {24, 1, 2}, {0, 0, 11}, {25, 0, 4}}, 6, 2);
+  const BackgmnPoint &near = *game->board->Point(12), &far = *game->board->Point(0);
+  const auto at = [](const BackgmnPoint &point, int index) { return point.StoneAt(point.Count() - 1 - index); };
+  EXPECT_EQ(at(near, 6)->GetX(), 92);
+  EXPECT_EQ(at(near, 6)->GetY(), 402);
+  EXPECT_EQ(at(near, 12)->GetX(), 94);
+  EXPECT_EQ(at(near, 12)->GetY(), 400);
+  EXPECT_EQ(at(far, 6)->GetX(), 467);
+  EXPECT_EQ(at(far, 6)->GetY(), 210);
+  EXPECT_EQ(at(far, 10)->GetPriority(), 15);
+  const int nearPriority[] = {10, 9, 8, 7, 6, 5, 14, 13, 12, 11, 10, 9, 18};
+  for (int i = 0; i < 13; ++i) EXPECT_EQ(at(near, i)->GetPriority(), nearPriority[i]) << i;
+  const BackgmnPoint &bar25 = *game->board->Point(kBarDark), &bar24 = *game->board->Point(kBarLight);
+  ASSERT_EQ(bar25.Count(), 4);
+  const int slotY25[] = {304, 321, 338, 356};
+  for (int j = 0; j < 4; ++j) {
+    EXPECT_EQ(bar25.StoneAt(j)->GetCel(), 5 - j) << j;
+    EXPECT_EQ(bar25.StoneAt(j)->GetY(), slotY25[j]) << j;
+  }
+  EXPECT_EQ(bar24.StoneAt(0)->GetCel(), 6);
+  EXPECT_EQ(bar24.StoneAt(1)->GetCel(), 7);
+  EXPECT_EQ(bar24.StoneAt(0)->GetY(), 260);
+  // The rest of the board's layers: flying dice pass over every stack.
+  EXPECT_EQ(game->board->Tray(0)->GetPriority(), 3);
+  EXPECT_EQ(game->leftCup->GetPriority(), 50);
+  EXPECT_EQ(game->rightCup->GetPriority(), 50);
+  EXPECT_EQ(game->dieOne->GetPriority(), 4);
+  EXPECT_EQ(game->dieTwo->GetPriority(), 3);
+  EXPECT_EQ(game->flyingDice[0][0]->GetPriority(), 51);
+  EXPECT_EQ(game->flyingDice[0][1]->GetPriority(), 50);
+}
+
+// Through the window: a press on the second stone from the rim of a stack, a drag and a
+// release on a marked point move that stone.
+TEST_F(BackgammonRoomSteps, AStoneInsideAStackIsDraggedThroughTheWindow) {
+  Enter();
+  PersonToMove(kOpening, 6, 2);
+  const BackgmnPoint &stack = *game->board->Point(18);
+  ASSERT_EQ(stack.Count(), 5);
+  Stone *inner = stack.StoneAt(1); // list index 0 is the outermost
+  HWND window = static_cast<Window *>(gApplication->GetWindow())->GetHandle();
+  const int x = inner->GetX() + inner->GetWidth() / 2, y = inner->GetY() + 6;
+  const ScreenPoint to = Inside(20);
+  compat::InjectMouseMove(window, x, y);
+  program.RunFrames(1);
+  compat::InjectMouseButton(window, x, y, 0, true);
+  program.RunFrames(1);
+  EXPECT_EQ(game->board->movingStone, inner) << "the stone under the pointer is lifted";
+  compat::InjectMouseMove(window, to.x, to.y);
+  program.RunFrames(1);
+  compat::InjectMouseButton(window, to.x, to.y, 0, false);
+  program.RunFrames(2);
+  EXPECT_EQ(game->match.Position().StonesOf(0, 20), 1) << "18 to 20 with the 2";
+  EXPECT_EQ(game->match.Position().StonesOf(0, 18), 4);
+}
+
+// With 6-2 from the opening's layout: a stone on 11 reaches 17 or 13 (the person chooses),
+// one on 18 only 20 (a 6 would leave the board).
+TEST_F(BackgammonRoomSteps, ARightClickPlaysOnlyAStoneWhoseDiceLeadToOnePoint) {
+  Enter();
+  PersonToMove(kOpening, 6, 2);
+  const BackPosition before = game->match.Position();
+  Stone *middle = game->board->Point(11)->Top();
+  Mouse(middle, kEventMousePressed, kModRightButton, middle->GetX() + 5, middle->GetY() + 5);
+  EXPECT_EQ(game->match.Position(), before) << "two points: nothing is played";
+  Stone *home = game->board->Point(18)->Top();
+  Mouse(home, kEventMousePressed, kModRightButton, home->GetX() + 5, home->GetY() + 5);
+  RunUntil([&] { return game->match.Position().StonesOf(0, 20) == 1; }, 300);
+  EXPECT_EQ(game->match.Position().StonesOf(0, 20), 1) << "18 to 20 with the 2";
+}
+
+// The computer rolls as soon as its turn begins, pauses 50 ticks before each stone, carries
+// its stones at the player's speed, and Save stays offered meanwhile.
+TEST_F(BackgammonRoomSteps, TheComputersTurnWaitsAsItsStepsSayAndMaySaved) {
+  Enter();
+  PersonToMove(kOpening, 6, 2);
+  Drag(16, Inside(22).x, Inside(22).y);
+  RunUntil([&] { return game->AwaitingHumanMove() && Waiting(); }, 300);
+  Drag(16, Inside(18).x, Inside(18).y);
+  int idleBeforeRoll = 0;
+  RunUntil([&] {
+    idleBeforeRoll += game->match.SeatToMove() == 1 && game->match.AwaitingRoll() && !game->IsThrowing();
+    return game->match.SeatToMove() == 1 && game->IsThrowing();
+  });
+  EXPECT_LE(idleBeforeRoll, 2) << "frames before the computer's throw";
+  RunUntil([&] { return State() == 2; });
+  ASSERT_EQ(State(), 2);
+  EXPECT_TRUE(roomBack->IsMenuItemEnabled(shellmenu::kSave)) << "Save while the computer thinks";
+  const int start = program.shell()->GetTicks();
+  RunUntil([&] { return State() == 4 || State() != 2; });
+  EXPECT_EQ(State() == 4 ? program.shell()->GetTicks() - start : -1, 50);
+  bool carriedAtSpeed = false;
+  RunUntil([&] {
+    for (Stone *stone : game->board->stones)
+      carriedAtSpeed |= stone->GetMotion() && stone->GetMoveSpeed() == program.shell()->GetSpeed(5);
+    return carriedAtSpeed;
+  }, 200);
+  EXPECT_TRUE(carriedAtSpeed);
+}
+
+// New while the computer carries a stone: the stone is put down, nobody talks, and the new
+// game stands at its opening.
+TEST_F(BackgammonRoomSteps, ANewGameDuringAComputersMovePutsTheStoneDown) {
+  Enter();
+  PersonToMove(kOpening, 6, 2);
+  Drag(16, Inside(22).x, Inside(22).y);
+  RunUntil([&] { return game->AwaitingHumanMove() && Waiting(); }, 300);
+  Drag(16, Inside(18).x, Inside(18).y);
+  const auto carrying = [&] {
+    for (Stone *stone : game->board->stones)
+      if (stone->GetMotion()) return true;
+    return false;
+  };
+  RunUntil(carrying);
+  ASSERT_TRUE(carrying());
+  roomBack->NewGame(true);
+  EXPECT_FALSE(carrying());
+  EXPECT_FALSE(program.shell()->IsAnyCharacterTalking());
+  program.RunFrames(3);
+  EXPECT_TRUE(game->match.OpeningPending());
+  EXPECT_EQ(game->match.Position(), BackPosition::Initial());
+}
+
+TEST_F(BackgammonRoomSteps, ADoubleAskedForWhenNotAllowedIsExplained) {
+  Enter(true);
+  PersonToMove(kOpening, 6, 2);
+  compat::ScriptMessageBoxAnswers({IDOK});
+  game->RequestDouble(); // the dice are rolled
+  const auto boxes = compat::ShownMessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, program.shell()->GetString("SID_BACKGAMMON_CANNOTDOUBLE"));
+  EXPECT_EQ(boxes[0].text, program.shell()->GetString("SID_BACKGAMMON_NODOUBLINGNOW"));
+  compat::ScriptMessageBoxAnswers({});
+}
+
+TEST_F(BackgammonRoomSteps, NoGameIsInProgressBeforeTheFirstThrow) {
+  Enter();
+  RunUntil([&] { return Waiting(); });
+  EXPECT_TRUE(roomBack->IsGameOver());
+  compat::ScriptMessageBoxAnswers({IDNO});
+  roomBack->NewGame(false);
+  EXPECT_TRUE(compat::ShownMessageBoxes().empty()) << "New asks nothing";
+  RunUntil([&] { return Waiting(); });
+  game->PostAction(kActionRoll, 1, 2);
+  EXPECT_FALSE(roomBack->IsGameOver()) << "the throw has started";
+  compat::ScriptMessageBoxAnswers({});
+}
+
+} // namespace
