@@ -56,8 +56,11 @@ private:
   double best_ = 1e9;
 };
 
-// A row's own runs, one per benchmark iteration, each timed alone; the floor (anything with
-// Sample(count)) is sampled four times after every 64 runs and 200 times after the last.
+// A row's own runs, one per benchmark iteration, each timed alone, in blocks of kRowBlock
+// runs; after each block the floor (anything with Sample(count)) is sampled in a block of
+// the same length, so both are timed in long runs alike (bursts of a few samples read
+// slower), and 200 times after the last.
+constexpr int kRowBlock = 64;
 struct RowRuns {
   double best = 1e9, total = 0; // seconds
 };
@@ -67,9 +70,9 @@ template <class Floor, class Run> RowRuns TimeBesideFloor(benchmark::State &stat
   RowRuns runs;
   int64_t count = 0;
   for (auto _ : state) {
-    if (++count % 64 == 0) {
+    if (++count % kRowBlock == 0) {
       state.PauseTiming(); // the floor's samples are not the row's
-      floor.Sample(4);
+      floor.Sample(kRowBlock);
       state.ResumeTiming();
     }
     const auto start = Clock::now();

@@ -1,5 +1,5 @@
 // Windows modules from the fuzzer: the resource table, then the bitmaps, icons and strings
-// it lists first through the data-only module calls.
+// it lists first through the data-only module calls, by number or by name.
 #include "backend/pe_resources.h"
 #include "win32/gdi.h"
 #include "win32/library.h"
@@ -30,11 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size) {
   for (const compat::PeResource &r : image->resources) {
     if (++tried > 64)
       break;
+    std::string name; // a named one by its name (ASCII letters kept, as a caller would spell it)
+    for (char16_t c : r.name)
+      name += c > 0 && c < 0x80 ? char(c) : '?';
+    const char *key = r.name.empty() ? MAKEINTRESOURCEA(r.id) : name.c_str();
     if (r.type == 2)
-      if (HBITMAP bitmap = LoadBitmapA(module, MAKEINTRESOURCEA(r.id)))
+      if (HBITMAP bitmap = LoadBitmapA(module, key))
         DeleteObject(bitmap);
     if (r.type == 14)
-      if (HICON icon = LoadIconA(module, MAKEINTRESOURCEA(r.id)))
+      if (HICON icon = LoadIconA(module, key))
         DestroyIcon(icon);
     if (r.type == 6) {
       char text[260];

@@ -432,7 +432,9 @@ def table(build, repetitions):
     mancala = {}
     for level in range(3):
         s = next((v for k, v in chess.items() if k.startswith(f"BM_EngineMoveAtLevel/{level}")), [])
-        t.add(f"chess move at level {level}", time_ms(s), "ms", goal=TICK_MS, higher=False)
+        # The worst case, level 2, has its processor time beside it, as the other worst cases.
+        t.add(f"chess move at level {level}", time_ms(s), "ms", goal=TICK_MS, higher=False,
+              cpu=cpu_ms(s) if level == 2 else None)
     # The search keeps the window painted by pumping as it goes: its longest wait, in
     # processor time (the wall clock's longest on a loaded machine is a preemption).
     s = next((v for k, v in chess.items() if k.startswith("BM_EngineMoveAtLevel/2")), [])

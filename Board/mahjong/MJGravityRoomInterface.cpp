@@ -1,6 +1,7 @@
 #include "mahjong/MJGravityRoomInterface.h"
 #include "mahjong/MJGravityRoom.h"
 #include "mahjong/rules/MJGravityState.h"
+#include "mahjong/rules/MJMahjongState.h"
 #include "common/LittleEndian.h"
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
@@ -8,6 +9,7 @@
 #include "shell/StatisticsDialog.h"
 #include "shell/roomdialogs.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -60,9 +62,12 @@ bool MJGravityRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *pl
   number(2, "SID_GRAVITY_BESTSCORE_COLON", g::kBestScore);
   number(3, "SID_GRAVITY_MOSTTILES_COLON", g::kMostTiles);
   const uint32_t played = GetLE32(block + g::kPlayed);
-  const double tilesLeft = played ? static_cast<double>(GetLE32(block + g::kTilesLeft)) / played : 0.0;
+  double tilesLeft = played ? static_cast<double>(GetLE32(block + g::kTilesLeft)) / played : 0.0;
+  if (tilesLeft > MAHJONG_MAXTILES)
+    tilesLeft = 0; // more than a layout holds: a damaged block, read as cleared
   dialog->AddDecimalRow(4, ShellText("SID_GRAVITY_AVERAGETILESLEFT_COLON"), tilesLeft, kStatisticsLabelWidth);
-  const uint32_t average = played ? GetLE32(block + g::kTotalScore) / played : 0;
+  // No average above the best score.
+  const uint32_t average = played ? std::min(GetLE32(block + g::kTotalScore) / played, GetLE32(block + g::kBestScore)) : 0;
   dialog->AddNumberRowAt(5, ShellText("SID_GRAVITY_AVERAGESCORE_COLON"), average,
                          kStatisticsLabelWidth);
   return true;

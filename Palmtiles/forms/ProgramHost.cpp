@@ -6,6 +6,7 @@
 #include "Palmtiles/display/TilesPictures.h"
 #include "Palmtiles/forms/TilesProgram.h"
 #include "handheld/kit/kit_prefs.h"
+#include "handheld/kit/kit_resources.h"
 #include "win32/time.h"
 #include "wince/window.h"
 
@@ -17,10 +18,30 @@ constexpr int16_t kSelectionDepth = 32000;
 constexpr int kListTop = 16, kListRow = 16, kListLeftX = 7, kListRightX = 120, kListRows = 15;
 constexpr DWORD kChosenLayoutPause = 500;
 constexpr uint8_t kStatisticsStyle = 1;
+// The statistics box (picture 2980 at x 30, 158 wide) has its inner border 3 pixels from
+// its right edge; font 0's own width is 90, tenths of a point.
+constexpr int kStatisticsTextRight = 30 + 158 - 3;
+constexpr int32_t kNaturalWidth = 90, kNarrowestWidth = 40;
 
 void DrawTextAt(const std::string &text, int x, int y, uint8_t style) {
   auto wide = compat::WideOf(text.c_str());
   kit::DrawTextImage(wide.c_str(), int16_t(x), int16_t(y), style, 0);
+}
+
+// A line too long for its box (large counts, "(100%)") is drawn narrower until it ends
+// before `right`: first at the width that its share of the room gives, then a step
+// narrower at a time; a line that fits keeps the font's own width.
+void DrawWithin(const TextLine &line, int right) {
+  auto wide = compat::WideOf(line.text.c_str());
+  const int room = right - line.x, natural = kit::GetCharsWidth(wide.c_str(), 0);
+  if (natural >= room && natural > 0)
+    for (int32_t width = kNaturalWidth * room / natural; width > kNarrowestWidth; --width) {
+      kit::SetNarrowText(width);
+      if (kit::GetCharsWidth(wide.c_str(), 0) < room)
+        break;
+    }
+  DrawTextAt(line.text, line.x, line.y, kStatisticsStyle);
+  kit::SetNarrowText(0);
 }
 
 void DrawOnDisplay(uint16_t picture) {
@@ -86,7 +107,7 @@ void ProgramHost::ShowStatistics(const StatisticsPage &page) {
   kit::KitWindow *previous = kit::SetDrawWindow(kit::GetDisplayWindow());
   DrawTextAt(page.title.text, page.title.x, page.title.y, kStatisticsStyle);
   for (const TextLine &line : page.lines)
-    DrawTextAt(line.text, line.x, line.y, kStatisticsStyle);
+    DrawWithin(line, kStatisticsTextRight);
   kit::SetDrawWindow(previous);
 }
 

@@ -1,5 +1,6 @@
 #include "backend/data_module.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <unordered_map>
@@ -42,6 +43,53 @@ struct Channel {
     return v * 255 / ((1u << bits) - 1);
   }
 };
+
+// The run-length coded pixels of an 8- or 4-bit bitmap, bottom row first: a pair is a run
+// (count, index or two alternating indices) or an escape (0: end of line, 1: end of bitmap,
+// 2: move by the next two bytes, more: that many indices follow, padded to 16 bits). Pixels
+// that no run reaches are black; runs past the right edge are cut. The data must end the
+// bitmap (its escape or its last line) before it runs out.
+std::unique_ptr<BitmapObject> DecodeRuns(const uint8_t *p, size_t size, int width, int height, uint32_t bitCount,
+                                         const std::vector<uint32_t> &table, size_t *end, size_t start) {
+  auto bitmap = MakeBitmap(width, height, 32); // all black
+  auto put = [&](int64_t x, int64_t row, uint32_t index) {
+    if (x < width && row < height)
+      bitmap->Put(int(x), int(height - 1 - row), index < table.size() ? table[index] : 0);
+  };
+  int64_t x = 0, row = 0;
+  size_t at = 0;
+  bool ended = false;
+  while (!ended && row < height) {
+    if (size - at < 2)
+      return nullptr;
+    uint8_t count = p[at], value = p[at + 1];
+    at += 2;
+    if (count > 0) {
+      for (int i = 0; i < count; ++i, ++x)
+        put(x, row, bitCount == 8 ? value : (i % 2 ? value & 0xF : value >> 4));
+    } else if (value == 0) {
+      x = 0, ++row;
+    } else if (value == 1) {
+      ended = true;
+    } else if (value == 2) {
+      if (size - at < 2)
+        return nullptr;
+      x += p[at], row += p[at + 1];
+      at += 2;
+    } else {
+      size_t bytesUsed = bitCount == 8 ? value : (value + 1u) / 2;
+      size_t padded = (bytesUsed + 1) / 2 * 2;
+      if (size - at < bytesUsed)
+        return nullptr;
+      for (int i = 0; i < value; ++i, ++x)
+        put(x, row, bitCount == 8 ? p[at + i] : (i % 2 ? p[at + i / 2] & 0xF : p[at + i / 2] >> 4));
+      at += std::min(padded, size - at);
+    }
+  }
+  if (end)
+    *end = start + at;
+  return bitmap;
+}
 } // namespace
 
 HMODULE LoadDataModule(const std::string &hostPath, bool *isModule) {
@@ -111,8 +159,11 @@ std::unique_ptr<BitmapObject> DecodePackedDib(const uint8_t *bytes, size_t size,
       uint64_t(width) * uint64_t(height) > kMostPixels)
     return nullptr;
   bool fields = compression == 3;
-  if (!(compression == BI_RGB || (fields && (bitCount == 16 || bitCount == 32))))
-    return nullptr; // run-length coded bitmaps are not read
+  bool runs = (compression == 1 && bitCount == 8) || (compression == 2 && bitCount == 4);
+  if (!(compression == BI_RGB || runs || (fields && (bitCount == 16 || bitCount == 32))))
+    return nullptr;
+  if (runs && topDown)
+    return nullptr; // run-length coded bitmaps are stored bottom-up only
   if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32)
     return nullptr;
   uint64_t at = headerSize;
@@ -144,6 +195,14 @@ std::unique_ptr<BitmapObject> DecodePackedDib(const uint8_t *bytes, size_t size,
     if (used > 256)
       return nullptr;
     at += uint64_t(used) * entrySize; // a table that only suggests colours
+  }
+  if (runs) {
+    if (at > size)
+      return nullptr;
+    uint64_t coded = size - at, stated = U32(bytes + 20);
+    if (stated && stated < coded)
+      coded = stated;
+    return DecodeRuns(bytes + at, size_t(coded), int(width), int(height), bitCount, table, end, size_t(at));
   }
   uint64_t stride = (uint64_t(width) * bitCount + 31) / 32 * 4;
   if (at > size || stride * uint64_t(height) > size - at)

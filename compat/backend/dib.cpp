@@ -57,6 +57,13 @@ compat::BitmapObject &PixelsOf(HWND window) { return *compat::FrameBufferOf(wind
 
 void Present(HWND window, Screen &s) {
   ++s.presents;
+  // A window shown before the hook came, or shown again by the host (exposed), goes out
+  // through the hook, so a composing screen shows it with the rest and never alone.
+  if (compat::PresentThroughHook(window)) {
+    s.pending = s.whole = false;
+    s.changed.clear();
+    return;
+  }
   const compat::BitmapObject &frame = PixelsOf(window);
   s.lastShown.clear();
   if (s.whole)

@@ -110,6 +110,13 @@ void GiveBackWindowPixels(uint8_t *pixels) { LentPixels().erase(pixels); }
 
 void SetPresentHook(void (*hook)(HWND)) { presentHook = hook; }
 
+bool PresentThroughHook(HWND window) {
+  if (!presentHook)
+    return false;
+  presentHook(window);
+  return true;
+}
+
 void PresentFrameBuffer(HWND window, const RECT *changed) {
   if (presentHook)
     presentHook(window);

@@ -111,6 +111,9 @@ void DropFrameBuffer(HWND window);
 // Called when a window's context is released, to show its frame buffer; without a hook
 // the frame buffer is shown at the next pump of the queue.
 void SetPresentHook(void (*hook)(HWND window));
+// Runs the hook for the window when one is set (a screen that composes its windows shows
+// them all whole); false without one.
+bool PresentThroughHook(HWND window);
 void ShowWindowDrawing(HWND window);
 // Shows a window's frame buffer: the hook when one is set, else the desktop window's own at
 // the next pump of the queue (only `changed` when given).

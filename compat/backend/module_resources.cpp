@@ -1,7 +1,8 @@
-// Bitmaps, icons and strings of modules loaded as data, found by number.
+// Bitmaps, icons and strings of modules loaded as data, found by number or by name.
 #include "backend/cp1252.h"
 #include "backend/data_module.h"
 #include "backend/icon_store.h"
+#include "backend/png_read.h"
 #include "backend/utf16.h"
 #include "win32/user.h"
 #include "wince/resources.h"
@@ -24,6 +25,45 @@ bool NumberOf(LPCSTR name, uint32_t *id) {
   return value <= 0xFFFF;
 }
 
+// A resource named as the system's calls name it: a number in the pointer, "#" and a decimal
+// number, or a text; false for a null name or a "#" that is no number.
+bool KeyOf(LPCSTR name, PeResourceKey *key) {
+  auto value = reinterpret_cast<uintptr_t>(name);
+  if (value <= 0xFFFF) {
+    key->id = uint32_t(value);
+    return value != 0;
+  }
+  if (name[0] == '#') {
+    char *stop = nullptr;
+    unsigned long number = std::strtoul(name + 1, &stop, 10);
+    if (!name[1] || *stop || number > 0xFFFF || name[1] == '-' || name[1] == '+' || name[1] == ' ')
+      return false;
+    key->id = uint32_t(number);
+    return true;
+  }
+  WString wide = Utf8ToUtf16(Cp1252ToUtf8(name));
+  key->name.assign(wide.begin(), wide.end());
+  return !key->name.empty();
+}
+
+// A picture stored as PNG: its colour, and a mask that hides what is less than half opaque.
+std::unique_ptr<IconObject> DecodePngIcon(const uint8_t *bytes, size_t size) {
+  std::optional<PngPicture> png = ReadPng(bytes, size);
+  if (!png)
+    return nullptr;
+  auto icon = std::make_unique<IconObject>();
+  icon->colour = MakeBitmap(png->width, png->height, 32);
+  icon->mask = MakeBitmap(png->width, png->height, 1);
+  for (int y = 0; y < png->height; ++y)
+    for (int x = 0; x < png->width; ++x) {
+      uint32_t pixel = png->pixels[size_t(y) * png->width + x];
+      icon->colour->Put(x, y, pixel & 0xFFFFFF);
+      icon->mask->SetBit(x, y, (pixel >> 24) < 128);
+    }
+  icon->hotX = png->width / 2, icon->hotY = png->height / 2;
+  return icon;
+}
+
 HBITMAP Register(std::unique_ptr<BitmapObject> bitmap) {
   LiveObjectsInsert(bitmap.get());
   return reinterpret_cast<HBITMAP>(bitmap.release());
@@ -31,8 +71,10 @@ HBITMAP Register(std::unique_ptr<BitmapObject> bitmap) {
 
 // One icon picture: the colour bits over half the header's height, then the AND mask.
 std::unique_ptr<IconObject> DecodeIcon(const uint8_t *bytes, size_t size) {
-  if (size < 12 || (size >= 8 && std::memcmp(bytes, "\x89PNG", 4) == 0))
-    return nullptr; // compressed pictures are not read
+  if (size >= 8 && std::memcmp(bytes, "\x89PNG", 4) == 0)
+    return DecodePngIcon(bytes, size);
+  if (size < 12)
+    return nullptr;
   std::vector<uint8_t> copy(bytes, bytes + size);
   uint32_t headerSize = U32(copy.data());
   size_t heightAt = headerSize == 12 ? 6 : 8;
@@ -94,11 +136,13 @@ template <typename Find> HICON IconOfGroup(uint32_t id, Find find) {
 
 HICON LoadModuleIcon(HMODULE module, LPCSTR name) {
   DataModule *data = LiveDataModule(module);
-  uint32_t id;
-  if (!data || !NumberOf(name, &id))
+  PeResourceKey key;
+  if (!data || !KeyOf(name, &key))
     return nullptr;
-  return IconOfGroup(id, [data](uint32_t type, uint32_t number, const uint8_t *&bytes, size_t &size) {
-    const PeResource *found = data->Find(type, number);
+  // The group by the name asked for, its pictures by their numbers.
+  return IconOfGroup(key.id, [data, &key](uint32_t type, uint32_t number, const uint8_t *&bytes, size_t &size) {
+    const PeResource *found = type == kIconGroupType ? data->image.Find(PeResourceKey{type, {}}, key)
+                                                     : data->Find(type, number);
     if (!found)
       return false;
     bytes = data->At(*found), size = found->size;
@@ -124,10 +168,10 @@ using namespace compat;
 
 HBITMAP LoadBitmapA(HINSTANCE module, LPCSTR name) {
   DataModule *data = LiveDataModule(module);
-  uint32_t id;
-  if (!data || !NumberOf(name, &id))
+  PeResourceKey key;
+  if (!data || !KeyOf(name, &key))
     return nullptr;
-  const PeResource *found = data->Find(kBitmapType, id);
+  const PeResource *found = data->image.Find(PeResourceKey{kBitmapType, {}}, key);
   if (!found)
     return nullptr;
   std::unique_ptr<BitmapObject> bitmap = DecodePackedDib(data->At(*found), found->size);

@@ -8,6 +8,20 @@ constexpr size_t kMostResources = 1 << 16;
 constexpr size_t kMostSteps = 1 << 20;
 constexpr uint32_t kHighBit = 0x80000000u;
 
+// Names are compared as the system compares them: letters of the ASCII range without case.
+char16_t Upper(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; }
+
+bool Matches(const PeResourceKey &key, uint32_t id, const std::u16string &name) {
+  if (key.name.empty() || name.empty())
+    return key.name.empty() && name.empty() && key.id == id;
+  if (key.name.size() != name.size())
+    return false;
+  for (size_t i = 0; i < name.size(); ++i)
+    if (Upper(key.name[i]) != Upper(name[i]))
+      return false;
+  return true;
+}
+
 struct Reader {
   const uint8_t *bytes;
   size_t size;
@@ -41,7 +55,7 @@ public:
     return std::nullopt;
   }
 
-  void Walk(uint32_t directory, int level, uint32_t type, uint32_t id, std::vector<PeResource> &out) {
+  void Walk(uint32_t directory, int level, const PeResource &above, std::vector<PeResource> &out) {
     auto head = Locate(uint64_t(root_) + directory, 16);
     if (!head)
       return;
@@ -55,22 +69,41 @@ public:
         return;
       size_t at = *entries + size_t(i) * 8;
       uint32_t name = r_.U32(at), target = r_.U32(at + 4);
-      if (name & kHighBit)
-        continue; // a named entry: never asked for by number
       bool isDirectory = (target & kHighBit) != 0;
       if (isDirectory != (level < 2))
         continue; // types and names hold directories, languages hold data
+      PeResource here = above;
+      std::u16string text;
+      if (name & kHighBit) {
+        if (level == 2 || !NameAt(name & ~kHighBit, &text))
+          continue; // languages are numbers; a name outside the file is left out
+        name = 0;
+      }
       if (level == 0)
-        Walk(target & ~kHighBit, 1, name, 0, out);
+        here.type = name, here.typeName = text, Walk(target & ~kHighBit, 1, here, out);
       else if (level == 1)
-        Walk(target & ~kHighBit, 2, type, name, out);
+        here.id = name, here.name = text, Walk(target & ~kHighBit, 2, here, out);
       else
-        AddLeaf(target, type, id, name, out);
+        here.language = name, AddLeaf(target, here, out);
     }
   }
 
 private:
-  void AddLeaf(uint32_t entry, uint32_t type, uint32_t id, uint32_t language, std::vector<PeResource> &out) {
+  // A directory entry's name: a 16-bit count of UTF-16 units, then the units.
+  bool NameAt(uint32_t offset, std::u16string *text) const {
+    auto length = Locate(uint64_t(root_) + offset, 2);
+    if (!length)
+      return false;
+    uint32_t units = r_.U16(*length);
+    auto chars = Locate(uint64_t(root_) + offset + 2, uint64_t(units) * 2);
+    if (!chars || units == 0)
+      return false;
+    for (uint32_t i = 0; i < units; ++i)
+      text->push_back(char16_t(r_.U16(*chars + i * 2)));
+    return true;
+  }
+
+  void AddLeaf(uint32_t entry, PeResource leaf, std::vector<PeResource> &out) {
     auto record = Locate(uint64_t(root_) + entry, 16);
     if (!record)
       return;
@@ -78,7 +111,8 @@ private:
     auto data = Locate(dataRva, dataSize);
     if (!data)
       return;
-    out.push_back(PeResource{type, id, language, *data, dataSize});
+    leaf.offset = *data, leaf.size = dataSize;
+    out.push_back(std::move(leaf));
   }
 
   const Reader &r_;
@@ -89,8 +123,12 @@ private:
 } // namespace
 
 const PeResource *PeModuleImage::Find(uint32_t type, uint32_t id) const {
+  return Find(PeResourceKey{type, {}}, PeResourceKey{id, {}});
+}
+
+const PeResource *PeModuleImage::Find(const PeResourceKey &type, const PeResourceKey &name) const {
   for (const PeResource &r : resources)
-    if (r.type == type && r.id == id)
+    if (Matches(type, r.type, r.typeName) && Matches(name, r.id, r.name))
       return &r;
   return nullptr;
 }
@@ -131,7 +169,7 @@ std::optional<PeModuleImage> ReadPeModule(const uint8_t *bytes, size_t size) {
   if (root == 0)
     return image;
   Walker walker(r, std::move(sections), root);
-  walker.Walk(0, 0, 0, 0, image.resources);
+  walker.Walk(0, 0, PeResource{}, image.resources);
   return image;
 }
 } // namespace compat

@@ -5,11 +5,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace compat {
+// A type or name: a number, or (name not empty) a text, matched without regard to case.
+struct PeResourceKey {
+  uint32_t id = 0;
+  std::u16string name;
+};
+
 struct PeResource {
-  uint32_t type = 0, id = 0, language = 0; // numeric ids only; named entries are left out
+  uint32_t type = 0, id = 0, language = 0; // 0 where the type or name is a text
+  std::u16string typeName, name;           // empty where it is a number
   size_t offset = 0, size = 0;             // the data's place in the file, inside it
 };
 
@@ -18,6 +26,7 @@ struct PeModuleImage {
   std::vector<PeResource> resources;
   // The first resource of that type and id (any language), or null.
   const PeResource *Find(uint32_t type, uint32_t id) const;
+  const PeResource *Find(const PeResourceKey &type, const PeResourceKey &name) const;
 };
 
 // True when the bytes start like a Windows module ("MZ").

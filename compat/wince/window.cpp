@@ -1,6 +1,7 @@
 #include "wince/window.h"
 
 #include "backend/cp1252.h"
+#include "backend/gdi_objects.h"
 #include "backend/utf16.h"
 #include "backend/window_store.h"
 #include "win32/handles.h"
@@ -65,6 +66,7 @@ void ResetHandheldWindowing() {
   wideClasses.clear();
   ResetPainting();
   beeps.clear();
+  SetPresentHook(nullptr); // the handheld screen goes with its windows
 }
 } // namespace compat
 

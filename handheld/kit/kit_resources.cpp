@@ -125,6 +125,7 @@ int32_t GetFontHeight() {
 
 int16_t GetCharsWidth(const WCHAR *text, uint16_t length) {
   WindowDC dc(Kit().drawWindow);
+  NarrowTextScope narrow(dc.get());
   RECT r{0, 0, 0, 0};
   DrawTextW(dc.get(), text, length ? int(length) : -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
   return int16_t(r.right - r.left);
@@ -179,6 +180,23 @@ HFONT SelectGameFont(HDC dc) {
 }
 
 void SetGameFontId(uint16_t id) { Kit().fontId = id; }
+
+void SetNarrowText(int32_t width) { Kit().narrowText = width; }
+
+NarrowTextScope::NarrowTextScope(HDC dc) : dc_(dc) {
+  if (Kit().narrowText <= 0 || !dc)
+    return;
+  font_ = CreateScaledFont(dc, WideText("Arial").c_str(), 90, Kit().narrowText, 0, true);
+  if (font_)
+    previous_ = SelectObject(dc, font_);
+}
+
+NarrowTextScope::~NarrowTextScope() {
+  if (!font_)
+    return;
+  SelectObject(dc_, previous_);
+  DeleteObject(font_);
+}
 
 // The system's message texts are not available here; every code takes the fallback.
 const WCHAR *GetErrorText(DWORD) { return kUnknownError; }

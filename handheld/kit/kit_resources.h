@@ -26,5 +26,21 @@ HFONT CreateScaledFont(HDC dc, const WCHAR *faceName, int32_t size, int32_t widt
                        bool logicalPixels);
 HFONT SelectGameFont(HDC dc); // by the current font id
 void SetGameFontId(uint16_t id);
+// Draws and measures the kit's text in font 0 ("Arial", 9 points) narrowed to `width`
+// tenths of a point a character (90 is its own width); 0 goes back to the context's font.
+void SetNarrowText(int32_t width);
+// Selects the narrowed font into the context while it lives, when one is set.
+class NarrowTextScope {
+public:
+  explicit NarrowTextScope(HDC dc);
+  ~NarrowTextScope();
+  NarrowTextScope(const NarrowTextScope &) = delete;
+  NarrowTextScope &operator=(const NarrowTextScope &) = delete;
+
+private:
+  HDC dc_;
+  HFONT font_ = nullptr;
+  HGDIOBJ previous_ = nullptr;
+};
 const WCHAR *GetErrorText(DWORD error);
 } // namespace kit

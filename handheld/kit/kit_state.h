@@ -21,6 +21,7 @@ struct KitState {
   uint16_t menuBarId = 0;
   HWND menuBarWindow = nullptr;
   uint16_t fontId = 0;
+  int32_t narrowText = 0; // text in font 0 at this width (tenths of a point); 0: the context's own
   WCHAR stringBuffer[256] = {};
 };
 

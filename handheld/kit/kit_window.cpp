@@ -1,5 +1,6 @@
 #include "handheld/kit/kit_window.h"
 
+#include "handheld/kit/kit_resources.h"
 #include "handheld/kit/kit_state.h"
 #include "wince/gdi.h"
 
@@ -184,6 +185,7 @@ void DrawChars(const WCHAR *text, uint16_t length, int16_t x, int16_t y) {
     while (text[count])
       ++count;
   WindowDC dc(Kit().drawWindow);
+  NarrowTextScope narrow(dc.get());
   SIZE size{};
   TEXTMETRICW metrics{};
   GetTextExtentPoint32W(dc.get(), text, count, &size);

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <set>
 
 using namespace ZANUpdate;
@@ -150,6 +151,24 @@ TEST_F(ResourceDll, AFullDllOfEitherWidthBecomesACollectionUnderTheSkinsIds) {
     std::filesystem::remove_all(C("skins"));
     std::filesystem::create_directories(C("skins"));
   }
+}
+
+// An older DLL: run-length coded bitmaps (RLE8, RLE4), its icon's 32-pixel picture stored as
+// PNG, a bitmap and an icon named by text besides; its skin is its plain twin's.
+TEST_F(ResourceDll, AnOlderDllWithCodedPicturesGivesTheSkinOfItsPlainTwin) {
+  std::map<int, std::string> skins[2];
+  for (int i = 0; i < 2; ++i) {
+    Translate(i ? "twin" : "old", "Skin.dll");
+    for (const auto &[id, entry] : translated.GetEntries())
+      skins[i][id] = entry->name.ToStdString() + "|" + entry->text.ToStdString() + "|" + Bytes(id);
+    translated.Close();
+    std::filesystem::remove_all(C("skins"));
+    std::filesystem::create_directories(C("skins"));
+  }
+  for (int id : {11, 1301, 1302, 1303, 1100, 1206})
+    EXPECT_TRUE(skins[1].count(id)) << id;
+  EXPECT_EQ(skins[1].at(11).size(), std::string("IDB_MAIN_ICON|C:\\skins\\Skin.IDB_MAIN_ICON.wim|").size() + 16 + 32 * 32 * 4);
+  EXPECT_EQ(skins[0], skins[1]);
 }
 
 TEST_F(ResourceDll, TheFirstPageLogoBecomesTheCommonLogoWhenTheDllHasNone) {

@@ -1,7 +1,9 @@
 // Windows modules loaded as data: resource tables as pefile reads them, bitmaps, icons and
-// strings by number, hostile tables read as missing resources, and our own libraries still
-// loaded as shared objects.
+// strings by number and by name, run-length coded bitmaps and PNG icon pictures read as
+// their plain twins, hostile tables and pictures read as missing resources, and our own
+// libraries still loaded as shared objects.
 #include "backend/pe_resources.h"
+#include "backend/png_read.h"
 #include "temp_folder.h"
 #include "win32/library.h"
 #include "win32/user.h"
@@ -46,11 +48,15 @@ protected:
   static inline std::string message;
 };
 
+std::string Ascii(const std::u16string &name) {
+  return name.empty() ? "" : " " + std::string(name.begin(), name.end());
+}
+
 std::string TableOf(const compat::PeModuleImage &image) {
   std::vector<std::string> lines;
   for (const compat::PeResource &r : image.resources)
     lines.push_back(std::to_string(r.type) + " " + std::to_string(r.id) + " " + std::to_string(r.language) + " " +
-                    std::to_string(r.offset) + " " + std::to_string(r.size));
+                    std::to_string(r.offset) + " " + std::to_string(r.size) + Ascii(r.typeName) + Ascii(r.name));
   std::string text;
   for (const std::string &l : lines)
     text += l + "\n";
@@ -58,11 +64,12 @@ std::string TableOf(const compat::PeModuleImage &image) {
 }
 
 TEST_F(DataModule, ResourceTablesAreThoseThatPefileReads) {
-  for (const char *name : {"full64", "full32", "logos", "white", "plain"}) {
+  for (const char *name : {"full64", "full32", "logos", "white", "plain", "old", "twin"}) {
     std::string bytes = ReadAll(Host(std::string(name) + ".dll"));
     auto image = compat::ReadPeModule(reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size());
     ASSERT_TRUE(image) << name;
-    EXPECT_EQ(image->wide, std::string(name) != "full32" && std::string(name) != "white") << name;
+    std::string n = name;
+    EXPECT_EQ(image->wide, n != "full32" && n != "white" && n != "old") << name;
     EXPECT_EQ(TableOf(*image), ReadAll(Host(std::string(name) + ".tables"))) << name;
   }
 }
@@ -167,5 +174,96 @@ TEST_F(DataModule, HostileTablesReadAsMissingResources) {
   EXPECT_FALSE(LoadBitmapA(module, MAKEINTRESOURCEA(1300)));
   EXPECT_TRUE(LoadBitmapA(module, MAKEINTRESOURCEA(1302)));
   FreeLibrary(module);
+}
+// Every pixel of two bitmaps, as "W x H" and the pixels, to compare them.
+std::string PixelsOf(HBITMAP bitmap) {
+  if (!bitmap)
+    return "(none)";
+  BITMAP shape{};
+  GetObjectW(bitmap, sizeof shape, &shape);
+  std::string text = std::to_string(shape.bmWidth) + " x " + std::to_string(shape.bmHeight) + ":";
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  for (int y = 0; y < shape.bmHeight; ++y)
+    for (int x = 0; x < shape.bmWidth; ++x)
+      text += " " + std::to_string(GetPixel(dc, x, y));
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  return text;
+}
+
+std::string TakePixels(HBITMAP bitmap) {
+  std::string text = PixelsOf(bitmap);
+  if (bitmap)
+    DeleteObject(bitmap);
+  return text;
+}
+
+// The colour and mask pixels of an icon.
+std::string IconPixels(HICON icon) {
+  ICONINFO info{};
+  if (!icon || !GetIconInfo(icon, &info))
+    return "(none)";
+  std::string text = TakePixels(info.hbmColor) + " / " + TakePixels(info.hbmMask);
+  DestroyIcon(icon);
+  return text;
+}
+
+// The old DLL holds its bitmaps run-length coded (RLE8 with runs and absolute stretches, RLE4
+// with moves over index 0 too), its 32-pixel icon picture as a PNG, and a bitmap and an icon
+// group named by text; its twin holds the same pixels plainly.
+TEST_F(DataModule, RunLengthCodedBitmapsPngIconsAndNamesReadAsThePlainTwin) {
+  HMODULE old = LoadLibraryA("C:\\old.dll"), twin = LoadLibraryA("C:\\twin.dll");
+  ASSERT_TRUE(old && twin);
+  for (int id : {1300, 1302, 3402}) {
+    std::string plain = TakePixels(LoadBitmapA(twin, MAKEINTRESOURCEA(id)));
+    EXPECT_NE(plain, "(none)");
+    EXPECT_EQ(TakePixels(LoadBitmapA(old, MAKEINTRESOURCEA(id))), plain) << id;
+  }
+  std::string icon = IconPixels(LoadIconA(twin, MAKEINTRESOURCEA(10000)));
+  EXPECT_EQ(icon.substr(0, 8), "32 x 32:");
+  EXPECT_EQ(IconPixels(LoadIconA(old, MAKEINTRESOURCEA(10000))), icon);
+  // Names as the system's calls take them: without regard to case, "#" and a decimal number.
+  std::string logo = TakePixels(LoadBitmapA(twin, MAKEINTRESOURCEA(1302)));
+  EXPECT_EQ(TakePixels(LoadBitmapA(old, "Logo")), logo);
+  EXPECT_EQ(TakePixels(LoadBitmapA(old, "LOGO")), logo);
+  EXPECT_EQ(TakePixels(LoadBitmapA(old, "#1302")), logo);
+  EXPECT_EQ(IconPixels(LoadIconA(old, "main")), icon);
+  EXPECT_EQ(IconPixels(LoadIconA(old, "#10000")), icon);
+  for (const char *missing : {"LOG", "LOGOS", "#", "#13x", "#99999", "1302", ""})
+    EXPECT_EQ(TakePixels(LoadBitmapA(old, missing)), "(none)") << missing;
+  EXPECT_EQ(TakePixels(LoadBitmapA(twin, "LOGO")), "(none)");
+  FreeLibrary(old);
+  FreeLibrary(twin);
+}
+
+// A run-length coded bitmap whose runs stop short, and a PNG cut or with a damaged
+// stream, read as missing; the icon then falls back to its other picture.
+TEST_F(DataModule, DamagedRunsAndPngsReadAsMissing) {
+  const std::string whole = ReadAll(Host("old.dll"));
+  auto image = compat::ReadPeModule(reinterpret_cast<const uint8_t *>(whole.data()), whole.size());
+  ASSERT_TRUE(image);
+  const compat::PeResource *bitmap = image->Find(2, 1300), *png = image->Find(3, 2);
+  ASSERT_TRUE(bitmap && png);
+  ASSERT_EQ(whole.substr(png->offset + 1, 3), "PNG");
+  std::string shortRuns = whole;
+  uint32_t stated = 40; // the coded size given in the header, far short of the bitmap's end
+  std::memcpy(&shortRuns[bitmap->offset + 20], &stated, 4);
+  std::string damagedPng = whole;
+  damagedPng[png->offset + png->size / 2] ^= 0x5A;
+  for (bool runsDamaged : {true, false}) {
+    folder->Write("c/damaged.dll", runsDamaged ? shortRuns : damagedPng);
+    HMODULE module = LoadLibraryA("C:\\damaged.dll");
+    ASSERT_TRUE(module);
+    std::string icon = IconPixels(LoadIconA(module, MAKEINTRESOURCEA(10000)));
+    EXPECT_EQ(icon.substr(0, 8), runsDamaged ? "32 x 32:" : "16 x 16:");
+    EXPECT_EQ(TakePixels(LoadBitmapA(module, MAKEINTRESOURCEA(1300))) == "(none)", runsDamaged);
+    FreeLibrary(module);
+  }
+  const uint8_t *p = reinterpret_cast<const uint8_t *>(whole.data()) + png->offset;
+  EXPECT_TRUE(compat::ReadPng(p, png->size));
+  for (size_t cut = 0; cut + 12 < png->size; cut += 13) // the pixels stop short of the end chunk
+    EXPECT_FALSE(compat::ReadPng(p, cut)) << cut;
+  EXPECT_FALSE(compat::InflateZlib(reinterpret_cast<const uint8_t *>("\x78\x9c\x03\x00"), 4, 1));
 }
 } // namespace

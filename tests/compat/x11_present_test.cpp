@@ -3,6 +3,7 @@
 #include "backend/window_store.h"
 #include "win32/dib.h"
 #include "win32/window.h"
+#include "wince/window.h"
 
 #include <gtest/gtest.h> // before the X headers, whose macros it would meet
 #include <SDL.h>
@@ -207,5 +208,59 @@ TEST(X11Present, WithoutSharedMemoryTheChangedRectanglesAreSentFromTheFrame) {
   ReleaseDC(window, dc);
   XCloseDisplay(other);
   EXPECT_TRUE(DestroyWindow(window));
+  compat::ResetWindowing();
+}
+
+namespace {
+LRESULT HandheldProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CREATE) { // drawn at creation, as a handheld program draws its splash
+    HDC dc = GetDC(window);
+    RECT all{0, 0, kHandheldScreenWidth, kHandheldScreenHeight};
+    HBRUSH green = CreateSolidBrush(RGB(40, 110, 60));
+    FillRect(dc, &all, green);
+    DeleteObject(green);
+    ReleaseDC(window, dc);
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+} // namespace
+
+// The handheld's screen on the desktop: its first window, drawn while it is created and
+// shown by the host afterwards, is shown with the title bar above and the menu bar below
+// it (at twice the size), not alone in the middle of the host window.
+TEST(X11Present, AHandheldWindowDrawnAtItsCreationIsShownWithTheBars) {
+  if (!OnAnXServer())
+    GTEST_SKIP() << "needs the private X server of the ctest compat_x11";
+  ASSERT_TRUE(compat::EnsureSdlVideo());
+  Display *other = XOpenDisplay(nullptr);
+  ASSERT_NE(other, nullptr);
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = HandheldProc;
+  const auto className = compat::WideOf("HandheldPresent"), title = compat::WideOf("Handheld");
+  wc.lpszClassName = className.c_str();
+  ASSERT_TRUE(RegisterClassW(&wc));
+  HWND window = CreateWindowExW(0, className.c_str(), title.c_str(), WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(window, nullptr);
+  SDL_SysWMinfo info;
+  ASSERT_TRUE(ShownOnServer(window, other, info));
+  for (int i = 0; i < 20; ++i) { // the host's own showing (exposure) comes after the map
+    Pump();
+    SDL_Delay(10);
+  }
+  XSync(info.info.x11.display, False);
+  auto at = [&](int x, int y) {
+    XImage *image = XGetImage(other, info.info.x11.window, x, y, 1, 1, AllPlanes, ZPixmap);
+    uint32_t pixel = image ? uint32_t(XGetPixel(image, 0, 0)) & 0xFFFFFF : 0xDEADu;
+    if (image)
+      XDestroyImage(image);
+    return pixel;
+  };
+  EXPECT_EQ(at(300, 20), 0x002478u) << "the title bar";
+  EXPECT_EQ(at(300, 300), 0x286E3Cu) << "the window";
+  EXPECT_EQ(at(300, 630), 0xD4D0C8u) << "the menu bar";
+  XCloseDisplay(other);
+  EXPECT_TRUE(DestroyWindow(window));
+  compat::ResetHandheldWindowing();
   compat::ResetWindowing();
 }

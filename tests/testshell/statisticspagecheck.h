@@ -39,6 +39,28 @@ inline std::vector<BlockFill> BlockFills() {
           {"int32_bottom", {0x00, 0x00, 0x00, 0x80}, false}};
 }
 
+// One field at its top or bottom, the rest of the block small: a unit written at one offset
+// (every second byte in turn) over a block of small 32-bit values (1). Its four bytes are a
+// 32-bit or 16-bit field there, a float, or the upper half of a double (-0.0 and 2^31 in
+// both widths among them).
+struct FieldFill {
+  const char *name;
+  std::vector<uint8_t> unit;
+  bool noNegativeField;
+};
+
+inline std::vector<FieldFill> FieldFills() {
+  // A unit's high bytes stand at the top of fields that begin at odd offsets (packed
+  // blocks), so no fill promises positive fields.
+  return {{"field_int32_top", {0xFF, 0xFF, 0xFF, 0x7F}, false},
+          {"field_int32_bottom", {0x00, 0x00, 0x00, 0x80}, false}, // also -0.0 as a float or a double
+          {"field_int16_top", {0xFF, 0x7F}, false},
+          {"field_float_2e31", {0x00, 0x00, 0x00, 0x4F}, false},
+          {"field_double_2e31", {0x00, 0x00, 0xE0, 0x41}, false}};
+}
+
+inline void PrintTo(const FieldFill &fill, std::ostream *out) { *out << fill.name; }
+
 // Every game block of the player filled so; the caller writes the file.
 inline void FillGameBlocks(Player &player, Shell &shell, const BlockFill &fill) {
   for (int game = 0; game < shell.GetNumberOfGameSettings(); ++game)
@@ -47,11 +69,24 @@ inline void FillGameBlocks(Player &player, Shell &shell, const BlockFill &fill) 
         block[i] = fill.unit[static_cast<size_t>(i) % fill.unit.size()];
 }
 
+// Every game block of the player small, with the unit at `offset` where it fits.
+inline void FillGameBlocksAt(Player &player, Shell &shell, const FieldFill &fill, int offset) {
+  for (int game = 0; game < shell.GetNumberOfGameSettings(); ++game)
+    if (uint8_t *block = player.GetGameSettings(game)) {
+      const int size = shell.GetSettingsSize(game);
+      for (int i = 0; i < size; ++i)
+        block[i] = i % 4 == 0 ? 1 : 0;
+      for (size_t k = 0; k < fill.unit.size() && offset + static_cast<int>(k) < size; ++k)
+        block[offset + static_cast<int>(k)] = fill.unit[k];
+    }
+}
+
 // A statistics page read from blocks so filled: every text on the dialog fits its box,
 // stands inside the dialog and inside the frame it begins in, covers no other text and
 // shows no number that no count, score or average can be (a NaN, an infinity, a number
-// past every field's top, a negative number from fields that are not).
-inline void ExpectStatisticsPageWhole(const vokPlane &dialog, const BlockFill &fill, const std::string &where) {
+// past every field's top, an average past a 32-bit count's, a negative zero, a negative
+// number from fields that are not, a part above its whole in "n of m").
+inline void ExpectStatisticsPageWhole(const vokPlane &dialog, bool noNegativeField, const std::string &where) {
   struct Ink {
     int left, top, right, bottom;
     std::string text;
@@ -99,8 +134,19 @@ inline void ExpectStatisticsPageWhole(const vokPlane &dialog, const BlockFill &f
         continue;
       }
       const size_t start = at - digits;
-      if (digits > 0 && fill.noNegativeField) {
+      if (digits > 0 && noNegativeField) {
         EXPECT_FALSE(start > 0 && shown[start - 1] == '-') << "a negative number";
+      }
+      if (digits > 0 && start > 0 && shown[start - 1] == '-') {
+        size_t end = start;
+        while (end < shown.size() && (shown[end] == '.' || std::isdigit(static_cast<unsigned char>(shown[end]))))
+          ++end;
+        EXPECT_NE(shown.substr(start, end - start).find_first_not_of("0."), std::string::npos) << "a negative zero";
+      }
+      // An average (a number with decimals) lies within a 32-bit count.
+      if (digits > 0 && at < shown.size() && shown[at] == '.' && !(start > 0 && shown[start - 1] == '.')) {
+        EXPECT_TRUE(digits < 10 || (digits == 10 && shown.compare(start, 10, "2147483647") <= 0))
+            << "an average past a 32-bit count's top";
       }
       // Beyond 4294967295, the top of a 32-bit field; decimals stand after a point.
       if (digits > 0 && !(start > 0 && shown[start - 1] == '.')) {
@@ -108,6 +154,20 @@ inline void ExpectStatisticsPageWhole(const vokPlane &dialog, const BlockFill &f
             << "a number past every field's top";
       }
       digits = 0;
+    }
+    // "n of m": the part never above its whole.
+    for (size_t of = shown.find(" of "); of != std::string::npos; of = shown.find(" of ", of + 1)) {
+      size_t before = of;
+      while (before > 0 && std::isdigit(static_cast<unsigned char>(shown[before - 1])))
+        --before;
+      const size_t after = of + 4;
+      size_t end = after;
+      while (end < shown.size() && std::isdigit(static_cast<unsigned char>(shown[end])))
+        ++end;
+      if (before < of && end > after && of - before < 19 && end - after < 19) {
+        EXPECT_LE(std::stoll(shown.substr(before, of - before)), std::stoll(shown.substr(after, end - after)))
+            << "a part above its whole";
+      }
     }
   }
   for (size_t a = 0; a < inks.size(); ++a)
@@ -141,9 +201,42 @@ template <class Program> int CheckEveryStatisticsPage(Program &program, Shell &s
       gStatisticsDialog->ShowGame(game);
       program.RunFrames(1);
       const std::string where = std::string(fill.name) + "_" + kind + std::to_string(game);
-      ExpectStatisticsPageWhole(*gStatisticsDialog, fill, where);
+      ExpectStatisticsPageWhole(*gStatisticsDialog, fill.noNegativeField, where);
       gApplication->GetWindow()->RedrawAll();
       SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath("statistics_" + where));
+      ++pages;
+    }
+    gCurrentShellRoom->CloseStatistics();
+    program.RunFrames(1);
+  }
+  return pages;
+}
+
+// The same with one field at a time at its top or bottom (FieldFills), at every second byte
+// of the largest block; no pictures. Answers the number of pages checked.
+template <class Program>
+int CheckEveryStatisticsPageFieldByField(Program &program, Shell &shell, const FieldFill &fill, const std::string &kind) {
+  int pages = 0, largest = 0;
+  for (int game = 0; game < shell.GetNumberOfGameSettings(); ++game)
+    largest = std::max(largest, shell.GetSettingsSize(game));
+  for (int offset = 0; offset < largest; offset += 2) {
+    Player &me = *shell.GetMainPlayer();
+    FillGameBlocksAt(me, shell, fill, offset);
+    EXPECT_TRUE(me.Write());
+    gCurrentShellRoom->OpenStatistics();
+    program.RunFrames(2);
+    if (!gStatisticsDialog) {
+      ADD_FAILURE() << "no statistics dialog";
+      return pages;
+    }
+    for (int game = 0; game < shell.GetNumberOfGameSettings(); ++game) {
+      RoomInterface *descriptor = shell.GetRoomInterface(game);
+      if (!descriptor || !descriptor->OffersStatistics() || offset >= shell.GetSettingsSize(game))
+        continue;
+      gStatisticsDialog->ShowGame(game);
+      program.RunFrames(1);
+      ExpectStatisticsPageWhole(*gStatisticsDialog, fill.noNegativeField,
+                                std::string(fill.name) + "_at_" + std::to_string(offset) + "_" + kind + std::to_string(game));
       ++pages;
     }
     gCurrentShellRoom->CloseStatistics();

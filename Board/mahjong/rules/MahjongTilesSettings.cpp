@@ -1,4 +1,5 @@
 #include "mahjong/rules/MahjongTilesSettings.h"
+#include "mahjong/rules/MJMahjongState.h"
 #include "common/AverageAsRead.h"
 #include "common/LittleEndian.h"
 #include "common/SaturatingAdd.h"
@@ -37,6 +38,8 @@ MahjongTilesSettings ReadMahjongSettings(const uint8_t *b) {
   s.soloPlayed = GetLE32(b + kSoloPlayed);
   s.soloWins = GetLE32(b + kSoloWins);
   s.soloAverage = AverageAsRead(GetDouble(b + kSoloAverage));
+  if (s.soloAverage > MAHJONG_MAXTILES / 2)
+    s.soloAverage = 0; // more pairs than a layout holds: as cleared
   s.soloStreak = static_cast<int32_t>(GetLE32(b + kStreak));
   s.challengePlayed = GetLE32(b + kChallengePlayed);
   s.challengeWins = GetLE32(b + kChallengeWins);

@@ -2,6 +2,7 @@
 #include "common/LittleEndian.h"
 #include "common/SaturatingAdd.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -28,6 +29,14 @@ MancalaSettings ReadMancalaSettings(const uint8_t *block) {
   s.highScoreTotal = Get(block, 24) > 0 ? Get(block, 24) : 1;
   s.largestCapture = Get(block, 28);
   s.captureTotal = Get(block, 32) > 0 ? Get(block, 32) : 1;
+  // A damaged block: no part above its whole (wins and ties of the games played, a score of
+  // its game's stones), none below nothing.
+  if (s.played >= 0) {
+    s.wins = std::clamp(s.wins, 0, s.played);
+    s.ties = std::clamp(s.ties, 0, s.played);
+  }
+  s.highScore = std::clamp(s.highScore, 0, s.highScoreTotal);
+  s.largestCapture = std::clamp(s.largestCapture, 0, s.captureTotal);
   return s;
 }
 

@@ -1,6 +1,7 @@
 #include "words/zadivuvez/WYachtSettings.h"
 #include "common/SaturatingAdd.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -114,7 +115,9 @@ int32_t WYachtSettings::AverageScore(int level) const {
   if (level < 0 || level > 2)
     return 0;
   int games = soloGames[level] + multiGames[level];
-  return games > 0 ? scoreSum[level] / games : 0;
+  // A damaged block's sum gives no average above the highest score or below the lowest.
+  const int32_t high = highScore[level], low = std::min(lowScore[level], highScore[level]);
+  return games > 0 ? std::clamp(scoreSum[level] / games, low, high) : 0;
 }
 
 void WYachtSettings::CountGame(int level, bool solo, bool won, bool tied) {

@@ -360,3 +360,16 @@ TEST(ScreenTexts, EveryStatisticsPageReadFromBlocksAtTheirLimitsShowsEveryValueW
   EXPECT_EQ(CheckEveryStatisticsPage(program, *program.shell(), "game"), 18 * static_cast<int>(BlockFills().size()))
       << "every game's page";
 }
+
+// One field at a time at its top or bottom, the others small: one test a kind of field.
+class ScreenTextsFieldByField : public ::testing::TestWithParam<FieldFill> {};
+
+TEST_P(ScreenTextsFieldByField, EveryStatisticsPageShowsEveryValueWhole) {
+  GamehallSandbox program;
+  program.StartAtMainScreen("Ann");
+  EXPECT_GE(CheckEveryStatisticsPageFieldByField(program, *program.shell(), GetParam(), "game"), 18)
+      << "every game's page";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, ScreenTextsFieldByField, ::testing::ValuesIn(FieldFills()),
+                         [](const ::testing::TestParamInfo<FieldFill> &info) { return std::string(info.param.name); });

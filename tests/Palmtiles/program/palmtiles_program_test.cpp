@@ -229,6 +229,31 @@ TEST_F(Palmtiles, StatisticsBoxDisablesTheMenuBarUntilATap) {
   EXPECT_TRUE(compat::CurrentMenuBar()[0].enabled);
 }
 
+// After a solved deal, every line of the statistics box ends inside its inner border (the
+// box at (30, 60), 158 x 136, its borders 2 pixels apart at its right edge), with counts and
+// times from small to the largest the record holds: the three columns of the right border
+// show the picture's colours on every row inside the inner border, as on its first, which
+// no text reaches.
+TEST_F(Palmtiles, TheStatisticsOfASolvedDealStayInsideTheBoxsBorder) {
+  StartOnTheBoard();
+  for (uint16_t count : {uint16_t(1), uint16_t(100), uint16_t(9999), uint16_t(65535)}) {
+    R().gamesPlayed = R().gamesSolved = count;
+    R().averageTime = R().bestTime = 65534;
+    R().gameState = kStateCleared;
+    P().board.ShowGameStatistics();
+    for (int x = 30 + 155; x < 30 + 158; ++x)
+      for (int y = 60 + 3; y < 60 + 133; ++y)
+        ASSERT_EQ(ScreenAt(x, y), ScreenAt(x, 60 + 3)) << count << ": x " << x << ", y " << y;
+    int inked = 0;
+    for (int x = 40; x < 30 + 155; ++x)
+      inked += ScreenAt(x, 60 + 3) != ScreenAt(x, 110 + 8); // through "Games Solved"
+    EXPECT_GT(inked, 20) << "the lines are drawn";
+    SaveScreen("palmtiles_solved_statistics_" + std::to_string(count));
+    Tap(100, 100);
+    Run(60);
+  }
+}
+
 TEST_F(Palmtiles, CreditsTurnTheirPagesAndAMenuCommandClosesThem) {
   StartOnTheBoard();
   Menu(kCredits);

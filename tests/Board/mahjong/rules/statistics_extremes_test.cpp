@@ -35,6 +35,17 @@ TEST_P(MahjongCountExtremes, OneMoreGameStopsAtTheTop) {
 
 INSTANTIATE_TEST_SUITE_P(Extremes, MahjongCountExtremes, testing::ValuesIn(UnsignedCountExtremes()));
 
+// An average of more pairs than a layout holds (72) reads as cleared; 72 stays.
+TEST(MahjongDamagedBlock, AnAverageAboveWhatALayoutHoldsReadsAsCleared) {
+  for (double average : {72.0, 72.01, 1e9}) {
+    MahjongTilesSettings written;
+    written.soloAverage = average;
+    uint8_t block[kMahjongBlockSize] = {};
+    WriteMahjongSettings(written, block);
+    EXPECT_EQ(ReadMahjongSettings(block).soloAverage, average <= 72.0 ? average : 0.0) << average;
+  }
+}
+
 // The streak is signed both ways: wins count up, losses down, and neither passes its end.
 TEST(MahjongStreakExtremes, AStreakStopsAtItsEnds) {
   const struct {

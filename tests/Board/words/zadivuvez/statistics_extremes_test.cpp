@@ -43,4 +43,22 @@ INSTANTIATE_TEST_SUITE_P(Extremes, ZadiVuvezCountExtremes,
                                          Case{INT16_MAX, INT16_MAX, INT32_MAX, 191, INT32_MAX},
                                          Case{INT16_MIN, INT16_MIN + 1, INT32_MIN, -5, INT32_MIN},
                                          Case{INT16_MAX - 1, INT16_MAX, INT32_MAX - 10, 250, INT32_MAX}));
+// A damaged block's sum gives an average between the lowest and the highest score: a
+// 10-digit mean of one game with a high score of 300 reads as 300.
+TEST(ZadiVuvezDamagedBlock, TheAverageStaysBetweenTheLowestAndTheHighestScore) {
+  const struct {
+    int32_t sum;
+    int16_t games, low, high;
+    int32_t average;
+  } cases[] = {{INT32_MAX, 1, 40, 300, 300}, {INT32_MIN, 1, 40, 300, 40}, {600, 3, 40, 300, 200},
+               {900, 3, 400, 300, 300}};
+  for (const auto &c : cases) {
+    WYachtSettings s;
+    s.scoreSum[0] = c.sum;
+    s.soloGames[0] = c.games;
+    s.lowScore[0] = c.low;
+    s.highScore[0] = c.high;
+    EXPECT_EQ(s.AverageScore(0), c.average) << c.sum;
+  }
+}
 } // namespace
