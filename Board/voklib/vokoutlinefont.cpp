@@ -123,7 +123,7 @@ void vokText::SetUpOutlineFont(int font, int pointSize, vokColor color) {
   // A cached sprite counts only with everything this code attached to it; anything else
   // under that number (a lookup miss, or one from a package) is dropped from the cache
   // when nothing else holds it.
-  // A sprite not built yet is no failure: the probe is not traced.
+  // A sprite that its first use is about to build is no failure: the probe is not traced.
   const bool quiet = gFramework.quietMissingResources;
   gFramework.quietMissingResources = true;
   Resource *found = manager->GetResource(kResFNTS, number);
