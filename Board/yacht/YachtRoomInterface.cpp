@@ -8,6 +8,8 @@
 #include "yacht/YachtTexts.h"
 #include "yacht/rules/YachtSettings.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -63,7 +65,9 @@ bool YachtRoomInterface::FillStatistics(StatisticsDialog *dialog, Player *player
   dialog->AddNumberRow(0, Text("SID_YACHT_GAMESPLAYED_COLON"), s.played);
   dialog->AddNumberRow(1, Text("SID_YACHT_GAMESWON_COLON"), s.won);
   dialog->AddNumberRow(2, Text("SID_YACHT_GAMESTIED_COLON"), s.tied);
-  dialog->AddNumberRow(3, Text("SID_YACHT_SOLOGAMES_COLON"), s.played - s.withOpponent);
+  // A damaged block may count more games with an opponent than games: solo games stay in 0..played.
+  const int64_t solo = std::clamp<int64_t>(int64_t(s.played) - s.withOpponent, 0, std::max(s.played, 0));
+  dialog->AddNumberRow(3, Text("SID_YACHT_SOLOGAMES_COLON"), int32_t(solo));
   char average[64];
   std::snprintf(average, sizeof average, "%.2f", s.average);
   dialog->AddRow(4, Text("SID_YACHT_AVERAGESCORE_COLON"), average);

@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -276,6 +277,29 @@ TEST_F(YachtInGamehall, TheDescriptorsCountsDefaultsStatisticsAndSavedOptions) {
   EXPECT_EQ(cleared.played + cleared.withOpponent + cleared.high, 0);
   EXPECT_EQ(std::string(game->GetShortName()), "ycht");
   EXPECT_EQ(game->GetSettingsSize(), 40);
+}
+
+// Solo games are the games played less those with an opponent; a damaged block that counts
+// more of those than games, or a count at the bottom of the range, shows no impossible count.
+TEST_F(YachtInGamehall, SoloGamesStayBetweenNoneAndTheGamesPlayed) {
+  auto *game = program_.shell()->GetRoomInterface(kYachtId);
+  uint8_t *block = program_.shell()->GetMainPlayerGameSettings(kYachtId);
+  struct Case {
+    int32_t played, withOpponent;
+    const char *solo;
+  };
+  const Case cases[] = {{5, 2, "3"}, {3, 5, "0"}, {INT32_MIN, 1, "0"}, {INT32_MAX, -1, "2147483647"}, {0, INT32_MIN, "0"}};
+  for (const Case &c : cases) {
+    YachtSettings s = ReadSettings(block);
+    s.played = c.played;
+    s.withOpponent = c.withOpponent;
+    WriteSettings(s, block);
+    StatisticsDialog dialog;
+    ASSERT_TRUE(game->FillStatistics(&dialog, program_.shell()->GetMainPlayer()));
+    const vokText *value = dialog.GetText(8);
+    ASSERT_NE(value, nullptr);
+    EXPECT_STREQ(value->GetText(), c.solo) << c.played << " played, " << c.withOpponent << " with an opponent";
+  }
 }
 
 TEST_F(YachtInGamehall, TheOptionsPageSetsTheSkillWithoutARestart) {
