@@ -535,4 +535,37 @@ TEST_F(BackgammonRoomSteps, NoGameIsInProgressBeforeTheFirstThrow) {
   compat::ScriptMessageBoxAnswers({});
 }
 
+// The saved record says whether its game had started: a game in progress restored over a new
+// game is one New asks about, and a new game restored over a running one is not.
+TEST_F(BackgammonRoomSteps, ARestoredGameIsInProgressAsItsRecordSays) {
+  Enter();
+  RunUntil([&] { return Waiting(); });
+  std::array<uint8_t, kStateRecordSize> fresh{}, running{};
+  roomBack->GetSaveData(fresh.data());
+  game->PostAction(kActionRoll, 1, 2); // seat 0 wins the opening
+  RunUntil([&] { return Waiting(); });
+  ASSERT_EQ(game->match.SeatToMove(), 0);
+  roomBack->GetSaveData(running.data());
+  EXPECT_EQ(fresh[47], 1) << "not started";
+  EXPECT_EQ(running[47], 0);
+
+  roomBack->NewGame(true);
+  program.RunFrames(3);
+  RunUntil([&] { return Waiting(); });
+  ASSERT_TRUE(roomBack->IsGameOver()) << "a new game";
+  roomBack->SetSaveData(running.data());
+  program.RunFrames(2);
+  EXPECT_FALSE(roomBack->IsGameOver()) << "the restored game is in progress";
+  compat::ScriptMessageBoxAnswers({IDNO});
+  roomBack->NewGame(false);
+  EXPECT_EQ(compat::ShownMessageBoxes().size(), 1u) << "New asks";
+  EXPECT_EQ(game->match.SeatToMove(), 0) << "and the answer No keeps the game";
+
+  roomBack->SetSaveData(fresh.data());
+  program.RunFrames(2);
+  EXPECT_TRUE(roomBack->IsGameOver()) << "the restored game has not started";
+  EXPECT_TRUE(game->match.OpeningPending());
+  compat::ScriptMessageBoxAnswers({});
+}
+
 } // namespace
