@@ -74,6 +74,8 @@ public:
   // the dice in flight and landing, the cups set down, the counted dice shown, then the turn.
   void OnDiceRolled(vokScript *script, int state);
   bool IsThrowing() const { return throwing_; }
+  // A played stone, or one it hit, is on its way.
+  bool IsCarrying() const { return carrying_; }
   // Moves the counted dice above the half of the side to move.
   void PlaceDice();
 

@@ -154,6 +154,7 @@ protected:
   void UpToThePersonsNextRoll();
   bool AnimatedBeforeTheScore();
   void HoverTheStoneOn16(bool show);
+  void WhileAStoneIsOnItsWay(bool rightClick);
 
   GamehallSandbox program;
   BackgammonGame *game = nullptr;
@@ -200,6 +201,48 @@ TEST_F(BackgammonRoomSteps, ThePlateOfTheSideHoldingTheDiceBlinks) {
   EXPECT_LE(changes, 5);
   EXPECT_FALSE(otherLit);
 }
+
+// While a stone is on its way (a right-clicked one, or one a move hit going to the bar) the
+// mover's plate does not blink and a resting mouse shows no markers; once it has landed both
+// come back.
+void BackgammonRoomSteps::WhileAStoneIsOnItsWay(bool rightClick) {
+  Enter();
+  if (rightClick)
+    PersonToMove(kOpening, 6, 2);
+  else // a blot of the computer's on 22
+    PersonToMove({{0, 0, 2}, {11, 0, 5}, {16, 0, 3}, {18, 0, 5}, {22, 1, 1}, {23, 1, 1}, {12, 1, 5}, {7, 1, 3},
+                  {5, 1, 5}}, 6, 2);
+  Character *person = program.shell()->GetCharacter(0);
+  ASSERT_EQ(roomBack->GetTalkingCharacter(), person);
+  if (rightClick) {
+    Stone *home = game->board->Point(18)->Top(); // 18 to 20 with the 2
+    Mouse(home, kEventMousePressed, kModRightButton, home->GetX() + 5, home->GetY() + 5);
+  } else {
+    Drag(16, Inside(22).x, Inside(22).y); // the 6 hits the blot
+  }
+  const auto onItsWay = [&] {
+    for (Stone *stone : game->board->stones)
+      if (stone->GetMotion()) return true;
+    return false;
+  };
+  RunUntil(onItsWay, 300);
+  ASSERT_TRUE(onItsWay());
+  EXPECT_EQ(roomBack->GetTalkingCharacter(), nullptr);
+  Stone *other = game->board->Point(16)->Top(); // still movable with the die left
+  Mouse(other, kEventMouseMoved, 0, other->GetX() + 5, other->GetY() + 5);
+  for (int i = 0; i < 8; ++i) EXPECT_FALSE(game->board->Marker(i)->IsShown()) << i;
+  Mouse(other, kEventMouseMoved, 0, 20, 20);
+  RunUntil([&] { return game->AwaitingHumanMove() && Waiting(); }, 300);
+  ASSERT_TRUE(game->AwaitingHumanMove());
+  EXPECT_EQ(roomBack->GetTalkingCharacter(), person);
+  other = game->board->Point(16)->Top();
+  Mouse(other, kEventMouseMoved, 0, other->GetX() + 5, other->GetY() + 5);
+  EXPECT_TRUE(game->board->Marker(0)->IsShown() || game->board->Marker(1)->IsShown());
+}
+
+TEST_F(BackgammonRoomSteps, WhileARightClickedStoneMovesThePlateRestsAndNoMarkersShow) { WhileAStoneIsOnItsWay(true); }
+
+TEST_F(BackgammonRoomSteps, WhileAHitStoneMovesThePlateRestsAndNoMarkersShow) { WhileAStoneIsOnItsWay(false); }
 
 TEST_F(BackgammonRoomSteps, AShutOutComputerPassesAndThePersonThrowsAgain) {
   Enter();
