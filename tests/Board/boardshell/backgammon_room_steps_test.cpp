@@ -142,13 +142,15 @@ protected:
     EXPECT_EQ(PlateLine(0), std::to_string(PipCount(p, 0))) << when;
     EXPECT_EQ(PlateLine(1), std::to_string(PipCount(p, 1))) << when;
   }
-  // A person's drag of the point's top stone, dropped at (x, y).
-  void Drag(int from, int x, int y) {
+  // A person's drag of the point's top stone, dropped at (x, y); a played stone is carried
+  // on to its place, and the move ends once it and any stone it hit have landed.
+  void Drag(int from, int x, int y, bool untilLanded = true) {
     Stone *stone = game->board->Point(from)->Top();
     ASSERT_NE(stone, nullptr);
     Mouse(stone, kEventMousePressed, kModLeftButton, stone->GetX() + 5, stone->GetY() + 5);
     Mouse(stone, kEventMouseMoved, kModLeftButton, x, y);
     Mouse(stone, kEventMouseReleased, kModLeftButton, x, y);
+    if (untilLanded) RunUntil([&] { return !game->IsCarrying(); }, 300);
   }
   int Sound() const { return roomBack->GetSound1()->GetNumber(); }
   void UpToThePersonsNextRoll();
@@ -218,7 +220,7 @@ void BackgammonRoomSteps::WhileAStoneIsOnItsWay(bool rightClick) {
     Stone *home = game->board->Point(18)->Top(); // 18 to 20 with the 2
     Mouse(home, kEventMousePressed, kModRightButton, home->GetX() + 5, home->GetY() + 5);
   } else {
-    Drag(16, Inside(22).x, Inside(22).y); // the 6 hits the blot
+    Drag(16, Inside(22).x, Inside(22).y, false); // the 6 hits the blot
   }
   const auto onItsWay = [&] {
     for (Stone *stone : game->board->stones)
@@ -243,6 +245,32 @@ void BackgammonRoomSteps::WhileAStoneIsOnItsWay(bool rightClick) {
 TEST_F(BackgammonRoomSteps, WhileARightClickedStoneMovesThePlateRestsAndNoMarkersShow) { WhileAStoneIsOnItsWay(true); }
 
 TEST_F(BackgammonRoomSteps, WhileAHitStoneMovesThePlateRestsAndNoMarkersShow) { WhileAStoneIsOnItsWay(false); }
+
+// A dropped stone is carried on from where it was let go to its slot, at the player's speed.
+TEST_F(BackgammonRoomSteps, ADroppedStoneIsCarriedFromTheDropToItsSlot) {
+  Enter();
+  PersonToMove(kOpening, 6, 2);
+  Stone *stone = game->board->Point(16)->Top();
+  Drag(16, 470, 320, false); // inside 22's shape, far from its first slot at (480, 404)
+  const ScreenPoint drop{stone->GetX(), stone->GetY()}, slot{480, 404};
+  ASSERT_TRUE(drop.x != slot.x || drop.y != slot.y);
+  EXPECT_EQ(game->match.Position().StonesOf(0, 22), 1) << "the move is played at once";
+  int between = 0;
+  bool atSpeed = false;
+  RunUntil([&] {
+    const bool atDrop = stone->GetX() == drop.x && stone->GetY() == drop.y;
+    const bool atSlot = stone->GetX() == slot.x && stone->GetY() == slot.y;
+    between += !atDrop && !atSlot;
+    atSpeed |= stone->GetMotion() && stone->GetMoveSpeed() == program.shell()->GetSpeed(5);
+    return atSlot && !stone->GetMotion();
+  }, 300);
+  EXPECT_GE(between, 2) << "frames on the way";
+  EXPECT_TRUE(atSpeed);
+  EXPECT_EQ(stone->GetX(), slot.x);
+  EXPECT_EQ(stone->GetY(), slot.y);
+  RunUntil([&] { return game->AwaitingHumanMove() && Waiting(); }, 300);
+  EXPECT_TRUE(game->AwaitingHumanMove()) << "the 2 is still to play";
+}
 
 TEST_F(BackgammonRoomSteps, AShutOutComputerPassesAndThePersonThrowsAgain) {
   Enter();
@@ -299,7 +327,7 @@ TEST_F(BackgammonRoomSteps, AHitIsCommentedOnceTheStoneIsOnTheBar) {
       if (r.seat == 1 && r.situation == capture) return true;
     return false;
   };
-  Drag(10, Inside(14).x, Inside(14).y);
+  Drag(10, Inside(14).x, Inside(14).y, false);
   ASSERT_EQ(game->match.Position().StonesOf(1, kBarLight), 1) << "the blot on 14 is hit";
   EXPECT_FALSE(commented()) << "the hit stone is still on its way";
   RunUntil(commented, 300);
