@@ -112,7 +112,7 @@ void BackBoard::Drop(Stone *stone, int x, int y) {
   const int from = stone->GetOwnerPnt();
   int to = PointAt(x, y);
   if (to < 0) to = TrayBeside(stone->GetX(), stone->GetY(), stone->GetWidth(), stone->GetHeight());
-  if (game && to >= 0 && to != from && game->PostMove(from, to)) return;
+  if (game && to >= 0 && to != from && game->PostMove(from, to, true)) return; // carried on from the drop
   const bool fromBar = from == BarOf(stone->GetOwner());
   const int sound = fromBar ? sounds::kBackToBar : Point(from)->Count() > 1 ? sounds::kBackOnStack : sounds::kBackToPoint;
   stone->RestorePriority();

@@ -41,7 +41,7 @@ void BackgammonGame::ReportComment(int event, vokScript *client) { ReportComment
 void BackgammonGame::ReportCommentAs(int event, int seat, vokScript *client) {
   Shell *shell = GetProductShell();
   CommentContext context;
-  context.notStarted = notStarted_;
+  context.notStarted = match.NotStarted();
   context.seatToMove = seat;
   context.human[0] = IsHumanSeat(0);
   context.human[1] = IsHumanSeat(1);

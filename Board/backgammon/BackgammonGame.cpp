@@ -116,7 +116,6 @@ void BackgammonGame::StartGame() {
   players[1].Init(1);
   match.NewGame(options_, players[0].IsHuman(), players[1].IsHuman());
   started_ = true;
-  notStarted_ = true;
   shutOutReported_ = false;
   EndThrow();
   HideThrowViews();
@@ -187,7 +186,6 @@ void BackgammonGame::DoAction(const BackgammonAction &action) {
     plan_ = dicethrow::PlanThrow(match.OpeningPending(), match.SeatToMove(), options_.colour);
     rolled_[0] = dieOne->value = one;
     rolled_[1] = dieTwo->value = two;
-    notStarted_ = false;
     shutOutReported_ = false;
     RunRoll(one, two);
     if (roomBack) {

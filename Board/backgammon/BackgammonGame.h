@@ -74,6 +74,8 @@ public:
   // the dice in flight and landing, the cups set down, the counted dice shown, then the turn.
   void OnDiceRolled(vokScript *script, int state);
   bool IsThrowing() const { return throwing_; }
+  // A played stone, or one it hit, is on its way.
+  bool IsCarrying() const { return carrying_; }
   // Moves the counted dice above the half of the side to move.
   void PlaceDice();
 
@@ -88,7 +90,7 @@ public:
   bool AwaitingHumanMove() const { return !carrying_ && !throwing_ && IsHumanToMove() && match.Position().movesLeft > 0 && !match.GameWon(); }
   bool IsGameInProgress() const { return started_ && !match.GameWon(); }
   // A new game whose first throw has not started: the room's answer to whether a game is over.
-  bool NotStarted() const { return notStarted_; }
+  bool NotStarted() const { return match.NotStarted(); }
   int GetWinnerSeat() const { return match.WinnerSeat(); }
   // The picture colour (1 white, 0 brown) that stones of a colour show.
   int ShownColour(int colour) const { return options_.colour == 1 ? 1 - colour : colour; }
@@ -151,7 +153,7 @@ private:
   int rolled_[2] = {}, landedFace_[2][2] = {};
   int cupFrame_ = 0, whiteFrame_ = 0, brownFrame_ = 0; // shared by every throw
   int movedSeat_ = -1, hitBar_ = -1, landedCount_ = 0;
-  bool notStarted_ = false, shutOutReported_ = false, hitComment_ = false, landedInTray_ = false;
+  bool shutOutReported_ = false, hitComment_ = false, landedInTray_ = false;
   static constexpr int kMovingPriority = 100;
   std::vector<class Stone *> hitStones_; // still to travel to the bar, in the move's order
 };

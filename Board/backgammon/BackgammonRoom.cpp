@@ -76,10 +76,13 @@ void BackgammonRoom::MarkCurrentGame() { DisableMenuItem(RI::kBaseNumber); }
 // (it is already scored: leaving then loses nothing).
 bool BackgammonRoom::IsGameOver() { return theGame && (theGame->NotStarted() || theGame->match.GameWon()); }
 
+// A stone carries itself, so the room script has no child while it moves.
+bool BackgammonRoom::IsAnimating() const { return IsScriptBusy() || (theGame && theGame->IsCarrying()); }
+
 // The plate of the side holding the dice blinks, except while a throw or a move runs.
 Character *BackgammonRoom::GetTalkingCharacter() {
   Shell *shell = GetProductShell();
-  if (!shell || !theGame || theGame->match.SeatToMove() < 0 || IsScriptBusy()) return nullptr;
+  if (!shell || !theGame || theGame->match.SeatToMove() < 0 || IsAnimating()) return nullptr;
   return shell->GetCharacter(theGame->match.SeatToMove());
 }
 

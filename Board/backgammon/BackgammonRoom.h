@@ -17,6 +17,8 @@ public:
   void MarkCurrentGame() override;
   bool IsGameOver() override;
   Character *GetTalkingCharacter() override;
+  // A throw or a stone move runs.
+  bool IsAnimating() const;
   void NewGame(bool skipConfirm) override;
   bool HasSaveData() override { return true; }
   int32_t GetSaveDataSize() override;

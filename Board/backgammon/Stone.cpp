@@ -74,7 +74,7 @@ void Stone::HandleEvent(vokEvent *e) {
     }
     if (!board.movingStone || board.movingStone == this) {
       hovering_ = true;
-      if (!roomBack->IsScriptBusy()) board.ShowDestinations(this);
+      if (!roomBack->IsAnimating()) board.ShowDestinations(this);
     }
     break;
   case kEventMouseReleased:

@@ -23,6 +23,7 @@ void BackgammonMatch::SetSeatsHuman(bool seat0Human, bool seat1Human) {
 
 bool BackgammonMatch::OpeningRoll(int seat1Die, int seat0Die) {
   if (!openingRoll_ || seatToMove_ >= 0 || seat1Die < 1 || seat1Die > 6 || seat0Die < 1 || seat0Die > 6) return false;
+  notStarted_ = false;
   if (seat1Die == seat0Die) {
     if (autoDoublesLeft_ > 0) {
       --autoDoublesLeft_;

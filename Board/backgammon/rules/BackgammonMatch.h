@@ -70,6 +70,8 @@ public:
   static int ColourOf(int seat) { return seat == 0 ? 0 : 1; }
   bool AwaitingRoll() const { return !gameWon_ && seatToMove_ >= 0 && position_.movesLeft == 0; }
   bool OpeningPending() const { return openingRoll_; }
+  // A new game whose first opening throw has not been made (a tie ends it too).
+  bool NotStarted() const { return notStarted_; }
   bool GameWon() const { return gameWon_; }
   int WinnerSeat() const { return winnerSeat_; }
   int Points() const { return points_; } // the winner's
@@ -102,6 +104,7 @@ private:
   int rolls_[2] = {0, 0};
   bool openingRollStands_ = false; // a roll now replaces the opening roll
   int seatToMove_ = -1, winnerSeat_ = -1, points_ = 0, autoDoublesLeft_ = 0, passedCode_ = -1;
+  bool notStarted_ = true; // no opening throw yet
   bool openingRoll_ = true, mayRollAgain_ = false, gameWon_ = false, gammon_ = false, backgammon_ = false;
   bool shutOut_ = false, isRace_ = false;
 };

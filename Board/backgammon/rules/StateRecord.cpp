@@ -36,7 +36,7 @@ void BackgammonMatch::CaptureState(uint8_t *record) const {
   for (int point = 0; point < kPointCount; ++point)
     record[kPoints + point] = static_cast<uint8_t>(static_cast<int8_t>(position_.counts[static_cast<std::size_t>(point)]));
   const int seat = seatToMove_;
-  record[kNotStarted] = openingRoll_;
+  record[kNotStarted] = notStarted_;
   record[kDiceSide] = static_cast<uint8_t>(static_cast<int8_t>(seat));
   record[kDoubles] = position_.doubles;
   record[kDieOne] = static_cast<uint8_t>(position_.dieOne);
@@ -110,7 +110,8 @@ bool BackgammonMatch::RebuildFromState(const uint8_t *record, const char **badFi
   }
   const bool gameWon = record[kGameWon] != 0;
   if (gameWon && seat < 0) fail("game won");
-  if (!bad && seat < 0 && record[kNotStarted] == 0) fail("dice side");
+  // Before the first throw no side holds the dice.
+  if (!bad && seat >= 0 && record[kNotStarted] != 0) fail("not started");
   auto refuse = [&] {
     if (badField) *badField = bad;
     return false;
@@ -120,7 +121,8 @@ bool BackgammonMatch::RebuildFromState(const uint8_t *record, const char **badFi
   BackgammonMatch next = *this;
   next.position_ = p;
   next.seatToMove_ = seat;
-  next.openingRoll_ = record[kNotStarted] != 0;
+  next.notStarted_ = record[kNotStarted] != 0;
+  next.openingRoll_ = seat < 0; // the opening is decided when a side holds the dice
   next.openingRollStands_ = record[kOpeningRoll] != 0;
   next.mayRollAgain_ = record[kMayRollAgain] != 0;
   next.autoDoublesLeft_ = autoDoubles;

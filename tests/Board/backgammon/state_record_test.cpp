@@ -24,6 +24,7 @@ void ExpectSameGame(const BackgammonMatch &a, const BackgammonMatch &b) {
   EXPECT_EQ(a.Position(), b.Position());
   EXPECT_EQ(a.SeatToMove(), b.SeatToMove());
   EXPECT_EQ(a.OpeningPending(), b.OpeningPending());
+  EXPECT_EQ(a.NotStarted(), b.NotStarted());
   EXPECT_EQ(a.CanUndo(), b.CanUndo());
   EXPECT_EQ(a.Cube().Value(), b.Cube().Value());
   EXPECT_EQ(a.Cube().Cel(), b.Cube().Cel());
@@ -121,6 +122,7 @@ TEST(BackgammonStateRecord, DamagedRecordsAreRefusedAndChangeNothing) {
       {"undo records", [](Record &r) { r[76 + 4] = 5; }}, // a source that does not fit the move
       {"pending action type", [](Record &r) { r[13] = 9; }},
       {"pending stone move", [](Record &r) { r[13] = 3, r[14] = 1, r[16] = 0; }},
+      {"not started", [](Record &r) { r[47] = 1; }}, // yet a side holds the dice
   };
   for (const Case &c : cases) {
     Record r = good;
@@ -130,6 +132,42 @@ TEST(BackgammonStateRecord, DamagedRecordsAreRefusedAndChangeNothing) {
     EXPECT_FALSE(copy.RebuildFromState(r.data(), &bad)) << c.field;
     EXPECT_EQ(std::string(bad ? bad : ""), c.field);
     EXPECT_EQ(Capture(copy), good) << "nothing changed for " << c.field;
+  }
+}
+
+// Offset 47 is set from the new game's set-up until its first opening throw, a tie too, and
+// a restore takes it back whatever the match held.
+TEST(BackgammonStateRecord, TheRecordSaysWhetherTheFirstThrowWasMade) {
+  BackgammonMatch m;
+  m.NewGame(CubeOptions(), true, false);
+  const Record fresh = Capture(m);
+  EXPECT_EQ(fresh[47], 1);
+  m.OpeningRoll(3, 3); // a tie: still the opening, but started
+  const Record tied = Capture(m);
+  EXPECT_EQ(tied[47], 0);
+  ASSERT_TRUE(m.OpeningRoll(2, 5));
+  const Record running = Capture(m);
+  EXPECT_EQ(running[47], 0);
+
+  struct Case {
+    const char *what;
+    const Record &record;
+    bool intoRunning, notStarted, openingPending;
+  } cases[] = {
+      {"a new game over a running one", fresh, true, true, true},
+      {"a tied opening over a new game", tied, false, false, true},
+      {"a running game over a new one", running, false, false, false},
+  };
+  for (const Case &c : cases) {
+    BackgammonMatch target;
+    target.NewGame(CubeOptions(), true, false);
+    if (c.intoRunning) {
+      ASSERT_TRUE(target.OpeningRoll(6, 1));
+    }
+    const char *bad = nullptr;
+    ASSERT_TRUE(target.RebuildFromState(c.record.data(), &bad)) << c.what << ": " << (bad ? bad : "");
+    EXPECT_EQ(target.NotStarted(), c.notStarted) << c.what;
+    EXPECT_EQ(target.OpeningPending(), c.openingPending) << c.what;
   }
 }
 

@@ -268,6 +268,7 @@ TEST(BackgammonProgram, AStonePressedInsideItsStackIsLiftedPutBackAndMoved) {
   EXPECT_EQ(bottom->GetY(), at.y - 5);
   const int arrived = board.Point(to)->Count();
   Mouse(bottom, kEventMouseReleased, kModLeftButton, at.x, at.y);
+  for (int frame = 0; frame < 300 && game.IsCarrying(); ++frame) program.RunFrames(1); // carried to its slot
   EXPECT_EQ(game.match.Position().StonesOf(mover, from), was.StonesOf(mover, from) - 1);
   EXPECT_EQ(game.match.Position().StonesOf(mover, to), was.StonesOf(mover, to) + 1);
   std::vector<Stone *> left;
@@ -423,6 +424,7 @@ TEST(BackgammonProgram, TheRoomsSavedBlobRestoresTheGameAndADamagedOneStartsANew
   // A partial move, so that the blob carries an undo record.
   ASSERT_TRUE(DragFirstMarkedMove(false));
   program.RunFrames(2);
+  for (int frame = 0; frame < 300 && game.IsCarrying(); ++frame) program.RunFrames(1); // the stone lands
   std::vector<uint8_t> blob(kStateRecordSize, 0xAB);
   // Running totals beyond a byte keep its limits (the person is to move: its totals first).
   game.players[0].totalPoints = 300;

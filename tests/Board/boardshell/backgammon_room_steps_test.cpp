@@ -142,18 +142,21 @@ protected:
     EXPECT_EQ(PlateLine(0), std::to_string(PipCount(p, 0))) << when;
     EXPECT_EQ(PlateLine(1), std::to_string(PipCount(p, 1))) << when;
   }
-  // A person's drag of the point's top stone, dropped at (x, y).
-  void Drag(int from, int x, int y) {
+  // A person's drag of the point's top stone, dropped at (x, y); a played stone is carried
+  // on to its place, and the move ends once it and any stone it hit have landed.
+  void Drag(int from, int x, int y, bool untilLanded = true) {
     Stone *stone = game->board->Point(from)->Top();
     ASSERT_NE(stone, nullptr);
     Mouse(stone, kEventMousePressed, kModLeftButton, stone->GetX() + 5, stone->GetY() + 5);
     Mouse(stone, kEventMouseMoved, kModLeftButton, x, y);
     Mouse(stone, kEventMouseReleased, kModLeftButton, x, y);
+    if (untilLanded) RunUntil([&] { return !game->IsCarrying(); }, 300);
   }
   int Sound() const { return roomBack->GetSound1()->GetNumber(); }
   void UpToThePersonsNextRoll();
   bool AnimatedBeforeTheScore();
   void HoverTheStoneOn16(bool show);
+  void WhileAStoneIsOnItsWay(bool rightClick);
 
   GamehallSandbox program;
   BackgammonGame *game = nullptr;
@@ -199,6 +202,74 @@ TEST_F(BackgammonRoomSteps, ThePlateOfTheSideHoldingTheDiceBlinks) {
   EXPECT_GE(changes, 3);
   EXPECT_LE(changes, 5);
   EXPECT_FALSE(otherLit);
+}
+
+// While a stone is on its way (a right-clicked one, or one a move hit going to the bar) the
+// mover's plate does not blink and a resting mouse shows no markers; once it has landed both
+// come back.
+void BackgammonRoomSteps::WhileAStoneIsOnItsWay(bool rightClick) {
+  Enter();
+  if (rightClick)
+    PersonToMove(kOpening, 6, 2);
+  else // a blot of the computer's on 22
+    PersonToMove({{0, 0, 2}, {11, 0, 5}, {16, 0, 3}, {18, 0, 5}, {22, 1, 1}, {23, 1, 1}, {12, 1, 5}, {7, 1, 3},
+                  {5, 1, 5}}, 6, 2);
+  Character *person = program.shell()->GetCharacter(0);
+  ASSERT_EQ(roomBack->GetTalkingCharacter(), person);
+  if (rightClick) {
+    Stone *home = game->board->Point(18)->Top(); // 18 to 20 with the 2
+    Mouse(home, kEventMousePressed, kModRightButton, home->GetX() + 5, home->GetY() + 5);
+  } else {
+    Drag(16, Inside(22).x, Inside(22).y, false); // the 6 hits the blot
+  }
+  const auto onItsWay = [&] {
+    for (Stone *stone : game->board->stones)
+      if (stone->GetMotion()) return true;
+    return false;
+  };
+  RunUntil(onItsWay, 300);
+  ASSERT_TRUE(onItsWay());
+  EXPECT_EQ(roomBack->GetTalkingCharacter(), nullptr);
+  Stone *other = game->board->Point(16)->Top(); // still movable with the die left
+  Mouse(other, kEventMouseMoved, 0, other->GetX() + 5, other->GetY() + 5);
+  for (int i = 0; i < 8; ++i) EXPECT_FALSE(game->board->Marker(i)->IsShown()) << i;
+  Mouse(other, kEventMouseMoved, 0, 20, 20);
+  RunUntil([&] { return game->AwaitingHumanMove() && Waiting(); }, 300);
+  ASSERT_TRUE(game->AwaitingHumanMove());
+  EXPECT_EQ(roomBack->GetTalkingCharacter(), person);
+  other = game->board->Point(16)->Top();
+  Mouse(other, kEventMouseMoved, 0, other->GetX() + 5, other->GetY() + 5);
+  EXPECT_TRUE(game->board->Marker(0)->IsShown() || game->board->Marker(1)->IsShown());
+}
+
+TEST_F(BackgammonRoomSteps, WhileARightClickedStoneMovesThePlateRestsAndNoMarkersShow) { WhileAStoneIsOnItsWay(true); }
+
+TEST_F(BackgammonRoomSteps, WhileAHitStoneMovesThePlateRestsAndNoMarkersShow) { WhileAStoneIsOnItsWay(false); }
+
+// A dropped stone is carried on from where it was let go to its slot, at the player's speed.
+TEST_F(BackgammonRoomSteps, ADroppedStoneIsCarriedFromTheDropToItsSlot) {
+  Enter();
+  PersonToMove(kOpening, 6, 2);
+  Stone *stone = game->board->Point(16)->Top();
+  Drag(16, 470, 320, false); // inside 22's shape, far from its first slot at (480, 404)
+  const ScreenPoint drop{stone->GetX(), stone->GetY()}, slot{480, 404};
+  ASSERT_TRUE(drop.x != slot.x || drop.y != slot.y);
+  EXPECT_EQ(game->match.Position().StonesOf(0, 22), 1) << "the move is played at once";
+  int between = 0;
+  bool atSpeed = false;
+  RunUntil([&] {
+    const bool atDrop = stone->GetX() == drop.x && stone->GetY() == drop.y;
+    const bool atSlot = stone->GetX() == slot.x && stone->GetY() == slot.y;
+    between += !atDrop && !atSlot;
+    atSpeed |= stone->GetMotion() && stone->GetMoveSpeed() == program.shell()->GetSpeed(5);
+    return atSlot && !stone->GetMotion();
+  }, 300);
+  EXPECT_GE(between, 2) << "frames on the way";
+  EXPECT_TRUE(atSpeed);
+  EXPECT_EQ(stone->GetX(), slot.x);
+  EXPECT_EQ(stone->GetY(), slot.y);
+  RunUntil([&] { return game->AwaitingHumanMove() && Waiting(); }, 300);
+  EXPECT_TRUE(game->AwaitingHumanMove()) << "the 2 is still to play";
 }
 
 TEST_F(BackgammonRoomSteps, AShutOutComputerPassesAndThePersonThrowsAgain) {
@@ -256,7 +327,7 @@ TEST_F(BackgammonRoomSteps, AHitIsCommentedOnceTheStoneIsOnTheBar) {
       if (r.seat == 1 && r.situation == capture) return true;
     return false;
   };
-  Drag(10, Inside(14).x, Inside(14).y);
+  Drag(10, Inside(14).x, Inside(14).y, false);
   ASSERT_EQ(game->match.Position().StonesOf(1, kBarLight), 1) << "the blot on 14 is hit";
   EXPECT_FALSE(commented()) << "the hit stone is still on its way";
   RunUntil(commented, 300);
@@ -532,6 +603,39 @@ TEST_F(BackgammonRoomSteps, NoGameIsInProgressBeforeTheFirstThrow) {
   RunUntil([&] { return Waiting(); });
   game->PostAction(kActionRoll, 1, 2);
   EXPECT_FALSE(roomBack->IsGameOver()) << "the throw has started";
+  compat::ScriptMessageBoxAnswers({});
+}
+
+// The saved record says whether its game had started: a game in progress restored over a new
+// game is one New asks about, and a new game restored over a running one is not.
+TEST_F(BackgammonRoomSteps, ARestoredGameIsInProgressAsItsRecordSays) {
+  Enter();
+  RunUntil([&] { return Waiting(); });
+  std::array<uint8_t, kStateRecordSize> fresh{}, running{};
+  roomBack->GetSaveData(fresh.data());
+  game->PostAction(kActionRoll, 1, 2); // seat 0 wins the opening
+  RunUntil([&] { return Waiting(); });
+  ASSERT_EQ(game->match.SeatToMove(), 0);
+  roomBack->GetSaveData(running.data());
+  EXPECT_EQ(fresh[47], 1) << "not started";
+  EXPECT_EQ(running[47], 0);
+
+  roomBack->NewGame(true);
+  program.RunFrames(3);
+  RunUntil([&] { return Waiting(); });
+  ASSERT_TRUE(roomBack->IsGameOver()) << "a new game";
+  roomBack->SetSaveData(running.data());
+  program.RunFrames(2);
+  EXPECT_FALSE(roomBack->IsGameOver()) << "the restored game is in progress";
+  compat::ScriptMessageBoxAnswers({IDNO});
+  roomBack->NewGame(false);
+  EXPECT_EQ(compat::ShownMessageBoxes().size(), 1u) << "New asks";
+  EXPECT_EQ(game->match.SeatToMove(), 0) << "and the answer No keeps the game";
+
+  roomBack->SetSaveData(fresh.data());
+  program.RunFrames(2);
+  EXPECT_TRUE(roomBack->IsGameOver()) << "the restored game has not started";
+  EXPECT_TRUE(game->match.OpeningPending());
   compat::ScriptMessageBoxAnswers({});
 }
 
