@@ -253,6 +253,18 @@ bool BattleSide::HuntExpertPattern() {
     ++huntPhase_; // the next pass tries the next phase
     return true;
   }
+  // Phase 4 and above repeat the same candidates: draw again while one of them is free.
+  return ExpertLastPhaseCanChoose();
+}
+
+// Whether a candidate of the expert's phase 4 (and above) is free; a pass tries only some of
+// them, so where none is its passes would draw for ever.
+bool BattleSide::ExpertLastPhaseCanChoose() const {
+  for (int s = 0; s < 12; ++s) {
+    const int x = kPatternB[s % 5], y = 4 * (s / 5) + (s % 5 >= 2 ? 2 : 0);
+    if (Opp(x, y).state == SQUARESTATE_EMPTY)
+      return true;
+  }
   return false;
 }
 
@@ -297,7 +309,7 @@ bool BattleSide::HasFreeSquare() const {
   return false;
 }
 
-// The end of every hunt that finds nothing: the first square not fired at nor chosen.
+// The end of a hunt that can choose nothing more: the first square not fired at nor chosen.
 bool BattleSide::ChooseFirstFreeSquare() {
   for (int y = 0; y < kBattleGridSize; ++y)
     for (int x = 0; x < kBattleGridSize; ++x)

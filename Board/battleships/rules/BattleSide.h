@@ -65,6 +65,7 @@ private:
   bool HuntIntermediate();
   bool IntermediateWalkCanChoose() const;
   bool HuntExpertPattern();
+  bool ExpertLastPhaseCanChoose() const;
   bool HuntExpertOpenWater(bool evalTrace);
   bool ChooseFirstFreeSquare();
   bool HasFreeSquare() const;

@@ -174,6 +174,44 @@ TEST(BattleAI, ExpertPatternPhasesRunOutAndTheChoiceEnds) {
   EXPECT_EQ(b.two.GetNumTargeted(), 2);
 }
 
+// The expert's pattern past phase 3, hunting colour 1 and offset 0 (phases 0 to 3 cover the
+// squares with x + y odd, all fired at here). Phase 4 and above repeat the same twelve
+// candidates (2, 0) (6, 0) (0, 2) (4, 2) (8, 2) (2, 4) (6, 4) (0, 6) (4, 6) (8, 6) (2, 8)
+// (6, 8); a pass from candidate 0 tries candidates 0, 1, 3, 4, 6, 7, 9 and 10 only. One
+// missile; every square but the free ones fired at.
+TEST(BattleAI, ExpertPatternPastItsPhasesDrawsAgainWhileACandidateIsFree) {
+  struct Case {
+    const char *what;
+    std::vector<std::pair<int, int>> free;
+    std::vector<int> script; // colour, offset, then one start a pass
+    std::pair<int, int> chosen;
+    size_t draws;
+  };
+  const Case cases[] = {
+      {"candidate 2, (0, 2), is free but missed from 0: the next pass draws 2 and takes it",
+       {{0, 0}, {0, 2}}, {1, 0, 0, 0, 0, 0, 0, 2}, {0, 2}, 8},
+      {"no phase-4 candidate free, phase 0's candidate 4, (7, 2), missed from 0: the first free "
+       "square in row order",
+       {{0, 0}, {7, 2}}, {1, 0, 0, 0, 0, 0, 0}, {0, 0}, 7},
+      {"no candidate of any phase free: the first free square in row order",
+       {{0, 4}, {8, 0}}, {1, 0, 0, 0, 0, 0, 0}, {8, 0}, 7},
+  };
+  for (const Case &c : cases) {
+    Battle b(1, 3);
+    ScriptedRandom script(c.script);
+    b.two.Init(1, &b.one);
+    for (int x = 0; x < 10; ++x)
+      for (int y = 0; y < 10; ++y)
+        b.one.OwnGrid()[x][y].state = SQUARESTATE_MISS;
+    for (auto [x, y] : c.free)
+      b.one.OwnGrid()[x][y].state = SQUARESTATE_EMPTY;
+    b.two.shotsFired = 100 - int(c.free.size());
+    b.two.ChooseTargets(false);
+    EXPECT_EQ(Chosen(b.two), (std::set<std::pair<int, int>>{c.chosen})) << c.what;
+    EXPECT_EQ(gNext, c.draws) << c.what;
+  }
+}
+
 // Both sides play by the computer's rules to the end at every pair of skills, with legal
 // shots only.
 TEST(BattleAI, WholeBattlesAtEverySkillPair) {

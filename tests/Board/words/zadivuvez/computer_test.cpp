@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <set>
@@ -289,3 +290,191 @@ TEST_F(ComputerTest, HelpersOnLetters) {
 }
 
 } // namespace
+
+namespace {
+
+// Die faces giving A O E O O O N T E K: no S, R or D, so no affix of the first four is usable
+// and no word ends in S.
+const uint8_t kFourORoll[10] = {4, 0, 0, 4, 1, 1, 0, 3, 0, 0};
+
+// The search of a full turn before round 5 (no tactic) at level 0 or 1, read step by step
+// from the rules, for letters with no usable affix. It counts the words that took the try
+// count of the position above below 0, and the moves on past a try whose free letters were
+// all that one letter.
+struct RulesSearch {
+  std::string text;
+  int belowZero = 0, onlyThatLetter = 0;
+
+  RulesSearch(const std::string &letters, WordDictionary &dict, int level, uint32_t seed) {
+    const int budget = level == 0 ? 100 : 175, cap = level == 0 ? 400 : 1400, triesPerPosition = level == 0 ? 4 : 8;
+    const uint8_t mode = static_cast<uint8_t>(level);
+    auto vowel = [](char c) { return std::strchr("AEIOUY", c) != nullptr; };
+    std::vector<std::string> pairs;
+    for (int i = 0; i < 10; ++i)
+      for (int j = 0; j < 10; ++j)
+        if (i != j) {
+          pairs.push_back({letters[i], letters[j]});
+          if (vowel(letters[i]) != vowel(letters[j]))
+            pairs.push_back({letters[i], letters[j]});
+        }
+    const int n = static_cast<int>(pairs.size());
+    std::vector<int> order(n);
+    for (int k = 0; k < n; ++k)
+      order[k] = k;
+    Random random(seed);
+    for (int k = 0; k < 2 * n; ++k) {
+      const int r = static_cast<int>(random.Next(n));
+      order[k % n] = r;
+      order[r] = k % n;
+    }
+    auto coin = [&] { return level == 0 || random.Next(2) == 0; };
+    std::set<std::string> found;
+    std::string word[10], freeLetters[10];
+    int tries[10] = {}, tried[10] = {}, pos[10] = {};
+    bool append[10] = {};
+    int gained = 0, iterations = 0, cursor = 0, depth = 0;
+    bool needStart = true;
+    while (gained < budget && iterations < cap && cursor < n) {
+      ++iterations;
+      bool deeper = false, backOff = false;
+      if (needStart) {
+        const std::string &pair = pairs[order[cursor++]];
+        if (!dict.IsEntry(pair.c_str(), 2, mode))
+          continue;
+        freeLetters[1] = letters;
+        for (char c : pair)
+          freeLetters[1].erase(freeLetters[1].find(c), 1);
+        needStart = false;
+        depth = 1;
+        word[0] = pair;
+        tries[1] = tried[1] = 0;
+        pos[1] = static_cast<int>(random.Next(static_cast<uint32_t>(freeLetters[1].size())));
+        append[1] = coin();
+      }
+      ++tries[depth];
+      ++tried[depth];
+      const char letter = freeLetters[depth][pos[depth]];
+      word[depth] = append[depth] ? word[depth - 1] + letter : letter + word[depth - 1];
+      const std::string w = word[depth];
+      if (!dict.IsEntry(w.c_str(), static_cast<uint16_t>(depth + 2), mode)) {
+        backOff = true;
+      } else {
+        if (dict.IsWord(w.c_str(), 3, false, mode)) {
+          if (found.insert(w).second) {
+            text += w + "#";
+            gained += static_cast<int>(w.size()) + (w.size() >= 6 ? 2 : 0);
+          }
+          belowZero += depth >= 2 && tries[depth - 1] <= 0;
+          --tries[depth - 1];
+          iterations = std::max(0, iterations - static_cast<int>(w.size()));
+        }
+        if (w.size() == 10) {
+          backOff = true;
+        } else {
+          freeLetters[depth + 1] = freeLetters[depth];
+          freeLetters[depth + 1].erase(pos[depth], 1);
+          ++depth;
+          tries[depth] = tried[depth] = 0;
+          pos[depth] = static_cast<int>(random.Next(static_cast<uint32_t>(freeLetters[depth].size())));
+          append[depth] = coin();
+          deeper = true;
+        }
+      }
+      if (backOff) {
+        while (depth > 0 && (tries[depth] >= triesPerPosition || tried[depth] >= static_cast<int>(freeLetters[depth].size())))
+          --depth;
+        needStart = depth == 0;
+      }
+      if (!needStart && !deeper) {
+        // On to the next free letter unlike the one just tried; a wrap flips the direction
+        // (level 1) or keeps it appending (level 0); at most two wraps.
+        const std::string &pool = freeLetters[depth];
+        const char justTried = pool[pos[depth]];
+        int wraps = 0;
+        do {
+          if (++pos[depth] == static_cast<int>(pool.size())) {
+            pos[depth] = 0;
+            append[depth] = level == 0 || !append[depth];
+            ++wraps;
+          }
+        } while (wraps < 2 && pool[pos[depth]] == justTried);
+        onlyThatLetter += pool.find_first_not_of(justTried) == std::string::npos;
+      }
+    }
+  }
+};
+
+// Every distinct order of the letters of w.
+std::vector<std::string> Orders(std::string w) {
+  std::sort(w.begin(), w.end());
+  std::vector<std::string> all;
+  do
+    all.push_back(w);
+  while (std::next_permutation(w.begin(), w.end()));
+  return all;
+}
+
+class RulesSearchTest : public testing::Test {
+protected:
+  // The computer's words of a full turn against the rules' for each seed; the counts of the
+  // rules' search summed.
+  void Compare(const std::map<std::string, int> &words, int card, int &belowZero, int &onlyThatLetter) {
+    TestHost host{words};
+    WYachtClient client{&host};
+    host.SetCards({card});
+    WYachtStartRecord r;
+    r.numPlayers = 1;
+    r.isHuman[0] = 0;
+    r.scoreCard[0] = static_cast<uint16_t>(card);
+    client.StartGame(true, &r);
+    client.Doit();
+    client.PopMessage();
+    Server *server = client.GetServer();
+    WYachtAI *ai = server->GetComputer();
+    std::memcpy(server->GetState()->dieFace, kFourORoll, 10);
+    std::string letters;
+    for (int16_t k = 0; k < 10; ++k)
+      letters += server->GetDieLetter(k);
+    ASSERT_EQ(letters, "AOEOOONTEK");
+    belowZero = onlyThatLetter = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+      host.searchSeed = seed;
+      ai->SetTimeLeft(WYACHT_TURN_TICKS);
+      ai->SetStep(WYAI_FIND);
+      ai->Doit();
+      RulesSearch rules(letters, host.dictionary, card - 1, seed);
+      EXPECT_EQ(ai->Text(), rules.text) << "seed " << seed;
+      belowZero += rules.belowZero;
+      onlyThatLetter += rules.onlyThatLetter;
+    }
+  }
+};
+
+} // namespace
+
+// Beginner (4 tries a position): every word found gives the position above one more try,
+// below 0 too, so a letter with three words after it (TAN: TANE, TANK, TANO) leaves its
+// position more tries than the four.
+TEST_F(RulesSearchTest, AWordGivesThePositionAboveATryBelowZeroToo) {
+  std::map<std::string, int> words;
+  for (const char *w : {"TAN", "TANE", "TANK", "TANO", "TEN", "TENO", "TOE", "TOKE", "TONE", "TAKE", "TAKEN", "NOTE",
+                        "ANTE", "OAT", "EAT", "NET", "TEA", "KEA", "KOAN", "KOTO", "NOOK", "EON", "ONE", "OKE"})
+    words[w] = 0;
+  int belowZero = 0, onlyThatLetter = 0;
+  Compare(words, 1, belowZero, onlyThatLetter);
+  EXPECT_GT(belowZero, 0) << "no count went below 0: the case is not shown";
+}
+
+// Intermediate: where the free letters are all one letter (the four O's after a word of
+// A E N T E K), moving on wraps twice and stops, the direction flipped twice: the O is tried
+// again in the direction it had, so an O put in front (OAENTEK ...) is not reached that way.
+TEST_F(RulesSearchTest, MovingOnWrapsAtMostTwice) {
+  std::map<std::string, int> words;
+  for (const std::string &w : Orders("AEEKNT")) {
+    words[w] = 0;
+    words["O" + w] = 0;
+  }
+  int belowZero = 0, onlyThatLetter = 0;
+  Compare(words, 2, belowZero, onlyThatLetter);
+  EXPECT_GT(onlyThatLetter, 0) << "no pool of one letter: the case is not shown";
+}
