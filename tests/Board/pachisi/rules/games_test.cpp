@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <set>
+#include <string>
 #include <utility>
 
 using namespace pach;
@@ -133,41 +134,57 @@ TEST(PachisiGames, EverySeatCountSkillAndRule) {
 
 // Every state a game writes is one it takes back: seeded games with and without the
 // three-doubles rule save after every step; each save passes the check, restores into a
-// table of its own and saves its position again the same. Without the rule the roll counter passes 4 when
-// doubles keep coming.
-TEST(PachisiGames, EverySaveOfSeededGamesIsTakenBack) {
+// table of its own and saves its position again the same. Without the rule the roll counter
+// passes 4 when doubles keep coming. One test a rule and seat count, 25 games each, the
+// seeds as they follow one another over the six.
+struct SaveGroup {
+  int rule, seats;
+};
+
+class PachisiSaves : public ::testing::TestWithParam<SaveGroup> {};
+
+TEST_P(PachisiSaves, EverySaveOfSeededGamesIsTakenBack) {
+  const SaveGroup group = GetParam();
+  const int kGames = 25;
   int saves = 0, highCounter = 0;
-  unsigned seed = 100;
-  for (int rule = 0; rule <= 1; ++rule)
-    for (int seats = 2; seats <= 4; ++seats)
-      for (int game = 0; game < 25; ++game) {
-        FakeHost host, probeHost;
-        host.block[4] = probeHost.block[4] = uint8_t(rule);
-        for (int s = 0; s < 4; ++s)
-          host.kinds[s] = probeHost.kinds[s] = s < seats ? 1 : 0;
-        PachisiTable table(host), probe(probeHost);
-        probe.Init();
-        SCOPED_TRACE(::testing::Message() << seats << " seats, rule " << rule << ", seed " << seed);
-        const Result r = Play(host, table, seed++, [&](PachisiTable &t) {
-          t.SaveState();
-          uint8_t bytes[kSaveSize], again[kSaveSize];
-          WritePachisiSaveBlock(t.saveBlock, bytes);
-          ++saves;
-          highCounter += t.saveBlock.rollCounter > 4;
-          ASSERT_TRUE(t.CheckBlock(bytes)) << "roll counter " << t.saveBlock.rollCounter;
-          probe.saveBlock = ReadPachisiSaveBlock(bytes);
-          ASSERT_TRUE(probe.RestoreState());
-          probe.SaveState();
-          WritePachisiSaveBlock(probe.saveBlock, again);
-          // The position, dice, counters, split and finishing order come back as saved (the
-          // undo record only where it is still offered).
-          ASSERT_EQ(std::memcmp(bytes, again, 60), 0);
-          ASSERT_EQ(std::memcmp(bytes + 80, again + 80, kSaveSize - 80), 0);
-        });
-        ASSERT_TRUE(r.over);
-      }
-  EXPECT_GT(highCounter, 0) << "no game met a fifth doubles in a row in " << saves << " saves";
+  unsigned seed = 100 + unsigned((group.rule * 3 + group.seats - 2) * kGames);
+  for (int game = 0; game < kGames; ++game) {
+    FakeHost host, probeHost;
+    host.block[4] = probeHost.block[4] = uint8_t(group.rule);
+    for (int s = 0; s < 4; ++s)
+      host.kinds[s] = probeHost.kinds[s] = s < group.seats ? 1 : 0;
+    PachisiTable table(host), probe(probeHost);
+    probe.Init();
+    SCOPED_TRACE(::testing::Message() << group.seats << " seats, rule " << group.rule << ", seed " << seed);
+    const Result r = Play(host, table, seed++, [&](PachisiTable &t) {
+      t.SaveState();
+      uint8_t bytes[kSaveSize], again[kSaveSize];
+      WritePachisiSaveBlock(t.saveBlock, bytes);
+      ++saves;
+      highCounter += t.saveBlock.rollCounter > 4;
+      ASSERT_TRUE(t.CheckBlock(bytes)) << "roll counter " << t.saveBlock.rollCounter;
+      probe.saveBlock = ReadPachisiSaveBlock(bytes);
+      ASSERT_TRUE(probe.RestoreState());
+      probe.SaveState();
+      WritePachisiSaveBlock(probe.saveBlock, again);
+      // The position, dice, counters, split and finishing order come back as saved (the
+      // undo record only where it is still offered).
+      ASSERT_EQ(std::memcmp(bytes, again, 60), 0);
+      ASSERT_EQ(std::memcmp(bytes + 80, again + 80, kSaveSize - 80), 0);
+    });
+    ASSERT_TRUE(r.over);
+  }
+  if (group.rule == 0) {
+    EXPECT_GT(highCounter, 0) << "no game met a fifth doubles in a row in " << saves << " saves";
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(RuleAndSeats, PachisiSaves,
+                         ::testing::Values(SaveGroup{0, 2}, SaveGroup{0, 3}, SaveGroup{0, 4}, SaveGroup{1, 2},
+                                           SaveGroup{1, 3}, SaveGroup{1, 4}),
+                         [](const ::testing::TestParamInfo<SaveGroup> &info) {
+                           return "rule" + std::to_string(info.param.rule) + "_seats" + std::to_string(info.param.seats);
+                         });
 
 // A game saved with seat 0 in one colour is checked with the colours it was saved with,
 // whatever the person's colour option says now.
