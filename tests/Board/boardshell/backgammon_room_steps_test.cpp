@@ -107,7 +107,9 @@ protected:
     RunUntil([&] { return game->CanRoll() && Waiting(); }, 300);
     ASSERT_TRUE(game->CanRoll());
   }
-  void Restore(std::initializer_list<Stack> stacks, int die1, int die2) {
+  // seat: the side to move; pending: an act the record still holds.
+  void Restore(std::initializer_list<Stack> stacks, int die1, int die2, int seat = 0,
+               std::array<int, 6> pending = {}) {
     RunUntil([&] { return Waiting(); });
     game->PostAction(kActionRoll, 1, 2);
     RunUntil([&] { return Waiting(); });
@@ -130,6 +132,8 @@ protected:
     r[52] = die1 == 0 ? 0 : die1 == die2 ? 4 : 2;
     r[53] = r[54] = 3;
     r[61] = r[63] = 0;
+    r[48] = static_cast<uint8_t>(seat);
+    for (int i = 0; i < 6; ++i) r[static_cast<std::size_t>(13 + i)] = static_cast<uint8_t>(pending[static_cast<std::size_t>(i)]);
     roomBack->SetSaveData(r.data());
     program.RunFrames(2); // the restored turn goes on
   }
@@ -293,6 +297,59 @@ TEST_F(BackgammonRoomSteps, AShutOutComputerPassesAndThePersonThrowsAgain) {
     passed |= r.seat == 1 && r.situation == program.shell()->GetCharacterLines().FindSituationByName("GENERIC_I_MUST_PASS").id;
   EXPECT_TRUE(passed) << "the computer says it must pass";
   for (int slot = 0; slot < 2; ++slot) EXPECT_FALSE(game->landedDice[0][slot]->IsShown());
+}
+
+// A restored record's pending stone move is carried as any other: the computer's stone on 12
+// travels at the player's speed to 6, the blot it hits goes to the bar, and meanwhile the
+// computer neither thinks nor plays; then it plays its 2.
+TEST_F(BackgammonRoomSteps, ARestoredPendingStoneMoveIsCarriedAsAnyOther) {
+  Enter();
+  Restore({{0, 0, 1}, {6, 0, 1}, {11, 0, 5}, {16, 0, 3}, {18, 0, 5}, {23, 1, 2}, {12, 1, 5}, {7, 1, 3}, {5, 1, 5}}, 6, 2,
+          1, {kActionMoveStone, 12, 0, 6, 0, 0});
+  ASSERT_EQ(game->match.Position().StonesOf(0, kBarDark), 1) << "the move is played";
+  ASSERT_TRUE(game->IsCarrying());
+  Stone *stone = nullptr;
+  for (Stone *s : game->board->stones)
+    if (s->GetMotion()) stone = s;
+  ASSERT_NE(stone, nullptr);
+  EXPECT_EQ(stone->GetMoveSpeed(), program.shell()->GetSpeed(5));
+  bool thought = false, leaves = false, arrives = false;
+  RunUntil([&] {
+    thought |= State() == 2 || State() == 4;
+    leaves |= Sound() == 3001003;
+    arrives |= leaves && Sound() == 3001005;
+    return !game->IsCarrying();
+  }, 600);
+  ASSERT_FALSE(game->IsCarrying());
+  EXPECT_FALSE(thought) << "the computer waits for its stone";
+  EXPECT_TRUE(leaves && arrives) << "the blot travels to the bar";
+  EXPECT_EQ(game->board->Point(kBarDark)->Count(), 1);
+  EXPECT_EQ(game->board->Point(6)->Count(), 1);
+  RunUntil([&] { return game->match.SeatToMove() == 0; }, 600);
+  EXPECT_EQ(game->match.SeatToMove(), 0) << "the computer played its 2";
+}
+
+// A restore while a stone is on its way stops it: nothing of the old move lands in the
+// restored game.
+TEST_F(BackgammonRoomSteps, ARestoreWhileAStoneIsCarriedPutsItDown) {
+  Enter();
+  PersonToMove(kOpening, 6, 2);
+  std::array<uint8_t, kStateRecordSize> saved{};
+  roomBack->GetSaveData(saved.data());
+  const BackPosition before = game->match.Position();
+  Stone *home = game->board->Point(18)->Top();
+  Mouse(home, kEventMousePressed, kModRightButton, home->GetX() + 5, home->GetY() + 5);
+  RunUntil([&] { return home->GetMotion() != nullptr; }, 10);
+  ASSERT_TRUE(game->IsCarrying() && home->GetMotion());
+  roomBack->SetSaveData(saved.data());
+  EXPECT_FALSE(game->IsCarrying());
+  for (Stone *stone : game->board->stones) EXPECT_EQ(stone->GetMotion(), nullptr);
+  RunUntil([&] { return game->AwaitingHumanMove() && Waiting(); }, 300);
+  program.RunFrames(60);
+  EXPECT_TRUE(game->AwaitingHumanMove());
+  EXPECT_EQ(game->match.Position(), before);
+  EXPECT_EQ(game->board->Point(18)->Count(), 5);
+  EXPECT_EQ(game->board->Point(20)->Count(), 0);
 }
 
 int Situation(GamehallSandbox &program, const char *name) {
