@@ -101,8 +101,9 @@ private:
   CubeStakes cube_;
   TurnUndo undo_;
   StrategyState strategy_;
+  // Rolls this game: the opening counts for its winner unless it must throw again; a roll in
+  // place of the opening roll counts nothing more.
   int rolls_[2] = {0, 0};
-  bool openingRollStands_ = false; // a roll now replaces the opening roll
   int seatToMove_ = -1, winnerSeat_ = -1, points_ = 0, autoDoublesLeft_ = 0, passedCode_ = -1;
   bool notStarted_ = true; // no opening throw yet
   bool openingRoll_ = true, mayRollAgain_ = false, gameWon_ = false, gammon_ = false, backgammon_ = false;
