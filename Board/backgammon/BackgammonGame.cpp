@@ -268,6 +268,7 @@ void BackgammonGame::RunRoll(int one, int two) {
 }
 
 void BackgammonGame::ContinueTurn() {
+  TakeOverTurn(); // a seat may have changed hands while the dice rolled
   UpdateMenus();
   if (match.GameWon()) return Next(6, 0);
   if (match.OpponentShutOut() && match.AwaitingRoll() && !shutOutReported_) {
@@ -388,6 +389,7 @@ bool BackgammonGame::StartNextHitStone() {
 // stone, or the person is asked for it.
 void BackgammonGame::CompleteStoneMove() {
   carrying_ = false;
+  TakeOverTurn(); // a seat may have changed hands while the stone was on its way
   ShowPosition();
   if (!landedInTray_) PlaySound(landedCount_ == 1 ? sounds::kOnEmptyPoint : sounds::kOnStack);
   if (hitComment_) {

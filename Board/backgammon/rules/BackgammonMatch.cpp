@@ -16,9 +16,10 @@ void BackgammonMatch::NewGame(const BackgammonSettings &options, bool seat0Human
 }
 
 void BackgammonMatch::SetSeatsHuman(bool seat0Human, bool seat1Human) {
+  const bool moverWasHuman = seatToMove_ >= 0 && human_[seatToMove_];
   human_[0] = seat0Human;
   human_[1] = seat1Human;
-  if (!gameWon_ && seatToMove_ >= 0 && !human_[seatToMove_] && position_.movesLeft > 0) Analyse();
+  if (moverWasHuman && !gameWon_ && !human_[seatToMove_] && position_.movesLeft > 0) Analyse();
 }
 
 bool BackgammonMatch::OpeningRoll(int seat1Die, int seat0Die) {

@@ -21,7 +21,8 @@ constexpr int kStateRecordSize = 160;
 class BackgammonMatch {
 public:
   void NewGame(const BackgammonSettings &options, bool seat0Human, bool seat1Human);
-  // Seats changed during the game: a computer now to move with moves left is analysed as one.
+  // Seats changed during the game: a person's seat to move with moves left that became the
+  // computer's is analysed as the computer's.
   void SetSeatsHuman(bool seat0Human, bool seat1Human);
 
   // The opening roll: seat 1's die and seat 0's. False on a tie (throw again).

@@ -18,9 +18,11 @@
 #include "shell/Character.h"
 #include "shell/Plaque.h"
 #include "shell/Player.h"
+#include "shell/SettingsDialog.h"
 #include "shell/Shell.h"
 #include "shell/WinAnimation.h"
 #include "shell/menutables.h"
+#include "shell/roomdialogs.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokroom.h"
 #include "voklib/vokscript.h"
@@ -161,6 +163,7 @@ protected:
   bool AnimatedBeforeTheScore();
   void HoverTheStoneOn16(bool show);
   void WhileAStoneIsOnItsWay(bool rightClick);
+  void HandSeat0ToTheComputerWhile(bool stone);
 
   GamehallSandbox program;
   BackgammonGame *game = nullptr;
@@ -350,6 +353,45 @@ TEST_F(BackgammonRoomSteps, ARestoreWhileAStoneIsCarriedPutsItDown) {
   EXPECT_EQ(game->match.Position(), before);
   EXPECT_EQ(game->board->Point(18)->Count(), 5);
   EXPECT_EQ(game->board->Point(20)->Count(), 0);
+}
+
+// The options dialog hands the person's seat to the computer while a stone is on its way or
+// the dice roll: the turn is not taken over then (the room script stays where it waits),
+// and once the stone has landed or the dice lie the computer plays the rest of the turn.
+void BackgammonRoomSteps::HandSeat0ToTheComputerWhile(bool stone) {
+  Enter();
+  if (stone) {
+    PersonToMove(kOpening, 6, 2);
+    Stone *home = game->board->Point(18)->Top(); // 18 to 20 with the 2
+    Mouse(home, kEventMousePressed, kModRightButton, home->GetX() + 5, home->GetY() + 5);
+    ASSERT_TRUE(game->IsCarrying());
+  } else {
+    PersonToRoll(kOpening);
+    game->PostAction(kActionRoll, 6, 2);
+    ASSERT_TRUE(game->IsThrowing());
+  }
+  const int waiting = State();
+  roomBack->OpenSettingsDialog(SettingsDialog::kPlayersTab);
+  ASSERT_NE(gSettingsDialog, nullptr);
+  Player computer;
+  computer.Reset(0, kComputerPlayer);
+  ASSERT_TRUE(roomBack->PrepareSeatChange(0, &computer, false));
+  program.shell()->GetSeatPlayer(0)->GetSettings()->kind = kComputerPlayer;
+  roomBack->ApplySettings(gSettingsDialog, SettingsDialog::kFirstGameId);
+  gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
+  EXPECT_EQ(State(), waiting) << "the turn is not taken over meanwhile";
+  ASSERT_TRUE(roomBack->IsAnimating());
+  RunUntil([&] { return game->match.SeatToMove() == 1; }, 1500);
+  ASSERT_EQ(game->match.SeatToMove(), 1);
+  EXPECT_EQ(PipCount(game->match.Position(), 0), 167 - 8) << "seat 0's 6-2 is played whole";
+}
+
+TEST_F(BackgammonRoomSteps, ASeatHandedToTheComputerWhileAStoneMovesPlaysOnOnceItHasLanded) {
+  HandSeat0ToTheComputerWhile(true);
+}
+
+TEST_F(BackgammonRoomSteps, ASeatHandedToTheComputerWhileTheDiceRollPlaysOnOnceTheyLie) {
+  HandSeat0ToTheComputerWhile(false);
 }
 
 int Situation(GamehallSandbox &program, const char *name) {
