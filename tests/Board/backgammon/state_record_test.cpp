@@ -98,6 +98,21 @@ TEST(BackgammonStateRecord, EveryPointWhereSaveIsEnabledRestoresTheSameGame) {
   RoundTrip(m, options);
 }
 
+// Six automatic doubles leave a centred 64 with both sides still free to double (only the
+// cube's value stops them): the record keeps it so.
+TEST(BackgammonStateRecord, ACentredSixtyFourComesBackWithBothSidesFree) {
+  BackgammonSettings options = CubeOptions();
+  options.autoDoubles = 6;
+  BackgammonMatch m;
+  m.NewGame(options, true, false);
+  for (int tie = 0; tie < 6; ++tie) ASSERT_FALSE(m.OpeningRoll(4, 4));
+  ASSERT_TRUE(m.OpeningRoll(2, 5));
+  ASSERT_EQ(m.Cube().Value(), 64);
+  ASSERT_TRUE(m.Cube().SeatMayDouble(0) && m.Cube().SeatMayDouble(1));
+  EXPECT_EQ(Capture(m)[58], 2);
+  RoundTrip(m, options);
+}
+
 TEST(BackgammonStateRecord, DamagedRecordsAreRefusedAndChangeNothing) {
   const BackgammonSettings options = CubeOptions();
   BackgammonMatch m;
