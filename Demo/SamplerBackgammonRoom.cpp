@@ -20,7 +20,9 @@ void SamplerBackgammonRoom::Resume(bool, int32_t) {
   if (!theGame) return;
   theGame->ShowPipCounts();
   vokScript *script = GetScript();
-  if (theGame->IsGameInProgress() && !theGame->IsHumanToMove() && script && script->GetState() == kWaitingForPerson) {
+  // With a stone on its way the landing goes on with the seats as they are.
+  if (theGame->IsGameInProgress() && !theGame->IsHumanToMove() && !theGame->IsCarrying() && script &&
+      script->GetState() == kWaitingForPerson) {
     theGame->TakeOverTurn();
     script->ChangeState(kContinueTurn);
   }

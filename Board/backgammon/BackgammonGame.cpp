@@ -268,6 +268,7 @@ void BackgammonGame::RunRoll(int one, int two) {
 }
 
 void BackgammonGame::ContinueTurn() {
+  TakeOverTurn(); // a seat may have changed hands while the dice rolled
   UpdateMenus();
   if (match.GameWon()) return Next(6, 0);
   if (match.OpponentShutOut() && match.AwaitingRoll() && !shutOutReported_) {
@@ -302,14 +303,14 @@ bool BackgammonGame::PostMove(int from, int to, bool carried) {
   if (carrying_ || !match.MayMove(from, to)) return false;
   const int own = match.Position().mover;
   const int index = from >= 0 && from < kPointCount ? match.Position().StonesOf(own, from) - 1 : 0;
-  carryNext_ = carried;
+  placeNext_ = !carried;
   PostAction(kActionMoveStone, from, index, to);
   return actionApplied_;
 }
 
 bool BackgammonGame::RunMoveStone(int from, int to) {
-  const bool carried = carryNext_;
-  carryNext_ = false;
+  const bool carried = !placeNext_;
+  placeNext_ = false;
   if (carrying_ || from < 0 || from >= kPointCount || to < 0 || to >= kPointCount) return false;
   const BackPosition before = match.Position();
   Stone *stone = from >= 0 && from < kPointCount ? board->Point(from)->Top() : nullptr;
@@ -348,6 +349,8 @@ bool BackgammonGame::RunMoveStone(int from, int to) {
   if (roomBack) roomBack->EnableSave(false);
   if (carried && stone) {
     carrying_ = true;
+    // The room script waits for the stone: its landing chooses the next step.
+    if (vokScript *script = Script()) script->ClearTicks();
     board->HideMarkers();
     stone->SetPriority(kMovingPriority);
     stone->SetScript(new StoneMovingScript(target.x, target.y));
@@ -367,10 +370,7 @@ void BackgammonGame::FinishStoneMove() {
   if (!StartNextHitStone()) CompleteStoneMove();
 }
 
-void BackgammonGame::HitStoneArrived() {
-  PlaySound(sounds::kBackToBar);
-  if (!StartNextHitStone()) CompleteStoneMove();
-}
+void BackgammonGame::HitStoneArrived() { PlaySound(sounds::kBackToBar); }
 
 bool BackgammonGame::StartNextHitStone() {
   if (hitStones_.empty() || hitBar_ < 0) return false;
@@ -389,6 +389,7 @@ bool BackgammonGame::StartNextHitStone() {
 // stone, or the person is asked for it.
 void BackgammonGame::CompleteStoneMove() {
   carrying_ = false;
+  TakeOverTurn(); // a seat may have changed hands while the stone was on its way
   ShowPosition();
   if (!landedInTray_) PlaySound(landedCount_ == 1 ? sounds::kOnEmptyPoint : sounds::kOnStack);
   if (hitComment_) {
@@ -515,14 +516,7 @@ void BackgammonGame::EndGame(bool abandon) {
   if (abandon || !match.GameWon()) {
     EndThrow();
     if (Shell *shell = GetProductShell()) shell->SilenceCharacters();
-    for (Stone *stone : board->stones) {
-      stone->SetScript(nullptr);
-      stone->SetMotion(nullptr);
-      stone->StopDragging();
-    }
-    board->movingStone = nullptr;
-    hitStones_.clear();
-    carrying_ = hitComment_ = false;
+    PutDownStones();
     started_ = false;
     Next(0, 0);
     return;
@@ -547,6 +541,18 @@ void BackgammonGame::EndGame(bool abandon) {
   } else {
     ReportCommentAs(event, match.WinnerSeat(), nullptr);
   }
+}
+
+// A stone on its way or in the hand stops where it is; the next placing puts it on its point.
+void BackgammonGame::PutDownStones() {
+  for (Stone *stone : board->stones) {
+    stone->SetScript(nullptr);
+    stone->SetMotion(nullptr);
+    stone->StopDragging();
+  }
+  board->movingStone = nullptr;
+  hitStones_.clear();
+  carrying_ = hitComment_ = false;
 }
 
 // A seat that a person left to the computer plays the turn the person had begun.

@@ -49,11 +49,15 @@ public:
   bool ReadyForMessages() const { return readyForMessages_; }
 
   // A marked move of the side to move; false (nothing changed) when it is not marked. A
-  // carried move shows its stone on the way before the position.
+  // carried move shows its stone on the way before the position; a stone move record from
+  // anywhere else (a restored record's pending act) is always carried.
   bool PostMove(int from, int to, bool carried = false);
   void FinishStoneMove();
-  // A stone the move hit has reached the bar; the next one starts, or the move ends.
+  // A stone the move hit has reached the bar (its sound); a tick later the next one starts
+  // (false: none left), and a tick after the last the move ends.
   void HitStoneArrived();
+  bool StartNextHitStone();
+  void CompleteStoneMove();
   bool Undo();
   void RequestDouble();
   void ConfirmResign();
@@ -137,14 +141,13 @@ private:
   void ShowFlyingDie(int i);
   void RepaintLandedDice();
   void ShowRestoredDice();
-  bool StartNextHitStone();
-  void CompleteStoneMove();
   bool RunMoveStone(int from, int to);
   void RunDouble(bool taken);
+  void PutDownStones();
 
   backgammon::BackgammonSettings options_;
   bool started_ = false, recorded_ = false, carrying_ = false;
-  bool readyForMessages_ = false, carryNext_ = false, actionApplied_ = false;
+  bool readyForMessages_ = false, placeNext_ = false, actionApplied_ = false;
   // A throw in progress: its dice stay hidden until they come to rest, and the comments on
   // the roll wait for them.
   bool throwing_ = false, throwShown_ = false;

@@ -104,7 +104,8 @@ void BackgammonRoom::ApplySettings(SettingsDialog *dialog, int32_t) {
   o.WriteOptions(block);
   if (theGame)
     theGame->ApplyAppearance();
-  if (!IsScriptBusy())
+  // While a throw or a stone move runs its end goes on with the seats as they are.
+  if (!IsAnimating())
     Resume(false, -1);
 }
 

@@ -106,12 +106,13 @@ bool BackgammonRoom::PrepareSeatChange(int32_t seat, Player *newPlayer, bool) {
   return true;
 }
 
-// A person's turn that a computer player took over goes on as the computer's.
+// A person's turn that a computer player took over goes on as the computer's; with a stone
+// on its way the landing goes on with the seats as they are.
 void BackgammonRoom::Resume(bool, int32_t) {
   if (theGame) theGame->ShowPipCounts();
   vokScript *script = GetScript();
-  if (theGame && theGame->IsGameInProgress() && humanSeatTurnedComputer_ && !theGame->IsHumanToMove() && script &&
-      script->GetState() == 3)
+  if (theGame && theGame->IsGameInProgress() && humanSeatTurnedComputer_ && !theGame->IsHumanToMove() &&
+      !theGame->IsCarrying() && script && script->GetState() == 3)
     script->ChangeState(10);
   humanSeatTurnedComputer_ = false;
 }

@@ -36,9 +36,9 @@ void BackgammonGame::CaptureState(uint8_t *record) const {
 }
 
 void BackgammonGame::RebuildFromState(const uint8_t *record) {
+  // Nothing in flight lands in the restored game.
   EndThrow();
-  carrying_ = false;
-  hitStones_.clear();
+  PutDownStones();
   Shell *shell = GetProductShell();
   options_ = BackgammonSettings::Read(shell ? shell->GetMainPlayerGameSettings(BackgammonRoomInterface::kGameId) : nullptr);
   const char *bad = nullptr;
@@ -52,7 +52,6 @@ void BackgammonGame::RebuildFromState(const uint8_t *record) {
     return;
   }
   if (shell) shell->SilenceCharacters();
-  carrying_ = false;
   started_ = true;
   recorded_ = match.GameWon();
   const int mover = match.SeatToMove() >= 0 ? match.SeatToMove() : 0;
@@ -73,7 +72,8 @@ void BackgammonGame::RebuildFromState(const uint8_t *record) {
     script->SetNextState(match.GameWon() ? 6 : 5);
     script->SetTicks(0);
   }
-  // A record with an act still to run plays it as the act itself would have been played.
+  // A record with an act still to run plays it as the act itself would have been played (a
+  // stone move carried, the room script waiting for its landing).
   const BackgammonAction pending = ReadAction(record + kPendingAction);
   if (pending.type != kActionNone) DoAction(pending);
 }

@@ -16,9 +16,10 @@ void BackgammonMatch::NewGame(const BackgammonSettings &options, bool seat0Human
 }
 
 void BackgammonMatch::SetSeatsHuman(bool seat0Human, bool seat1Human) {
+  const bool moverWasHuman = seatToMove_ >= 0 && human_[seatToMove_];
   human_[0] = seat0Human;
   human_[1] = seat1Human;
-  if (!gameWon_ && seatToMove_ >= 0 && !human_[seatToMove_] && position_.movesLeft > 0) Analyse();
+  if (moverWasHuman && !gameWon_ && !human_[seatToMove_] && position_.movesLeft > 0) Analyse();
 }
 
 bool BackgammonMatch::OpeningRoll(int seat1Die, int seat0Die) {
@@ -32,8 +33,8 @@ bool BackgammonMatch::OpeningRoll(int seat1Die, int seat0Die) {
     return false;
   }
   seatToMove_ = seat1Die > seat0Die ? 1 : 0;
-  rolls_[seatToMove_] = 1;
-  openingRollStands_ = true;
+  // The opening roll counts as the winner's roll unless the winner must throw again.
+  rolls_[seatToMove_] = options_.mustRollAgain ? 0 : 1;
   position_.mover = ColourOf(seatToMove_);
   position_.SetRoll(seat1Die, seat0Die);
   openingRoll_ = false;
@@ -53,12 +54,10 @@ bool BackgammonMatch::MayRoll() const {
 
 bool BackgammonMatch::Roll(int one, int two) {
   if (!MayRoll() || one < 1 || one > 6 || two < 1 || two > 6) return false;
+  // A roll in place of the opening roll takes that roll's count.
+  if (!mayRollAgain_) ++rolls_[seatToMove_];
   mayRollAgain_ = false;
   shutOut_ = false;
-  if (openingRollStands_)
-    openingRollStands_ = false;
-  else
-    ++rolls_[seatToMove_];
   undo_.Clear();
   position_.SetRoll(one, two);
   passedCode_ = -1;
@@ -78,7 +77,6 @@ bool BackgammonMatch::Move(int from, int to) {
   if (!PlayMarkedMove(position_, marks_, from, to)) return false;
   undo_.BeforeMove(before, distance, human_[seatToMove_]);
   mayRollAgain_ = false;
-  openingRollStands_ = false;
   Analyse();
   return true;
 }
@@ -168,7 +166,6 @@ void BackgammonMatch::PassTurn() {
 
 void BackgammonMatch::EndTurn() {
   undo_.Clear();
-  openingRollStands_ = false;
   mayRollAgain_ = false;
   shutOut_ = !OpponentMayMove(position_);
   if (!shutOut_) {

@@ -21,7 +21,8 @@ constexpr int kStateRecordSize = 160;
 class BackgammonMatch {
 public:
   void NewGame(const BackgammonSettings &options, bool seat0Human, bool seat1Human);
-  // Seats changed during the game: a computer now to move with moves left is analysed as one.
+  // Seats changed during the game: a person's seat to move with moves left that became the
+  // computer's is analysed as the computer's.
   void SetSeatsHuman(bool seat0Human, bool seat1Human);
 
   // The opening roll: seat 1's die and seat 0's. False on a tie (throw again).
@@ -101,8 +102,9 @@ private:
   CubeStakes cube_;
   TurnUndo undo_;
   StrategyState strategy_;
+  // Rolls this game: the opening counts for its winner unless it must throw again; a roll in
+  // place of the opening roll counts nothing more.
   int rolls_[2] = {0, 0};
-  bool openingRollStands_ = false; // a roll now replaces the opening roll
   int seatToMove_ = -1, winnerSeat_ = -1, points_ = 0, autoDoublesLeft_ = 0, passedCode_ = -1;
   bool notStarted_ = true; // no opening throw yet
   bool openingRoll_ = true, mayRollAgain_ = false, gameWon_ = false, gammon_ = false, backgammon_ = false;

@@ -32,8 +32,9 @@ void CubeStakes::Accept(int doubler) {
 
 void CubeStakes::Restore(int32_t value, int onlySeat) {
   value_ = value;
-  mayDouble_[0] = (onlySeat == -1 || onlySeat == 0) && value < kMaxCube;
-  mayDouble_[1] = (onlySeat == -1 || onlySeat == 1) && value < kMaxCube;
+  // At 64 the flags still say who could double: a centred 64 explains why nobody may.
+  mayDouble_[0] = onlySeat == -1 || onlySeat == 0;
+  mayDouble_[1] = onlySeat == -1 || onlySeat == 1;
   // The picture of the cube rule: centred while both may double, else on the owner's side.
   int row = 0;
   for (int v = value; v > 2; v /= 2) ++row;

@@ -49,7 +49,7 @@ void BackgammonMatch::CaptureState(uint8_t *record) const {
   record[kAutoDoubles] = static_cast<uint8_t>(autoDoublesLeft_);
   const bool both = cube_.SeatMayDouble(0) && cube_.SeatMayDouble(1);
   record[kWhoMayDouble] = static_cast<uint8_t>(both ? 2 : cube_.SeatMayDouble(0) ? ColourOf(0) : ColourOf(1));
-  record[kOpeningRoll] = openingRollStands_;
+  record[kOpeningRoll] = openingRoll_;
   record[kTurnOver] = 0;
   record[kMayRollAgain] = mayRollAgain_;
   record[kGameWon] = gameWon_;
@@ -122,12 +122,15 @@ bool BackgammonMatch::RebuildFromState(const uint8_t *record, const char **badFi
   next.position_ = p;
   next.seatToMove_ = seat;
   next.notStarted_ = record[kNotStarted] != 0;
-  next.openingRoll_ = seat < 0; // the opening is decided when a side holds the dice
-  next.openingRollStands_ = record[kOpeningRoll] != 0;
+  // Offset 61 is set until the opening is decided (a side holds the dice). Older builds wrote
+  // 0 there before that, and 1 while the opening's winner had neither rolled nor moved, the
+  // opening roll counted even where it had to throw again (no moves left): no roll counts then.
+  next.openingRoll_ = seat < 0;
+  const bool openingStood = seat >= 0 && record[kOpeningRoll] != 0;
   next.mayRollAgain_ = record[kMayRollAgain] != 0;
   next.autoDoublesLeft_ = autoDoubles;
   next.rolls_[0] = next.rolls_[1] = 0;
-  if (seat >= 0) {
+  if (seat >= 0 && !(openingStood && p.movesLeft == 0)) {
     next.rolls_[seat] = moverRolls;
     next.rolls_[1 - seat] = otherRolls;
   }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace backgammon {
 namespace {
@@ -94,6 +95,21 @@ TEST(BackgammonStateRecord, EveryPointWhereSaveIsEnabledRestoresTheSameGame) {
     ASSERT_TRUE(move && m.Move(move->from, move->to));
   }
   ASSERT_TRUE(m.CanUndo());
+  RoundTrip(m, options);
+}
+
+// Six automatic doubles leave a centred 64 with both sides still free to double (only the
+// cube's value stops them): the record keeps it so.
+TEST(BackgammonStateRecord, ACentredSixtyFourComesBackWithBothSidesFree) {
+  BackgammonSettings options = CubeOptions();
+  options.autoDoubles = 6;
+  BackgammonMatch m;
+  m.NewGame(options, true, false);
+  for (int tie = 0; tie < 6; ++tie) ASSERT_FALSE(m.OpeningRoll(4, 4));
+  ASSERT_TRUE(m.OpeningRoll(2, 5));
+  ASSERT_EQ(m.Cube().Value(), 64);
+  ASSERT_TRUE(m.Cube().SeatMayDouble(0) && m.Cube().SeatMayDouble(1));
+  EXPECT_EQ(Capture(m)[58], 2);
   RoundTrip(m, options);
 }
 
@@ -189,6 +205,89 @@ TEST(BackgammonStateRecord, APendingStoneMoveIsCheckedButNotPlayedByTheMatch) {
   ASSERT_TRUE(restored.RebuildFromState(r.data()));
   EXPECT_EQ(restored.Position(), m.Position());
   EXPECT_TRUE(restored.MayMove(move->from, move->to));
+}
+
+// The opening's fields: offset 61 is set until a side holds the dice (ties too); the roll
+// counts (53 the mover's, 54 the other's) count the opening roll for its winner except under
+// "must roll again", count every later roll, and a roll in place of the opening counts
+// nothing more. Each row also gives offsets 61 and 53 as older builds wrote them (61 set
+// while the opening's winner had neither rolled nor moved, the opening always counted): such
+// a record restores to the same game.
+enum class Step { Tie, Opening, PlayTurn, Roll };
+enum class FirstRoll { MustUse, MustRollAgain, CanRollAgain };
+
+TEST(BackgammonStateRecord, TheOpeningsFieldsAreTheGamesOwnAndOlderRecordsRestoreTheSame) {
+  struct Row {
+    const char *what;
+    FirstRoll rule;
+    std::vector<Step> steps;
+    int notStarted, diceSide, movesLeft, moverRolls, otherRolls, opening, mayRollAgain;
+    int oldOpening, oldMoverRolls;
+  } rows[] = {
+      {"a new game", FirstRoll::MustUse, {}, 1, -1, 0, 0, 0, 1, 0, 0, 0},
+      {"after a tie", FirstRoll::MustUse, {Step::Tie}, 0, -1, 0, 0, 0, 1, 0, 0, 0},
+      {"after the opening, must use roll", FirstRoll::MustUse, {Step::Tie, Step::Opening}, 0, 0, 2, 1, 0, 0, 0, 1, 1},
+      {"after the opening, must roll again", FirstRoll::MustRollAgain, {Step::Opening}, 0, 0, 0, 0, 0, 0, 0, 1, 1},
+      {"after the opening, can roll again", FirstRoll::CanRollAgain, {Step::Opening}, 0, 0, 2, 1, 0, 0, 1, 1, 1},
+      {"after the first real roll, must roll again", FirstRoll::MustRollAgain, {Step::Opening, Step::Roll},
+       0, 0, 2, 1, 0, 0, 0, 0, 1},
+      {"after a roll again", FirstRoll::CanRollAgain, {Step::Opening, Step::Roll}, 0, 0, 2, 1, 0, 0, 0, 0, 1},
+      {"after the other's first roll, must use roll", FirstRoll::MustUse, {Step::Opening, Step::PlayTurn, Step::Roll},
+       0, 1, 2, 1, 1, 0, 0, 0, 1},
+      {"after the other's first roll, can roll again", FirstRoll::CanRollAgain,
+       {Step::Opening, Step::PlayTurn, Step::Roll}, 0, 1, 2, 1, 1, 0, 0, 0, 1},
+      {"after the other's first roll, must roll again", FirstRoll::MustRollAgain,
+       {Step::Opening, Step::Roll, Step::PlayTurn, Step::Roll}, 0, 1, 2, 1, 1, 0, 0, 0, 1},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.what);
+    BackgammonSettings options;
+    options.mustUseRoll = row.rule == FirstRoll::MustUse;
+    options.mustRollAgain = row.rule == FirstRoll::MustRollAgain;
+    BackgammonMatch m;
+    m.NewGame(options, true, true);
+    for (Step step : row.steps) {
+      switch (step) {
+      case Step::Tie: ASSERT_FALSE(m.OpeningRoll(3, 3)); break;
+      case Step::Opening: ASSERT_TRUE(m.OpeningRoll(2, 5)); break; // seat 0 wins
+      case Step::Roll: ASSERT_TRUE(m.Roll(6, 1)); break;
+      case Step::PlayTurn:
+        for (const int seat = m.SeatToMove(); m.SeatToMove() == seat;) {
+          auto move = PlayFirstLegal(m.Position(), m.Marks());
+          ASSERT_TRUE(move && m.Move(move->from, move->to));
+        }
+        break;
+      }
+    }
+    const Record r = Capture(m);
+    EXPECT_EQ(r[47], row.notStarted);
+    EXPECT_EQ(static_cast<int8_t>(r[48]), row.diceSide);
+    EXPECT_EQ(r[52], row.movesLeft);
+    EXPECT_EQ(r[53], row.moverRolls);
+    EXPECT_EQ(r[54], row.otherRolls);
+    EXPECT_EQ(r[61], row.opening);
+    EXPECT_EQ(r[63], row.mayRollAgain);
+
+    Record old = r;
+    old[61] = static_cast<uint8_t>(row.oldOpening);
+    old[53] = static_cast<uint8_t>(row.oldMoverRolls);
+    for (const Record *record : {&r, static_cast<const Record *>(&old)}) {
+      BackgammonMatch restored;
+      restored.NewGame(options, true, true);
+      const char *bad = nullptr;
+      ASSERT_TRUE(restored.RebuildFromState(record->data(), &bad)) << bad;
+      ExpectSameGame(m, restored);
+      EXPECT_EQ(Capture(restored), r) << (record == &old ? "an older record" : "the record");
+      // The next roll counts alike.
+      BackgammonMatch live = m;
+      if (live.MayRoll()) {
+        ASSERT_TRUE(live.Roll(4, 3));
+        ASSERT_TRUE(restored.Roll(4, 3));
+        EXPECT_EQ(restored.RollCount(0), live.RollCount(0));
+        EXPECT_EQ(restored.RollCount(1), live.RollCount(1));
+      }
+    }
+  }
 }
 
 TEST(BackgammonStateRecord, AGameGivenUpComesBackWithItsWinner) {

@@ -1,7 +1,8 @@
 // Backgammon's room steps in Gamehall headless, read after each step: the plates' pip counts
 // and the blinking plate of the side holding the dice, the shut-out side passed over, the win
 // animation, markers on a hovered stone, the sounds, a drop beside the tray, tall stacks and
-// the bar, the right click, the waits, Save during the computer's turn and the refused double.
+// the bar, the right click, the waits, Save during the computer's turn, the computer's
+// opening, the refused double, restored pending acts and seats handed over mid-move.
 #include "backgammon/BackBoard.h"
 #include "backgammon/BackGeometry.h"
 #include "backgammon/BackgammonGame.h"
@@ -9,6 +10,7 @@
 #include "backgammon/BackgmnPoint.h"
 #include "backgammon/DiceCup.h"
 #include "backgammon/Die.h"
+#include "backgammon/DoublingCube.h"
 #include "backgammon/Stone.h"
 #include "backgammon/rules/BackMoves.h"
 #include "backgammon/rules/BackgammonSettings.h"
@@ -18,9 +20,11 @@
 #include "shell/Character.h"
 #include "shell/Plaque.h"
 #include "shell/Player.h"
+#include "shell/SettingsDialog.h"
 #include "shell/Shell.h"
 #include "shell/WinAnimation.h"
 #include "shell/menutables.h"
+#include "shell/roomdialogs.h"
 #include "voklib/vokevent.h"
 #include "voklib/vokroom.h"
 #include "voklib/vokscript.h"
@@ -31,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -89,6 +94,15 @@ protected:
     program.RunFrames(3);
     game = roomBack->theGame;
   }
+  // Changes the stored options and starts a new game with them.
+  void NewGameWith(const std::function<void(BackgammonSettings &)> &change) {
+    uint8_t *block = program.shell()->GetMainPlayer()->GetGameSettings(1);
+    BackgammonSettings options = BackgammonSettings::Read(block);
+    change(options);
+    options.WriteOptions(block);
+    roomBack->NewGame(true);
+    program.RunFrames(3);
+  }
   int State() const { return roomBack->GetScript()->GetState(); }
   bool Waiting() const { return State() == 3 && !game->IsThrowing(); }
   void RunUntil(const std::function<bool()> &done, int frames = 3000) {
@@ -107,7 +121,9 @@ protected:
     RunUntil([&] { return game->CanRoll() && Waiting(); }, 300);
     ASSERT_TRUE(game->CanRoll());
   }
-  void Restore(std::initializer_list<Stack> stacks, int die1, int die2) {
+  // seat: the side to move; pending: an act the record still holds.
+  void Restore(std::initializer_list<Stack> stacks, int die1, int die2, int seat = 0,
+               std::array<int, 6> pending = {}) {
     RunUntil([&] { return Waiting(); });
     game->PostAction(kActionRoll, 1, 2);
     RunUntil([&] { return Waiting(); });
@@ -130,6 +146,8 @@ protected:
     r[52] = die1 == 0 ? 0 : die1 == die2 ? 4 : 2;
     r[53] = r[54] = 3;
     r[61] = r[63] = 0;
+    r[48] = static_cast<uint8_t>(seat);
+    for (int i = 0; i < 6; ++i) r[static_cast<std::size_t>(13 + i)] = static_cast<uint8_t>(pending[static_cast<std::size_t>(i)]);
     roomBack->SetSaveData(r.data());
     program.RunFrames(2); // the restored turn goes on
   }
@@ -157,6 +175,7 @@ protected:
   bool AnimatedBeforeTheScore();
   void HoverTheStoneOn16(bool show);
   void WhileAStoneIsOnItsWay(bool rightClick);
+  void HandSeat0ToTheComputerWhile(bool stone, bool throughTheDialog);
 
   GamehallSandbox program;
   BackgammonGame *game = nullptr;
@@ -293,6 +312,108 @@ TEST_F(BackgammonRoomSteps, AShutOutComputerPassesAndThePersonThrowsAgain) {
     passed |= r.seat == 1 && r.situation == program.shell()->GetCharacterLines().FindSituationByName("GENERIC_I_MUST_PASS").id;
   EXPECT_TRUE(passed) << "the computer says it must pass";
   for (int slot = 0; slot < 2; ++slot) EXPECT_FALSE(game->landedDice[0][slot]->IsShown());
+}
+
+// A restored record's pending stone move is carried as any other: the computer's stone on 12
+// travels at the player's speed to 6, the blot it hits goes to the bar, and meanwhile the
+// computer neither thinks nor plays; then it plays its 2.
+TEST_F(BackgammonRoomSteps, ARestoredPendingStoneMoveIsCarriedAsAnyOther) {
+  Enter();
+  Restore({{0, 0, 1}, {6, 0, 1}, {11, 0, 5}, {16, 0, 3}, {18, 0, 5}, {23, 1, 2}, {12, 1, 5}, {7, 1, 3}, {5, 1, 5}}, 6, 2,
+          1, {kActionMoveStone, 12, 0, 6, 0, 0});
+  ASSERT_EQ(game->match.Position().StonesOf(0, kBarDark), 1) << "the move is played";
+  ASSERT_TRUE(game->IsCarrying());
+  Stone *stone = nullptr;
+  for (Stone *s : game->board->stones)
+    if (s->GetMotion()) stone = s;
+  ASSERT_NE(stone, nullptr);
+  EXPECT_EQ(stone->GetMoveSpeed(), program.shell()->GetSpeed(5));
+  bool thought = false, leaves = false, arrives = false;
+  RunUntil([&] {
+    thought |= State() == 2 || State() == 4;
+    leaves |= Sound() == 3001003;
+    arrives |= leaves && Sound() == 3001005;
+    return !game->IsCarrying();
+  }, 600);
+  ASSERT_FALSE(game->IsCarrying());
+  EXPECT_FALSE(thought) << "the computer waits for its stone";
+  EXPECT_TRUE(leaves && arrives) << "the blot travels to the bar";
+  EXPECT_EQ(game->board->Point(kBarDark)->Count(), 1);
+  EXPECT_EQ(game->board->Point(6)->Count(), 1);
+  RunUntil([&] { return game->match.SeatToMove() == 0; }, 600);
+  EXPECT_EQ(game->match.SeatToMove(), 0) << "the computer played its 2";
+}
+
+// A restore while a stone is on its way stops it: nothing of the old move lands in the
+// restored game.
+TEST_F(BackgammonRoomSteps, ARestoreWhileAStoneIsCarriedPutsItDown) {
+  Enter();
+  PersonToMove(kOpening, 6, 2);
+  std::array<uint8_t, kStateRecordSize> saved{};
+  roomBack->GetSaveData(saved.data());
+  const BackPosition before = game->match.Position();
+  Stone *home = game->board->Point(18)->Top();
+  Mouse(home, kEventMousePressed, kModRightButton, home->GetX() + 5, home->GetY() + 5);
+  RunUntil([&] { return home->GetMotion() != nullptr; }, 10);
+  ASSERT_TRUE(game->IsCarrying() && home->GetMotion());
+  roomBack->SetSaveData(saved.data());
+  EXPECT_FALSE(game->IsCarrying());
+  for (Stone *stone : game->board->stones) EXPECT_EQ(stone->GetMotion(), nullptr);
+  RunUntil([&] { return game->AwaitingHumanMove() && Waiting(); }, 300);
+  program.RunFrames(60);
+  EXPECT_TRUE(game->AwaitingHumanMove());
+  EXPECT_EQ(game->match.Position(), before);
+  EXPECT_EQ(game->board->Point(18)->Count(), 5);
+  EXPECT_EQ(game->board->Point(20)->Count(), 0);
+}
+
+// The options dialog (or the seat's menu) hands the person's seat to the computer while a
+// stone is on its way or the dice roll: the turn is not taken over then (the room script stays where it waits),
+// and once the stone has landed or the dice lie the computer plays the rest of the turn.
+void BackgammonRoomSteps::HandSeat0ToTheComputerWhile(bool stone, bool throughTheDialog) {
+  Enter();
+  if (stone) {
+    PersonToMove(kOpening, 6, 2);
+    Stone *home = game->board->Point(18)->Top(); // 18 to 20 with the 2
+    Mouse(home, kEventMousePressed, kModRightButton, home->GetX() + 5, home->GetY() + 5);
+    ASSERT_TRUE(game->IsCarrying());
+  } else {
+    PersonToRoll(kOpening);
+    game->PostAction(kActionRoll, 6, 2);
+    ASSERT_TRUE(game->IsThrowing());
+  }
+  const int waiting = State();
+  if (throughTheDialog) {
+    roomBack->OpenSettingsDialog(SettingsDialog::kPlayersTab);
+    ASSERT_NE(gSettingsDialog, nullptr);
+  }
+  Player computer;
+  computer.Reset(0, kComputerPlayer);
+  ASSERT_TRUE(roomBack->PrepareSeatChange(0, &computer, false));
+  program.shell()->GetSeatPlayer(0)->GetSettings()->kind = kComputerPlayer;
+  if (throughTheDialog) {
+    roomBack->ApplySettings(gSettingsDialog, SettingsDialog::kFirstGameId);
+    gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
+  } else {
+    roomBack->Resume(false, -1); // as the seat's own menu does
+  }
+  EXPECT_EQ(State(), waiting) << "the turn is not taken over meanwhile";
+  ASSERT_TRUE(roomBack->IsAnimating());
+  RunUntil([&] { return game->match.SeatToMove() == 1; }, 1500);
+  ASSERT_EQ(game->match.SeatToMove(), 1);
+  EXPECT_EQ(PipCount(game->match.Position(), 0), 167 - 8) << "seat 0's 6-2 is played whole";
+}
+
+TEST_F(BackgammonRoomSteps, ASeatHandedToTheComputerWhileAStoneMovesPlaysOnOnceItHasLanded) {
+  HandSeat0ToTheComputerWhile(true, true);
+}
+
+TEST_F(BackgammonRoomSteps, ASeatHandedToTheComputerWhileTheDiceRollPlaysOnOnceTheyLie) {
+  HandSeat0ToTheComputerWhile(false, true);
+}
+
+TEST_F(BackgammonRoomSteps, ASeatHandedToTheComputerOutsideTheDialogWhileAStoneMovesPlaysOnOnceItHasLanded) {
+  HandSeat0ToTheComputerWhile(true, false);
 }
 
 int Situation(GamehallSandbox &program, const char *name) {
@@ -636,6 +757,182 @@ TEST_F(BackgammonRoomSteps, ARestoredGameIsInProgressAsItsRecordSays) {
   program.RunFrames(2);
   EXPECT_TRUE(roomBack->IsGameOver()) << "the restored game has not started";
   EXPECT_TRUE(game->match.OpeningPending());
+  compat::ScriptMessageBoxAnswers({});
+}
+
+
+// A whole opening: the computer wins it with 2-1 (seat 1's die 2, the person's 1). At skill 3
+// under "can roll again" it throws again before any stone moves, and the new roll takes the
+// opening roll's count; under "must use roll" it plays the 2-1 (3 pips) and the turn passes.
+TEST_F(BackgammonRoomSteps, TheComputerThatWinsTheOpeningWith21RollsAgainOrPlaysItAsTheRuleSays) {
+  Enter();
+  for (const bool mustUseRoll : {false, true}) {
+    SCOPED_TRACE(mustUseRoll ? "must use roll" : "can roll again");
+    NewGameWith([&](BackgammonSettings &o) {
+      o.skill = 3;
+      o.mustUseRoll = mustUseRoll;
+      o.mustRollAgain = false;
+    });
+    RunUntil([&] { return Waiting() && game->CanRoll(); });
+    ASSERT_TRUE(game->match.OpeningPending());
+    game->PostAction(kActionRoll, 2, 1);
+    RunUntil([&] { return !game->IsThrowing(); }, 600);
+    ASSERT_EQ(game->match.SeatToMove(), 1);
+    int throws = 0;
+    bool wasThrowing = false, movedBeforeThrow = false;
+    RunUntil([&] {
+      const bool throwing = game->IsThrowing();
+      if (throwing && !wasThrowing) {
+        ++throws;
+        movedBeforeThrow |= !(game->match.Position().StonesOf(1, 23) == 2 && game->match.Position().StonesOf(1, 12) == 5 &&
+                              game->match.Position().StonesOf(1, 7) == 3 && game->match.Position().StonesOf(1, 5) == 5);
+      }
+      wasThrowing = throwing;
+      return game->match.SeatToMove() == 0;
+    });
+    ASSERT_EQ(game->match.SeatToMove(), 0) << "the computer's turn ends";
+    EXPECT_EQ(throws, mustUseRoll ? 0 : 1);
+    EXPECT_FALSE(movedBeforeThrow) << "the throw comes before any stone";
+    EXPECT_EQ(game->match.RollCount(1), 1);
+    if (mustUseRoll) {
+      EXPECT_EQ(PipCount(game->match.Position(), 1), 167 - 3);
+    }
+  }
+}
+
+// The penned kind of shut-out: the computer's three stones on 16 face the person's prime on
+// 10 to 15. Once the person has played 0 to 2 and 0 to 1, the computer cannot move: it says
+// it must pass (event 105), the person throws again and the computer's roll count stays.
+TEST_F(BackgammonRoomSteps, APennedComputerIsShutOutAndThePersonThrowsAgain) {
+  Enter();
+  PersonToMove({{10, 0, 2}, {11, 0, 2}, {12, 0, 2}, {13, 0, 2}, {14, 0, 2}, {15, 0, 2}, {0, 0, 3}, {16, 1, 3}}, 2, 1);
+  const int computerRolls = game->match.RollCount(1);
+  gReports.clear();
+  program.shell()->SilenceCharacters();
+  BackgammonGame::SetCommentSink(Record);
+  Drag(0, Inside(2).x, Inside(2).y);
+  RunUntil([&] { return game->AwaitingHumanMove() && Waiting(); }, 300);
+  Drag(0, Inside(1).x, Inside(1).y);
+  program.RunFrames(2);
+  RunUntil([&] { return Waiting(); }, 300);
+  EXPECT_EQ(game->match.SeatToMove(), 0) << "the person keeps the turn";
+  EXPECT_TRUE(game->match.OpponentShutOut());
+  EXPECT_TRUE(game->CanRoll()) << "and throws again";
+  EXPECT_EQ(game->match.RollCount(1), computerRolls);
+  bool passed = false;
+  for (const SituationReport &r : gReports) passed |= r.seat == 1 && r.situation == Situation(program, "GENERIC_I_MUST_PASS");
+  EXPECT_TRUE(passed) << "the computer says it must pass";
+}
+
+// Read from the room's sound channel frame by frame: the cube going over to the taker sounds
+// 3028; a hit stone sounds 3001003 as it leaves for the bar and 3001005 as it arrives, and
+// only then the moved stone's landing (3001004: alone on 22).
+TEST_F(BackgammonRoomSteps, TheCubeAndAHitStoneSoundAsTheyMove) {
+  UpToThePersonsNextRoll();
+  game->PostAction(kActionDouble, 1); // the computer takes the person's double
+  EXPECT_EQ(Sound(), 3028);
+  EXPECT_EQ(game->cube->GetCel(), 12) << "2 on seat 1's side";
+
+  NewGameWith([](BackgammonSettings &) {});
+  PersonToMove({{0, 0, 2}, {11, 0, 5}, {16, 0, 3}, {18, 0, 5}, {22, 1, 1}, {23, 1, 1}, {12, 1, 5}, {7, 1, 3}, {5, 1, 5}}, 6,
+               2);
+  Drag(16, Inside(22).x, Inside(22).y, false); // the 6 hits the blot
+  std::vector<int> heard;
+  RunUntil([&] {
+    if (heard.empty() || heard.back() != Sound()) heard.push_back(Sound());
+    return !game->IsCarrying();
+  }, 300);
+  const std::vector<int> order = {3001003, 3001005, 3001004};
+  auto at = std::search(heard.begin(), heard.end(), order.begin(), order.end());
+  EXPECT_NE(at, heard.end()) << "leaves, arrives, then the landing";
+}
+
+// Six automatic doubles leave the cube at 64 in the middle, both sides free to double: the
+// person asking to double hears why not in the box "...NOFURTHERDOUBLING".
+TEST_F(BackgammonRoomSteps, ADoubleAskedForAtSixtyFourIsExplained) {
+  Enter(true);
+  PersonToRoll(kOpening);
+  std::array<uint8_t, kStateRecordSize> r{};
+  roomBack->GetSaveData(r.data());
+  r[55] = 64;
+  r[58] = 2;
+  roomBack->SetSaveData(r.data());
+  RunUntil([&] { return game->CanRoll() && Waiting(); }, 300);
+  ASSERT_EQ(game->match.Cube().Value(), 64);
+  EXPECT_EQ(game->cube->GetCel(), 11);
+  compat::ScriptMessageBoxAnswers({IDOK});
+  game->RequestDouble();
+  const auto boxes = compat::ShownMessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, program.shell()->GetString("SID_BACKGAMMON_CANNOTDOUBLE"));
+  EXPECT_EQ(boxes[0].text, program.shell()->GetString("SID_BACKGAMMON_NOFURTHERDOUBLING"));
+  EXPECT_EQ(game->match.Cube().Value(), 64);
+  compat::ScriptMessageBoxAnswers({});
+}
+
+// Fifteen stones on one point: index i stands on slot i mod 6, shifted (+2, -3) for 6 to 11
+// and (+4, -5) from 12 on the far row, (+2, -2) and (+4, -4) on the near row; priorities i + 5
+// on the far row, 10 - i, 20 - i, 30 - i on the near row.
+TEST_F(BackgammonRoomSteps, AStackOfFifteenStandsWhereItsSlotsSay) {
+  Enter();
+  PersonToMove({{0, 0, 15}, {12, 1, 15}}, 6, 2);
+  const std::array<ScreenPoint, 6> far = {{{465, 213}, {468, 225}, {471, 237}, {475, 250}, {478, 264}, {482, 278}}};
+  const std::array<ScreenPoint, 6> near = {{{90, 404}, {96, 384}, {102, 365}, {108, 347}, {113, 330}, {117, 313}}};
+  struct Case {
+    int point;
+    const std::array<ScreenPoint, 6> &slots;
+    bool nearRow;
+  } cases[] = {{0, far, false}, {12, near, true}};
+  for (const Case &c : cases) {
+    const BackgmnPoint &point = *game->board->Point(c.point);
+    ASSERT_EQ(point.Count(), 15) << c.point;
+    for (int i = 0; i < 15; ++i) {
+      const Stone *stone = point.StoneAt(point.Count() - 1 - i);
+      const ScreenPoint slot = c.slots[static_cast<std::size_t>(i % 6)];
+      const int layer = i / 6;
+      const int dy = layer == 0 ? 0 : c.nearRow ? (layer == 1 ? 2 : 4) : (layer == 1 ? 3 : 5);
+      EXPECT_EQ(stone->GetX(), slot.x + 2 * layer) << c.point << " stone " << i;
+      EXPECT_EQ(stone->GetY(), slot.y - dy) << c.point << " stone " << i;
+      EXPECT_EQ(stone->GetPriority(), c.nearRow ? 10 * (layer + 1) - i : i + 5) << c.point << " stone " << i;
+      EXPECT_TRUE(stone->IsShown()) << c.point << " stone " << i;
+    }
+  }
+}
+
+// Two people: the one who bears off the last stone is a person, so the win animation plays
+// before the score.
+TEST_F(BackgammonRoomSteps, InATwoPersonGameTheWinnersWinAnimationPlays) {
+  Enter();
+  program.shell()->GetSeatPlayer(1)->GetSettings()->kind = kPerson;
+  NewGameWith([](BackgammonSettings &) {});
+  Restore({{18, 0, 15}, {0, 1, 1}}, 6, 2, 1);
+  RunUntil([&] { return game->AwaitingHumanMove() && Waiting(); }, 300);
+  ASSERT_TRUE(game->IsHumanToMove());
+  ASSERT_EQ(game->match.SeatToMove(), 1);
+  ASSERT_TRUE(game->PostMove(0, kTrayLight));
+  EXPECT_EQ(game->GetWinnerSeat(), 1);
+  EXPECT_TRUE(AnimatedBeforeTheScore());
+}
+
+// A record saved with the computer's offer of a double still to answer: restored, the offer
+// comes back, the person is asked with the cube's next value, and once taken the cube goes to
+// the person's side and the computer throws.
+TEST_F(BackgammonRoomSteps, ARestoredPendingOfferOfADoubleIsAnsweredAgain) {
+  Enter(true);
+  RunUntil([&] { return Waiting(); });
+  BackgammonGame::SetCommentSink(Record);
+  compat::ScriptMessageBoxAnswers({IDYES});
+  Restore(kOpening, 0, 0, 1, {kActionOfferDouble, 1, 0, 0, 0, 0});
+  RunUntil([&] { return game->IsThrowing(); }, 300);
+  const auto boxes = compat::ShownMessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, program.shell()->GetString("SID_BACKGAMMON_ACCEPTTHEDOUBLE"));
+  EXPECT_NE(boxes[0].text.find('2'), std::string::npos) << boxes[0].text;
+  EXPECT_EQ(game->match.Cube().Value(), 2);
+  EXPECT_TRUE(game->match.Cube().SeatMayDouble(0));
+  EXPECT_FALSE(game->match.Cube().SeatMayDouble(1));
+  EXPECT_EQ(game->cube->GetCel(), 0) << "2 on seat 0's side";
+  EXPECT_EQ(game->match.SeatToMove(), 1) << "the computer throws";
   compat::ScriptMessageBoxAnswers({});
 }
 

@@ -247,7 +247,8 @@ TEST(BackgammonThrow, ARestoredRecordsPendingActIsPlayedAsTheActItself) {
   EXPECT_EQ(game.landedDice[0][0]->GetCel(), 3);
   EXPECT_EQ(game.landedDice[0][1]->GetCel(), 0);
 
-  // A pending stone move of the position rolled: played as the person's move.
+  // A pending stone move of the position rolled: played as the person's move, its stone
+  // carried to its place.
   for (int frame = 0; frame < 200 && !game.AwaitingHumanMove(); ++frame) t.program.RunFrames(1);
   ASSERT_TRUE(game.AwaitingHumanMove()) << "4-1 can be played";
   roomBack->GetSaveData(blob.data());
@@ -258,7 +259,8 @@ TEST(BackgammonThrow, ARestoredRecordsPendingActIsPlayedAsTheActItself) {
   blob[13] = kActionMoveStone, blob[14] = static_cast<uint8_t>(move->from), blob[15] = 0,
   blob[16] = static_cast<uint8_t>(move->to);
   roomBack->SetSaveData(blob.data());
-  t.program.RunFrames(3);
+  EXPECT_TRUE(game.IsCarrying());
+  for (int frame = 0; frame < 300 && game.IsCarrying(); ++frame) t.program.RunFrames(1);
   EXPECT_EQ(game.match.Position(), expected.Position());
   for (int point = 0; point < kPointCount; ++point)
     EXPECT_EQ(game.board->Point(point)->Count(),
