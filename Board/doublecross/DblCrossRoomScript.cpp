@@ -16,7 +16,7 @@
 #include <cstdlib>
 
 namespace {
-const int kBlastView = 30051, kTileBlastView = 30064, kLongestLine = 20 * 60;
+const int kBlastView = 30051, kTileBlastView = 30064, kLongestLine = 20 * 60, kRestoredBonusPriority = 10;
 
 // A tile sliding from one screen point to another in equal whole-pixel steps, 2 ticks apart;
 // the room script's step follows when it arrives.
@@ -571,7 +571,7 @@ void DblCrossRoomScript::RestoreSpace(DblCrossTileDisp *t) {
     return;
   auto *bonus = new DblCrossBonusTile;
   ReleaseFromRoomChange(bonus);
-  bonus->Init(DblCrossTileDisp::kSpecialBody, 0, 0, DblCrossTileDisp::kRestLayer, -1);
+  bonus->Init(DblCrossTileDisp::kSpecialBody, 0, 0, kRestoredBonusPriority, -1);
   bonus->SetLetter(char(DBL_BONUS_SPACE + 0x40));
   bonus->SetValue(Display()->BonusValue());
   board.Place(bonus, step_.x, step_.y);
@@ -582,8 +582,7 @@ void DblCrossRoomScript::Bonus() {
   if (count_ == 10) {
     bonusView_ = new DblCrossBonusTile;
     ReleaseFromRoomChange(bonusView_);
-    bonusView_->Init(DblCrossTileDisp::kSpecialBody, 0, 0, 8, -1);
-    bonusView_->SetLayer(8);
+    bonusView_->Init(DblCrossTileDisp::kSpecialBody, 0, 0, 0, -1); // under the tile; its value over it
     bonusView_->SetHome(DblCrossBoard::CellX(step_.x), DblCrossBoard::CellY(step_.y));
     bonusView_->ShowValue(-1);
     bonusView_->SetValueAlpha(0);
