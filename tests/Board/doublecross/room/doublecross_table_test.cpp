@@ -1227,6 +1227,47 @@ int FreeCellOf(const DblCrossState &s, int y) {
   return -1;
 }
 
+// A mystery's face comes over the tile laid on its space: the points' bonus body at 0 under the
+// tile with its value at 12 over it; every other face, the black hole among them, at 12 with its
+// symbol just over it.
+TEST_F(DoubleCrossTable, AMysteryFaceStandsOverTheTileLaidOnItsSpace) {
+  Open(2);
+  DblCrossServer *server = gDblCrossRoom->GetServer();
+  const int cx = FreeCellOf(State(), 3);
+  ASSERT_GE(cx, 0);
+  const struct {
+    int outcome, priority;
+    bool points;
+  } cases[] = {{10, 0, true},      {100, 0, true},     {200, 12, false},  {300, 12, false},
+               {30044, 12, false}, {30047, 12, false}, {30050, 12, false}};
+  for (const auto &c : cases) {
+    DblCrossState shown = State();
+    shown.SetCell(cx, 3, uint8_t(0 << 5 | 5)); // seat 0's E, only on the table
+    Display().SyncTable(shown);
+    DblCrossTileDisp *tile = Display().Board().Tile(cx, 3);
+    ASSERT_NE(tile, nullptr);
+    ASSERT_EQ(tile->GetPriority(), 5);
+    server->valueTable.values[DblCrossValueTable::kLadder + 2] = int16_t(c.outcome);
+    Display().SetCurrentSeat(0);
+    Display().OnPlayReport(ReportOf({Step(DCS_MYSTERY, cx, 3, 0, 2, 0, 0, 0, "mystery")}));
+    for (int i = 0; i < 10 && !Script().MysteryView(); ++i)
+      program_.RunFrames(1);
+    DblCrossMysteryTile *face = Script().MysteryView();
+    ASSERT_NE(face, nullptr) << c.outcome;
+    EXPECT_EQ(face->GetPriority(), c.priority) << c.outcome;
+    if (c.points) {
+      for (int i = 0; i < 2; ++i) {
+        ASSERT_NE(face->Glyph(i), nullptr) << c.outcome << " glyph " << i;
+        EXPECT_EQ(face->Glyph(i)->GetPriority(), 12) << c.outcome << " glyph " << i;
+      }
+    } else {
+      ASSERT_NE(face->FaceView(), nullptr) << c.outcome;
+      EXPECT_EQ(face->FaceView()->GetPriority(), 13) << c.outcome;
+    }
+    RunReport();
+  }
+}
+
 // A collected bonus: its view lies at 0 under the tile laid on the space, the value's sign and
 // digits at 12 over the tile while they fade in.
 TEST_F(DoubleCrossTable, ACollectedBonusShowsItsValueOverTheTileLaidOnIt) {
