@@ -1333,4 +1333,28 @@ TEST_F(DoubleCrossTable, ABonusSpacesValueStandsOverItsSpace) {
   RunReport();
 }
 
+// A won bomb is taken by the bomb rack at once, so it rests in its slot on the rack's layer.
+TEST_F(DoubleCrossTable, AWonBombRestsInItsSlotOnTheRacksLayer) {
+  uint8_t *block = program_.shell()->GetMainPlayerGameSettings(DblCrossRoom::kGameId);
+  DblCrossSettings settings;
+  settings.Read(block);
+  settings.directionalBombs = 1;
+  settings.Write(block);
+  Open(2);
+  DblCrossBombRack &bombs = Display().Player(0).BombRack();
+  ASSERT_EQ(bombs.Count(), 0);
+  const int n = State().numPlayers;
+  Display().SetCurrentSeat(0);
+  Display().OnPlayReport(ReportOf({Step(DCS_BOMB_GAINED, 7, 2, 0, 0)}));
+  int layer = -1;
+  for (int i = 0; i < 600 && gDblCrossRoom->IsReportShowing() && layer < 0; ++i) {
+    program_.RunFrames(1);
+    if (DblCrossTileDisp *t = bombs.Tile(0);
+        t && t->HomeX() == DblCrossBombRack::SlotX(0, n) && t->HomeY() == DblCrossBombRack::SlotY(0, n, 0))
+      layer = t->GetPriority();
+  }
+  EXPECT_EQ(layer, 600);
+  RunReport();
+}
+
 } // namespace
