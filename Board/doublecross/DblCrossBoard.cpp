@@ -113,9 +113,12 @@ void DblCrossBoard::Sync(const DblCrossState &s, int bonusValue) {
         v->SetColour(0);
         v->SetOwner(-1);
       }
-      if (bonus)
+      if (bonus) {
         static_cast<DblCrossBonusTile *>(v)->SetValue(bonusValue);
-      v->SetLayer(DblCrossTileDisp::kRestLayer);
+        static_cast<DblCrossBonusTile *>(v)->SetBonusLayer(DblCrossTileDisp::kRestLayer);
+      } else {
+        v->SetLayer(DblCrossTileDisp::kRestLayer);
+      }
       v->SetHome(CellX(x), CellY(y));
       v->HideBlast(); // a blast's marks go with the report that showed them
       v->Refresh();

@@ -39,6 +39,14 @@ void DblCrossBonusTile::SetValueAlpha(int alpha) {
       glyph->SetAlpha(uint8_t(alpha_));
 }
 
+void DblCrossBonusTile::SetBonusLayer(int priority) {
+  SetLayer(priority);
+  valueLayer_ = priority + 1;
+  for (vokView *glyph : glyphs_)
+    if (glyph)
+      glyph->SetPriority(valueLayer_);
+}
+
 void DblCrossBonusTile::Refresh() {
   DblCrossTileDisp::Refresh();
   if (Symbol())
@@ -55,9 +63,9 @@ void DblCrossBonusTile::Refresh() {
     }
     if (!glyph) {
       glyph = OwnedFeature(new vokView);
-      glyph->Init(kGlyphView, 0, 0, GetPriority() + 2, -1);
+      glyph->Init(kGlyphView, 0, 0, valueLayer_, -1);
     }
-    glyph->SetPriority(GetPriority() + 2);
+    glyph->SetPriority(valueLayer_);
     glyph->SetPosition(left + kGlyphPitch * i, HomeY());
     glyph->SetCel(cels[i]);
     glyph->SetAlpha(uint8_t(alpha_));

@@ -8,7 +8,7 @@ class vokView;
 
 class DblCrossBonusTile : public DblCrossTileDisp {
 public:
-  static constexpr int kGlyphView = 30042, kPlusCel = 10, kMinusCel = 11, kGlyphPitch = 7;
+  static constexpr int kGlyphView = 30042, kPlusCel = 10, kMinusCel = 11, kGlyphPitch = 7, kValueLayer = 12;
 
   DblCrossBonusTile();
   ~DblCrossBonusTile() override;
@@ -20,6 +20,9 @@ public:
   void SetValueAlpha(int alpha);
   int GetValueAlpha() const { return alpha_; }
   void ShowBonus() { Refresh(); }
+  // The space at p, its value just over it; until then the value stands at kValueLayer.
+  void SetBonusLayer(int priority);
+  int ValueLayer() const { return valueLayer_; }
   void HideBonus() { HideAll(); }
   void Refresh() override;
   void HideAll() override;
@@ -29,5 +32,5 @@ public:
 
 private:
   vokView *glyphs_[4] = {};
-  int value_ = 0, alpha_ = 255;
+  int value_ = 0, alpha_ = 255, valueLayer_ = kValueLayer;
 };

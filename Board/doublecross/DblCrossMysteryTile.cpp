@@ -11,7 +11,12 @@ int DblCrossMysteryTile::FaceOf(int outcome) {
   return outcome;
 }
 
-void DblCrossMysteryTile::SetMysteryView(int view) { SetKind(view); }
+// Every face but the points' stands over the tile it shows on; the points' value digits do.
+void DblCrossMysteryTile::SetMysteryView(int view) {
+  SetKind(view);
+  if (view != kSpecialBody)
+    SetLayer(kFaceLayer);
+}
 
 void DblCrossMysteryTile::ShowMysteryValue(int value) {
   showValue_ = GetKind() == kSpecialBody;

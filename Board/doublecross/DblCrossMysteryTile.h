@@ -5,7 +5,7 @@
 
 class DblCrossMysteryTile : public DblCrossBonusTile {
 public:
-  static constexpr int kDoublerFace = 30055, kFillerFace = 30041, kBlackHole = 30050;
+  static constexpr int kDoublerFace = 30055, kFillerFace = 30041, kBlackHole = 30050, kFaceLayer = 12;
 
   DblCrossMysteryTile() = default;
 

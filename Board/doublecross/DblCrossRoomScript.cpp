@@ -16,14 +16,16 @@
 #include <cstdlib>
 
 namespace {
-const int kBlastView = 30051, kTileBlastView = 30064, kLongestLine = 20 * 60;
+const int kBlastView = 30051, kTileBlastView = 30064, kLongestLine = 20 * 60, kRestoredBonusPriority = 10,
+          kWonBombPriority = 12;
 
-// A tile sliding from one screen point to another in equal whole-pixel steps, 2 ticks apart;
-// the room script's step follows when it arrives.
+// A tile sliding from one screen point to another in equal whole-pixel steps, 2 ticks apart,
+// over the racks; it arrives on endLayer (-1 leaves it to the step that follows), and the room
+// script's step follows.
 class DblCrossSlideScript : public vokScript {
 public:
-  DblCrossSlideScript(DblCrossTileDisp *tile, int toX, int toY, int steps)
-      : tile_(tile), toX_(toX), toY_(toY), steps_(steps > 0 ? steps : 1) {
+  DblCrossSlideScript(DblCrossTileDisp *tile, int toX, int toY, int steps, int endLayer = -1)
+      : tile_(tile), toX_(toX), toY_(toY), steps_(steps > 0 ? steps : 1), endLayer_(endLayer) {
     dx_ = (tile->HomeX() - toX) / steps_;
     dy_ = (tile->HomeY() - toY) / steps_;
   }
@@ -45,6 +47,8 @@ public:
       return;
     }
     tile_->SetHome(toX_, toY_);
+    if (endLayer_ >= 0)
+      tile_->SetLayer(endLayer_);
     tile_->Refresh();
     if (DblCrossRoom *room = gDblCrossRoom)
       if (vokScript *script = room->GetScript(); script && script->GetChild() == this) {
@@ -55,7 +59,7 @@ public:
 
 private:
   DblCrossTileDisp *tile_;
-  int toX_, toY_, steps_, dx_ = 0, dy_ = 0, left_ = -1;
+  int toX_, toY_, steps_, endLayer_, dx_ = 0, dy_ = 0, left_ = -1;
 };
 
 DblCrossDisplay *Display() { return gDblCrossDisplay; }
@@ -458,6 +462,7 @@ bool DblCrossRoomScript::SlideBombToRack(int kind) {
   if (slot == DblCrossBombRack::kSlots)
     return false;
   DblCrossTileDisp *t = DblCrossDisplay::NewTile(27, kind);
+  t->SetLayer(kWonBombPriority);
   t->SetKind(kind);
   t->SetOwner(int16_t(seat));
   t->SetColour(display->ColourOfSeat(seat));
@@ -469,7 +474,7 @@ bool DblCrossRoomScript::SlideBombToRack(int kind) {
   lastSlideSteps_ = SlideSteps(F());
   gDblCrossRoom->RunChildScript(new DblCrossSlideScript(t, DblCrossBombRack::SlotX(seat, display->NumPlayers()),
                                                         DblCrossBombRack::SlotY(seat, display->NumPlayers(), slot),
-                                                        lastSlideSteps_));
+                                                        lastSlideSteps_, DblCrossTileDisp::kRackLayer));
   return true;
 }
 
@@ -571,7 +576,7 @@ void DblCrossRoomScript::RestoreSpace(DblCrossTileDisp *t) {
     return;
   auto *bonus = new DblCrossBonusTile;
   ReleaseFromRoomChange(bonus);
-  bonus->Init(DblCrossTileDisp::kSpecialBody, 0, 0, DblCrossTileDisp::kRestLayer, -1);
+  bonus->Init(DblCrossTileDisp::kSpecialBody, 0, 0, kRestoredBonusPriority, -1);
   bonus->SetLetter(char(DBL_BONUS_SPACE + 0x40));
   bonus->SetValue(Display()->BonusValue());
   board.Place(bonus, step_.x, step_.y);
@@ -582,8 +587,7 @@ void DblCrossRoomScript::Bonus() {
   if (count_ == 10) {
     bonusView_ = new DblCrossBonusTile;
     ReleaseFromRoomChange(bonusView_);
-    bonusView_->Init(DblCrossTileDisp::kSpecialBody, 0, 0, 8, -1);
-    bonusView_->SetLayer(8);
+    bonusView_->Init(DblCrossTileDisp::kSpecialBody, 0, 0, 0, -1); // under the tile; its value over it
     bonusView_->SetHome(DblCrossBoard::CellX(step_.x), DblCrossBoard::CellY(step_.y));
     bonusView_->ShowValue(-1);
     bonusView_->SetValueAlpha(0);

@@ -182,9 +182,8 @@ void DblCrossRoomScript::Mystery() {
     const bool blackHole = mysteryOutcome_ == DblCrossMysteryTile::kBlackHole;
     mysteryView_ = new DblCrossMysteryTile;
     ReleaseFromRoomChange(mysteryView_);
-    mysteryView_->Init(DblCrossTileDisp::kSpecialBody, 0, 0, 8, -1);
+    mysteryView_->Init(DblCrossTileDisp::kSpecialBody, 0, 0, 0, -1);
     mysteryView_->SetMysteryView(DblCrossMysteryTile::FaceOf(mysteryOutcome_));
-    mysteryView_->SetLayer(8);
     mysteryView_->SetHome(blackHole ? px - 4 : px, blackHole ? py - 12 : py);
     mysteryView_->ShowMysteryValue(mysteryOutcome_ == 100 ? display->BonusValue() : mysteryOutcome_);
     mysteryView_->SetMysteryAlpha(0);

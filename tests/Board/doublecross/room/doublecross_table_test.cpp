@@ -1216,3 +1216,145 @@ TEST_F(DoubleCrossTable, TheWordLinesStopAtAnUnstableLetterPastTheStableOnes) {
 }
 
 } // namespace
+
+namespace {
+
+// A free cell of a row: no letter and no special space.
+int FreeCellOf(const DblCrossState &s, int y) {
+  for (int x = 1; x < 14; ++x)
+    if (s.Cell(x, y) == 0 && FindSpecial(s, x, y) < 0)
+      return x;
+  return -1;
+}
+
+// A mystery's face comes over the tile laid on its space: the points' bonus body at 0 under the
+// tile with its value at 12 over it; every other face, the black hole among them, at 12 with its
+// symbol just over it.
+TEST_F(DoubleCrossTable, AMysteryFaceStandsOverTheTileLaidOnItsSpace) {
+  Open(2);
+  DblCrossServer *server = gDblCrossRoom->GetServer();
+  const int cx = FreeCellOf(State(), 3);
+  ASSERT_GE(cx, 0);
+  const struct {
+    int outcome, priority;
+    bool points;
+  } cases[] = {{10, 0, true},      {100, 0, true},     {200, 12, false},  {300, 12, false},
+               {30044, 12, false}, {30047, 12, false}, {30050, 12, false}};
+  for (const auto &c : cases) {
+    DblCrossState shown = State();
+    shown.SetCell(cx, 3, uint8_t(0 << 5 | 5)); // seat 0's E, only on the table
+    Display().SyncTable(shown);
+    DblCrossTileDisp *tile = Display().Board().Tile(cx, 3);
+    ASSERT_NE(tile, nullptr);
+    ASSERT_EQ(tile->GetPriority(), 5);
+    server->valueTable.values[DblCrossValueTable::kLadder + 2] = int16_t(c.outcome);
+    Display().SetCurrentSeat(0);
+    Display().OnPlayReport(ReportOf({Step(DCS_MYSTERY, cx, 3, 0, 2, 0, 0, 0, "mystery")}));
+    for (int i = 0; i < 10 && !Script().MysteryView(); ++i)
+      program_.RunFrames(1);
+    DblCrossMysteryTile *face = Script().MysteryView();
+    ASSERT_NE(face, nullptr) << c.outcome;
+    EXPECT_EQ(face->GetPriority(), c.priority) << c.outcome;
+    if (c.points) {
+      for (int i = 0; i < 2; ++i) {
+        ASSERT_NE(face->Glyph(i), nullptr) << c.outcome << " glyph " << i;
+        EXPECT_EQ(face->Glyph(i)->GetPriority(), 12) << c.outcome << " glyph " << i;
+      }
+    } else {
+      ASSERT_NE(face->FaceView(), nullptr) << c.outcome;
+      EXPECT_EQ(face->FaceView()->GetPriority(), 13) << c.outcome;
+    }
+    RunReport();
+  }
+}
+
+// A collected bonus: its view lies at 0 under the tile laid on the space, the value's sign and
+// digits at 12 over the tile while they fade in.
+TEST_F(DoubleCrossTable, ACollectedBonusShowsItsValueOverTheTileLaidOnIt) {
+  Open(2);
+  const int cx = FreeCellOf(State(), 3);
+  ASSERT_GE(cx, 0);
+  DblCrossState shown = State();
+  shown.SetCell(cx, 3, uint8_t(0 << 5 | 5));
+  Display().SyncTable(shown);
+  ASSERT_NE(Display().Board().Tile(cx, 3), nullptr);
+  Display().SetCurrentSeat(0);
+  Display().OnPlayReport(ReportOf({Step(DCS_BONUS, cx, 3, 0, 0, 0, 0, 0, "Bonus")}));
+  for (int i = 0; i < 10 && !Script().BonusView(); ++i)
+    program_.RunFrames(1);
+  DblCrossBonusTile *bonus = Script().BonusView();
+  ASSERT_NE(bonus, nullptr);
+  EXPECT_EQ(bonus->GetPriority(), 0);
+  EXPECT_EQ(bonus->GetValue(), 5) << "the ladder's first value: a sign and one digit";
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_NE(bonus->Glyph(i), nullptr) << i;
+    EXPECT_EQ(bonus->Glyph(i)->GetPriority(), 12) << i;
+    EXPECT_FALSE(bonus->Glyph(i)->IsHidden()) << i;
+  }
+  RunReport();
+}
+
+// A bonus space on the board lies on the board's layer 5 with its value just over it (6); one
+// that comes back under a removed tile is placed on the same layer, its value at 12.
+TEST_F(DoubleCrossTable, ABonusSpacesValueStandsOverItsSpace) {
+  Open(2);
+  DblCrossBonusTile *synced = nullptr;
+  for (int y = 0; y < DBLCROSS_SIZE && !synced; ++y)
+    for (int x = 0; x < DBLCROSS_SIZE && !synced; ++x)
+      synced = dynamic_cast<DblCrossBonusTile *>(Display().Board().Tile(x, y));
+  ASSERT_NE(synced, nullptr) << "the deal places bonus spaces";
+  EXPECT_EQ(synced->GetPriority(), 5);
+  ASSERT_NE(synced->Glyph(0), nullptr);
+  EXPECT_EQ(synced->Glyph(0)->GetPriority(), 6);
+
+  const int cx = FreeCellOf(State(), 13);
+  ASSERT_GE(cx, 0);
+  DblCrossState shown = State();
+  shown.SetCell(cx, 13, uint8_t(0 << 5 | 1));
+  Display().SyncTable(shown);
+  Display().SetCurrentSeat(0);
+  Display().OnPlayReport(ReportOf({Step(DCS_REMOVE, cx, 13, 0, 0, DBL_BONUS_SPACE, 0, 0, "gone"),
+                                   Step(DCS_WORD, 7, 0, 0, 0, 0, 7, 0, "word")}));
+  bool seen = false;
+  for (int frame = 0; frame < 60 * 20 && gDblCrossRoom->IsReportShowing() && !seen; ++frame) {
+    program_.RunFrames(1);
+    if (Script().StepKind() != DCS_WORD)
+      continue;
+    auto *restored = dynamic_cast<DblCrossBonusTile *>(Display().Board().Tile(cx, 13));
+    ASSERT_NE(restored, nullptr);
+    seen = true;
+    EXPECT_EQ(restored->GetPriority(), 5);
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_NE(restored->Glyph(i), nullptr) << i;
+      EXPECT_EQ(restored->Glyph(i)->GetPriority(), 12) << i;
+    }
+  }
+  EXPECT_TRUE(seen);
+  RunReport();
+}
+
+// A won bomb is taken by the bomb rack at once, so it rests in its slot on the rack's layer.
+TEST_F(DoubleCrossTable, AWonBombRestsInItsSlotOnTheRacksLayer) {
+  uint8_t *block = program_.shell()->GetMainPlayerGameSettings(DblCrossRoom::kGameId);
+  DblCrossSettings settings;
+  settings.Read(block);
+  settings.directionalBombs = 1;
+  settings.Write(block);
+  Open(2);
+  DblCrossBombRack &bombs = Display().Player(0).BombRack();
+  ASSERT_EQ(bombs.Count(), 0);
+  const int n = State().numPlayers;
+  Display().SetCurrentSeat(0);
+  Display().OnPlayReport(ReportOf({Step(DCS_BOMB_GAINED, 7, 2, 0, 0)}));
+  int layer = -1;
+  for (int i = 0; i < 600 && gDblCrossRoom->IsReportShowing() && layer < 0; ++i) {
+    program_.RunFrames(1);
+    if (DblCrossTileDisp *t = bombs.Tile(0);
+        t && t->HomeX() == DblCrossBombRack::SlotX(0, n) && t->HomeY() == DblCrossBombRack::SlotY(0, n, 0))
+      layer = t->GetPriority();
+  }
+  EXPECT_EQ(layer, 600);
+  RunReport();
+}
+
+} // namespace
