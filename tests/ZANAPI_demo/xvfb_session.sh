@@ -3,10 +3,12 @@
 # into demo_pid is ended with the display when the test exits.
 mkdir -p "$out"
 work=$(mktemp -d)
+# True while the process is still a child of this shell: a child already reaped may have
+# handed its number to another process (suites side by side reuse numbers within a minute).
+own_child() { [ -n "${1:-}" ] && [ "$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f2)" = "$$" ]; }
 cleanup() {
-  [ -n "${demo_pid:-}" ] && kill "$demo_pid" 2>/dev/null || true
-  [ -n "${demo_pid:-}" ] && wait "$demo_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  own_child "${demo_pid:-}" && kill "$demo_pid" 2>/dev/null && wait "$demo_pid" 2>/dev/null || true
+  own_child "${xvfb_pid:-}" && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT

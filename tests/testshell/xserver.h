@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 class XServer {
 public:
   explicit XServer(const std::string &screen = "1024x768x24"); // Xvfb's screen: WxHxDEPTH
@@ -16,8 +18,9 @@ public:
   void RunInBackground(const std::string &command);
 
 private:
-  std::string pid_, display_;
-  std::vector<std::string> background_;
+  pid_t pid_ = 0; // Xvfb, a child of this process until the server is stopped
+  std::string display_;
+  std::vector<pid_t> background_;
 };
 
 // The command's standard output without its trailing blanks; empty when it failed.
