@@ -372,8 +372,15 @@ TEST(ScreenTexts, TheSignInATablesPlatesAndEveryMenuAreWhole) {
   for (int game = 1; game <= 18; ++game) {
     program.shell()->NewRoom(game);
     program.RunFrames(kSettleFrames);
-    if (program.shell()->GetCurrentRoomNum() != game || gShell->GetModalPlane())
-      continue; // a game that asks first (a layout, a number of players) is reached by its own tests
+    if (program.shell()->GetCurrentRoomNum() != game)
+      continue;
+    if (gShell->GetModalPlane()) {
+      // A game that asks first (a layout, a number of players): its menus, laid out, unopened.
+      for (int i = 0; i < gCurrentRoom->GetMenuBarSize(); ++i)
+        if (vokMenu *menu = gCurrentRoom->FindMenu(gCurrentRoom->GetMenuBarButton(i)->GetMenuId()))
+          ExpectItemsWhole(*menu, "game" + std::to_string(game) + " unopened");
+      continue;
+    }
     CheckBar(program, "game" + std::to_string(game));
   }
 }
