@@ -13,7 +13,7 @@
 
 namespace {
 const int kCheckMarkX = 1, kCheckMarkY = 5;
-const int kArrowRightInset = 10;
+const int kRightInset = 10;
 const int kSubmenuDirection = 2;
 constexpr uint32_t kShortcutAlignment = kAlignRight | kAlignMiddle;
 
@@ -154,13 +154,18 @@ void vokMenuItem::PlaceDecorations() {
   if (checkMark_)
     checkMark_->SetPosition(x_, y_);
   if (arrow_)
-    arrow_->SetPosition(GetRect().right - kArrowRightInset - arrow_->GetWidth(), GetTop() - 1);
-  // The shortcut text has the label's box: right-aligned, it ends where the label's box does.
-  if (shortcut_ && label_) {
-    shortcut_->SetWidth(label_->GetWidth());
-    shortcut_->SetHeight(label_->GetHeight());
-    shortcut_->SetPosition(label_->GetLeft(), label_->GetTop());
-  }
+    arrow_->SetPosition(GetRect().right - kRightInset - arrow_->GetWidth(), GetTop() - 1);
+  PlaceShortcut();
+}
+
+// Placed as the arrow is: the right-aligned text ends 10 pixels inside the item's right
+// edge, a pixel above its top, and keeps the label's size.
+void vokMenuItem::PlaceShortcut() {
+  if (!shortcut_ || !label_)
+    return;
+  shortcut_->SetWidth(label_->GetWidth());
+  shortcut_->SetHeight(label_->GetHeight());
+  shortcut_->SetPosition(GetRect().right - kRightInset - label_->GetWidth(), GetTop() - 1);
 }
 
 void vokMenuItem::Hide() {
@@ -250,6 +255,9 @@ void vokMenuItem::SetShortcutText(const char *text) {
                       label_->GetPriority() + 1, kShortcutAlignment, -1);
     else
       shortcut_->Init("", font, GetWidth(), GetHeight(), GetLeft(), GetTop(), priority_ + 2, kShortcutAlignment, -1);
+    // Made on a shown item (a room sets its own), it stands where showing puts it.
+    if (IsShown() && !IsSeparator())
+      PlaceShortcut();
     ShowWith(shortcut_, IsShown());
   }
   shortcut_->SetText(text ? text : "");

@@ -45,6 +45,7 @@ public:
 private:
   void SetDecorationCels(int cel);
   void FollowLabelFont();
+  void PlaceShortcut();
 
   int32_t itemId_;
   int32_t submenuId_ = -1;

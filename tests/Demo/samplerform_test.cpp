@@ -238,13 +238,14 @@ TEST_F(SamplerFormTest, OnlyHeartsOffersTheCardDesignsInItsOptionsMenu) {
   EXPECT_EQ(Items(kGameOptionsMenu), hearts);
 }
 
+const int kEveryRoom[] = {kMainRoom,          DemoShell::kAnagrams,    DemoShell::kBackgammon,
+                          DemoShell::kHearts, DemoShell::kRavuroZuziv, DemoShell::kVideoPoker,
+                          DemoShell::kCasinoFloor, DemoShell::kCasinoAbout};
+
 // Rooms take items out of the shell's menus and the shell adds its own: what shows of
 // every menu of every room's bar neither begins nor ends with a bar nor shows two in a row.
 TEST_F(SamplerFormTest, NoMenuOfAnyRoomBeginsOrEndsWithABarOrShowsTwoInARow) {
-  const int rooms[] = {kMainRoom,          DemoShell::kAnagrams,   DemoShell::kBackgammon,
-                       DemoShell::kHearts, DemoShell::kRavuroZuziv, DemoShell::kVideoPoker,
-                       DemoShell::kCasinoFloor, DemoShell::kCasinoAbout};
-  for (int room : rooms) {
+  for (int room : kEveryRoom) {
     Enter(room);
     std::vector<int> menus;
     for (int i = 0; i < gCurrentShellRoom->GetMenuBarSize(); ++i)
@@ -261,6 +262,34 @@ TEST_F(SamplerFormTest, NoMenuOfAnyRoomBeginsOrEndsWithABarOrShowsTwoInARow) {
           << "two bars in a row";
     }
   }
+}
+
+// Every shortcut text of every room's menus, right-aligned, ends 10 pixels inside its item's
+// right edge, clear of the frame, and begins after the label's end (left margin 10).
+TEST_F(SamplerFormTest, EveryShortcutOfEveryRoomsMenusStandsInsideItsItemAfterTheLabel) {
+  int shortcuts = 0;
+  for (int room : kEveryRoom) {
+    Enter(room);
+    for (int b = 0; b < gCurrentShellRoom->GetMenuBarSize(); ++b) {
+      const int menuId = gCurrentShellRoom->GetMenuBarButton(b)->GetMenuId();
+      vokMenu *menu = gCurrentShellRoom->OpenMenu(menuId, 0, 0, 0, nullptr, false);
+      ASSERT_NE(menu, nullptr) << "room " << room << ", menu " << menuId;
+      for (int i = 0; i < menu->GetItemCount(); ++i) {
+        vokMenuItem *item = menu->GetItemAt(i);
+        const vokText *shortcut = item->GetShortcutText(), *label = item->GetLabel();
+        if (item->IsSeparator() || !label || !shortcut || !*shortcut->GetText())
+          continue;
+        SCOPED_TRACE("room " + std::to_string(room) + ", " + label->GetText() + " " + shortcut->GetText());
+        ++shortcuts;
+        const int end = shortcut->GetLeft() + shortcut->GetTextWidth();
+        EXPECT_EQ(end, item->GetRect().right - 10);
+        EXPECT_GT(end - shortcut->GetSingleLineWidth(), label->GetLeft() + 10 + label->GetSingleLineWidth());
+      }
+      menu->Close();
+      program_.RunFrames(2);
+    }
+  }
+  EXPECT_GT(shortcuts, 0) << "Full screen shows Alt+Enter";
 }
 
 // The floor drops its game's pages with the bar before them; Video Poker drops getting

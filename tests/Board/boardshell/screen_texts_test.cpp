@@ -1,7 +1,7 @@
 // Texts a person reads in Gamehall, whole: every text of the sign-in and of a game's table
 // fits its box, and in the menus opened from the bar, on the main screen and in a game,
-// every item's label and shortcut lie inside the item, the shortcut ending where the
-// label's box ends, and the two never meet; no menu begins or ends with a
+// every item's label and shortcut stand inside the item, clear of its frame's edge, and
+// the two never meet; no menu begins or ends with a
 // separator or shows two in a row; every entry of the dialogs' drop lists (the statistics'
 // games, every game's seats and options) stands whole on one line; the longest character
 // names stand whole on every table's plates and panels; every game's statistics page read
@@ -41,7 +41,9 @@
 
 namespace {
 const int kLabelMargin = 10; // the label's left margin inside its item
+const int kFrameEdge = 3;    // the menu frames' bevelled edge: a dark border and a shade
 const int kBackgammonRoom = 1;
+const int kSettleFrames = 30; // a game's room has asked its first question by then
 
 // Every shown text on every plane: no wider than its box and no more lines than fit in it
 // (one line always may: a box is sometimes a pixel lower than its font's line).
@@ -64,6 +66,9 @@ void ExpectTextsWhole(const std::string &where) {
 
 HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHandle(); }
 
+// An item's label and shortcut as drawn, measured against the item's own rectangle: both
+// stay clear of the frame's bevelled edge (its dark border and the shade inside it), the
+// shortcut's line lies between the item's top and bottom, and the two never meet.
 void ExpectItemsWhole(vokMenu &menu, const std::string &where) {
   for (int i = 0; i < menu.GetItemCount(); ++i) {
     vokMenuItem *item = menu.GetItemAt(i);
@@ -71,17 +76,46 @@ void ExpectItemsWhole(vokMenu &menu, const std::string &where) {
     if (item->IsSeparator() || !label || !label->GetText() || !*label->GetText())
       continue;
     SCOPED_TRACE(where + ": " + label->GetText());
-    const int right = label->GetLeft() + label->GetWidth();
-    const int labelEnd = label->GetLeft() + kLabelMargin + label->GetSingleLineWidth();
+    const RECT box = item->GetRect();
+    const int labelStart = label->GetLeft() + kLabelMargin, labelEnd = labelStart + label->GetSingleLineWidth();
+    EXPECT_GE(labelStart, box.left + kFrameEdge) << "the label starts on the frame's edge";
     vokText *shortcut = item->GetShortcutText();
     if (shortcut && shortcut->GetText() && *shortcut->GetText()) {
-      const int shortcutEnd = shortcut->GetLeft() + shortcut->GetWidth();
+      const int shortcutEnd = shortcut->GetLeft() + shortcut->GetTextWidth();
       const int shortcutStart = shortcutEnd - shortcut->GetSingleLineWidth();
-      EXPECT_LE(shortcutEnd, right) << shortcut->GetText() << " runs past the label's box";
+      EXPECT_LE(shortcutEnd, box.right - kFrameEdge) << shortcut->GetText() << " reaches the frame's edge";
       EXPECT_LT(labelEnd, shortcutStart) << "label and shortcut " << shortcut->GetText() << " meet";
+      const int lineTop = shortcut->GetTop() + (shortcut->GetTextHeight() - shortcut->GetLineHeight()) / 2;
+      EXPECT_GE(lineTop, box.top) << shortcut->GetText() << " stands above its item";
+      EXPECT_LE(lineTop + shortcut->GetLineHeight(), box.bottom) << shortcut->GetText() << " falls below its item";
     } else {
-      EXPECT_LE(labelEnd, right) << "the label runs past its item";
+      EXPECT_LE(labelEnd, box.right - kFrameEdge) << "the label reaches the frame's edge";
     }
+  }
+}
+
+// Dark pixels (the menu font's ink on the light frames) in a rectangle of the window.
+int InkIn(int left, int top, int right, int bottom) {
+  const FrameBuffer &fb = *gApplication->GetWindow()->GetFrameBuffer();
+  int ink = 0;
+  for (int y = std::max(top, 0); y < std::min(bottom, fb.GetHeight()); ++y)
+    for (int x = std::max(left, 0); x < std::min(right, fb.GetWidth()); ++x) {
+      const uint32_t p = fb.GetPixel(x, y);
+      ink += (p & 0xFF) < 0x60 && ((p >> 8) & 0xFF) < 0x60 && ((p >> 16) & 0xFF) < 0x60;
+    }
+  return ink;
+}
+
+// On the drawn menu, no text's ink lies in an item's right edge inside its dark border.
+void ExpectRightEdgesClear(const vokMenu &menu, const std::string &where) {
+  for (int i = 0; i < menu.GetItemCount(); ++i) {
+    const vokMenuItem *item = menu.GetItemAt(i);
+    if (item->IsSeparator())
+      continue;
+    const RECT box = item->GetRect();
+    const int right = menu.GetLeft() + box.right - 1, top = menu.GetTop() + box.top;
+    EXPECT_EQ(InkIn(right - (kFrameEdge - 1), top + kFrameEdge, right, top + item->GetHeight() - kFrameEdge), 0)
+        << where << ": " << item->GetLabelText() << " has ink on its right edge";
   }
 }
 
@@ -108,9 +142,11 @@ void CheckBar(GamehallSandbox &program, const std::string &room) {
     program.RunFrames(2);
     vokMenu *menu = gCurrentRoom->FindMenu(menuId);
     ASSERT_NE(menu, nullptr) << menuId;
+    ASSERT_TRUE(menu->IsShown()) << room << " " << menuId << " did not open";
     ExpectItemsWhole(*menu, room + " " + std::to_string(menuId));
     ExpectNoStraySeparators(*menu, room + " " + std::to_string(menuId));
     gApplication->GetWindow()->RedrawAll();
+    ExpectRightEdgesClear(*menu, room + " " + std::to_string(menuId));
     SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(),
                        TestPicturePath(("menu_" + room + "_" + std::to_string(menuId)).c_str()));
     InjectClick(Handle(), x, y);
@@ -122,18 +158,6 @@ int SingleLineWidth(const vokText &like, const std::string &text) {
   measure.SetFont(like.GetFont(), -1, kDefaultTextColor);
   measure.SetText(text.c_str());
   return measure.GetSingleLineWidth();
-}
-
-// Dark pixels (the menu font's ink on the light frames) in a rectangle of the window.
-int InkIn(int left, int top, int right, int bottom) {
-  const FrameBuffer &fb = *gApplication->GetWindow()->GetFrameBuffer();
-  int ink = 0;
-  for (int y = std::max(top, 0); y < std::min(bottom, fb.GetHeight()); ++y)
-    for (int x = std::max(left, 0); x < std::min(right, fb.GetWidth()); ++x) {
-      const uint32_t p = fb.GetPixel(x, y);
-      ink += (p & 0xFF) < 0x60 && ((p >> 8) & 0xFF) < 0x60 && ((p >> 16) & 0xFF) < 0x60;
-    }
-  return ink;
 }
 
 // Opens a drop list with a click on its button: every entry lies inside its item on one
@@ -347,9 +371,16 @@ TEST(ScreenTexts, TheSignInATablesPlatesAndEveryMenuAreWhole) {
   // Every game's own bar, its Game menu included.
   for (int game = 1; game <= 18; ++game) {
     program.shell()->NewRoom(game);
-    program.RunFrames(3);
-    if (program.shell()->GetCurrentRoomNum() != game || gShell->GetModalPlane())
-      continue; // a game that asks first (a layout, a number of players) is reached by its own tests
+    program.RunFrames(kSettleFrames);
+    if (program.shell()->GetCurrentRoomNum() != game)
+      continue;
+    if (gShell->GetModalPlane()) {
+      // A game that asks first (a layout, a number of players): its menus, laid out, unopened.
+      for (int i = 0; i < gCurrentRoom->GetMenuBarSize(); ++i)
+        if (vokMenu *menu = gCurrentRoom->FindMenu(gCurrentRoom->GetMenuBarButton(i)->GetMenuId()))
+          ExpectItemsWhole(*menu, "game" + std::to_string(game) + " unopened");
+      continue;
+    }
     CheckBar(program, "game" + std::to_string(game));
   }
 }

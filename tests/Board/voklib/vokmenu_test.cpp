@@ -330,12 +330,21 @@ TEST_F(Menus, ShortcutsChecksAndEnabledStatesShowOnTheItem) {
   vokMenuItem *save = menu->GetItem(102), *more = menu->GetItem(103);
   ASSERT_NE(save->GetShortcutText(), nullptr);
   EXPECT_STREQ(save->GetShortcutText()->GetText(), "S");
-  // The shortcut text has the label's box.
-  const RECT shortcutBox = save->GetShortcutText()->GetRect(), labelBox = save->GetLabel()->GetRect();
-  EXPECT_EQ(shortcutBox.left, labelBox.left);
-  EXPECT_EQ(shortcutBox.top, labelBox.top);
-  EXPECT_EQ(shortcutBox.right, labelBox.right);
-  EXPECT_EQ(shortcutBox.bottom, labelBox.bottom);
+  // Shown, a shortcut text keeps its label's size and stands as the arrow does: its right
+  // edge 10 pixels left of the item's right edge, a pixel above the item's top. One set on
+  // the shown item by the room stands there too.
+  vokMenuItem *open = menu->GetItem(101);
+  open->SetShortcutText("Ctrl+O");
+  for (vokMenuItem *item : {save, open}) {
+    SCOPED_TRACE(item->GetLabelText());
+    const RECT shortcut = item->GetShortcutText()->GetRect(), label = item->GetLabel()->GetRect();
+    const RECT box = item->GetRect();
+    EXPECT_EQ(shortcut.right - shortcut.left, label.right - label.left);
+    EXPECT_EQ(shortcut.bottom - shortcut.top, label.bottom - label.top);
+    EXPECT_EQ(shortcut.right, box.right - 10);
+    EXPECT_EQ(shortcut.top, box.top - 1);
+  }
+  EXPECT_EQ(more->GetArrow()->GetRect().right, more->GetRect().right - 10);
   EXPECT_FALSE(menu->UsesBackgroundColor()) << "the menu is its items and frame views alone";
   EXPECT_FALSE(more->IsEnabled()) << "the room decides when the item shows";
   EXPECT_EQ(more->GetArrow()->GetCel(), 2);
@@ -345,7 +354,6 @@ TEST_F(Menus, ShortcutsChecksAndEnabledStatesShowOnTheItem) {
   EXPECT_EQ(more->GetScript(), nullptr) << "a disabled item opens no submenu";
 
   menuRoom->CheckMenuItem(101);
-  vokMenuItem *open = menu->GetItem(101);
   ASSERT_TRUE(open->IsChecked());
   const RECT mark = open->GetCheckMark()->GetRect();
   EXPECT_EQ(Screen(menu->GetLeft() + mark.left + 2, menu->GetTop() + mark.top + 2), Colour(70));
