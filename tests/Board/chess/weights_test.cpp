@@ -1,4 +1,5 @@
 #include "ChessTestSupport.h"
+#include "tests/testshell/scratchfile.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -120,7 +121,8 @@ TEST_F(ChessWeightsTest, SetWeightCutsALongName) {
 }
 
 TEST_F(ChessWeightsTest, TextFormRoundTrip) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "chess_weights_test.txt";
+  const ScratchFile scratch("chess_weights_test.txt"); // suites of two checkouts may run at once
+  const std::filesystem::path file = scratch.path();
   ASSERT_TRUE(core.weights.SaveWeights(file.string().c_str()));
   std::ifstream in(file);
   std::string line;

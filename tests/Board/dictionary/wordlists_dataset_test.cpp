@@ -6,6 +6,7 @@
 #include "common/Random.h"
 #include "dictionary/wgdict.h"
 #include "win32/files.h"
+#include "tests/testshell/scratchfile.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,8 @@ TEST_F(DataSetWordLists, SampledWordsByGrepTheirBeginningsRunsAndNeighbours) {
   for (const auto &entry : *words)
     if (i++ % 150 == 0)
       sample.push_back(entry.first);
-  std::string patterns = (std::filesystem::temp_directory_path() / "dictionary-sample.txt").string();
+  const ScratchFile patternsFile("dictionary-sample.txt"); // suites of two checkouts may run at once
+  const std::string &patterns = patternsFile.path();
   {
     std::ofstream out(patterns);
     for (const std::string &w : sample)

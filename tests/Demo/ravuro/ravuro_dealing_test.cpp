@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 namespace {
 std::string WindowsPath(std::string path) {
@@ -16,7 +17,7 @@ std::string WindowsPath(std::string path) {
 
 // Writes VADADA.INI with configparser from a Python dict literal; gives its Windows path.
 std::string WriteIni(const std::string &sections) {
-  const std::string folder = testing::TempDir() + "/ravuro-ini-" + std::to_string(std::rand());
+  const std::string folder = testing::TempDir() + "/ravuro-ini-" + std::to_string(std::random_device{}());
   std::filesystem::create_directories(folder);
   const std::string file = folder + "/VADADA.INI";
   const std::string script = "import configparser\nc = configparser.ConfigParser()\nc.optionxform = str\n"

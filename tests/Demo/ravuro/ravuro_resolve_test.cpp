@@ -3,6 +3,7 @@
 // wipe-outs, pieces sent and the dead zone.
 #include "tests/Demo/python_check.h"
 #include "tests/Demo/ravuro/ravuro_fixture.h"
+#include "tests/testshell/scratchfile.h"
 
 #include <fstream>
 #include <sstream>
@@ -60,7 +61,8 @@ print('\n'.join(out))
 
 TEST(RavuroResolve, MatchesAndFallsAgreeWithABreadthFirstSketchOnRandomBoards) {
   const std::string folder = testing::TempDir();
-  const std::string boards = folder + "/boards.txt";
+  const ScratchFile boardsFile("ravuro-boards.txt"); // suites of two checkouts may run at once
+  const std::string &boards = boardsFile.path();
   std::ofstream out(boards);
   std::ostringstream mine;
   Random random(777);
