@@ -439,6 +439,8 @@ TEST_F(DoubleCrossInGamehall, DropsAreJudgedAndUndoTakesBackOneTile) {
 // After a person's word New Letters is off and drawn so; G does nothing, P passes.
 TEST_F(DoubleCrossInGamehall, AfterAWordNewLettersIsOffAndGDoesNothing) {
   Open(2, 1);
+  // A deal where the computer passes too asks whether to end the game: No plays on.
+  compat::ScriptMessageBoxAnswers(std::vector<int>(50, IDNO));
   int x = 0, y = 0, slot = 0;
   for (int tries = 0; tries < 40 && !Over(); ++tries) {
     ASSERT_TRUE(RunUntilPersonOrOver());
@@ -783,6 +785,8 @@ namespace {
 // is released over them; the keys and the menu click them silently.
 TEST_F(DoubleCrossInGamehall, PassAndNewLettersSoundOnlyOnAMouseRelease) {
   Open(2, 1);
+  // A deal where the computer passes too asks whether to end the game: No plays on.
+  compat::ScriptMessageBoxAnswers(std::vector<int>(50, IDNO));
   for (int way = 0; way < 4; ++way) {
     ASSERT_TRUE(RunUntilPersonOrOver());
     ASSERT_TRUE(PersonToMove());
