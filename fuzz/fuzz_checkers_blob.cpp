@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size) {
   if (size >= kCheckersBlockSize) {
     const CheckersSettings s = ReadCheckersSettings(bytes);
-    if (s.boardType > 2 || s.skill < 1 || s.skill > 3 || (s.colour != 1 && s.colour != -1))
+    if (s.boardType > 2 || s.skill > 3 || (s.colour != 1 && s.colour != -1)) // skill 0 is loose random play
       std::abort();
   }
   const int colour = size > kCheckersBlobSize && bytes[kCheckersBlobSize] & 1 ? 1 : -1;

@@ -10,11 +10,11 @@ struct CheckersSettings {
   uint8_t includeFly = 1;
   int32_t colour = -1; // player 0's colour; -1 moves first
   uint8_t alternate = 1;
-  uint32_t skill = 2; // 1 beginner, 2 intermediate, 3 expert
+  uint32_t skill = 2; // 0 loose random play, 1 beginner, 2 intermediate, 3 expert
   uint32_t played = 0, wins = 0, draws = 0;
 };
 
-// A skill outside 1..3, a board type outside 0..2 or a colour other than -1/+1 reads as its
+// A skill above 3, a board type outside 0..2 or a colour other than -1/+1 reads as its
 // default; flags read as 0/1.
 CheckersSettings ReadCheckersSettings(const uint8_t *block);
 void WriteCheckersSettings(const CheckersSettings &settings, uint8_t *block);
