@@ -90,14 +90,14 @@ bool MarkedOffensive(const std::string &gloss) {
   return false;
 }
 
-// The gloss less its quoted examples that show an excluded word (counted in CUT), or ""
-// when its definition itself shows one.
-std::string GlossWithout(const std::string &gloss, const ExcludedWords &excluded, size_t &cut) {
+// GLOSS less its quoted examples that show an excluded word (counted in CUT); false when
+// its definition itself shows one.
+bool CutExamples(std::string &gloss, const ExcludedWords &excluded, size_t &cut) {
   static const std::string kExample = "; \"";
   size_t end = gloss.find(kExample);
   std::string kept = gloss.substr(0, end);
   if (GlossShowsExcluded(kept, excluded))
-    return {};
+    return false;
   while (end != std::string::npos) {
     const size_t next = gloss.find(kExample, end + kExample.size());
     const std::string example = gloss.substr(end, next == std::string::npos ? std::string::npos : next - end);
@@ -107,7 +107,8 @@ std::string GlossWithout(const std::string &gloss, const ExcludedWords &excluded
       kept += example;
     end = next;
   }
-  return kept;
+  gloss = kept;
+  return true;
 }
 
 bool Write(const fs::path &out, const std::vector<uint8_t> &bytes) {
@@ -213,8 +214,7 @@ std::string WriteDefinitions(const fs::path &wordnet, const fs::path &out, const
       ++left;
       continue;
     }
-    gloss = GlossWithout(gloss, excluded, cut);
-    if (gloss.empty()) {
+    if (!CutExamples(gloss, excluded, cut)) {
       ++left;
       continue;
     }

@@ -1,6 +1,6 @@
 // The word games' lists and the look-up's definitions, made from open word data installed
 // as Debian packages: the word lists of "scowl" (english- and american-words by size) and
-// the glosses of "wordnet-base".
+// the glosses of "wordnet-base", less the words of data/excluded-words.txt.
 #pragma once
 #include "excludedwords.h"
 
