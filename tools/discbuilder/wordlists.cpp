@@ -52,7 +52,7 @@ bool CapitalisedIn(const std::string &line, const std::string &lemma) {
 }
 
 // Whether a gloss shows an excluded word; a name's capitalised form is its proper name,
-// and so is a capitalised compound ("Han-Gook", a name of Korea).
+// and so is a capitalised compound (one of Korea's own names holds a listed word).
 bool GlossShowsExcluded(const std::string &gloss, const ExcludedWords &excluded) {
   auto letter = [&gloss](size_t at) { return at < gloss.size() && std::isalpha(static_cast<unsigned char>(gloss[at])); };
   for (size_t at = 0; at < gloss.size();) {

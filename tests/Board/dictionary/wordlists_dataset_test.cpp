@@ -213,8 +213,8 @@ TEST_F(DataSetWordLists, RandomFiveLetterWordsOfTheSecondVocabulary) {
   }
 }
 // No excluded word is a word of any vocabulary, for a person or a computer; a computer
-// builds on one only where it begins a kept word (a kept word's beginning, as "spic" of
-// "spice"); and no random word is one.
+// builds on one only where it begins a kept word (as a listed word may begin a seasoning's
+// name); and no random word is one.
 TEST_F(DataSetWordLists, NoExcludedWordIsAWordOrARandomWord) {
   ASSERT_TRUE(loaded);
   ASSERT_GT(excluded->size(), 250u);
@@ -242,7 +242,7 @@ TEST_F(DataSetWordLists, NoExcludedWordIsAWordOrARandomWord) {
 
 // The look-up's definitions: no record is an excluded word (but a name's proper-name
 // senses), and no definition text shows one as a word of its own; a hyphened capitalised
-// compound is a name ("Han-Gook", a name of Korea).
+// compound is a name (one of Korea's own names holds a listed word as a part).
 TEST(DataSetDefinitions, NoRecordOrTextShowsAnExcludedWord) {
   std::set<std::string> excluded, names;
   ReadExcluded(excluded, names);
