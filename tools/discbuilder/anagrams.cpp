@@ -105,17 +105,30 @@ std::vector<uint8_t> AnagramsWordFileBytes(const std::vector<std::string> (&byLe
   return bytes;
 }
 
-std::string WriteAnagramsWords(const fs::path &dict, const std::string &list, const fs::path &out) {
+std::string WriteAnagramsWords(const fs::path &dict, const std::string &list, const fs::path &out,
+                               const ExcludedWords &excluded, size_t &left) {
   std::string error;
   const std::vector<std::string> common = ReadPlainWords(dict / "american-english", error);
   if (common.empty())
     return error.empty() ? "american-english holds no word" : error;
+  left = 0;
+  // The excluded words go before the six-letter words' lists are counted: those lists are
+  // what a puzzle shows.
+  auto kept = [&](const std::vector<std::string> &words) {
+    std::vector<std::string> rest;
+    for (const std::string &word : words)
+      if (!excluded.Has(word))
+        rest.push_back(word);
+    return rest;
+  };
   std::vector<std::string> byLength[4];
   if (list == "common") {
+    const std::vector<std::string> words = kept(common);
+    left = common.size() - words.size();
     std::map<std::string, int> byKey;
-    for (const std::string &word : common)
+    for (const std::string &word : words)
       ++byKey[Sorted(word)];
-    for (const std::string &word : common)
+    for (const std::string &word : words)
       if (word.size() < 6 || ListSize(word, byKey) <= kSlots)
         byLength[word.size() - 3].push_back(word);
   } else if (list == "obscure") {
@@ -124,7 +137,11 @@ std::string WriteAnagramsWords(const fs::path &dict, const std::string &list, co
       return error.empty() ? "american-english-large holds no word" : error;
     const std::set<std::string> ordinary(common.begin(), common.end());
     for (const std::string &word : large)
-      if (!ordinary.count(word))
+      if (ordinary.count(word))
+        continue;
+      else if (excluded.Has(word))
+        ++left;
+      else
         byLength[word.size() - 3].push_back(word);
   } else {
     return "unknown word list " + list + " (common or obscure)";

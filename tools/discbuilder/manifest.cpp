@@ -467,16 +467,47 @@ std::string AddDominoesViews(const Context &c, const std::vector<std::string> &a
   return AddBuiltViews(c, args, BuildDominoesViews);
 }
 
-// OUT ("dict<L>.dat"): the word list of one length from the installed word lists.
-std::string AddWordList(const Context &c, const std::vector<std::string> &args) {
-  fs::path out = Inside(c.out, args[0]);
-  return out.empty() ? "word list outside the data set: " + args[0] : WriteWordList("/usr/share/dict/scowl", out);
+// The words a word list leaves out, from a source in the data folder.
+std::string ReadExcluded(const Context &c, const std::string &source, ExcludedWords &excluded) {
+  fs::path file = Inside(c.data, source);
+  return file.empty() ? "path outside its folder: " + source : ReadExcludedWords(file, excluded);
 }
 
-// OUT: the look-up's definitions from the installed WordNet data.
+// How many words a list lost, for the one building the data set to see.
+void ReportLeftOut(const fs::path &out, size_t left, const char *what) {
+  std::printf("discbuilder: %s: %zu %s left out\n", out.filename().string().c_str(), left, what);
+}
+
+// OUT ("dict<L>.dat") EXCLUDED: the word list of one length from the installed word lists.
+std::string AddWordList(const Context &c, const std::vector<std::string> &args) {
+  fs::path out = Inside(c.out, args[0]);
+  if (out.empty())
+    return "word list outside the data set: " + args[0];
+  ExcludedWords excluded;
+  size_t left = 0;
+  std::string error = ReadExcluded(c, args[1], excluded);
+  if (error.empty())
+    error = WriteWordList("/usr/share/dict/scowl", out, excluded, left);
+  if (error.empty())
+    ReportLeftOut(out, left, "words");
+  return error;
+}
+
+// OUT EXCLUDED: the look-up's definitions from the installed WordNet data.
 std::string AddDefinitions(const Context &c, const std::vector<std::string> &args) {
   fs::path out = Inside(c.out, args[0]);
-  return out.empty() ? "definitions outside the data set: " + args[0] : WriteDefinitions("/usr/share/wordnet", out);
+  if (out.empty())
+    return "definitions outside the data set: " + args[0];
+  ExcludedWords excluded;
+  size_t left = 0, cut = 0;
+  std::string error = ReadExcluded(c, args[1], excluded);
+  if (error.empty())
+    error = WriteDefinitions("/usr/share/wordnet", out, excluded, left, cut);
+  if (error.empty()) {
+    ReportLeftOut(out, left, "senses");
+    ReportLeftOut(out, cut, "examples");
+  }
+  return error;
 }
 
 // PACKAGE: the views of Mancala's board, stones and highlights.
@@ -531,10 +562,19 @@ std::string AddSamplerCards(const Context &c, const std::vector<std::string> &ar
   return AddBuiltViews(c, args, BuildSamplerCards);
 }
 
-// OUT LIST: an Anagrams word file ("common" or "obscure") from the installed word lists.
+// OUT LIST EXCLUDED: an Anagrams word file ("common" or "obscure") from the installed word lists.
 std::string AddAnagramsWords(const Context &c, const std::vector<std::string> &args) {
   fs::path out = Inside(c.out, args[0]);
-  return out.empty() ? "word file outside the data set: " + args[0] : WriteAnagramsWords("/usr/share/dict", args[1], out);
+  if (out.empty())
+    return "word file outside the data set: " + args[0];
+  ExcludedWords excluded;
+  size_t left = 0;
+  std::string error = ReadExcluded(c, args[2], excluded);
+  if (error.empty())
+    error = WriteAnagramsWords("/usr/share/dict", args[1], out, excluded, left);
+  if (error.empty())
+    ReportLeftOut(out, left, "words");
+  return error;
 }
 
 // PACKAGE LINES: Anagrams' views, tones and song, and the skulls' lines spoken from LINES.
@@ -582,8 +622,8 @@ const struct {
     {"battleships", 1, 1, AddBattleShipsViews},
     {"kelvo", 1, 1, AddKelvoFile},
     {"dominoes", 1, 1, AddDominoesViews},
-    {"wordlist", 1, 1, AddWordList},
-    {"definitions", 1, 1, AddDefinitions},
+    {"wordlist", 2, 2, AddWordList},
+    {"definitions", 2, 2, AddDefinitions},
     {"mancala", 1, 1, AddMancalaViews},
     {"backgammonthrow", 1, 1, AddBackgammonThrow},
     {"pachisi", 1, 1, AddPachisiViews},
@@ -592,7 +632,7 @@ const struct {
     {"bumper", 1, 1, AddBumperViews},
     {"strings", 2, 16, AddNumberedTexts},
     {"samplercards", 1, 1, AddSamplerCards},
-    {"anagramwords", 2, 2, AddAnagramsWords},
+    {"anagramwords", 3, 3, AddAnagramsWords},
     {"anagrams", 2, 2, AddAnagramsViews},
     {"videopoker", 1, 1, AddVideoPokerViews},
     {"samplerlines", 3, 8, AddSamplerLines},

@@ -3,6 +3,8 @@
 #include "dictionary/OnlineDictionary.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -27,6 +29,86 @@ std::string Upper(std::string text) {
   for (char &c : text)
     c = static_cast<char>(c - 'a' + 'A');
   return text;
+}
+
+// Whether the synset LINE spells LEMMA with a capital (a proper name in that sense).
+bool CapitalisedIn(const std::string &line, const std::string &lemma) {
+  std::istringstream fields(line);
+  std::string offset, file, type, count;
+  fields >> offset >> file >> type >> count;
+  const unsigned long words = std::strtoul(count.c_str(), nullptr, 16);
+  for (unsigned long i = 0; i < words; ++i) {
+    std::string word, id;
+    if (!(fields >> word >> id))
+      return false;
+    word = word.substr(0, word.find('(')); // an adjective's "(p)" marker
+    std::string lower = word;
+    for (char &c : lower)
+      c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == lemma)
+      return word != lower;
+  }
+  return false;
+}
+
+// Whether a gloss shows an excluded word; a name's capitalised form is its proper name,
+// and so is a capitalised compound (one of Korea's own names holds a listed word).
+bool GlossShowsExcluded(const std::string &gloss, const ExcludedWords &excluded) {
+  auto letter = [&gloss](size_t at) { return at < gloss.size() && std::isalpha(static_cast<unsigned char>(gloss[at])); };
+  for (size_t at = 0; at < gloss.size();) {
+    if (!letter(at)) {
+      ++at;
+      continue;
+    }
+    size_t end = at;
+    while (letter(end) || (end < gloss.size() && gloss[end] == '-' && letter(end + 1) && letter(end - 1)))
+      ++end;
+    const std::string compound = gloss.substr(at, end - at);
+    at = end;
+    const bool capital = std::any_of(compound.begin(), compound.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    if (capital && compound.find('-') != std::string::npos)
+      continue;
+    std::istringstream parts(compound);
+    for (std::string token; std::getline(parts, token, '-');) {
+      if (!excluded.Has(token))
+        continue;
+      std::string lower = token;
+      for (char &c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (!(excluded.names.count(lower) && lower != token))
+        return true;
+    }
+  }
+  return false;
+}
+
+// Whether a gloss calls its sense a slur or offensive, as WordNet marks them.
+bool MarkedOffensive(const std::string &gloss) {
+  for (const char *mark : {"slur", "offensive", "disparaging", "derogatory", "obscene", "vulgar"})
+    if (gloss.find(mark) != std::string::npos)
+      return true;
+  return false;
+}
+
+// GLOSS less its quoted examples that show an excluded word (counted in CUT); false when
+// its definition itself shows one.
+bool CutExamples(std::string &gloss, const ExcludedWords &excluded, size_t &cut) {
+  static const std::string kExample = "; \"";
+  size_t end = gloss.find(kExample);
+  std::string kept = gloss.substr(0, end);
+  if (GlossShowsExcluded(kept, excluded))
+    return false;
+  while (end != std::string::npos) {
+    const size_t next = gloss.find(kExample, end + kExample.size());
+    const std::string example = gloss.substr(end, next == std::string::npos ? std::string::npos : next - end);
+    if (GlossShowsExcluded(example, excluded))
+      ++cut;
+    else
+      kept += example;
+    end = next;
+  }
+  gloss = kept;
+  return true;
 }
 
 bool Write(const fs::path &out, const std::vector<uint8_t> &bytes) {
@@ -54,7 +136,7 @@ std::map<std::string, int> ScowlWords(const fs::path &scowl, std::string &error)
   return vocabulary;
 }
 
-std::string WriteWordList(const fs::path &scowl, const fs::path &out) {
+std::string WriteWordList(const fs::path &scowl, const fs::path &out, const ExcludedWords &excluded, size_t &left) {
   int length = 0;
   if (sscanf(out.filename().string().c_str(), "dict%d.dat", &length) != 1 || length < 2 || length > 15)
     return "a word list is named dict2.dat to dict15.dat: " + out.string();
@@ -62,13 +144,22 @@ std::string WriteWordList(const fs::path &scowl, const fs::path &out) {
   std::map<std::string, int> words = ScowlWords(scowl, error);
   if (!error.empty())
     return error;
+  left = 0;
+  for (auto it = words.begin(); it != words.end();)
+    if (excluded.Has(it->first)) {
+      left += it->first.size() == static_cast<size_t>(length);
+      it = words.erase(it);
+    } else {
+      ++it;
+    }
   std::vector<uint8_t> bytes = BuildListFile(length, ListRecordsOfWords(words, length));
   if (bytes.empty())
     return "too many records for " + out.string();
   return Write(out, bytes) ? "" : "cannot write " + out.string();
 }
 
-std::string WriteDefinitions(const fs::path &wordnet, const fs::path &out) {
+std::string WriteDefinitions(const fs::path &wordnet, const fs::path &out, const ExcludedWords &excluded,
+                             size_t &left, size_t &cut) {
   struct Sense {
     std::string lemma;
     int part;
@@ -107,6 +198,7 @@ std::string WriteDefinitions(const fs::path &wordnet, const fs::path &out) {
   });
   std::vector<DefinitionRecord> records;
   records.reserve(senses.size());
+  left = cut = 0;
   for (const Sense &sense : senses) {
     const std::string &file = data[static_cast<size_t>(sense.part)];
     if (sense.offset >= file.size())
@@ -117,6 +209,15 @@ std::string WriteDefinitions(const fs::path &wordnet, const fs::path &out) {
     std::string gloss = bar == std::string::npos ? "" : line.substr(bar + 3);
     while (!gloss.empty() && (gloss.back() == ' ' || gloss.back() == '\r'))
       gloss.pop_back();
+    const bool name = excluded.names.count(sense.lemma) && CapitalisedIn(line, sense.lemma) && !MarkedOffensive(gloss);
+    if (excluded.Has(sense.lemma) && !name) {
+      ++left;
+      continue;
+    }
+    if (!CutExamples(gloss, excluded, cut)) {
+      ++left;
+      continue;
+    }
     records.push_back({sense.lemma, "(" + std::string(kParts[sense.part]) + ") " + gloss});
   }
   return Write(out, BuildDefinitionsFile(records)) ? "" : "cannot write " + out.string();

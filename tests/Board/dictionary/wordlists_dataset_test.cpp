@@ -1,19 +1,24 @@
-// The data set's word lists against the word lists they were made from: every word answers
-// at exactly its vocabularies, its beginnings and inner runs are entries, and changed
-// words are not words. Which list holds a sampled word is asked of grep -xF, apart from the
-// builder's own reading.
+// The data set's word lists against the word lists they were made from, less the words of
+// data/excluded-words.txt: every word answers at exactly its vocabularies, its beginnings
+// and inner runs are entries, changed words are not words, and no excluded word is a word,
+// a random word or a look-up's word or text. Which list holds a sampled word is asked of
+// grep -xF, apart from the builder's own reading.
 #include "dictionary_fixture.h"
 #include "common/Random.h"
+#include "dictionary/OnlineDictionary.h"
 #include "dictionary/wgdict.h"
 #include "win32/files.h"
 #include "tests/testshell/scratchfile.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -37,6 +42,26 @@ std::string Upper(std::string w) {
   return w;
 }
 
+std::string Lower(std::string w) {
+  for (char &c : w)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return w;
+}
+
+// The list's words, and those marked "name" (proper names whose capitalised senses stay).
+void ReadExcluded(std::set<std::string> &excluded, std::set<std::string> &names) {
+  std::ifstream in(VOK_SOURCE_DIR "/data/excluded-words.txt");
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line.substr(0, line.find('#')));
+    std::string word, tag;
+    if (fields >> word) {
+      excluded.insert(word);
+      if (fields >> tag && tag == "name")
+        names.insert(word);
+    }
+  }
+}
+
 class DataSetWordLists : public testing::Test {
 protected:
   static void SetUpTestSuite() {
@@ -45,8 +70,12 @@ protected:
         std::ifstream in(std::string(kScowl) + kind + std::to_string(size));
         for (std::string line; std::getline(in, line);)
           if (Plain(line))
-            words->emplace(line, VocabularyOfSize(size));
+            scowl->emplace(line, VocabularyOfSize(size));
       }
+    ReadExcluded(*excluded, *names);
+    for (const auto &[word, v] : *scowl)
+      if (!excluded->count(word))
+        words->emplace(word, v);
     static Random random(1);
     dictionary = new WordDictionary(&random);
     std::string folder = DataSetFolder().string() + "/";
@@ -75,7 +104,9 @@ protected:
     return prefixes;
   }
 
-  static inline std::map<std::string, int> *words = new std::map<std::string, int>;
+  static inline std::map<std::string, int> *scowl = new std::map<std::string, int>; // as read
+  static inline std::map<std::string, int> *words = new std::map<std::string, int>; // less the excluded
+  static inline std::set<std::string> *excluded = new std::set<std::string>, *names = new std::set<std::string>;
   static inline WordDictionary *dictionary = nullptr;
   static inline std::string *previous = nullptr;
   static inline bool loaded = false;
@@ -83,7 +114,18 @@ protected:
 
 TEST_F(DataSetWordLists, EveryWordAtExactlyItsVocabularies) {
   ASSERT_TRUE(loaded);
-  ASSERT_EQ(words->size(), 110334u);
+  // SCOWL's own sizes, then what the exclusion took of them.
+  ASSERT_EQ(scowl->size(), 110334u);
+  int sizes[4] = {}, removed[4] = {};
+  for (const auto &[word, v] : *scowl) {
+    sizes[v]++;
+    removed[v] += excluded->count(word) != 0;
+  }
+  EXPECT_EQ(sizes[0], 10897);
+  EXPECT_EQ(sizes[0] + sizes[1], 39051);
+  EXPECT_EQ(sizes[0] + sizes[1] + sizes[2], 61232);
+  EXPECT_EQ(removed[0] + removed[1] + removed[2] + removed[3], 170);
+  ASSERT_EQ(words->size(), 110334u - 170u);
   int counts[4] = {}, unplayable = 0;
   for (const auto &[word, v] : *words) {
     std::string w = Upper(word);
@@ -98,10 +140,9 @@ TEST_F(DataSetWordLists, EveryWordAtExactlyItsVocabularies) {
     if (v == 3 && beginsOne)
       ++unplayable;
   }
-  EXPECT_EQ(counts[0], 10897);
-  EXPECT_EQ(counts[0] + counts[1], 39051);
-  EXPECT_EQ(counts[0] + counts[1] + counts[2], 61232);
-  EXPECT_EQ(unplayable, 1240);
+  for (int v = 0; v < 4; ++v)
+    EXPECT_EQ(counts[v], sizes[v] - removed[v]) << v;
+  EXPECT_EQ(unplayable, 1238); // 1240 of SCOWL's, less two that began only excluded words
 }
 
 TEST_F(DataSetWordLists, SampledWordsByGrepTheirBeginningsRunsAndNeighbours) {
@@ -151,7 +192,7 @@ TEST_F(DataSetWordLists, SampledWordsByGrepTheirBeginningsRunsAndNeighbours) {
     for (size_t at = 0; at < word.size(); ++at) {
       std::string changed = word;
       changed[at] = changed[at] == 'q' ? 'x' : 'q';
-      if (!words->count(changed)) {
+      if (!scowl->count(changed) || excluded->count(changed)) {
         EXPECT_FALSE(dictionary->IsWord(changed.c_str(), 2, true, 2)) << changed;
       }
     }
@@ -169,6 +210,79 @@ TEST_F(DataSetWordLists, RandomFiveLetterWordsOfTheSecondVocabulary) {
     auto it = words->find(word);
     ASSERT_NE(it, words->end()) << word;
     EXPECT_LE(it->second, 1) << word;
+  }
+}
+// No excluded word is a word of any vocabulary, for a person or a computer; a computer
+// builds on one only where it begins a kept word (as a listed word may begin a seasoning's
+// name); and no random word is one.
+TEST_F(DataSetWordLists, NoExcludedWordIsAWordOrARandomWord) {
+  ASSERT_TRUE(loaded);
+  ASSERT_GT(excluded->size(), 250u);
+  int checked = 0;
+  for (const std::string &word : *excluded) {
+    if (word.size() < 2 || word.size() > 15)
+      continue;
+    ++checked;
+    for (int voc = 0; voc < 3; ++voc) {
+      const uint8_t v = static_cast<uint8_t>(voc);
+      EXPECT_FALSE(dictionary->IsWord(word.c_str(), 2, true, v)) << word << " at " << voc;
+      EXPECT_FALSE(dictionary->IsWord(Upper(word).c_str(), 2, false, v)) << word << " at " << voc;
+    }
+    EXPECT_EQ(dictionary->IsComputerWord(word.c_str(), static_cast<uint16_t>(word.size()), 2), Begins(word)) << word;
+  }
+  EXPECT_GT(checked, 250);
+  for (uint16_t length = 2; length <= 15; ++length)
+    for (uint16_t filter : {0x04, 0x08, 0x00, 0x40})
+      for (int draw = 0; draw < 300; ++draw) {
+        const char *got = dictionary->GetRandomWord(length, 0, filter);
+        ASSERT_NE(got, nullptr);
+        ASSERT_EQ(excluded->count(Lower(got)), 0u) << got << " with filter " << filter;
+      }
+}
+
+// The look-up's definitions: no record is an excluded word (but a name's proper-name
+// senses), and no definition text shows one as a word of its own; a hyphened capitalised
+// compound is a name (one of Korea's own names holds a listed word as a part).
+TEST(DataSetDefinitions, NoRecordOrTextShowsAnExcludedWord) {
+  std::set<std::string> excluded, names;
+  ReadExcluded(excluded, names);
+  OnlineDictionary reader(compat::WindowsPath((DataSetFolder() / "dictol.dat").string()).c_str());
+  ASSERT_TRUE(reader.IsOpen());
+  ASSERT_GT(reader.GetRecordCount(), 130000u);
+  for (const std::string &word : excluded)
+    if (!names.count(word)) {
+      std::string query = word;
+      EXPECT_EQ(reader.FindWord(query.data(), nullptr, 0), 0u) << word;
+    }
+  auto shows = [&](const std::string &text) {
+    std::istringstream in(text);
+    for (std::string run; in >> run;) {
+      std::string compound;
+      for (char c : run + " ")
+        if (std::isalpha(static_cast<unsigned char>(c)) || (c == '-' && !compound.empty())) {
+          compound += c;
+        } else if (!compound.empty()) {
+          const bool capital = Lower(compound) != compound;
+          std::istringstream parts(compound);
+          for (std::string part; std::getline(parts, part, '-');)
+            if (excluded.count(Lower(part)) && !(capital && compound.find('-') != std::string::npos) &&
+                !(names.count(Lower(part)) && Lower(part) != part))
+              return part;
+          compound.clear();
+        }
+    }
+    return std::string();
+  };
+  for (uint32_t record = 1; record <= reader.GetRecordCount(); ++record) {
+    char word[21] = {};
+    ASSERT_TRUE(reader.ReadWord(record, word)) << record;
+    std::unique_ptr<char[]> text;
+    ASSERT_TRUE(reader.ReadDefinition(record, &text)) << record;
+    if (excluded.count(word)) {
+      EXPECT_TRUE(names.count(word)) << word;
+      continue; // a name's own senses name it
+    }
+    EXPECT_EQ(shows(text.get()), "") << word << ": " << text.get();
   }
 }
 } // namespace

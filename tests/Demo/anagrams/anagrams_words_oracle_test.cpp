@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -130,4 +131,36 @@ TEST(AnagramsWordFiles, ObscureWordsAreNoneOfTheOrdinaryOnes) {
     for (uint32_t i = 0; i < files.obs.Count(length); ++i)
       ASSERT_EQ(ordinary.count(std::string(files.obs.Record(length, i), static_cast<size_t>(length))), 0u);
   }
+}
+
+// No word of data/excluded-words.txt is a puzzle word or a word to find: neither file holds
+// one, and the puzzle W A G I N G (whose letters make one of them) lists none, with or
+// without the obscure words.
+TEST(AnagramsWordFiles, NoExcludedWordIsAPuzzleOrAWordToFind) {
+  std::set<std::string> excluded;
+  std::ifstream in(VOK_SOURCE_DIR "/data/excluded-words.txt");
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line.substr(0, line.find('#')));
+    if (std::string word; fields >> word)
+      excluded.insert(word);
+  }
+  ASSERT_GT(excluded.size(), 250u);
+  AnagramsWordFiles files;
+  std::string error;
+  ASSERT_TRUE(files.Load(compat::WindowsPath(VOK_BINARY_DIR "/disc/Gamesampler").c_str(), error)) << error;
+  for (const AnagramsWordFile *file : {&files.ana, &files.obs})
+    for (int length = 3; length <= 6; ++length)
+      for (uint32_t i = 0; i < file->Count(length); ++i) {
+        const std::string word(file->Record(length, i), static_cast<size_t>(length));
+        ASSERT_EQ(excluded.count(word), 0u) << word;
+      }
+  for (uint32_t seed = 1; seed <= 40; ++seed)
+    for (bool obscure : {false, true}) {
+      Random random(seed);
+      AnagramsWordList list;
+      BuildWordList(files, obscure, "waging", random, list);
+      ASSERT_GE(list.count, 5);
+      for (int i = 0; i < list.count; ++i)
+        EXPECT_EQ(excluded.count(list.text[i]), 0u) << list.text[i];
+    }
 }
