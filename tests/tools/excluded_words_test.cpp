@@ -15,6 +15,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,8 +23,19 @@
 namespace fs = std::filesystem;
 
 namespace {
+// A folder of this process's own, removed at exit: tests run side by side, and so may the
+// suites of two checkouts.
+struct ProcessFolder {
+  fs::path path = fs::path(testing::TempDir()) / ("excluded_words_" + std::to_string(std::random_device{}()));
+  ~ProcessFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+};
+
 fs::path Folder(const std::string &name) {
-  fs::path folder = fs::path(testing::TempDir()) / ("excluded_words_" + name);
+  static const ProcessFolder root;
+  fs::path folder = root.path / name;
   fs::remove_all(folder);
   fs::create_directories(folder);
   return folder;
