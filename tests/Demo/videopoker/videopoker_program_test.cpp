@@ -273,6 +273,35 @@ TEST_F(VideoPokerProgramTest, PlaysAHandFromCreditsToCashOut) {
   EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
 
+// A card toggles its hold at every release of a press on it, wherever the pointer is let go.
+TEST_F(VideoPokerProgramTest, ACardPressedAndReleasedOffItTogglesItsHold) {
+  WalkUpTo(3, 0);
+  VideoPokerState &state = *gVideoPokerState;
+  VideoPokerDisplay &display = *gVideoPokerDisplay;
+  gVideoPokerRoom->AddCredits(10);
+  Key('m');
+  RunDeal();
+  ASSERT_EQ(state.phase, 1);
+  VideoPokerCardDisplay &card = *display.GetCardDisplay(2);
+  const int x = card.GetX() + card.GetWidth() / 2, y = card.GetY() + card.GetHeight() / 2;
+  auto pressAndRelease = [&](int releaseX, int releaseY) {
+    compat::InjectMouseMove(SandboxWindow(), x, y);
+    compat::InjectMouseButton(SandboxWindow(), x, y, 0, true);
+    program_.RunFrames(1);
+    compat::InjectMouseMove(SandboxWindow(), releaseX, releaseY);
+    compat::InjectMouseButton(SandboxWindow(), releaseX, releaseY, 0, false);
+    program_.RunFrames(2);
+  };
+  pressAndRelease(x, card.GetY() - 60); // let go above the card, on the table
+  EXPECT_TRUE(state.IsHeld(card.card));
+  EXPECT_FALSE(display.GetHeldText(2)->IsHidden());
+  pressAndRelease(x, y);
+  EXPECT_FALSE(state.IsHeld(card.card));
+  pressAndRelease(display.GetCardDisplay(4)->GetX() + 10, y); // let go on another card
+  EXPECT_TRUE(state.IsHeld(card.card));
+  EXPECT_FALSE(state.IsHeld(display.GetCardAt(4)));
+}
+
 TEST_F(VideoPokerProgramTest, TutorRefusesAFirstDrawThatDiffersFromTheAdvice) {
   me().SetTutorialOptionOn(true, DemoShell::kVideoPoker);
   WalkUpTo(3, 0);
@@ -315,6 +344,7 @@ TEST_F(VideoPokerProgramTest, MenusHoldOnlyWhatTheMachineUses) {
   vokMenu *help = gCurrentShellRoom->OpenMenu(kGameHelpMenu, 0, 0, 0, nullptr, false);
   ASSERT_NE(help, nullptr);
   EXPECT_EQ(help->GetItem(kGettingStarted), nullptr);
+  EXPECT_EQ(help->GetItemAt(help->GetItemCount() - 2)->GetID(), DemoShell::kAdviceCommand);
   EXPECT_EQ(help->GetItemAt(help->GetItemCount() - 1)->GetID(), DemoShell::kTutorialCommand);
   help->Close();
   vokMenu *game = gCurrentShellRoom->OpenMenu(VideoPokerRoomInterface::kGameMenu, 0, 0, 0, nullptr, false);
