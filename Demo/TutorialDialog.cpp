@@ -38,15 +38,18 @@ const char *TitleTextOf(const TutorialStep &step) {
 
 TutorialTitle::~TutorialTitle() { delete highlight_; }
 
+// The marker sits on the overlay beside its title, and only beside a title that is shown
+// (the advice button's and the option box's steps have hidden titles).
 void TutorialTitle::SetHighlighted(bool on) {
   highlighted_ = on;
   if (on) {
     SetBackgroundColor(125, 198, 238);
     if (!highlight_) {
       highlight_ = new vokView;
+      highlight_->SetPlane(GetPlane());
       highlight_->Init(kHighlightView, GetLeft() - 10, GetTop(), GetPriority() + 1, -1);
     }
-    highlight_->Show();
+    highlight_->SetVisible(IsShown());
   } else {
     SetBackgroundColor(0, 0, 0);
     if (highlight_)

@@ -10,6 +10,7 @@
 #include "shell/characterhabits.h"
 #include "shell/util.h"
 #include "platform/VApplication.h"
+#include "platform/globals.h"
 #include "platform/hostcalls.h"
 #include "platform/resman.h"
 #include "platform/resource.h"
@@ -347,24 +348,30 @@ void Character::DoLipSyncComplete(const SituationReport *report, vokScript *call
     Cue(callback, cueTicks);
     return;
   }
-  DebugPrintf("DoLipSyncComplete() called.\t");
-  DebugPrintf("     situation: %s.\t", SituationName(*shell, report->situation));
-  DebugPrintf(" situation: %s.\n", SituationName(*shell, report->alternative));
-  if (!shell->IsSpeechOn(false) || (gCurrentShellRoom && gCurrentShellRoom->IsBusy())) {
-    Cue(callback, cueTicks);
-    return;
+  // The sampler's characters remap first and neither trace their situations nor test speech
+  // or a busy room here (StartLine keeps a line silent with speech off).
+  const bool sampler = gFramework.sampleEdition;
+  if (!sampler) {
+    DebugPrintf("DoLipSyncComplete() called.\t");
+    DebugPrintf("     situation: %s.\t", SituationName(*shell, report->situation));
+    DebugPrintf(" situation: %s.\n", SituationName(*shell, report->alternative));
+    if (!shell->IsSpeechOn(false) || (gCurrentShellRoom && gCurrentShellRoom->IsBusy())) {
+      Cue(callback, cueTicks);
+      return;
+    }
   }
   SituationReport mapped = *report;
   const bool remapped = shell->MapLineSituation(&mapped);
   if (shell->MapLineNumber(&mapped) || remapped) {
-    DebugPrintf("MAPPED TO: %s, %s\n", SituationName(*shell, mapped.situation), SituationName(*shell, mapped.alternative));
+    if (!sampler)
+      DebugPrintf("MAPPED TO: %s, %s\n", SituationName(*shell, mapped.situation), SituationName(*shell, mapped.alternative));
     if (mapped.situation == -1 && mapped.alternative == -1) {
       Cue(callback, cueTicks);
       return;
     }
   }
   if (IsPerson(player_) || KindOf(player_) == kEmptySeat) {
-    if (!shell->IsDemoRunning())
+    if (sampler || !shell->IsDemoRunning())
       VOK_ASSERT_AS(false, "false");
     Cue(callback, cueTicks);
     return;
@@ -405,7 +412,7 @@ void Character::DoLipSyncComplete(const SituationReport *report, vokScript *call
     Cue(callback, cueTicks);
     return;
   }
-  if (allowCharacterToCharacter) {
+  if (allowCharacterToCharacter && !sampler) {
     int t = shell->GetCharacterToCharacterSituation(s, id);
     if (RandomNumber(4) == 0 && t != -1 && TransferLine(t, callback, cueTicks))
       return;

@@ -102,7 +102,9 @@ void YachtRoom::HandleMenuCommand(int command, int menuId) {
 
 void YachtRoom::MarkCurrentGame() { DisableMenuItem(kThisGameItem); }
 
-bool YachtRoom::IsGameOver() { return !game_ || game_->IsGameUnstarted(); }
+// Nothing is in progress before the first roll, nor once the game has ended: leaving or a
+// new game then loses nothing and asks nothing.
+bool YachtRoom::IsGameOver() { return !game_ || game_->IsGameUnstarted() || game_->IsGameOver(); }
 
 void YachtRoom::NewGame(bool skipConfirmation) {
   if (!skipConfirmation && !IsGameOver() &&

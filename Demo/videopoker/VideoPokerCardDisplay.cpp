@@ -26,9 +26,9 @@ bool VideoPokerCardDisplay::CanClick() {
   return gVideoPokerState && gVideoPokerState->phase == 1 && !(script && script->GetChild());
 }
 
+// Every release of a press on the card toggles its hold, wherever the pointer went.
 void VideoPokerCardDisplay::OnLeftUp(vokEvent *event) {
-  const bool click = IsLeftPressed() && Contains(event->x, event->y);
-  if (click && gVideoPokerState)
+  if (IsLeftPressed() && gVideoPokerState)
     gVideoPokerState->ToggleHold(card);
   CardDisplay::OnLeftUp(event);
 }

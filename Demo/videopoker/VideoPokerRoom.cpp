@@ -129,8 +129,7 @@ bool VideoPokerRoom::UpdateMenu(vokMenu *menu, int menuId) {
       break;
     case kGameOptionsMenu: menu->RemoveItem(kGameSettings, 0); break;
     case kGameHelpMenu:
-      menu->RemoveItem(kGettingStarted, 0); // its bar stays before the tutor's items
-      menu->AddItemById(shellmenu::kSeparator, -1, vokMenu::kAtEnd, true);
+      menu->RemoveItem(kGettingStarted, 0);
       menu->AddItemById(DemoShell::kAdviceCommand, -1, vokMenu::kAtEnd, true);
       menu->AddItemById(DemoShell::kTutorialCommand, -1, vokMenu::kAtEnd, true);
       DemoRoom::UpdateTutorMenuItems(menu);

@@ -293,7 +293,8 @@ TEST_F(SamplerFormTest, EveryShortcutOfEveryRoomsMenusStandsInsideItsItemAfterTh
 }
 
 // The floor drops its game's pages with the bar before them; Video Poker drops getting
-// started, whose bar then leads nothing.
+// started, whose bar then leads nothing, and puts the tutor's two items at the end with no
+// bar of their own.
 TEST_F(SamplerFormTest, TheFloorAndVideoPokerMenusKeepTheBarsBetweenTheirItems) {
   Enter(DemoShell::kCasinoFloor);
   EXPECT_EQ(Items(kGameOptionsMenu), (std::vector<int>{kEnvironment, -2, kFullScreen}));
@@ -302,8 +303,8 @@ TEST_F(SamplerFormTest, TheFloorAndVideoPokerMenusKeepTheBarsBetweenTheirItems) 
   EXPECT_EQ(Items(kGameFileMenu), (std::vector<int>{kExit}));
   EXPECT_EQ(Items(kGameHelpMenu), (std::vector<int>{kProductHelp, kAbout}));
   Enter(DemoShell::kVideoPoker);
-  EXPECT_EQ(Items(kGameHelpMenu), (std::vector<int>{kGameRules, kProductHelp, -2, DemoShell::kAdviceCommand,
-                                                    DemoShell::kTutorialCommand}));
+  EXPECT_EQ(Items(kGameHelpMenu),
+            (std::vector<int>{kGameRules, kProductHelp, DemoShell::kAdviceCommand, DemoShell::kTutorialCommand}));
 }
 
 // The casino about screen is no game: it carries the screens' bar, trimmed, finds its two

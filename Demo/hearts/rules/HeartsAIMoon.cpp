@@ -48,8 +48,7 @@ void HeartsAI::UpdateShootTheMoon(int o, int p, int skill) {
   const int before = s_->GetMoonShooter(o);
   if (p == o) {
     if (skill == 3 && WantsToShoot(o)) {
-      if (before != o)
-        Log(s_, std::string("HEARTS: ") + kSeatNames[o] + " is going to try to shoot the moon\n");
+      Log(s_, std::string("HEARTS: ") + kSeatNames[o] + " is going to try to shoot the moon\n");
       s_->SetMoonShooter(o, o);
     } else if (before == o) {
       Log(s_, std::string("HEARTS: ") + kSeatNames[o] + " is NO LONGER going to try to shoot the moon\n");

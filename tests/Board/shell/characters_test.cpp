@@ -8,6 +8,7 @@
 #include "shell/Plaque.h"
 #include "shell/Player.h"
 #include "platform/FrameworkHost.h"
+#include "platform/globals.h"
 #include "platform/resman.h"
 #include "platform/resource.h"
 #include "platform/restype.h"
@@ -349,6 +350,40 @@ TEST_F(CharactersTest, TheShellMayRemapEitherSituationFirst) {
   EXPECT_NE(trace.find("MAPPED TO: NO_SITUATION, NO_SITUATION\n"), std::string::npos) << trace;
   shell.mapSituation = shell.mapNumber = {};
   compat::SetDebugOutput({});
+}
+
+// Gamehall's character may hand a line about itself to another computer character; the
+// sampler's always says its own, traces no situation and speaks in a busy room.
+TEST_F(CharactersTest, OnlyGamehallsCharactersHandALineToAnother) {
+  ASSERT_EQ(shell.GetCharacterToCharacterSituation(kHappy, kNadia), kGoodForNadia);
+  // One line each: a pick never has to search past a said line on the scripted draws.
+  application.AddLines(kNadia, kHappy, 1);
+  application.AddLines(kBeatrix, kGoodForNadia, 1);
+  Character &nadia = Seat(1, kNadia);
+  Character &beatrix = Seat(2, kBeatrix);
+  ScriptedHost host;
+  FrameworkHost &previous = GetFrameworkHost();
+  SetFrameworkHost(&host);
+  std::string trace;
+  compat::SetDebugOutput([&](const char *text) { trace += text; });
+  for (bool sampler : {false, true}) {
+    gFramework.sampleEdition = sampler;
+    trace.clear();
+    // Speak at once, hand over (draw 0 of 4), to seat 2, which speaks at once.
+    host.draws = {0, 0, 2, 0, 0, 0, 0};
+    CountingScript callback;
+    SituationReport report{1, kHappy, -1, 0.0, 1.0};
+    nadia.DoLipSyncComplete(&report, &callback, 5, -1, true);
+    EXPECT_EQ(nadia.IsTalking(), sampler) << sampler;
+    EXPECT_EQ(beatrix.IsTalking(), !sampler) << sampler;
+    EXPECT_EQ(trace.find("situation: GENERIC_POSITIVE_HAPPY") != std::string::npos, !sampler) << trace;
+    nadia.StopSpeaking(true);
+    beatrix.StopSpeaking(true);
+    EXPECT_EQ(callback.cues, 1) << sampler;
+  }
+  SetFrameworkHost(&previous);
+  compat::SetDebugOutput({});
+  gFramework.sampleEdition = false;
 }
 
 TEST_F(CharactersTest, AComputerAloneBlinksAndPlaysNoHabitAtAttitudeZero) {

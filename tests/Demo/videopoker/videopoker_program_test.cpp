@@ -7,6 +7,7 @@
 #include "Demo/DemoShell.h"
 #include "Demo/TutorialDialog.h"
 #include "Demo/casinofloor/SlotsNavigationRoom.h"
+#include "Demo/shell/util.h"
 #include "Demo/videopoker/VideoPokerCardDisplay.h"
 #include "Demo/videopoker/VideoPokerDisplay.h"
 #include "Demo/videopoker/VideoPokerRoom.h"
@@ -28,6 +29,9 @@
 #include "voklib/voktext.h"
 #include "voklib/vokview.h"
 #include "voklib/voksound.h"
+#include "platform/FrameBuffer.h"
+#include "platform/VApplication.h"
+#include "platform/VWindow.h"
 #include "platform/globals.h"
 #include "win32/input.h"
 
@@ -39,6 +43,19 @@
 
 namespace {
 const int kMainScreen = 1000;
+
+// The window drawn afresh, every plane over the whole of it.
+std::vector<uint32_t> Pixels(int left, int top, int right, int bottom) {
+  VWindow *window = gApplication->GetWindow();
+  window->AddDirtyRect({0, 0, window->GetClientWidth(), window->GetClientHeight()});
+  window->RedrawAll();
+  const FrameBuffer &frame = *window->GetFrameBuffer();
+  std::vector<uint32_t> pixels;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x)
+      pixels.push_back(frame.GetPixel(x, y) & 0xFFFFFFu);
+  return pixels;
+}
 
 class VideoPokerProgramTest : public testing::Test {
 protected:
@@ -273,6 +290,107 @@ TEST_F(VideoPokerProgramTest, PlaysAHandFromCreditsToCashOut) {
   EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
 
+// A card toggles its hold at every release of a press on it, wherever the pointer is let go.
+TEST_F(VideoPokerProgramTest, ACardPressedAndReleasedOffItTogglesItsHold) {
+  WalkUpTo(3, 0);
+  VideoPokerState &state = *gVideoPokerState;
+  VideoPokerDisplay &display = *gVideoPokerDisplay;
+  gVideoPokerRoom->AddCredits(10);
+  Key('m');
+  RunDeal();
+  ASSERT_EQ(state.phase, 1);
+  VideoPokerCardDisplay &card = *display.GetCardDisplay(2);
+  const int x = card.GetX() + card.GetWidth() / 2, y = card.GetY() + card.GetHeight() / 2;
+  auto pressAndRelease = [&](int releaseX, int releaseY) {
+    compat::InjectMouseMove(SandboxWindow(), x, y);
+    compat::InjectMouseButton(SandboxWindow(), x, y, 0, true);
+    program_.RunFrames(1);
+    compat::InjectMouseMove(SandboxWindow(), releaseX, releaseY);
+    compat::InjectMouseButton(SandboxWindow(), releaseX, releaseY, 0, false);
+    program_.RunFrames(2);
+  };
+  pressAndRelease(x, card.GetY() - 60); // let go above the card, on the table
+  EXPECT_TRUE(state.IsHeld(card.card));
+  EXPECT_FALSE(display.GetHeldText(2)->IsHidden());
+  pressAndRelease(x, y);
+  EXPECT_FALSE(state.IsHeld(card.card));
+  pressAndRelease(display.GetCardDisplay(4)->GetX() + 10, y); // let go on another card
+  EXPECT_TRUE(state.IsHeld(card.card));
+  EXPECT_FALSE(state.IsHeld(display.GetCardAt(4)));
+}
+
+// When the tutor advises: after a deal its second step is the adviser's text, which opens
+// under the pointer; by itself it opens only with "check my play" set, at a first draw whose
+// holds differ from the advice, with the advised cards held.
+TEST_F(VideoPokerProgramTest, TheTutorAdvisesUnderThePointerAndAtACheckedDraw) {
+  WalkUpTo(3, 0);
+  VideoPokerState &state = *gVideoPokerState;
+  TutorialDialog *tutor = DemoRoom::GetTutorial();
+  ASSERT_NE(tutor, nullptr);
+  gVideoPokerRoom->AddCredits(20);
+  auto pointAt = [&](int x, int y) {
+    compat::InjectMouseMove(SandboxWindow(), x, y);
+    program_.RunFrames(2);
+  };
+  auto dealWithDifferentHolds = [&]() {
+    pointAt(400, 250);
+    Key('m');
+    RunDeal();
+    ASSERT_EQ(state.phase, 1);
+    Key(gVideoPokerAI->CountAdvice() == 5 ? 'r' : 'a');
+    ASSERT_FALSE(state.HoldsMatchAdvice());
+  };
+  auto adviceText = [] {
+    return std::string(GetStringById(static_cast<uint32_t>(
+        VideoPokerAI::GetAdviceTextNumber(GetDemoShell()->machineVariant, gVideoPokerAI->adviceCode))));
+  };
+  auto boxText = [&] { return std::string(tutor->GetInfoBox()->GetText(1)->GetText()); };
+
+  dealWithDifferentHolds();
+  EXPECT_FALSE(tutor->IsHidden());
+  EXPECT_FALSE(tutor->IsExpanded());
+  EXPECT_TRUE(tutor->GetTitle(1)->IsHidden()) << "closed until pointed at";
+  pointAt(tutor->GetLeft() + 40, tutor->GetTop() + 15);
+  EXPECT_TRUE(tutor->IsExpanded());
+  EXPECT_FALSE(tutor->GetTitle(1)->IsHidden());
+  EXPECT_STREQ(tutor->GetTitle(1)->GetText(), GetStringById(102));
+  TutorialTitle *advice = tutor->GetTitle(1);
+  pointAt(tutor->GetLeft() + advice->GetLeft() + 10, tutor->GetTop() + advice->GetTop() + 7);
+  EXPECT_EQ(tutor->GetInfoBox()->GetStep(), 1);
+  EXPECT_EQ(boxText(), adviceText());
+  Picture("videopoker_tutor_pointed");
+  // The advice button opens the last step, whose title is hidden: no marker stands for it
+  // (under the overlay, beside where that title would be).
+  const int markerX = tutor->GetLeft() + tutor->GetTitle(6)->GetLeft() - 10;
+  const int markerY = tutor->GetTop() + tutor->GetTitle(6)->GetTop();
+  const std::vector<uint32_t> before = Pixels(markerX, markerY, markerX + 8, markerY + 15);
+  vokButton *adviceButton = tutor->GetButton(TutorialDialog::kAdviceButton);
+  pointAt(tutor->GetLeft() + adviceButton->GetLeft() + 10, tutor->GetTop() + adviceButton->GetTop() + 8);
+  EXPECT_EQ(tutor->GetInfoBox()->GetStep(), 6);
+  EXPECT_TRUE(tutor->GetTitle(6)->IsHidden());
+  EXPECT_EQ(Pixels(markerX, markerY, markerX + 8, markerY + 15), before);
+  pointAt(400, 250);
+  EXPECT_FALSE(tutor->IsExpanded());
+  EXPECT_TRUE(tutor->GetInfoBox()->IsHidden());
+
+  // Without the option the draw goes through and the tutor stays closed.
+  Key('d');
+  EXPECT_NE(gVideoPokerRoom->GetScript()->GetChild(), nullptr) << "drawn";
+  EXPECT_FALSE(tutor->IsExpanded());
+  RunDeal();
+
+  me().SetTutorialOptionOn(true, DemoShell::kVideoPoker);
+  dealWithDifferentHolds();
+  Key('d');
+  EXPECT_EQ(gVideoPokerRoom->GetScript()->GetChild(), nullptr) << "refused once";
+  EXPECT_TRUE(tutor->IsExpanded());
+  EXPECT_TRUE(tutor->IsOpenedByProgram());
+  EXPECT_EQ(tutor->GetInfoBox()->GetStep(), 1);
+  EXPECT_EQ(boxText(), adviceText());
+  EXPECT_TRUE(state.HoldsMatchAdvice()) << "the tutor holds its advice";
+  Picture("videopoker_tutor_checked");
+}
+
 TEST_F(VideoPokerProgramTest, TutorRefusesAFirstDrawThatDiffersFromTheAdvice) {
   me().SetTutorialOptionOn(true, DemoShell::kVideoPoker);
   WalkUpTo(3, 0);
@@ -315,6 +433,7 @@ TEST_F(VideoPokerProgramTest, MenusHoldOnlyWhatTheMachineUses) {
   vokMenu *help = gCurrentShellRoom->OpenMenu(kGameHelpMenu, 0, 0, 0, nullptr, false);
   ASSERT_NE(help, nullptr);
   EXPECT_EQ(help->GetItem(kGettingStarted), nullptr);
+  EXPECT_EQ(help->GetItemAt(help->GetItemCount() - 2)->GetID(), DemoShell::kAdviceCommand);
   EXPECT_EQ(help->GetItemAt(help->GetItemCount() - 1)->GetID(), DemoShell::kTutorialCommand);
   help->Close();
   vokMenu *game = gCurrentShellRoom->OpenMenu(VideoPokerRoomInterface::kGameMenu, 0, 0, 0, nullptr, false);

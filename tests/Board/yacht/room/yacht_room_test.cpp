@@ -18,6 +18,7 @@
 #include "shell/Plaque.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokscript.h"
+#include "win32/msgbox.h"
 #include "Board/demoroom.h"
 #include "yacht/YachtControls.h"
 #include "yacht/YachtDisplay.h"
@@ -164,6 +165,9 @@ TEST_F(YachtInGamehall, AGameOfFourPlaysToTheEndLayoutAndCountsThePerson) {
     ASSERT_TRUE(RunUntilPerson()) << "turn " << turns;
     if (Game().IsGameOver())
       break;
+    if (turns == 1) {
+      EXPECT_FALSE(roomYacht->IsGameOver()) << "a game is in progress after the first round";
+    }
     ClickSprite(Game().cupIcon);
     ASSERT_TRUE(RunUntilPerson());
     ScoreBest();
@@ -187,6 +191,11 @@ TEST_F(YachtInGamehall, AGameOfFourPlaysToTheEndLayoutAndCountsThePerson) {
   EXPECT_EQ(s.played, 1);
   EXPECT_EQ(s.withOpponent, 1);
   EXPECT_EQ(s.high, Game().Player(0).GetTotal());
+  // A finished game is not in progress: leaving asks nothing.
+  EXPECT_TRUE(roomYacht->IsGameOver());
+  const size_t boxes = compat::ShownMessageBoxes().size();
+  EXPECT_TRUE(roomYacht->ConfirmLeave());
+  EXPECT_EQ(compat::ShownMessageBoxes().size(), boxes);
   // Play again.
   ClickSprite(Game().cupIcon);
   ASSERT_TRUE(RunUntilPerson());

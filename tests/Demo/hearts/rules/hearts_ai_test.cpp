@@ -190,7 +190,11 @@ TEST(HeartsAI, BeliefsAtEachSkill) {
     setup(t, true);
     ASSERT_GE(t.s.GetPointsTaken(2), 20);
     t.ai.UpdateShootTheMoon(2, 2, skill);
+    t.ai.UpdateShootTheMoon(2, 2, skill);
     EXPECT_EQ(t.s.GetMoonShooter(2), skill == 3 ? 2 : -1) << skill;
+    // The seat's intent is logged at every call that finds it wanting to shoot.
+    EXPECT_EQ(std::count(t.host.traces.begin(), t.host.traces.end(), "HEARTS: NORTH is going to try to shoot the moon\n"), skill == 3 ? 2 : 0)
+        << skill;
   }
   // The suspect loses a trick with points: the belief goes.
   Table t;
