@@ -752,6 +752,21 @@ TEST_F(DoubleCrossInGamehall, GridModeFollowsBlockingSpacesAndTheHelpNamesTheRes
   help->HandleEvent(&move);
   EXPECT_TRUE(std::string(help->GetText()).ends_with(" Changing this option will restart the game."));
   Snap("doublecross-options");
+  // Every help text, with the restart note or without, stands whole inside its 230 x 91 box in
+  // the font it is shown in.
+  EXPECT_EQ(help->GetTextWidth(), 230);
+  EXPECT_EQ(help->GetTextHeight(), 91);
+  for (int entry = 0; entry < DblCrossSettingsHelpText::kEntries; ++entry)
+    for (bool inGame : {false, true}) {
+      const bool note = inGame && entry != DblCrossSettingsHelpText::kVerboseGroup - DblCrossSettingsHelpText::kFirstCheck;
+      help->SetFont(note ? DblCrossSettingsHelpText::kRestartFont : DblCrossSettingsHelpText::kFont, -1, vokColor{1, 1, 1});
+      help->SetText(DblCrossSettingsHelpText::LineFor(entry, inGame).c_str());
+      EXPECT_LE(help->GetWrappedHeight(), help->GetTextHeight()) << entry << (inGame ? " in a game" : "");
+    }
+  move.x = box(DblCrossSettingsHelpText::kFirstCheck + 1)->GetLeft() + 3;
+  move.y = box(DblCrossSettingsHelpText::kFirstCheck + 1)->GetTop() + 3;
+  help->HandleEvent(&move);
+  Snap("doublecross-options-directional");
   move.x = 600;
   move.y = 5;
   help->HandleEvent(&move);
