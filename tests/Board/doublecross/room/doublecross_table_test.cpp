@@ -697,6 +697,19 @@ TEST_F(DoubleCrossTable, ARackFillerStartsTheTurnClockAgain) {
   }
 }
 
+// A beat waits while an opponent talks, but a line whose end is never cued holds the table
+// for twenty seconds at most.
+TEST_F(DoubleCrossTable, ALineThatNeverEndsIsLetGoAfterTwentySeconds) {
+  Open(2);
+  Display().SetTalking(true); // no character will cue its end
+  Display().OnPlayReport(ReportOf({Step(DCS_MYSTERY, 7, 2, 0, 4, 0, 0, 0, "Get 0 points!!!! Way to Go!")}));
+  program_.RunFrames(20 * 60 - 30);
+  EXPECT_TRUE(gDblCrossRoom->IsReportShowing()) << "the report waits for the line";
+  EXPECT_LT(RunReport(), 60 * 60);
+  EXPECT_FALSE(gDblCrossRoom->IsReportShowing());
+  EXPECT_FALSE(Display().IsTalking());
+}
+
 // Pausing stops a line in progress and cues the display's lines script.
 TEST_F(DoubleCrossTable, PauseCutsALineShort) {
   Open(2);
