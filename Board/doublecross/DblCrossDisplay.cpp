@@ -209,6 +209,7 @@ void DblCrossDisplay::Reset() {
   deal_.clear();
   turnSeat_ = -1;
   multiplier_ = 1;
+  endFace_ = false;
   CancelDrag();
   if (finalScores_ && !finalScores_->IsDisposed())
     finalScores_->Dispose();
@@ -365,6 +366,10 @@ void DblCrossDisplay::OpenTurn(const DblCrossState &s) {
     // answer the game ends.
     const bool end = !person || ShowMessageBox("Do you wish to end the game?", "Everyone Passed", MB_YESNO) == IDYES;
     if (end) {
+      if (timer_) { // the clock restarts for the current seat while the server ends the game
+        timer_->Start(curPlayer_);
+        timer_->Run();
+      }
       client_->EndGame();
       acceptMessages_ = true;
       return;
@@ -493,11 +498,17 @@ void DblCrossDisplay::Restore(const DblCrossSavedState &saved) {
     comments_->Clear();
   if (phase == 1) {
     NextTurn(saved.state);
+    // The game goes on from a later turn: the seat before had the last one, and no nudge comes.
+    const int seats = shown_.numPlayers >= 1 && shown_.numPlayers <= 4 ? shown_.numPlayers : 2;
+    prevPlayer_ = (curPlayer_ + seats - 1) % seats;
+    idleTicks_ = -1;
     if (timer_ && saved.timeLeft > 0 && saved.timeLeft < saved.state.timeLimit * 60)
       timer_->AdjustTicks(saved.timeLeft);
     tilesPlaced_ = saved.emptySlots;
     laidThisTurn_ = tilesPlaced_ != 0;
     TogglePause(); // a restored game waits for the person
+  } else if (phase == 2) {
+    endFace_ = true; // the game had ended
   }
   ShowTimer();
   UpdateButtons();

@@ -218,6 +218,7 @@ private:
   bool humanPlay_ = false, laidThisTurn_ = false, turnEnding_ = false, gameOverShown_ = false;
   int tilesPlaced_ = 0; // tiles laid this turn and still on the board
   bool soundPending_ = false, built_ = false, dealing_ = false, talking_ = false, finalScoresPending_ = false;
+  bool endFace_ = false; // the start button shows its end-of-game face
   int humanWinner_ = -1, idleTicks_ = 0, lastSaid_ = -1;
   struct DealItem {
     int seat;

@@ -7,6 +7,7 @@
 #include "doublecross/DblCrossRoomScript.h"
 #include "doublecross/DblCrossTimer.h"
 #include "doublecross/rules/DblCrossClient.h"
+#include "shell/Shell.h"
 #include "voklib/vokbutton.h"
 #include "voklib/vokevent.h"
 
@@ -103,6 +104,9 @@ void DblCrossDisplay::TogglePause() {
     timer_->SetPaused(paused_);
   ShowTiles(!paused_);
   ShowTimer();
+  // A line in progress stops; its waiting client is cued, so the table does not wait for it.
+  if (Shell *shell = GetProductShell())
+    shell->InterruptCharacters();
   UpdateButtons();
 }
 
@@ -149,6 +153,7 @@ void DblCrossDisplay::ShowTimer() {
 
 void DblCrossDisplay::ShowFinalScores() {
   finalScoresPending_ = false;
+  endFace_ = true;
   EnableSaveAndRestore(true); // the game can be saved again once its scores show
   if (finalScores_ && !finalScores_->IsDisposed())
     finalScores_->Dispose();
@@ -164,6 +169,7 @@ void DblCrossDisplay::ShowFinalScores() {
     scores[seat] = players_[seat]->Score().GetValue();
   }
   finalScores_->ShowResults(names, scores, n);
+  UpdateButtons();
 }
 
 void DblCrossDisplay::DisposeFinalScores() {
@@ -206,7 +212,9 @@ void DblCrossDisplay::UpdateButtons() {
   if (!gameOverShown_ && !finalScoresPending_)
     EnableSaveAndRestore(!busy);
   if (vokButton *b = buttons_[0]) {
-    if (!inGame)
+    if (!inGame && endFace_)
+      b->SetCels(12, 13, 14, 15);
+    else if (!inGame)
       b->SetCels(0, 1, 2, 3);
     else if (!paused_)
       b->SetCels(4, 5, 6, 7);

@@ -6,6 +6,7 @@
 #include "doublecross/DblCrossRoom.h"
 #include "doublecross/DblCrossRoomScript.h"
 #include "doublecross/DblCrossTileDisp.h"
+#include "doublecross/DblCrossTimer.h"
 #include "doublecross/rules/DblCrossClient.h"
 #include "doublecross/rules/DblCrossServer.h"
 #include "platform/hostcalls.h"
@@ -18,6 +19,18 @@ DblCrossDisplay *Display() { return gDblCrossDisplay; }
 int F() { return Display() ? Display()->Factor() : 1; }
 int Mult() { return Display() ? Display()->Multiplier() : 1; }
 int Mover() { return Display() ? Display()->CurrentSeat() : -1; }
+
+// A rack filler gives the turn its whole time again. Start leaves the clock stopped, and a
+// clock stopped with time left holds the server's steps, so one that ran goes on running.
+void RestartTurnClock() {
+  DblCrossTimer *timer = Display() ? Display()->Timer() : nullptr;
+  if (!timer)
+    return;
+  const bool running = timer->IsRunning();
+  timer->Start(-1);
+  if (running)
+    timer->Run();
+}
 } // namespace
 
 // The blast runs from the bomb's corner into the board in trails: three views start beside the
@@ -254,6 +267,7 @@ void DblCrossRoomScript::Mystery() {
       return;
     }
   } else if (outcome == 300) { // the rack filler deals the letters drawn, then the report goes on
+    RestartTurnClock();
     if (display->QueueDrawnLetters(step_.player >= 0 ? step_.player : Mover(), step_.rack, step_.value8)) {
       dealSeat_ = 0;
       dealInReport_ = true;

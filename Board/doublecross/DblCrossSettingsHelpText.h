@@ -14,6 +14,11 @@ public:
   static constexpr int kOptionsBox = 1, kFirstCheck = 2, kBlockGroup = 5, kGridGroup = 6, kVerboseGroup = 8,
                        kTimeGroup = 9, kSizeGroup = 10, kSkillGroup = 11, kHelpGroup = 12;
   static constexpr int kFont = 35, kRestartFont = 65, kEntries = 16;
+  // The 91-pixel box holds seven lines of 13: the longest help, with the restart note, takes
+  // seven lines of its 230-pixel width, one more than the font's own 14-pixel lines leave room for.
+  static constexpr int kLineHeight = 13;
+
+  DblCrossSettingsHelpText() { SetLineHeight(kLineHeight); }
 
   void HandleEvent(vokEvent *event) override;
   // The entry under the pointer (0-6 the check boxes, 7-10 the times, 11-12 the word sizes,

@@ -12,8 +12,10 @@ its layout and holds the state of its turn; a player's statistics block reads wi
 
 Then it sums how the games ended, per skill, seat count and options: out of tiles with the
 bag empty, everybody passing with tiles still in the bag (and whether the seat that passed
-last held a word the server would have made, HELD lines), or the driver's limit; and the
-mean score of a seat.
+last held a word the server would have made, HELD lines), or the driver's limit; the
+mean score of a seat; and the tiles the server refused as they were laid (a placement with no
+text that the next step takes off again), which a computer that judges its words as the
+server does never lays.
 """
 import glob
 import os
@@ -206,6 +208,14 @@ def replay(before, after, steps, words, errors, where):
     return removed
 
 
+def refused(steps):
+    """1 when the report's tile was refused as it was laid: taken off in the next step."""
+    first = steps[0] if steps else None
+    if not first or first["kind"] != 0 or first["value8"] == 27 or first["text"]:
+        return 0
+    return int(len(steps) > 1 and steps[1]["kind"] == 3 and (steps[1]["x"], steps[1]["y"]) == (first["x"], first["y"]))
+
+
 class Ending:
     def __init__(self):
         self.games = 0
@@ -215,6 +225,8 @@ class Ending:
         self.held = 0
         self.own = 0
         self.scores = []
+        self.refused = 0
+        self.words = 0
 
 
 def game_key(rest):
@@ -308,6 +320,9 @@ def check(path, words, endings=None):
                 continue
             after = State(bytes.fromhex(after_line.split(" ")[2]))
             removed += replay(before, after, steps, words, errors, where)
+            e = endings.setdefault(key, Ending())
+            e.words += sum(1 for s in steps if s["kind"] == 1)
+            e.refused += refused(steps)
             continue
         if head == "SAVED":
             blob = bytes.fromhex(rest)
@@ -354,15 +369,15 @@ def check(path, words, endings=None):
 def summary(endings):
     """A table of the endings, a row per skill, seat count and options."""
     rows = ["skill seats options | games | bag empty | all passed: bag empty, tiles left (mean, most) | "
-            "last passer held a word (of its own skill) | limit | mean score"]
+            "last passer held a word (of its own skill) | limit | mean score | tiles refused"]
     for key in sorted(endings):
         e = endings[key]
         passed = e.passed_with_tiles
         mean = sum(e.tiles) / passed if passed else 0
         score = sum(e.scores) / len(e.scores) if e.scores else 0
-        rows.append("%d %d %s | %d | %d | %d, %d (%.0f, %d) | %d (%d) | %d | %.0f" % (
+        rows.append("%d %d %s | %d | %d | %d, %d (%.0f, %d) | %d (%d) | %d | %.0f | %d" % (
             key[0], key[1], key[2], e.games, e.kinds["bag-empty"], e.kinds["all-passed"] - passed, passed, mean,
-            max(e.tiles or [0]), e.held, e.own, e.kinds["limit"], score))
+            max(e.tiles or [0]), e.held, e.own, e.kinds["limit"], score, e.refused))
     return rows
 
 
@@ -385,7 +400,8 @@ def main():
         print(e)
     for row in summary(endings):
         print(row)
-    print("%d games, %d errors" % (games, len(errors)))
+    print("%d games, %d errors, %d tiles refused as they were laid, %d words made" % (
+        games, len(errors), sum(e.refused for e in endings.values()), sum(e.words for e in endings.values())))
     return 1 if errors else 0
 
 

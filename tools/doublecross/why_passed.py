@@ -86,7 +86,12 @@ def reason(word, x, y, d, turn):
         key = w[:4]
         if key in searched:
             refused = [l.split(" refused: ", 1)[1] for l in turn if l.startswith("TRACE     %s refused: " % word)]
-            return "searched, refused: " + refused[0] if refused else "searched, not found"
+            if refused:
+                # The letter and its square vary; what the server would say of it does not.
+                return "searched, refused: " + re.sub(r"^its letter [A-Z] at \(\d+,\d+\): .*",
+                                                     "a letter laid as the server lays it makes no legal partial word",
+                                                     refused[0])
+            return "searched, not found"
         where = [(c, lists[c].index(key)) for c in (1, 2, 3) if key in lists.get(c, [])]
         found.append("in list %d at #%d" % where[0] if where else "in no list")
     if any(f.startswith("in list 1") for f in found):

@@ -39,6 +39,18 @@ bool AllIn(const char rack[6], const char *set) {
   return letters > 0;
 }
 
+// The word's next square needing a tile, as the computer lays a word: back from the anchor to
+// the word's start, then on from the anchor; -1 when every square holds a letter.
+int NextSquareToLay(const DblCrossState &s, int x0, int y0, int dx, int dy, int anchorOffset, int len) {
+  for (int i = anchorOffset - 1; i >= 0; --i)
+    if (!s.IsLetter(x0 + i * dx, y0 + i * dy))
+      return i;
+  for (int i = anchorOffset + 1; i < len; ++i)
+    if (!s.IsLetter(x0 + i * dx, y0 + i * dy))
+      return i;
+  return -1;
+}
+
 } // namespace
 
 void DblCrossEngine::ResetTurn() {
@@ -329,11 +341,8 @@ bool DblCrossEngine::TryWordOnBoard(const char *word, int x, int y, int anchorOf
   const int x0 = x - anchorOffset * dx, y0 = y - anchorOffset * dy;
   if (!DblCrossState::OnBoard(x0, y0) || !DblCrossState::OnBoard(x0 + (len - 1) * dx, y0 + (len - 1) * dy))
     return TraceRefusal(word, "off the board");
-  // A letter right after the word would glue onto it, so it would not read as this word; a
-  // letter before it is left to the placement test of each letter laid.
-  if (s.IsLetter(x0 + len * dx, y0 + len * dy))
-    return TraceRefusal(word, "a letter right after it");
   int16_t mask = 0;
+  bool laysTile = false;
   for (int i = 0; i < len; ++i) {
     const int cx = x0 + i * dx, cy = y0 + i * dy;
     if (s.IsLetter(cx, cy)) {
@@ -346,35 +355,109 @@ bool DblCrossEngine::TryWordOnBoard(const char *word, int x, int y, int anchorOf
       }
     } else if (s.Cell(cx, cy) == DBL_BLOCK_SPACE) {
       return TraceRefusal(word, "a block square");
+    } else {
+      laysTile = true;
     }
   }
-  // Lay the letters in the order they will be played, each judged with those before it.
-  uint8_t saved[DBLCROSS_CELLS];
-  std::memcpy(saved, s.board, sizeof saved);
-  bool legal = true;
-  int refusedAt = -1;
-  std::vector<int> order;
-  for (int i = anchorOffset - 1; i >= 0; --i)
-    if (!s.IsLetter(x0 + i * dx, y0 + i * dy))
-      order.push_back(i);
-  for (int i = anchorOffset + 1; i < len; ++i)
-    if (!s.IsLetter(x0 + i * dx, y0 + i * dy))
-      order.push_back(i);
-  for (size_t k = 0; k < order.size() && legal; ++k) {
-    const int i = order[k], cx = x0 + i * dx, cy = y0 + i * dy;
-    s.SetCell(cx, cy, static_cast<uint8_t>((word[i] - 'A' + 1) | DblCrossServer::colourBits[cur]));
-    legal = IsPlacementLegal(cx, cy, crossWords_);
-    refusedAt = legal ? -1 : i;
-  }
-  std::memcpy(s.board, saved, sizeof saved);
-  if (!legal && trace_)
-    TraceLine("    %s refused: its letter %c at (%d,%d) is not a legal partial word", word, word[refusedAt],
-              x0 + refusedAt * dx, y0 + refusedAt * dy);
-  if (order.empty())
+  if (!laysTile)
     return TraceRefusal(word, "it lays no tile");
-  if (legal && colourMask)
+  const LayResult laid = LayAsServerWould(word, x0, y0, dir, anchorOffset, mask);
+  if (laid.refusedAt >= 0) {
+    if (trace_)
+      TraceLine("    %s refused: its letter %c at (%d,%d): %s", word, word[laid.refusedAt], x0 + laid.refusedAt * dx,
+                y0 + laid.refusedAt * dy, laid.why.c_str());
+    return false;
+  }
+  if (colourMask)
     *colourMask = mask;
-  return legal;
+  return true;
+}
+
+// Lays the word on the board as PlaceNextLetter and the server will lay it, letter by letter,
+// each judged by the placement test and followed by what the server does next on the board:
+// the words it makes stabilise their letters and trim their ends, and a coloured bomb goes
+// off. A letter judged on the bare board alone could pass where the server, after an earlier
+// letter's word stabilised the line, refuses it. The game is put back as it was.
+DblCrossEngine::LayResult DblCrossEngine::LayAsServerWould(const char *word, int x0, int y0, int dir,
+                                                           int anchorOffset, int16_t colourMask) {
+  DblCrossState &s = S();
+  DblCrossServer &srv = *server_;
+  const int cur = s.curPlayer, len = static_cast<int>(std::strlen(word));
+  const int dx = Dx(dir), dy = Dy(dir);
+  const DblCrossState saved = s;
+  const int16_t savedSpecial = srv.lastSpecial;
+  const int32_t savedBomb[4] = {bombCode_, bombX_, bombY_, colourBombed_};
+  std::unique_ptr<DblCrossReport> report = std::move(report_); // no steps are written meanwhile
+  LayResult result;
+  while (!(colourBombed_ && (colourMask & (1 << (colourBombed_ - 1))) && colourBombed_ != s.colour[cur])) {
+    const int at = NextSquareToLay(s, x0, y0, dx, dy, anchorOffset, len);
+    if (at < 0)
+      break;
+    char *slot = static_cast<char *>(std::memchr(s.rack[cur], word[at], 6));
+    if (!slot)
+      break;
+    *slot = '-';
+    const int cx = x0 + at * dx, cy = y0 + at * dy;
+    srv.lastSpecial = static_cast<int16_t>(FindSpecial(s, cx, cy));
+    s.SetCell(cx, cy, static_cast<uint8_t>((word[at] - 'A' + 1) | DblCrossServer::colourBits[cur]));
+    bool turnOver = false;
+    if (!SettleLaidTile(cx, cy, &turnOver)) {
+      result.refusedAt = at;
+      result.why = PartWordComment(false);
+      break;
+    }
+    if (turnOver)
+      break;
+  }
+  s = saved;
+  srv.lastSpecial = savedSpecial;
+  bombCode_ = savedBomb[0];
+  bombX_ = savedBomb[1];
+  bombY_ = savedBomb[2];
+  colourBombed_ = savedBomb[3];
+  removedCells_.clear();
+  report_ = std::move(report);
+  return result;
+}
+
+// EvaluatePlacement's judgement and its changes to the board, for a tile just set at (x, y) on
+// the special space srv.lastSpecial (or none): false when the tile is refused; turnOver when
+// the tile ends the turn (a black hole).
+bool DblCrossEngine::SettleLaidTile(int x, int y, bool *turnOver) {
+  DblCrossState &s = S();
+  DblCrossServer &srv = *server_;
+  const int cur = s.curPlayer;
+  bombCode_ = 0;
+  bombX_ = bombY_ = -1;
+  colourBombed_ = 0;
+  const int k = srv.lastSpecial;
+  const char kind = k >= 0 ? s.special[k].kind : 0;
+  if (!IsPlacementLegal(x, y, placementWords_, kind == '\''))
+    return false;
+  if (k >= 0) {
+    const int outcome = kind == '&' ? srv.MysteryOutcome(k - 21) : -1;
+    const int value = outcome >= 0 ? srv.valueTable.Outcome(outcome) : 0;
+    if ((kind >= '+' && kind <= '.') || (value >= 30043 && value <= 30046)) {
+      const int c = kind == '&' ? value - 30042 : kind - '*';
+      const bool own = c == s.colour[cur];
+      if (!own)
+        colourBombed_ = c;
+      ColourBomb(kind == '&' ? value : 30000 + kind, c, x, y, !own, kind == '&' ? outcome : -1);
+      BuildPartWords(placementWords_, x, y, 0, 0);
+    } else if (value == 30050) {
+      *turnOver = true;
+      return true;
+    }
+  }
+  if (!s.IsLetter(x, y))
+    return true;
+  const std::optional<DblCrossPartWord> h = FindLongestWord(2, placementWords_), v = FindLongestWord(1, placementWords_);
+  const int playedPoints = h && v ? h->Length() + v->Length() : 0;
+  if (h)
+    StabilizeWord(x, y, h && v, *h, 2, playedPoints);
+  if (v && StillOnBoard(*v))
+    StabilizeWord(x, y, false, *v, 1, playedPoints);
+  return true;
 }
 
 int16_t DblCrossEngine::RateCandidate(const DblCrossCompPlay &play) const {
@@ -463,8 +546,7 @@ bool DblCrossEngine::RunSearch(uint32_t sliceStart, bool *enough) {
           stack_.pop_back();
           continue;
         }
-        const bool ends = pos == W || a.pattern[pos] == '-';
-        if (pos >= minLen && pos > a.anchorOffset && f.tiles > 0 && ends) {
+        if (pos >= minLen && pos > a.anchorOffset && f.tiles > 0) {
           char word[18] = {};
           std::memcpy(word, prefix_, static_cast<size_t>(pos));
           const bool isWord = noCheck || (dict && dict->IsWord(word, server_->minWordSize, false,
@@ -583,13 +665,7 @@ bool DblCrossEngine::PlaceNextLetter(int player, int x, int y, int dir, int anch
     return false;
   const int dx = Dx(dir), dy = Dy(dir), len = static_cast<int>(std::strlen(word));
   const int x0 = x - anchorOffset * dx, y0 = y - anchorOffset * dy;
-  int at = -1;
-  for (int i = anchorOffset - 1; i >= 0 && at < 0; --i)
-    if (!s.IsLetter(x0 + i * dx, y0 + i * dy))
-      at = i;
-  for (int i = anchorOffset + 1; i < len && at < 0; ++i)
-    if (!s.IsLetter(x0 + i * dx, y0 + i * dy))
-      at = i;
+  const int at = NextSquareToLay(s, x0, y0, dx, dy, anchorOffset, len);
   if (at < 0)
     return false;
   int slot = -1;

@@ -84,6 +84,13 @@ private:
   std::string GainBomb(int code); // the text of the step
   bool StillOnBoard(const DblCrossPartWord &w) const;
 
+  struct LayResult {
+    int refusedAt = -1; // the word's letter the server would refuse, -1 none
+    std::string why;
+  };
+  LayResult LayAsServerWould(const char *word, int x0, int y0, int dir, int anchorOffset, int16_t colourMask);
+  bool SettleLaidTile(int x, int y, bool *turnOver);
+
   void StartSearch(const DblCrossAnalysis &a);
   // Runs the search until it is exhausted (true) or the slice is over (false).
   bool RunSearch(uint32_t sliceStart, bool *enough);

@@ -604,15 +604,67 @@ TEST_F(DoubleCrossInGamehall, SavedGamesComeBackPausedOrEndedAndADamagedOneChang
       Room()->ButtonPressed(DblCrossRoom::kPassButton);
   }
   ASSERT_TRUE(Over());
+  // The final scores show and the start button takes its end-of-game face.
+  vokButton *start = Room()->GetButton(DblCrossRoom::kStartButton);
+  ASSERT_NE(start, nullptr);
+  EXPECT_NE(Room()->GetFinalScores(), nullptr);
+  EXPECT_EQ(start->GetCel(), 12);
   uint8_t ended[DBLCROSS_SAVED_SIZE] = {};
   Room()->GetSaveData(ended);
   EXPECT_EQ(ended[22] | ended[23] << 8, 2);
   Room()->SetSaveData(blob);
   EXPECT_FALSE(Room()->IsGameOver());
+  EXPECT_EQ(start->GetCel(), 8) << "a restored game comes up paused";
   Room()->SetSaveData(ended);
   EXPECT_FALSE(Room()->RefusedLastSave());
   EXPECT_TRUE(Room()->IsGameOver());
   EXPECT_TRUE(Room()->IsFinished());
+  EXPECT_EQ(start->GetCel(), 12) << "a restored ended game shows the end face";
+}
+
+// A restored game goes on from a later turn: the seat before had the last one, so nobody
+// nudges the person however long they wait.
+TEST_F(DoubleCrossInGamehall, ARestoredGameNudgesNobody) {
+  Open(2, 1);
+  ASSERT_TRUE(RunUntilPersonOrOver());
+  Room()->ButtonPressed(DblCrossRoom::kPassButton);
+  ASSERT_TRUE(RunUntilPersonOrOver());
+  ASSERT_TRUE(PersonToMove()) << "the person's second turn";
+  uint8_t blob[DBLCROSS_SAVED_SIZE] = {};
+  Room()->GetSaveData(blob);
+  Room()->SetSaveData(blob);
+  ASSERT_TRUE(Room()->IsPaused());
+  Room()->ButtonPressed(DblCrossRoom::kStartButton);
+  program_.RunFrames(2);
+  ASSERT_TRUE(PersonToMove());
+  program_.shell()->GetMainPlayer()->GetSettings()->speechOn = 1;
+  program_.RunFrames(60 * 40);
+  EXPECT_NE(Room()->GetDisplay()->LastSaid(), 1178) << "GENERIC_YOUR_TURN_I_AM_WAITING";
+  program_.shell()->GetMainPlayer()->GetSettings()->speechOn = 0;
+}
+
+// Yes to "Everyone Passed": the turn clock restarts for the seat whose turn opened, and runs,
+// while the server ends the game.
+TEST_F(DoubleCrossInGamehall, OnYesToEveryonePassedTheClockRestartsForTheCurrentSeat) {
+  Open(2, 1, 60);
+  ASSERT_TRUE(RunUntilPersonOrOver());
+  ASSERT_TRUE(PersonToMove());
+  program_.RunFrames(120);
+  DblCrossTimer *timer = Room()->GetDisplay()->Timer();
+  ASSERT_NE(timer, nullptr);
+  ASSERT_LT(timer->GetTicks(), 60 * 60 - 100);
+  compat::ScriptMessageBoxAnswers({IDYES});
+  Room()->GetServer()->passes = 1;
+  Room()->ButtonPressed(DblCrossRoom::kPassButton);
+  for (int i = 0; i < 120 && compat::ShownMessageBoxes().empty(); ++i)
+    program_.RunFrames(1);
+  ASSERT_EQ(compat::ShownMessageBoxes().size(), 1u);
+  EXPECT_EQ(timer->GetPlayer(), 1);
+  EXPECT_EQ(timer->GetTicks(), 60 * 60);
+  EXPECT_TRUE(timer->IsRunning());
+  for (int i = 0; i < 60 * 120 && !Over(); ++i)
+    program_.RunFrames(1);
+  EXPECT_TRUE(Over());
 }
 } // namespace
 
@@ -700,6 +752,21 @@ TEST_F(DoubleCrossInGamehall, GridModeFollowsBlockingSpacesAndTheHelpNamesTheRes
   help->HandleEvent(&move);
   EXPECT_TRUE(std::string(help->GetText()).ends_with(" Changing this option will restart the game."));
   Snap("doublecross-options");
+  // Every help text, with the restart note or without, stands whole inside its 230 x 91 box in
+  // the font it is shown in.
+  EXPECT_EQ(help->GetTextWidth(), 230);
+  EXPECT_EQ(help->GetTextHeight(), 91);
+  for (int entry = 0; entry < DblCrossSettingsHelpText::kEntries; ++entry)
+    for (bool inGame : {false, true}) {
+      const bool note = inGame && entry != DblCrossSettingsHelpText::kVerboseGroup - DblCrossSettingsHelpText::kFirstCheck;
+      help->SetFont(note ? DblCrossSettingsHelpText::kRestartFont : DblCrossSettingsHelpText::kFont, -1, vokColor{1, 1, 1});
+      help->SetText(DblCrossSettingsHelpText::LineFor(entry, inGame).c_str());
+      EXPECT_LE(help->GetWrappedHeight(), help->GetTextHeight()) << entry << (inGame ? " in a game" : "");
+    }
+  move.x = box(DblCrossSettingsHelpText::kFirstCheck + 1)->GetLeft() + 3;
+  move.y = box(DblCrossSettingsHelpText::kFirstCheck + 1)->GetTop() + 3;
+  help->HandleEvent(&move);
+  Snap("doublecross-options-directional");
   move.x = 600;
   move.y = 5;
   help->HandleEvent(&move);

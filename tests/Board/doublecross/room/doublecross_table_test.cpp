@@ -675,6 +675,62 @@ TEST_F(DoubleCrossTable, ARackFillersLettersAreDealtOneByOneWithinTheReport) {
   EXPECT_TRUE(ScoresMatchTheServer());
 }
 
+// A rack filler gives the turn its whole time again, with letters to deal or none, and the
+// clock runs on after the report.
+TEST_F(DoubleCrossTable, ARackFillerStartsTheTurnClockAgain) {
+  for (int drawn : {2, 0}) {
+    Open(2, 30);
+    program_.RunFrames(100);
+    ASSERT_NE(Display().Timer(), nullptr);
+    ASSERT_LT(Display().TicksLeft(), 30 * 60 - 50);
+    gDblCrossRoom->GetServer()->valueTable.values[DblCrossValueTable::kLadder + 4] = 300;
+    DblCrossStep filler = Step(DCS_MYSTERY, 7, 2, 0, 4, drawn, 0, 0,
+                               drawn ? "Rack Filler: Refill your rack!" : "Rack Filler: No more tiles to get...");
+    std::snprintf(filler.rack, sizeof filler.rack, "QZABCD");
+    Display().OnPlayReport(ReportOf({filler}));
+    RunReport();
+    EXPECT_GE(Display().TicksLeft(), 30 * 60 - 1) << drawn;
+    program_.RunFrames(60);
+    EXPECT_LT(Display().TicksLeft(), 30 * 60 - 50) << drawn << ": the clock runs on";
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(5);
+  }
+}
+
+// A beat waits while an opponent talks, but a line whose end is never cued holds the table
+// for twenty seconds at most.
+TEST_F(DoubleCrossTable, ALineThatNeverEndsIsLetGoAfterTwentySeconds) {
+  Open(2);
+  Display().SetTalking(true); // no character will cue its end
+  Display().OnPlayReport(ReportOf({Step(DCS_MYSTERY, 7, 2, 0, 4, 0, 0, 0, "Get 0 points!!!! Way to Go!")}));
+  program_.RunFrames(20 * 60 - 30);
+  EXPECT_TRUE(gDblCrossRoom->IsReportShowing()) << "the report waits for the line";
+  EXPECT_LT(RunReport(), 60 * 60);
+  EXPECT_FALSE(gDblCrossRoom->IsReportShowing());
+  EXPECT_FALSE(Display().IsTalking());
+}
+
+// Pausing stops a line in progress and cues the display's lines script.
+TEST_F(DoubleCrossTable, PauseCutsALineShort) {
+  Open(2);
+  program_.shell()->GetMainPlayer()->GetSettings()->speechOn = 1;
+  Character *talker = program_.shell()->GetCharacter(1);
+  ASSERT_NE(talker, nullptr);
+  // The waiting line, until the character has one of its own to speak.
+  for (int i = 0; i < 50 && !talker->IsTalking(); ++i) {
+    Display().SayLine(1178, 1);
+    program_.RunFrames(2);
+  }
+  ASSERT_TRUE(talker->IsTalking());
+  ASSERT_TRUE(Display().IsTalking());
+  Display().TogglePause();
+  program_.RunFrames(2);
+  EXPECT_FALSE(talker->IsTalking());
+  EXPECT_FALSE(Display().IsTalking()) << "the lines script heard the line end";
+  Display().TogglePause();
+  program_.shell()->GetMainPlayer()->GetSettings()->speechOn = 0;
+}
+
 TEST_F(DoubleCrossTable, TheOpponentsAnswerAPassAndNudgeAPersonWhoWaitsInTheFirstTurn) {
   for (bool pass : {true, false}) {
     Open(2);

@@ -291,3 +291,142 @@ TEST(DblCrossComputer, LaysAWordOnTheAnchorsOwnWindowAfterItsOwnUnstableLetter) 
   EXPECT_TRUE(made);
   EXPECT_EQ(g.Row(7).substr(3, 3), "CAT");
 }
+
+namespace {
+
+// The play reports among the messages whose tile was refused as it was laid: no text
+// on its placement, and the tile taken off again in the next step.
+int RefusedTiles(const std::vector<std::unique_ptr<DblCrossMessage>> &messages) {
+  int refused = 0;
+  for (const auto &m : messages) {
+    const std::vector<DblCrossStep> steps = Game::StepsOf(*m);
+    refused += steps.size() > 1 && steps[0].kind == DCS_PLACE && steps[0].value8 != 27 && !steps[0].text[0] &&
+               steps[1].kind == DCS_REMOVE && steps[1].x == steps[0].x && steps[1].y == steps[0].y;
+  }
+  return refused;
+}
+
+} // namespace
+
+// A prefix that reaches the anchor is complete when it is a word, whatever square follows the
+// window: CAT from the stable C ends right before the stable E. Laid, the line reads CATE, and
+// the placement test judges that: an entry when a word holds it (LOCATE), else the T is refused
+// before the word becomes a candidate.
+TEST(DblCrossComputer, AWordEndingRightBeforeABoardLetterIsLeftToThePlacementTest) {
+  for (bool entry : {true, false}) {
+    std::map<std::string, int> words = {{"CAT", 0}};
+    if (entry)
+      words["LOCATE"] = 0;
+    Game g(2, words);
+    g.SetBoard({"", "", "", "", "", "", "", "...C..E", "...#"}); // the block keeps CAT from running down
+    g.SetRack(0, "ATQZXJ");
+    std::ostringstream trace;
+    g.Srv().GetEngine()->SetTrace(&trace);
+    auto m = ComputerTurn(g);
+    const std::string t = trace.str();
+    EXPECT_EQ(RefusedTiles(m), 0) << entry;
+    if (entry) {
+      EXPECT_NE(t.find("TRACE     CAT: candidate"), std::string::npos);
+      EXPECT_EQ(g.Row(7), "...CatE........") << "CATE is no word: the tiles stay unstable";
+    } else {
+      EXPECT_NE(t.find("TRACE     CAT refused: its letter T at (5,7): CATE is not a legal partial word."),
+                std::string::npos)
+          << t;
+      EXPECT_EQ(Count(m, DCM_PLAY_REPORT), 0);
+      EXPECT_EQ(g.Row(7), "...C..E........");
+    }
+    EXPECT_EQ(g.host.asserts, "");
+  }
+}
+
+// Each letter is judged with what the letters laid before it made: E after the opponent's k and
+// i and the stable B makes KIBE, which stabilises the line, so the D after it would read KIBED
+// alone. BED rates above KIBE (it runs through none of the opponent's letters) and passes when
+// each letter is judged on the bare board, and its D was refused as it was laid; judged as the
+// server judges it, BED is refused in the search and KIBE is laid whole.
+TEST(DblCrossComputer, JudgesEachLetterAfterTheWordsTheLettersBeforeItMade) {
+  Game g(2, {{"KIBE", 0}, {"BED", 0}});
+  g.SetBoard({"", "", "", "", "", "", "", "kiB", "..#"}); // the block keeps BED from running down
+  g.SetOwner(0, 7, 1);
+  g.SetOwner(1, 7, 1);
+  g.SetRack(0, "EDQZXJ");
+  std::ostringstream trace;
+  g.Srv().GetEngine()->SetTrace(&trace);
+  auto m = ComputerTurn(g);
+  const std::string t = trace.str();
+  EXPECT_NE(t.find("TRACE     BED refused: its letter D at (4,7): KIBED is not a legal partial word."),
+            std::string::npos)
+      << t;
+  EXPECT_NE(t.find("TRACE     KIBE: candidate"), std::string::npos);
+  EXPECT_EQ(RefusedTiles(m), 0);
+  EXPECT_EQ(g.Row(7), "KIBE...........");
+  EXPECT_EQ(g.host.asserts, "");
+}
+
+namespace {
+
+// Saved at the start of the turns in which a computer's tile was refused as it was laid, when
+// each letter was judged on the bare board: seed 20 (2 seats, skill 1), seat 1 to move, where E
+// made KIBE after "kiB" and the D then read KIBED; seed 6 (4 seats, skill 2), seat 0 to move,
+// where U made GNU and the D then read GNUD.
+const char kSeedTwentyTurnSeven[] =
+    "190003000100ffff000000000200010000000300000000004100011b000000000000000b0902001d001b000000000000"
+    "000000000f0000001c000000000000000000000100000000001d0000003a000000001400001c00000000000039000003"
+    "011314000000000000000027252e1225000100000000001d00002f0000050000100000000000000000c4d2cfd7ce0000"
+    "0000000000000000000f0000000000001c000000000c09051300000000000000000000002f002c052126001c00000000"
+    "0000002700000000000000000000000000000000000000001d001d000000001c000000000000000000000000001b0000"
+    "00000000000000000000001b00200040008001000b00fa012403e002003c004e008000000000000000554952544e4f43"
+    "5344454b4d2d2d2d2d2d2d2d2d2d2d2d2d000000060000000000000000000000000000006b0000004000000000000000"
+    "00000000010000000200000003000000040000000100ffff01010101ffffffffffffffff00002b0e002c0e0e2b000e2c"
+    "ffffffffffffffffffffffffffffffffffffffffffffffffffffff0d0824010d240504240a0a240e0124030824080024"
+    "0d03240b0c26010326060926090c260c0026020626ffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+    "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+    "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff2d2d2d2d2d2d2d2d00000000000300"
+    "09000400090008000200414f485849534453544d4c4e56455245414645594344494550595451544955424d4552564949"
+    "574d45424e5345484c4f554a474852545041474f41524944494e41000000000000000000000000000000000000000000"
+    "0000000000000000000000000000000000000000000000000000000000000000";
+const char kSeedSixTurnTwelve[] =
+    "320005000100ffff000000000400000000000300000000001900011b000000001d00000049545949001b000000000000"
+    "0000670045002b000000000000000000000000520f0f06130000000000000000352153006d2905000000000000000025"
+    "172500002e0100000000000000022f0100000025520000000000080005000900000000530053000000c5d8c1c3d40000"
+    "00001c1d5407120f17000d000000000000000021000f722e00536f616b00000000002c25012e1c000000000000000000"
+    "002c000462000000000000000000007a4970001c00000000000000000000004f000000000000001d0000000000474e00"
+    "00000000000000000000001b0020014000f802100e20288150a3e03d00a3c1e002800e000800100000554c4145444149"
+    "4e59594f554d54505250424843434e5351000000000000000000000000000000050000007f00000059000000a8000000"
+    "30000000010000000200000003000000040000000100000002020202ffffffffffffffff00002b0e002c0e0e2d000e2e"
+    "ffffffffffffffffffffffffffffffffffffffffffffffffffffff090024010724040c240803240e0724050a240a0224"
+    "010924030926090d260c0326000826050026090426ffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+    "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+    "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff2d2d2d2d2d2d2d2d00000000000800"
+    "09000200080001000900545644494554524f47554545545244494944495646414c4d4800000000000000000000000000"
+    "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+    "0000000000000000000000000000000000000000000000000000000000000000";
+
+} // namespace
+
+// From those turns the play the search passes is laid whole: the word whose later letter the
+// server would refuse is refused in the search.
+TEST(DblCrossComputer, FromTheSavedTurnsNoTileIsRefused) {
+  struct Case {
+    const char *saved;
+    int seats;
+    uint32_t seed;
+    const char *refusal;
+  } cases[] = {
+      {kSeedTwentyTurnSeven, 2, 20, "its letter D at (12,0): KIBED is not a legal partial word."},
+      {kSeedSixTurnTwelve, 4, 6, "its letter D at (3,14): GNUD is not a legal partial word."},
+  };
+  for (const Case &c : cases) {
+    Game g(c.seats, std::string(VOK_BINARY_DIR) + "/disc/Gamehall/data", c.seed);
+    const std::vector<uint8_t> saved = Bytes(c.saved);
+    ASSERT_EQ(saved.size(), static_cast<size_t>(DBLCROSS_SAVED_SIZE));
+    ASSERT_TRUE(g.client.RestoreGame(saved.data(), static_cast<int>(saved.size())));
+    g.Drain();
+    std::ostringstream trace;
+    g.Srv().GetEngine()->SetTrace(&trace);
+    auto m = ComputerTurn(g);
+    EXPECT_NE(trace.str().find(c.refusal), std::string::npos) << c.seed;
+    EXPECT_EQ(RefusedTiles(m), 0) << c.seed;
+    EXPECT_EQ(g.host.asserts, "") << c.seed;
+  }
+}

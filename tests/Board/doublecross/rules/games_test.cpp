@@ -55,13 +55,14 @@ TEST(DoubleCrossGames, EverySkillAndSeatCountPlaysToTheEndAndChecksOut) {
   EXPECT_EQ(RunChecker(path), "");
 }
 
-// Seed 7, 2 seats, skill 3: everybody passes with 31 tiles in the bag while seat 1 holds
-// B I T A E O beside "gbE.rtN.O", and the O's windows never start on the O.
-TEST(DoubleCrossGames, TheSeedSevenGameEndsAllPassedWithTheWordsItsLastPasserHeld) {
-  ScratchFile scratch("doublecross_seed7.txt");
+// Seed 2, 2 seats, skill 3: everybody passes with 22 tiles in the bag while seat 1 holds
+// A M I I O N beside "JAWED", and the D's windows never start on the D: the line's windows
+// start at 0 and on the stable J, which ends the starts.
+TEST(DoubleCrossGames, TheSeedTwoGameEndsAllPassedWithTheWordsItsLastPasserHeld) {
+  ScratchFile scratch("doublecross_seed2.txt");
   std::ofstream out(scratch.path());
   DoubleCrossMatchOptions o;
-  o.seed = 7;
+  o.seed = 2;
   o.seats = 2;
   o.skill = 3;
   o.findHeldPlays = true;
@@ -71,25 +72,25 @@ TEST(DoubleCrossGames, TheSeedSevenGameEndsAllPassedWithTheWordsItsLastPasserHel
   out << text.str();
   out.close();
   EXPECT_EQ(r.ending, "all-passed");
-  EXPECT_EQ(r.tilesLeft, 31);
+  EXPECT_EQ(r.tilesLeft, 22);
   EXPECT_EQ(r.lastPasser, 1);
   EXPECT_GT(r.lastPasserOwn, 0);
   EXPECT_GE(r.lastPasserHeld, r.lastPasserOwn);
   const std::string t = text.str();
-  const size_t held = t.rfind("HELD seat=1 rack=BITAEO ");
+  const size_t held = t.rfind("HELD seat=1 rack=AMIION ");
   ASSERT_NE(held, std::string::npos);
-  EXPECT_NE(t.find(" OBOE(8,8)a ", held), std::string::npos);
-  const size_t line = t.rfind("TRACE line across O(8,8): walk from 0, squares 0..14, run 8..8", held);
+  EXPECT_NE(t.find(" DOMAIN(5,1)a ", held), std::string::npos);
+  const size_t line = t.rfind("TRACE line across D(5,1): walk from 0, squares 0..11, run 1..5", held);
   ASSERT_NE(line, std::string::npos);
   const size_t next = t.find("TRACE line", line + 1);
-  const size_t starts = t.find("TRACE   starts 3..8 not tried (this window starts on a stable letter), the anchor's "
+  const size_t starts = t.find("TRACE   starts 5..5 not tried (this window starts on a stable letter), the anchor's "
                                "own among them",
                                line);
   EXPECT_LT(starts, next);
-  EXPECT_NE(t.find("ENDED all-passed tiles=31 turns=28 last=1 held="), std::string::npos);
+  EXPECT_NE(t.find("ENDED all-passed tiles=22 turns=26 last=1 held="), std::string::npos);
   const std::string report = RunChecker(scratch.path(), true);
-  EXPECT_NE(report.find("\n3 2 plain | 1 | 0 | 0, 1 (31, 31) | 1 (1) | 0 | "), std::string::npos) << report;
-  EXPECT_NE(report.find("1 games, 0 errors"), std::string::npos) << report;
+  EXPECT_NE(report.find("\n3 2 plain | 1 | 0 | 0, 1 (22, 22) | 1 (1) | 0 | "), std::string::npos) << report;
+  EXPECT_NE(report.find("1 games, 0 errors, 0 tiles refused"), std::string::npos) << report;
 }
 
 TEST(DoubleCrossGames, ATimedGameAndASlicedSearchPlayAlike) {
