@@ -68,8 +68,8 @@ std::string Figure(const Colours &c, const std::string &name, bool mirrored) {
     s += Shape("rect", {14, 52, 72, 14}, c.clothes, mirrored);
     s += Shape("text", {14, 52, 72, 14}, "FFFFFF", mirrored, "10 " + name);
   }
-  // A badge on one shoulder tells the mirrored picture from the other.
-  s += Shape("disc", {18, 56, 8, 8}, "F0E060", mirrored);
+  // A badge beside the chin tells the mirrored picture from the other, clear of the name.
+  s += Shape("disc", {16, 42, 8, 8}, "F0E060", mirrored);
   return s;
 }
 

@@ -432,6 +432,8 @@ TEST_F(RummyInGamehall, TheComputersRacksStandAtTheirSeatsOnBothHalves) {
     Character *c = program_.shell()->GetCharacter(p.seat);
     EXPECT_EQ(c->IsOnLeftSide(), p.seat == 1) << p.seat;
     EXPECT_GE(rack->GetTop(), c->GetY() + 67) << "seat " << p.seat << "'s name band stays free";
+    EXPECT_TRUE(rack->GetLeft() + rack->GetWidth() <= 134 || rack->GetLeft() >= 506)
+        << "seat " << p.seat << "'s rack off the board's frame (134 to 506)";
     ExpectPlateNameClear(*program_.shell(), p.seat);
   }
   Snap("rummysquares-racks");
