@@ -2,6 +2,7 @@
 #include "checkers/CheckersObjects.h"
 #include "checkers/CheckersRoom.h"
 #include "shell/Character.h"
+#include "shell/Plaque.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
 
@@ -21,6 +22,8 @@ void CheckersPlayerDisplay::Update() {
   character->SetPosition(gCheckersRoom->GetSeatX(seat_), gCheckersRoom->GetSeatY(seat_));
   if (!character->IsShown()) // showing again would restart a character that is talking
     character->Show(false, 0);
+  else if (Plaque *plate = character->GetPlaque()) // a character shown before the position existed
+    plate->Refresh(0);                             // gets its seat's colour disc now
 }
 
 void CheckersPlayerDisplay::Hide() {

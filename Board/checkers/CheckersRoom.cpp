@@ -13,6 +13,7 @@
 #include "checkers/rules/CheckersState.h"
 #include "platform/hostcalls.h"
 #include "platform/sysfuncs.h"
+#include "platform/trace.h"
 #include "shell/GameSettings.h"
 #include "shell/GettingStartedDialog.h"
 #include "shell/menutables.h"
@@ -67,6 +68,7 @@ CheckersRoom::CheckersRoom() {
   CheckersHost::SetAssert([](const char *expression, const char *source, int line) {
     ReportAssert(expression, source, line);
   });
+  CheckersHost::SetTrace([](const char *line) { DebugPrintf("%s", line); });
   CheckersHost::SetHuman([](int player) {
     Shell *shell = GetProductShell();
     return shell && shell->IsPlayerHuman(player);
@@ -87,6 +89,7 @@ CheckersRoom::~CheckersRoom() {
   CheckersHost::SetRandom(nullptr);
   CheckersHost::SetAssert(nullptr);
   CheckersHost::SetHuman(nullptr);
+  CheckersHost::SetTrace(nullptr);
 }
 
 bool CheckersRoom::Init() {

@@ -18,11 +18,13 @@
 #include "shell/Shell.h"
 #include "shell/menutables.h"
 #include "shell/roomdialogs.h"
-#include "voklib/vokgroupbox.h"
 #include "voklib/vokmenuitem.h"
+#include "voklib/vokplane.h"
+#include "voklib/vokview.h"
 #include "voklib/vokscript.h"
 #include "win32/msgbox.h"
 
+#include <algorithm>
 #include <cstring>
 
 DominoesRoom *roomDom = nullptr;
@@ -201,6 +203,18 @@ int32_t DominoesRoom::GetSeatY(int32_t seat) { return seat >= 0 && seat < 4 ? kS
 int32_t DominoesRoom::GetPlaqueX(int32_t seat) { return seat >= 0 && seat < 4 ? kSeats[seat].x + kSeats[seat].plaqueDx : 0; }
 int32_t DominoesRoom::GetPlaqueY(int32_t seat) { return seat >= 0 && seat < 4 ? kSeats[seat].y + 81 : 0; }
 
+// The right-hand seats stand nearer the window's edge than a plate is wide: a plate under
+// its character is kept inside the window.
+void DominoesRoom::PlacePlaque(vokFeature *plaque, vokView *characterView) {
+  BoardRoom::PlacePlaque(plaque, characterView);
+  auto *plate = dynamic_cast<vokView *>(plaque);
+  if (!plate || !plate->GetPlane())
+    return;
+  const int left = plate->GetLeft(), most = std::max(plate->GetPlane()->GetWidth() - plate->GetWidth(), 0);
+  if (const int shift = std::clamp(left, 0, most) - left)
+    plate->SetPosition(plate->GetX() + shift, plate->GetY());
+}
+
 int32_t DominoesRoom::GetPlaqueView(int32_t flag) {
   const bool fives = theTable && theTable->GetGameType() == dom::kFives;
   return (fives ? 2300602 : 2300600) + (flag ? 1 : 0);
@@ -223,13 +237,9 @@ void DominoesRoom::AddSettingsPage(vokTab *, vokTab *, SettingsDialog *dialog, i
                                         "SID_GENERIC_SKILLEXPERT"};
   static const char *const kBones[] = {"SID_DOMINOES_5BONES", "SID_DOMINOES_7BONES"};
   static const char *const kScores[] = {"100", "200", "300"};
+  // The variations' frame is a two-row frame's 68 pixels (to 146), clear of the General
+  // heading on the line at 158; the sprout rule's box at 142 stands on its bottom edge.
   dialog->AddRadioGroupByIds(1, Text("SID_DOMINOES_GAMEVARIATIONS"), 12, 78, 243, 4, kVariations, 95);
-  // The sprout rule's check box (142 to 158) sits under the variations' two rows, below the
-  // 68 pixels a two-row frame gets, where that frame's bottom line would cross its label: the
-  // frame grows to end at 160, so its two-pixel bottom line is the General frame's top line.
-  const int kVariationsBottom = 160;
-  if (vokGroupBox *variations = dialog->GetGroupBox(SettingsDialog::ControlIdOf(1, -1)))
-    variations->SetSize(243, kVariationsBottom - 78);
   dialog->AddCheckBox(2, Text("SID_DOMINOES_SPROUTRULE"), 117, 142);
   dialog->AddGroupBox(3, Text("SID_DOMINOES_GENERAL"), 12, 158, 243, 95);
   dialog->AddCheckBox(4, Text("SID_DOMINOES_STARTWITHHIGHEST"), 18, 173);

@@ -35,6 +35,7 @@ public:
   int32_t GetSeatY(int32_t seat) override;
   int32_t GetPlaqueX(int32_t seat) override;
   int32_t GetPlaqueY(int32_t seat) override;
+  void PlacePlaque(vokFeature *plaque, vokView *characterView) override;
   int32_t GetPlaqueView(int32_t flag) override;
   Character *GetTalkingCharacter() override;
   void AddSettingsPage(vokTab *settingsTab, vokTab *playersTab, SettingsDialog *dialog, int32_t firstId) override;

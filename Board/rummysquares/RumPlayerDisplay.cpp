@@ -1,15 +1,8 @@
 #include "rummysquares/RumPlayerDisplay.h"
 #include "rummysquares/RumDisplay.h"
 #include "shell/Character.h"
-#include "shell/Character.h"
 #include "shell/Shell.h"
 #include "voklib/vokview.h"
-
-namespace {
-// A computer's rack: under its plate (the character's height, the plate's 40 and a gap), not
-// 67 below the character's place, where it would cover the name on the figure.
-const int kRackBelowSeat = 127;
-} // namespace
 
 RumPlayerDisplay::~RumPlayerDisplay() { delete rack_; }
 
@@ -42,7 +35,7 @@ void RumPlayerDisplay::Show() {
   if (seat_ == 0)
     rack_->SetPosition(131, 320);
   else
-    rack_->SetPosition(p.x, p.y + kRackBelowSeat); // under the plate, clear of the name on the figure
+    rack_->SetPosition(p.x + (character && character->IsOnLeftSide() ? 50 : 0), p.y + 67);
   rack_->Show();
 }
 

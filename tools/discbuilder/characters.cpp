@@ -62,10 +62,14 @@ std::string Face(const Colours &c, int eyes, int mouth, bool mirrored) {
 std::string Figure(const Colours &c, const std::string &name, bool mirrored) {
   std::string s = Shape("rect", {28, 4, 44, 10}, c.hair, mirrored);
   s += Shape("up", {14, 52, 72, 32}, c.clothes, mirrored);
-  if (!name.empty()) // a computer character's name; a person's face carries none
-    s += Shape("text", {14, 60, 72, 14}, "FFFFFF", mirrored, "10 " + name);
-  // A badge on one shoulder tells the mirrored picture from the other.
-  s += Shape("disc", {18, 56, 8, 8}, "F0E060", mirrored);
+  // A computer character's name, on a band at the collar: a game may lay a picture over the
+  // figure from 67 down (Rummy Squares' racks), so the name stays above that.
+  if (!name.empty()) {
+    s += Shape("rect", {14, 52, 72, 14}, c.clothes, mirrored);
+    s += Shape("text", {14, 52, 72, 14}, "FFFFFF", mirrored, "10 " + name);
+  }
+  // A badge beside the chin tells the mirrored picture from the other, clear of the name.
+  s += Shape("disc", {16, 42, 8, 8}, "F0E060", mirrored);
   return s;
 }
 

@@ -431,8 +431,10 @@ void CheckersAI::Search() {
   else if (threeKings_)
     ThreeKingsScript(CHECKER_LIGHT);
   kingsBothSides_ = kingsBothSides_ && !twoKings_ && !threeKings_;
-  if (root.empty())
+  if (root.empty()) {
+    CheckersHost::Trace("AI's opponent wins\n");
     return;
+  }
   best_ = root.front();
   best_.value = 1000;
   std::vector<Tree> ties;
@@ -541,19 +543,22 @@ bool CheckersAI::ReducesVulnerability(int player, CheckersPoint from, CheckersPo
   state_.position.currentPlayer = static_cast<int8_t>(1 - player);
   const int after = CountJumpable();
   state_.position = saved;
+  CheckersHost::Trace("vulnerable: %d before, %d after\n", before, after);
   return after < before;
 }
 
 bool CheckersAI::PickRandomPlay(int player, CheckersPoint *from, CheckersPoint *to, bool loose) {
   if (player != state_.GetCurrentPlayer())
     return false;
-  CheckersPoint moves[48][2];
+  // The list holds 32 moves: a position with more (kings in the open) never offers the rest.
+  constexpr int kMaxRandomMoves = 32;
+  CheckersPoint moves[kMaxRandomMoves][2];
   int n = 0;
   for (int8_t x = 0; x < 8; ++x)
     for (int8_t y = 0; y < 8; ++y)
       for (const CheckersPoint &t : kTargets) {
         const CheckersPoint f{x, y}, d{static_cast<int8_t>(x + t.x), static_cast<int8_t>(y + t.y)};
-        if (n < 48 && CheckersState::GetPieceColor(state_.GetBoardPiece(f)) == state_.GetPlayerColor(player) &&
+        if (n < kMaxRandomMoves && CheckersState::GetPieceColor(state_.GetBoardPiece(f)) == state_.GetPlayerColor(player) &&
             state_.IsMoveLegal(player, f, d)) {
           moves[n][0] = f;
           moves[n][1] = d;
@@ -571,10 +576,9 @@ bool CheckersAI::PickRandomPlay(int player, CheckersPoint *from, CheckersPoint *
         break;
       continue;
     }
-    if (loose && CheckersHost::Random(5) == 0)
-      continue;
-    if (IsSafePlay(player, *from, *to))
+    if ((!loose || CheckersHost::Random(5) != 0) && IsSafePlay(player, *from, *to))
       break;
+    CheckersHost::Trace("Picked an unsafe play.\n");
   }
   return true;
 }

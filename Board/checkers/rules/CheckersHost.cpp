@@ -1,6 +1,9 @@
 #include "checkers/rules/CheckersHost.h"
 #include "common/Random.h"
 
+#include <cstdarg>
+#include <cstdio>
+
 namespace {
 Random &DefaultGenerator() {
   static Random generator(1);
@@ -13,6 +16,7 @@ CheckersHost::RandomHook gRandom = DefaultRandom;
 CheckersHost::AssertHook gAssert = DefaultAssert;
 bool DefaultHuman(int player) { return player == 0; }
 CheckersHost::HumanHook gHuman = DefaultHuman;
+CheckersHost::TraceHook gTrace = nullptr;
 } // namespace
 
 namespace CheckersHost {
@@ -23,4 +27,16 @@ void SetAssert(AssertHook hook) { gAssert = hook ? hook : DefaultAssert; }
 void SeedRandom(uint32_t seed) { DefaultGenerator().Seed(seed ? seed : 1); }
 bool IsHuman(int player) { return gHuman(player); }
 void SetHuman(HumanHook hook) { gHuman = hook ? hook : DefaultHuman; }
+void SetTrace(TraceHook hook) { gTrace = hook; }
+
+void Trace(const char *format, ...) {
+  if (!gTrace)
+    return;
+  char line[256];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(line, sizeof line, format, args);
+  va_end(args);
+  gTrace(line);
+}
 } // namespace CheckersHost

@@ -101,8 +101,10 @@ int Bone::GradeEnd(DominoesTable &table, int end, int branch) {
   EndRecord &r = ends_[end ? 1 : 0];
   r.newOpenPip = end == 0 ? GetHighPip() : GetLowPip();
   r.matchedPip = end == 0 ? GetLowPip() : GetHighPip();
-  // An end only counts when it fits this branch.
-  if (!r.playable || !table.Layout().Branch(branch).Fits(*this, end)) {
+  // The playable flag stays set from an earlier branch, so an end is graded on branches it
+  // does not fit as well; such a grade never beats the one where it fits (grades only fall
+  // from branch to branch and only a higher one replaces the best).
+  if (!r.playable) {
     r.grade = 0;
     return 0;
   }

@@ -220,9 +220,11 @@ void DominoesTable::RunState(int state) {
     }
     break;
   case dom::kStateTurn:
-  case dom::kStateTurn9:
   case dom::kStateTurn11:
     StartTurn();
+    break;
+  case dom::kStateTurn9: // after a drawn bone: the same hand's turn goes on
+    StartTurn(true);
     break;
   case dom::kStateComputerDraw:
     if (!current_->DrawRandomBone(dom::GMD_DRAW)) {
@@ -353,7 +355,7 @@ void DominoesTable::ChooseFirstPlayer() {
   StartTurn();
 }
 
-void DominoesTable::StartTurn() {
+void DominoesTable::StartTurn(bool afterDraw) {
   turnLocked_ = false;
   if (IsHandOver()) {
     EndHandCleanup();
@@ -368,7 +370,10 @@ void DominoesTable::StartTurn() {
     return;
   }
   UpdatePassButton();
-  current_->drawsThisTurn = 0; // the table's count goes on until a bone is played
+  // A hand's draws are counted through its turn, as the table's count for the person is, so
+  // a computer that draws again says it has drawn two or more.
+  if (!afterDraw)
+    current_->drawsThisTurn = 0;
   if (current_->IsHuman()) {
     humanMayAct_ = true;
     host_.EnableSaveMenu(true);

@@ -94,7 +94,7 @@ public:
   void PickedBoneArrived();
   void OpenBoneyard();
   void ChooseFirstPlayer();
-  void StartTurn();
+  void StartTurn(bool afterDraw = false); // afterDraw: the hand that drew goes on
   void UpdatePassButton();
   void ComputerTurn();
   void ComputerMove();

@@ -858,8 +858,10 @@ bool RumAI::SwapBoardJoker() {
         continue;
       work_.RemoveTile(joker);
       work_.PlaceTile(cell, r);
+      // Every present colour goes in: with all four, the group of five fails the final
+      // check and the seat draws.
       int32_t present[4];
-      const int n = std::min(GetPresentColours(value, present), 3);
+      const int n = GetPresentColours(value, present);
       RumSet group;
       for (int k = 0; k < n; ++k) {
         UseTile(present[k]);

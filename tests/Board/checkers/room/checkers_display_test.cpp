@@ -10,12 +10,14 @@
 #include "platform/hostcalls.h"
 #include "shell/Character.h"
 #include "shell/Plaque.h"
+#include "shell/RevengeButton.h"
 #include "shell/Player.h"
 #include "shell/SettingsDialog.h"
 #include "shell/roomdialogs.h"
 #include "voklib/vokevent.h"
 
 #include <cstring>
+#include <string>
 
 using namespace checkers_room_test;
 
@@ -51,6 +53,42 @@ TEST_F(CheckersInGamehall, PlatesNamesStandAtThreeAndFiveIntoThePlate) {
     ASSERT_NE(plaque->GetNameText(), nullptr);
     EXPECT_EQ(plaque->GetNameText()->GetLeft(), plaque->GetLeft() + 3) << seat;
     EXPECT_EQ(plaque->GetNameText()->GetTop(), plaque->GetTop() + 5) << seat;
+  }
+}
+
+// On the standard and perspective boards a seat's colour disc stands where the plaque puts
+// its marker: its bottom 5 above the plate's top, 6 in from the plate's outer end; drawn from
+// its cel's origin it covers neither the name on the plate nor the seat's "!" button.
+TEST_F(CheckersInGamehall, TheSeatDiscsStandAboveThePlatesClearOfNameAndButton) {
+  const auto overlap = [](const vokFeature &a, const vokFeature &b) {
+    return a.GetLeft() < b.GetLeft() + b.GetWidth() && b.GetLeft() < a.GetLeft() + a.GetWidth() &&
+           a.GetTop() < b.GetTop() + b.GetHeight() && b.GetTop() < a.GetTop() + a.GetHeight();
+  };
+  for (int board : {0, 2}) {
+    SetOptions(1, board);
+    OpenCheckers();
+    ASSERT_TRUE(RunUntilPersonToMove());
+    program_.RunFrames(120);
+    for (int seat = 0; seat < 2; ++seat) {
+      SCOPED_TRACE("board " + std::to_string(board) + ", seat " + std::to_string(seat));
+      Character *character = program_.shell()->GetCharacter(seat);
+      Plaque *plate = character->GetPlaque();
+      const vokView *disc = plate->GetMarker();
+      ASSERT_NE(disc, nullptr);
+      ASSERT_TRUE(disc->IsShown());
+      EXPECT_EQ(disc->GetTop() + disc->GetHeight(), plate->GetTop() - 5);
+      const bool leftHalf = plate->GetLeft() + plate->GetWidth() / 2 < 320;
+      if (leftHalf)
+        EXPECT_EQ(disc->GetLeft() + disc->GetWidth(), plate->GetLeft() + plate->GetWidth() - 6);
+      else
+        EXPECT_EQ(disc->GetLeft(), plate->GetLeft() - 6);
+      EXPECT_FALSE(overlap(*disc, *plate->GetNameText()));
+      if (const RevengeButton *button = character->GetRevengeButton(); button && button->IsShown())
+        EXPECT_FALSE(overlap(*disc, *button));
+      EXPECT_LE(plate->GetLeft() + plate->GetWidth(), 640) << "the plate inside the window";
+    }
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(5);
   }
 }
 

@@ -9,12 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 bool NobodyHuman(int) { return false; }
@@ -106,7 +108,37 @@ TEST(CheckersAI, MoveCountsAtTheTopOfTheirField) {
   }
 }
 
-TEST(CheckersAI, RandomPlayKeepsEveryLegalMoveAndWritesNothingWithoutOne) {
+// Random play draws from the first 32 legal moves, collected x by x, y by y, in the eight
+// target directions; a draw always at the highest index shows where the list ends.
+std::vector<std::pair<CheckersPoint, CheckersPoint>> RandomPlayOrder(CheckersState &s, int player) {
+  const int targets[8][2] = {{1, -1}, {-1, -1}, {1, 1}, {-1, 1}, {2, -2}, {-2, -2}, {2, 2}, {-2, 2}};
+  std::vector<std::pair<CheckersPoint, CheckersPoint>> moves;
+  for (int x = 0; x < 8; ++x)
+    for (int y = 0; y < 8; ++y)
+      for (const auto &t : targets)
+        if (s.IsMoveLegal(player, P(x, y), P(x + t[0], y + t[1])))
+          moves.push_back({P(x, y), P(x + t[0], y + t[1])});
+  return moves;
+}
+
+int gLargestDraw = 0;
+int HighestIndex(int n) {
+  if (n != 5)
+    gLargestDraw = std::max(gLargestDraw, n);
+  return n - 1; // never 0 for the loose refusal's 5
+}
+
+std::string gTrace;
+void KeepTrace(const char *line) { gTrace += line; }
+
+int Count(const std::string &text, const std::string &line) {
+  int n = 0;
+  for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+    ++n;
+  return n;
+}
+
+TEST(CheckersAI, RandomPlayNeverDrawsPastTheThirtySecondMove) {
   // Kings in the open have more than 32 single moves between them.
   const char *open[8] = {
       "........", //
@@ -120,19 +152,58 @@ TEST(CheckersAI, RandomPlayKeepsEveryLegalMoveAndWritesNothingWithoutOne) {
   };
   CheckersState s;
   SetBoard(s, open, 0);
-  const auto all = ListCheckersSingleMoves(s);
-  ASSERT_GT(all.size(), 32u);
+  const auto order = RandomPlayOrder(s, 0);
+  ASSERT_GT(order.size(), 33u);
   CheckersAI ai(s);
-  CheckersHost::SeedRandom(3);
-  bool lateSeen = false;
-  for (int i = 0; i < 400; ++i) {
+  CheckersHost::SetRandom(HighestIndex);
+  for (bool loose : {true, false}) {
+    gLargestDraw = 0;
     CheckersPoint from, to;
-    ASSERT_TRUE(ai.PickRandomPlay(0, &from, &to, i % 2 == 0));
-    ASSERT_TRUE(s.IsMoveLegal(0, from, to));
-    for (size_t k = 32; k < all.size(); ++k)
-      lateSeen = lateSeen || (all[k].first == from && all[k].second == to);
+    ASSERT_TRUE(ai.PickRandomPlay(0, &from, &to, loose));
+    EXPECT_EQ(gLargestDraw, 32) << "loose " << loose;
+    EXPECT_EQ(from, order[31].first) << "loose " << loose;
+    EXPECT_EQ(to, order[31].second) << "loose " << loose;
   }
-  EXPECT_TRUE(lateSeen) << "moves past the 32nd are played too";
+  CheckersHost::SetRandom(nullptr);
+}
+
+TEST(CheckersAI, RandomPlayTracesItsVulnerabilityCountsAndUnsafePlays) {
+  // The man on (3, 6) steps to (2, 5) or (4, 5), where the king on (3, 4) jumps it either
+  // way: no move lowers the count of jumpable pieces (0 before, 1 after), none is safe.
+  const char *rows[8] = {
+      "........", //
+      "........", //
+      "........", //
+      "........", //
+      "...W....", //
+      "........", //
+      "...b....", //
+      "........", //
+  };
+  CheckersState s;
+  SetBoard(s, rows, 0);
+  ASSERT_EQ(RandomPlayOrder(s, 0).size(), 2u);
+  CheckersAI ai(s);
+  CheckersHost::SetRandom(HighestIndex);
+  CheckersHost::SetTrace(KeepTrace);
+  gTrace.clear();
+  CheckersPoint from, to;
+  ASSERT_TRUE(ai.PickRandomPlay(0, &from, &to, false));
+  EXPECT_EQ(from, P(3, 6));
+  EXPECT_EQ(to, P(2, 5)) << "the last drawn move, the second in the list";
+  EXPECT_EQ(Count(gTrace, "vulnerable: 0 before, 1 after\n"), 6);
+  EXPECT_EQ(Count(gTrace, "Picked an unsafe play.\n"), 6);
+  // Loose play refuses a draw whose extra number is 0 with the same line.
+  CheckersHost::SetRandom([](int n) { return n == 5 ? 0 : n - 1; });
+  gTrace.clear();
+  ASSERT_TRUE(ai.PickRandomPlay(0, &from, &to, true));
+  EXPECT_EQ(Count(gTrace, "Picked an unsafe play.\n"), 12);
+  EXPECT_EQ(Count(gTrace, "vulnerable:"), 0);
+  CheckersHost::SetTrace(nullptr);
+  CheckersHost::SetRandom(nullptr);
+}
+
+TEST(CheckersAI, RandomPlayWritesNothingWithoutAMove) {
   const char *blocked[8] = {
       "........", "........", "........", "........", "........", "..w.....", ".w......", "b.......",
   };

@@ -551,6 +551,39 @@ TEST_F(ChineseInGamehall, AJumpChainHopsAndTheFirstEntryPlaysTheEffect) {
   }
 }
 
+// The person's seat boxed in by the two computers of three seats (the mouth of the south
+// triangle and every jump's landing held): the turn passes, counted as one of its moves,
+// and the computers play on.
+TEST_F(ChineseInGamehall, ABoxedInSeatPassesAndTheOthersPlayOn) {
+  SeatPlayers(3);
+  OpenChinese();
+  ASSERT_TRUE(RunUntilPersonOrStandings());
+  ChineseState *state = gChineseState;
+  ASSERT_EQ(state->GetPlayerToMove(), 0);
+  const int8_t south[10] = {111, 112, 113, 114, 115, 116, 117, 118, 119, 120};
+  const int8_t mouth[10] = {102, 103, 104, 105, 106, 10, 11, 12, 13, 23};
+  const int8_t landings[10] = {89, 90, 91, 92, 93, 94, 19, 20, 21, 22};
+  // Seats 1 and 2 stand in the north-west and north-east triangles.
+  ASSERT_EQ(state->current.seats[1].position, 2);
+  ASSERT_EQ(state->current.seats[2].position, 4);
+  std::memcpy(state->current.seats[0].checkers, south, sizeof south);
+  std::memcpy(state->current.seats[1].checkers, mouth, sizeof mouth);
+  std::memcpy(state->current.seats[2].checkers, landings, sizeof landings);
+  ASSERT_FALSE(state->HasLegalMove(0));
+  gChineseRoom->RefreshDisplay();
+  gChineseRoom->QueueTurnStep(0); // as a restored game of this position does
+  const int32_t before[3] = {state->current.seats[0].moves, state->current.seats[1].moves,
+                             state->current.seats[2].moves};
+  for (int i = 0; i < 3000 && state->current.seats[1].moves + state->current.seats[2].moves ==
+                                  before[1] + before[2];
+       ++i)
+    program_.RunFrames(1);
+  EXPECT_EQ(state->current.seats[0].moves, before[0] + 1) << "the boxed-in seat passed once";
+  EXPECT_GT(state->current.seats[1].moves + state->current.seats[2].moves, before[1] + before[2])
+      << "a computer moved after the pass";
+  EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
+}
+
 TEST_F(ChineseInGamehall, AGameSavedToAFileComesBackAfterARestart) {
   Player &me = *program_.shell()->GetMainPlayer();
   ASSERT_TRUE(me.SetFileName("user0.log"));
@@ -596,8 +629,9 @@ TEST_F(ChineseInGamehall, AGameSavedToAFileComesBackAfterARestart) {
   EXPECT_TRUE(PersonToMove()) << "the person's turn again";
 }
 
-// With six seats no plate lies over a point of the star (the north plate too, under its
-// character where the shell puts plates), each name stands clear of its revenge button, and
+// With six seats no plate lies over a checker of the star (the north plate too, under its
+// character where the shell puts plates, ends above the first row of the north-west and
+// north-east triangles), each name stands clear of its revenge button, and
 // the plate of the player to move is lit, in the same picture 3401003 as the others.
 TEST_F(ChineseInGamehall, ThePlatesLeaveTheStarFreeAndShowWhoseTurnItIs) {
   SeatPlayers(6);
@@ -611,11 +645,10 @@ TEST_F(ChineseInGamehall, ThePlatesLeaveTheStarFreeAndShowWhoseTurnItIs) {
     EXPECT_EQ(plate->GetLeft(), body->GetX() - 2) << "seat " << seat << "'s plate under its character";
     EXPECT_EQ(plate->GetTop(), body->GetY() + Character::kHeight) << seat;
     for (int point = 0; point < 121; ++point) {
-      const ChineseScreenPoint p = ChineseDisplay::PointToScreen(point);
-      const int x = p.x + 10, y = p.y + 8; // about a checker's middle
-      EXPECT_FALSE(x >= plate->GetLeft() && x < plate->GetLeft() + plate->GetWidth() && y >= plate->GetTop() &&
-                   y < plate->GetTop() + plate->GetHeight())
-          << "seat " << seat << "'s plate over point " << point;
+      const ChineseScreenPoint p = ChineseDisplay::PointToScreen(point); // a checker's 32 x 20 from here
+      EXPECT_FALSE(p.x < plate->GetLeft() + plate->GetWidth() && plate->GetLeft() < p.x + 32 &&
+                   p.y < plate->GetTop() + plate->GetHeight() && plate->GetTop() < p.y + 20)
+          << "seat " << seat << "'s plate over the checker of point " << point;
     }
     ExpectPlateNameClear(*program_.shell(), seat);
   }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 using namespace chinesetest;
@@ -123,13 +124,35 @@ TEST_F(ChineseAIChoice, TheMoveListHoldsEveryMove) {
   EXPECT_EQ(ChineseAI::CountMoves(list), n);
 }
 
-TEST_F(ChineseAIChoice, ASeatWithoutMovesGetsNoMove) {
-  // Seat 0 boxed in at the south tip by seat 1 two deep.
-  Place(0, {120, 119, 118, 117, 116, 115, 114, 113, 112, 111});
-  Place(1, {98, 99, 100, 101, 102, 103, 104, 105, 106, 107});
-  // 111..114 still step to row 12's points 108..110? Fill the rest of the rows too.
-  state.current.seats[1].checkers[9] = 108;
-  EXPECT_EQ(state.HasLegalMove(0), ai.ChooseMove(0, 2).start != -1);
+// Seat 0 in its south triangle (111..120) boxed in by the two others of three seats: the
+// mouth 102..106 holds seat 1's checkers, the landings of every jump out (89..94) seat 2's.
+// One seat's ten checkers cannot do it alone: eleven points must be held.
+void BoxInSouth(ChineseState &state) {
+  const int8_t south[10] = {111, 112, 113, 114, 115, 116, 117, 118, 119, 120};
+  const int8_t mouth[10] = {102, 103, 104, 105, 106, 10, 11, 12, 13, 23};
+  const int8_t landings[10] = {89, 90, 91, 92, 93, 94, 19, 20, 21, 22};
+  std::copy(std::begin(south), std::end(south), state.current.seats[0].checkers);
+  std::copy(std::begin(mouth), std::end(mouth), state.current.seats[1].checkers);
+  std::copy(std::begin(landings), std::end(landings), state.current.seats[2].checkers);
+}
+
+TEST(ChineseAI, ABoxedInSeatOfThreeGetsNoMove) {
+  Seat(3, 0);
+  gAsserts.clear();
+  ChineseState state;
+  state.Init();
+  StartGame(state);
+  BoxInSouth(state);
+  ChineseAI ai(state);
+  EXPECT_FALSE(state.HasLegalMove(0));
+  for (int end = 0; end < CHINESE_NUM_POINTS; ++end)
+    for (int8_t c : state.current.seats[0].checkers)
+      ASSERT_FALSE(state.IsLegalMove(c, end)) << int(c) << "->" << end;
+  for (int skill = 1; skill <= 3; ++skill)
+    EXPECT_EQ(ai.ChooseMove(0, skill).start, -1) << skill;
+  EXPECT_TRUE(state.HasLegalMove(1));
+  EXPECT_TRUE(state.HasLegalMove(2));
+  EXPECT_NE(ai.ChooseMove(1, 2).start, -1);
 }
 
 TEST_F(ChineseAIChoice, EndgameScoringAvoidsATrappedTip) {

@@ -14,12 +14,15 @@
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
 #include "platform/WinOS/Window.h"
+#include "shell/Character.h"
 #include "shell/GameSettings.h"
+#include "shell/Plaque.h"
 #include "shell/Player.h"
 #include "shell/SettingsDialog.h"
 #include "shell/roomdialogs.h"
 #include "tests/Board/dominoes/room/frame_checks.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
+#include "tests/Board/boardshell/page_checks.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokrect.h"
 #include "voklib/vokscript.h"
@@ -257,6 +260,24 @@ TEST_F(DominoesInGamehall, ASavedGameResumesAndADamagedOneIsRefused) {
   ASSERT_TRUE(RunUntilPerson());
 }
 
+// The right-hand seats (536) stand nearer the window's edge than a plate is wide: every
+// seat's plate lies inside the window, under its character, its name whole.
+TEST_F(DominoesInGamehall, EveryPlateStandsInsideTheWindow) {
+  Configure(dom::kDraw, 4, 2, 5);
+  Open();
+  program_.RunFrames(5);
+  for (int seat = 0; seat < 4; ++seat) {
+    Character *character = program_.shell()->GetCharacter(seat);
+    ASSERT_NE(character, nullptr) << seat;
+    const Plaque *plate = character->GetPlaque();
+    ASSERT_FALSE(plate->IsHidden()) << seat;
+    EXPECT_GE(plate->GetLeft(), 0) << seat;
+    EXPECT_LE(plate->GetLeft() + plate->GetWidth(), 640) << seat;
+    EXPECT_EQ(plate->GetTop(), character->GetY() + Character::kHeight) << seat;
+    ExpectPlateNameClear(*program_.shell(), seat);
+  }
+}
+
 TEST_F(DominoesInGamehall, AWholeMatchEndsAtTheWinningScoreAndCountsTheGame) {
   Configure(dom::kDraw, 4, 2, 5);
   Open();
@@ -337,23 +358,33 @@ TEST_F(DominoesInGamehall, AHandThatWinsThePersonTheGameEndsInTheWinAnimation) {
   EXPECT_TRUE(personWon) << "no hand of eight went to the person";
 }
 
-// The options page: every control lies inside its frame (the sprout rule's check box under
-// the variations' two rows too), the frames end above the dialog's help line, and the left
-// column stands where the page's table puts it.
+// The options page: the variations' frame is a two-row frame (78 to 146), so its line
+// stays off the General heading on the line at 158; the sprout rule's box stands at
+// (117, 142) on the variations' bottom edge, as the page's table puts it; every other control
+// lies inside its frame, the frames end above the dialog's help line, and the left column
+// stands where the page's table puts it.
 TEST_F(DominoesInGamehall, TheOptionsPageKeepsEveryControlInsideItsFrame) {
   Open();
   roomDom->OpenSettingsDialog(SettingsDialog::kSettingsTab);
   program_.RunFrames(3);
   ASSERT_NE(gSettingsDialog, nullptr);
   SettingsDialog &page = *gSettingsDialog;
-  EXPECT_EQ(ExpectControlsInsideFrames(page, "Dominoes options"), 0);
   vokCheckBox *sprout = page.GetCheckBox(SettingsDialog::ControlIdOf(2, -1));
   ASSERT_NE(sprout, nullptr);
   ASSERT_FALSE(sprout->IsHidden());
+  EXPECT_EQ(sprout->GetLeft(), 117);
+  EXPECT_EQ(sprout->GetTop(), 142);
   const vokGroupBox *variations = page.GetGroupBox(SettingsDialog::ControlIdOf(1, -1));
+  const vokGroupBox *general = page.GetGroupBox(SettingsDialog::ControlIdOf(3, -1));
   ASSERT_NE(variations, nullptr);
-  EXPECT_GE(variations->GetTop() + variations->GetHeight(), sprout->GetTop() + sprout->GetHeight() + 2)
-      << "the sprout rule belongs to the variations";
+  ASSERT_NE(general, nullptr);
+  EXPECT_EQ(variations->GetTop() + variations->GetHeight(), 146);
+  ASSERT_NE(general->GetTitleText(), nullptr);
+  EXPECT_LE(variations->GetTop() + variations->GetHeight(), general->GetTitleText()->GetTop())
+      << "the variations' line runs above the General heading";
+  sprout->Hide(); // the one control the table puts on a frame's edge
+  EXPECT_EQ(ExpectControlsInsideFrames(page, "Dominoes options"), 0);
+  sprout->Show();
   EXPECT_EQ(page.GetGroupBox(SettingsDialog::ControlIdOf(3, -1))->GetTop(), 158);
   EXPECT_EQ(page.GetCheckBox(SettingsDialog::ControlIdOf(4, -1))->GetTop(), 173);
   EXPECT_EQ(page.GetCheckBox(SettingsDialog::ControlIdOf(5, -1))->GetTop(), 198);

@@ -153,4 +153,14 @@ TEST(BoneGrade, BestBranchEndAndSkill) {
   f.SetOptions(s);
   EXPECT_EQ(b46->EvalBone(t), 2);
   EXPECT_EQ(f.B(f.N(1, 3))->EvalBone(t), 1);
+  // An end's playable flag stays set for the later branches, so 1-3's end A, which fits
+  // branch 0 only, is graded on branch 1 as well (the trace's last grades); that grade is
+  // never higher, so the bone still goes to branch 0.
+  f.host.traces.clear();
+  Bone *b13 = f.B(f.N(1, 3));
+  EXPECT_EQ(b13->EvalBone(t), 1);
+  EXPECT_EQ(b13->iBestBranch, 0);
+  EXPECT_EQ(b13->GetChosenEnd(), dom::kEndA);
+  EXPECT_NE(f.host.traces.find("  EvalBone(): Ends: 01,03  Playable:  T,F  Grades: 01,00\n"), std::string::npos)
+      << f.host.traces;
 }

@@ -173,6 +173,34 @@ TEST(Draw, APersonsThirdDrawInATurnGetsItsOwnComment) {
   EXPECT_EQ(f.T().Hand(0)->Size(), 8);
 }
 
+// A computer that cannot play draws and says so: 1046 before its first and second draw of
+// the turn, 3051 once it has drawn two or more; its count lasts through the turn, over the
+// turn starts that follow each drawn bone, until the boneyard's last bone (drawn without a
+// word) and its pass.
+TEST(Draw, AComputersThirdDrawInATurnSaysItHasDrawnTwoOrMore) {
+  TableFixture f(dom::kDraw, 2, 7);
+  // Every 6 but the 6-6 in the person's hand: the 6-6 opening leaves nothing in the
+  // boneyard or in seat 1's hand that fits.
+  f.Deal({{f.N(0, 6), f.N(1, 6), f.N(2, 6), f.N(3, 6), f.N(4, 6), f.N(5, 6), f.N(0, 0)},
+          {f.N(6, 6), f.N(1, 1), f.N(2, 2), f.N(3, 3), f.N(4, 4), f.N(5, 5), f.N(1, 2)}},
+         1);
+  f.host.human[1] = false;
+  f.Play(f.N(6, 6), -1, 1);
+  ASSERT_EQ(f.T().Boneyard().size(), 14u);
+  f.host.comments.clear();
+  f.host.wake = true;
+  f.host.nextState = dom::kStateComputerTurn;
+  f.host.RunUntilHuman(f.T());
+  std::vector<int> said;
+  for (const FakeHost::Said &c : f.host.comments)
+    said.push_back(c.a);
+  std::vector<int> expected = {1046, 1046};
+  expected.insert(expected.end(), 11, 3051); // the 3rd to the 13th draw; the 14th is the last bone
+  expected.push_back(1084);                  // then it passes
+  EXPECT_EQ(said, expected);
+  EXPECT_EQ(f.T().Hand(1)->Size(), 6 + 14);
+}
+
 TEST(Moves, TwoPassesInARowBlockTheHand) {
   TableFixture f(dom::kBlock, 2, 5);
   f.Deal({{f.N(6, 6), f.N(0, 0), f.N(0, 1), f.N(1, 1), f.N(0, 2)}, {f.N(1, 2), f.N(2, 2), f.N(0, 3), f.N(1, 3), f.N(2, 3)}});

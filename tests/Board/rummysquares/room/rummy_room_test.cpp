@@ -415,27 +415,26 @@ TEST_F(RummyInGamehall, TheStandingsListBestFirstAndATieNamesTheLowerSeat) {
   EXPECT_FALSE(d->IsShown());
 }
 
-// A computer's rack stands clear of every seat's character (whose figure carries the name)
-// and plate.
-TEST_F(RummyInGamehall, TheComputersRacksLeaveTheNamesFree) {
+// A computer's rack stands 67 below its character's place, 50 to the right on the left half
+// of the screen; the figure carries its name on a band that ends above the rack (52 to 66).
+TEST_F(RummyInGamehall, TheComputersRacksStandAtTheirSeatsOnBothHalves) {
   OpenRummy(4, 2);
   program_.RunFrames(5);
-  const auto overlap = [](const vokFeature &a, int left, int top, int width, int height) {
-    return a.GetLeft() < left + width && left < a.GetLeft() + a.GetWidth() && a.GetTop() < top + height &&
-           top < a.GetTop() + a.GetHeight();
-  };
-  for (int seat = 1; seat < 4; ++seat) {
-    const vokView *rack = gRumDisplay->GetSeatDisplay(seat)->GetRack();
+  struct Place {
+    int seat, x, y;
+  } places[] = {{1, 13 + 50, 10 + 67}, {2, 530, 10 + 67}, {3, 520, 180 + 67}};
+  for (const Place &p : places) {
+    const vokView *rack = gRumDisplay->GetSeatDisplay(p.seat)->GetRack();
     ASSERT_NE(rack, nullptr);
-    ASSERT_TRUE(rack->IsShown()) << seat;
-    for (int other = 0; other < 4; ++other) {
-      Character *c = program_.shell()->GetCharacter(other);
-      const Plaque *plate = c->GetPlaque();
-      EXPECT_FALSE(overlap(*rack, c->GetX(), c->GetY(), 100, 84)) << "rack " << seat << " on character " << other;
-      EXPECT_FALSE(overlap(*rack, plate->GetLeft(), plate->GetTop(), plate->GetWidth(), plate->GetHeight()))
-          << "rack " << seat << " on plate " << other;
-    }
-    ExpectPlateNameClear(*program_.shell(), seat);
+    ASSERT_TRUE(rack->IsShown()) << p.seat;
+    EXPECT_EQ(rack->GetX(), p.x) << "seat " << p.seat;
+    EXPECT_EQ(rack->GetY(), p.y) << "seat " << p.seat;
+    Character *c = program_.shell()->GetCharacter(p.seat);
+    EXPECT_EQ(c->IsOnLeftSide(), p.seat == 1) << p.seat;
+    EXPECT_GE(rack->GetTop(), c->GetY() + 67) << "seat " << p.seat << "'s name band stays free";
+    EXPECT_TRUE(rack->GetLeft() + rack->GetWidth() <= 134 || rack->GetLeft() >= 506)
+        << "seat " << p.seat << "'s rack off the board's frame (134 to 506)";
+    ExpectPlateNameClear(*program_.shell(), p.seat);
   }
   Snap("rummysquares-racks");
 }

@@ -164,6 +164,37 @@ TEST(RumAI, AHandJokerMayTakeABoardJokersPlace) {
   EXPECT_EQ(f.ai.CountHand(), 1);
 }
 
+// A board joker freed by its replacement goes to a group with every colour of the highest
+// value the hand holds in two or more: with all four colours that group has five tiles, the
+// board fails the final check, and the seat draws (Play answers false).
+TEST(RumAI, AFreedJokerTakesEveryPresentColourEvenIntoAGroupOfFive) {
+  {
+    AIFixture f;
+    f.state.record.players[1].melded = 1;
+    f.Commit({"r5", "J", "r7"}, Cell(0, 0));
+    f.Tiles({"r6", "b9", "g9", "y9", "r9"}, 1);
+    f.ai.BeginTurn();
+    EXPECT_TRUE(f.ai.SwapBoardJoker());
+    EXPECT_EQ(Lines(f.state, f.ai.GetBoard()), "r5 r6 r7 | g9 b9 y9 r9 J");
+    EXPECT_FALSE(f.ai.CheckBoard("test"));
+  }
+  {
+    AIFixture f;
+    f.state.record.players[1].melded = 1;
+    f.Commit({"r5", "J", "r7"}, Cell(0, 0));
+    f.Tiles({"r6", "b9", "g9", "y9", "r9"}, 1);
+    EXPECT_FALSE(f.ai.Play()) << "the seat draws";
+  }
+  {
+    AIFixture f; // three colours: a group of four, and the play stands
+    f.state.record.players[1].melded = 1;
+    f.Commit({"r5", "J", "r7"}, Cell(0, 0));
+    f.Tiles({"r6", "b9", "g9", "y9"}, 1);
+    EXPECT_TRUE(f.ai.Play());
+    EXPECT_EQ(Lines(f.state, f.ai.GetBoard()), "r5 r6 r7 | g9 b9 y9 J");
+  }
+}
+
 // The front of a line that is not a run: the first colour its first four tiles lack, at the
 // value of its first tile; a line of four takes none.
 TEST(RumAI, TheFrontOfALineThatIsNotARun) {
