@@ -84,7 +84,7 @@ double NearestPit(const BumperPoint (&row)[2][3], XY &from, XY &pit) {
 // under the pit's cars. The centres of such spaces are pushed away from the nearest pit
 // place until every point of both lanes keeps a car's length clear; the traced rows stay.
 void KeepClearOfPits(Table &t, XY (&centres)[60]) {
-  for (int round = 0; round < 64; ++round) {
+  for (int round = 0; round < 400; ++round) {
     for (int i = 0; i < 60; ++i)
       Fill(t.points[i], centres[(i + 59) % 60], centres[i], centres[(i + 1) % 60]);
     bool moved = false;
@@ -93,7 +93,8 @@ void KeepClearOfPits(Table &t, XY (&centres)[60]) {
       const double d = NearestPit(t.points[i], from, pit);
       if (IsTracedRow(i) || d >= bumpertrack::kPitClearance)
         continue;
-      const double push = bumpertrack::kPitClearance + 1 - d, len = d > 0 ? d : 1;
+      // A little at a time, so a space moves no further than its nearest point needs.
+      const double push = (bumpertrack::kPitClearance + 0.6 - d) * 0.25 + 0.1, len = d > 0 ? d : 1;
       centres[i].x += (from.x - pit.x) / len * push;
       centres[i].y += (from.y - pit.y) / len * push;
       moved = true;
