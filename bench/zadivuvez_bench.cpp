@@ -26,7 +26,10 @@ public:
   uint8_t *SeatSettings(int) override { return nullptr; }
   uint32_t SearchSeed() override { return seed++; }
   Random random{11};
-  WordDictionary dictionary{&random};
+  // The dictionary's load reseeds its generator from the clock: its own keeps the computer's
+  // seeded draws the same in every run.
+  Random dictionaryRandom{1};
+  WordDictionary dictionary{&dictionaryRandom};
   uint8_t block[WYACHT_SETTINGS_SIZE] = {};
   uint32_t seed = 1;
 };

@@ -93,7 +93,7 @@ bool VeriruRoom::Init() {
   OpenGettingStarted(false, true);
   display_->UpdatePlayers();
   Refresh();
-  if (TheShell() && TheShell()->IsDemoRunning())
+  if (TheShell() && TheShell()->IsDemoRunning() && flow_ == Flow::kNoGame)
     StartGame();
   return ok;
 }
@@ -519,6 +519,13 @@ void VeriruRoom::FillGettingStarted(GettingStartedDialog *dialog) {
       dialog->AddParagraph(Text(key), i, 0);
     }
   BoardRoom::FillGettingStarted(dialog);
+}
+
+// Play on the page that opens with the room means play: the table waits for New Game only
+// when the page is off, else Play left an empty rack and a stopped clock.
+void VeriruRoom::GettingStartedClosed() {
+  if (flow_ == Flow::kNoGame)
+    StartGame();
 }
 
 // The plaque stands at the seat's corner, its plate under the character.

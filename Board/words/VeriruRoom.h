@@ -44,6 +44,7 @@ public:
   void SetSaveData(const uint8_t *blob) override;
   void Resume(bool restart, int32_t value) override;
   void FillGettingStarted(GettingStartedDialog *dialog) override;
+  void GettingStartedClosed() override;
   int32_t GetPlaqueView(int32_t) override { return 3309004; }
   int32_t GetSeatX(int32_t seat) override;
   int32_t GetSeatY(int32_t seat) override;

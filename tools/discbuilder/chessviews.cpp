@@ -96,23 +96,76 @@ std::string ReadLattice(const std::string &source, Lattice &l) {
 // knight, pawn, queen, rook, then the same for White.
 const uint16_t kFilled[7] = {0x265D, 0x265A, 0x265E, 0x265E, 0x265F, 0x265B, 0x265C};
 const uint16_t kOutline[7] = {0x2657, 0x2654, 0x2658, 0x2658, 0x2659, 0x2655, 0x2656};
-// The piece code of a slot, whether the slot's knight is the flipped board's, and the glyph's
-// size as a part of its square's width.
+// The piece code of a slot, whether the slot's knight is the flipped board's, and the
+// picture's height as a part of its square's: the king tallest, the pawn smallest.
 const int32_t kSlotCode[7] = {CHESS_BISHOP, CHESS_KING, CHESS_KNIGHT, CHESS_KNIGHT, CHESS_PAWN, CHESS_QUEEN, CHESS_ROOK};
-const double kGlyphScale[7] = {0.85, 0.95, 0.85, 0.85, 0.56, 0.92, 0.8};
+const double kGlyphScale[7] = {0.84, 0.9, 0.82, 0.82, 0.68, 0.88, 0.8};
 
 bool SlotIsFlipped(int slot) { return slot == 3 || slot == 9; }
-
-// The centre of a square's zone as the game takes it (integer means of the corners).
-void ZoneCentre(const std::vector<Point> &q, int &x, int &y) {
-  x = (int(q[0].x) + int(q[1].x) + int(q[2].x) + int(q[3].x)) / 4;
-  y = (int(q[0].y) + int(q[1].y) + int(q[2].y) + int(q[3].y)) / 4;
-}
 
 std::string Utf8(uint16_t c) {
   std::string s;
   s += char(0xE0 | c >> 12), s += char(0x80 | (c >> 6 & 0x3F)), s += char(0x80 | (c & 0x3F));
   return s;
+}
+
+// A piece's picture on the screen: its top-left and its pixels (the key where nothing shows).
+struct Glyph {
+  int left = 0, top = 0, width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+};
+
+// The glyph of a slot drawn at a font size: the drawn pixels' box of a square canvas.
+Glyph DrawGlyph(int slot, int size) {
+  const bool white = slot >= 7;
+  rescompile::Picture canvas;
+  canvas.width = canvas.height = 2 * size;
+  canvas.key = kKey;
+  const int at = size / 2;
+  canvas.layers.push_back({"text", at, at, size, size, white ? 0xFAF6EAu : 0x1E1E1Eu, Utf8(kFilled[slot % 7]), size});
+  canvas.layers.push_back({"text", at, at, size, size, white ? 0x202020u : 0x9A9A9Au, Utf8(kOutline[slot % 7]), size});
+  const std::vector<uint32_t> drawn = rescompile::DrawPicture(canvas);
+  int x0 = canvas.width, y0 = canvas.height, x1 = -1, y1 = -1;
+  for (int y = 0; y < canvas.height; ++y)
+    for (int x = 0; x < canvas.width; ++x)
+      if (drawn[size_t(y) * canvas.width + x] != kKey)
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+  Glyph g;
+  if (x1 < 0)
+    return g;
+  g.width = x1 - x0 + 1, g.height = y1 - y0 + 1;
+  g.pixels.resize(size_t(g.width) * g.height);
+  for (int y = 0; y < g.height; ++y)
+    for (int x = 0; x < g.width; ++x)
+      g.pixels[size_t(y) * g.width + x] = drawn[size_t(y0 + y) * canvas.width + x0 + x];
+  return g;
+}
+
+// The largest glyph of its kind's height (a part of the zone's) whose every drawn pixel lies
+// inside the zone shrunk a little, standing on the zone's lower part and centred across it.
+std::string PieceInZone(const std::vector<Point> &zone, int slot, Glyph &out) {
+  const std::vector<Point> inner = Shrunk(zone, 0.9);
+  const double zoneHeight = zone[3].y - zone[0].y;
+  const int wanted = std::max(8, int(std::lround(zoneHeight * kGlyphScale[slot % 7])));
+  for (int size = wanted + wanted / 3; size >= 6; --size) {
+    Glyph g = DrawGlyph(slot, size);
+    if (g.height == 0 || g.height > wanted)
+      continue;
+    const double bottom = inner[3].y - 1;
+    const double midX = (zone[0].x + zone[1].x + zone[2].x + zone[3].x) / 4;
+    g.left = int(std::lround(midX - g.width / 2.0));
+    g.top = int(std::lround(bottom - g.height + 1 - (inner[3].y - inner[0].y - g.height) / 3));
+    bool fits = true;
+    for (int y = 0; y < g.height && fits; ++y)
+      for (int x = 0; x < g.width && fits; ++x)
+        if (g.pixels[size_t(y) * g.width + x] != kKey && !Inside(inner, g.left + x + 0.5, g.top + y + 0.5))
+          fits = false;
+    if (fits) {
+      out = std::move(g);
+      return "";
+    }
+  }
+  return "a chess piece does not fit its square";
 }
 } // namespace
 
@@ -149,7 +202,9 @@ std::string AddChessBoardViews(Packages &packages, const std::filesystem::path &
       return error;
   }
   // The pieces: view 26001 + 14 file + slot, cel rank - 1. The game puts a cel's origin at
-  // its kind's table entry; the glyph's base stands where that puts the square's centre.
+  // its kind's table entry, and a press takes the piece of the square under the pointer, so
+  // each picture is drawn whole inside its own square's zone: whatever shows of a piece
+  // takes that piece, and no piece covers a neighbour.
   for (int file = 0; file < 8; ++file)
     for (int slot = 0; slot < 14; ++slot) {
       TEX tex;
@@ -158,24 +213,19 @@ std::string AddChessBoardViews(Packages &packages, const std::filesystem::path &
       const int table = ChessOriginTableOf(code, file + 1, SlotIsFlipped(slot));
       for (int rank = 1; rank <= 8; ++rank) {
         const int d = (8 - rank) * 8 + file;
-        const std::vector<Point> q = Quad(l, d);
         const ChessPieceOrigin &origin = chessPieceOrigins[table][file][rank - 1];
-        int cx, cy;
-        ZoneCentre(q, cx, cy);
-        const int ax = cx - origin.x, ay = cy - origin.y;
-        if (ax < 2 || ay < 2)
-          return "a piece origin lies right of or below its square's centre";
-        const double width = (q[1].x - q[0].x + q[2].x - q[3].x) / 2;
-        const int size = std::min({int(std::lround(width * kGlyphScale[slot % 7])), 2 * ax, ay * 8 / 7});
-        rescompile::Picture cel;
-        cel.width = ax + size / 2 + 2;
-        cel.height = ay + size / 8 + 2;
-        cel.key = kKey;
-        const int cw = cel.width, ch = cel.height;
-        const int bx = ax - size / 2, by = ay - size + size / 8;
-        cel.layers.push_back({"text", bx, by, size, size, white ? 0xFAF6EAu : 0x1E1E1Eu, Utf8(kFilled[slot % 7]), size});
-        cel.layers.push_back({"text", bx, by, size, size, white ? 0x202020u : 0x9A9A9Au, Utf8(kOutline[slot % 7]), size});
-        AddKeyedCel(tex, rescompile::DrawPicture(cel), cw, ch);
+        Glyph glyph;
+        if (std::string error = PieceInZone(Quad(l, d), slot, glyph); !error.empty())
+          return error;
+        const int ax = glyph.left - origin.x, ay = glyph.top - origin.y;
+        if (ax < 0 || ay < 0)
+          return "a piece origin lies right of or below its picture";
+        const int cw = ax + glyph.width, ch = ay + glyph.height;
+        std::vector<uint32_t> pixels(size_t(cw) * ch, kKey);
+        for (int y = 0; y < glyph.height; ++y)
+          for (int x = 0; x < glyph.width; ++x)
+            pixels[size_t(ay + y) * cw + ax + x] = glyph.pixels[size_t(y) * glyph.width + x];
+        AddKeyedCel(tex, pixels, cw, ch);
       }
       if (std::string error = Put(packages, package, uint32_t(26001 + 14 * file + slot), tex); !error.empty())
         return error;

@@ -31,7 +31,10 @@ public:
   uint32_t SearchSeed() override { return searchSeed++; }
 
   Random random;
-  WordDictionary dictionary{&random};
+  // The dictionary's load reseeds its generator from the clock, as the game's does; a
+  // generator of its own keeps that out of the seeded game.
+  Random dictionaryRandom{1};
+  WordDictionary dictionary{&dictionaryRandom};
   uint8_t main[WYACHT_SETTINGS_SIZE] = {};
   uint32_t searchSeed;
   std::string asserts;

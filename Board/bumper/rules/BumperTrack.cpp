@@ -12,6 +12,10 @@ const int kSide0[15][2] = {{372, 166}, {330, 178}, {290, 182}, {252, 180}, {226,
 const int kHome0[4][2] = {{376, 25}, {388, 31}, {396, 40}, {400, 51}};
 const int kOrderColour[4] = {0, 3, 2, 1}; // the colour of each home block, by order
 
+const BumperPoint kPits[4][4] = {{{253, 153, 16}, {279, 153, 16}, {305, 153, 16}, {331, 153, 16}},
+                                 {{253, 404, 16}, {279, 404, 16}, {305, 404, 16}, {331, 404, 16}},
+                                 {{508, 404, 8}, {534, 404, 8}, {560, 404, 8}, {586, 404, 8}},
+                                 {{508, 153, 8}, {534, 153, 8}, {560, 153, 8}, {586, 153, 8}}};
 struct Table {
   BumperPoint points[80][2][3] = {};
 };
@@ -61,14 +65,52 @@ void Set(BumperPoint (&row)[2][3], std::initializer_list<BumperPoint> values) {
       row[lane][k] = *v++;
 }
 
+bool IsTracedRow(int index) { return index == 0 || index == 10 || index == 15 || index == 30 || index == 45; }
+
+// The point of a space nearest a pit place, and how near.
+double NearestPit(const BumperPoint (&row)[2][3], XY &from, XY &pit) {
+  double best = 1e9;
+  for (const auto &lane : row)
+    for (const BumperPoint &p : lane)
+      for (const BumperPoint (&pits)[4] : kPits)
+        for (const BumperPoint &q : pits)
+          if (const double d = std::hypot(p.x - q.x, p.y - q.y); d < best)
+            best = d, from = {double(p.x), double(p.y)}, pit = {double(q.x), double(q.y)};
+  return best;
+}
+
+// The pits' places are fixed and not turned with the sides, so the turned track runs close
+// to the pits of colours 1 to 3 (and just under colour 0's): a car parked there would hide
+// under the pit's cars. The centres of such spaces are pushed away from the nearest pit
+// place until every point of both lanes keeps a car's length clear; the traced rows stay.
+void KeepClearOfPits(Table &t, XY (&centres)[60]) {
+  for (int round = 0; round < 400; ++round) {
+    for (int i = 0; i < 60; ++i)
+      Fill(t.points[i], centres[(i + 59) % 60], centres[i], centres[(i + 1) % 60]);
+    bool moved = false;
+    for (int i = 0; i < 60; ++i) {
+      XY from{}, pit{};
+      const double d = NearestPit(t.points[i], from, pit);
+      if (IsTracedRow(i) || d >= bumpertrack::kPitClearance)
+        continue;
+      // A little at a time, so a space moves no further than its nearest point needs.
+      const double push = (bumpertrack::kPitClearance + 0.6 - d) * 0.25 + 0.1, len = d > 0 ? d : 1;
+      centres[i].x += (from.x - pit.x) / len * push;
+      centres[i].y += (from.y - pit.y) / len * push;
+      moved = true;
+    }
+    if (!moved)
+      return;
+  }
+}
+
 Table Build() {
   Table t;
   XY centres[60];
   for (int side = 0; side < 4; ++side)
     for (int p = 0; p < 15; ++p)
       centres[side * 15 + p] = Turn({double(kSide0[p][0]), double(kSide0[p][1])}, side);
-  for (int i = 0; i < 60; ++i)
-    Fill(t.points[i], centres[(i + 59) % 60], centres[i], centres[(i + 1) % 60]);
+  KeepClearOfPits(t, centres);
   for (int order = 0; order < 4; ++order) {
     const int colour = kOrderColour[order];
     XY home[4];
@@ -99,10 +141,6 @@ const Table &TheTable() {
   return table;
 }
 
-const BumperPoint kPits[4][4] = {{{253, 153, 16}, {279, 153, 16}, {305, 153, 16}, {331, 153, 16}},
-                                 {{253, 404, 16}, {279, 404, 16}, {305, 404, 16}, {331, 404, 16}},
-                                 {{508, 404, 8}, {534, 404, 8}, {560, 404, 8}, {586, 404, 8}},
-                                 {{508, 153, 8}, {534, 153, 8}, {560, 153, 8}, {586, 153, 8}}};
 const BumperPoint kFinish[4][4] = {{{422, 55, 18}, {419, 36, 4}, {440, 44, 10}, {440, 67, 14}},
                                    {{256, 218, 12}, {238, 224, 20}, {242, 203, 2}, {264, 199, 7}},
                                    {{419, 383, 6}, {421, 401, 16}, {402, 397, 20}, {398, 374, 1}},

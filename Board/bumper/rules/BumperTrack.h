@@ -10,6 +10,8 @@ struct BumperPoint {
 
 namespace bumpertrack {
 constexpr int kLanes = 2, kPoints = 3;
+// How far every track point keeps from every pit place: a car is about 25 pixels long.
+constexpr double kPitClearance = 25;
 const BumperPoint &TrackPoint(int index, int lane, int point); // index 0..79; zeros for a finish row
 const BumperPoint &PitPoint(int colour, int piece);
 const BumperPoint &FinishPoint(int colour, int slot);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "bumper_fixture.h"
+#include "bumper/rules/BumperTrack.h"
+
+#include <cmath>
 
 using namespace bumper;
 
@@ -273,4 +276,24 @@ TEST_F(BumperTest, SavedCountsAtTheTopOfTheirFieldStayThere) {
   EXPECT_EQ(state.live.players[1].slickCount, INT32_MAX);
   state.NewGame();
   EXPECT_EQ(state.live.gamesStarted, INT32_MAX);
+}
+
+// The pit places are fixed; a car stands about 25 pixels long, so no track point of either
+// lane may lie nearer a pit place than that, or a car there hides under the pit's cars.
+TEST(BumperTrack, EveryTrackPointKeepsACarsLengthFromThePits) {
+  const int pits[4][2] = {{253, 153}, {253, 404}, {508, 404}, {508, 153}}; // piece 0; 26 apart along x
+  for (int index = 0; index < 80; ++index) {
+    if (index == 64 || index == 69 || index == 74 || index == 79)
+      continue; // the finish rows are never read
+    for (int lane = 0; lane < 2; ++lane)
+      for (int point = 0; point < 3; ++point) {
+        const BumperPoint &p = bumpertrack::TrackPoint(index, lane, point);
+        for (const auto &pit : pits)
+          for (int piece = 0; piece < 4; ++piece) {
+            const double d = std::hypot(p.x - (pit[0] + 26 * piece), p.y - pit[1]);
+            EXPECT_GE(d, 25.0) << "index " << index << " lane " << lane << " point " << point << " at " << p.x << ","
+                               << p.y << " near the pit place " << pit[0] + 26 * piece << "," << pit[1];
+          }
+      }
+  }
 }

@@ -381,6 +381,56 @@ TEST_F(ChessInGamehall, OnThe3DBoardAPersonMovesByTwoClicksAndByDragAndTheEngine
   Snap("chess-2d-wood");
 }
 
+// A press anywhere on a piece's picture takes that piece: the pawn on e2 pressed at the top
+// of its picture, dragged over e3 to e4 (it follows square by square) and dropped there
+// plays e2-e4.
+TEST_F(ChessInGamehall, APressOnAPiecesPictureTakesItAndADragMovesItWhereItIsDropped) {
+  SetOptions(1, 0);
+  OpenChess();
+  ASSERT_TRUE(RunUntilPersonMoves());
+  ChessBoard *board = gChessGame->GetBoard();
+  ChessPiece *pawn = board->PieceAt(52);
+  ASSERT_NE(pawn, nullptr);
+  // The pawn's picture as the screen shows it: what changes when it is hidden.
+  const FrameBuffer &frame = *gApplication->GetWindow()->GetFrameBuffer();
+  gApplication->GetWindow()->RedrawAll();
+  std::vector<uint32_t> shown(size_t(640) * 480);
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x)
+      shown[size_t(y) * 640 + x] = frame.GetPixel(x, y);
+  pawn->Hide();
+  gApplication->GetWindow()->RedrawAll();
+  int px = -1, py = -1, visible = 0;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x)
+      if (frame.GetPixel(x, y) != shown[size_t(y) * 640 + x]) {
+        ++visible;
+        if (py < 0)
+          px = x, py = y; // the top of the picture
+      }
+  pawn->Show();
+  ASSERT_GT(visible, 40) << "the pawn shows";
+  compat::InjectMouseMove(Handle(), px, py);
+  compat::InjectMouseButton(Handle(), px, py, 0, true);
+  program_.RunFrames(1);
+  int x, y;
+  Centre3D(44, x, y); // e3
+  compat::InjectMouseMove(Handle(), x, y);
+  program_.RunFrames(1);
+  EXPECT_EQ(pawn->GetSquare(), 44) << "the pressed pawn follows the pointer";
+  Centre3D(36, x, y); // e4
+  compat::InjectMouseMove(Handle(), x, y);
+  program_.RunFrames(1);
+  EXPECT_EQ(pawn->GetSquare(), 36);
+  compat::InjectMouseButton(Handle(), x, y, 0, false);
+  program_.RunFrames(1);
+  ChessEngine *engine = gChessGame->GetEngine();
+  EXPECT_EQ(engine->GetCore()->moveNumber, 1);
+  EXPECT_EQ(engine->GetSquare(36), WPAWN);
+  EXPECT_EQ(engine->GetSquare(52), 0);
+  EXPECT_EQ(engine->GetSquare(60), WKING) << "the king stays";
+}
+
 TEST_F(ChessInGamehall, APromotionAsksForThePieceAndTakesTheChosenOne) {
   SetOptions(1, 1);
   OpenChess();
@@ -1627,8 +1677,8 @@ TEST_F(ChessInGamehall, The3DPiecesStandAtTheirKindsOrigins) {
     EXPECT_EQ((knight->GetView() - 26001) % 14, white ? 10 : 9);
     knight->Capture();
 
-    // Each kind's picture, alone on the board, stands on its square's centre: its lowest
-    // drawn row near the centre's y and its middle near the centre's x.
+    // Each kind's picture, alone on the board, lies inside its square's zone, so a press
+    // anywhere on it takes that square.
     gApplication->GetWindow()->RedrawAll();
     const FrameBuffer &frame = *gApplication->GetWindow()->GetFrameBuffer();
     std::vector<uint32_t> empty(size_t(640) * 480);
@@ -1636,25 +1686,20 @@ TEST_F(ChessInGamehall, The3DPiecesStandAtTheirKindsOrigins) {
       for (int x = 0; x < 640; ++x)
         empty[size_t(y) * 640 + x] = frame.GetPixel(x, y);
     for (const int32_t code : {WPAWN, WKNIGHT, WBISHOP, WROOK, WQUEEN, WKING, BPAWN, BKNIGHT, BBISHOP, BROOK, BQUEEN, BKING})
-      for (const int display : {56, 52, 27, 7}) {
+      for (const int display : {56, 52, 27, 7, 0, 63}) {
         ChessPiece *p = board->FirstFreePiece();
         p->SetCode(code);
         p->SetSquare(at(display));
         p->Release();
         gApplication->GetWindow()->RedrawAll();
-        int left = 640, right = -1, bottom = -1;
+        int drawn = 0, outside = 0;
         for (int y = 0; y < 480; ++y)
           for (int x = 0; x < 640; ++x)
             if (frame.GetPixel(x, y) != empty[size_t(y) * 640 + x])
-              left = std::min(left, x), right = std::max(right, x), bottom = std::max(bottom, y);
+              ++drawn, outside += board->SquareAt(x, y) != at(display);
         p->Capture();
-        int cx, cy;
-        ChessZone zone;
-        zone.Set(display);
-        zone.Centre(cx, cy);
-        ASSERT_GE(right, 0) << code << " drew nothing on display square " << display;
-        EXPECT_NEAR((left + right) / 2, cx, 4) << code << " on display square " << display;
-        EXPECT_NEAR(bottom, cy, 6) << code << " on display square " << display;
+        EXPECT_GT(drawn, 40) << code << " on display square " << display;
+        EXPECT_EQ(outside, 0) << code << " on display square " << display << ": pixels over other squares";
       }
     program_.shell()->NewRoom(1000);
     program_.RunFrames(5);

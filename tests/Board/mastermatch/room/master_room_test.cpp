@@ -119,10 +119,11 @@ protected:
     program_.RunFrames(1);
   }
 
-  // A right click on the free corner of a tray, then the drop animation to its end.
+  // A right click on the tray's bottom strip, which no pile peg covers, then the drop
+  // animation to its end.
   void RightClickTray(int colour, int player = 0) {
     MasterTray *tray = Display().GetPanel(player)->GetTray(colour);
-    RightClick(tray->GetX() + 81, tray->GetY() + 26);
+    RightClick(tray->GetLeft() + tray->GetWidth() / 2, tray->GetY() + 33);
     ASSERT_TRUE(RunUntil([] { return !gMasterRoom->IsScriptBusy(); }));
   }
 
@@ -235,14 +236,25 @@ TEST_F(MasterInGamehall, APegIsDraggedFromThePileIntoAHoleAndOffTheBoardAgain) {
   SetOptions(1, 1);
   OpenMaster();
   ASSERT_TRUE(RunUntil([&] { return PersonMayAct(); }));
-  MasterPieceDisplay *peg = Display().GetPanel(0)->GetPilePeg(2, 19);
-  ASSERT_TRUE(peg->IsShown());
-  const int px = peg->GetX(), py = peg->GetY();
+  // The middle of the highest pile peg that shows inside the window (part of the pile
+  // scatters off it); the press takes whichever peg of the pile lies on top there.
+  MasterPieceDisplay *peg = nullptr;
+  int px = -1, py = -1;
+  for (int j = 19; j >= 0 && px < 0; --j) {
+    peg = Display().GetPanel(0)->GetPilePeg(2, j);
+    ASSERT_TRUE(peg->IsShown());
+    if (const int x = peg->GetLeft() + peg->GetWidth() / 2; x >= 0)
+      px = x, py = peg->GetTop() + peg->GetHeight() / 2;
+  }
+  ASSERT_GE(px, 0);
   const MasterHole *hole = Display().GetBoard(0)->GetHole(0, 1);
   ASSERT_NE(hole, nullptr);
-  compat::InjectMouseMove(Handle(), px + 6, py + 6);
-  compat::InjectMouseButton(Handle(), px + 6, py + 6, 0, true);
+  compat::InjectMouseMove(Handle(), px, py);
+  compat::InjectMouseButton(Handle(), px, py, 0, true);
   program_.RunFrames(1);
+  for (int j = 0; j < 20; ++j)
+    if (Display().GetPanel(0)->GetPilePeg(2, j)->IsLeftPressed())
+      peg = Display().GetPanel(0)->GetPilePeg(2, j);
   ASSERT_TRUE(peg->IsLeftPressed());
   EXPECT_EQ(Display().GetPanel(0)->GetSelectedColor(), 2) << "the press selects the colour";
   const int hx = hole->GetX() + 10 + 7, hy = hole->GetY() + 10 - 6; // near enough, off the middle
@@ -567,4 +579,30 @@ TEST_F(MasterInGamehall, PlatesShowThePointsAndThePlayerToMoveBlinks) {
   Display().Refresh();
   for (int seat = 0; seat < 2; ++seat)
     EXPECT_STREQ(program_.shell()->GetCharacter(seat)->GetPlaque()->GetSecondText()->GetText(), "") << seat;
+}
+
+// Both seats' trays stand partly off the window (x -40 and 570) and share their pictures;
+// with 8 colours each tray, as drawn, lies whole inside the window, and a right click on
+// the middle of what shows puts its colour into the first hole.
+TEST_F(MasterInGamehall, TheTraysShowWholeInsideTheWindow) {
+  SetOptions(2, 2);
+  uint8_t *block = program_.shell()->GetMainPlayerGameSettings(kMaster);
+  MasterSettings s = ReadMasterSettings(block);
+  s.colorCount = 8;
+  WriteMasterSettings(s, block);
+  OpenMaster();
+  ASSERT_TRUE(RunUntil([&] { return PersonMayAct(); }));
+  for (int seat = 0; seat < 2; ++seat)
+    for (int colour = 0; colour < 8; ++colour) {
+      const MasterTray *tray = Display().GetPanel(seat)->GetTray(colour);
+      ASSERT_TRUE(tray->IsShown()) << seat << "/" << colour;
+      EXPECT_GE(tray->GetLeft(), 0) << seat << "/" << colour;
+      EXPECT_LE(tray->GetLeft() + tray->GetWidth(), 640) << seat << "/" << colour;
+      EXPECT_GE(tray->GetWidth(), 24) << "a tray a peg wide";
+    }
+  Snap("master-trays");
+  const MasterTurn turn = State().GetTurn();
+  ASSERT_EQ(turn.row, -1) << "the code of board 1 first";
+  RightClickTray(5);
+  EXPECT_EQ(State().Board(1).code[0], 5);
 }

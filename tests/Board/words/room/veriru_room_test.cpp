@@ -11,6 +11,7 @@
 #include "platform/VWindow.h"
 #include "platform/WinOS/Window.h"
 #include "shell/GameSettings.h"
+#include "shell/GettingStartedDialog.h"
 #include "shell/Character.h"
 #include "shell/Plaque.h"
 #include "shell/Player.h"
@@ -23,6 +24,7 @@
 #include "voklib/vokview.h"
 #include "words/VeriruPlayerDisplay.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
+#include "tests/Board/boardshell/page_checks.h"
 #include "tests/testshell/png.h"
 #include "win32/input.h"
 #include "win32/msgbox.h"
@@ -791,3 +793,31 @@ TEST_F(VeriruInGamehall, ClearedSeatsFindTheirPlatesText) {
   EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
 } // namespace
+
+// The getting-started page opens with the room; its Play starts the game as New Game does:
+// the rack is dealt and the turn clock runs.
+TEST_F(VeriruInGamehall, PlayOnTheGettingStartedPageDealsTheRackAndRunsTheClock) {
+  program_.shell()->GetMainPlayer()->GetSettings()->showGettingStarted[VeriruRoom::kGameId] = 1;
+  program_.shell()->GetMainPlayer()->GetSettings()->speechOn = 0;
+  program_.shell()->StartGame(VeriruRoom::kGameId, -1);
+  program_.RunFrames(10);
+  ASSERT_NE(gVeriruRoom, nullptr);
+  ASSERT_NE(gGettingStartedDialog, nullptr);
+  ASSERT_TRUE(gGettingStartedDialog->IsShown());
+  EXPECT_TRUE(gVeriruRoom->IsGameOver());
+  ClickControl(Handle(), *gGettingStartedDialog, *gGettingStartedDialog->GetButton(GettingStartedDialog::kPlay));
+  program_.RunFrames(2);
+  EXPECT_EQ(gGettingStartedDialog, nullptr);
+  VeriruState &state = gVeriruRoom->State();
+  int dealt = 0;
+  for (int frame = 0; frame < 60 * 10 && !gVeriruRoom->AcceptsTileInput(); ++frame)
+    program_.RunFrames(1);
+  for (char letter : state.rack)
+    dealt += letter != 0;
+  EXPECT_EQ(dealt, 7) << "the rack is dealt";
+  EXPECT_FALSE(gVeriruRoom->IsGameOver());
+  const int32_t ticks = state.turnTicksLeft;
+  program_.RunFrames(30);
+  EXPECT_LT(state.turnTicksLeft, ticks) << "the clock runs";
+  Snap("veriru-after-getting-started");
+}

@@ -4,6 +4,7 @@
 #include "common/Random.h"
 #include "dictionary/wgdict.h"
 #include "win32/files.h"
+#include "win32/time.h"
 #include "tests/testshell/scratchfile.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,21 @@ TEST(ZadiVuvezGames, EveryCardAndSeatCountPlaysToTheEnd) {
   std::stringstream text;
   text << report.rdbuf();
   EXPECT_EQ(status, 0) << text.str();
+}
+
+// The tool's games are seeded: the dictionary's load, which reseeds its generator from the
+// calendar clock, must not reach the game's generator.
+TEST(ZadiVuvezGames, ASeedPlaysTheSameGameSecondsApart) {
+  std::string games[2];
+  for (int run = 0; run < 2; ++run) {
+    compat::SetCalendarClock([run] { return int64_t{1767000000} + 7 * run; });
+    std::ostringstream out;
+    PlayZadiVuvezGame(kData, 1, {1, 2, 3, 1}, out);
+    games[run] = out.str();
+  }
+  compat::SetCalendarClock({});
+  ASSERT_NE(games[0].find("END"), std::string::npos);
+  EXPECT_EQ(games[0], games[1]);
 }
 
 TEST(ZadiVuvezGames, EveryFragmentOfAWordIsAnEntry) {
