@@ -507,7 +507,8 @@ TEST_F(MahjongInGamehall, UnderAutomaticPlayOnlyABoardClearedWithoutHelpStartsTh
   // The flag as the room reads it from "TileAutoPlay".
   gMahjong.autoPlay = true;
   room->SetSaveData(lastPair.data());
-  ASSERT_TRUE(RunUntil([&] { return gMahjong.room->GetWinAnimation() != nullptr || State().GetGamePhase() >= 5; }, 200));
+  ASSERT_TRUE(
+      RunUntil([&] { return gMahjong.room->GetWinAnimation() != nullptr || State().GetGamePhase() >= 5; }, 200));
   EXPECT_NE(gMahjong.room->GetWinAnimation(), nullptr);
   EXPECT_FALSE(program_.shell()->IsShellSoundPlaying(3008)) << "no board-cleared sound";
   ASSERT_TRUE(RunUntil([&] { return dealtAgain() == 1; }, 4000)) << "the animation's end brings the next game";
