@@ -239,7 +239,7 @@ void MJMahjongGame::EndTests() {
   if (!s || !room)
     return;
   if (s->CountTilesRemaining() == 0) {
-    if (s->GetNumPlayers() == 1 && s->GetHintsUsed() == 0 && s->GetReshuffles() == 0 && !gMahjong.autoPlay) {
+    if (s->GetNumPlayers() == 1 && s->GetHintsUsed() == 0 && s->GetReshuffles() == 0) {
       s->SetGamePhase(5);
       if (vokScript *script = room->GetScript()) {
         script->QueueState(1, -1);

@@ -415,11 +415,30 @@ void MahjongRoom::GetSaveData(uint8_t *blob) {
 
 void MahjongRoom::SetSaveData(const uint8_t *blob) {
   MarkCurrentGame();
+  if (GetGameMode() == kMakerMode) {
+    RestoreMakerLayout(blob);
+    return;
+  }
   if (!gMahjong.classicGame)
     CreateGameObjects();
   refusedSave_ = !gMahjong.classicGame || !gMahjong.classicGame->SetSavedState(blob);
   if (refusedSave_)
     ReportAssert("saved Var Urar Ezuze game refused", "mahjongroom", __LINE__);
+}
+
+// The layout maker has no classic game: its save is the layout being made, which comes back
+// into the state and onto the grid as it was.
+void MahjongRoom::RestoreMakerLayout(const uint8_t *blob) {
+  if (!gMahjong.makerGame || !gMahjong.makerDisplay)
+    CreateGameObjects();
+  refusedSave_ = !blob || !State() || !gMahjong.makerDisplay ||
+                 !State()->Load(std::span<const uint8_t>(blob, kMahjongSaveSize));
+  if (refusedSave_) {
+    ReportAssert("saved layout refused", "mahjongroom", __LINE__);
+    return;
+  }
+  State()->ClearSelections();
+  gMahjong.makerDisplay->UpdateTileCount();
 }
 
 bool MahjongRoom::CheckSaveData(const uint8_t *blob) {

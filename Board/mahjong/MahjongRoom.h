@@ -53,5 +53,6 @@ public:
   bool RefusedLastSave() const { return refusedSave_; }
 
 private:
+  void RestoreMakerLayout(const uint8_t *blob);
   bool refusedSave_ = false;
 };

@@ -355,42 +355,58 @@ std::vector<uint8_t> Sinking(int type, bool alongX) {
 }
 
 // ---- the miniature grid panel: 0 background, 1 and 2 the peek button, 5 to 8 the cells ----
+// The code puts the name strip over the panel's top, the character (100 x 84) at (14, 23) and
+// each cell's view at (5 + 10x, 6 + 10y); a cell's mark is drawn 10 right and 101 down of its
+// view, so the grid fills the well from (15, 107), under the character, as the panel's unseen
+// 100 x 100 rectangle there has it. The peek button lies under the grid.
+
+const int kPanelWidth = 122, kPanelHeight = 232;
+const Point kCellMark{10, 101};
 
 std::vector<uint8_t> Miniature() {
   std::vector<Canvas> out;
   for (int cel = 0; cel <= 8; ++cel) {
-    Canvas c(130, 140);
+    Canvas c(kPanelWidth, kPanelHeight);
+    const int mx = kCellMark.x, my = kCellMark.y;
     switch (cel) {
     case 0:
-      c.Add("rect", 0, 0, 114, 130, 0xC8D2DC).Add("frame", 0, 0, 114, 130, kGrey).Add("rect", 4, 5, 102, 102, kSea);
+      c.Add("rect", 0, 0, kPanelWidth, kPanelHeight, 0xC8D2DC).Add("frame", 0, 0, kPanelWidth, kPanelHeight, kGrey);
+      c.Add("rect", 10, 24, 108, 82, 0xA8B8C8);
+      c.Add("rect", 14, 106, 102, 102, kDeepSea);
+      for (int i = 0; i < 10; ++i)
+        for (int j = 0; j < 10; ++j)
+          c.Add("rect", 15 + 10 * i, 107 + 10 * j, 9, 9, kSea);
       break;
     case 1:
     case 2:
-      c.Add("rect", 5, 110, 100, 16, cel == 2 ? 0x808890 : 0x505860).Add("text", 5, 110, 100, 16, kWhite, "PEEK", 9);
+      c.Add("rect", 14, 211, 102, 16, cel == 2 ? 0x808890 : 0x505860).Add("text", 14, 211, 102, 16, kWhite, "PEEK", 9);
       break;
     case 5:
-      c.Add("disc", 5, 6, 9, 9, kWhite);
+      c.Add("disc", mx, my, 9, 9, kWhite);
       break;
     case 6:
-      c.Add("rect", 5, 6, 9, 9, kRed);
+      c.Add("rect", mx, my, 9, 9, kRed);
       break;
     case 7:
-      c.Add("rect", 5, 6, 9, 9, 0x601010);
+      c.Add("rect", mx, my, 9, 9, 0x601010);
       break;
     case 8:
-      c.Add("rect", 5, 6, 9, 9, kGrey);
+      c.Add("rect", mx, my, 9, 9, kGrey);
       break;
     default:
-      c.Add("rect", 5, 6, 1, 1, kPanel);
+      c.Add("rect", mx, my, 1, 1, kPanel);
     }
     out.push_back(c);
   }
   return Sprite(out);
 }
 
+// The winner's marker of the score dialogs: a gold medal on a blue ribbon, 10 x 20, not red,
+// so it is not taken for a hit. Battling Ships puts it 10 left of and 7 above the winner's
+// ships-sunk cell: the medal hangs in the 10-pixel gap before that column, level with the row.
 std::vector<uint8_t> Marker() {
-  Canvas c(12, 14);
-  c.Add("down", 0, 0, 12, 14, kRed);
+  Canvas c(10, 20);
+  c.Add("down", 1, 0, 8, 9, 0x3050B0).Add("disc", 0, 9, 10, 10, 0x806010).Add("disc", 1, 10, 8, 8, kYellow);
   return Sprite({c});
 }
 } // namespace

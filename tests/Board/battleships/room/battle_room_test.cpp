@@ -28,6 +28,7 @@
 #include "platform/VWindow.h"
 #include "platform/FrameBuffer.h"
 #include "platform/WinOS/Window.h"
+#include "shell/Character.h"
 #include "shell/GettingStartedDialog.h"
 #include "shell/Player.h"
 #include "shell/SettingsDialog.h"
@@ -468,6 +469,22 @@ TEST_F(BattleInGamehall, ScoreDialogNamesTheWinnerOrATie) {
   ASSERT_TRUE(dialog->GetMarker()->IsShown());
   EXPECT_EQ(dialog->GetMarker()->GetLeft(), dialog->GetCell(2, 3)->GetLeft() - 10);
   EXPECT_EQ(dialog->GetMarker()->GetTop(), dialog->GetCell(2, 3)->GetTop() - 7);
+  // The medal hangs in the gap before the winner's ships-sunk figure, level with its row, on
+  // no figure's box.
+  const vokView *marker = dialog->GetMarker();
+  const int middle = marker->GetTop() + marker->GetHeight() / 2;
+  EXPECT_GE(middle, dialog->GetCell(2, 3)->GetTop());
+  EXPECT_LT(middle, dialog->GetCell(2, 3)->GetTop() + dialog->GetCell(2, 3)->GetHeight());
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 4; ++column) {
+      const vokText *cell = dialog->GetCell(row, column);
+      const bool meets = marker->GetLeft() < cell->GetLeft() + cell->GetWidth() &&
+                         cell->GetLeft() < marker->GetLeft() + marker->GetWidth() &&
+                         marker->GetTop() < cell->GetTop() + cell->GetHeight() &&
+                         cell->GetTop() < marker->GetTop() + marker->GetHeight();
+      EXPECT_FALSE(meets) << "the marker on cell " << row << "," << column;
+    }
+  Snap("battle-score-marker");
   EXPECT_STREQ(dialog->GetCell(2, 3)->GetText(), "5"); // player two sank five
   EXPECT_STREQ(dialog->GetCell(1, 3)->GetText(), "0");
   sinkAll(Table()->GetPlayerTwo());
@@ -631,9 +648,11 @@ TEST_F(BattleInGamehall, TheOptionsPageChoosesTheGameAndItReachesTheStatistics) 
   Snap("battle-getting-started");
 }
 
-// The character stands over its miniature grid, but only its figure hides cells: the cells
-// around it show on the screen (a portrait with an opaque surround would hide nearly all).
-TEST_F(BattleInGamehall, TheMiniatureGridsShowAroundThePortraits) {
+// Each panel shows its name at the top, the character (100 x 84) under it and the miniature
+// grid under the character: no cell touches the character or the name's box (the name at
+// (panel x + 8, panel y - 2), the panel's width - 10 wide, 26 high), every cell lies on the
+// panel, and every cell shows on the screen.
+TEST_F(BattleInGamehall, TheMiniatureGridsStandUnderTheNamesAndCharacters) {
   SetOptions(3, 2, false);
   OpenBattle();
   ClickSetupOk();
@@ -666,7 +685,30 @@ TEST_F(BattleInGamehall, TheMiniatureGridsShowAroundThePortraits) {
     int seen = 0;
     for (size_t i = 0; i < with.size(); ++i)
       seen += with[i] != without[i];
-    EXPECT_GE(seen, 50) << "seat " << seat << ": cells seen around the portrait";
+    EXPECT_EQ(seen, 100) << "seat " << seat << ": every cell seen";
+    const vokView *back = panel->GetBackground();
+    Character *character = program_.shell()->GetCharacter(seat);
+    ASSERT_NE(character, nullptr);
+    struct Box {
+      int left, top, right, bottom;
+    };
+    const Box face{character->GetX(), character->GetY(), character->GetX() + character->GetWidth(),
+                   character->GetY() + character->GetHeight()};
+    const Box name{back->GetX() + 8, back->GetY() - 2, back->GetX() + 8 + back->GetWidth() - 10, back->GetY() + 24};
+    const auto meets = [](const Box &a, const Box &b) {
+      return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    for (int x = 0; x < 10; ++x)
+      for (int y = 0; y < 10; ++y) {
+        const vokView *cell = panel->GetCell(x, y);
+        const Box box{cell->GetLeft(), cell->GetTop(), cell->GetLeft() + cell->GetWidth(),
+                      cell->GetTop() + cell->GetHeight()};
+        EXPECT_FALSE(meets(box, face)) << "seat " << seat << ", cell " << x << "," << y << " on the character";
+        EXPECT_FALSE(meets(box, name)) << "seat " << seat << ", cell " << x << "," << y << " on the name";
+        EXPECT_TRUE(box.left >= back->GetLeft() && box.right <= back->GetLeft() + back->GetWidth() &&
+                    box.top >= back->GetTop() && box.bottom <= back->GetTop() + back->GetHeight())
+            << "seat " << seat << ", cell " << x << "," << y << " off the panel";
+      }
     panel->RefreshKeepingPeek();
   }
   Snap("battle-miniature-grids");

@@ -466,6 +466,68 @@ TEST_F(MahjongInGamehall, ClearingTheBoardWithoutHelpStartsTheWinAnimation) {
   EXPECT_TRUE(State().IsWon());
 }
 
+// Automatic play asks for a hint before each pair it takes, so a board it clears ends with the
+// board-cleared sound and the next game is dealt without a dialog. The end tests themselves
+// do not look at automatic play: a game saved while the person's last pair was being taken
+// (no hint, no reshuffle) and restored under automatic play earns the win animation.
+TEST_F(MahjongInGamehall, UnderAutomaticPlayOnlyABoardClearedWithoutHelpStartsTheWinAnimation) {
+  StartSolo();
+  Room *room = program_.shell()->GetCurrentGameRoom();
+  const auto dealtAgain = [&] {
+    const auto all = program_.DebugLines();
+    return std::count_if(all.begin(), all.end(),
+                         [](const std::string &l) { return l.find("AutoPlay starting over") != std::string::npos; });
+  };
+  const auto leaveOnePair = [&] {
+    auto [a, b] = FreePair();
+    int removal = 0;
+    std::vector<int> others;
+    for (int i = 0; i < MAHJONG_MAXTILES; ++i)
+      if (i != a && i != b)
+        others.push_back(i);
+    for (size_t k = 0; k + 1 < others.size(); k += 2) {
+      ++removal;
+      State().SetTileState(others[k], removal);
+      State().SetTileState(others[k + 1], removal);
+    }
+    State().SetPairsRemoved(removal);
+    gMahjong.classicDisplay->Refresh();
+    return std::pair{a, b};
+  };
+  // The person takes the last pair; the save is made between the removal and the end tests.
+  auto [a, b] = leaveOnePair();
+  ASSERT_GE(a, 0);
+  ClickTile(a);
+  ClickTile(b);
+  ASSERT_TRUE(RunUntil([&] { return State().GetGamePhase() == 4; }, 600));
+  std::vector<uint8_t> lastPair(static_cast<size_t>(room->GetSaveDataSize()));
+  room->GetSaveData(lastPair.data());
+  ASSERT_EQ(State().GetHintsUsed(), 0);
+
+  // The flag as the room reads it from "TileAutoPlay".
+  gMahjong.autoPlay = true;
+  room->SetSaveData(lastPair.data());
+  ASSERT_TRUE(
+      RunUntil([&] { return gMahjong.room->GetWinAnimation() != nullptr || State().GetGamePhase() >= 5; }, 200));
+  EXPECT_NE(gMahjong.room->GetWinAnimation(), nullptr);
+  EXPECT_FALSE(program_.shell()->IsShellSoundPlaying(3008)) << "no board-cleared sound";
+  ASSERT_TRUE(RunUntil([&] { return dealtAgain() == 1; }, 4000)) << "the animation's end brings the next game";
+  EXPECT_EQ(gMahjong.classicGame->GetScoreDialog(), nullptr);
+
+  // Automatic play takes the last pair itself, with a hint.
+  room->StopWinAnimation(true); // the ended animation put away, so a new one would show
+  ASSERT_TRUE(RunUntil([&] { return State().GetHintsUsed() > 0; }, 600));
+  ASSERT_TRUE(RunUntil([&] { return State().GetGamePhase() == 2 && !gMahjong.classicDisplay->IsBusy(); }, 600));
+  leaveOnePair();
+  gMahjong.room->WakeScript(0);
+  ASSERT_TRUE(RunUntil([&] { return State().GetGamePhase() >= 5 || gMahjong.room->GetWinAnimation(); }, 600));
+  EXPECT_GT(State().GetHintsUsed(), 0);
+  EXPECT_EQ(gMahjong.room->GetWinAnimation(), nullptr);
+  EXPECT_TRUE(program_.shell()->IsShellSoundPlaying(3008));
+  ASSERT_TRUE(RunUntil([&] { return dealtAgain() == 2; }, 600));
+  EXPECT_EQ(gMahjong.classicGame->GetScoreDialog(), nullptr);
+}
+
 TEST_F(MahjongInGamehall, HintsCycleThroughThePairsAndUndoStopsAtTheFloor) {
   StartSolo();
   // Only two free pairs are left on the board: tiles a, b and c, d.
