@@ -282,12 +282,7 @@ int32_t ChessRoom::GetSeatY(int32_t seat) {
 // inside the window.
 void ChessRoom::PlacePlaque(vokFeature *plaque, vokView *characterView) {
   BoardRoom::PlacePlaque(plaque, characterView);
-  auto *plate = dynamic_cast<vokView *>(plaque);
-  if (!plate || !plate->GetPlane())
-    return;
-  const int left = plate->GetLeft(), most = std::max(plate->GetPlane()->GetWidth() - plate->GetWidth(), 0);
-  if (const int shift = std::clamp(left, 0, most) - left)
-    plate->SetPosition(plate->GetX() + shift, plate->GetY());
+  KeepPlaqueInsideWindow(plaque);
 }
 
 int32_t ChessRoom::GetPlaqueX(int32_t seat) {

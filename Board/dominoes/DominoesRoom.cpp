@@ -207,12 +207,7 @@ int32_t DominoesRoom::GetPlaqueY(int32_t seat) { return seat >= 0 && seat < 4 ? 
 // its character is kept inside the window.
 void DominoesRoom::PlacePlaque(vokFeature *plaque, vokView *characterView) {
   BoardRoom::PlacePlaque(plaque, characterView);
-  auto *plate = dynamic_cast<vokView *>(plaque);
-  if (!plate || !plate->GetPlane())
-    return;
-  const int left = plate->GetLeft(), most = std::max(plate->GetPlane()->GetWidth() - plate->GetWidth(), 0);
-  if (const int shift = std::clamp(left, 0, most) - left)
-    plate->SetPosition(plate->GetX() + shift, plate->GetY());
+  KeepPlaqueInsideWindow(plaque);
 }
 
 int32_t DominoesRoom::GetPlaqueView(int32_t flag) {

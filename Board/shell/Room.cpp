@@ -20,6 +20,7 @@
 #include "voklib/vokview.h"
 #include "shell/vokmessagebox.h"
 
+#include <algorithm>
 #include <cstdio>
 
 Room *gCurrentShellRoom = nullptr;
@@ -129,6 +130,15 @@ int32_t Room::GetPlaqueView(int32_t) { return gShell && gShell->GetCurrentRoomNu
 void Room::PlacePlaque(vokFeature *plaque, vokView *characterView) {
   if (plaque && characterView)
     plaque->SetPosition(characterView->GetX() - 2, characterView->GetY() + Character::kHeight);
+}
+
+void Room::KeepPlaqueInsideWindow(vokFeature *plaque) {
+  auto *plate = dynamic_cast<vokView *>(plaque);
+  if (!plate || !plate->GetPlane())
+    return;
+  const int left = plate->GetLeft(), most = std::max(plate->GetPlane()->GetWidth() - plate->GetWidth(), 0);
+  if (const int shift = std::clamp(left, 0, most) - left)
+    plate->SetPosition(plate->GetX() + shift, plate->GetY());
 }
 
 void Room::PlacePlaqueName(vokFeature *name, const vokFeature *plaque) {

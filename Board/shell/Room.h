@@ -139,6 +139,8 @@ public:
   virtual void PlacePlaque(vokFeature *plaque, vokView *characterView);
   virtual void PlacePlaqueName(vokFeature *name, const vokFeature *plaque);
   virtual void PlacePlaqueText(vokFeature *text, const vokFeature *plaque);
+  // Moves a plate placed near the window's edge sideways until it lies inside the window.
+  static void KeepPlaqueInsideWindow(vokFeature *plaque);
   // The marker on a seat's plaque (0: none) and its cel; its top is the plaque's top + dy - its
   // height; in the right half of the screen its left is the plaque's left + leftOffset, in the
   // left half its right edge the plaque's right - rightMargin.

@@ -78,13 +78,15 @@ TEST_F(CheckersInGamehall, TheSeatDiscsStandAboveThePlatesClearOfNameAndButton) 
       ASSERT_TRUE(disc->IsShown());
       EXPECT_EQ(disc->GetTop() + disc->GetHeight(), plate->GetTop() - 5);
       const bool leftHalf = plate->GetLeft() + plate->GetWidth() / 2 < 320;
-      if (leftHalf)
+      if (leftHalf) {
         EXPECT_EQ(disc->GetLeft() + disc->GetWidth(), plate->GetLeft() + plate->GetWidth() - 6);
-      else
+      } else {
         EXPECT_EQ(disc->GetLeft(), plate->GetLeft() - 6);
+      }
       EXPECT_FALSE(overlap(*disc, *plate->GetNameText()));
-      if (const RevengeButton *button = character->GetRevengeButton(); button && button->IsShown())
+      if (const RevengeButton *button = character->GetRevengeButton(); button && button->IsShown()) {
         EXPECT_FALSE(overlap(*disc, *button));
+      }
       EXPECT_LE(plate->GetLeft() + plate->GetWidth(), 640) << "the plate inside the window";
     }
     program_.shell()->NewRoom(1000);
