@@ -13,11 +13,14 @@ its layout and holds the state of its turn; a player's statistics block reads wi
 Then it sums how the games ended, per skill, seat count and options: out of tiles with the
 bag empty, everybody passing with tiles still in the bag (and whether the seat that passed
 last held a word the server would have made, HELD lines), or the driver's limit; the
-mean score of a seat; and the tiles the server refused as they were laid (a placement with no
+mean score of a seat with the standard deviation of the seats' scores and the 95 % interval
+of the mean (Student's t over the games, each game's seats averaged, since the seats of one
+game are not independent); and the tiles the server refused as they were laid (a placement with no
 text that the next step takes off again), which a computer that judges its words as the
 server does never lays.
 """
 import glob
+import math
 import os
 import re
 import struct
@@ -225,6 +228,7 @@ class Ending:
         self.held = 0
         self.own = 0
         self.scores = []
+        self.game_scores = []
         self.refused = 0
         self.words = 0
 
@@ -274,6 +278,7 @@ def check(path, words, endings=None):
             e.kinds[kind] += 1
             if final is not None:
                 e.scores.extend(final.scores[:final.num])
+                e.game_scores.append(sum(final.scores[:final.num]) / final.num)
             if kind == "all-passed" and tiles > 0:
                 e.passed_with_tiles += 1
                 e.tiles.append(tiles)
@@ -366,18 +371,36 @@ def check(path, words, endings=None):
     return games, errors
 
 
+def t975(df):
+    """Student's t at 97.5 % (Cornish-Fisher series about 1.96; within 0.001 from 7 degrees up)."""
+    z = 1.959964
+    return (z + (z ** 3 + z) / (4 * df) + (5 * z ** 5 + 16 * z ** 3 + 3 * z) / (96 * df ** 2) +
+            (3 * z ** 7 + 19 * z ** 5 + 17 * z ** 3 - 15 * z) / (384 * df ** 3))
+
+
+def spread(values):
+    """Standard deviation, or 0 for fewer than two values."""
+    if len(values) < 2:
+        return 0.0
+    mean = sum(values) / len(values)
+    return math.sqrt(sum((v - mean) ** 2 for v in values) / (len(values) - 1))
+
+
 def summary(endings):
     """A table of the endings, a row per skill, seat count and options."""
     rows = ["skill seats options | games | bag empty | all passed: bag empty, tiles left (mean, most) | "
-            "last passer held a word (of its own skill) | limit | mean score | tiles refused"]
+            "last passer held a word (of its own skill) | limit | mean score (sd; 95 % interval) | tiles refused"]
     for key in sorted(endings):
         e = endings[key]
         passed = e.passed_with_tiles
         mean = sum(e.tiles) / passed if passed else 0
         score = sum(e.scores) / len(e.scores) if e.scores else 0
-        rows.append("%d %d %s | %d | %d | %d, %d (%.0f, %d) | %d (%d) | %d | %.0f | %d" % (
+        n = len(e.game_scores)
+        half = t975(n - 1) * spread(e.game_scores) / math.sqrt(n) if n > 1 else 0.0
+        rows.append("%d %d %s | %d | %d | %d, %d (%.0f, %d) | %d (%d) | %d | %.0f (%.0f; %.0f to %.0f) | %d" % (
             key[0], key[1], key[2], e.games, e.kinds["bag-empty"], e.kinds["all-passed"] - passed, passed, mean,
-            max(e.tiles or [0]), e.held, e.own, e.kinds["limit"], score, e.refused))
+            max(e.tiles or [0]), e.held, e.own, e.kinds["limit"], score, spread(e.scores), score - half,
+            score + half, e.refused))
     return rows
 
 

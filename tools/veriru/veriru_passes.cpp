@@ -3,7 +3,8 @@
 // or two rack letters (tried on a copy of the table; passes on an empty board are counted
 // apart).
 //   veriru_passes DATAFOLDER [GAMES [SKILL [SEATS]]]   (defaults 90 games, skill 1, 2 seats)
-// Game g plays with seed g. Prints each game's counts and the totals.
+// Game g plays with seed g. Prints each game's counts, the totals and the passes a game with
+// their spread (standard deviation and the 95 % interval of the mean, Student's t).
 #include "common/Random.h"
 #include "dictionary/wgdict.h"
 #include "win32/files.h"
@@ -13,6 +14,7 @@
 #include "words/rules/VeriruState.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +37,14 @@ public:
   uint32_t ticks = 0;
   std::string asserts;
 };
+
+// Student's t at 97.5 % for df degrees of freedom (Cornish-Fisher series about the normal's
+// 1.96; within 0.001 of the exact value from 7 degrees up).
+double T975(int df) {
+  const double z = 1.959964, z3 = z * z * z, z5 = z3 * z * z, d = double(df);
+  return z + (z3 + z) / (4 * d) + (5 * z5 + 16 * z3 + 3 * z) / (96 * d * d) +
+         (3 * z5 * z * z + 19 * z5 + 17 * z3 - 15 * z) / (384 * d * d * d);
+}
 
 VeriruSquare Sq(int x, int y) { return VeriruState::MakeSquare(x, y); }
 
@@ -119,6 +129,7 @@ int main(int argc, char **argv) {
     return 1;
   }
   long turns = 0, passes = 0, passesWithPlay = 0, plays = 0, emptyBoardPasses = 0;
+  double passSquares = 0;
   std::string asserts;
   for (int g = 1; g <= games; ++g) {
     PassHost host{static_cast<uint32_t>(g)};
@@ -182,12 +193,20 @@ int main(int argc, char **argv) {
     std::printf("game %d: %ld turns, %ld passes, %ld of them with a play of one or two letters on the board\n", g,
                 gTurns, gPasses, gWithPlay);
     turns += gTurns, passes += gPasses, passesWithPlay += gWithPlay;
+    passSquares += double(gPasses) * double(gPasses);
     asserts += host.asserts;
   }
   std::printf("%d games, skill %d, %d seats: %ld turns, %ld plays, %ld passes (%.1f %%), %ld of them on an empty "
               "board, %ld with a play of one or two letters on the board\n",
               games, skill, seats, turns, plays, passes, 100.0 * double(passes) / double(std::max(1L, turns)),
               emptyBoardPasses, passesWithPlay);
+  if (games > 1) {
+    const double mean = double(passes) / games;
+    const double sd = std::sqrt(std::max(0.0, (passSquares - games * mean * mean) / (games - 1)));
+    const double half = T975(games - 1) * sd / std::sqrt(double(games));
+    std::printf("passes a game: mean %.1f, sd %.1f, 95 %% interval %.1f to %.1f\n", mean, sd, mean - half,
+                mean + half);
+  }
   if (!asserts.empty())
     std::printf("assertions:\n%s", asserts.c_str());
   return 0;
