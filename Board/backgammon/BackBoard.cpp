@@ -192,12 +192,10 @@ void BackBoard::ShowDestinations(Stone *stone) {
   const int from = stone->GetOwnerPnt();
   if (stone->GetOwner() != game->match.Position().mover || from < 0 || from > kBarDark) return;
   ShowMarkers(from);
-  markersFor_ = stone;
 }
 
-void BackBoard::HideDestinations(const Stone *stone) {
-  if (markersFor_ == stone) HideMarkers();
-}
+// The stone the mouse left hides every marker, whichever stone they were shown for.
+void BackBoard::HideDestinations() { HideMarkers(); }
 
 void BackBoard::ShowMarkers(int from) {
   BackgammonGame *game = Game();
@@ -226,8 +224,9 @@ void BackBoard::ShowMarkers(int from) {
       if (dice < kDieMarkers) show(markers_[dice++], at.x, at.y, face(dieSteps[0]));
     } else if (n == 2 && !p.doubles) {
       if (dice + 2 > kDieMarkers || steps >= markers_.size()) continue;
-      show(markers_[dice++], at.x - kLeftFace, at.y, face(dieSteps[0]));
-      show(markers_[dice++], at.x + kRightFace, at.y, face(dieSteps[1]));
+      // Die one's face on the left, whichever die the move plays first.
+      show(markers_[dice++], at.x - kLeftFace, at.y, face(p.dieOne));
+      show(markers_[dice++], at.x + kRightFace, at.y, face(p.dieTwo));
       show(markers_[steps++], at.x + kBetweenFaces, at.y, kStepBetweenFaces);
     } else if (n >= 1) {
       if (dice >= kDieMarkers || steps >= markers_.size()) continue;
@@ -238,7 +237,6 @@ void BackBoard::ShowMarkers(int from) {
 }
 
 void BackBoard::HideMarkers() {
-  markersFor_ = nullptr;
   for (vokView *marker : markers_)
     if (marker->IsShown()) {
       marker->Invalidate();

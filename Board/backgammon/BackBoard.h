@@ -34,10 +34,10 @@ public:
   Stone *MoverStone(int i) const;
   int GetLeader() const;
 
-  // The markers of a stone the mouse rests on (with show destinations on), hidden when it
-  // leaves that stone.
+  // The markers of a stone the mouse rests on (with show destinations on); a stone the mouse
+  // leaves hides all eight.
   void ShowDestinations(Stone *stone);
-  void HideDestinations(const Stone *stone);
+  void HideDestinations();
   void ShowMarkers(int from);
   void HideMarkers();
   BackgmnPoint *Point(int number) const { return points[static_cast<std::size_t>(number)]; }
@@ -51,7 +51,6 @@ public:
 
 private:
   bool swapColours_ = false;
-  const Stone *markersFor_ = nullptr;
   vokView *picture_ = nullptr;
   std::array<vokView *, 2> trays_{};
   // Four die markers (0 to 3), then four step markers (4 to 7).

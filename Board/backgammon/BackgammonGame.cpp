@@ -130,16 +130,22 @@ void BackgammonGame::ApplyAppearance() {
   Shell *shell = GetProductShell();
   const BackgammonSettings inPlay = options_;
   options_ = BackgammonSettings::Read(shell ? shell->GetMainPlayerGameSettings(RI::kGameId) : nullptr);
-  if (IsGameInProgress()) {
+  // Only a game in progress by the room's test (the restart question's) keeps its own; a
+  // game set up but not yet thrown plays with the new options.
+  const bool inProgress = started_ && !NotStarted() && !match.GameWon();
+  if (inProgress) {
     options_.useCube = inPlay.useCube;
     options_.autoDoubles = inPlay.autoDoubles;
     options_.mustUseRoll = inPlay.mustUseRoll;
     options_.mustRollAgain = inPlay.mustRollAgain;
+  } else {
+    match.ChangeOptions(options_);
   }
   if (options_.useCube) cube->Show(); else cube->Hide();
   board->ArrangeAll();
   ShowPosition();
   RepaintLandedDice();
+  UpdateMenus();
 }
 
 bool BackgammonGame::CanRoll() const {
@@ -226,6 +232,7 @@ void BackgammonGame::DoAction(const BackgammonAction &action) {
     actionApplied_ = match.Undo();
     if (actionApplied_) {
       ShowPosition();
+      ShowUndoneDoubleDie();
       UpdateMenus();
     }
     break;
@@ -239,6 +246,14 @@ void BackgammonGame::DoAction(const BackgammonAction &action) {
   default: return;
   }
   SetReadyForMessages(true);
+}
+
+// The analysis after a roll or a stone found contact broken (only one with moves left
+// looks), and the trays differ by fewer than three stones.
+bool BackgammonGame::RaceBeganWithTraysClose() const {
+  const BackPosition &p = match.Position();
+  const int trays = p.StonesOf(0, kTrayDark) - p.StonesOf(1, kTrayLight);
+  return match.RaceBegan() && !match.GameWon() && trays > -3 && trays < 3;
 }
 
 // The opening roll throws one die for each seat; a tie throws again.
@@ -262,6 +277,8 @@ void BackgammonGame::RunRoll(int one, int two) {
     if (match.PassedCode() >= 0) {
       throwComment_ = match.PassedCode();
       throwCommentSeat_ = seat;
+    } else if (RaceBeganWithTraysClose()) {
+      throwComment_ = 109; // the other side's last stone broke contact
     }
   }
   Next(5, 0);
@@ -318,7 +335,6 @@ bool BackgammonGame::RunMoveStone(int from, int to) {
                              : to >= 0 && to < kPointCount ? board->Point(to)->NextPosition()
                                                            : ScreenPoint{0, 0};
   movedSeat_ = match.SeatToMove();
-  const bool wasRace = match.IsRace();
   if (!match.Move(from, to)) return false;
   const int opponent = OtherColour(before.mover);
   const BackPosition &after = match.Position();
@@ -340,18 +356,15 @@ bool BackgammonGame::RunMoveStone(int from, int to) {
   if (before.StonesOf(0, kTrayDark) + before.StonesOf(1, kTrayLight) == 0 &&
       after.StonesOf(0, kTrayDark) + after.StonesOf(1, kTrayLight) > 0)
     ReportCommentAs(110, movedSeat_, nullptr);
-  if (!wasRace && match.IsRace() && !match.GameWon()) {
-    const int trays = after.StonesOf(0, kTrayDark) - after.StonesOf(1, kTrayLight);
-    if (trays > -3 && trays < 3) ReportCommentAs(109, movedSeat_, nullptr);
-  }
+  if (RaceBeganWithTraysClose()) ReportCommentAs(109, movedSeat_, nullptr);
   landedInTray_ = to == TrayOf(before.mover);
   landedCount_ = after.StonesOf(before.mover, to);
   if (roomBack) roomBack->EnableSave(false);
+  board->HideMarkers(); // every applied move, carried or placed at once
   if (carried && stone) {
     carrying_ = true;
     // The room script waits for the stone: its landing chooses the next step.
     if (vokScript *script = Script()) script->ClearTicks();
-    board->HideMarkers();
     stone->SetPriority(kMovingPriority);
     stone->SetScript(new StoneMovingScript(target.x, target.y));
     UpdateMenus();
@@ -560,6 +573,22 @@ void BackgammonGame::TakeOverTurn() { match.SetSeatsHuman(IsHumanSeat(0), IsHuma
 
 void BackgammonGame::ShowScoreDialog() {
   if (roomBack) roomBack->OpenScoreDialog();
+}
+
+// A double's move taken back with more than two moves left: the mover's landed die one
+// shows the face again at its own place on the mover's half.
+void BackgammonGame::ShowUndoneDoubleDie() {
+  const BackPosition &p = match.Position();
+  const int seat = match.SeatToMove();
+  if (!p.doubles || p.movesLeft <= 2 || seat < 0 || p.dieTwo < 1 || p.dieTwo > 6) return;
+  vokView *die = landedDice[seat][0];
+  die->SetView(dicethrow::LandedView(seat, 0, options_.colour));
+  die->SetCel(p.dieTwo - 1);
+  if (seat == 1) die->SetPosition(179, 292);
+  else die->SetPosition(396, 298);
+  die->Show();
+  die->Invalidate();
+  landedFace_[seat][0] = p.dieTwo;
 }
 
 void BackgammonGame::ShowPosition() {

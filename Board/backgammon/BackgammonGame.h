@@ -70,8 +70,9 @@ public:
   void RestoreState() { RebuildFromState(stateRecord); }
   uint8_t stateRecord[backgammon::kStateRecordSize] = {};
 
-  // After the options page: the stored options with the pictures they choose; during a game
-  // the cube and the first-roll rule stay the game's own until the next one.
+  // After the options page: the stored options with the pictures they choose. A game in
+  // progress (its first throw made, not decided) keeps its cube, automatic doubles and
+  // first-roll rule until the next one; before the first throw they take effect at once.
   void ApplyAppearance();
 
   // One step of a throw, run by its RollingDiceScript in each state 0 to 8: the cups shaken,
@@ -122,10 +123,12 @@ public:
 
 private:
   void ShowPosition();
+  void ShowUndoneDoubleDie();
   void ShowDice();
   void UpdateMenus();
   bool ComputerDoubles();
   void ReportTurnComments();
+  bool RaceBeganWithTraysClose() const;
   // A comment as if the seat were to move.
   void ReportCommentAs(int event, int seat, vokScript *client);
   void RunRoll(int one, int two);

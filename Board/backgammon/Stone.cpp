@@ -48,7 +48,7 @@ void Stone::HandleEvent(vokEvent *e) {
   if (e->claimed || (!dragging_ && !OnMe(e))) {
     if (hovering_) {
       hovering_ = false;
-      board.HideDestinations(this);
+      board.HideDestinations();
     }
     return;
   }

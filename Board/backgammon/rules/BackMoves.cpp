@@ -9,8 +9,13 @@ int LegalSlot(const BackPosition &p, const BoardMarks &marks, int from, int to) 
   if (p.StonesOf(p.mover, from) == 0) return -1;
   if (from != BarOf(p.mover) && p.StonesOf(p.mover, BarOf(p.mover)) > 0) return -1;
   const auto &dest = marks[from].dest;
-  bool trayByBoth = to == TrayOf(p.mover) && dest[0] == to && dest[1] == to && !p.doubles;
-  if (trayByBoth) return p.dieOne >= p.dieTwo ? 0 : 1;
+  // A bear-off that either die allows takes the die of its exact distance, else the larger.
+  if (to == TrayOf(p.mover) && dest[0] == to && dest[1] == to && !p.doubles) {
+    const int exact = p.mover == 1 ? from + 1 : 24 - from;
+    if (exact == p.dieOne) return 0;
+    if (exact == p.dieTwo) return 1;
+    return p.dieOne >= p.dieTwo ? 0 : 1;
+  }
   for (int k = 0; k < 5; ++k)
     if (dest[k] == to) return k;
   return -1;

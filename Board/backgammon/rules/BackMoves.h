@@ -14,7 +14,8 @@ struct MarkedMove {
 // The slot of the source's marks that reaches the target, or -1. Stones on the bar of the
 // side to move must enter first; conditional marks never count.
 int LegalSlot(const BackPosition &p, const BoardMarks &marks, int from, int to);
-// Pips the move uses: the dice of its slot (a bear-off that two dice allow takes the larger).
+// Pips the move uses: the dice of its slot (a bear-off that either die allows takes the die
+// of its exact distance, else the larger).
 int MoveDistance(const BackPosition &p, const BoardMarks &marks, int from, int to);
 // The dice of the move in the order they are played; their count (0 when not marked).
 int MoveSteps(const BackPosition &p, const BoardMarks &marks, int from, int to, int steps[4]);

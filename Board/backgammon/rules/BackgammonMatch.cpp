@@ -15,6 +15,12 @@ void BackgammonMatch::NewGame(const BackgammonSettings &options, bool seat0Human
   autoDoublesLeft_ = options.useCube ? options.autoDoubles : 0;
 }
 
+void BackgammonMatch::ChangeOptions(const BackgammonSettings &options) {
+  if (!notStarted_) return;
+  options_ = options;
+  autoDoublesLeft_ = options.useCube ? options.autoDoubles : 0;
+}
+
 void BackgammonMatch::SetSeatsHuman(bool seat0Human, bool seat1Human) {
   const bool moverWasHuman = seatToMove_ >= 0 && human_[seatToMove_];
   human_[0] = seat0Human;
@@ -110,10 +116,13 @@ void BackgammonMatch::Analyse() {
   flags_ = TurnFlags();
   int code = AnalysePosition(position_, marks_, flags_);
   // Only an analysis that reaches the race test changes the flag.
-  if (!flags_.gameWon && !flags_.turnOver)
+  raceBegan_ = false;
+  if (!flags_.gameWon && !flags_.turnOver) {
+    raceBegan_ = !isRace_ && flags_.isRace;
     isRace_ = flags_.isRace;
-  else
+  } else {
     flags_.isRace = isRace_;
+  }
   if (flags_.gameWon) {
     Finish(seatToMove_, false);
     return;

@@ -21,6 +21,9 @@ constexpr int kStateRecordSize = 160;
 class BackgammonMatch {
 public:
   void NewGame(const BackgammonSettings &options, bool seat0Human, bool seat1Human);
+  // New options for a game not yet started (no opening throw made); later ones wait for
+  // the next game.
+  void ChangeOptions(const BackgammonSettings &options);
   // Seats changed during the game: a person's seat to move with moves left that became the
   // computer's is analysed as the computer's.
   void SetSeatsHuman(bool seat0Human, bool seat1Human);
@@ -86,6 +89,9 @@ public:
   bool OpponentShutOut() const { return shutOut_; }
   // Contact broken, as the last analysis with moves left found it: the cube reads this.
   bool RaceFlag() const { return isRace_; }
+  // The last analysis set that flag: contact broken since the one before with moves left
+  // (by this side's stone, or by the other side's last stone of its turn).
+  bool RaceBegan() const { return raceBegan_; }
   // Adds the finished game to the records of the person seats.
   void RecordResult(BackgammonSettings seats[2]) const;
 
@@ -108,7 +114,7 @@ private:
   int seatToMove_ = -1, winnerSeat_ = -1, points_ = 0, autoDoublesLeft_ = 0, passedCode_ = -1;
   bool notStarted_ = true; // no opening throw yet
   bool openingRoll_ = true, mayRollAgain_ = false, gameWon_ = false, gammon_ = false, backgammon_ = false;
-  bool shutOut_ = false, isRace_ = false;
+  bool shutOut_ = false, isRace_ = false, raceBegan_ = false;
 };
 
 } // namespace backgammon

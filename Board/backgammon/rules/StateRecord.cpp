@@ -139,7 +139,7 @@ bool BackgammonMatch::RebuildFromState(const uint8_t *record, const char **badFi
   next.gameWon_ = next.gammon_ = next.backgammon_ = false;
   next.winnerSeat_ = -1;
   next.passedCode_ = -1;
-  next.shutOut_ = false;
+  next.shutOut_ = next.raceBegan_ = false;
   if (!next.openingRoll_) {
     BoardMarks scratch{};
     int rear = -1;

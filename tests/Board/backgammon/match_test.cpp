@@ -33,6 +33,26 @@ TEST(BackgammonMatchFlow, TiedOpeningRollsDoubleTheCentredCube) {
   EXPECT_FALSE(m.MayDouble());
 }
 
+// Options changed before the first opening throw are the game's; after it (a tie too) they
+// wait for the next game.
+TEST(BackgammonMatchFlow, OptionsChangeOnlyBeforeTheFirstThrow) {
+  BackgammonMatch m;
+  m.NewGame(BackgammonSettings(), true, true);
+  m.ChangeOptions(WithCube(1));
+  EXPECT_FALSE(m.OpeningRoll(4, 4));
+  EXPECT_EQ(m.Cube().Value(), 2) << "the automatic double of the new options";
+  m.ChangeOptions(WithCube(3));
+  EXPECT_FALSE(m.OpeningRoll(2, 2));
+  EXPECT_EQ(m.Cube().Value(), 2) << "the tie started the game: still one automatic double";
+  m.ChangeOptions(BackgammonSettings());
+  ASSERT_TRUE(m.OpeningRoll(1, 5));
+  EXPECT_EQ(m.Position().movesLeft, 2);
+  ASSERT_TRUE(m.Move(11, 16)); // Dark's 5 and 1
+  ASSERT_TRUE(m.Move(16, 17));
+  ASSERT_TRUE(m.AwaitingRoll());
+  EXPECT_TRUE(m.MayDouble()) << "the cube stays the game's";
+}
+
 TEST(BackgammonMatchFlow, FirstRollChoices) {
   BackgammonSettings mustRollAgain;
   mustRollAgain.mustRollAgain = true;

@@ -77,6 +77,32 @@ TEST(BackgammonRules, BearingOffTakesTheDiceItsMarksAllow) {
   EXPECT_EQ(d.movesLeft, 1);
 }
 
+// A stone that either die bears off takes the die of its exact distance; the other die stays.
+TEST(BackgammonRules, ABearOffBothDiceAllowTakesTheExactDie) {
+  struct Case {
+    int mover, point, one, two, oneLeft, twoLeft;
+  } cases[] = {
+      {1, 1, 2, 5, 0, 5}, // Light from point 1 is 2 pips off: die one
+      {1, 1, 5, 2, 5, 0}, // die two
+      {0, 22, 6, 2, 6, 0}, // Dark from point 22 is 2 pips off
+      {0, 20, 4, 6, 0, 6},
+  };
+  for (const Case &c : cases) {
+    // One more stone of the mover on its 1-point, so both dice are played either way.
+    const int last = c.mover == 1 ? 0 : 23;
+    BackPosition p = MakePosition({{c.point, c.mover, 1}, {last, c.mover, 1}, {c.mover == 1 ? 23 : 0, 1 - c.mover, 15}},
+                                  c.mover, c.one, c.two);
+    const BoardMarks marks = Analysed(p);
+    const int tray = TrayOf(c.mover);
+    ASSERT_EQ(marks[c.point].dest[0], tray) << c.point;
+    ASSERT_EQ(marks[c.point].dest[1], tray) << c.point;
+    EXPECT_EQ(MoveDistance(p, marks, c.point, tray), c.mover == 1 ? c.point + 1 : 24 - c.point);
+    ASSERT_TRUE(PlayMarkedMove(p, marks, c.point, tray));
+    EXPECT_EQ(p.dieOne, c.oneLeft) << c.point << " " << c.one << "-" << c.two;
+    EXPECT_EQ(p.dieTwo, c.twoLeft) << c.point << " " << c.one << "-" << c.two;
+  }
+}
+
 TEST(BackgammonRules, AHitSendsTheBlotToItsBar) {
   BackPosition p = MakePosition({{10, 1, 2}, {7, 0, 1}, {20, 0, 2}}, 1, 3, 1);
   BoardMarks marks = Analysed(p);

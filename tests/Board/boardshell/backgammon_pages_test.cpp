@@ -4,6 +4,8 @@
 #include "backgammon/BackgammonGame.h"
 #include "backgammon/BackgammonOptionsPage.h"
 #include "backgammon/BackgammonRoom.h"
+#include "backgammon/BackgammonRoomInterface.h"
+#include "backgammon/DoublingCube.h"
 #include "backgammon/BackgammonSettingsHelpText.h"
 #include "backgammon/ScoreDialog.h"
 #include "backgammon/rules/BackgammonMatch.h"
@@ -225,6 +227,56 @@ TEST_F(BackgammonPages, TheCubeBoxSwitchesTheAutomaticDoublesAndOnlyCubeAndFirst
   for (int key = 0; key <= 14; ++key)
     EXPECT_FALSE(BackgammonSettingsHelpText::WillRestart(key)) << key;
   Cancel();
+}
+
+// OK before the first throw asks nothing and the game set up plays with the new options:
+// the cube stands on the board, the opening's winner must throw again and may double at
+// once. Once the game is in progress the same change asks whether to restart.
+TEST_F(BackgammonPages, OptionsChosenBeforeTheFirstThrowPlayInThatGame) {
+  Enter();
+  BackgammonGame &game = *roomBack->theGame;
+  ASSERT_FALSE(game.cube->IsShown()) << "no cube by default";
+  OpenPage(SettingsDialog::kSettingsTab);
+  gSettingsDialog->SetCheckBox(kCubeBox);
+  gSettingsDialog->SetRadioChoice(kFirstRoll, 1); // must roll again
+  compat::ScriptMessageBoxAnswers({});
+  gSettingsDialog->ButtonPressed(SettingsDialog::kOk);
+  program_.RunFrames(2);
+  EXPECT_EQ(gSettingsDialog, nullptr);
+  EXPECT_TRUE(compat::ShownMessageBoxes().empty()) << "no game was in progress";
+  EXPECT_TRUE(game.cube->IsShown()) << "the cube of this game";
+
+  game.PostAction(kActionRoll, 2, 5); // seat 0's die is the higher
+  for (int frame = 0; frame < 600 && game.IsThrowing(); ++frame)
+    program_.RunFrames(1);
+  program_.RunFrames(5); // the turn begins
+  for (int frame = 0; frame < 600 && roomBack->GetScript()->GetState() != 3; ++frame)
+    program_.RunFrames(1);
+  ASSERT_EQ(game.match.SeatToMove(), 0);
+  EXPECT_EQ(game.match.Position().movesLeft, 0) << "the winner must roll again";
+  EXPECT_TRUE(game.CanRoll());
+  ASSERT_TRUE(roomBack->IsMenuItemEnabled(BackgammonRoomInterface::kDouble)) << "Double is offered before that throw";
+  compat::ScriptMessageBoxAnswers({IDYES});
+  for (int type : {kEventMousePressed, kEventMouseReleased}) { // a click on the cube
+    vokEvent e = MouseOn(game.cube, type);
+    e.modifiers = kModLeftButton;
+    game.cube->HandleEvent(&e);
+  }
+  program_.RunFrames(2);
+  ASSERT_EQ(game.match.Cube().Value(), 2) << "the computer takes a double of the starting position";
+  ASSERT_FALSE(roomBack->IsGameOver());
+
+  OpenPage(SettingsDialog::kSettingsTab);
+  gSettingsDialog->GetCheckBox(SettingsDialog::ControlIdOf(kCubeBox, -1))->Uncheck();
+  compat::ScriptMessageBoxAnswers({IDNO});
+  gSettingsDialog->ButtonPressed(SettingsDialog::kOk);
+  program_.RunFrames(2);
+  const auto boxes = compat::ShownMessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, program_.shell()->GetString("SID_SHELL_GAMEWILLRESTART"));
+  ASSERT_NE(gSettingsDialog, nullptr) << "No keeps the dialog open";
+  Cancel();
+  EXPECT_TRUE(game.cube->IsShown());
 }
 
 TEST_F(BackgammonPages, TheHelpBoxNamesTheControlUnderTheMouse) {

@@ -174,6 +174,29 @@ TEST(BackgammonProgram, TheBoardPictureShowsEveryEmptyPointInsideItsClickableSha
   }
 }
 
+// The trays' dark ground lies on the board's frame, beside the points: no pixel of it falls
+// outside the frame or inside a point's clickable shape, and each tray's shape shows it.
+TEST(BackgammonProgram, TheTraysLieInsideTheFrameAndOffThePoints) {
+  GamehallSandbox program;
+  EnterBackgammon(program);
+  VWindow *window = gApplication->GetWindow();
+  ASSERT_NE(window, nullptr);
+  window->RedrawAll();
+  const uint32_t kTrayGround = 0x3C2A14;
+  const auto pixel = [&](int x, int y) { return window->GetFrameBuffer()->GetPixel(x, y) & 0xFFFFFF; };
+  int outside = 0, onPoints = 0;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) {
+      if (pixel(x, y) != kTrayGround) continue;
+      outside += x < 70 || x >= 622 || y < 160 || y >= 432;
+      const int point = PointAt(x, y);
+      onPoints += point >= 0 && point < 24;
+    }
+  EXPECT_EQ(outside, 0) << "tray pixels outside the frame";
+  EXPECT_EQ(onPoints, 0) << "tray pixels on the points";
+  for (int tray : {26, 27}) EXPECT_EQ(pixel(Inside(tray).x, Inside(tray).y), kTrayGround) << tray;
+}
+
 TEST(BackgammonProgram, ADropOffTheMarksPutsTheStoneBackAndAnUnmarkedMoveChangesNothing) {
   GamehallSandbox program;
   EnterBackgammon(program);

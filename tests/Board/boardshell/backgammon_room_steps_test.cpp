@@ -936,4 +936,99 @@ TEST_F(BackgammonRoomSteps, ARestoredPendingOfferOfADoubleIsAnsweredAgain) {
   compat::ScriptMessageBoxAnswers({});
 }
 
+// The markers are hidden whole: by any hovered stone the mouse leaves, whichever stone they
+// were shown for, and by every move applied.
+TEST_F(BackgammonRoomSteps, LeavingAStoneAndEveryMoveHideAllEightMarkers) {
+  Enter();
+  PersonToMove(kOpening, 3, 3); // a double: die and step markers
+  const auto anyShown = [&] {
+    for (int i = 0; i < 8; ++i)
+      if (game->board->Marker(i)->IsShown()) return true;
+    return false;
+  };
+  Stone *on16 = game->board->Point(16)->Top(), *on0 = game->board->Point(0)->Top();
+  Mouse(on16, kEventMouseMoved, 0, on16->GetX() + 5, on16->GetY() + 5);
+  ASSERT_TRUE(anyShown());
+  Mouse(on0, kEventMouseMoved, 0, on0->GetX() + 5, on0->GetY() + 5); // now the stone on 0's
+  ASSERT_TRUE(game->board->Marker(4)->IsShown()) << "a step marker of the stone on 0";
+  Mouse(on16, kEventMouseMoved, 0, 20, 20); // the stone on 16 is left
+  EXPECT_FALSE(anyShown());
+
+  Mouse(on0, kEventMouseMoved, 0, on0->GetX() + 5, on0->GetY() + 5);
+  ASSERT_TRUE(anyShown());
+  ASSERT_TRUE(game->PostMove(16, 19));
+  EXPECT_FALSE(anyShown()) << "a move placed at once";
+  RunUntil([&] { return game->AwaitingHumanMove() && Waiting(); }, 300);
+  Mouse(on0, kEventMouseMoved, 0, on0->GetX() + 5, on0->GetY() + 5);
+  ASSERT_TRUE(anyShown());
+  Stone *on11 = game->board->Point(11)->Top();
+  Mouse(on11, kEventMousePressed, kModRightButton, on11->GetX() + 5, on11->GetY() + 5);
+  EXPECT_TRUE(game->IsCarrying()) << "the right click plays 11 to 14";
+  EXPECT_FALSE(anyShown()) << "a right-clicked move";
+}
+
+// A move of both dice shows die one's face on the left and die two's on the right, whichever
+// die its way plays first.
+TEST_F(BackgammonRoomSteps, BothDiceMarkersShowDieOneOnTheLeft) {
+  Enter();
+  PersonToMove(kOpening, 2, 6); // the stone on 0 reaches 2, 6 and, with both, 8
+  Stone *stone = game->board->Point(0)->Top();
+  Mouse(stone, kEventMouseMoved, 0, stone->GetX() + 5, stone->GetY() + 5);
+  const ScreenPoint at8 = MarkerPlace(8);
+  const auto shownAt = [&](int x, int y, int cel) {
+    for (int i = 0; i < 8; ++i) {
+      const vokView *m = game->board->Marker(i);
+      if (m->IsShown() && m->GetX() == x && m->GetY() == y && m->GetCel() == cel) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(shownAt(at8.x - 10, at8.y, 1)) << "die one's 2 on the left";
+  EXPECT_TRUE(shownAt(at8.x + 12, at8.y, 5)) << "die two's 6 on the right";
+  EXPECT_TRUE(shownAt(at8.x + 3, at8.y, 6)) << "the step between them";
+}
+
+// Contact broken by the last stone of a turn: the analysis of that turn's end does not look,
+// so the start of the race is said once the other side has thrown.
+TEST_F(BackgammonRoomSteps, TheStartOfTheRaceIsSaidOnTheTurnAfterTheLastStoneBrokeContact) {
+  Enter();
+  PersonToMove({{10, 0, 1}, {18, 0, 14}, {12, 1, 1}, {5, 1, 14}}, 6, 5);
+  gReports.clear();
+  program.shell()->SilenceCharacters();
+  BackgammonGame::SetCommentSink(Record);
+  const int race = Situation(program, "BACKGAMMON_START_OF_RACE");
+  const auto said = [&] {
+    return std::any_of(gReports.begin(), gReports.end(), [&](const SituationReport &r) { return r.situation == race; });
+  };
+  Drag(18, Inside(23).x, Inside(23).y); // the 5
+  RunUntil([&] { return game->AwaitingHumanMove() && Waiting(); }, 300);
+  Drag(10, Inside(16).x, Inside(16).y); // the 6 passes the stone on 12: contact is broken
+  ASSERT_EQ(game->match.SeatToMove(), 1);
+  EXPECT_FALSE(said()) << "not yet: the turn's end does not test the race";
+  RunUntil([&] { return game->IsThrowing(); }, 600);
+  RunUntil([&] { return !game->IsThrowing(); }, 600);
+  ASSERT_TRUE(said()) << "after the computer's throw";
+  const auto r = std::find_if(gReports.begin(), gReports.end(), [&](const SituationReport &s) { return s.situation == race; });
+  EXPECT_EQ(r->seat, 1) << "the computer to move speaks";
+}
+
+// A double's move taken back with more than two moves left shows the mover's landed die one
+// again at its place on the mover's half (seat 0: the right half at (396, 298)).
+TEST_F(BackgammonRoomSteps, AnUndoAfterADoublesFirstMoveShowsDieOneAgainAtItsPlace) {
+  Enter();
+  NewGameWith([](BackgammonSettings &o) { o.colour = 1; }); // its dice rest elsewhere
+  game = roomBack->theGame;
+  PersonToMove(kOpening, 3, 3);
+  vokView *die = game->landedDice[0][0];
+  ASSERT_TRUE(die->IsShown());
+  ASSERT_NE(die->GetX(), 396) << "the landed die lies where its picture rests";
+  Drag(16, Inside(19).x, Inside(19).y);
+  ASSERT_EQ(game->match.Position().movesLeft, 3);
+  ASSERT_TRUE(game->Undo());
+  ASSERT_EQ(game->match.Position().movesLeft, 4);
+  EXPECT_TRUE(die->IsShown());
+  EXPECT_EQ(die->GetX(), 396);
+  EXPECT_EQ(die->GetY(), 298);
+  EXPECT_EQ(die->GetCel(), 2) << "the face 3";
+}
+
 } // namespace
