@@ -13,6 +13,7 @@ struct InputEvent {
   int notches = 0;
   int virtualKey = 0;
   int scanCode = 0;
+  bool repeat = false; // a key the host says is still held (its autorepeat)
   std::string text; // UTF-8
 };
 
@@ -22,6 +23,9 @@ void SetScreenInputFilter(bool (*filter)(InputEvent &event));
 bool FilterScreenInput(InputEvent &event);
 
 void QueueMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool atFront = false);
+// A key's repeat added to its repeat message still waiting in the queue (its repeat count
+// grows), as the platform merges them; false when there is none.
+bool MergeKeyRepeat(HWND window, UINT message, WPARAM virtualKey);
 // Posting from a thread that must not allocate (the sound mixer): a fixed ring that the
 // next look at the queue moves in. False when the ring is full.
 bool PostWithoutAllocating(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
