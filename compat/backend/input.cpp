@@ -70,6 +70,8 @@ int lostWithWindow = -1;
 DWORD lostAt = 0;
 // Keys whose presses were dropped: their release is dropped too.
 std::array<bool, 256> pressDropped{};
+// Keys held before the program had a window: dropped up to their release.
+std::array<bool, 256> heldBeforeWindow{};
 constexpr DWORD kLostKeyMilliseconds = 1000; // longer than a host's autorepeat delay
 
 // A key pressed in one window and still held reaches no other: a box closed by a key's
@@ -108,6 +110,10 @@ void TakeKey(HWND window, const compat::InputEvent &e) {
   bool wasDown = Down(vk);
   // The host's repeat of a key held before the held keys were cleared (a box opened, the
   // focus went away): that press was meant for what came before, so its repeats are dropped.
+  if (heldBeforeWindow[vk]) {
+    heldBeforeWindow[vk] = e.pressed;
+    return;
+  }
   if (BelongsElsewhere(window, e) || (e.pressed && e.repeat && !wasDown) || (!e.pressed && pressDropped[vk])) {
     pressDropped[vk] = e.pressed;
     if (!e.pressed)
@@ -198,11 +204,18 @@ void TakeInput(const InputEvent &e) {
   }
 }
 
+void HoldKeysPressedElsewhere(const std::vector<int> &virtualKeys) {
+  for (int vk : virtualKeys)
+    if (vk >= 0 && vk < 256 && !Down(vk))
+      heldBeforeWindow[vk] = true;
+}
+
 void ResetInput() {
   ReleaseAllKeys();
   pressedIn.fill(nullptr);
   lostWithWindow = -1;
   pressDropped.fill(false);
+  heldBeforeWindow.fill(false);
   cursor = {0, 0};
 }
 

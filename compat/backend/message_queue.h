@@ -2,6 +2,8 @@
 #pragma once
 #include "win32/window.h"
 
+#include <vector>
+
 namespace compat {
 struct InputEvent {
   enum Kind { MouseMove, MouseButton, Wheel, Key, Text, Close, Activate, Quit } kind;
@@ -31,6 +33,9 @@ bool MergeKeyRepeat(HWND window, UINT message, WPARAM virtualKey);
 bool PostWithoutAllocating(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Updates the key state and queues the messages of one piece of input.
 void TakeInput(const InputEvent &event);
+// Keys the host has down as the program's first window appears: pressed before it had one,
+// so their presses and release are dropped.
+void HoldKeysPressedElsewhere(const std::vector<int> &virtualKeys);
 // SIGTERM and SIGINT handlers of our own (termination.cpp), installed by the first read of
 // the queue; the first signal becomes a Quit input there.
 void WatchTerminationSignals();

@@ -205,3 +205,45 @@ TEST(X11Input, AnEscapeForTheWindowMenuBoxLeavesTheWindowBeneathUntouched) {
     Pump();
   }
 }
+
+// A key the server has down as the program's first window appears was pressed before the
+// program had one (here a key whose release never came, as a synthetic key's whose window
+// went away, which the server keeps repeating): neither its repeats nor its release reach
+// the window, which would take them as its own (the updater's page, cancelled at its start);
+// the next press of it does.
+TEST(X11Input, AKeyHeldBeforeTheFirstWindowIsNotItsOwn) {
+  if (!OnAnXServer())
+    GTEST_SKIP() << "needs the private X server of the ctest compat_x11";
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "needs xdotool";
+  ASSERT_TRUE(compat::EnsureSdlVideo());
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = PageProc;
+  wc.lpszClassName = "PageStarting";
+  ASSERT_NE(RegisterClassA(&wc), 0);
+  Keys("keydown Escape");
+  escapesBeneath = 0;
+  HWND page = CreateWindowA("PageStarting", "Page", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300, nullptr,
+                            nullptr, nullptr, nullptr);
+  ASSERT_NE(page, nullptr);
+  SetForegroundWindow(page);
+  const auto held = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500); // the server repeats
+  while (std::chrono::steady_clock::now() < held) {
+    Pump();
+    SDL_Delay(5);
+  }
+  Keys("keyup Escape");
+  for (int i = 0; i < 40; ++i) {
+    Pump();
+    SDL_Delay(5);
+  }
+  EXPECT_EQ(escapesBeneath, 0) << "the held key's repeats or release reached the window";
+  Keys("key Escape");
+  for (int i = 0; i < 100 && escapesBeneath == 0; ++i) {
+    Pump();
+    SDL_Delay(10);
+  }
+  EXPECT_GT(escapesBeneath, 0) << "a new press reaches it";
+  DestroyWindow(page);
+  Pump();
+}
