@@ -44,11 +44,6 @@ GroupLayout ReadLayout(autorun::Section &screen, const char *g, const ScreenReco
   return l;
 }
 
-int TotalWidth(const vokCheckBox *box) {
-  const vokText *label = box->GetLabel();
-  return box->GetWidth() + (label ? kLabelOffsetX + label->GetWidth() : 0);
-}
-
 void AddFrame(vokPlane *plane, const char *g, const GroupLayout &l, int count, int widest) {
   if (count == 0 || l.title.empty())
     return;
@@ -88,7 +83,7 @@ bool DiscstartRoom::AddCheckBoxGroup(const char *g, ScreenRecord *record, vokPla
     const vokCheckBox *box = plane->GetCheckBox(autorun::Code(g) * 128 + i);
     if (!box)
       break;
-    widest = std::max(widest, TotalWidth(box));
+    widest = std::max(widest, box->GetTotalWidth());
   }
   AddFrame(plane, g, l, count, widest);
   return true;
@@ -129,7 +124,7 @@ bool DiscstartRoom::AddRadioGroup(const char *g, ScreenRecord *record, vokPlane 
     const vokRadioButton *button = group->GetById(id);
     if (!button)
       break;
-    widest = std::max(widest, TotalWidth(button));
+    widest = std::max(widest, button->GetTotalWidth());
   }
   AddFrame(plane, g, l, count, widest);
   return true;

@@ -5,6 +5,7 @@
 #include "voklib/vokbutton.h"
 #include "voklib/vokshell.h"
 #include "voklib/voktext.h"
+#include "win32/input.h"
 #include "win32/msgbox.h"
 
 #include <cstring>
@@ -80,6 +81,9 @@ void vokMessageBox::ButtonPressed(int id) {
 }
 
 void vokMessageBox::Run(const char *caption, const char *text, unsigned int style, int picture) {
+  // A key held as the box opens (its release may have gone to another window) was meant
+  // for what came before: the box takes only keys pressed while it stands.
+  compat::ReleaseAllKeys();
   Build(caption ? caption : "", text ? text : "", style, picture);
   WaitForAnswer(caption, text, style);
   Hide();

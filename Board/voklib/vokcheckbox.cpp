@@ -57,6 +57,8 @@ void vokCheckBox::SetLabelText(const char *text) {
     SizeLabelToText();
 }
 
+int vokCheckBox::GetTotalWidth() const { return GetWidth() + (label_ ? label_->GetWidth() : 0); }
+
 void vokCheckBox::SetLabelOffset(int x, int y) {
   labelOffsetX_ = x;
   labelOffsetY_ = y;

@@ -25,6 +25,7 @@ public:
   virtual void NotifyChanged();
 
   bool IsChecked() const { return checked_; }
+  int GetTotalWidth() const; // the box and its label's width, without the offset between them
   void SetCels(int normal, int pressed, int disabled, int highlighted, int checkedNormal, int checkedPressed,
                int checkedDisabled, int checkedHighlighted);
   void SetDefaultCels() { SetCels(0, 1, 2, 3, 4, 5, 6, 7); }

@@ -325,12 +325,8 @@ void vokPlane::DrawBackground(const RECT &r) {
 bool vokPlane::RedrawRect(const RECT &r, vokPlane *stopPlane) {
   if (!shown_)
     return false;
-  if (!m_poBackground && !useBackgroundColor_) {
-    VOK_ASSERT_AS(false, "m_poBackground || useBackgroundColor");
-    useBackgroundColor_ = true;
-    color_ = 0xFF000000u;
-    backgroundRect_ = {0, 0, GetWidth(), GetHeight()};
-  }
+  // A plane whose background covers nothing of r (a menu, which has none) leaves r to the
+  // planes below; the walk draws it over them as a plane above.
   RECT inside = IntersectRects(r, backgroundRect_);
   if (IsRectEmpty(inside))
     return false;
@@ -338,6 +334,11 @@ bool vokPlane::RedrawRect(const RECT &r, vokPlane *stopPlane) {
   int parts = SubtractRectParts(r, backgroundRect_, outside);
   for (int i = 0; i < parts; ++i)
     GetFrameworkHost().RedrawRectBelowPlane(window_, InWindow(outside[i], this), this);
+  if (!m_poBackground && !useBackgroundColor_) {
+    VOK_ASSERT_AS(false, "m_poBackground || useBackgroundColor");
+    useBackgroundColor_ = true;
+    color_ = 0xFF000000u;
+  }
   DrawBackground(inside);
   DrawFeatures(inside, false);
   GetFrameworkHost().RedrawRectAbovePlane(window_, InWindow(inside, this), this, stopPlane);

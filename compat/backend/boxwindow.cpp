@@ -227,6 +227,7 @@ int RunBoxWindow(HWND owner, const std::string &text, const std::string &caption
   if (!window)
     return 0;
   SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&box));
+  ReleaseAllKeys(); // a key held before the box is not the box's: its repeats are dropped
   ShowWindow(window, SW_SHOWNORMAL);
   SetForegroundWindow(window);
   SetFocus(window);

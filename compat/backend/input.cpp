@@ -2,6 +2,7 @@
 #include "backend/window_store.h"
 #include "backend/cp1252.h"
 #include "win32/input.h"
+#include "win32/time.h"
 
 #include <array>
 #include <atomic>
@@ -61,9 +62,67 @@ bool IsExtendedKey(int vk) {
          vk == VK_RMENU || vk == VK_DIVIDE;
 }
 
+// The window that took each key's press, until its release: a key belongs to one window.
+std::array<HWND, 256> pressedIn{};
+// The key let go because its window went (the host releases a lost window's keys), and
+// when: a press of it soon after, with no other input between, is the same key still held.
+int lostWithWindow = -1;
+DWORD lostAt = 0;
+// Keys whose presses were dropped: their release is dropped too.
+std::array<bool, 256> pressDropped{};
+// Keys held before the program had a window: dropped up to their release.
+std::array<bool, 256> heldBeforeWindow{};
+constexpr DWORD kLostKeyMilliseconds = 1000; // longer than a host's autorepeat delay
+
+// A key pressed in one window and still held reaches no other: a box closed by a key's
+// press leaves that key's repeats and release, and the press the host reports again a
+// moment later, to nobody, where the window beneath would take them as its own (an Escape
+// that closes the window menu would also cancel the updater's page).
+bool BelongsElsewhere(HWND window, const compat::InputEvent &e) {
+  const int vk = e.virtualKey;
+  if (vk < 0 || vk >= 256)
+    return false;
+  if (lostWithWindow == vk && e.pressed && GetTickCount() - lostAt < kLostKeyMilliseconds)
+    return true;
+  lostWithWindow = -1;
+  const HWND owner = pressedIn[vk];
+  if (!owner || owner == window)
+    return false;
+  const bool ownerGone = !compat::FindWindowRecord(owner);
+  if (e.pressed && ownerGone) { // a press long after its window went: a new one
+    pressedIn[vk] = nullptr;
+    return false;
+  }
+  if (!e.pressed) {
+    pressedIn[vk] = nullptr;
+    if (!e.window && ownerGone) {
+      lostWithWindow = vk;
+      lostAt = GetTickCount();
+    }
+  }
+  return true;
+}
+
 void TakeKey(HWND window, const compat::InputEvent &e) {
-  bool wasDown = Down(e.virtualKey);
+  const int vk = e.virtualKey;
+  if (vk < 0 || vk >= 256)
+    return;
+  bool wasDown = Down(vk);
+  // The host's repeat of a key held before the held keys were cleared (a box opened, the
+  // focus went away): that press was meant for what came before, so its repeats are dropped.
+  if (heldBeforeWindow[vk]) {
+    heldBeforeWindow[vk] = e.pressed;
+    return;
+  }
+  if (BelongsElsewhere(window, e) || (e.pressed && e.repeat && !wasDown) || (!e.pressed && pressDropped[vk])) {
+    pressDropped[vk] = e.pressed;
+    if (!e.pressed)
+      SetDown(vk, false);
+    return;
+  }
   SetDown(e.virtualKey, e.pressed);
+  if (e.virtualKey >= 0 && e.virtualKey < 256)
+    pressedIn[e.virtualKey] = e.pressed ? window : nullptr;
   bool system = Down(VK_MENU) || e.virtualKey == VK_MENU || e.virtualKey == VK_LMENU ||
                 e.virtualKey == VK_RMENU || e.virtualKey == VK_F10;
   UINT message = e.pressed ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
@@ -76,6 +135,10 @@ void TakeKey(HWND window, const compat::InputEvent &e) {
     lParam |= 1L << 30;
   if (!e.pressed)
     lParam |= static_cast<LPARAM>(3u) << 30;
+  // Repeats waiting unread are one message with a count, so a held key never stands
+  // between the program and the input after it.
+  if (e.pressed && wasDown && compat::MergeKeyRepeat(window, message, static_cast<WPARAM>(e.virtualKey)))
+    return;
   compat::QueueMessage(window, message, static_cast<WPARAM>(e.virtualKey), static_cast<LPARAM>(static_cast<DWORD>(lParam)));
 }
 } // namespace
@@ -100,6 +163,7 @@ void TakeInput(const InputEvent &e) {
     QueueMessage(window, WM_MOUSEMOVE, MouseKeys(), MAKELPARAM(e.x, e.y));
     break;
   case InputEvent::MouseButton: {
+    lostWithWindow = -1; // other input came between
     const ButtonMessages &b = kButtons[e.button >= 0 && e.button < 3 ? e.button : 0];
     SetDown(b.virtualKey, e.pressed);
     cursor = {origin.x + e.x, origin.y + e.y};
@@ -140,12 +204,24 @@ void TakeInput(const InputEvent &e) {
   }
 }
 
+void HoldKeysPressedElsewhere(const std::vector<int> &virtualKeys) {
+  for (int vk : virtualKeys)
+    if (vk >= 0 && vk < 256 && !Down(vk))
+      heldBeforeWindow[vk] = true;
+}
+
 void ResetInput() {
   ReleaseAllKeys();
+  pressedIn.fill(nullptr);
+  lostWithWindow = -1;
+  pressDropped.fill(false);
+  heldBeforeWindow.fill(false);
   cursor = {0, 0};
 }
 
 void SetKeyDown(int virtualKey, bool down) { SetDown(virtualKey, down); }
+
+
 
 void ReleaseAllKeys() {
   for (auto &k : keysDown)
@@ -175,6 +251,14 @@ void InjectKey(HWND window, int virtualKey, bool pressed) {
   InputEvent e{InputEvent::Key, window};
   e.virtualKey = virtualKey;
   e.pressed = pressed;
+  TakeInput(e);
+}
+
+void InjectKeyRepeat(HWND window, int virtualKey) {
+  InputEvent e{InputEvent::Key, window};
+  e.virtualKey = virtualKey;
+  e.pressed = true;
+  e.repeat = true;
   TakeInput(e);
 }
 

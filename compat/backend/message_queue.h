@@ -2,6 +2,8 @@
 #pragma once
 #include "win32/window.h"
 
+#include <vector>
+
 namespace compat {
 struct InputEvent {
   enum Kind { MouseMove, MouseButton, Wheel, Key, Text, Close, Activate, Quit } kind;
@@ -13,6 +15,7 @@ struct InputEvent {
   int notches = 0;
   int virtualKey = 0;
   int scanCode = 0;
+  bool repeat = false; // a key the host says is still held (its autorepeat)
   std::string text; // UTF-8
 };
 
@@ -22,11 +25,17 @@ void SetScreenInputFilter(bool (*filter)(InputEvent &event));
 bool FilterScreenInput(InputEvent &event);
 
 void QueueMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool atFront = false);
+// A key's repeat added to its repeat message still waiting in the queue (its repeat count
+// grows), as the platform merges them; false when there is none.
+bool MergeKeyRepeat(HWND window, UINT message, WPARAM virtualKey);
 // Posting from a thread that must not allocate (the sound mixer): a fixed ring that the
 // next look at the queue moves in. False when the ring is full.
 bool PostWithoutAllocating(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Updates the key state and queues the messages of one piece of input.
 void TakeInput(const InputEvent &event);
+// Keys the host has down as the program's first window appears: pressed before it had one,
+// so their presses and release are dropped.
+void HoldKeysPressedElsewhere(const std::vector<int> &virtualKeys);
 // SIGTERM and SIGINT handlers of our own (termination.cpp), installed by the first read of
 // the queue; the first signal becomes a Quit input there.
 void WatchTerminationSignals();

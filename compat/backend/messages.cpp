@@ -162,6 +162,21 @@ void QueueMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool 
   WakeWaiter();
 }
 
+bool MergeKeyRepeat(HWND window, UINT message, WPARAM virtualKey) {
+  std::lock_guard<std::mutex> lock(queueMutex);
+  for (auto m = queue.rbegin(); m != queue.rend(); ++m) {
+    if (m->hwnd != window || m->wParam != virtualKey || m->message < WM_KEYDOWN || m->message > WM_SYSKEYUP)
+      continue;
+    if (m->message != message || !(m->lParam & (1L << 30)))
+      return false; // the key's release or first press is waiting after it: keep the order
+    const LPARAM count = m->lParam & 0xFFFF;
+    if (count < 0xFFFF)
+      m->lParam = (m->lParam & ~LPARAM(0xFFFF)) | (count + 1);
+    return true;
+  }
+  return false;
+}
+
 bool PostWithoutAllocating(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   {
     std::lock_guard<std::mutex> lock(queueMutex);

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <functional>
+
 namespace {
 // SDL scancodes (the key's place, whatever the layout) to virtual keys.
 const struct {
@@ -111,6 +113,7 @@ void TakeSdlEvent(const SDL_Event &ev) {
     e.virtualKey = VirtualKeyOf(ev.key.keysym.scancode);
     e.scanCode = ev.key.keysym.scancode;
     e.pressed = ev.type == SDL_KEYDOWN;
+    e.repeat = ev.key.repeat != 0;
     if (e.virtualKey)
       compat::TakeInput(e);
     break;
@@ -136,11 +139,16 @@ void TakeSdlEvent(const SDL_Event &ev) {
 namespace compat {
 namespace {
 bool (*screenFilter)(InputEvent &) = nullptr;
+std::function<void()> hostInputSource;
 }
+void SetHostInputSource(std::function<void()> source) { hostInputSource = std::move(source); }
+
 void SetScreenInputFilter(bool (*filter)(InputEvent &)) { screenFilter = filter; }
 bool FilterScreenInput(InputEvent &event) { return !screenFilter || screenFilter(event); }
 
 void PumpSdlEvents() {
+  if (hostInputSource)
+    hostInputSource();
   if (!SDL_WasInit(SDL_INIT_VIDEO))
     return;
   // One read of the display, then what it brought: each SDL_PollEvent would read again.

@@ -26,4 +26,6 @@ void ForgetHostWindow(HWND window);
 // The windows another client destroyed since the last call, each named once; the event
 // pump closes a box and tells the program to end for its own window.
 std::vector<HWND> TakeWindowsGoneOnHost();
+// On X11: the keys the server has down now (x11_held_keys.cpp); elsewhere none.
+std::vector<int> HostHeldKeys(SDL_Window *window);
 } // namespace compat

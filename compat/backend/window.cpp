@@ -53,8 +53,12 @@ void CreateSdlWindow(compat::WindowRecord &w) {
   int width = std::max(1L, static_cast<long>(w.rect.right - w.rect.left));
   int height = std::max(1L, static_cast<long>(w.rect.bottom - w.rect.top));
   Uint32 flags = SDL_WINDOW_SHOWN | ((w.style & WS_CAPTION) == WS_CAPTION ? 0 : SDL_WINDOW_BORDERLESS);
+  const bool first = std::none_of(windows.begin(), windows.end(), [](const auto &entry) { return entry.second->sdl; });
   w.sdl = SDL_CreateWindow(compat::Cp1252ToUtf8(w.title).c_str(), w.rect.left, w.rect.top, width, height, flags);
   if (w.sdl) {
+    // No input for this window can have come yet: a key down now was pressed for another.
+    if (first)
+      compat::HoldKeysPressedElsewhere(compat::HostHeldKeys(w.sdl));
     compat::NoteHostWindow(w.handle, w.sdl);
     compat::ApplyHostIcon(w);
     if (w.takeDisplayOnShow) {

@@ -5,6 +5,7 @@
 #pragma once
 #include "win32/threads.h" // GetCurrentThreadId
 #include "win32/types.h"
+#include <functional>
 #include <string>
 
 typedef LRESULT (*WNDPROC)(HWND, UINT, WPARAM, LPARAM);
@@ -196,6 +197,11 @@ void InjectMouseButton(HWND window, int x, int y, int button /*0 left, 1 right, 
                        bool pressed);
 void InjectMouseWheel(HWND window, int x, int y, int notches);
 void InjectKey(HWND window, int virtualKey, bool pressed);
+void InjectKeyRepeat(HWND window, int virtualKey); // the host's autorepeat of a held key
+// Runs at each read of the host's input (where SDL's events are taken), so a test stands
+// in for the host there: input that arrives while the program waits (a held key's
+// autorepeat). Empty: none.
+void SetHostInputSource(std::function<void()> source);
 void InjectText(HWND window, const std::string &utf8); // typed text, becomes WM_CHAR
 void InjectClose(HWND window);                         // the user closes the window
 void InjectActivation(HWND window, bool active);

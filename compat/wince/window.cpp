@@ -4,6 +4,7 @@
 #include "backend/gdi_objects.h"
 #include "backend/utf16.h"
 #include "backend/window_store.h"
+#include "win32/debug.h"
 #include "win32/handles.h"
 #include "win32/msgbox.h"
 #include "win32/process.h"
@@ -106,17 +107,24 @@ HWND CreateWindowExW(DWORD exStyle, const WCHAR *className, const WCHAR *windowN
   if (topLevel && width == CW_USEDEFAULT)
     width = kHandheldScreenWidth, height = kHandheldScreenHeight - 2 * kHandheldBarHeight;
   std::string name = compat::NarrowOf(className), title = compat::NarrowOf(windowName);
+  const bool first = topLevel && !compat::HandheldMainWindow();
   HANDLE lock = nullptr;
-  if (topLevel && locks.empty()) {
+  if (first) {
     lock = CreateMutexA(nullptr, FALSE, LockName(name).c_str());
+    if (!lock)
+      OutputDebugStringA(("The lock \"" + LockName(name) +
+                          "\" cannot be made (its folder is missing or not writable): another copy of the "
+                          "program started now is not told that this one runs.\n")
+                             .c_str());
     std::remove(FrontRequestFile(name).c_str());
   }
   HWND window = CreateWindowExA(exStyle, name.c_str(), windowName ? title.c_str() : nullptr, style, x, y, width,
                                 height, parent, menu, instance, param);
-  if (lock && window) {
-    locks.push_back({lock, window, name});
+  // The screen comes with the first window whatever became of its lock.
+  if (first && window)
     compat::InstallHandheldScreen(window);
-  }
+  if (lock && window)
+    locks.push_back({lock, window, name});
   else if (lock)
     CloseHandle(lock);
   return window;

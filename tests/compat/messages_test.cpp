@@ -130,6 +130,40 @@ TEST_F(Messages, KeysBecomeKeyMessagesAndTranslatedCharacters) {
   EXPECT_EQ(Pump(), (std::vector<UINT>{WM_SYSKEYDOWN, WM_SYSKEYDOWN}));
 }
 
+// A held key's repeats that wait unread are one message with their count, so a click
+// after fifty of them is the next thing the program reads; the key's first press stays a
+// message of its own, and a repeat after its release is a new message.
+TEST_F(Messages, WaitingRepeatsOfAHeldKeyAreOneMessageAndTheClickAfterThemComesNext) {
+  compat::InjectKey(window, 'A', true);
+  for (int i = 0; i < 50; ++i)
+    compat::InjectKeyRepeat(window, 'A');
+  compat::InjectMouseButton(window, 10, 10, 0, true);
+  compat::InjectMouseButton(window, 10, 10, 0, false);
+  ASSERT_EQ(Pump(), (std::vector<UINT>{WM_KEYDOWN, WM_KEYDOWN, WM_LBUTTONDOWN, WM_LBUTTONUP}));
+  EXPECT_EQ(seen[0].lParam & 0x4000FFFF, 1) << "the press: count 1, not down before";
+  EXPECT_EQ(seen[1].lParam & 0x4000FFFF, 0x40000000 | 50) << "the repeats: down before, count 50";
+  compat::InjectKeyRepeat(window, 'A');
+  compat::InjectKey(window, 'A', false);
+  compat::InjectKey(window, 'A', true);
+  compat::InjectKeyRepeat(window, 'A');
+  EXPECT_EQ(Pump(), (std::vector<UINT>{WM_KEYDOWN, WM_KEYUP, WM_KEYDOWN, WM_KEYDOWN})) << "the order is kept";
+}
+
+// Held keys cleared (a box opened, the focus went): the host's repeats of a key held
+// before are dropped; a new press of it is a first press.
+TEST_F(Messages, RepeatsOfAKeyHeldBeforeTheHeldKeysWereClearedAreDropped) {
+  compat::InjectKey(window, VK_RETURN, true);
+  Pump();
+  compat::ReleaseAllKeys();
+  compat::InjectKeyRepeat(window, VK_RETURN);
+  compat::InjectKeyRepeat(window, VK_RETURN);
+  EXPECT_EQ(Pump(), std::vector<UINT>{});
+  EXPECT_FALSE(GetAsyncKeyState(VK_RETURN) & 0x8000);
+  compat::InjectKey(window, VK_RETURN, true);
+  ASSERT_EQ(Pump(), (std::vector<UINT>{WM_KEYDOWN, WM_CHAR}));
+  EXPECT_EQ(seen[0].lParam & 0x40000000, 0);
+}
+
 TEST_F(Messages, TypedTextBecomesWindows1252Characters) {
   compat::InjectText(nullptr, "a\xC3\xA9\xE2\x82\xAC\xE4\xB8\xAD"); // a, e acute, euro sign, a CJK character
   EXPECT_EQ(Pump(), (std::vector<UINT>{WM_CHAR, WM_CHAR, WM_CHAR}));

@@ -116,3 +116,134 @@ TEST(X11Input, AltSpaceAgainOverTheMenuBoxOpensNoBoxOverIt) {
   DestroyWindow(owner);
   Pump();
 }
+
+namespace {
+std::atomic<int> escapesBeneath{0};
+LRESULT PageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if ((message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR) && wParam == VK_ESCAPE)
+    ++escapesBeneath;
+  return MenuOwnerProc(window, message, wParam, lParam);
+}
+} // namespace
+
+// An Escape for the window menu's box acts on the box alone: neither its press (sent to the
+// box's window, as a synthetic key is, or typed at the keyboard) nor its release nor what the
+// host reports as the focus comes back reaches the window beneath, which would take it as
+// its own cancel.
+TEST(X11Input, AnEscapeForTheWindowMenuBoxLeavesTheWindowBeneathUntouched) {
+  if (!OnAnXServer())
+    GTEST_SKIP() << "needs the private X server of the ctest compat_x11";
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "needs xdotool";
+  ASSERT_TRUE(compat::EnsureSdlVideo());
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = PageProc;
+  wc.lpszClassName = "PageBeneath";
+  ASSERT_NE(RegisterClassA(&wc), 0);
+  for (bool toTheBox : {true, false}) {
+    SCOPED_TRACE(toTheBox ? "sent to the box's window" : "typed");
+    HWND owner = CreateWindowA("PageBeneath", "Page", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300, nullptr,
+                               nullptr, nullptr, nullptr);
+    ASSERT_NE(owner, nullptr);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(compat::SdlWindowOf(owner), &info));
+    const Window xid = info.info.x11.window;
+    Display *watch = XOpenDisplay(nullptr);
+    ASSERT_NE(watch, nullptr);
+    SetForegroundWindow(owner);
+    for (int i = 0; i < 500 && FocusOf(watch) != xid; ++i) {
+      Pump();
+      SDL_Delay(10);
+    }
+    ASSERT_EQ(FocusOf(watch), xid);
+    Pump();
+    XSelectInput(watch, DefaultRootWindow(watch), SubstructureNotifyMask);
+    XSync(watch, False);
+    menuReturned = false;
+    escapesBeneath = 0;
+    std::thread person([&] {
+      Keys("key alt+space");
+      Window box = None;
+      for (int i = 0; i < 500 && box == None; ++i) {
+        while (XPending(watch)) {
+          XEvent event;
+          XNextEvent(watch, &event);
+          if (event.type == MapNotify && event.xmap.window != xid)
+            box = event.xmap.window;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      for (int i = 0; i < 200 && FocusOf(watch) != box; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      Keys(toTheBox ? ("key --window " + std::to_string(box) + " Escape").c_str() : "key Escape");
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!menuReturned && std::chrono::steady_clock::now() < deadline) {
+      Pump();
+      SDL_Delay(5);
+    }
+    person.join();
+    EXPECT_TRUE(menuReturned);
+    // What comes after the box: its key's release, the host's report of the focus back.
+    const auto after = std::chrono::steady_clock::now() + std::chrono::milliseconds(700);
+    while (std::chrono::steady_clock::now() < after) {
+      Pump();
+      SDL_Delay(5);
+    }
+    EXPECT_EQ(escapesBeneath, 0) << "the Escape reached the window beneath";
+    EXPECT_TRUE(IsWindow(owner)) << "Escape chose nothing";
+    Keys("keyup Escape"); // a key sent to a window that is gone stays down on the server
+    for (int i = 0; i < 20; ++i) {
+      Pump();
+      SDL_Delay(5);
+    }
+    EXPECT_EQ(escapesBeneath, 0) << "the release of the box's Escape reached the window beneath";
+    XCloseDisplay(watch);
+    DestroyWindow(owner);
+    Pump();
+  }
+}
+
+// A key the server has down as the program's first window appears was pressed before the
+// program had one (here a key whose release never came, as a synthetic key's whose window
+// went away, which the server keeps repeating): neither its repeats nor its release reach
+// the window, which would take them as its own (the updater's page, cancelled at its start);
+// the next press of it does.
+TEST(X11Input, AKeyHeldBeforeTheFirstWindowIsNotItsOwn) {
+  if (!OnAnXServer())
+    GTEST_SKIP() << "needs the private X server of the ctest compat_x11";
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "needs xdotool";
+  ASSERT_TRUE(compat::EnsureSdlVideo());
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = PageProc;
+  wc.lpszClassName = "PageStarting";
+  ASSERT_NE(RegisterClassA(&wc), 0);
+  Keys("keydown Escape");
+  escapesBeneath = 0;
+  HWND page = CreateWindowA("PageStarting", "Page", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300, nullptr,
+                            nullptr, nullptr, nullptr);
+  ASSERT_NE(page, nullptr);
+  SetForegroundWindow(page);
+  const auto held = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500); // the server repeats
+  while (std::chrono::steady_clock::now() < held) {
+    Pump();
+    SDL_Delay(5);
+  }
+  Keys("keyup Escape");
+  for (int i = 0; i < 40; ++i) {
+    Pump();
+    SDL_Delay(5);
+  }
+  EXPECT_EQ(escapesBeneath, 0) << "the held key's repeats or release reached the window";
+  Keys("key Escape");
+  for (int i = 0; i < 100 && escapesBeneath == 0; ++i) {
+    Pump();
+    SDL_Delay(10);
+  }
+  EXPECT_GT(escapesBeneath, 0) << "a new press reaches it";
+  DestroyWindow(page);
+  Pump();
+}

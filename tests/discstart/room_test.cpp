@@ -156,6 +156,28 @@ TEST_F(LauncherRoom, LaysOutGroupsWithAndWithoutTitles) {
   EXPECT_EQ(plane()->GetGroupBox('b')->GetHeight(), 77);
 }
 
+// Without a set width a frame is the widest member, box and label, plus 20; the offset
+// between a box and its label is not counted.
+TEST_F(LauncherRoom, AGroupFrameIsItsWidestMemberPlusTwenty) {
+  Launch("[Screen Initial]\nObject1=CheckBoxGroup\nTitle1=Extras\nItem1A=a\nItem1B=a much longer label\n"
+         "Objecta=RadioGroup\nTitlea=R\nCheckeda=A\nItemaA=short\nItemaB=the longest label of them\n"
+         "Objectb=CheckBoxGroup\nTitleb=W\nGroupWb=333\nItembA=a\n");
+  auto widest = [](std::initializer_list<const vokCheckBox *> members) {
+    int w = 0;
+    for (const vokCheckBox *m : members)
+      w = std::max(w, m->GetWidth() + m->GetLabel()->GetWidth());
+    return w;
+  };
+  const vokCheckBox *a = plane()->GetCheckBox('1' * 128 + 1), *b = plane()->GetCheckBox('1' * 128 + 2);
+  const vokRadioButton *p = plane()->GetRadioButton(1, 'a' * 128), *q = plane()->GetRadioButton(2, 'a' * 128);
+  ASSERT_TRUE(a && b && p && q);
+  ASSERT_TRUE(plane()->GetGroupBox('1') && plane()->GetGroupBox('a') && plane()->GetGroupBox('b'));
+  EXPECT_EQ(b->GetTotalWidth(), b->GetWidth() + b->GetLabel()->GetWidth());
+  EXPECT_EQ(plane()->GetGroupBox('1')->GetWidth(), widest({a, b}) + 20);
+  EXPECT_EQ(plane()->GetGroupBox('a')->GetWidth(), widest({p, q}) + 20);
+  EXPECT_EQ(plane()->GetGroupBox('b')->GetWidth(), 333);
+}
+
 TEST_F(LauncherRoom, ChecksMembersByDefaultAndByTheirOwnKeys) {
   Launch("[Screen Initial]\nObject1=x\nButton1=3500310\nObject2=CheckBoxGroup\nDefault2=1\nItem2A=a\nItem2B=b\n"
          "Checked2B=0\nItem2C=c\nEnabled2C=2\n"

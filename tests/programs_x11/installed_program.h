@@ -36,6 +36,10 @@ public:
       std::filesystem::remove_all(root_, ignored);
   }
   std::filesystem::path Folder() const { return root_ / "c" / program_.folder; }
+  // The named mutexes' folder: by default one of the test's own; a test may name one that
+  // does not exist.
+  void SetLockFolder(const std::filesystem::path &folder) { lockFolder_ = folder; }
+  std::filesystem::path Root() const { return root_; }
   std::filesystem::path DiscLink() const { return root_ / "disc"; }
   // The program's exit code, written there when it ends.
   std::filesystem::path ExitCodeFile() const { return root_ / "exit-code"; }
@@ -45,7 +49,7 @@ public:
     server.RunInBackground("cd " + Quote(Folder().string()) + " && VOK_C_DRIVE=" + Quote((root_ / "c").string()) +
                            " VOK_DRIVES=" + Quote("D=cdrom:" + disc.string()) +
                            " VOK_MODULE_FILE=" + Quote((Folder() / program_.moduleFile).string()) +
-                           " VOK_LOCK_DIR=" + Quote((root_ / "locks").string()) + " SDL_AUDIODRIVER=dummy" +
+                           " VOK_LOCK_DIR=" + Quote(lockFolder_.string()) + " SDL_AUDIODRIVER=dummy" +
                            // a program told to end mid-run leaves its objects: its exit code is the test's
                            " ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 " +
                            Quote(program_.executable) + " & child=$!; trap 'kill $child' TERM; wait $child; echo $? > " +
@@ -57,5 +61,6 @@ private:
   static std::filesystem::path Disc() { return std::filesystem::path(VOK_BINARY_DIR) / "disc"; }
   Program program_;
   std::filesystem::path root_;
+  std::filesystem::path lockFolder_ = root_ / "locks";
   mutable bool started_ = false;
 };

@@ -71,6 +71,18 @@ TEST(DiscFonts, DataSetHoldsTheFrameworksFontsAndControlViews) {
   for (int font : {23, 24, 25, 26, 27, 28, 29, 31, 35, 47, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 103, 106})
     EXPECT_FALSE(Item(kBoard, "TEX ", 2100000 + uint32_t(font)).empty()) << font;
   EXPECT_GT(Item(kBoard, "FNTF", 2100080).size(), 100000u);
+  // The numbers outside the font table that the programs draw with are FONT fonts, each
+  // with its glyph sheet: Double Cross's 102 and 104, the face dialogs' 108, and in the
+  // sampler its own fonts and the face tool's page font 80.
+  const fs::path sampler = kBoard.parent_path() / "sampler.prf";
+  const std::pair<fs::path, std::vector<int>> kFontFonts[] = {
+      {kBoard, {2, 3, 4, 5, 12, 13, 17, 18, 20, 33, 102, 104, 108, 114, 115}}, {sampler, {38, 41, 42, 80}}};
+  for (const auto &[package, fonts] : kFontFonts)
+    for (int font : fonts) {
+      const auto bytes = Item(package, "FONT", uint32_t(font));
+      ASSERT_GE(bytes.size(), 12u) << package << " FONT " << font;
+      EXPECT_FALSE(Item(package, "TEX ", uint32_t(U16(bytes, 0))).empty()) << "the sheet of FONT " << font;
+    }
   for (auto [view, cels] : {std::pair{3300000u, 4}, {3300201u, 8}, {3300202u, 8}, {3300290u, 2}}) {
     auto bytes = Item(kBoard, "TEX ", view);
     TSprite button(kResTEX, view, bytes.data(), uint32_t(bytes.size()));

@@ -17,6 +17,7 @@
 #include "win32/handles.h"
 #include "win32/msgbox.h"
 #include "win32/process.h"
+#include "win32/system.h"
 #include "win32/writefaults.h"
 #include "platform/VIniFile.h"
 
@@ -302,4 +303,18 @@ TEST(GamehallProgram, AFailedSettingsSaveIsToldOnceAndChangesNothing) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].text.find("could not be saved: There is not enough space on the disk."), std::string::npos)
       << boxes[0].text;
+}
+
+// The start check on a screen too small: the data set's warning and question read as one
+// text with a blank between them.
+TEST(GamehallProgram, ASmallScreenIsWarnedOfInOneSentencePair) {
+  GamehallSandbox program;
+  compat::SetDesktop(compat::Desktop{639, 480, 32});
+  compat::ScriptMessageBoxAnswers({IDNO});
+  program.afterFrame = [] { GetProductShell()->RequestQuit(true); };
+  program.RunWinMain();
+  compat::SetDesktop(std::nullopt);
+  const std::vector<compat::MessageBoxRecord> boxes = compat::ShownMessageBoxes();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes[0].text, "Board Games needs a screen of at least 640 by 480 pixels. Do you want to go on anyway?");
 }

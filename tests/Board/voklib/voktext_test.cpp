@@ -14,6 +14,7 @@ protected:
   void SetUp() override {
     Scene::SetUp();
     InstallTestFonts();
+    gShell->GetMainPlane()->SetBackgroundColor(0, 0, 0); // a plane without a background draws nothing
   }
   // A text of font 31 (every character 6 wide) on the main plane, not yet drawn.
   vokText *Text(const char *s, int width, int height = 100, uint32_t align = kAlignLeft | kAlignTop) {

@@ -1,4 +1,5 @@
 #include "shell_fixture.h"
+#include "win32/debug.h"
 #include "wince/dialog.h"
 
 #include <algorithm>
@@ -24,6 +25,25 @@ TEST_F(Shell, StartsTheProgramInTheApplicationAreaAndRefusesASecondCopy) {
   EXPECT_EQ(Count(1000, kit::EVENT_FORM_OPEN), 1);
   EXPECT_FALSE(kit::CreateMainWindow(reinterpret_cast<HINSTANCE>(1), SW_SHOW)) << "the running copy holds the lock";
   EXPECT_EQ(FindWindowW(W("kittest").c_str(), W("Kit Test").c_str()), window_) << "class from entry 3";
+}
+
+// Without a lock folder the program still gets the handheld's screen, both bars drawn;
+// the trace says why another copy cannot find it, and a second start in this process is
+// still refused through the window itself.
+TEST_F(Shell, AMissingLockFolderStillGivesTheScreenAndTheTraceSaysWhy) {
+  compat::SetLockFolder((sandbox_.root / "no-such-folder").string());
+  std::string trace;
+  compat::SetDebugOutput([&](const char *text) { trace += text; });
+  Start();
+  compat::SetDebugOutput(nullptr);
+  Pump();
+  compat::PresentHandheldScreen();
+  const std::vector<uint32_t> screen = compat::HandheldScreenPixels();
+  EXPECT_EQ(screen[size_t(2 * kHandheldScreenWidth + 200)] & 0xFFFFFF, 0x002478u) << "the title bar";
+  EXPECT_EQ(screen[size_t((kHandheldScreenHeight - 3) * kHandheldScreenWidth + 200)] & 0xFFFFFF, 0xD4D0C8u)
+      << "the menu bar";
+  EXPECT_NE(trace.find("cannot be made"), std::string::npos) << trace;
+  EXPECT_FALSE(kit::CreateMainWindow(reinterpret_cast<HINSTANCE>(1), SW_SHOW)) << "this copy's window is found";
 }
 
 TEST_F(Shell, TapsReachTheActiveFormAndASecondTapInTheSameMillisecondIsDropped) {

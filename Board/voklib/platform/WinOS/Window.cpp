@@ -86,6 +86,9 @@ void PrepareHeader() {
   state.headerReady = true;
 }
 
+// Set once the help viewer has been asked for a topic, so the end tells it to quit.
+bool helpViewerAsked = false;
+
 bool IsNavigationKey(WPARAM k) { return (k >= 0x1C && k <= 0x28 && k != 0x20) || k == 0x2E; }
 } // namespace
 
@@ -94,8 +97,9 @@ Window::Window() = default;
 Window::~Window() {
   if (handle_)
     SetWindowLongPtrA(handle_, GWLP_USERDATA, 0);
-  if (gFramework.helpFilePath[0]) // without a help file no viewer was asked for
+  if (helpViewerAsked && gFramework.helpFilePath[0]) // a viewer never asked for has nothing to quit
     WinHelpA(handle_, gFramework.helpFilePath, HELP_QUIT, 0);
+  helpViewerAsked = false;
   Destroy();
   std::free(className_);
 }
@@ -559,5 +563,6 @@ void ShowHelpTopic(unsigned long contextId) {
   auto *window = gApplication ? dynamic_cast<Window *>(gApplication->GetWindow()) : nullptr;
   if (window && window->IsFullScreen())
     window->LeaveFullScreen(false);
+  helpViewerAsked = true;
   WinHelpA(window ? window->GetHandle() : nullptr, gFramework.helpFilePath, HELP_CONTEXT, contextId);
 }

@@ -193,25 +193,33 @@ TEST_F(WindowTest, AWindowedStartIsCentredWithACaptionAndHelpIsLogged) {
   EXPECT_STREQ(title, "Board Games");
 }
 
-// A window tells the help viewer to quit as it goes only when there is a help file.
-TEST(WindowEnd, TheHelpViewerIsToldToQuitOnlyWithAHelpFile) {
-  for (const char *helpFile : {"", "C:\\Program\\TEST.HLP"}) {
-    SCOPED_TRACE(helpFile);
+// A window tells the help viewer to quit as it goes only when the viewer was asked for a
+// topic of the program's help file: a person who never opened help gets no quit request.
+TEST(WindowEnd, TheHelpViewerIsToldToQuitOnlyAfterItWasOpened) {
+  const struct {
+    const char *helpFile;
+    bool opened;
+    std::vector<UINT> commands;
+  } cases[] = {{"", false, {}},
+               {"C:\\Program\\TEST.HLP", false, {}},
+               {"C:\\Program\\TEST.HLP", true, {HELP_CONTEXT, HELP_QUIT}}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.helpFile) + (c.opened ? ", opened" : ", never opened"));
     compat::TakeHelpRequests();
     {
       HeadlessProgram program;
       program.WriteSetting("FullScreen", "0");
       program.Start();
-      std::snprintf(gFramework.helpFilePath, sizeof gFramework.helpFilePath, "%s", helpFile);
+      std::snprintf(gFramework.helpFilePath, sizeof gFramework.helpFilePath, "%s", c.helpFile);
+      if (c.opened)
+        ShowHelpTopic(7);
     }
-    const auto help = compat::TakeHelpRequests();
-    if (!*helpFile) {
-      EXPECT_TRUE(help.empty());
-      continue;
+    std::vector<UINT> commands;
+    for (const auto &request : compat::TakeHelpRequests()) {
+      commands.push_back(request.command);
+      EXPECT_EQ(request.file, c.helpFile);
     }
-    ASSERT_EQ(help.size(), 1u);
-    EXPECT_EQ(help[0].command, static_cast<UINT>(HELP_QUIT));
-    EXPECT_EQ(help[0].file, helpFile);
+    EXPECT_EQ(commands, c.commands);
   }
 }
 
