@@ -120,9 +120,8 @@ void TakeKey(HWND window, const compat::InputEvent &e) {
       SetDown(vk, false);
     return;
   }
-  SetDown(e.virtualKey, e.pressed);
-  if (e.virtualKey >= 0 && e.virtualKey < 256)
-    pressedIn[e.virtualKey] = e.pressed ? window : nullptr;
+  SetDown(vk, e.pressed);
+  pressedIn[vk] = e.pressed ? window : nullptr;
   bool system = Down(VK_MENU) || e.virtualKey == VK_MENU || e.virtualKey == VK_LMENU ||
                 e.virtualKey == VK_RMENU || e.virtualKey == VK_F10;
   UINT message = e.pressed ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
@@ -220,8 +219,6 @@ void ResetInput() {
 }
 
 void SetKeyDown(int virtualKey, bool down) { SetDown(virtualKey, down); }
-
-
 
 void ReleaseAllKeys() {
   for (auto &k : keysDown)
