@@ -4,6 +4,8 @@
 #include "shell/Room.h"
 #include "shell/roomdialogs.h"
 #include "platform/VApplication.h"
+#include "platform/WinOS/Window.h"
+#include "voklib/vokshell.h"
 #include "platform/globals.h"
 #include "tests/testshell/headless.h"
 #include "shell/startphases.h"
@@ -128,6 +130,21 @@ void GamehallSandbox::StartAtMainScreen(const char *name) {
   if (gLoginDialog)
     gCurrentShellRoom->CloseLoginDialog();
   RunFrames(2);
+}
+
+bool GamehallSandbox::EnterGame(int id, int mode) {
+  shell()->NewRoom(1000);
+  RunFrames(3);
+  shell()->StartGame(id, mode);
+  RunFrames(10);
+  const HWND window = static_cast<Window *>(gApplication->GetWindow())->GetHandle();
+  for (vokPlane *modal = gShell->GetModalPlane(); modal; modal = gShell->GetModalPlane()) {
+    InjectKeyPress(window, VK_ESCAPE);
+    RunFrames(2);
+    if (gShell->GetModalPlane() == modal)
+      break;
+  }
+  return shell()->GetCurrentRoomNum() == id && !gShell->GetModalPlane();
 }
 
 SandboxShell *GamehallSandbox::shell() const { return static_cast<SandboxShell *>(GetProductShell()); }

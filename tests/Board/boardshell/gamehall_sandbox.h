@@ -37,6 +37,9 @@ public:
   // Started without the movie, that person signed in, the sign-in dialog closed: the main screen.
   void StartAtMainScreen(const char *name);
   int RunWinMain(); // the whole program; afterFrame decides when it ends
+  // Game ID (MODE -1: none) as a person finds it after choosing it on the main screen, its
+  // opening boxes closed with Escape: true when its room stands with no box open.
+  bool EnterGame(int id, int mode);
 
   SandboxShell *shell() const;
   std::function<void()> afterFrame; // given to the shell of the next start

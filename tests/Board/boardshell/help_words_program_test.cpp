@@ -3,23 +3,17 @@
 // of its modes), and every item of every menu bar is named by its game's topic or by
 // topic 1, so the help cannot drift from the games.
 #include "gamehall_sandbox.h"
-#include "platform/VApplication.h"
-#include "platform/WinOS/Window.h"
 #include "shell/LoginDialog.h"
 #include "shell/Room.h"
 #include "shell/roomdialogs.h"
 #include "tests/testshell/placefacts.h"
-#include "voklib/vokshell.h"
-#include "win32/input.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-const int kMainScreen = 1000, kVarUrarEzuze = 10, kOnePlayer = 1, kLayoutMaker = 3;
-
-HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHandle(); }
+const int kVarUrarEzuze = 10, kOnePlayer = 1, kLayoutMaker = 3;
 
 std::string GameName(GamehallSandbox &program, int id) {
   char name[64] = "";
@@ -27,20 +21,6 @@ std::string GameName(GamehallSandbox &program, int id) {
   return name;
 }
 
-// The game as a person finds it after choosing it: its getting-started page closed.
-bool Enter(GamehallSandbox &program, int id, int mode) {
-  program.shell()->NewRoom(kMainScreen);
-  program.RunFrames(3);
-  program.shell()->StartGame(id, mode);
-  program.RunFrames(10);
-  for (vokPlane *modal = gShell->GetModalPlane(); modal; modal = gShell->GetModalPlane()) {
-    InjectKeyPress(Handle(), VK_ESCAPE);
-    program.RunFrames(2);
-    if (gShell->GetModalPlane() == modal)
-      break;
-  }
-  return program.shell()->GetCurrentRoomNum() == id && !gShell->GetModalPlane();
-}
 } // namespace
 
 TEST(GamehallHelpWords, EveryNameTheHelpGivesIsThereAndEveryMenuItemIsNamed) {
@@ -60,7 +40,7 @@ TEST(GamehallHelpWords, EveryNameTheHelpGivesIsThereAndEveryMenuItemIsNamed) {
   visits.push_back({helpmarks::ReadPlace("main screen", topicText(1), reading, nullptr), 1});
   auto visit = [&](const std::string &name, int id, int mode) {
     SCOPED_TRACE(name);
-    ASSERT_TRUE(Enter(program, id, mode)) << "the game opens";
+    ASSERT_TRUE(program.EnterGame(id, mode)) << "the game opens";
     const int context = program.shell()->GetHelpContext(-1);
     const auto topic = static_cast<unsigned long>(context > 0 ? context : 1); // the demonstration: topic 1
     visits.push_back({helpmarks::ReadPlace(name, topicText(topic), reading, nullptr), topic});

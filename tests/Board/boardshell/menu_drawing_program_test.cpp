@@ -13,24 +13,10 @@
 #include <vector>
 
 namespace {
-const int kMainScreen = 1000, kVarUrarEzuze = 10, kOnePlayer = 1, kLayoutMaker = 3;
+const int kVarUrarEzuze = 10, kOnePlayer = 1, kLayoutMaker = 3;
 
 HWND Handle() { return static_cast<Window *>(gApplication->GetWindow())->GetHandle(); }
 
-// The game as a person finds it after choosing it: its getting-started page closed.
-bool Enter(GamehallSandbox &program, int id, int mode) {
-  program.shell()->NewRoom(kMainScreen);
-  program.RunFrames(3);
-  program.shell()->StartGame(id, mode);
-  program.RunFrames(10);
-  for (vokPlane *modal = gShell->GetModalPlane(); modal; modal = gShell->GetModalPlane()) {
-    InjectKeyPress(Handle(), VK_ESCAPE);
-    program.RunFrames(2);
-    if (gShell->GetModalPlane() == modal)
-      break;
-  }
-  return program.shell()->GetCurrentRoomNum() == id && !gShell->GetModalPlane();
-}
 } // namespace
 
 TEST(GamehallMenuDrawing, EveryMenuOpensWithoutAnAssertion) {
@@ -41,7 +27,7 @@ TEST(GamehallMenuDrawing, EveryMenuOpensWithoutAnAssertion) {
   EXPECT_GT(opened, 0) << "the main screen's menus";
   auto visit = [&](int id, int mode) {
     SCOPED_TRACE("game " + std::to_string(id) + " mode " + std::to_string(mode));
-    ASSERT_TRUE(Enter(program, id, mode));
+    ASSERT_TRUE(program.EnterGame(id, mode));
     opened += menuwalk::OpenEveryMenu(Handle(), frame);
   };
   for (int id = 0; id < program.shell()->GetNumberOfGames(); ++id)
