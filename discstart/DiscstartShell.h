@@ -16,6 +16,7 @@ public:
   int GetSizeOfProductSpecificSettings() override { return 1; }
   vokRoom *CreateRoom(int roomNumber) override;
   int GetNumSeats() override { return 1; }
+  ShellForm GetShellForm() override { return ShellForm::kLauncher; } // the sampler's dialog pictures and colours
   bool CheckAfterMutex() override; // the product named by "IdentFile" must not be running
   bool IsSoundOn() override { return true; } // no player choices: "Sound" in Discstart.ini decides
   const char *GetShortAppName() override { return GetString("SID_DISCSTART_SHORTAPPNAME"); }

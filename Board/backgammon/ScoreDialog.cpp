@@ -4,6 +4,7 @@
 #include "backgammon/BackgammonGame.h"
 #include "backgammon/BackgammonRoom.h"
 #include "shell/Shell.h"
+#include "shell/shellform.h"
 #include "voklib/voktext.h"
 
 #include <cstdio>
@@ -18,7 +19,7 @@ void ScoreDialog::CreateControls() {
   BackgammonGame *game = roomBack ? roomBack->theGame : nullptr;
   if (!shell || !game) return;
   const int winner = game->GetWinnerSeat() < 0 ? 0 : game->GetWinnerSeat(), loser = 1 - winner;
-  SetPicture(backgammon::views::kScorePicture, 0);
+  SetPicture(DialogPicture(backgammon::views::kScorePicture), 0);
   char text[256];
   std::snprintf(text, sizeof text, shell->GetString("SID_BACKGAMMON_WINS_FORMAT"), game->players[winner].GetName());
   if (vokText *title = AddText(nullptr, 0, "", kTitleFont, 245, 25, 3, 3, 1, 0x12, -1)) title->SetTextToFit(text);

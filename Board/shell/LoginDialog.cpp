@@ -34,7 +34,7 @@ const int kPicture = 3000215;
 const int kTitleFont = 73, kLabelFont = 72, kPressedFont = 75, kDisabledFont = 74;
 const int kRowFont = 31, kRowSelectedFont = 69, kRowDisabledFont = 66, kHelpFont = 35;
 const int kOkView = 3300229, kWideView = 3300239, kButtonView = 3300222, kRadioView = 3300202;
-const int kCreditsRoom = 1002, kLineViewerRoom = 1003;
+const int kCreditsRoom = 1002, kLineViewerRoom = 1003, kSamplerLineViewerRoom = 1004;
 const int kDeletePersonButton = 3, kDeleteFaceButton = 99, kLineViewerButton = 1000;
 const size_t kLastLoginLength = 50;
 
@@ -75,6 +75,17 @@ const ButtonPlace kButtons[] = {{0, "SID_GENERIC_OK", 334, 392},  {1, "SID_GENER
                                 {6, "SID_GENERIC_HELP", 110, 392}};
 
 VIniFile *Settings() { return gApplication ? gApplication->GetIniFile() : nullptr; }
+
+bool IsSampler() { return CurrentShellForm() == ShellForm::kSampler; }
+
+// The face-kind radio buttons: the sampler's older dialog has them 40 pixels higher.
+struct RadioPlace {
+  int id;
+  const char *label;
+  int y, samplerY;
+};
+const RadioPlace kRadios[] = {{LoginDialog::kStandardFaceRadio, "SID_SHELL_STANDARDFACE", 238, 198},
+                              {LoginDialog::kOwnFaceRadio, "SID_SHELL_CUSTOMFACE", 263, 223}};
 
 // The person's face as the row holds it: a standard face, or an own face by file name.
 void TakeFace(Player &player, const LoginListBoxItem &item) {
@@ -157,11 +168,9 @@ void LoginDialog::CreateControls() {
           -1);
   AddListBox(new LoginListBox, kListId, 3300216, 15, 41, 1, 0, 3300204, 211, 108, 3300203, 211, 22, 3300207, 210, 38,
              88, 210, 39, 16, 67, 7, 24, 200, 16, 6, kRowFont, kRowSelectedFont, kRowDisabledFont, 0, 0, 0, 3300217);
-  AddRadioButton(nullptr, nullptr, kStandardFaceRadio, kFaceKindGroup, kRadioView, 345, 238, 1,
-                 GetShellString("SID_SHELL_STANDARDFACE"), kRowFont, kRowSelectedFont, kRowDisabledFont, kRowFont, 20,
-                 0);
-  AddRadioButton(nullptr, nullptr, kOwnFaceRadio, kFaceKindGroup, kRadioView, 345, 263, 1,
-                 GetShellString("SID_SHELL_CUSTOMFACE"), kRowFont, kRowSelectedFont, kRowDisabledFont, kRowFont, 20, 0);
+  for (const RadioPlace &r : kRadios)
+    AddRadioButton(nullptr, nullptr, r.id, kFaceKindGroup, kRadioView, 345, IsSampler() ? r.samplerY : r.y, 1,
+                   GetShellString(r.label), kRowFont, kRowSelectedFont, kRowDisabledFont, kRowFont, 20, 0);
   AddHelpBox();
   AddText(nullptr, kNameTextId, "", kRowFont, 153, 17, 313, 46, 5, kAlignCenter | kAlignMiddle, -1);
   Populate();
@@ -305,7 +314,8 @@ void LoginDialog::ButtonPressed(int id) {
       {99, [](LoginDialog &d) { d.DeleteShownFace(); }},
       {5, [](LoginDialog &d) { d.OnOk(), gShell->NewRoom(kCreditsRoom); }},
       {6, [](LoginDialog &) { ShowHelpTopic(1); }},
-      {kLineViewerButton, [](LoginDialog &d) { d.OnOk(), gShell->NewRoom(kLineViewerRoom); }},
+      {kLineViewerButton,
+       [](LoginDialog &d) { d.OnOk(), gShell->NewRoom(IsSampler() ? kSamplerLineViewerRoom : kLineViewerRoom); }},
   };
   for (const Action &action : kActions)
     if (action.id == id)
@@ -314,10 +324,11 @@ void LoginDialog::ButtonPressed(int id) {
 
 // The face tool covers the dialog while it is open and shows it again when it closes;
 // when the tool cannot open, the dialog comes back at once rather than staying hidden.
+// The sampler's older tool always starts on a new face.
 void LoginDialog::OpenFaceTool() {
   vokRadioButtonGroup *group = GetRadioButtonGroup(kFaceKindGroup);
   const LoginListBoxItem *item = GetSelectedItem();
-  const bool standard = !group || group->GetSelectedId() == kStandardFaceRadio || !item;
+  const bool standard = IsSampler() || !group || group->GetSelectedId() == kStandardFaceRadio || !item;
   Hide();
   if (gCurrentShellRoom)
     gCurrentShellRoom->OpenKelvoDialog(standard ? nullptr : item->ownFace);
@@ -354,7 +365,11 @@ void LoginDialog::OnCancel() {
       gCurrentShellRoom->CloseLoginDialog();
     return;
   }
-  if (gShell && gShell->RequestQuit(false) && gCurrentShellRoom)
+  if (!gShell || !gShell->RequestQuit(false))
+    return;
+  if (Shell *shell = GetProductShell(); shell && shell->HasWindowTitleFormat())
+    shell->UpdateMusic();
+  if (gCurrentShellRoom)
     gCurrentShellRoom->CloseLoginDialog();
 }
 

@@ -63,10 +63,13 @@ const char *Shell::GetKeyName(int keyCode) {
   return "";
 }
 
+// The framework's etched lines take the colours of the dialogs of this shell's form.
 void Shell::GetShadowColor(uint8_t &red, uint8_t &green, uint8_t &blue) {
-  red = 134;
-  green = 147;
-  blue = 162;
+  const uint8_t *shadow = EtchedShadow(GetShellForm());
+  red = shadow[0], green = shadow[1], blue = shadow[2];
 }
 
-void Shell::GetHighlightColor(uint8_t &red, uint8_t &green, uint8_t &blue) { red = green = blue = 255; }
+void Shell::GetHighlightColor(uint8_t &red, uint8_t &green, uint8_t &blue) {
+  const uint8_t *light = EtchedLight(GetShellForm());
+  red = light[0], green = light[1], blue = light[2];
+}

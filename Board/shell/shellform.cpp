@@ -16,14 +16,18 @@ const char *FormTextKey(const char *samplerNumber, const char *key) {
   return CurrentShellForm() == ShellForm::kSampler ? samplerNumber : key;
 }
 
-int DialogPicture(int picture) { return CurrentShellForm() == ShellForm::kSampler ? picture + 300000 : picture; }
+int DialogPicture(int picture) { return CurrentShellForm() != ShellForm::kGamehall ? picture + 300000 : picture; }
 
-const uint8_t *EtchedShadow() {
-  static const uint8_t collection[3] = {134, 147, 162}, sampler[3] = {112, 158, 196};
-  return CurrentShellForm() == ShellForm::kSampler ? sampler : collection;
+const uint8_t *EtchedShadow(ShellForm form) {
+  static const uint8_t collection[3] = {134, 147, 162}, others[3] = {112, 158, 196};
+  return form != ShellForm::kGamehall ? others : collection;
 }
 
-const uint8_t *EtchedLight() {
-  static const uint8_t collection[3] = {255, 255, 255}, sampler[3] = {242, 246, 252};
-  return CurrentShellForm() == ShellForm::kSampler ? sampler : collection;
+const uint8_t *EtchedLight(ShellForm form) {
+  static const uint8_t collection[3] = {255, 255, 255}, others[3] = {242, 246, 252};
+  return form != ShellForm::kGamehall ? others : collection;
 }
+
+const uint8_t *EtchedShadow() { return EtchedShadow(CurrentShellForm()); }
+
+const uint8_t *EtchedLight() { return EtchedLight(CurrentShellForm()); }
