@@ -87,6 +87,7 @@ DemoShell::~DemoShell() { currentSampleRoom = nullptr; }
 
 bool DemoShell::ShutDown() {
   Shell::ShutDown();
+  DeleteSampleDescriptors();
   currentSampleRoom = nullptr;
   return true;
 }

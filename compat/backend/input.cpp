@@ -65,7 +65,8 @@ bool IsExtendedKey(int vk) {
 // The window that took each key's press, until its release: a key belongs to one window.
 std::array<HWND, 256> pressedIn{};
 // The key let go because its window went (the host releases a lost window's keys), and
-// when: a press of it soon after, with no other input between, is the same key still held.
+// when: a press of it soon after, with no other input between and while the host has not
+// had it up since, is the same key still held.
 int lostWithWindow = -1;
 DWORD lostAt = 0;
 // Keys whose presses were dropped: their release is dropped too.
@@ -207,6 +208,19 @@ void HoldKeysPressedElsewhere(const std::vector<int> &virtualKeys) {
   for (int vk : virtualKeys)
     if (vk >= 0 && vk < 256 && !Down(vk))
       heldBeforeWindow[vk] = true;
+}
+
+void ReleaseKeysOf(HWND window) {
+  for (int vk = 0; vk < 256; ++vk)
+    if (pressedIn[vk] == window)
+      SetDown(vk, false);
+}
+
+int KeyLostWithWindow() { return lostWithWindow; }
+
+void HostHasKeyUp(int virtualKey) {
+  if (lostWithWindow == virtualKey)
+    lostWithWindow = -1;
 }
 
 void ResetInput() {

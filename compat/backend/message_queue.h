@@ -36,6 +36,13 @@ void TakeInput(const InputEvent &event);
 // Keys the host has down as the program's first window appears: pressed before it had one,
 // so their presses and release are dropped.
 void HoldKeysPressedElsewhere(const std::vector<int> &virtualKeys);
+// A window that goes takes its keys with it: those it took the press of are up in the key
+// table, as their release will not reach it.
+void ReleaseKeysOf(HWND window);
+// The key let go with its window while the host may still hold it (-1: none), and the
+// host's word that it has had it up since: a press of it after that is a new one.
+int KeyLostWithWindow();
+void HostHasKeyUp(int virtualKey);
 // SIGTERM and SIGINT handlers of our own (termination.cpp), installed by the first read of
 // the queue; the first signal becomes a Quit input there.
 void WatchTerminationSignals();

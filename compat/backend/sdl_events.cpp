@@ -153,6 +153,13 @@ void PumpSdlEvents() {
     return;
   // One read of the display, then what it brought: each SDL_PollEvent would read again.
   SDL_PumpEvents();
+  // A key let go with its window: once the host has it up, its next press is a new one.
+  if (const int lost = KeyLostWithWindow(); lost >= 0) {
+    const WindowRecord *w = FindWindowRecord(InputWindow());
+    bool down = true;
+    if (w && HostHasKeyDown(w->sdl, lost, down) && !down)
+      HostHasKeyUp(lost);
+  }
   SDL_Event ev;
   while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
     TakeSdlEvent(ev);

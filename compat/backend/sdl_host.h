@@ -28,4 +28,7 @@ void ForgetHostWindow(HWND window);
 std::vector<HWND> TakeWindowsGoneOnHost();
 // On X11: the keys the server has down now (x11_held_keys.cpp); elsewhere none.
 std::vector<int> HostHeldKeys(SDL_Window *window);
+// True where the host can tell whether the key is down now (X11, and a key HostHeldKeys
+// knows), with the answer in down.
+bool HostHasKeyDown(SDL_Window *window, int virtualKey, bool &down);
 } // namespace compat

@@ -161,6 +161,7 @@ void ReleaseSdlWindow(compat::WindowRecord &w) {
 }
 
 void Forget(HWND window) {
+  compat::ReleaseKeysOf(window);
   std::erase(creationOrder, window);
   if (foreground == window)
     foreground = nullptr;

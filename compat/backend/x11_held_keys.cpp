@@ -23,16 +23,33 @@ bool Held(Display *display, const char keys[32], KeySym symbol) {
   const KeyCode code = XKeysymToKeycode(display, symbol);
   return code != 0 && (keys[code / 8] & (1 << (code % 8))) != 0;
 }
+
+KeySym SymbolOf(int virtualKey) {
+  for (const auto &k : kKeys)
+    if (k.virtualKey == virtualKey)
+      return k.symbol;
+  if (virtualKey >= 'A' && virtualKey <= 'Z')
+    return XK_a + (virtualKey - 'A');
+  if (virtualKey >= '0' && virtualKey <= '9')
+    return XK_0 + (virtualKey - '0');
+  return NoSymbol;
+}
+
+Display *DisplayOf(SDL_Window *sdl) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!sdl || !SDL_GetWindowWMInfo(sdl, &info) || info.subsystem != SDL_SYSWM_X11)
+    return nullptr;
+  return info.info.x11.display;
+}
 } // namespace
 
 namespace compat {
 std::vector<int> HostHeldKeys(SDL_Window *sdl) {
   std::vector<int> held;
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!sdl || !SDL_GetWindowWMInfo(sdl, &info) || info.subsystem != SDL_SYSWM_X11)
+  Display *display = DisplayOf(sdl);
+  if (!display)
     return held;
-  Display *display = info.info.x11.display;
   char keys[32] = {};
   XQueryKeymap(display, keys);
   for (const auto &k : kKeys)
@@ -45,5 +62,16 @@ std::vector<int> HostHeldKeys(SDL_Window *sdl) {
     if (Held(display, keys, XK_0 + i))
       held.push_back('0' + i);
   return held;
+}
+
+bool HostHasKeyDown(SDL_Window *sdl, int virtualKey, bool &down) {
+  Display *display = DisplayOf(sdl);
+  const KeySym symbol = SymbolOf(virtualKey);
+  if (!display || symbol == NoSymbol)
+    return false;
+  char keys[32] = {};
+  XQueryKeymap(display, keys);
+  down = Held(display, keys, symbol);
+  return true;
 }
 } // namespace compat

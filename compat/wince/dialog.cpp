@@ -10,6 +10,7 @@
 #include "common/LittleEndian.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -134,11 +135,18 @@ int LineHeight(HDC dc) {
   return std::max<int>(1, tm.tmHeight);
 }
 
+// An edit box with a vertical scroll bar: arrows at its ends, the thumb in the track between.
+constexpr int kScrollBarWidth = 11;
+bool HasScrollBar(const Control &c) { return c.kind == kEditClass && (c.style & WS_VSCROLL); }
+RECT ScrollBarOf(const Control &c) { return {c.rect.right - kScrollBarWidth - 1, c.rect.top + 1, c.rect.right - 1, c.rect.bottom - 1}; }
+// The edit box's text column, left of its scroll bar.
+int TextRight(const Control &c) { return (HasScrollBar(c) ? ScrollBarOf(c).left : c.rect.right) - 3; }
+
 // How far an edit box scrolls: its last line may come to its bottom, no further.
-int MaxScroll(HWND window, Control &c) {
+int MaxScroll(HWND window, const Control &c) {
   HDC dc = GetDC(window);
   int line = LineHeight(dc);
-  RECT text{c.rect.left + 3, 0, c.rect.right - 3, 0};
+  RECT text{c.rect.left + 3, 0, TextRight(c), 0};
   DrawTextW(dc, c.text.c_str(), int(c.text.size()), &text, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
   ReleaseDC(window, dc);
   int lines = (text.bottom - text.top + line - 1) / line;
@@ -152,6 +160,12 @@ struct TextPlace {
   UINT format;
 };
 int CheckBoxSize(const RECT &r) { return std::min<int>(11, r.bottom - r.top); }
+int VisibleLines(HWND window, const Control &c) {
+  HDC dc = GetDC(window);
+  int line = LineHeight(dc);
+  ReleaseDC(window, dc);
+  return std::max(1, int(c.rect.bottom - c.rect.top - 4) / line);
+}
 
 bool PlaceText(const Control &c, TextPlace &place) {
   const RECT &r = c.rect;
@@ -170,14 +184,61 @@ bool PlaceText(const Control &c, TextPlace &place) {
   return true;
 }
 
-void DrawControl(HDC dc, const Control &c) {
+// A disc of the given diameter, row by row, so it is the same on every screen.
+void Disc(HDC dc, int left, int top, int diameter, COLORREF colour) {
+  const double radius = diameter / 2.0;
+  for (int row = 0; row < diameter; ++row) {
+    const double dy = row + 0.5 - radius;
+    const double half = std::sqrt(std::max(0.0, radius * radius - dy * dy));
+    const int from = int(std::lround(radius - half)), to = int(std::lround(radius + half));
+    if (to > from)
+      Fill(dc, {left + from, top + row, left + to, top + row + 1}, colour);
+  }
+}
+
+void Arrow(HDC dc, RECT box, bool up) {
+  const int middle = (box.left + box.right) / 2, height = 3;
+  const int top = (box.top + box.bottom - height) / 2;
+  for (int row = 0; row < height; ++row) {
+    const int half = up ? row : height - 1 - row;
+    Fill(dc, {middle - half - 1, top + row, middle + half + 2, top + row + 1}, 0);
+  }
+}
+
+void DrawScrollBar(HDC dc, HWND window, const Control &c) {
+  const RECT bar = ScrollBarOf(c);
+  const int width = bar.right - bar.left;
+  Fill(dc, {bar.left - 1, bar.top, bar.left, bar.bottom}, 0);
+  const RECT upArrow{bar.left, bar.top, bar.right, bar.top + width};
+  const RECT downArrow{bar.left, bar.bottom - width, bar.right, bar.bottom};
+  Fill(dc, {bar.left, upArrow.bottom, bar.right, downArrow.top}, RGB(208, 208, 208));
+  Fill(dc, {bar.left, upArrow.bottom - 1, bar.right, upArrow.bottom}, 0);
+  Fill(dc, {bar.left, downArrow.top, bar.right, downArrow.top + 1}, 0);
+  Arrow(dc, upArrow, true);
+  Arrow(dc, downArrow, false);
+  const int track = downArrow.top - upArrow.bottom, most = MaxScroll(window, c);
+  const int visible = VisibleLines(window, c), lines = visible + most;
+  const int thumb = std::max(6, track * visible / std::max(1, lines));
+  const int top = upArrow.bottom + (most ? (track - thumb) * c.scroll / most : 0);
+  const RECT knob{bar.left, top, bar.right, top + thumb};
+  Fill(dc, knob, RGB(255, 255, 255));
+  Frame(dc, knob);
+}
+
+void DrawControl(HDC dc, const Control &c, HWND window) {
   RECT r = c.rect;
   int kind = ButtonKind(c);
   TextPlace place{};
   const bool hasText = PlaceText(c, place);
   if (kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON) {
     Frame(dc, r);
-  } else if (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON) {
+  } else if (kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON) {
+    int box = CheckBoxSize(r), top = (r.top + r.bottom - box) / 2;
+    Disc(dc, r.left, top, box, 0);
+    Disc(dc, r.left + 1, top + 1, box - 2, RGB(255, 255, 255));
+    if (c.checked)
+      Disc(dc, r.left + 3, top + 3, box - 6, 0);
+  } else if (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX) {
     int box = CheckBoxSize(r), top = (r.top + r.bottom - box) / 2;
     Frame(dc, {r.left, top, r.left + box, top + box});
     if (c.checked)
@@ -189,9 +250,11 @@ void DrawControl(HDC dc, const Control &c) {
     // The lines scrolled past are clipped at the box, so the first one shown sits at its top.
     int saved = SaveDC(dc);
     IntersectClipRect(dc, r.left + 1, r.top + 1, r.right - 1, r.bottom - 1);
-    RECT inner{r.left + 3, r.top + 2 - c.scroll * LineHeight(dc), r.right - 3, r.bottom - 2};
+    RECT inner{r.left + 3, r.top + 2 - c.scroll * LineHeight(dc), TextRight(c), r.bottom - 2};
     DrawTextW(dc, c.text.c_str(), int(c.text.size()), &inner, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
     RestoreDC(dc, saved);
+    if (HasScrollBar(c))
+      DrawScrollBar(dc, window, c);
   }
   if (hasText)
     DrawTextW(dc, c.text.c_str(), int(c.text.size()), &place.rect, place.format);
@@ -205,7 +268,7 @@ void Redraw(Dialog &d) {
   Frame(dc, client);
   SetBkMode(dc, TRANSPARENT);
   for (const Control &c : d.controls)
-    DrawControl(dc, c);
+    DrawControl(dc, c, d.window);
   ReleaseDC(d.window, dc);
 }
 
@@ -303,6 +366,16 @@ void Press(Dialog &d, int x, int y, LPARAM lParam) {
     if (x < c.rect.left || x >= c.rect.right || y < c.rect.top || y >= c.rect.bottom)
       continue;
     int kind = ButtonKind(c);
+    if (HasScrollBar(c) && x >= ScrollBarOf(c).left) {
+      // The arrows move a line, the track above or below the thumb a page.
+      const RECT bar = ScrollBarOf(c);
+      const int width = bar.right - bar.left, page = VisibleLines(d.window, c);
+      const int track = bar.bottom - bar.top - 2 * width, most = MaxScroll(d.window, c);
+      const int thumb = std::max(6, track * page / std::max(1, page + most));
+      const int thumbTop = bar.top + width + (most ? (track - thumb) * c.scroll / most : 0);
+      ScrollBy(d, y < bar.top + width ? -1 : y >= bar.bottom - width ? 1 : y < thumbTop ? -page : y >= thumbTop + thumb ? page : 0);
+      return;
+    }
     if (c.kind == kEditClass) {
       d.dragY = y; // a drag scrolls it, a tap without one pages (upper half back, lower half on)
       d.pressedHalf = y < (c.rect.top + c.rect.bottom) / 2 ? -1 : 1;

@@ -164,6 +164,24 @@ TEST_F(Messages, RepeatsOfAKeyHeldBeforeTheHeldKeysWereClearedAreDropped) {
   EXPECT_EQ(seen[0].lParam & 0x40000000, 0);
 }
 
+// A box closed by a key's press takes the key with it: its release never reaches the window
+// beneath, yet the key is up there, and the next press of it is a first press, not a repeat.
+TEST_F(Messages, AKeyWhoseWindowWentIsUpForTheWindowBeneath) {
+  HWND box = CreateWindowA("testwindow", "Box", WS_POPUP | WS_VISIBLE, 10, 10, 200, 100, window, nullptr, nullptr,
+                           nullptr);
+  ASSERT_NE(box, nullptr);
+  Pump();
+  compat::InjectKey(box, VK_ESCAPE, true);
+  Pump();
+  DestroyWindow(box);
+  Pump();
+  EXPECT_FALSE(GetAsyncKeyState(VK_ESCAPE) & 0x8000);
+  compat::InjectKey(window, VK_ESCAPE, true);
+  ASSERT_EQ(Pump(), (std::vector<UINT>{WM_KEYDOWN, WM_CHAR}));
+  EXPECT_EQ(seen[0].window, window);
+  EXPECT_EQ(seen[0].lParam & 0x40000000, 0) << "sent as a repeat";
+}
+
 TEST_F(Messages, TypedTextBecomesWindows1252Characters) {
   compat::InjectText(nullptr, "a\xC3\xA9\xE2\x82\xAC\xE4\xB8\xAD"); // a, e acute, euro sign, a CJK character
   EXPECT_EQ(Pump(), (std::vector<UINT>{WM_CHAR, WM_CHAR, WM_CHAR}));

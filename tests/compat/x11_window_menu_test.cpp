@@ -119,9 +119,12 @@ TEST(X11Input, AltSpaceAgainOverTheMenuBoxOpensNoBoxOverIt) {
 
 namespace {
 std::atomic<int> escapesBeneath{0};
+std::atomic<int> freshEscapesBeneath{0}; // presses with the previous-state bit clear
 LRESULT PageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if ((message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR) && wParam == VK_ESCAPE)
     ++escapesBeneath;
+  if (message == WM_KEYDOWN && wParam == VK_ESCAPE && !(lParam & (1L << 30)))
+    ++freshEscapesBeneath;
   return MenuOwnerProc(window, message, wParam, lParam);
 }
 } // namespace
@@ -204,6 +207,80 @@ TEST(X11Input, AnEscapeForTheWindowMenuBoxLeavesTheWindowBeneathUntouched) {
     DestroyWindow(owner);
     Pump();
   }
+}
+
+// The box's Escape goes with the box; an Escape typed on the window beneath a moment later
+// is a press of its own, neither dropped as the box's key still held nor sent as its repeat.
+TEST(X11Input, AnEscapeTypedSoonAfterTheBoxsReachesTheWindowBeneath) {
+  if (!OnAnXServer())
+    GTEST_SKIP() << "needs the private X server of the ctest compat_x11";
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "needs xdotool";
+  ASSERT_TRUE(compat::EnsureSdlVideo());
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = PageProc;
+  wc.lpszClassName = "PageAfterBox";
+  ASSERT_NE(RegisterClassA(&wc), 0);
+  HWND owner = CreateWindowA("PageAfterBox", "Page", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300, nullptr,
+                             nullptr, nullptr, nullptr);
+  ASSERT_NE(owner, nullptr);
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  ASSERT_TRUE(SDL_GetWindowWMInfo(compat::SdlWindowOf(owner), &info));
+  const Window xid = info.info.x11.window;
+  Display *watch = XOpenDisplay(nullptr);
+  ASSERT_NE(watch, nullptr);
+  SetForegroundWindow(owner);
+  for (int i = 0; i < 500 && FocusOf(watch) != xid; ++i) {
+    Pump();
+    SDL_Delay(10);
+  }
+  ASSERT_EQ(FocusOf(watch), xid);
+  Pump();
+  XSelectInput(watch, DefaultRootWindow(watch), SubstructureNotifyMask);
+  XSync(watch, False);
+  menuReturned = false;
+  escapesBeneath = 0;
+  freshEscapesBeneath = 0;
+  std::thread person([&] {
+    Keys("key alt+space");
+    Window box = None;
+    for (int i = 0; i < 500 && box == None; ++i) {
+      while (XPending(watch)) {
+        XEvent event;
+        XNextEvent(watch, &event);
+        if (event.type == MapNotify && event.xmap.window != xid)
+          box = event.xmap.window;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    for (int i = 0; i < 200 && FocusOf(watch) != box; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Keys("key Escape");
+  });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!menuReturned && std::chrono::steady_clock::now() < deadline) {
+    Pump();
+    SDL_Delay(5);
+  }
+  person.join();
+  ASSERT_TRUE(menuReturned);
+  const auto after = std::chrono::steady_clock::now() + std::chrono::milliseconds(300); // a person's next key
+  while (std::chrono::steady_clock::now() < after) {
+    Pump();
+    SDL_Delay(5);
+  }
+  EXPECT_EQ(escapesBeneath, 0) << "the box's Escape reached the window beneath";
+  Keys("key Escape");
+  for (int i = 0; i < 100 && escapesBeneath == 0; ++i) {
+    Pump();
+    SDL_Delay(10);
+  }
+  EXPECT_EQ(freshEscapesBeneath, 1) << "the next Escape reached the page as a repeat, or not at all";
+  XCloseDisplay(watch);
+  DestroyWindow(owner);
+  Pump();
 }
 
 // A key the server has down as the program's first window appears was pressed before the

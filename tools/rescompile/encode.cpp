@@ -243,7 +243,7 @@ bool DialogTemplate(const DialogDesc &d, Bytes &b, std::string &error) {
   Put16(b, 0), Put16(b, 0);
   PutText(b, d.title);
   Put16(b, 8);
-  PutText(b, "Tahoma");
+  PutText(b, "System");
   for (const DialogItem &item : d.items) {
     const auto *kind = std::find_if(std::begin(kinds), std::end(kinds), [&](const auto &k) { return item.kind == k.kind; });
     if (kind == std::end(kinds)) {
@@ -260,6 +260,8 @@ bool DialogTemplate(const DialogDesc &d, Bytes &b, std::string &error) {
       style |= 0x2;
     if (item.option == "group")
       style |= 0x00020000u;
+    if (item.option == "vscroll")
+      style |= 0x00200000u;
     Put32(b, style), Put32(b, 0);
     for (int v : {item.x, item.y, item.cx, item.cy})
       Put16(b, uint32_t(uint16_t(v)));

@@ -385,3 +385,58 @@ TEST_F(ProgramTest, TheTextBoxScrollsByKeysWheelAndDragAndEscapeOrEnterEndEveryD
   EditSettings(edited);
   EXPECT_EQ(edited.humanPlaysBlack, 1) << "Enter is OK";
 }
+
+// The help's text box has a vertical scroll bar at its right: its arrows move the text a line,
+// the track below the thumb a page, and the thumb moves down the track as the text does.
+// The settings' skill buttons are round, its check boxes square.
+TEST_F(ProgramTest, TheTextBoxHasAScrollBarAndTheSkillButtonsAreRound) {
+  Start();
+  Tap(120, 130);
+  constexpr int kTextBox = 1013;
+  // The box is 4, 4, 142 x 148 dialog units: pixels 6 to 219 across, 6 to 228 down; the bar
+  // is the 11 pixels inside its right edge, an arrow square at each end.
+  constexpr int kBarX = 212, kUpArrowY = 12, kDownArrowY = 222, kTrackTopY = 19;
+  std::vector<int> lines;
+  std::vector<uint32_t> thumbRow; // the pixel at the track's top, each time
+  auto at = [](HWND dialog, int x, int y) {
+    RECT frame{};
+    GetWindowRect(dialog, &frame);
+    compat::PresentHandheldScreen();
+    return compat::HandheldScreenPixels()[size_t((frame.top + y) * kHandheldScreenWidth + frame.left + x)];
+  };
+  auto tap = [](HWND dialog, int x, int y) {
+    PostMessageW(dialog, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    PostMessageW(dialog, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+  };
+  auto note = [&](int x, int y) {
+    return Answer{0, [&, x, y](HWND dialog) {
+                    lines.push_back(compat::DialogItemFirstLine(kTextBox));
+                    thumbRow.push_back(at(dialog, kBarX, kTrackTopY) & 0xFFFFFF);
+                    if (x >= 0)
+                      tap(dialog, x, y);
+                  }};
+  };
+  AnswerDialogs({note(kBarX, kDownArrowY), note(kBarX, 200), note(kBarX, kUpArrowY), note(-1, 0),
+                 {0, [](HWND dialog) { PostMessageW(dialog, WM_KEYDOWN, VK_ESCAPE, 0); }}});
+  ShowText(kHelpText);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[1], 1) << "the down arrow: a line";
+  EXPECT_GT(lines[2], lines[1] + 5) << "the track below the thumb: a page";
+  EXPECT_EQ(lines[3], lines[2] - 1) << "the up arrow: a line back";
+  EXPECT_EQ(thumbRow[0], 0xFFFFFFu) << "at the top the thumb fills the track's first row";
+  EXPECT_NE(thumbRow[2], 0xFFFFFFu) << "a page down, the thumb has moved off it";
+
+  uint32_t radioCorner = 1, radioSide = 1, checkCorner = 1;
+  AnswerDialogs({{IDCANCEL, [&](HWND dialog) {
+                    // "Beginner": 12, 16, 110 x 11 units, its button 11 pixels square at (18, 26);
+                    // "Show Destinations": 6, 58, its box at (9, 89).
+                    radioCorner = at(dialog, 18, 26) & 0xFFFFFF;
+                    radioSide = at(dialog, 18, 31) & 0xFFFFFF;
+                    checkCorner = at(dialog, 9, 89) & 0xFFFFFF;
+                  }}});
+  GammonSettings settings;
+  EditSettings(settings);
+  EXPECT_EQ(radioCorner, 0xFFFFFFu) << "a radio button has no corners";
+  EXPECT_EQ(radioSide, 0u) << "its round edge";
+  EXPECT_EQ(checkCorner, 0u) << "a check box is square";
+}
