@@ -218,9 +218,11 @@ TEST_F(ZadiVuvezInGamehall, AGameOfThePersonAndAComputerRunsItsEightRoundsWithSp
         ASSERT_TRUE(RunUntil([&] { return PersonToChoose(); }, 60 * 130)) << "round " << round;
         Display()->m_sheet->Name()->Hide(); // as the blink leaves it half the time
       }
+      EXPECT_TRUE(SavedRecordTaken()) << "word time of round " << round;
       const int row = FirstOpenRow();
       ClickRow(row);
       EXPECT_EQ(Display()->m_phase, WYDISP_SCORED) << "round " << round;
+      EXPECT_TRUE(SavedRecordTaken()) << "category of round " << round;
       EXPECT_TRUE(Display()->m_sheet->Name()->IsShown()) << "the name stands once the row is entered";
       EXPECT_GE(Display()->m_sheet->Row(row)->GetScore(), 0) << "round " << round;
       if (early) {
@@ -228,6 +230,7 @@ TEST_F(ZadiVuvezInGamehall, AGameOfThePersonAndAComputerRunsItsEightRoundsWithSp
       }
     }
     ASSERT_TRUE(RunUntil([&] { return Over() && Display()->m_finalScores; })) << "speech " << speech;
+    EXPECT_TRUE(SavedRecordTaken()) << "game over";
     program_.RunFrames(5);
     if (!speech)
       Snap("zadivuvez-final-scores");
