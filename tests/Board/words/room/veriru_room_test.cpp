@@ -13,6 +13,7 @@
 #include "shell/GameSettings.h"
 #include "shell/GettingStartedDialog.h"
 #include "shell/Character.h"
+#include "shell/RevengeButton.h"
 #include "shell/Plaque.h"
 #include "shell/Player.h"
 #include "shell/StatisticsDialog.h"
@@ -821,3 +822,79 @@ TEST_F(VeriruInGamehall, PlayOnTheGettingStartedPageDealsTheRackAndRunsTheClock)
   EXPECT_LT(state.turnTicksLeft, ticks) << "the clock runs";
   Snap("veriru-after-getting-started");
 }
+
+#include "shell/SaveRestoreDialog.h"
+#include "shell/roomdialogs.h"
+
+namespace {
+// The person's Save and Restore dialogs hold the turn clock: it stands while one is open,
+// from the menu as from the keys, and runs again once it closes.
+TEST_F(VeriruInGamehall, TheSaveAndRestoreDialogsHoldTheTurnClock) {
+  OpenVeriru(2, 2, 240);
+  ASSERT_TRUE(RunUntilPersonOrOver());
+  ASSERT_TRUE(PersonToMove());
+  VeriruState &state = gVeriruRoom->State();
+  for (int command : {100006, 100007}) {
+    SCOPED_TRACE(command);
+    const int ticks = state.turnTicksLeft;
+    gVeriruRoom->HandleMenuCommand(command, -1);
+    program_.RunFrames(120);
+    ASSERT_NE(gSaveRestoreDialog, nullptr);
+    EXPECT_EQ(state.turnTicksLeft, ticks);
+    if (command == 100006) { // saved, so that Restore has a game to list
+      gSaveRestoreDialog->SetEditBoxText(0, "held");
+      gSaveRestoreDialog->ButtonPressed(SaveRestoreDialog::kOkButton);
+    }
+    if (gSaveRestoreDialog)
+      gVeriruRoom->CloseSaveRestoreDialog();
+    program_.RunFrames(30);
+    EXPECT_LT(state.turnTicksLeft, ticks);
+  }
+}
+} // namespace
+
+namespace {
+// Four seats: each plate (and its name and score lines) at its seat's corner, the character
+// 22 pixels in; the room's places for the seats' revenge buttons are the character's x plus
+// -12, 91, 91, -27 and its y plus 88, and each computer's button stands inside the window,
+// clear of its plate's name line.
+TEST_F(VeriruInGamehall, ThePlatesStandAtTheSeatCornersAndTheRevengeButtonsBesideThem) {
+  OpenVeriru(4, 1);
+  const int anchors[4][2] = {{8, 16}, {490, 16}, {490, 233}, {8, 233}};
+  const int buttons[4][2] = {{18, 104}, {603, 104}, {603, 321}, {3, 321}};
+  for (int seat = 0; seat < 4; ++seat) {
+    SCOPED_TRACE(seat);
+    EXPECT_EQ(gVeriruRoom->GetPlaqueX(seat), buttons[seat][0]);
+    EXPECT_EQ(gVeriruRoom->GetPlaqueY(seat), buttons[seat][1]);
+    Player *player = program_.shell()->GetSeatPlayer(seat);
+    ASSERT_NE(player, nullptr);
+    Character *character = player->GetCharacter();
+    ASSERT_NE(character, nullptr);
+    Plaque *plate = character->GetPlaque();
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->GetX(), anchors[seat][0]);
+    EXPECT_EQ(plate->GetY(), anchors[seat][1]);
+    EXPECT_EQ(plate->GetNameText()->GetTop(), anchors[seat][1] + 92);
+    EXPECT_EQ(plate->GetSecondText()->GetLeft(), anchors[seat][0] + 5);
+    EXPECT_EQ(plate->GetSecondText()->GetTop(), anchors[seat][1] + 106);
+    EXPECT_LE(plate->GetLeft() + plate->GetWidth(), 640);
+    const vokText *name = plate->GetNameText();
+    EXPECT_STREQ(name->GetText(), player->GetSettings()->name);
+    if (seat == 0) {
+      EXPECT_EQ(name->GetLeft(), anchors[seat][0] + 5); // the person has no revenge button
+      continue;
+    }
+    RevengeButton *button = character->GetRevengeButton();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->IsShown());
+    EXPECT_GE(button->GetLeft(), 0);
+    EXPECT_LE(button->GetLeft() + button->GetWidth(), 640);
+    EXPECT_FALSE(button->GetLeft() < name->GetLeft() + name->GetWidth() &&
+                 name->GetLeft() < button->GetLeft() + button->GetWidth() &&
+                 button->GetTop() < name->GetTop() + name->GetHeight() &&
+                 name->GetTop() < button->GetTop() + button->GetHeight())
+        << "the button is clear of the name";
+  }
+  Snap("veriru-four-seats");
+}
+} // namespace
