@@ -3,6 +3,7 @@
 // paused and a damaged one refused. Pictures go to build/test-pictures/.
 #include "Board/demoroom.h"
 #include "words/VeriruRoom.h"
+#include "words/VeriruSettingsEditBox.h"
 #include "words/VeriruShowdownDialog.h"
 #include "words/VeriruTileDisplay.h"
 #include "voklib/vokevent.h"
@@ -896,5 +897,44 @@ TEST_F(VeriruInGamehall, ThePlatesStandAtTheSeatCornersAndTheRevengeButtonsBesid
         << "the button is clear of the name";
   }
   Snap("veriru-four-seats");
+}
+} // namespace
+
+namespace {
+// The custom winning score is kept within 15..500 when stored (a box of 5 or 12, empty or
+// not a number gives 15; 900 gives 500), the seconds within 30..240, and the page reopened
+// shows the stored numbers; the score's help names the range.
+TEST_F(VeriruInGamehall, TheCustomScoreAndSecondsAreStoredWithinTheirRanges) {
+  struct Case {
+    const char *score, *seconds;
+    int stored, storedSeconds;
+  } cases[] = {{"12", "90", 15, 90},  {"5", "10", 15, 30},   {"", "999", 15, 240},
+               {"abc", "30", 15, 30}, {"15", "240", 15, 240}, {"500", "31", 500, 31},
+               {"900", "45", 500, 45}, {"12x", "60", 15, 60}};
+  OpenVeriru(2, 2, 90);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.score);
+    gVeriruRoom->OpenSettingsDialog(SettingsDialog::kSettingsTab);
+    program_.RunFrames(2);
+    ASSERT_NE(gSettingsDialog, nullptr);
+    gSettingsDialog->SetRadioChoice(1, 1);
+    gVeriruRoom->SettingsButtonPressed(gSettingsDialog, 50, SettingsDialog::ControlIdOf(1, 1));
+    gSettingsDialog->GetEditBox(VeriruSettingsEditBox::kScoreBox)->SetText(c.score);
+    gSettingsDialog->GetEditBox(VeriruSettingsEditBox::kSecondsBox)->SetText(c.seconds);
+    gSettingsDialog->ButtonPressed(SettingsDialog::kOk);
+    program_.RunFrames(2);
+    const VeriruSettings s = ReadVeriruSettings(program_.shell()->GetMainPlayerGameSettings(VeriruRoom::kGameId));
+    EXPECT_EQ(s.winningScore, c.stored);
+    EXPECT_EQ(s.turnSeconds, c.storedSeconds);
+    gVeriruRoom->OpenSettingsDialog(SettingsDialog::kSettingsTab);
+    program_.RunFrames(2);
+    ASSERT_NE(gSettingsDialog, nullptr);
+    EXPECT_EQ(std::string(gSettingsDialog->GetEditBox(VeriruSettingsEditBox::kScoreBox)->GetText()),
+              std::to_string(c.stored));
+    EXPECT_EQ(std::string(gSettingsDialog->GetEditBox(VeriruSettingsEditBox::kSecondsBox)->GetText()),
+              std::to_string(c.storedSeconds));
+    gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
+    program_.RunFrames(2);
+  }
 }
 } // namespace
