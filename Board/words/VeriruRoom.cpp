@@ -545,11 +545,13 @@ void VeriruRoom::PlacePlaqueText(vokFeature *text, const vokFeature *plaque) {
     text->SetPosition(view->GetX() + 5, view->GetY() + 106);
 }
 
-// The character stands 22 pixels in from the seat's corner, its plaque under it at the corner.
+// The character stands 22 pixels in from the seat's corner, its plaque at the corner.
 int32_t VeriruRoom::GetSeatX(int32_t seat) { return seat >= 0 && seat < 4 ? VeriruPlayerDisplay::AnchorX(seat) + 22 : 0; }
 int32_t VeriruRoom::GetSeatY(int32_t seat) { return VeriruPlayerDisplay::AnchorY(seat); }
+// The seat's revenge button: beside the character, on the table's outer side of the plate.
 int32_t VeriruRoom::GetPlaqueX(int32_t seat) {
-  return seat >= 0 && seat < 4 ? VeriruPlayerDisplay::AnchorX(seat) : 0;
+  static const int kFromCharacter[4] = {-12, 91, 91, -27};
+  return seat >= 0 && seat < 4 ? GetSeatX(seat) + kFromCharacter[seat] : 0;
 }
 
 namespace {

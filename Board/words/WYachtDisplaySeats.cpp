@@ -148,8 +148,12 @@ void WYachtDisplay::Restore(const WYachtState &s) {
     settings.Write(block);
   }
   m_round = s.round;
-  if (WYachtRoomScript *script = Script())
+  // A state queued for the game given up (the turn change after a category) would run on
+  // the restored one: the script waits for the restored game's own messages.
+  if (WYachtRoomScript *script = Script()) {
     script->StopRollAnimation();
+    script->QueueState(7, 1);
+  }
   m_phase = s.displayPhase;
   m_rollRequested = m_phase == WYDISP_NEWGAME || m_phase == WYDISP_ROLL ? 0 : 1;
   m_talking = 0;

@@ -10,6 +10,8 @@ namespace {
 const int kLetterCounts[26] = {16, 4, 7, 8, 24, 2, 6, 5, 16, 1, 2, 11, 5, 13, 12, 6, 1, 14, 19, 12, 7, 2, 2, 1, 3, 1};
 constexpr int N = VERIRU_BOARD_DIMENSION;
 bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
+// The winning scores a game can have: a custom one, or the default of 2 to 4 seats.
+constexpr int kLowestTarget = 15, kHighestTarget = 500;
 } // namespace
 
 void VeriruState::Init(int turnSeconds) {
@@ -405,21 +407,68 @@ bool VeriruState::CheckBlob(const uint8_t *blob) {
     return false;
   if (blob[4] == 1 && nPlaying < 2)
     return false;
+  const int target = Get16(blob + 8);
+  if (target < kLowestTarget || target > kHighestTarget)
+    return false;
+  // Tiles: each of a playing seat, the new ones the mover's; a seat's points at least the
+  // fixed tiles it holds, the bonus counts no more than the fixed tiles on bonus squares.
+  int held[4] = {}, onBonus = 0, newTiles = 0, laid[26] = {};
   for (int i = 0; i < N * N; ++i) {
     uint8_t c = blob[10 + i];
     if (!c)
       continue;
-    int letter = c & 31;
-    if (letter < 1 || letter > 26 || !playing[(c >> 5) & 3])
+    int letter = c & 31, owner = (c >> 5) & 3;
+    if (letter < 1 || letter > 26 || !playing[owner])
       return false;
+    ++laid[letter - 1];
+    if (c & 0x80) {
+      if (owner != seat)
+        return false;
+      ++newTiles;
+    } else {
+      ++held[owner];
+      onBonus += GetSquareType(MakeSquare(i / N, i % N)) == 1 ? 1 : 0;
+    }
   }
   for (int i = 0; i < VERIRU_NUM_RACK_LETTERS; ++i) {
     char c = char(blob[179 + i]);
     if (c && !IsLetter(c))
       return false;
+    if (c) {
+      ++laid[c - 'A'];
+      ++newTiles;
+    }
   }
-  for (int i = 0; i < VERIRU_LETTER_BAG_SIZE; ++i)
-    if (!IsLetter(char(blob[186 + i])))
+  if (newTiles > VERIRU_NUM_RACK_LETTERS)
+    return false;
+  int bonusCounts = 0;
+  for (int i = 0; i < 4; ++i) {
+    const uint8_t *p = blob + 596 + 12 * i;
+    const int score = Get16(p + 2), bonus = int8_t(p[4]);
+    const int32_t action = Get32(p + 8);
+    if (score < held[i] || bonus < 0 || p[5] > 1 || action < 0 || action > 2)
+      return false;
+    bonusCounts += bonus;
+  }
+  if (bonusCounts > onBonus)
+    return false;
+  // The bag: each half one copy of the letter table, shuffled; every tile out of it drawn.
+  for (int half = 0; half < 2; ++half) {
+    int count[26] = {};
+    for (int i = 0; i < VERIRU_LETTER_BAG_SIZE / 2; ++i) {
+      char c = char(blob[186 + half * VERIRU_LETTER_BAG_SIZE / 2 + i]);
+      if (!IsLetter(c))
+        return false;
+      ++count[c - 'A'];
+    }
+    if (std::memcmp(count, kLetterCounts, sizeof count) != 0)
+      return false;
+  }
+  int drawn[26] = {};
+  for (int i = 0; i < bagPos; ++i)
+    ++drawn[blob[186 + i] - 'A'];
+  for (int l = 0; l < 26; ++l)
+    if (laid[l] > drawn[l])
       return false;
   return true;
 }

@@ -1,8 +1,11 @@
 #include "words/zadivuvez/WYachtState.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
+
+constexpr int kTurnTicks = 7200; // two minutes
 
 struct Writer {
   uint8_t *p;
@@ -31,6 +34,54 @@ bool Letters(const uint8_t *b, int off, int size) {
     uint8_t c = b[off + i];
     if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '#'))
       return false;
+  }
+  return true;
+}
+
+
+// The phase (4 is saved as 1), the option bytes, the clock and the turn's end flag; the
+// score cards of the empty seats (the settings' or none), every seat's bonus in whole
+// bonuses (or stopped at the top) and its total the sum of its entered points.
+bool CheckOptionsAndScores(const uint8_t *b, int n) {
+  const int32_t phase = static_cast<int32_t>(b[12] | b[13] << 8 | b[14] << 16 | static_cast<uint32_t>(b[15]) << 24);
+  if (phase < 0 || phase > 5 || phase == 4)
+    return false;
+  if (b[6] > 1 || b[7] > 1 || b[8] > 1 || b[106] > 1)
+    return false;
+  if (static_cast<uint16_t>(I16(b, 104)) > kTurnTicks)
+    return false;
+  for (int p = n; p < 4; ++p) {
+    const uint16_t card = static_cast<uint16_t>(I16(b, 16 + 2 * p));
+    if (card != 0xFFFF && card > 3)
+      return false;
+  }
+  for (int p = 0; p < n; ++p) {
+    int sum = 0;
+    for (int c = 0; c < 9; ++c)
+      sum += std::max<int>(I16(b, 24 + 18 * p + 2 * c), 0);
+    const int total = I16(b, 96 + 2 * p); // a total counts up to 32767 and stays there
+    if (I16(b, 24 + 18 * p + 16) % 50 != 0 || (sum != total && !(total == INT16_MAX && sum > total)))
+      return false;
+  }
+  return true;
+}
+
+// The dice as a roll and the moves after it leave them: every die on a spot 0..9 of its
+// area and no two on one spot, the home spots the roll's ring (die k at start + k). Before
+// the roll and after the category (phases 0, 1) the dice are not laid out: only the ranges.
+bool CheckDice(const uint8_t *b) {
+  const int32_t phase = b[12];
+  const bool laidOut = phase == 2 || phase == 3 || phase == 5;
+  bool taken[2][10] = {};
+  for (int k = 0; k < 10; ++k) {
+    const uint8_t spot = b[727 + k], home = b[737 + k];
+    if (spot > 9 || (home > 9 && home != 0xFF))
+      return false;
+    if (!laidOut)
+      continue;
+    if (taken[b[717 + k]][spot] || home != (b[737] + k) % 10)
+      return false;
+    taken[b[717 + k]][spot] = true;
   }
   return true;
 }
@@ -102,7 +153,7 @@ bool WYachtState::Check(const uint8_t *b, int size) {
   for (int k = 0; k < 10; ++k)
     if (b[707 + k] > 5 || b[717 + k] > 1 || b[747 + k] > 1)
       return false;
-  return true;
+  return CheckDice(b) && CheckOptionsAndScores(b, n);
 }
 
 bool WYachtState::AppendTurnWord(const char *word) {

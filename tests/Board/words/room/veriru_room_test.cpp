@@ -3,6 +3,7 @@
 // paused and a damaged one refused. Pictures go to build/test-pictures/.
 #include "Board/demoroom.h"
 #include "words/VeriruRoom.h"
+#include "words/VeriruSettingsEditBox.h"
 #include "words/VeriruShowdownDialog.h"
 #include "words/VeriruTileDisplay.h"
 #include "voklib/vokevent.h"
@@ -13,6 +14,7 @@
 #include "shell/GameSettings.h"
 #include "shell/GettingStartedDialog.h"
 #include "shell/Character.h"
+#include "shell/RevengeButton.h"
 #include "shell/Plaque.h"
 #include "shell/Player.h"
 #include "shell/StatisticsDialog.h"
@@ -821,3 +823,118 @@ TEST_F(VeriruInGamehall, PlayOnTheGettingStartedPageDealsTheRackAndRunsTheClock)
   EXPECT_LT(state.turnTicksLeft, ticks) << "the clock runs";
   Snap("veriru-after-getting-started");
 }
+
+#include "shell/SaveRestoreDialog.h"
+#include "shell/roomdialogs.h"
+
+namespace {
+// The person's Save and Restore dialogs hold the turn clock: it stands while one is open,
+// from the menu as from the keys, and runs again once it closes.
+TEST_F(VeriruInGamehall, TheSaveAndRestoreDialogsHoldTheTurnClock) {
+  OpenVeriru(2, 2, 240);
+  ASSERT_TRUE(RunUntilPersonOrOver());
+  ASSERT_TRUE(PersonToMove());
+  VeriruState &state = gVeriruRoom->State();
+  for (int command : {100006, 100007}) {
+    SCOPED_TRACE(command);
+    const int ticks = state.turnTicksLeft;
+    gVeriruRoom->HandleMenuCommand(command, -1);
+    program_.RunFrames(120);
+    ASSERT_NE(gSaveRestoreDialog, nullptr);
+    EXPECT_EQ(state.turnTicksLeft, ticks);
+    if (command == 100006) { // saved, so that Restore has a game to list
+      gSaveRestoreDialog->SetEditBoxText(0, "held");
+      gSaveRestoreDialog->ButtonPressed(SaveRestoreDialog::kOkButton);
+    }
+    if (gSaveRestoreDialog)
+      gVeriruRoom->CloseSaveRestoreDialog();
+    program_.RunFrames(30);
+    EXPECT_LT(state.turnTicksLeft, ticks);
+  }
+}
+} // namespace
+
+namespace {
+// Four seats: each plate (and its name and score lines) at its seat's corner, the character
+// 22 pixels in; the room's places for the seats' revenge buttons are the character's x plus
+// -12, 91, 91, -27 and its y plus 88, and each computer's button stands inside the window,
+// clear of its plate's name line.
+TEST_F(VeriruInGamehall, ThePlatesStandAtTheSeatCornersAndTheRevengeButtonsBesideThem) {
+  OpenVeriru(4, 1);
+  const int anchors[4][2] = {{8, 16}, {490, 16}, {490, 233}, {8, 233}};
+  const int buttons[4][2] = {{18, 104}, {603, 104}, {603, 321}, {3, 321}};
+  for (int seat = 0; seat < 4; ++seat) {
+    SCOPED_TRACE(seat);
+    EXPECT_EQ(gVeriruRoom->GetPlaqueX(seat), buttons[seat][0]);
+    EXPECT_EQ(gVeriruRoom->GetPlaqueY(seat), buttons[seat][1]);
+    Player *player = program_.shell()->GetSeatPlayer(seat);
+    ASSERT_NE(player, nullptr);
+    Character *character = player->GetCharacter();
+    ASSERT_NE(character, nullptr);
+    Plaque *plate = character->GetPlaque();
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->GetX(), anchors[seat][0]);
+    EXPECT_EQ(plate->GetY(), anchors[seat][1]);
+    EXPECT_EQ(plate->GetNameText()->GetTop(), anchors[seat][1] + 92);
+    EXPECT_EQ(plate->GetSecondText()->GetLeft(), anchors[seat][0] + 5);
+    EXPECT_EQ(plate->GetSecondText()->GetTop(), anchors[seat][1] + 106);
+    EXPECT_LE(plate->GetLeft() + plate->GetWidth(), 640);
+    const vokText *name = plate->GetNameText();
+    EXPECT_STREQ(name->GetText(), player->GetSettings()->name);
+    if (seat == 0) {
+      EXPECT_EQ(name->GetLeft(), anchors[seat][0] + 5); // the person has no revenge button
+      continue;
+    }
+    RevengeButton *button = character->GetRevengeButton();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->IsShown());
+    EXPECT_GE(button->GetLeft(), 0);
+    EXPECT_LE(button->GetLeft() + button->GetWidth(), 640);
+    EXPECT_FALSE(button->GetLeft() < name->GetLeft() + name->GetWidth() &&
+                 name->GetLeft() < button->GetLeft() + button->GetWidth() &&
+                 button->GetTop() < name->GetTop() + name->GetHeight() &&
+                 name->GetTop() < button->GetTop() + button->GetHeight())
+        << "the button is clear of the name";
+  }
+  Snap("veriru-four-seats");
+}
+} // namespace
+
+namespace {
+// The custom winning score is kept within 15..500 when stored (a box of 5 or 12, empty or
+// not a number gives 15; 900 gives 500), the seconds within 30..240, and the page reopened
+// shows the stored numbers; the score's help names the range.
+TEST_F(VeriruInGamehall, TheCustomScoreAndSecondsAreStoredWithinTheirRanges) {
+  struct Case {
+    const char *score, *seconds;
+    int stored, storedSeconds;
+  } cases[] = {{"12", "90", 15, 90},  {"5", "10", 15, 30},   {"", "999", 15, 240},
+               {"abc", "30", 15, 30}, {"15", "240", 15, 240}, {"500", "31", 500, 31},
+               {"900", "45", 500, 45}, {"12x", "60", 15, 60}};
+  OpenVeriru(2, 2, 90);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.score);
+    gVeriruRoom->OpenSettingsDialog(SettingsDialog::kSettingsTab);
+    program_.RunFrames(2);
+    ASSERT_NE(gSettingsDialog, nullptr);
+    gSettingsDialog->SetRadioChoice(1, 1);
+    gVeriruRoom->SettingsButtonPressed(gSettingsDialog, 50, SettingsDialog::ControlIdOf(1, 1));
+    gSettingsDialog->GetEditBox(VeriruSettingsEditBox::kScoreBox)->SetText(c.score);
+    gSettingsDialog->GetEditBox(VeriruSettingsEditBox::kSecondsBox)->SetText(c.seconds);
+    gSettingsDialog->ButtonPressed(SettingsDialog::kOk);
+    program_.RunFrames(2);
+    const VeriruSettings s = ReadVeriruSettings(program_.shell()->GetMainPlayerGameSettings(VeriruRoom::kGameId));
+    EXPECT_EQ(s.winningScore, c.stored);
+    EXPECT_EQ(s.turnSeconds, c.storedSeconds);
+    gVeriruRoom->OpenSettingsDialog(SettingsDialog::kSettingsTab);
+    program_.RunFrames(2);
+    ASSERT_NE(gSettingsDialog, nullptr);
+    EXPECT_EQ(std::string(gSettingsDialog->GetEditBox(VeriruSettingsEditBox::kScoreBox)->GetText()),
+              std::to_string(c.stored));
+    EXPECT_EQ(std::string(gSettingsDialog->GetEditBox(VeriruSettingsEditBox::kSecondsBox)->GetText()),
+              std::to_string(c.storedSeconds));
+    gSettingsDialog->ButtonPressed(SettingsDialog::kCancel);
+    program_.RunFrames(2);
+  }
+}
+} // namespace

@@ -53,6 +53,9 @@ TEST_P(VeriruGamesTest, PlaysToTheEnd) {
     LayRack(t.state, rack);
     t.state.NextTurn();
     t.state.inProgress = 1;
+    uint8_t record[VeriruState::kBlobSize]; // every turn's record is one the check takes
+    t.state.GetBlob(record);
+    ASSERT_TRUE(VeriruState::CheckBlob(record)) << "turn " << turns;
     t.ai.StartTurn(true, c.skill);
     VeriruAI::Step step = VeriruAI::Step::kNothing;
     for (int tick = 0; tick < 60 * 60 && step == VeriruAI::Step::kNothing; ++tick) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace {
 VeriruSquare Sq(int x, int y) { return VeriruState::MakeSquare(x, y); }
@@ -177,6 +178,64 @@ TEST(VeriruStateTest, BlobRoundTripAndRefusals) {
     EXPECT_FALSE(VeriruState::CheckBlob(bad)) << d.offset;
     EXPECT_FALSE(copy.SetBlob(bad));
     EXPECT_EQ(copy.bagPos, 123u); // unchanged
+  }
+}
+
+// Seat 1's fixed DOG from the bonus square (1, 5), its bonus counted; seat 0 to move with one
+// new tile out and four letters in the rack; the whole bag drawn but the last 20 letters.
+TEST(VeriruStateTest, ARecordNoGameReachesIsRefused) {
+  Table t;
+  t.Fix(1, 1, 5, WOD_HORIZONTAL, "DOG");
+  t.SetRack("CAT.S..");
+  const VeriruSquare out = VeriruState::MakeSquare(9, 9);
+  t.state.SetLetter(out, 'E');
+  t.state.SetOwner(out, 0);
+  t.state.SetNew(out, true);
+  t.state.bagPos = 380;
+  t.state.seats[1].score = 4;
+  t.state.seats[1].bonusCount = 1;
+  t.state.seats[0].lastAction = 1;
+  uint8_t blob[VeriruState::kBlobSize];
+  t.state.GetBlob(blob);
+  ASSERT_TRUE(VeriruState::CheckBlob(blob));
+
+  const int cellOut = 10 + 9 * 13 + 9, cellD = 10 + 1 * 13 + 5, seat0 = 596, seat1 = 596 + 12;
+  auto swapInBag = [](uint8_t *b, int i, int j) { std::swap(b[186 + i], b[186 + j]); };
+  int otherHalf = 200; // a place of the second half with another letter than place 0
+  while (blob[186 + otherHalf] == blob[186])
+    ++otherHalf;
+  struct Case {
+    const char *what;
+    std::function<void(uint8_t *)> damage;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"a new tile of a seat not to move", [&](uint8_t *b) { b[cellOut] = uint8_t(b[cellOut] | 1 << 5); }, false},
+      {"a new tile with no seat to move", [](uint8_t *b) { b[7] = 0xFF; }, false},
+      {"eight tiles out of one rack", [](uint8_t *b) { b[179 + 3] = 'E', b[179 + 5] = 'R', b[179 + 6] = 'N'; }, false},
+      {"seven tiles out of the rack", [](uint8_t *b) { b[179 + 3] = 'E', b[179 + 5] = 'R'; }, true},
+      {"fewer points than fixed tiles held", [&](uint8_t *b) { b[seat1 + 2] = 2; }, false},
+      {"points as many as fixed tiles held", [&](uint8_t *b) { b[seat1 + 2] = 3; }, true},
+      {"a negative score", [&](uint8_t *b) { b[seat0 + 2] = 0xFF, b[seat0 + 3] = 0xFF; }, false},
+      {"a negative bonus count", [&](uint8_t *b) { b[seat0 + 4] = 0xFF; }, false},
+      {"bonus counts past the tiles on bonus squares", [&](uint8_t *b) { b[seat0 + 4] = 1; }, false},
+      {"the bonus tile's count after a capture", [&](uint8_t *b) { b[cellD] = uint8_t(('D' - 64) | 0 << 5), b[seat0 + 2] = 1, b[seat1 + 2] = 3; }, true},
+      {"passed 2", [&](uint8_t *b) { b[seat0 + 5] = 2; }, false},
+      {"last action 3", [&](uint8_t *b) { b[seat0 + 8] = 3; }, false},
+      {"winning score 14", [](uint8_t *b) { b[8] = 14, b[9] = 0; }, false},
+      {"winning score 15", [](uint8_t *b) { b[8] = 15, b[9] = 0; }, true},
+      {"winning score 500", [](uint8_t *b) { b[8] = 0xF4, b[9] = 1; }, true},
+      {"winning score 501", [](uint8_t *b) { b[8] = 0xF5, b[9] = 1; }, false},
+      {"the bag shuffled within its first half", [&](uint8_t *b) { swapInBag(b, 0, 199); }, true},
+      {"a letter moved across the bag's halves", [&](uint8_t *b) { swapInBag(b, 0, otherHalf); }, false},
+      {"a letter of the bag changed", [](uint8_t *b) { b[186 + 399] = b[186 + 399] == 'Z' ? 'Y' : 'Z'; }, false},
+      {"tiles out that were never drawn", [](uint8_t *b) { b[588] = 0, b[589] = 0; }, false},
+  };
+  for (const Case &c : cases) {
+    uint8_t bad[VeriruState::kBlobSize];
+    std::memcpy(bad, blob, sizeof bad);
+    c.damage(bad);
+    EXPECT_EQ(VeriruState::CheckBlob(bad), c.taken) << c.what;
   }
 }
 

@@ -200,6 +200,12 @@ protected:
         best = r, points = sheet->Row(r)->GetPossibleScore();
     return best;
   }
+  // A save made now passes the room's own check of a saved game.
+  bool SavedRecordTaken() {
+    std::vector<uint8_t> blob(WYACHT_STATE_SIZE);
+    wYachtRoom->GetSaveData(blob.data());
+    return wYachtRoom->CheckSaveData(blob.data());
+  }
   GamehallSandbox program_;
 };
 } // namespace zadiroom

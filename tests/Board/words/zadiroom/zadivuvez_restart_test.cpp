@@ -1,7 +1,9 @@
 // Zadi Vuvez's new games and settings in Gamehall headless: the restart question, a new game
-// asked for during the first roll, the end's new game, and the options page.
+// asked for during the first roll, the end's new game, the options page, and Save and Restore
+// as the turn passes.
 #include "tests/Board/words/zadiroom/zadiroom_fixture.h"
 #include "shell/SettingsDialog.h"
+#include "words/zadivuvez/WYachtServer.h"
 #include "shell/roomdialogs.h"
 
 namespace zadiroom {
@@ -113,5 +115,62 @@ TEST_F(ZadiVuvezInGamehall, ASeatThatBecomesAComputerInItsOwnWordTimeIsPlayedOnB
   ASSERT_TRUE(RunUntil([&] { return d->m_phase == WYDISP_SCORED; }, 60 * 130));
   seat0->GetSettings()->kind = kPerson;
   wYachtRoom->UpdateSeats(false);
+}
+} // namespace zadiroom
+
+namespace zadiroom {
+// Save and Restore are the person's: during a computer's turn both items are disabled and the
+// commands open nothing; on the person's next turn they are enabled and Restore opens its
+// dialog (or says there is nothing to restore).
+TEST_F(ZadiVuvezInGamehall, SaveAndRestoreWaitForThePersonsTurn) {
+  Open(2, 1, false);
+  RollForPerson();
+  ClickRow(BestOpenRow());
+  ASSERT_TRUE(RunUntil([&] { return Display()->m_curPlayer == 1 && Display()->m_phase == WYDISP_WORDS; }));
+  ASSERT_NE(wYachtRoom->FindMenuItem(100007), nullptr);
+  int checked = 0;
+  for (int frame = 0; frame < 60 * 40 && Display()->m_curPlayer == 1; ++frame) {
+    if (frame % 60 == 0) {
+      ++checked;
+      SCOPED_TRACE(frame);
+      ASSERT_FALSE(wYachtRoom->IsMenuItemEnabled(100006));
+      ASSERT_FALSE(wYachtRoom->IsMenuItemEnabled(100007));
+    }
+    program_.RunFrames(1);
+  }
+  EXPECT_GT(checked, 10);
+  ASSERT_TRUE(RunUntil([&] { return PersonToRoll(); }));
+  EXPECT_TRUE(wYachtRoom->IsMenuItemEnabled(100006));
+  EXPECT_TRUE(wYachtRoom->IsMenuItemEnabled(100007));
+}
+} // namespace zadiroom
+
+namespace zadiroom {
+// The person's category entered, the turn passes to the computer two seconds later; a game
+// restored in those two seconds is the game restored: resumed, it stays the person's word
+// time, not the computer's next turn.
+TEST_F(ZadiVuvezInGamehall, AGameRestoredAsTheTurnPassesStaysTheRestoredTurn) {
+  Open(2, 1, false);
+  RollForPerson();
+  std::vector<uint8_t> blob(WYACHT_STATE_SIZE);
+  wYachtRoom->GetSaveData(blob.data());
+  const int ticks = Display()->m_timer->GetTicks();
+  ClickRow(BestOpenRow());
+  program_.RunFrames(30); // the server has passed the turn on; the table waits 120 ticks
+  ASSERT_EQ(wYachtRoom->m_client->GetServer()->GetState()->curPlayer, 1);
+  ASSERT_EQ(Display()->m_curPlayer, 0);
+  ASSERT_TRUE(wYachtRoom->IsMenuItemEnabled(100007));
+  ASSERT_TRUE(wYachtRoom->CheckSaveData(blob.data()));
+  wYachtRoom->SetSaveData(blob.data());
+  program_.RunFrames(2);
+  ASSERT_TRUE(Display()->m_paused);
+  Display()->TogglePause();
+  program_.RunFrames(200);
+  EXPECT_EQ(Display()->m_curPlayer, 0);
+  EXPECT_EQ(Display()->m_phase, WYDISP_WORDS);
+  EXPECT_TRUE(PersonWordTime());
+  EXPECT_EQ(wYachtRoom->m_client->GetServer()->GetState()->curPlayer, 0);
+  EXPECT_NEAR(Display()->m_timer->GetTicks(), ticks - 200, 5) << "the restored word time runs on";
+  EXPECT_EQ(program_.AssertionReports(), std::vector<std::string>{});
 }
 } // namespace zadiroom

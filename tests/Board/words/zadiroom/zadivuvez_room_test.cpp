@@ -95,17 +95,22 @@ TEST_F(ZadiVuvezInGamehall, AGameSavedInTheWordTimeComesBackPausedAndADamagedOne
   wYachtRoom->GetSaveData(blob.data());
   const int ticks = d->m_timer->GetTicks();
   ASSERT_TRUE(wYachtRoom->CheckSaveData(blob.data()));
-  // A damaged blob is refused before anything changes.
-  std::vector<uint8_t> damaged = blob;
-  damaged[2] = 9; // curPlayer far beyond the seats
-  damaged[3] = 0;
-  EXPECT_FALSE(wYachtRoom->CheckSaveData(damaged.data()));
-  wYachtRoom->SetSaveData(damaged.data());
-  program_.RunFrames(2);
-  EXPECT_EQ(d->m_phase, WYDISP_WORDS);
-  EXPECT_EQ(d->m_wordList->Count(), listed);
-  EXPECT_EQ(d->m_curPlayer, 0);
-  EXPECT_EQ(wYachtRoom->m_tableReady, 1);
+  // A damaged blob is refused before anything changes: a seat far beyond the seats, and
+  // die 5 off the letters' spots (18) with a home no roll gives (10).
+  for (const auto &bytes : std::vector<std::vector<std::pair<int, uint8_t>>>{{{2, 9}, {3, 0}}, {{732, 18}, {742, 10}}}) {
+    std::vector<uint8_t> damaged = blob;
+    for (auto [offset, value] : bytes)
+      damaged[offset] = value;
+    SCOPED_TRACE(bytes.front().first);
+    EXPECT_FALSE(wYachtRoom->CheckSaveData(damaged.data()));
+    wYachtRoom->SetSaveData(damaged.data());
+    program_.RunFrames(2);
+    EXPECT_EQ(d->m_phase, WYDISP_WORDS);
+    EXPECT_EQ(d->m_wordList->Count(), listed);
+    EXPECT_EQ(d->m_curPlayer, 0);
+    EXPECT_EQ(d->m_workArea->CountDice() + d->m_letterArea->CountDice(), 10);
+    EXPECT_EQ(wYachtRoom->m_tableReady, 1);
+  }
   // The time runs out and the turn moves on; the saved one comes back as it was, paused.
   ASSERT_TRUE(RunUntil([&] { return PersonToChoose(); }, 60 * 130));
   ClickRow(BestOpenRow());
@@ -213,9 +218,11 @@ TEST_F(ZadiVuvezInGamehall, AGameOfThePersonAndAComputerRunsItsEightRoundsWithSp
         ASSERT_TRUE(RunUntil([&] { return PersonToChoose(); }, 60 * 130)) << "round " << round;
         Display()->m_sheet->Name()->Hide(); // as the blink leaves it half the time
       }
+      EXPECT_TRUE(SavedRecordTaken()) << "word time of round " << round;
       const int row = FirstOpenRow();
       ClickRow(row);
       EXPECT_EQ(Display()->m_phase, WYDISP_SCORED) << "round " << round;
+      EXPECT_TRUE(SavedRecordTaken()) << "category of round " << round;
       EXPECT_TRUE(Display()->m_sheet->Name()->IsShown()) << "the name stands once the row is entered";
       EXPECT_GE(Display()->m_sheet->Row(row)->GetScore(), 0) << "round " << round;
       if (early) {
@@ -223,6 +230,7 @@ TEST_F(ZadiVuvezInGamehall, AGameOfThePersonAndAComputerRunsItsEightRoundsWithSp
       }
     }
     ASSERT_TRUE(RunUntil([&] { return Over() && Display()->m_finalScores; })) << "speech " << speech;
+    EXPECT_TRUE(SavedRecordTaken()) << "game over";
     program_.RunFrames(5);
     if (!speech)
       Snap("zadivuvez-final-scores");

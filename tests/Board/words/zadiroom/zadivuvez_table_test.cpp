@@ -2,6 +2,7 @@
 // bonuses, pause, the word list, peeking at sheets, the sheet's digits and the longest
 // names on the plaques and the big sheet.
 #include "tests/Board/words/zadiroom/zadiroom_fixture.h"
+#include "platform/FrameBuffer.h"
 #include "shell/Character.h"
 #include "shell/Plaque.h"
 #include "shell/SettingsDialog.h"
@@ -534,5 +535,57 @@ TEST_F(ZadiVuvezInGamehall, AFullLengthNameStandsWholeOnThePlaqueAndTheSheet) {
     program_.shell()->NewRoom(1000);
     program_.RunFrames(5);
   }
+}
+} // namespace zadiroom
+
+namespace zadiroom {
+// A digit reads alike in every cel: the minute's 1 at 1:59 while it flips (7143 and 7142
+// ticks left: its two flip frames) is the 1 of 1:59 before (7199), but for the hinge across
+// its middle, and no lighter box stands behind it; every digit lies inside the clock face.
+TEST_F(ZadiVuvezInGamehall, AFlippingDigitIsDrawnAsTheDigitItselfInsideTheFace) {
+  Open(1, 1, false);
+  RollForPerson();
+  WYachtTimer *timer = Display()->m_timer;
+  const int xs[3] = {28, 56, 78}, y = 191, width = 18, height = 26, hinge = 12;
+  auto box = [&](int left, int digit) {
+    timer->AdjustTicks(int16_t(left + 1));
+    program_.RunFrames(1);
+    EXPECT_EQ(timer->GetTicks(), left);
+    gApplication->GetWindow()->RedrawAll();
+    const FrameBuffer &frame = *gApplication->GetWindow()->GetFrameBuffer();
+    std::vector<uint32_t> pixels;
+    for (int row = 0; row < height; ++row)
+      for (int col = 0; col < width; ++col)
+        pixels.push_back(frame.GetPixel(xs[digit] + col, y + row) & 0xFFFFFF);
+    return pixels;
+  };
+  const std::vector<uint32_t> plain = box(7199, 0);
+  const uint32_t background = plain[0];
+  int ink = 0;
+  for (uint32_t p : plain)
+    ink += p != background ? 1 : 0;
+  EXPECT_GT(ink, 20) << "the 1 is drawn";
+  for (int left : {7143, 7142}) {
+    SCOPED_TRACE(left);
+    int cels[3];
+    WYachtTimer::DigitCels(left, cels);
+    ASSERT_EQ(cels[0], 3 + (7143 - left) + 1) << "the minute's flip frames";
+    const std::vector<uint32_t> flipping = box(left, 0);
+    int differ = 0;
+    for (int row = 0; row < height; ++row)
+      for (int col = 0; col < width; ++col)
+        if (row < hinge || row > hinge + 1)
+          differ += flipping[row * width + col] != plain[row * width + col] ? 1 : 0;
+    EXPECT_EQ(differ, 0);
+  }
+  timer->AdjustTicks(7200);
+  program_.RunFrames(1);
+  for (int i = 0; i < 3; ++i) {
+    vokActor *digit = timer->Digit(i);
+    EXPECT_GE(digit->GetLeft(), timer->GetLeft() + 2);
+    EXPECT_LE(digit->GetLeft() + digit->GetWidth(), timer->GetLeft() + timer->GetWidth() - 2) << i;
+    EXPECT_LE(digit->GetTop() + digit->GetHeight(), timer->GetTop() + timer->GetHeight()) << i;
+  }
+  timer->AdjustTicks(0);
 }
 } // namespace zadiroom

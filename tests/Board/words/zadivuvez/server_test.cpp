@@ -392,6 +392,72 @@ TEST(WYachtStateCheck, DamagedBlobsAreRefusedBeforeAnythingChanges) {
   EXPECT_EQ(client.GetServer()->GetState()->numPlayers, 1);
 }
 
+// A record of the word time: the roll's ring started at spot 3 (die k's home 3 + k), dice 2
+// and 7 moved into the word row's spots 0 and 1, seat 0 with 25 points and a bonus entered.
+TEST(WYachtStateCheck, DiceOffTheirSpotsAndFieldsNoGameReachesAreRefused) {
+  WYachtState good;
+  good.numPlayers = 2;
+  good.displayPhase = 2;
+  good.timeLeft = 5000;
+  good.optReturnDice = 1;
+  good.scoreCard[0] = good.scoreCard[1] = 2;
+  good.scoreCard[2] = good.scoreCard[3] = 1; // the settings' cards of the empty seats
+  good.isHuman[0] = 1;
+  good.isHuman[2] = good.isHuman[3] = 0xFF;
+  for (auto &seat : good.catScore)
+    for (int c = 0; c < 8; ++c)
+      seat[c] = -1;
+  good.catScore[0][0] = 25;
+  good.catScore[0][8] = 50;
+  good.total[0] = 75;
+  for (int k = 0; k < 10; ++k)
+    good.dieSpot[k] = good.dieHome[k] = uint8_t((3 + k) % 10);
+  good.dieInWork[2] = good.dieInWork[7] = 1;
+  good.dieSpot[2] = 0;
+  good.dieSpot[7] = 1;
+  uint8_t base[WYACHT_STATE_SIZE];
+  good.Write(base);
+  ASSERT_TRUE(WYachtState::Check(base));
+
+  struct Case {
+    const char *what;
+    std::vector<std::pair<int, uint8_t>> bytes;
+    bool taken;
+  };
+  const int spot = 727, home = 737, inWork = 717;
+  const Case cases[] = {
+      {"die 5's spot 18 and home 10", {{spot + 5, 18}, {home + 5, 10}}, false},
+      {"die 5's spot 18 alone", {{spot + 5, 18}}, false},
+      {"die 5's home 10 alone", {{home + 5, 10}}, false},
+      {"two rolled letters on spot 9", {{spot + 5, 9}}, false},
+      {"two dice on the row's spot 0", {{inWork + 4, 1}, {spot + 4, 0}}, false},
+      {"home spots off the roll's ring", {{home + 4, 8}, {home + 5, 7}}, false},
+      {"a die back in the letters on a free spot", {{inWork + 7, 0}, {spot + 7, 5}}, true},
+      {"row and letters both use spot 0", {{inWork + 7, 0}, {spot + 7, 0}}, true},
+      {"phase 4, saved as 1", {{12, 4}}, false},
+      {"phase 6", {{12, 6}}, false},
+      {"phase 1 keeps no layout", {{12, 1}, {spot + 5, 0}, {home + 5, 0xFF}}, true},
+      {"phase 1 with a spot past the area", {{12, 1}, {spot + 5, 10}}, false},
+      {"game over keeps its layout", {{12, 5}, {spot + 5, 9}}, false},
+      {"option byte 2", {{7, 2}}, false},
+      {"turn ended 2", {{106, 2}}, false},
+      {"time left 7201", {{104, 0x21}, {105, 0x1C}}, false},
+      {"time left 7200", {{104, 0x20}, {105, 0x1C}}, true},
+      {"empty seat's card 4", {{20, 4}}, false},
+      {"empty seat without a card", {{20, 0xFF}, {21, 0xFF}}, true},
+      {"bonus of 30", {{24 + 16, 30}, {96, 55}}, false},
+      {"total not the sum of its points", {{96, 76}}, false},
+      {"total stopped at its top", {{96, 0xFF}, {97, 0x7F}, {24 + 16, 0xEE}, {24 + 17, 0x7F}}, true},
+  };
+  for (const Case &c : cases) {
+    uint8_t blob[WYACHT_STATE_SIZE];
+    std::memcpy(blob, base, sizeof blob);
+    for (auto [offset, value] : c.bytes)
+      blob[offset] = value;
+    EXPECT_EQ(WYachtState::Check(blob), c.taken) << c.what;
+  }
+}
+
 } // namespace
 
 TEST(WYachtQueueTake, TakesTheFirstOfATypeAndKeepsTheOthersInOrder) {
