@@ -11,10 +11,13 @@
 #include "backgammon/DiceCup.h"
 #include "backgammon/Die.h"
 #include "backgammon/DoublingCube.h"
+#include "backgammon/ScoreDialog.h"
 #include "backgammon/Stone.h"
 #include "backgammon/rules/BackMoves.h"
 #include "backgammon/rules/BackgammonSettings.h"
 #include "gamehall_sandbox.h"
+#include "platform/VWindow.h"
+#include "tests/testshell/png.h"
 #include "platform/VApplication.h"
 #include "platform/WinOS/Window.h"
 #include "platform/tsprite.h"
@@ -504,6 +507,50 @@ TEST_F(BackgammonRoomSteps, AWinningPersonSeesTheWinAnimationBeforeTheScore) {
   game->PostAction(kActionDouble, 0); // the computer refuses the person's double
   EXPECT_EQ(game->GetWinnerSeat(), 0);
   EXPECT_TRUE(AnimatedBeforeTheScore());
+}
+
+// The person bears off the fifteenth stone while the computer has none off and a stone on
+// its bar: a backgammon. The computer says the backgammon line, the game scores three times
+// the cube (the person's backgammons and net points in the file), the win animation runs,
+// then the score box names the winner and gives both pip counts (the computer's: 25 from the
+// bar, fourteen stones 13 from home on point 12).
+TEST_F(BackgammonRoomSteps, APersonsBackgammonIsSaidScoredThriceAndShownWithBothPipCounts) {
+  Enter();
+  PersonToMove({{23, 0, 1}, {24, 1, 1}, {12, 1, 14}}, 2, 1);
+  const BackgammonSettings before = BackgammonSettings::Read(program.shell()->GetMainPlayer()->GetGameSettings(1));
+  gReports.clear();
+  program.shell()->SilenceCharacters();
+  BackgammonGame::SetCommentSink(Record);
+  Drag(23, Inside(27).x, Inside(27).y); // the last stone off with the 1
+  ASSERT_TRUE(game->match.GameWon());
+  EXPECT_TRUE(AnimatedBeforeTheScore());
+  BackgammonGame::SetCommentSink(nullptr);
+  ASSERT_FALSE(gReports.empty());
+  EXPECT_EQ(gReports.back().seat, 1) << "the computer speaks";
+  EXPECT_EQ(std::string(program.shell()->GetCharacterLines().GetSituationName(gReports.back().situation)),
+            "BACKGAMMON_YOU_BACKGAMMONED");
+  EXPECT_EQ(game->players[0].lastScore, 3);
+  EXPECT_EQ(game->players[1].lastScore, -3);
+  const BackgammonSettings after = BackgammonSettings::Read(program.shell()->GetMainPlayer()->GetGameSettings(1));
+  EXPECT_EQ(after.backgammons, before.backgammons + 1);
+  EXPECT_EQ(after.gammons, before.gammons) << "a backgammon counts only as a backgammon";
+  EXPECT_EQ(after.netPoints, before.netPoints + 3);
+  EXPECT_EQ(after.wins, before.wins + 1);
+  ScoreDialog *box = roomBack->GetScoreDialog();
+  ASSERT_NE(box, nullptr);
+  const auto text = [&](int id) {
+    const vokText *t = box->GetText(id);
+    return std::string(t && t->GetText() ? t->GetText() : "");
+  };
+  EXPECT_EQ(text(0), "Ann wins!");
+  EXPECT_EQ(text(1), "Pip count:");
+  EXPECT_EQ(text(2), "Ann");
+  EXPECT_EQ(text(3), "0");
+  EXPECT_EQ(text(4), std::string(program.shell()->GetSeatPlayer(1)->GetSettings()->name));
+  EXPECT_EQ(text(5), "207");
+  program.RunFrames(1);
+  gApplication->GetWindow()->RedrawAll();
+  SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath("backgammon-backgammon-score"));
 }
 
 TEST_F(BackgammonRoomSteps, AWinningComputerGoesStraightToTheScore) {
