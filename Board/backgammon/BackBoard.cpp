@@ -7,6 +7,8 @@
 #include "backgammon/Stone.h"
 #include "backgammon/rules/BackMoves.h"
 #include "platform/sysfuncs.h"
+#include "platform/tsprite.h"
+#include "voklib/vokplane.h"
 #include "voklib/vokview.h"
 
 #include <algorithm>
@@ -103,15 +105,38 @@ bool BackBoard::PickUp(Stone *stone) {
   return true;
 }
 
+namespace {
+// A pixel the view draws: inside its box where its cel is opaque.
+bool Draws(const vokView *view, int x, int y) {
+  if (!view->IsShown() || !view->vokFeature::Contains(x, y)) return false;
+  const TSprite *sprite = view->GetSprite();
+  return !sprite || sprite->HitTest(view->GetLoop(), view->GetCel(), x - view->GetLeft(), y - view->GetTop(), 255);
+}
+} // namespace
+
+// A marker's right face, or a marker at a tray, may lie over the next point's shape or over
+// no shape at all: a drop on a drawn marker plays the move it shows, the topmost marker first.
+int BackBoard::DropPoint(const Stone *stone, int x, int y) const {
+  if (markersFrom_ >= 0 && markersFrom_ == stone->GetOwnerPnt())
+    if (const vokPlane *plane = markers_[0]->GetPlane())
+      for (int i = 0; i < plane->GetCastSize(); ++i) {
+        const vokFeature *feature = plane->GetCastMember(i);
+        const auto marker = std::find(markers_.begin(), markers_.end(), feature);
+        if (marker != markers_.end() && Draws(*marker, x, y))
+          return markerTo_[static_cast<std::size_t>(marker - markers_.begin())];
+      }
+  const int to = PointAt(x, y);
+  return to >= 0 ? to : TrayBeside(stone->GetX(), stone->GetY(), stone->GetWidth(), stone->GetHeight());
+}
+
 // A drop outside every point's shape may still be beside a tray, the stone over it.
 void BackBoard::Drop(Stone *stone, int x, int y) {
   BackgammonGame *game = Game();
   if (movingStone != stone) return;
+  const int to = DropPoint(stone, x, y);
   HideMarkers();
   movingStone = nullptr;
   const int from = stone->GetOwnerPnt();
-  int to = PointAt(x, y);
-  if (to < 0) to = TrayBeside(stone->GetX(), stone->GetY(), stone->GetWidth(), stone->GetHeight());
   if (game && to >= 0 && to != from && game->PostMove(from, to, true)) return; // carried on from the drop
   const bool fromBar = from == BarOf(stone->GetOwner());
   const int sound = fromBar ? sounds::kBackToBar : Point(from)->Count() > 1 ? sounds::kBackOnStack : sounds::kBackToPoint;
@@ -204,7 +229,10 @@ void BackBoard::ShowMarkers(int from) {
   const BackPosition &p = game->match.Position();
   const PointMarks &marks = game->match.Marks()[static_cast<std::size_t>(from)];
   std::size_t dice = 0, steps = kDieMarkers;
-  const auto show = [](vokView *marker, int x, int y, int cel) {
+  markersFrom_ = from;
+  const auto show = [&](std::size_t i, int to, int x, int y, int cel) {
+    vokView *marker = markers_[i];
+    markerTo_[i] = to;
     marker->SetPosition(x, y);
     marker->SetCel(cel);
     marker->Show();
@@ -221,22 +249,23 @@ void BackBoard::ShowMarkers(int from) {
     const int n = MoveSteps(p, game->match.Marks(), from, to, dieSteps);
     const ScreenPoint at = MarkerPlace(to);
     if (n == 1 && !p.doubles) {
-      if (dice < kDieMarkers) show(markers_[dice++], at.x, at.y, face(dieSteps[0]));
+      if (dice < kDieMarkers) show(dice++, to, at.x, at.y, face(dieSteps[0]));
     } else if (n == 2 && !p.doubles) {
       if (dice + 2 > kDieMarkers || steps >= markers_.size()) continue;
       // Die one's face on the left, whichever die the move plays first.
-      show(markers_[dice++], at.x - kLeftFace, at.y, face(p.dieOne));
-      show(markers_[dice++], at.x + kRightFace, at.y, face(p.dieTwo));
-      show(markers_[steps++], at.x + kBetweenFaces, at.y, kStepBetweenFaces);
+      show(dice++, to, at.x - kLeftFace, at.y, face(p.dieOne));
+      show(dice++, to, at.x + kRightFace, at.y, face(p.dieTwo));
+      show(steps++, to, at.x + kBetweenFaces, at.y, kStepBetweenFaces);
     } else if (n >= 1) {
       if (dice >= kDieMarkers || steps >= markers_.size()) continue;
-      show(markers_[dice++], at.x, at.y, face(dieSteps[0]));
-      show(markers_[steps++], at.x, at.y - kStepAbove, kFirstDoubleStep + std::min(n, 4) - 1);
+      show(dice++, to, at.x, at.y, face(dieSteps[0]));
+      show(steps++, to, at.x, at.y - kStepAbove, kFirstDoubleStep + std::min(n, 4) - 1);
     }
   }
 }
 
 void BackBoard::HideMarkers() {
+  markersFrom_ = -1;
   for (vokView *marker : markers_)
     if (marker->IsShown()) {
       marker->Invalidate();

@@ -24,6 +24,9 @@ public:
   bool PickUp(Stone *stone);
   bool AutoMove(Stone *stone);
   void Drop(Stone *stone, int x, int y);
+  // The point a drop at (x, y) plays to: the move of a marker drawn there, else the point
+  // whose shape holds it, else a tray the stone lies over; -1 for none.
+  int DropPoint(const Stone *stone, int x, int y) const;
   // The computer side's next stone move, carried to its point.
   void ChooseMove();
 
@@ -53,6 +56,9 @@ private:
   bool swapColours_ = false;
   vokView *picture_ = nullptr;
   std::array<vokView *, 2> trays_{};
-  // Four die markers (0 to 3), then four step markers (4 to 7).
+  // Four die markers (0 to 3), then four step markers (4 to 7), each with the point its move
+  // reaches, for the stone's point they were shown for.
   std::array<vokView *, 8> markers_{};
+  std::array<int, 8> markerTo_{};
+  int markersFrom_ = -1;
 };

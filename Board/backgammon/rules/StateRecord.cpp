@@ -12,7 +12,7 @@ namespace {
 enum Offset : int {
   kMarker = 12, kActionType = 13, kPoints = 19, kNotStarted = 47, kDiceSide = 48, kDoubles = 49, kDieOne = 50,
   kDieTwo = 51, kMovesLeft = 52, kMoverRolls = 53, kOtherRolls = 54, kCube = 55, kAutoDoubles = 57, kWhoMayDouble = 58,
-  kOpeningRoll = 61, kTurnOver = 62, kMayRollAgain = 63, kGameWon = 65, kUndo = 76
+  kOpeningRoll = 61, kTurnOver = 62, kMayRollAgain = 63, kGameWon = 65, kMoverTotals = 66, kOtherTotals = 70, kUndo = 76
 };
 
 int8_t Signed(const uint8_t *r, int offset) { return static_cast<int8_t>(r[offset]); }
@@ -28,6 +28,57 @@ void WriteI32(uint8_t *r, int offset, int32_t value) {
 }
 
 bool PowerOfTwoCube(int value) { return value >= 1 && value <= kMaxCube && (value & (value - 1)) == 0; }
+
+bool NoUndo(const uint8_t *r) {
+  for (int i = 0; i < TurnUndo::kMaxSteps; ++i)
+    if (ReadI32(r, kUndo + i * 28) != -1) return false;
+  return true;
+}
+
+// The fields together as play leaves them: the dice as a roll and its moves leave them, the
+// opening's fields before a side holds the dice, the cube's owner and value, a game that is
+// over exactly when a side has borne off all its stones or gave up, and running totals that
+// both seats share.
+template <typename Fail>
+void CheckReachable(const uint8_t *r, const BackPosition &p, int seat, Fail &&fail) {
+  const bool gameWon = r[kGameWon] != 0, mayRollAgain = r[kMayRollAgain] != 0;
+  const int one = p.dieOne, two = p.dieTwo, moves = p.movesLeft;
+  if (seat < 0) {
+    if (p.counts != BackPosition::Initial().counts || one || two || moves || p.doubles || mayRollAgain ||
+        r[kMoverRolls] || r[kOtherRolls] || !NoUndo(r))
+      fail("opening");
+  } else if (!gameWon) {
+    bool dice = true;
+    if (p.doubles)
+      dice = moves > 2 ? one == two && one > 0 : moves > 0 && one == 0 && two > 0;
+    else if (moves == 2)
+      dice = one > 0 && two > 0 && one != two;
+    else if (moves == 1)
+      dice = (one == 0) != (two == 0);
+    else // a winner of the opening who must throw again keeps the opening's dice
+      dice = (one == 0 && two == 0) || (one > 0 && two > 0 && one != two);
+    if (!dice) fail("dice");
+    if (mayRollAgain && (moves != 2 || p.doubles || p.counts != BackPosition::Initial().counts || !NoUndo(r)))
+      fail("may roll again");
+  }
+  const int cube = static_cast<int8_t>(r[kCube]), whoMay = r[kWhoMayDouble], left = r[kAutoDoubles];
+  if (whoMay != 2 && (cube < 2 || seat < 0)) fail("who may double");
+  if (whoMay == 2 && left <= 6 && cube * (1 << left) > kMaxCube) fail("automatic doubles");
+  if (r[kNotStarted] && cube != 1) fail("cube value");
+  const int off[2] = {p.StonesOf(0, TrayOf(0)), p.StonesOf(1, TrayOf(1))};
+  const int winner = p.mover;
+  if (!gameWon && (off[0] == kStonesPerSide || off[1] == kStonesPerSide)) fail("game won");
+  if (gameWon && seat >= 0 && off[OtherColour(winner)] == kStonesPerSide) fail("game won");
+  // Totals kept at a byte's limit no longer add up.
+  const int8_t *mover = reinterpret_cast<const int8_t *>(r + kMoverTotals);
+  const int8_t *other = reinterpret_cast<const int8_t *>(r + kOtherTotals);
+  const auto limit = [](int v) { return v == -128 || v == 127; };
+  bool totals = mover[2] >= 0 && mover[3] >= 0 && other[3] >= 0 && mover[2] == other[2] && mover[3] <= mover[2] &&
+                other[3] <= other[2];
+  if (totals && !limit(mover[2]) && mover[3] + other[3] != mover[2]) totals = false;
+  if (totals && !limit(mover[0]) && !limit(other[0]) && mover[0] + other[0] != 0) totals = false;
+  if (!totals) fail("running totals");
+}
 } // namespace
 
 void BackgammonMatch::CaptureState(uint8_t *record) const {
@@ -105,13 +156,17 @@ bool BackgammonMatch::RebuildFromState(const uint8_t *record, const char **badFi
   const int actionType = record[kActionType];
   if (actionType > 7) fail("pending action type");
   if (actionType == 3) {
-    const int from = record[kActionType + 1], to = record[kActionType + 3];
-    if (from > 27 || to > 27 || seat < 0 || p.StonesOf(p.mover, from) == 0) fail("pending stone move");
+    const int from = record[kActionType + 1], index = record[kActionType + 2], to = record[kActionType + 3];
+    if (from > 27 || to > 27 || seat < 0 || index >= p.StonesOf(p.mover, from)) fail("pending stone move");
   }
   const bool gameWon = record[kGameWon] != 0;
   if (gameWon && seat < 0) fail("game won");
   // Before the first throw no side holds the dice.
   if (!bad && seat >= 0 && record[kNotStarted] != 0) fail("not started");
+  if (record[kMarker] != 0xFF) fail("marker");
+  for (int flag : {kNotStarted, kDoubles, kOpeningRoll, kTurnOver, kMayRollAgain, kGameWon})
+    if (record[flag] > 1) fail("flags");
+  if (!bad) CheckReachable(record, p, seat, fail);
   auto refuse = [&] {
     if (badField) *badField = bad;
     return false;

@@ -49,6 +49,43 @@ bool ListSound(const DomBoneListRecord &r, int seen[28], bool rootShared, int &r
   }
   return true;
 }
+
+// The rest of the record as play leaves it: the computer's counters, the two flag bytes, the
+// layout's branches rooted as the root bone roots them and each bone joined to the open end
+// before it, and the spinner a doublet of the layout (with its four sides before there is one).
+bool IsLayoutSound(const DominoesRecord &r, int root, int gameType) {
+  for (int32_t m : r.memory)
+    if (m < -1 || m > 28)
+      return false;
+  if (r.firstPlay > 1 || r.firstDoublet > 1)
+    return false;
+  const bool doubletRoot = root >= 0 && dom::IsDoubletNumber(root);
+  if ((r.firstDoublet != 0) != doubletRoot)
+    return false;
+  const int rooted = root < 0 ? 0 : doubletRoot && gameType >= dom::kSebastopol ? 4 : 2;
+  bool inLayout[28] = {};
+  for (int b = 0; b < 4; ++b) {
+    const DomBoneListRecord &branch = r.branches[b];
+    if ((branch.count > 0) != (b < rooted))
+      return false;
+    int open = b == 1 ? dom::HighPip(root) : dom::LowPip(root);
+    for (int i = 0; i < branch.count; ++i) {
+      const int bone = branch.bones[i];
+      inLayout[bone] = true;
+      if (i == 0)
+        continue;
+      if (dom::LowPip(bone) == open)
+        open = dom::HighPip(bone);
+      else if (dom::HighPip(bone) == open)
+        open = dom::LowPip(bone);
+      else
+        return false;
+    }
+  }
+  if (r.spinner < 0)
+    return r.spinnerFreeSides == 4;
+  return dom::IsDoubletNumber(r.spinner) && inLayout[r.spinner];
+}
 } // namespace
 
 void WriteDominoesRecord(const DominoesRecord &r, uint8_t *bytes) {
@@ -125,5 +162,7 @@ bool IsDominoesRecordSound(const DominoesRecord &r, const bool seatsInGame[4], i
   int unlisted = 0;
   for (int b = 0; b < 28; ++b)
     unlisted += seen[b] == 0 && b != root;
-  return unlisted <= 2;
+  if (unlisted > 2)
+    return false;
+  return IsLayoutSound(r, root, gameType);
 }

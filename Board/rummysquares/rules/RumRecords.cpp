@@ -66,6 +66,17 @@ bool CheckRumRecord(const uint8_t *bytes, size_t size, int players, RumStateReco
   }
   if (r.currentSeat >= players || !SeatOrNone(r.talkingSeat) || !SeatOrNone(r.commentSeat))
     return false;
+  // The seats that speak are seated; counts as play leaves them.
+  if (r.talkingSeat >= players || r.commentSeat >= players || r.setupCount < 0 || r.setupCount > 1 ||
+      r.round < -1 || r.passes < 0)
+    return false;
+  for (int seat = players; seat < RUM_MAX_PLAYERS; ++seat)
+    if (r.players[seat].melded != 0 || r.players[seat].status != 0)
+      return false;
+  // The pictures the restore shows where the record has them stand on the screen.
+  for (const RumTile &t : r.tiles)
+    if ((t.location == 0 || t.location == RUM_ON_BOARD) && (t.x < 0 || t.x >= 640 || t.y < 0 || t.y >= 480))
+      return false;
   if (r.comment != -1 && (r.comment < 2 || r.comment > 6))
     return false;
   for (const RumPlayerRecord &p : r.players)

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,10 @@ TEST(BackgammonStateRecord, ACentredSixtyFourComesBackWithBothSidesFree) {
   RoundTrip(m, options);
 }
 
+void NoUndo(Record &r) {
+  for (int i = 76; i < 160; ++i) r[static_cast<std::size_t>(i)] = 0xFF;
+}
+
 TEST(BackgammonStateRecord, DamagedRecordsAreRefusedAndChangeNothing) {
   const BackgammonSettings options = CubeOptions();
   BackgammonMatch m;
@@ -139,6 +144,23 @@ TEST(BackgammonStateRecord, DamagedRecordsAreRefusedAndChangeNothing) {
       {"pending action type", [](Record &r) { r[13] = 9; }},
       {"pending stone move", [](Record &r) { r[13] = 3, r[14] = 1, r[16] = 0; }},
       {"not started", [](Record &r) { r[47] = 1; }}, // yet a side holds the dice
+      {"marker", [](Record &r) { r[12] = 0; }},
+      {"flags", [](Record &r) { r[63] = 2; }},
+      {"opening", [](Record &r) { r[48] = 0xFF; }}, // no side holds the dice, yet a stone moved
+      {"dice", [](Record &r) { r[50] = 2, r[51] = 5, NoUndo(r); }}, // one move left, both dice unplayed
+      {"may roll again", [](Record &r) { r[63] = 1; }}, // after a stone moved
+      {"who may double", [](Record &r) { r[58] = 0; }}, // an owner of a cube at 1
+      {"automatic doubles", [](Record &r) { r[55] = 16; }}, // 16 centred and three doubles still to come
+      {"game won", [](Record &r) { // colour 0's fifteen borne off, the turn over, the game still on
+         NoUndo(r);
+         r[50] = r[51] = r[52] = 0;
+         for (int point = 0; point < 28; ++point)
+           if (static_cast<int8_t>(r[19 + point]) < 0) r[19 + point] = 0;
+         r[19 + 27] = static_cast<uint8_t>(-15);
+       }},
+      {"running totals", [](Record &r) { r[68] = 3, r[72] = 2; }}, // games played differ by seat
+      {"running totals", [](Record &r) { r[68] = r[72] = 2, r[69] = 2, r[73] = 1; }}, // three wins in two games
+      {"running totals", [](Record &r) { r[68] = r[72] = 1, r[69] = 1, r[66] = 2, r[70] = 1; }}, // both gained
   };
   for (const Case &c : cases) {
     Record r = good;
@@ -148,6 +170,83 @@ TEST(BackgammonStateRecord, DamagedRecordsAreRefusedAndChangeNothing) {
     EXPECT_FALSE(copy.RebuildFromState(r.data(), &bad)) << c.field;
     EXPECT_EQ(std::string(bad ? bad : ""), c.field);
     EXPECT_EQ(Capture(copy), good) << "nothing changed for " << c.field;
+  }
+}
+
+// Before a side holds the dice the board, the dice and the cube stand as the set-up and the
+// opening's ties leave them.
+TEST(BackgammonStateRecord, AnOpeningRecordIsRefusedUnlessTheOpeningCouldLeaveIt) {
+  BackgammonMatch m;
+  m.NewGame(CubeOptions(), true, false);
+  const Record fresh = Capture(m);
+  m.OpeningRoll(3, 3); // a tie: the cube doubles centred
+  const Record tied = Capture(m);
+  struct Case {
+    const char *field;
+    const Record *base;
+    void (*damage)(Record &);
+  } cases[] = {
+      {"cube value", &fresh, [](Record &r) { r[55] = 2; }}, // doubled before the first throw
+      {"opening", &tied, [](Record &r) { r[19] = static_cast<uint8_t>(-1), r[20] = static_cast<uint8_t>(-1); }},
+      {"opening", &tied, [](Record &r) { r[50] = 3, r[51] = 3; }},
+      {"opening", &tied, [](Record &r) { r[52] = 2; }},
+      {"opening", &tied, [](Record &r) { r[53] = 1; }},
+      {"who may double", &tied, [](Record &r) { r[58] = 1; }}, // taken before the opening was decided
+  };
+  for (const Case &c : cases) {
+    Record r = *c.base;
+    c.damage(r);
+    BackgammonMatch copy = m;
+    const char *bad = nullptr;
+    EXPECT_FALSE(copy.RebuildFromState(r.data(), &bad)) << c.field;
+    EXPECT_EQ(std::string(bad ? bad : ""), c.field);
+  }
+}
+
+// Whole games of two persons with random rolls, moves, undos, doubles and resignations in
+// every opening rule: every state is captured and comes back accepted and the same.
+TEST(BackgammonStateRecord, EveryStateOfWholeGamesIsAccepted) {
+  std::mt19937 rng(7);
+  for (int game = 0; game < 60; ++game) {
+    BackgammonSettings options = CubeOptions();
+    options.autoDoubles = game % 7;
+    options.mustRollAgain = game % 3 == 1;
+    options.mustUseRoll = game % 3 == 2;
+    BackgammonMatch m;
+    m.NewGame(options, true, true);
+    for (int step = 0; step < 2000 && !m.GameWon(); ++step) {
+      const Record r = Capture(m);
+      BackgammonMatch restored;
+      restored.NewGame(options, true, true);
+      const char *bad = nullptr;
+      ASSERT_TRUE(restored.RebuildFromState(r.data(), &bad)) << "game " << game << " step " << step << ": " << bad;
+      const auto die = [&] { return static_cast<int>(rng() % 6) + 1; };
+      if (m.SeatToMove() < 0) {
+        m.OpeningRoll(die(), die());
+      } else if (m.MayDouble() && rng() % 8 == 0) {
+        m.Double(rng() % 4 != 0);
+      } else if (m.MayRoll() && (m.Position().movesLeft == 0 || rng() % 2 == 0)) {
+        m.Roll(die(), die());
+      } else if (m.CanUndo() && rng() % 6 == 0) {
+        m.Undo();
+      } else if (rng() % 300 == 0) {
+        m.Resign();
+      } else {
+        std::vector<std::pair<int, int>> moves;
+        for (int from = 0; from <= kBarDark; ++from)
+          for (int to : m.Marks()[from].dest)
+            if (to >= 0 && to < kPointCount && m.MayMove(from, to)) moves.emplace_back(from, to);
+        ASSERT_FALSE(moves.empty()) << "game " << game << " step " << step;
+        const auto [from, to] = moves[rng() % moves.size()];
+        ASSERT_TRUE(m.Move(from, to));
+      }
+    }
+    ASSERT_TRUE(m.GameWon()) << game;
+    const Record r = Capture(m);
+    BackgammonMatch restored;
+    restored.NewGame(options, true, true);
+    const char *bad = nullptr;
+    EXPECT_TRUE(restored.RebuildFromState(r.data(), &bad)) << "the end of game " << game << ": " << bad;
   }
 }
 
@@ -205,6 +304,11 @@ TEST(BackgammonStateRecord, APendingStoneMoveIsCheckedButNotPlayedByTheMatch) {
   ASSERT_TRUE(restored.RebuildFromState(r.data()));
   EXPECT_EQ(restored.Position(), m.Position());
   EXPECT_TRUE(restored.MayMove(move->from, move->to));
+  // The stone's index counts from the top of its stack: one past the last is no stone.
+  r[15] = static_cast<uint8_t>(m.Position().StonesOf(m.Position().mover, move->from));
+  const char *bad = nullptr;
+  EXPECT_FALSE(restored.RebuildFromState(r.data(), &bad));
+  EXPECT_STREQ(bad, "pending stone move");
 }
 
 // The opening's fields: offset 61 is set until a side holds the dice (ties too); the roll

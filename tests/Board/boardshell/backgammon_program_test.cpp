@@ -452,11 +452,15 @@ TEST(BackgammonProgram, TheRoomsSavedBlobRestoresTheGameAndADamagedOneStartsANew
   // Running totals beyond a byte keep its limits (the person is to move: its totals first).
   game.players[0].totalPoints = 300;
   game.players[1].totalPoints = -300;
-  game.players[1].gamesPlayed = 200;
+  game.players[0].gamesPlayed = game.players[1].gamesPlayed = 200; // both seats play every game
+  game.players[0].wins = 120;
+  game.players[1].wins = 80;
   roomBack->GetSaveData(blob.data());
   EXPECT_EQ(static_cast<int8_t>(blob[66]), 127);
   EXPECT_EQ(static_cast<int8_t>(blob[70]), -128);
+  EXPECT_EQ(static_cast<int8_t>(blob[68]), 127);
   EXPECT_EQ(static_cast<int8_t>(blob[72]), 127);
+  EXPECT_EQ(static_cast<int8_t>(blob[73]), 80);
   EXPECT_EQ(blob[67], PipCount(game.match.Position(), 0));
   const BackPosition saved = game.match.Position();
   const bool couldUndo = game.match.CanUndo();

@@ -11,12 +11,16 @@
 #include "backgammon/DiceCup.h"
 #include "backgammon/Die.h"
 #include "backgammon/DoublingCube.h"
+#include "backgammon/ScoreDialog.h"
 #include "backgammon/Stone.h"
 #include "backgammon/rules/BackMoves.h"
 #include "backgammon/rules/BackgammonSettings.h"
 #include "gamehall_sandbox.h"
+#include "platform/VWindow.h"
+#include "tests/testshell/png.h"
 #include "platform/VApplication.h"
 #include "platform/WinOS/Window.h"
+#include "platform/tsprite.h"
 #include "shell/Character.h"
 #include "shell/Plaque.h"
 #include "shell/Player.h"
@@ -110,19 +114,19 @@ protected:
   }
   // The person wins the opening (seat 1's die 1, seat 0's 2), then the game is restored to
   // the stones with seat 0 to move and the dice (the other stones borne off).
-  void PersonToMove(std::initializer_list<Stack> stacks, int die1, int die2) {
+  void PersonToMove(const std::vector<Stack> &stacks, int die1, int die2) {
     Restore(stacks, die1, die2);
     RunUntil([&] { return game->AwaitingHumanMove() && Waiting(); }, 300);
     ASSERT_TRUE(game->AwaitingHumanMove());
   }
   // The same with seat 0 to roll.
-  void PersonToRoll(std::initializer_list<Stack> stacks) {
+  void PersonToRoll(const std::vector<Stack> &stacks) {
     Restore(stacks, 0, 0);
     RunUntil([&] { return game->CanRoll() && Waiting(); }, 300);
     ASSERT_TRUE(game->CanRoll());
   }
   // seat: the side to move; pending: an act the record still holds.
-  void Restore(std::initializer_list<Stack> stacks, int die1, int die2, int seat = 0,
+  void Restore(const std::vector<Stack> &stacks, int die1, int die2, int seat = 0,
                std::array<int, 6> pending = {}) {
     RunUntil([&] { return Waiting(); });
     game->PostAction(kActionRoll, 1, 2);
@@ -503,6 +507,50 @@ TEST_F(BackgammonRoomSteps, AWinningPersonSeesTheWinAnimationBeforeTheScore) {
   game->PostAction(kActionDouble, 0); // the computer refuses the person's double
   EXPECT_EQ(game->GetWinnerSeat(), 0);
   EXPECT_TRUE(AnimatedBeforeTheScore());
+}
+
+// The person bears off the fifteenth stone while the computer has none off and a stone on
+// its bar: a backgammon. The computer says the backgammon line, the game scores three times
+// the cube (the person's backgammons and net points in the file), the win animation runs,
+// then the score box names the winner and gives both pip counts (the computer's: 25 from the
+// bar, fourteen stones 13 from home on point 12).
+TEST_F(BackgammonRoomSteps, APersonsBackgammonIsSaidScoredThriceAndShownWithBothPipCounts) {
+  Enter();
+  PersonToMove({{23, 0, 1}, {24, 1, 1}, {12, 1, 14}}, 2, 1);
+  const BackgammonSettings before = BackgammonSettings::Read(program.shell()->GetMainPlayer()->GetGameSettings(1));
+  gReports.clear();
+  program.shell()->SilenceCharacters();
+  BackgammonGame::SetCommentSink(Record);
+  Drag(23, Inside(27).x, Inside(27).y); // the last stone off with the 1
+  ASSERT_TRUE(game->match.GameWon());
+  EXPECT_TRUE(AnimatedBeforeTheScore());
+  BackgammonGame::SetCommentSink(nullptr);
+  ASSERT_FALSE(gReports.empty());
+  EXPECT_EQ(gReports.back().seat, 1) << "the computer speaks";
+  EXPECT_EQ(std::string(program.shell()->GetCharacterLines().GetSituationName(gReports.back().situation)),
+            "BACKGAMMON_YOU_BACKGAMMONED");
+  EXPECT_EQ(game->players[0].lastScore, 3);
+  EXPECT_EQ(game->players[1].lastScore, -3);
+  const BackgammonSettings after = BackgammonSettings::Read(program.shell()->GetMainPlayer()->GetGameSettings(1));
+  EXPECT_EQ(after.backgammons, before.backgammons + 1);
+  EXPECT_EQ(after.gammons, before.gammons) << "a backgammon counts only as a backgammon";
+  EXPECT_EQ(after.netPoints, before.netPoints + 3);
+  EXPECT_EQ(after.wins, before.wins + 1);
+  ScoreDialog *box = roomBack->GetScoreDialog();
+  ASSERT_NE(box, nullptr);
+  const auto text = [&](int id) {
+    const vokText *t = box->GetText(id);
+    return std::string(t && t->GetText() ? t->GetText() : "");
+  };
+  EXPECT_EQ(text(0), "Ann wins!");
+  EXPECT_EQ(text(1), "Pip count:");
+  EXPECT_EQ(text(2), "Ann");
+  EXPECT_EQ(text(3), "0");
+  EXPECT_EQ(text(4), std::string(program.shell()->GetSeatPlayer(1)->GetSettings()->name));
+  EXPECT_EQ(text(5), "207");
+  program.RunFrames(1);
+  gApplication->GetWindow()->RedrawAll();
+  SaveFrameBufferPng(*gApplication->GetWindow()->GetFrameBuffer(), TestPicturePath("backgammon-backgammon-score"));
 }
 
 TEST_F(BackgammonRoomSteps, AWinningComputerGoesStraightToTheScore) {
@@ -985,6 +1033,101 @@ TEST_F(BackgammonRoomSteps, BothDiceMarkersShowDieOneOnTheLeft) {
   EXPECT_TRUE(shownAt(at8.x - 10, at8.y, 1)) << "die one's 2 on the left";
   EXPECT_TRUE(shownAt(at8.x + 12, at8.y, 5)) << "die two's 6 on the right";
   EXPECT_TRUE(shownAt(at8.x + 3, at8.y, 6)) << "the step between them";
+}
+
+// Every drawn marker takes a drop: the faces of a single die, both faces and the step between
+// them of a move of both dice (the right face lies over the next point's shape), a double's
+// face and its step count above it, and the markers at the tray. The expected point of each
+// marker comes from where it stands: a die's face at the point's marker place, a move of
+// both dice's faces 10 left and 12 right of it with its step 3 right, a double's step 12
+// above it.
+TEST_F(BackgammonRoomSteps, ADropOnEveryFaceOfEveryMarkerPlaysItsMove) {
+  struct Case {
+    const char *what;
+    std::vector<Stack> stacks;
+    int die1, die2, from;
+    std::vector<int> shown; // the points the stone's markers stand for
+  };
+  const std::vector<Case> cases = {
+      {"a stone on the bar with 5-3", {{25, 0, 1}, {11, 0, 14}, {12, 1, 15}}, 5, 3, 25, {4, 2, 7}},
+      {"the far row with 2-1", {{3, 0, 1}, {11, 0, 14}, {12, 1, 15}}, 2, 1, 3, {5, 4, 6}},
+      {"the near row with 4-2", {{14, 0, 1}, {11, 0, 14}, {5, 1, 15}}, 4, 2, 14, {18, 16, 20}},
+      {"a double of 3", {{0, 0, 1}, {11, 0, 14}, {5, 1, 15}}, 3, 3, 0, {3, 6, 9, 12}},
+      {"a bear-off with 6-5", {{18, 0, 3}, {19, 0, 12}, {5, 1, 15}}, 6, 5, 18, {27, 23}},
+      {"a bear-off with both dice", {{21, 0, 1}, {23, 0, 14}, {5, 1, 15}}, 2, 1, 21, {23, 22, 27}},
+  };
+  Enter();
+  // Each restore starts from a new game's opening.
+  const auto restore = [&](const Case &c) {
+    roomBack->NewGame(true);
+    program.RunFrames(3);
+    PersonToMove(c.stacks, c.die1, c.die2);
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    restore(c);
+    ASSERT_FALSE(HasFatalFailure());
+    // Where each shown marker stands, read from the board once.
+    struct Shown {
+      int x, y, cel, to;
+      std::vector<ScreenPoint> pixels;
+    };
+    std::vector<Shown> markers;
+    {
+      Stone *stone = game->board->Point(c.from)->Top();
+      Mouse(stone, kEventMouseMoved, 0, stone->GetX() + 5, stone->GetY() + 5);
+      for (int i = 0; i < 8; ++i) {
+        const vokView *m = game->board->Marker(i);
+        if (!m->IsShown()) continue;
+        int to = -1;
+        for (int t : c.shown) {
+          const ScreenPoint at = MarkerPlace(t);
+          const bool die = i < 4;
+          const bool here = die ? (m->GetY() == at.y && (m->GetX() == at.x || m->GetX() == at.x - 10 || m->GetX() == at.x + 12))
+                                : (m->GetY() == at.y && m->GetX() == at.x + 3) || (m->GetY() == at.y - 12 && m->GetX() == at.x);
+          if (here) to = t;
+        }
+        ASSERT_NE(to, -1) << "marker " << i << " at " << m->GetX() << ", " << m->GetY();
+        Shown shown{m->GetX(), m->GetY(), m->GetCel(), to, {}};
+        for (int y = m->GetTop(); y <= m->GetTop() + m->GetHeight(); ++y)
+          for (int x = m->GetLeft(); x <= m->GetLeft() + m->GetWidth(); ++x)
+            if (m->vokFeature::Contains(x, y) &&
+                m->GetSprite()->HitTest(m->GetLoop(), m->GetCel(), x - m->GetLeft(), y - m->GetTop(), 255))
+              shown.pixels.push_back({x, y});
+        ASSERT_FALSE(shown.pixels.empty()) << "marker " << i;
+        markers.push_back(shown);
+      }
+      std::vector<int> reached;
+      for (const Shown &m : markers) reached.push_back(m.to);
+      for (int t : c.shown)
+        EXPECT_NE(std::find(reached.begin(), reached.end(), t), reached.end()) << "a marker for " << t;
+      // Every drawn pixel of every marker, the stone held up.
+      Mouse(stone, kEventMousePressed, kModLeftButton, stone->GetX() + 5, stone->GetY() + 5);
+      ASSERT_EQ(game->board->movingStone, stone);
+      for (const Shown &m : markers) {
+        int wrong = 0;
+        ScreenPoint first{};
+        for (const ScreenPoint &px : m.pixels)
+          if (game->board->DropPoint(stone, px.x, px.y) != m.to && wrong++ == 0) first = px;
+        EXPECT_EQ(wrong, 0) << "the marker at " << m.x << ", " << m.y << " (cel " << m.cel << ") for " << m.to
+                            << ": first refused at " << first.x << ", " << first.y;
+      }
+      Mouse(stone, kEventMouseReleased, kModLeftButton, 20, 20); // put back
+      RunUntil([&] { return !game->IsCarrying(); }, 300);
+    }
+    // A real drop on the middle of each face plays the move.
+    for (const Shown &m : markers) {
+      restore(c);
+      ASSERT_FALSE(HasFatalFailure());
+      const BackPosition before = game->match.Position();
+      Stone *stone = game->board->Point(c.from)->Top();
+      Mouse(stone, kEventMouseMoved, 0, stone->GetX() + 5, stone->GetY() + 5);
+      const ScreenPoint mid = m.pixels[m.pixels.size() / 2];
+      Drag(c.from, mid.x, mid.y);
+      EXPECT_EQ(game->match.Position().StonesOf(0, m.to), before.StonesOf(0, m.to) + 1)
+          << "dropped at " << mid.x << ", " << mid.y << " on the marker for " << m.to;
+    }
+  }
 }
 
 // Contact broken by the last stone of a turn: the analysis of that turn's end does not look,

@@ -21,6 +21,21 @@ std::vector<uint8_t> Bytes(const DominoesRecord &r) {
   return bytes;
 }
 
+// Moves seat 0's bone low-high to the open end of a branch.
+void MoveToBranch(DominoesRecord &r, int branch, int low, int high) {
+  DomBoneListRecord &hand = r.seats[0];
+  const int bone = dom::BoneNumber(low, high);
+  for (int i = 0; i < hand.count; ++i)
+    if (hand.bones[i] == bone) {
+      for (int j = i; j + 1 < hand.count; ++j)
+        hand.bones[j] = hand.bones[j + 1];
+      --hand.count;
+      r.branches[branch].bones[r.branches[branch].count++] = bone;
+      return;
+    }
+  ADD_FAILURE() << "seat 0 holds no " << low << "-" << high;
+}
+
 // Saves, then restores into the same table through the bytes.
 void SaveAndRestore(TableFixture &f) {
   f.T().SaveGame();
@@ -128,10 +143,13 @@ TEST(SavedGame, ARestoreStartsWithNoPassesAndDealerOne) {
   EXPECT_EQ(f.host.scoreDialogs, 1) << "the second pass blocks the hand";
 }
 
-TEST(SavedGame, AWholeMatchSurvivesASaveAtEveryPersonsTurn) {
+class SavedGameEveryTurn : public ::testing::TestWithParam<int> {};
+
+TEST_P(SavedGameEveryTurn, AWholeMatchSurvivesASaveAtEveryPersonsTurn) {
   FakeHost host(11);
   DominoesSettings s = ReadDominoesSettings(host.block);
-  s.variation = dom::kFives;
+  s.variation = static_cast<int16_t>(GetParam());
+  s.branchCount = GetParam() >= dom::kSebastopol ? 4 : 2;
   WriteDominoesSettings(s, host.block);
   DominoesTable table(host);
   int turns = 0;
@@ -157,6 +175,9 @@ TEST(SavedGame, AWholeMatchSurvivesASaveAtEveryPersonsTurn) {
   EXPECT_EQ(host.saves, 1);
   EXPECT_TRUE(host.asserts.empty()) << host.asserts.front();
 }
+
+// Block, Draw and Fives of two seats; a restore checks the record first.
+INSTANTIATE_TEST_SUITE_P(Variations, SavedGameEveryTurn, ::testing::Values(dom::kBlock, dom::kDraw, dom::kFives));
 
 TEST(SavedGame, DamagedRecordsAreRefused) {
   TableFixture f(dom::kBlock, 2, 5);
@@ -184,6 +205,18 @@ TEST(SavedGame, DamagedRecordsAreRefused) {
          r.boneyard.count = 1;
          r.boneyard.bones[0] = r.shufflerList.bones[--r.shufflerList.count];
        }},
+      {"computer's counter 29", [](DominoesRecord &r) { r.memory[0] = 29; }},
+      {"first-play byte 2", [](DominoesRecord &r) { r.firstPlay = 2; }},
+      {"a doublet root without its flag", [](DominoesRecord &r) { r.firstDoublet = 0; }},
+      {"a third branch in Block", [](DominoesRecord &r) { r.branches[2].count = 1, r.branches[2].bones[0] = r.branches[0].bones[0]; }},
+      {"the root missing from branch 1", [](DominoesRecord &r) { r.branches[1].count = 0; }},
+      {"a bone that does not join its branch", [](DominoesRecord &r) { MoveToBranch(r, 0, 3, 3); }},
+      {"a spinner in a hand", [](DominoesRecord &r) { r.spinner = dom::BoneNumber(6, 6); }},
+      {"a spinner that is no doublet", [](DominoesRecord &r) {
+         MoveToBranch(r, 0, 0, 1);
+         r.spinner = dom::BoneNumber(0, 1);
+       }},
+      {"no spinner, yet sides used", [](DominoesRecord &r) { r.spinner = -1, r.spinnerFreeSides = 2; }},
   };
   for (const Damage &d : damages) {
     DominoesRecord bad = good;
@@ -194,6 +227,11 @@ TEST(SavedGame, DamagedRecordsAreRefused) {
     EXPECT_EQ(CountPlaces(f.T()), 28) << d.what;
   }
   f.T().savedGame = good;
+  EXPECT_TRUE(f.T().RestoreGame());
+  // A bone that joins the root's open end is a layout play can leave.
+  DominoesRecord joined = good;
+  MoveToBranch(joined, 0, 0, 1);
+  f.T().savedGame = joined;
   EXPECT_TRUE(f.T().RestoreGame());
 }
 

@@ -435,6 +435,20 @@ TEST_F(RummyInGamehall, TheComputersRacksStandAtTheirSeatsOnBothHalves) {
     EXPECT_TRUE(rack->GetLeft() + rack->GetWidth() <= 134 || rack->GetLeft() >= 506)
         << "seat " << p.seat << "'s rack off the board's frame (134 to 506)";
     ExpectPlateNameClear(*program_.shell(), p.seat);
+    // The seat's revenge button stands at the seat's plaque place (x + 86 or - 24, y + 81):
+    // a free pixel at least between it and the rack.
+    const vokFeature *button = c->GetRevengeButton();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->IsShown()) << "seat " << p.seat;
+    EXPECT_EQ(button->GetLeft(), p.seat == 1 ? 13 + 86 : p.x - 24) << "seat " << p.seat;
+    EXPECT_EQ(button->GetTop(), p.y - 67 + 81) << "seat " << p.seat;
+    const bool apart = rack->GetLeft() + rack->GetWidth() < button->GetLeft() ||
+                       button->GetLeft() + button->GetWidth() < rack->GetLeft() ||
+                       rack->GetTop() + rack->GetHeight() < button->GetTop() ||
+                       button->GetTop() + button->GetHeight() < rack->GetTop();
+    EXPECT_TRUE(apart) << "seat " << p.seat << ": the rack " << rack->GetLeft() << ", " << rack->GetTop() << " "
+                       << rack->GetWidth() << " x " << rack->GetHeight() << " against the button at "
+                       << button->GetLeft() << ", " << button->GetTop();
   }
   Snap("rummysquares-racks");
 }

@@ -125,6 +125,15 @@ TEST(RumRecords, DamagedRecordsAreRefused) {
       {"an end step of 7", [](RumStateRecord &r) { r.endStep2 = 7; }},
       {"a comment of 9", [](RumStateRecord &r) { r.comment = 9; }},
       {"a talking seat of 4", [](RumStateRecord &r) { r.talkingSeat = 4; }},
+      {"an empty seat talking", [](RumStateRecord &r) { r.talkingSeat = 3; }},
+      {"an empty seat's comment", [](RumStateRecord &r) { r.commentSeat = 3; }},
+      {"an empty seat that melded", [](RumStateRecord &r) { r.players[3].melded = 1; }},
+      {"an empty seat that played", [](RumStateRecord &r) { r.players[3].status = 2; }},
+      {"a set-up count of 2", [](RumStateRecord &r) { r.setupCount = 2; }},
+      {"a round of -2", [](RumStateRecord &r) { r.round = -2; }},
+      {"passes of -1", [](RumStateRecord &r) { r.passes = -1; }},
+      {"a rack tile left of the screen", [](RumStateRecord &r) { r.tiles[r.rack[0]].x = -5; }},
+      {"a board tile below the screen", [&](RumStateRecord &r) { r.tiles[onBoard].y = 480; }},
   };
   for (const auto &c : cases) {
     RumStateRecord bad = good;
