@@ -289,18 +289,37 @@ TEST_P(FamilyRestore, TheScreenAndTheNextMoveAreTheSavedGames) {
   ASSERT_NO_FATAL_FAILURE(Play(next));
   EXPECT_EQ(Position(), afterNext) << "the same move from the saved position";
 
-  // A damaged state is refused before anything changes.
-  SavedGame game;
+  // A damaged state is refused before anything changes: every byte, or fields each in range
+  // whose whole no game reaches.
   const std::vector<uint8_t> bytes = ReadBytes(file);
-  ASSERT_TRUE(DecodeSavedGame(bytes.data(), bytes.size(), program_.shell()->GetNumSeats(), game));
-  std::fill(game.blob.begin(), game.blob.end(), 0xFF);
-  WriteBytes(file, EncodeSavedGame(game));
-  const std::vector<uint8_t> before = Position();
-  const std::vector<uint32_t> screenBefore = Screen();
-  EXPECT_FALSE(Restore());
-  EXPECT_TRUE(Told("SID_SHELL_SAVEDGAMEDAMAGED"));
-  EXPECT_EQ(Position(), before);
-  EXPECT_TRUE(Screen() == screenBefore);
+  const std::function<void(std::vector<uint8_t> &)> damages[] = {
+      [](std::vector<uint8_t> &blob) { std::fill(blob.begin(), blob.end(), 0xFF); },
+      [&](std::vector<uint8_t> &blob) {
+        if (GetParam().id == 9) // a tile over a hole at the bottom of column 0
+          blob[326 + 2 * 8 * 18] = blob[327 + 2 * 8 * 18] = 0;
+        else if (GetParam().option == 3) // a face on a layout's blank tile
+          blob[288] = 9;
+        else if (GetParam().id == 10) // two tiles on one place
+          std::copy(blob.begin() + 288 + 5 + 1, blob.begin() + 288 + 5 + 4, blob.begin() + 288 + 1);
+        else // a tile removed without its partner
+          for (int k = 0; k < 36; ++k)
+            if (blob[size_t(24 + 4 * k)] && !blob[size_t(26 + 4 * k)]) {
+              blob[size_t(26 + 4 * k)] = 1;
+              break;
+            }
+      }};
+  for (const auto &damage : damages) {
+    SavedGame game;
+    ASSERT_TRUE(DecodeSavedGame(bytes.data(), bytes.size(), program_.shell()->GetNumSeats(), game));
+    damage(game.blob);
+    WriteBytes(file, EncodeSavedGame(game));
+    const std::vector<uint8_t> before = Position();
+    const std::vector<uint32_t> screenBefore = Screen();
+    EXPECT_FALSE(Restore());
+    EXPECT_TRUE(Told("SID_SHELL_SAVEDGAMEDAMAGED"));
+    EXPECT_EQ(Position(), before);
+    EXPECT_TRUE(Screen() == screenBefore);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, FamilyRestore, testing::ValuesIn(kGames),
