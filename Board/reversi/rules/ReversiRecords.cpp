@@ -73,8 +73,9 @@ void WriteReversiSnapshot(const ReversiSnapshot &s, uint8_t *blob) {
 }
 
 namespace {
-// The moves, each legal for its seat, lead from the start to the saved discs' colours, with
-// seat 0 playing either colour; the options may since have swapped every disc's colour.
+// The moves, each legal for its seat, lead from the start to the saved discs' colours and
+// seat to move, with seat 0 playing either colour; the options may since have swapped every
+// disc's colour.
 bool ReplaysToPosition(const ReversiSnapshot &s) {
   for (int seat0Colour : {1, 2}) {
     const ReversiRules rules(seat0Colour);
@@ -94,8 +95,13 @@ bool ReplaysToPosition(const ReversiSnapshot &s) {
       same = same && want == got;
       swapped = swapped && want == (got == 0 ? 0 : 3 - got);
     }
-    if (same || swapped)
+    if (!same && !swapped)
+      continue;
+    // The seat to move is the one the last move handed the turn to (a pass gives it back).
+    if (s.moveCount == 0)
       return true;
+    const int last = s.history[s.moveCount - 1].seat, next = rules.NextTurn(position, last);
+    return next == 0 || s.position.side == (next == 1 ? 1 - last : last);
   }
   return false;
 }
