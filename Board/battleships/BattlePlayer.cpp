@@ -95,9 +95,9 @@ int BattlePlayer::ToggleTarget(int x, int y, bool allowRemove) {
     cell->ShowMissiles(side_.GetMissilesLeft());
   if (gRoomBattleShips && IsHuman()) {
     if (was == SQUARESTATE_EMPTY && state == SQUARESTATE_EMPTY)
-      gRoomBattleShips->ShowHint(0, kHintVolleyFull, x, y, 0, 0);
+      gRoomBattleShips->GameHook3(0, kHintVolleyFull, x, y, 0, 0);
     else if (was >= SQUARESTATE_MISS && was <= SQUARESTATE_SUNK)
-      gRoomBattleShips->ShowHint(0, kHintSquareTaken, x, y, 0, 0);
+      gRoomBattleShips->GameHook3(0, kHintSquareTaken, x, y, 0, 0);
   }
   UpdateButtons();
   return state;

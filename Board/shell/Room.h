@@ -156,8 +156,6 @@ public:
   virtual bool RefusesSubstitutePlayer(const uint8_t * /*roomBlock*/) { return false; }
   virtual bool GameHook2() { return false; }
   virtual Character *GetTalkingCharacter() { return nullptr; } // the player to move's
-  // A hint a game posts (its number and where it applies); the shell shows none.
-  virtual void ShowHint(int32_t /*kind*/, int32_t /*number*/, int32_t /*x*/, int32_t /*y*/, int32_t, int32_t) {}
   virtual int32_t GetForcedCardBack() { return 0; }
   virtual int32_t GetPartnerSeat(int32_t /*seat*/) { return -1; }
   virtual bool IsBusy() { return busy_; }

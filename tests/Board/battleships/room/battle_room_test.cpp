@@ -790,7 +790,7 @@ std::vector<PostedHint> gPostedHints;
 
 class HintRoom : public RoomBattleShips {
 public:
-  void ShowHint(int32_t, int32_t number, int32_t x, int32_t y, int32_t, int32_t) override {
+  void GameHook3(int32_t, int32_t number, int32_t x, int32_t y, int32_t, int32_t) override {
     gPostedHints.push_back({number, x, y});
   }
 };
