@@ -19,6 +19,7 @@
 namespace {
 const char kSource[] = "battling player";
 const int kCountdownTicks = 10;
+const int kHintVolleyFull = 1000192, kHintSquareTaken = 1000193;
 
 BattleAimGrid *AimGrid() {
   BattleShipsTable *table = gBattleShipsTable;
@@ -88,9 +89,16 @@ BattlePowerCell *BattlePlayer::ShownMissileCell() const {
 
 int BattlePlayer::ToggleTarget(int x, int y, bool allowRemove) {
   const int before = side_.GetNumTargeted();
+  const int was = IsBattleSquare(x, y) ? side_.Opp(x, y).state : -1;
   const int state = side_.ToggleTarget(x, y, allowRemove);
   if (BattlePowerCell *cell = ShownMissileCell(); side_.GetNumTargeted() != before && cell)
     cell->ShowMissiles(side_.GetMissilesLeft());
+  if (gRoomBattleShips && IsHuman()) {
+    if (was == SQUARESTATE_EMPTY && state == SQUARESTATE_EMPTY)
+      gRoomBattleShips->GameHook3(0, kHintVolleyFull, x, y, 0, 0);
+    else if (was >= SQUARESTATE_MISS && was <= SQUARESTATE_SUNK)
+      gRoomBattleShips->GameHook3(0, kHintSquareTaken, x, y, 0, 0);
+  }
   UpdateButtons();
   return state;
 }

@@ -103,6 +103,9 @@ void MJGravityGame::Undo() {
     ReportAssert("mjGravityState->CanUndo()", "MahjongGravityGame", __LINE__);
   s->Undo();
   DisableUndo();
+  // No step follows an undo: a save now must hold the game it leaves on the screen.
+  if (s->GetMode() != kGravityRemove)
+    s->StoreSavedCopy();
   if (gMahjong.gravityDisplay)
     gMahjong.gravityDisplay->Refresh();
 }

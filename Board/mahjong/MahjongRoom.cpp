@@ -432,7 +432,7 @@ void MahjongRoom::RestoreMakerLayout(const uint8_t *blob) {
   if (!gMahjong.makerGame || !gMahjong.makerDisplay)
     CreateGameObjects();
   refusedSave_ = !blob || !State() || !gMahjong.makerDisplay ||
-                 !State()->Load(std::span<const uint8_t>(blob, kMahjongSaveSize));
+                 !State()->Load(std::span<const uint8_t>(blob, kMahjongSaveSize), true);
   if (refusedSave_) {
     ReportAssert("saved layout refused", "mahjongroom", __LINE__);
     return;
@@ -442,7 +442,8 @@ void MahjongRoom::RestoreMakerLayout(const uint8_t *blob) {
 }
 
 bool MahjongRoom::CheckSaveData(const uint8_t *blob) {
-  return blob && MJMahjongState::IsValidBlob(std::span<const uint8_t>(blob, kMahjongSaveSize));
+  return blob && MJMahjongState::IsValidBlob(std::span<const uint8_t>(blob, kMahjongSaveSize),
+                                             GetGameMode() == kMakerMode);
 }
 
 void MahjongRoom::WakeScript(int ticks) {

@@ -20,25 +20,55 @@ void WriteSide(const BattleSide &side, uint8_t *block) {
   block[76] = uint8_t(std::clamp(side.hits, 0, 255));
 }
 
+int PackedState(const uint8_t *block, int x, int y) {
+  const uint8_t byte = block[5 * y + x / 2];
+  return x % 2 ? byte & 0x0F : byte >> 4;
+}
+
+// A side as its owner's grid and ships stand after a volley: a targeted square is packed as
+// not fired at, a hit or sunk square holds a ship and a miss none, a ship's hit segments are
+// its squares fired at, and a ship is sunk exactly when every square of it is marked sunk.
 bool SideIsValid(const uint8_t *block) {
-  for (int i = 0; i < 50; ++i)
-    if ((block[i] >> 4) > SQUARESTATE_SUNK || (block[i] & 0x0F) > SQUARESTATE_SUNK)
-      return false;
+  for (int y = 0; y < kBattleGridSize; ++y)
+    for (int x = 0; x < kBattleGridSize; ++x)
+      if (PackedState(block, x, y) > SQUARESTATE_SUNK || PackedState(block, x, y) == SQUARESTATE_TARGETED)
+        return false;
   bool used[10][10] = {};
   for (int k = 0; k < kBattleShips; ++k) {
     const uint8_t *ship = block + kShipsAt + 5 * k;
     const int length = BattleShipLength(k);
     if (ship[0] != k || ship[1] > 1 || ship[2] > 9 || ship[3] > 9 || (ship[4] >> length) != 0)
       return false;
+    const bool sunk = ship[4] == (1 << length) - 1;
     for (int i = 0; i < length; ++i) {
       const int x = ship[1] ? ship[2] + i : ship[2], y = ship[1] ? ship[3] : ship[3] + i;
       if (!IsBattleSquare(x, y) || used[x][y])
         return false;
       used[x][y] = true;
+      const int state = PackedState(block, x, y);
+      const bool hit = (ship[4] >> i) & 1;
+      if (state == SQUARESTATE_MISS || hit != (state >= SQUARESTATE_HIT) || sunk != (state == SQUARESTATE_SUNK))
+        return false;
     }
   }
+  for (int y = 0; y < kBattleGridSize; ++y)
+    for (int x = 0; x < kBattleGridSize; ++x)
+      if (!used[x][y] && PackedState(block, x, y) >= SQUARESTATE_HIT)
+        return false;
   const int8_t shots = int8_t(block[75]), hits = int8_t(block[76]);
   return shots >= 0 && shots <= 100 && hits >= 0 && hits <= shots;
+}
+
+// A side's shots and hits are the squares of the other side's grid fired at and hit.
+bool ShotsMatch(const uint8_t *shooter, const uint8_t *target) {
+  int fired = 0, hit = 0;
+  for (int y = 0; y < kBattleGridSize; ++y)
+    for (int x = 0; x < kBattleGridSize; ++x) {
+      const int state = PackedState(target, x, y);
+      fired += state >= SQUARESTATE_MISS;
+      hit += state >= SQUARESTATE_HIT;
+    }
+  return int8_t(shooter[75]) == fired && int8_t(shooter[76]) == hit;
 }
 
 void ReadSide(const uint8_t *block, BattleSide &side) {
@@ -111,7 +141,8 @@ void WriteBattleRecord(const BattleSide &one, const BattleSide &two, int turn, i
 bool BattleRecordIsValid(const uint8_t *record, size_t size) {
   if (!record || size < size_t(kBattleRecordSize) || record[0] > 1 || record[1] > 2)
     return false;
-  if (!SideIsValid(record + kBlockOne) || !SideIsValid(record + kBlockTwo))
+  if (!SideIsValid(record + kBlockOne) || !SideIsValid(record + kBlockTwo) ||
+      !ShotsMatch(record + kBlockOne, record + kBlockTwo) || !ShotsMatch(record + kBlockTwo, record + kBlockOne))
     return false;
   for (int i = 0; i < 12; ++i) {
     const int8_t v = int8_t(record[kTargetsAt + i]);

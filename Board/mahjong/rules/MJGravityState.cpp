@@ -4,6 +4,7 @@
 #include "common/SaturatingAdd.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 constexpr const char *kSource = "MahjongGravityState";
@@ -382,6 +383,56 @@ void MJGravityState::WriteBlob(uint8_t *blob) const {
   PutLE32(blob + kMode, static_cast<uint32_t>(mode_));
 }
 
+namespace {
+using Counts = std::array<int, MJG_COLOR_RED + 1>; // tiles of each colour; [0] all tiles
+
+Counts CountColours(const uint8_t *board) {
+  Counts n{};
+  for (int i = 0; i < kCells; ++i)
+    if (const uint16_t c = GetLE16(board + 2 * i)) {
+      ++n[c];
+      ++n[0];
+    }
+  return n;
+}
+
+bool NoMoreThan(const Counts &a, const Counts &b) {
+  for (size_t c = 0; c < a.size(); ++c)
+    if (a[c] > b[c])
+      return false;
+  return true;
+}
+
+// A deal: every cell, the colours 1..n dealt in turn (n 3, 4 or 5).
+bool IsDeal(const Counts &n) {
+  for (int colours = 3; colours <= 5; ++colours) {
+    bool match = n[0] == kCells;
+    for (int c = 1; c <= MJG_COLOR_RED && match; ++c)
+      match = n[c] == (c > colours ? 0 : kCells / colours + (c <= kCells % colours));
+    if (match)
+      return true;
+  }
+  return false;
+}
+
+// Once a move has settled no tile stands over an empty cell and no empty column lies left
+// of a column with tiles.
+bool IsSettled(const uint8_t *board) {
+  auto at = [board](int x, int y) { return GetLE16(board + 2 * (y * MJ_GRAVITY_TILECOLS + x)); };
+  bool emptyColumn = false;
+  for (int x = 0; x < MJ_GRAVITY_TILECOLS; ++x) {
+    const bool empty = !at(x, MJ_GRAVITY_TILEROWS - 1);
+    if (!empty && emptyColumn)
+      return false;
+    emptyColumn = emptyColumn || empty;
+    for (int y = 0; y + 1 < MJ_GRAVITY_TILEROWS; ++y)
+      if (at(x, y) && !at(x, y + 1))
+        return false;
+  }
+  return true;
+}
+} // namespace
+
 bool MJGravityState::IsValidBlob(std::span<const uint8_t> blob) {
   if (blob.size() != static_cast<size_t>(kGravitySaveSize))
     return false;
@@ -398,9 +449,30 @@ bool MJGravityState::IsValidBlob(std::span<const uint8_t> blob) {
   if (GetLE16(p + kColorsLeft) > MJG_COLOR_RED || GetLE16(p + kLargest) > kGravityMaxGroup)
     return false;
   const int32_t x = static_cast<int32_t>(GetLE32(p + kDragX)), y = static_cast<int32_t>(GetLE32(p + kDragY));
-  if (x == -1 && y == -1)
-    return true;
-  return OnBoard(x, y) && GetLE16(p + kCurrent + 2 * Index(x, y)) != MJG_COLOR_EMPTY;
+  const bool dragging = !(x == -1 && y == -1);
+  if (dragging && !(OnBoard(x, y) && GetLE16(p + kCurrent + 2 * Index(x, y)) != MJG_COLOR_EMPTY))
+    return false;
+  const int16_t score = static_cast<int16_t>(GetLE16(p + kScore)), undoScore = static_cast<int16_t>(GetLE16(p + kUndoScore));
+  if (score < 0 || undoScore < 0 || GetLE16(p + kLargest) == 1 || (p[kCanUndo] && !p[kHasUndo]))
+    return false;
+  if (mode == kGravityDeal)
+    return true; // the deal that follows replaces the boards
+  // The game's boards: a deal, the tiles left of it and, before the last move, the position
+  // the move began from; a fresh game is its deal untouched; only a drop moves a tile over a
+  // hole or empties a column.
+  const Counts dealt = CountColours(p + kInitial), now = CountColours(p + kCurrent);
+  if (!IsDeal(dealt) || !NoMoreThan(now, dealt))
+    return false;
+  if (p[kHasUndo]) {
+    const Counts before = CountColours(p + kUndo);
+    if (!NoMoreThan(now, before) || !NoMoreThan(before, dealt) || undoScore > score || !IsSettled(p + kUndo))
+      return false;
+  }
+  if (p[kFresh] && (p[kHasUndo] || !std::equal(p + kInitial, p + kCurrent, p + kCurrent)))
+    return false;
+  if (mode == kGravityDrop)
+    return dragging && p[kHasUndo];
+  return IsSettled(p + kCurrent) && (mode != kGravityCleared || now[0] == 0);
 }
 
 bool MJGravityState::ReadBlob(std::span<const uint8_t> blob) {

@@ -4,6 +4,7 @@
 #include "mahjong/rules/MahjongTilesSettings.h"
 #include "common/LittleEndian.h"
 
+#include <array>
 #include <cstring>
 
 namespace {
@@ -43,6 +44,53 @@ bool TilesValid(const uint8_t *p) {
 
 int32_t I32(const uint8_t *p) { return static_cast<int32_t>(GetLE32(p)); }
 int16_t I16(const uint8_t *p) { return static_cast<int16_t>(GetLE16(p)); }
+
+// No two tiles of the layout (in play or removed) on one place.
+bool PlacesDistinct(const uint8_t *p) {
+  std::array<bool, 31 * 17 * 7> taken{};
+  for (int i = 0; i < MAHJONG_MAXTILES; ++i, p += 5) {
+    const int x = int8_t(p[1]), y = int8_t(p[2]), z = int8_t(p[3]);
+    if (int8_t(p[4]) < 0 || x < 0)
+      continue;
+    bool &place = taken[static_cast<size_t>((z * 17 + y) * 31 + x)];
+    if (place)
+      return false;
+    place = true;
+  }
+  return true;
+}
+
+// The tiles of a dealt game: the faces of one set (four of each of 1..34, one of each of
+// 35..42), pairs removed numbered 1..pairs with two tiles each, and the start position as
+// dealt, nothing removed. Before the deal (phase 0) the tiles are replaced anyway.
+bool GameTilesConsistent(const uint8_t *tiles, const uint8_t *start, int pairs) {
+  std::array<int, 43> faces{};
+  std::array<int, kMaxPairs + 1> removed{};
+  for (int i = 0; i < MAHJONG_MAXTILES; ++i) {
+    const uint8_t *t = tiles + 5 * i;
+    const int state = int8_t(t[4]);
+    if (int8_t(start[5 * i + 4]) > 0 || state > pairs)
+      return false;
+    if (state > 0)
+      ++removed[static_cast<size_t>(state)];
+    if (state >= 0 && t[0] != 0 && ++faces[t[0]] > (t[0] <= 34 ? 4 : 1))
+      return false;
+  }
+  for (int n = 1; n <= pairs; ++n)
+    if (removed[static_cast<size_t>(n)] != 2)
+      return false;
+  return true;
+}
+
+// A layout being made: blank tiles, nothing removed.
+bool LayoutTilesConsistent(const uint8_t *tiles, int pairs) {
+  if (pairs != 0)
+    return false;
+  for (int i = 0; i < MAHJONG_MAXTILES; ++i)
+    if (tiles[5 * i] > 1 || int8_t(tiles[5 * i + 4]) > 0)
+      return false;
+  return true;
+}
 } // namespace
 
 void MJMahjongState::Reset() {
@@ -238,7 +286,7 @@ void MJMahjongState::Save(uint8_t *b) const {
   }
 }
 
-bool MJMahjongState::IsValidBlob(std::span<const uint8_t> blob) {
+bool MJMahjongState::IsValidBlob(std::span<const uint8_t> blob, bool layout) {
   if (blob.size() < static_cast<size_t>(kMahjongSaveSize))
     return false;
   const uint8_t *b = blob.data();
@@ -258,7 +306,10 @@ bool MJMahjongState::IsValidBlob(std::span<const uint8_t> blob) {
   if (!TilesValid(b + kTilesAt) || !TilesValid(b + kStartAt))
     return false;
   const int32_t phase = I32(b + kPhaseAt), makerPhase = I32(b + kMakerPhaseAt);
-  if (phase < 0 || phase > 6 || makerPhase < 0 || makerPhase > 3)
+  if (phase < 0 || phase > 6 || makerPhase < 0 || makerPhase > 3 || !PlacesDistinct(b + kTilesAt))
+    return false;
+  if (layout ? !LayoutTilesConsistent(b + kTilesAt, pairs)
+             : phase > 0 && !GameTilesConsistent(b + kTilesAt, b + kStartAt, pairs))
     return false;
   for (int p = 0; p < MAHJONG_MAXPLAYERS; ++p) {
     const uint8_t *q = b + kPlayersAt + 16 * p;
@@ -270,8 +321,8 @@ bool MJMahjongState::IsValidBlob(std::span<const uint8_t> blob) {
   return true;
 }
 
-bool MJMahjongState::Load(std::span<const uint8_t> blob) {
-  if (!IsValidBlob(blob))
+bool MJMahjongState::Load(std::span<const uint8_t> blob, bool layout) {
+  if (!IsValidBlob(blob, layout))
     return false;
   const uint8_t *b = blob.data();
   fresh_ = b[0];

@@ -106,9 +106,10 @@ public:
 
   // The saved-game blob: 1768 bytes, little-endian fields.
   void Save(uint8_t *blob) const;
-  // Checked field by field; a damaged blob is refused and the state is left as it was.
-  bool Load(std::span<const uint8_t> blob);
-  static bool IsValidBlob(std::span<const uint8_t> blob);
+  // Checked field by field; a damaged blob is refused and the state is left as it was. A
+  // layout maker's blob is a layout of blank tiles; a game's holds a deal and its pairs.
+  bool Load(std::span<const uint8_t> blob, bool layout = false);
+  static bool IsValidBlob(std::span<const uint8_t> blob, bool layout = false);
 
 private:
   uint8_t fresh_ = 1;

@@ -5,6 +5,7 @@
 #include "common/SaturatingAdd.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -374,6 +375,30 @@ bool MJMemoryState::IsValidBlob(std::span<const uint8_t> blob) {
                     (widest == 6 && deepest == 6);
   if (selected > 2 || !deck || faces != widest * deepest)
     return false;
+  if (faces != 0) {
+    // The deck's own faces, dealt in pairs; removed tiles leave in matching pairs, and the
+    // cells past the deck hold nothing.
+    std::array<int, 43> left{};
+    for (uint8_t e : PairTable(faces == 16 ? 0 : faces == 24 ? 1 : 2)) {
+      ++left[e + 1u];
+      ++left[e < 34 ? e + 1u : e + 2u];
+    }
+    std::array<int, 43> removed{};
+    for (int y = 0; y < MJ_MEMORY_MAX_DIMENSION; ++y)
+      for (int x = 0; x < MJ_MEMORY_MAX_DIMENSION; ++x) {
+        const uint8_t *c = b + kCellsAt + 24 * y + 4 * x;
+        const int16_t face = S16(c);
+        if (face == 0 ? c[2] || c[3] : --left[static_cast<size_t>(face)] < 0)
+          return false;
+        removed[static_cast<size_t>(face)] += c[2];
+      }
+    for (int face = 1; face <= 34; ++face)
+      if (removed[static_cast<size_t>(face)] % 2)
+        return false;
+    if ((removed[35] + removed[36] + removed[37] + removed[38]) % 2 ||
+        (removed[39] + removed[40] + removed[41] + removed[42]) % 2)
+      return false;
+  }
   for (int p = 0; p < kMaxPlayers; ++p)
     for (int i = 0; i < 6; ++i)
       if (S16(b + kPlayersAt + 12 * p + 2 * i) < 0)

@@ -40,6 +40,26 @@ bool ReadBoard(const uint8_t *p, MasterBoard &b) {
       if (!IsPeg(b.guess[r][i]) || (r > scored && b.guess[r][i] != -1))
         return false;
   }
+  // Guesses follow a handed-over code of 3 to 5 pegs, in its positions only; a handed-in row
+  // fills every one of them.
+  bool guessed = false;
+  for (const auto &row : b.guess)
+    for (int8_t peg : row)
+      guessed = guessed || peg >= 0;
+  if (!guessed)
+    return true;
+  int pegs = 0;
+  while (pegs < 5 && b.code[pegs] >= 0)
+    ++pegs;
+  if (!b.codeSet || pegs < 3)
+    return false;
+  for (int i = pegs; i < 5; ++i)
+    if (b.code[i] >= 0)
+      return false;
+  for (int r = 0; r < 15; ++r)
+    for (int i = 0; i < 5; ++i)
+      if ((i >= pegs && b.guess[r][i] >= 0) || (i < pegs && b.rowScored[r] && b.guess[r][i] < 0))
+        return false;
   return true;
 }
 } // namespace
@@ -159,8 +179,12 @@ bool ReadMasterSnapshot(const uint8_t *blob, size_t size, MasterSnapshot &snapsh
   // The room starts its first game as it opens; points are only ever added.
   if (s.gameCount < 1 || s.points[0] < 0 || s.points[1] < 0 || !IsFlag(s.starter) || s.pendingEvent < -1 || s.pendingEvent > 9 || s.eventPlayer < -1 || s.eventPlayer > 1 ||
       !IsFlag(s.humanMoved) || !IsFlag(s.gameEndStarted) || !IsFlag(s.codePauseDone) || !IsFlag(s.lookAwayShown) ||
-      s.nextGuessPeg < -1 || s.nextGuessPeg > 5)
+      s.nextGuessPeg < -1 || s.nextGuessPeg > 5 || (s.pendingEvent != -1 && s.eventPlayer == -1))
     return false;
+  // A computer guess being played holds its pegs.
+  for (int i = 0; i < 3 && i < s.nextGuessPeg; ++i)
+    if (s.computerGuess[i] < 0)
+      return false;
   for (int8_t peg : s.computerGuess)
     if (!IsPeg(peg))
       return false;

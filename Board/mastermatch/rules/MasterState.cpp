@@ -237,8 +237,10 @@ bool MasterState::HasGuessPegs(int board) const {
   return false;
 }
 
+// The flag follows the seat that places the peg: the computer sets its code for board 0
+// while the turn is already the person's.
 bool MasterState::SetCodePeg(int player, int peg, int colour) {
-  if (IsCurrentPlayerHuman())
+  if (MasterHost::IsPlayerHuman(player))
     data_.humanMoved = 1;
   MasterBoard &b = data_.boards[(1 - player) & 1];
   if (HasGuessPegs((1 - player) & 1)) {
@@ -263,7 +265,7 @@ void MasterState::SetGuessPeg(int player, int row, int peg, int colour) {
     MasterHost::Assert("false", kSource, 499);
     return;
   }
-  if (IsCurrentPlayerHuman())
+  if (MasterHost::IsPlayerHuman(player))
     data_.humanMoved = 1;
   MasterBoard &b = data_.boards[player & 1];
   const int rows = GetRowCount(), pegs = GetPegCount();

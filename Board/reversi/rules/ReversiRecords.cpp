@@ -72,6 +72,41 @@ void WriteReversiSnapshot(const ReversiSnapshot &s, uint8_t *blob) {
   }
 }
 
+namespace {
+// The moves, each legal for its seat, lead from the start to the saved discs' colours and
+// seat to move, with seat 0 playing either colour; the options may since have swapped every
+// disc's colour.
+bool ReplaysToPosition(const ReversiSnapshot &s) {
+  for (int seat0Colour : {1, 2}) {
+    const ReversiRules rules(seat0Colour);
+    ReversiPosition position;
+    ReversiRules::SetStart(position, 0);
+    bool legal = true;
+    for (int i = 0; i < s.moveCount && legal; ++i) {
+      position.side = s.history[i].seat;
+      legal = rules.IsLegalMove(position, s.history[i].x, s.history[i].y);
+      rules.ApplyMove(position, s.history[i].x, s.history[i].y);
+    }
+    if (!legal)
+      continue;
+    bool same = true, swapped = true;
+    for (int cell = 0; cell < 64; ++cell) {
+      const int8_t want = s.position.cells[cell], got = position.cells[cell];
+      same = same && want == got;
+      swapped = swapped && want == (got == 0 ? 0 : 3 - got);
+    }
+    if (!same && !swapped)
+      continue;
+    // The seat to move is the one the last move handed the turn to (a pass gives it back).
+    if (s.moveCount == 0)
+      return true;
+    const int last = s.history[s.moveCount - 1].seat, next = rules.NextTurn(position, last);
+    return next == 0 || s.position.side == (next == 1 ? 1 - last : last);
+  }
+  return false;
+}
+} // namespace
+
 bool ReadReversiSnapshot(const uint8_t *blob, size_t size, ReversiSnapshot &snapshot) {
   if (!blob || size < static_cast<size_t>(kReversiSnapshotSize))
     return false;
@@ -111,6 +146,8 @@ bool ReadReversiSnapshot(const uint8_t *blob, size_t size, ReversiSnapshot &snap
   for (int cell = 0; cell < 64; ++cell)
     if (placed[cell] != (s.position.cells[cell] != 0))
       return false;
+  if (!ReplaysToPosition(s))
+    return false;
   snapshot = s;
   return true;
 }

@@ -779,3 +779,71 @@ TEST_F(BattleInGamehall, ASeatChangedOnThePlayersPageAsksOnce) {
   ASSERT_TRUE(RunUntil([] { return Table()->GetSetupDialog()->IsShown(); })) << "a new game";
   EXPECT_EQ(Table()->GetPlayerOne()->Side().shotsFired, 0);
 }
+
+namespace {
+// A Battling Ships room that keeps the hints its players post to the shell's empty hook.
+struct PostedHint {
+  int number, x, y;
+  bool operator==(const PostedHint &) const = default;
+};
+std::vector<PostedHint> gPostedHints;
+
+class HintRoom : public RoomBattleShips {
+public:
+  void GameHook3(int32_t, int32_t number, int32_t x, int32_t y, int32_t, int32_t) override {
+    gPostedHints.push_back({number, x, y});
+  }
+};
+class HintDescriptor : public BattlingShipsRoomInterface {
+public:
+  Room *CreateRoom() override { return new HintRoom; }
+};
+HintDescriptor gHintDescriptor;
+class HintShell : public SandboxShell {
+public:
+  RoomInterface *GetRoomInterface(int gameId) override {
+    return gameId == kBattle ? &gHintDescriptor : SandboxShell::GetRoomInterface(gameId);
+  }
+};
+
+class BattleHints : public BattleInGamehall {
+protected:
+  void SetUp() override {
+    gPostedHints.clear();
+    compat::SetDoubleClickTime(1); // clicks on one square stay single clicks
+    GamehallSandbox::makeShell = [] { return static_cast<SandboxShell *>(new HintShell); };
+    BattleInGamehall::SetUp();
+  }
+  void TearDown() override {
+    GamehallSandbox::makeShell = nullptr;
+    compat::SetDoubleClickTime(0);
+  }
+  void ClickSquare(int x, int y) { Click(BattleGeometry::AimSquareX(x) + 10, BattleGeometry::AimSquareY(x, y) + 9); }
+};
+} // namespace
+
+// A person's click on a square past a full volley posts hint 1000192, on a square already
+// fired at 1000193; choosing and taking back a square, and the computer's salvo, post none.
+TEST_F(BattleHints, AFullVolleyAndATakenSquarePostTheirHints) {
+  SetOptions(2, 2, false);
+  OpenBattle();
+  ClickSetupOk();
+  ASSERT_TRUE(WaitForAiming());
+  BattlePlayer *me = Table()->GetPlayerOne();
+  ClickSquare(0, 0);
+  ClickSquare(1, 0);
+  ClickSquare(1, 0); // taken back
+  ClickSquare(1, 0);
+  EXPECT_EQ(gPostedHints, std::vector<PostedHint>{});
+  ClickSquare(2, 0);
+  EXPECT_EQ(me->Side().Opp(2, 0).state, SQUARESTATE_EMPTY);
+  EXPECT_EQ(gPostedHints, (std::vector<PostedHint>{{1000192, 2, 0}}));
+  Click(309 + 44, 399 + 16); // fire
+  ASSERT_TRUE(WaitForAiming());
+  ASSERT_FALSE(ScoreShown());
+  gPostedHints.clear();
+  ASSERT_GE(me->Side().Opp(1, 0).state, SQUARESTATE_MISS);
+  ClickSquare(1, 0);
+  EXPECT_EQ(me->Side().GetNumTargeted(), 0);
+  EXPECT_EQ(gPostedHints, (std::vector<PostedHint>{{1000193, 1, 0}}));
+}

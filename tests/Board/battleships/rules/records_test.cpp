@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -123,6 +124,101 @@ TEST(BattleRecords, DamagedRecordsAreRefusedAndChangeNothing) {
   }
   EXPECT_FALSE(BattleRecordIsValid(good.data(), good.size() - 1));
   EXPECT_FALSE(BattleRecordIsValid(nullptr, 168));
+}
+
+namespace {
+// A square of a side's packed grid in a record: its state, and the ship covering it.
+struct RecordSide {
+  std::vector<uint8_t> &record;
+  int block;
+  int State(int x, int y) const {
+    const uint8_t byte = record[size_t(block + 5 * y + x / 2)];
+    return x % 2 ? byte & 0x0F : byte >> 4;
+  }
+  void SetState(int x, int y, int state) {
+    uint8_t &byte = record[size_t(block + 5 * y + x / 2)];
+    byte = uint8_t(x % 2 ? (byte & 0xF0) | state : (byte & 0x0F) | state << 4);
+  }
+  uint8_t *Ship(int k) { return &record[size_t(block + 50 + 5 * k)]; }
+  // Ship and segment on (x, y), or -1.
+  int ShipAt(int x, int y, int *segment = nullptr) {
+    for (int k = 0; k < 5; ++k)
+      for (int i = 0; i < BattleShipLength(k); ++i) {
+        const uint8_t *ship = Ship(k);
+        if ((ship[1] ? ship[2] + i : ship[2]) == x && (ship[1] ? ship[3] : ship[3] + i) == y) {
+          if (segment)
+            *segment = i;
+          return k;
+        }
+      }
+    return -1;
+  }
+  // The first square with that state and a ship on it or not.
+  bool Find(int state, bool ship, int &x, int &y) {
+    for (y = 0; y < 10; ++y)
+      for (x = 0; x < 10; ++x)
+        if (State(x, y) == state && (ShipAt(x, y) >= 0) == ship)
+          return true;
+    return false;
+  }
+};
+} // namespace
+
+// Fields each in range but not a game's: the grids, the ships' hit segments and the shot
+// counts disagree.
+TEST(BattleRecords, RecordsWhoseGridsShipsAndCountsDisagreeAreRefused) {
+  Battle b(0, 2);
+  const std::vector<uint8_t> good = MidGameRecord(b);
+  ASSERT_TRUE(BattleRecordIsValid(good.data(), good.size()));
+  struct Case {
+    const char *what;
+    std::function<bool(RecordSide &)> damage; // false: the mid-game record offers no such square
+  } cases[] = {
+      {"a targeted square, which is saved as not fired at",
+       [](RecordSide &s) {
+         int x, y;
+         return s.Find(SQUARESTATE_EMPTY, false, x, y) && (s.SetState(x, y, SQUARESTATE_TARGETED), true);
+       }},
+      {"a miss on a ship, the count kept",
+       [](RecordSide &s) {
+         int x, y, mx, my;
+         if (!s.Find(SQUARESTATE_EMPTY, true, x, y) || !s.Find(SQUARESTATE_MISS, false, mx, my))
+           return false;
+         s.SetState(x, y, SQUARESTATE_MISS);
+         s.SetState(mx, my, SQUARESTATE_EMPTY);
+         return true;
+       }},
+      {"a miss turned into a hit on open water",
+       [](RecordSide &s) {
+         int x, y;
+         return s.Find(SQUARESTATE_MISS, false, x, y) && (s.SetState(x, y, SQUARESTATE_HIT), true);
+       }},
+      {"a hit segment on a square not fired at",
+       [](RecordSide &s) {
+         int x, y, segment = 0;
+         if (!s.Find(SQUARESTATE_EMPTY, true, x, y))
+           return false;
+         s.Ship(s.ShipAt(x, y, &segment))[4] |= uint8_t(1 << segment);
+         return true;
+       }},
+      {"a sunk mark on a ship afloat",
+       [](RecordSide &s) {
+         int x, y;
+         return s.Find(SQUARESTATE_HIT, true, x, y) && (s.SetState(x, y, SQUARESTATE_SUNK), true);
+       }},
+      {"one shot more than the squares fired at",
+       [](RecordSide &s) { return ++s.record[size_t(s.block + 75)], true; }},
+      {"one hit less than the squares hit",
+       [](RecordSide &s) { return --s.record[size_t(s.block + 76)], true; }},
+  };
+  for (const Case &c : cases)
+    for (int block : {2, 79}) {
+      std::vector<uint8_t> bad = good;
+      RecordSide side{bad, block};
+      if (!c.damage(side))
+        continue;
+      EXPECT_FALSE(BattleRecordIsValid(bad.data(), bad.size())) << c.what << ", block at " << block;
+    }
 }
 
 TEST(BattleRecords, SettingsBlockDefaultsAndClamps) {

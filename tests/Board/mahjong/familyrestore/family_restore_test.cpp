@@ -78,8 +78,10 @@ void WriteBytes(const fs::path &path, const std::vector<uint8_t> &bytes) {
       .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-class FamilyRestore : public testing::TestWithParam<Game> {
+class FamilyFixture : public testing::Test {
 protected:
+  virtual const Game &G() const = 0;
+
   // Quick presses on one spot would be a double click, which removes a maker's tile.
   void SetUp() override {
     compat::SetDoubleClickTime(1);
@@ -112,7 +114,7 @@ protected:
 
   // The game entered and dealt, waiting for the person.
   void Enter() {
-    const Game &game = GetParam();
+    const Game &game = G();
     program_.shell()->StartGame(game.id, game.option);
     program_.RunFrames(3);
     ASSERT_EQ(program_.shell()->GetCurrentRoomNum(), game.id);
@@ -127,12 +129,12 @@ protected:
   }
 
   bool Waiting() {
-    switch (GetParam().id) {
+    switch (G().id) {
     case 9:
       return gMahjong.gravityState && gMahjong.gravityState->GetMode() == kGravityWait &&
              !gMahjong.gravityGame->IsBusy();
     case 10:
-      if (GetParam().option == 3)
+      if (G().option == 3)
         return gMahjong.makerGame != nullptr;
       return gMahjong.classicState && gMahjong.classicState->GetGamePhase() == 2 && !gMahjong.classicDisplay->IsBusy();
     default:
@@ -143,7 +145,7 @@ protected:
   // A move, told by where its clicks go; the same clicks make "the same move" again.
   using Move = std::vector<std::pair<int, int>>;
   Move ChooseMove() {
-    switch (GetParam().id) {
+    switch (G().id) {
     case 9: {
       MJGravityState &s = *gMahjong.gravityState;
       MJGravityDisplay &d = *gMahjong.gravityDisplay;
@@ -159,7 +161,7 @@ protected:
       return {};
     }
     case 10: {
-      if (GetParam().option == 3) { // a new tile, centred on a ground place two columns past the last
+      if (G().option == 3) { // a new tile, centred on a ground place two columns past the last
         const int n = gMahjong.classicState->CountTilesInLayout();
         return {{83 + 16 * (2 * n % 28), 97 + 21 * (n / 14 % 8)}};
       }
@@ -198,7 +200,7 @@ protected:
     Room *room = program_.shell()->GetCurrentGameRoom();
     std::vector<uint8_t> blob(static_cast<size_t>(room->GetSaveDataSize()));
     room->GetSaveData(blob.data());
-    if (GetParam().id == 10)
+    if (G().id == 10)
       std::fill(blob.begin() + 24, blob.begin() + 28, 0);
     return blob;
   }
@@ -255,6 +257,10 @@ protected:
 
   GamehallSandbox program_;
 };
+class FamilyRestore : public FamilyFixture, public testing::WithParamInterface<Game> {
+protected:
+  const Game &G() const override { return GetParam(); }
+};
 } // namespace
 
 TEST_P(FamilyRestore, TheScreenAndTheNextMoveAreTheSavedGames) {
@@ -283,19 +289,126 @@ TEST_P(FamilyRestore, TheScreenAndTheNextMoveAreTheSavedGames) {
   ASSERT_NO_FATAL_FAILURE(Play(next));
   EXPECT_EQ(Position(), afterNext) << "the same move from the saved position";
 
-  // A damaged state is refused before anything changes.
-  SavedGame game;
+  // A damaged state is refused before anything changes: every byte, or fields each in range
+  // whose whole no game reaches.
   const std::vector<uint8_t> bytes = ReadBytes(file);
-  ASSERT_TRUE(DecodeSavedGame(bytes.data(), bytes.size(), program_.shell()->GetNumSeats(), game));
-  std::fill(game.blob.begin(), game.blob.end(), 0xFF);
-  WriteBytes(file, EncodeSavedGame(game));
-  const std::vector<uint8_t> before = Position();
-  const std::vector<uint32_t> screenBefore = Screen();
-  EXPECT_FALSE(Restore());
-  EXPECT_TRUE(Told("SID_SHELL_SAVEDGAMEDAMAGED"));
-  EXPECT_EQ(Position(), before);
-  EXPECT_TRUE(Screen() == screenBefore);
+  const std::function<void(std::vector<uint8_t> &)> damages[] = {
+      [](std::vector<uint8_t> &blob) { std::fill(blob.begin(), blob.end(), 0xFF); },
+      [&](std::vector<uint8_t> &blob) {
+        if (GetParam().id == 9) // a tile over a hole at the bottom of column 0
+          blob[326 + 2 * 8 * 18] = blob[327 + 2 * 8 * 18] = 0;
+        else if (GetParam().option == 3) // a face on a layout's blank tile
+          blob[288] = 9;
+        else if (GetParam().id == 10) // two tiles on one place
+          std::copy(blob.begin() + 288 + 5 + 1, blob.begin() + 288 + 5 + 4, blob.begin() + 288 + 1);
+        else // a tile removed without its partner
+          for (int k = 0; k < 36; ++k)
+            if (blob[size_t(24 + 4 * k)] && !blob[size_t(26 + 4 * k)]) {
+              blob[size_t(26 + 4 * k)] = 1;
+              break;
+            }
+      }};
+  for (const auto &damage : damages) {
+    SavedGame game;
+    ASSERT_TRUE(DecodeSavedGame(bytes.data(), bytes.size(), program_.shell()->GetNumSeats(), game));
+    damage(game.blob);
+    WriteBytes(file, EncodeSavedGame(game));
+    const std::vector<uint8_t> before = Position();
+    const std::vector<uint32_t> screenBefore = Screen();
+    EXPECT_FALSE(Restore());
+    EXPECT_TRUE(Told("SID_SHELL_SAVEDGAMEDAMAGED"));
+    EXPECT_EQ(Position(), before);
+    EXPECT_TRUE(Screen() == screenBefore);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, FamilyRestore, testing::ValuesIn(kGames),
                          [](const testing::TestParamInfo<Game> &info) { return std::string(info.param.name); });
+
+// Undos before a save: the save holds the game on the screen, not the one before the undo.
+// A step is a move (M) or an undo (U): Ctrl+Z in the games, and in the layout maker, which
+// has no undo command, a right click that takes the last placed tile back off.
+namespace {
+struct UndoCase {
+  Game game;
+  const char *steps, *name;
+};
+void PrintTo(const UndoCase &c, std::ostream *os) { *os << c.name; }
+const UndoCase kUndoCases[] = {
+    {kGames[0], "MMU", "RerororEzozaOneUndo"},      {kGames[0], "MMUMU", "RerororEzozaTwoUndos"},
+    {kGames[0], "MMUU", "RerororEzozaUndoTwiceInARow"}, {kGames[1], "MMU", "VarUrarEzuzeOneUndo"},
+    {kGames[1], "MMUU", "VarUrarEzuzeTwoUndos"},    {kGames[3], "MMU", "LayoutMakerOneTakenBack"},
+    {kGames[3], "MMUU", "LayoutMakerTwoTakenBack"}};
+
+class UndoThenSave : public FamilyFixture, public testing::WithParamInterface<UndoCase> {
+protected:
+  const Game &G() const override { return GetParam().game; }
+  void Undo() {
+    if (G().option == 3) {
+      ASSERT_FALSE(played_.empty());
+      const auto [x, y] = played_.back().front();
+      played_.pop_back();
+      compat::InjectMouseButton(Handle(), x, y, 1, true);
+      program_.RunFrames(1);
+      compat::InjectMouseButton(Handle(), x, y, 1, false);
+    } else {
+      compat::InjectText(Handle(), "\x1a"); // Ctrl+Z typed
+    }
+    program_.RunFrames(2);
+  }
+  void Steps(const char *steps) {
+    for (const char *step = steps; *step; ++step)
+      if (*step == 'M') {
+        const Move move = ChooseMove();
+        ASSERT_FALSE(move.empty());
+        ASSERT_NO_FATAL_FAILURE(Play(move));
+        played_.push_back(move);
+      } else {
+        ASSERT_NO_FATAL_FAILURE(Undo());
+      }
+  }
+  // The live position, whatever copy a save would take.
+  std::vector<uint8_t> Live() {
+    if (G().id != 9)
+      return Position();
+    std::vector<uint8_t> blob(kGravitySaveSize);
+    gMahjong.gravityState->WriteBlob(blob.data());
+    return blob;
+  }
+
+  std::vector<Move> played_;
+};
+} // namespace
+
+TEST_P(UndoThenSave, TheSaveHoldsTheGameOnTheScreen) {
+  const std::string name = GetParam().name;
+  ASSERT_NO_FATAL_FAILURE(Enter());
+  ASSERT_NO_FATAL_FAILURE(Steps(GetParam().steps));
+  const std::vector<uint8_t> shown = Live();
+  const std::vector<uint32_t> savedScreen = Screen();
+  Snap("family-undo-" + name + "-saved");
+  const fs::path file = Save();
+  ASSERT_FALSE(file.empty());
+  EXPECT_EQ(Position(), shown) << "the save is the game shown";
+
+  const Move next = ChooseMove();
+  ASSERT_FALSE(next.empty());
+  ASSERT_NO_FATAL_FAILURE(Play(next));
+  const std::vector<uint8_t> afterNext = Live();
+  const std::vector<uint32_t> nextScreen = Screen();
+  ASSERT_NE(afterNext, shown);
+
+  ASSERT_TRUE(Restore());
+  EXPECT_FALSE(Told("SID_SHELL_SAVEDGAMEDAMAGED"));
+  ASSERT_TRUE(RunUntil([&] { return Waiting(); }));
+  program_.RunFrames(2);
+  Snap("family-undo-" + name + "-restored");
+  EXPECT_TRUE(Screen() == savedScreen) << "the screen at the save";
+  EXPECT_EQ(Live(), shown);
+  ASSERT_NO_FATAL_FAILURE(Play(next));
+  EXPECT_EQ(Live(), afterNext) << "the same move from the saved position";
+  EXPECT_TRUE(Screen() == nextScreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, UndoThenSave, testing::ValuesIn(kUndoCases),
+                         [](const testing::TestParamInfo<UndoCase> &info) { return std::string(info.param.name); });

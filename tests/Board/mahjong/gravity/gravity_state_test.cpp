@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -379,6 +380,73 @@ TEST_F(GravityState, DamagedBlobIsRefusedAndChangesNothing) {
   EXPECT_FALSE(MJGravityState::IsValidBlob(blob));
   EXPECT_FALSE(MJGravityState::IsValidBlob(std::span<const uint8_t>(good.data(), 995)));
   EXPECT_TRUE(MJGravityState::IsValidBlob(good));
+}
+
+// Fields each in range whose whole is no game: the check looks at the boards together.
+TEST_F(GravityState, BlobsNoGameReachesAreRefused) {
+  MahjongHost::SeedDefaultRandom(9);
+  s.NewBoard(false);
+  s.SetFresh(false);
+  s.SetMode(kGravityWait);
+  std::array<uint8_t, kGravitySaveSize> good{};
+  s.WriteBlob(good.data());
+  ASSERT_TRUE(MJGravityState::IsValidBlob(good));
+  auto cell = [](std::array<uint8_t, kGravitySaveSize> &b, int board, int x, int y) {
+    return b.data() + board + 2 * (y * 18 + x);
+  };
+  const int initial = 2, current = 326, undo = 650;
+  const struct {
+    const char *what;
+    std::function<void(std::array<uint8_t, kGravitySaveSize> &)> damage;
+  } cases[] = {
+      {"a tile over a hole", [&](auto &b) { PutLE16(cell(b, current, 0, 8), 0); }},
+      {"an empty column left of tiles",
+       [&](auto &b) {
+         for (int y = 0; y < 9; ++y)
+           PutLE16(cell(b, current, 0, y), 0);
+       }},
+      {"a tile of a colour the deal ran out of",
+       [&](auto &b) { PutLE16(cell(b, current, 0, 0), GetLE16(cell(b, current, 0, 0)) % 4 + 1); }},
+      {"a fifth colour in a deal of four", [&](auto &b) { PutLE16(cell(b, initial, 3, 3), 5); }},
+      {"a deal with a hole", [&](auto &b) { PutLE16(cell(b, initial, 3, 0), 0); }},
+      {"a fresh game that is not its deal",
+       [&](auto &b) {
+         b[0] = 1;
+         PutLE16(cell(b, current, 5, 0), 0);
+       }},
+      {"a drop with no dragged tile", [](auto &b) { PutLE32(b.data() + 992, kGravityDrop); }},
+      {"undo offered with no undo position", [](auto &b) { b[982] = 1; }},
+      {"a negative score", [](auto &b) { PutLE16(b.data() + 974, 0xFFFF); }},
+      {"the board cleared with tiles left", [](auto &b) { PutLE32(b.data() + 992, kGravityCleared); }},
+      {"an undo position with fewer tiles than now", [](auto &b) { b[983] = 1; }},
+      {"an undo score above the score",
+       [&](auto &b) {
+         std::copy(b.begin() + current, b.begin() + undo, b.begin() + undo);
+         b[983] = 1;
+         PutLE16(b.data() + 976, 5);
+       }},
+      {"a largest group of one tile", [](auto &b) { PutLE16(b.data() + 980, 1); }},
+  };
+  for (const auto &c : cases) {
+    std::array<uint8_t, kGravitySaveSize> blob = good;
+    c.damage(blob);
+    EXPECT_FALSE(MJGravityState::IsValidBlob(blob)) << c.what;
+  }
+  // What a game reaches: a drop in flight, the top tile of column 0 dragged over the hole at
+  // the top of column 1, the position before the drag kept to undo to.
+  std::array<uint8_t, kGravitySaveSize> blob = good;
+  PutLE16(cell(blob, current, 1, 0), 0);
+  PutLE16(cell(blob, current, 1, 1), 0);
+  std::copy(blob.begin() + current, blob.begin() + undo, blob.begin() + undo);
+  blob[983] = 1;
+  ASSERT_TRUE(MJGravityState::IsValidBlob(blob)) << "two tiles gone since the deal";
+  PutLE16(cell(blob, current, 1, 0), GetLE16(cell(blob, current, 0, 0)));
+  PutLE16(cell(blob, current, 0, 0), 0);
+  PutLE32(blob.data() + 992, kGravityDrop);
+  PutLE32(blob.data() + 984, 1), PutLE32(blob.data() + 988, 0);
+  EXPECT_TRUE(MJGravityState::IsValidBlob(blob)) << "a drop in flight";
+  PutLE32(blob.data() + 992, kGravityWait);
+  EXPECT_FALSE(MJGravityState::IsValidBlob(blob)) << "a tile over a hole while waiting";
 }
 
 // A saved score at the top of its field stays there through another group and bonus.

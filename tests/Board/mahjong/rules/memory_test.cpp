@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -360,6 +362,38 @@ TEST_F(MemoryRules, TheBlobRoundTripsAndDamagedOnesAreRefused) {
     selected[static_cast<size_t>(24 + 4 * k + 3)] = 1;
   EXPECT_FALSE(MJMemoryState::IsValidBlob(selected)) << "three selected tiles";
   EXPECT_FALSE(MJMemoryState::IsValidBlob(std::span<const uint8_t>(blob.data(), 191)));
+
+  // Each cell in range, the grid no deal's: the 6 x 4 deck's faces, pairs removed together,
+  // nothing past the deck.
+  auto cell = [](std::array<uint8_t, kMemorySaveSize> &b, int x, int y) { return b.data() + 24 + 24 * y + 4 * x; };
+  int kept = -1, gone = -1; // a tile still there, a removed one
+  for (int k = 0; k < 24; ++k)
+    (cell(blob, k % 6, k / 6)[2] ? gone : kept) = k;
+  ASSERT_GE(kept, 0);
+  ASSERT_GE(gone, 0) << "five turns removed a pair";
+  const struct {
+    const char *what;
+    std::function<void(std::array<uint8_t, kMemorySaveSize> &)> damage;
+  } grids[] = {
+      {"a third tile of a face",
+       [&](auto &b) {
+         for (int k = 0; k < 24; ++k)
+           if (std::memcmp(cell(b, k % 6, k / 6), cell(b, kept % 6, kept / 6), 2) != 0) {
+             std::memcpy(cell(b, kept % 6, kept / 6), cell(b, k % 6, k / 6), 2);
+             break;
+           }
+       }},
+      {"a face the deck has not", [&](auto &b) { cell(b, kept % 6, kept / 6)[0] = 5; }},
+      {"a removed tile without its partner", [&](auto &b) { cell(b, kept % 6, kept / 6)[2] = 1; }},
+      {"a removed pair's partner back", [&](auto &b) { cell(b, gone % 6, gone / 6)[2] = 0; }},
+      {"a removed cell past the deck", [&](auto &b) { cell(b, 2, 5)[2] = 1; }},
+      {"a selected cell past the deck", [&](auto &b) { cell(b, 0, 4)[3] = 1; }},
+  };
+  for (const auto &g : grids) {
+    std::array<uint8_t, kMemorySaveSize> bad = blob;
+    g.damage(bad);
+    EXPECT_FALSE(MJMemoryState::IsValidBlob(bad)) << g.what;
+  }
 }
 
 // Counts a saved game holds at the top of their fields stay there through another turn,

@@ -86,6 +86,77 @@ TEST(MJMahjongState, DamagedBlobsAreRefused) {
   EXPECT_TRUE(MJMahjongState().Load(userPath));
 }
 
+// Fields each in range whose tiles no game holds: a dealt game's and a layout's tiles are
+// checked together.
+TEST(MJMahjongState, BlobsWhoseTilesNoGameHoldsAreRefused) {
+  MahjongHost::SeedDefaultRandom(3);
+  MJMahjongState s;
+  MahjongRules::DealLayout(s);
+  int a = -1, b = -1; // a matching pair; the tile places are in blob order
+  for (int i = 0; i < MAHJONG_MAXTILES && b < 0; ++i)
+    for (int j = i + 1; j < MAHJONG_MAXTILES && b < 0; ++j)
+      if (s.GetTileFace(i) == s.GetTileFace(j) && s.GetTileFace(i) <= 34)
+        a = i, b = j;
+  ASSERT_GE(b, 0);
+  MahjongRules::RemovePair(s, a, b);
+  s.SetGamePhase(2);
+  std::vector<uint8_t> good(kMahjongSaveSize);
+  s.Save(good.data());
+  ASSERT_TRUE(MJMahjongState::IsValidBlob(good));
+  auto tile = [](std::vector<uint8_t> &blob, int i) { return blob.data() + 288 + 5 * i; };
+  int single = -1;
+  for (int i = 0; i < MAHJONG_MAXTILES; ++i)
+    if (s.GetTileFace(i) == 35)
+      single = i;
+  ASSERT_GE(single, 0);
+  const int other = single == 0 ? 1 : 0;
+  const struct {
+    const char *what;
+    std::function<void(std::vector<uint8_t> &)> damage;
+  } cases[] = {
+      {"two tiles on one place", [&](auto &blob) { std::memcpy(tile(blob, other) + 1, tile(blob, single) + 1, 3); }},
+      {"a removed pair of one tile", [&](auto &blob) { tile(blob, b)[4] = 0; }},
+      {"two pairs removed, one pair of tiles", [](auto &blob) { blob[12] = 2; }},
+      {"a tile removed past the pairs removed", [&](auto &blob) { tile(blob, single)[4] = 2; }},
+      {"a fifth tile of a face",
+       [&](auto &blob) {
+         for (int i = 0; i < MAHJONG_MAXTILES; ++i)
+           if (i != a && i != b && tile(blob, i)[0] != tile(blob, a)[0] && tile(blob, i)[0] <= 34) {
+             tile(blob, i)[0] = tile(blob, a)[0];
+             break;
+           }
+       }},
+      {"a second tile of a single face", [&](auto &blob) { tile(blob, other)[0] = 35; }},
+      {"a dealt start with a tile removed", [](auto &blob) { blob[1008 + 4] = 1; }},
+  };
+  for (const auto &c : cases) {
+    std::vector<uint8_t> bad = good;
+    c.damage(bad);
+    EXPECT_FALSE(MJMahjongState::IsValidBlob(bad)) << c.what;
+    EXPECT_FALSE(MJMahjongState().Load(bad)) << c.what;
+  }
+  std::vector<uint8_t> choosing = good;
+  choosing[1728] = 0;
+  choosing[12] = 2;
+  EXPECT_TRUE(MJMahjongState::IsValidBlob(choosing)) << "before the deal the tiles are dealt anew";
+
+  // The layout maker's: blank tiles, nothing removed.
+  MJMahjongState maker = StateWith({{0, 0, 6, 1}, {2, 0, 6, 1}, {2, 0, 5, 1}});
+  std::vector<uint8_t> layout(kMahjongSaveSize);
+  maker.Save(layout.data());
+  EXPECT_TRUE(MJMahjongState::IsValidBlob(layout, true));
+  EXPECT_FALSE(MJMahjongState::IsValidBlob(good, true)) << "a game is no layout";
+  std::vector<uint8_t> bad = layout;
+  tile(bad, 1)[0] = 9;
+  EXPECT_FALSE(MJMahjongState::IsValidBlob(bad, true)) << "a face in a layout";
+  bad = layout;
+  tile(bad, 1)[4] = 1;
+  EXPECT_FALSE(MJMahjongState::IsValidBlob(bad, true)) << "a removed tile in a layout";
+  bad = layout;
+  tile(bad, 2)[3] = 6;
+  EXPECT_FALSE(MJMahjongState::IsValidBlob(bad, true)) << "two tiles on one place";
+}
+
 // Hints and reshuffles a saved game holds at the top of their fields stay there.
 TEST(MJMahjongState, SavedCountsAtTheTopOfTheirFieldStayThere) {
   MJMahjongState s;

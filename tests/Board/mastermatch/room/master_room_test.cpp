@@ -383,6 +383,32 @@ TEST_F(MasterInGamehall, TheGameMenuHandsInTheRowAndARestartAsksFirst) {
   EXPECT_EQ(State().GetGuessCount(0), 0);
 }
 
+// Leaving through Games > Main Screen: right after Play nothing is in progress, though the
+// computer has set its code while it was the person's turn; after one peg the question.
+TEST_F(MasterInGamehall, LeavingAsksOnlyOnceThePersonHasPlacedAPeg) {
+  for (int boards : {1, 2}) {
+    SCOPED_TRACE(boards);
+    SetOptions(boards, 2);
+    OpenMaster();
+    ASSERT_TRUE(RunUntil([&] { return PersonMayAct(); }));
+    ASSERT_TRUE(State().Board(0).codeSet) << "the computer's code";
+    compat::ScriptMessageBoxAnswers({IDNO});
+    gMasterRoom->HandleMenuCommand(shellmenu::kMainScreen, shellmenu::kGameGamesMenu);
+    program_.RunFrames(2);
+    EXPECT_EQ(BoxesWith("A game of Master Match is in progress"), 0);
+    EXPECT_EQ(program_.shell()->GetCurrentRoomNum(), 1000) << "left at once";
+
+    OpenMaster();
+    ASSERT_TRUE(RunUntil([&] { return PersonMayAct(); }));
+    RightClickTray(0);
+    compat::ScriptMessageBoxAnswers({IDNO});
+    gMasterRoom->HandleMenuCommand(shellmenu::kMainScreen, shellmenu::kGameGamesMenu);
+    program_.RunFrames(2);
+    EXPECT_EQ(BoxesWith("A game of Master Match is in progress"), 1);
+    EXPECT_EQ(program_.shell()->GetCurrentRoomNum(), kMaster) << "No stays";
+  }
+}
+
 namespace {
 vokRadioButton &MasterRadio(int group, int choice) {
   return *gSettingsDialog->GetRadioButton(SettingsDialog::ControlIdOf(group, choice), group * 100 + 51);

@@ -250,3 +250,18 @@ TEST_F(MasterGameTest, WholeGamesAgainstTheComputerEndWithResultsAndStatistics) 
     EXPECT_GE(host_.results, 1);
   }
 }
+
+// A game is in progress once a person has placed a peg, not before: the computer's code
+// for board 0, made while the turn is already the person's, starts nothing.
+TEST_F(MasterGameTest, OnlyAPersonsPegPutsAGameInProgress) {
+  MasterState::SetBoardCount(2);
+  state_.Reset();
+  state_.Data().starter = 0;
+  game_.Step();
+  game_.Step();
+  ASSERT_TRUE(state_.Board(0).codeSet);
+  ASSERT_EQ(state_.GetCurrentPlayer(), 0) << "the person's turn while the computer set its code";
+  EXPECT_TRUE(state_.IsGameOver()) << "no game in progress before the person's first peg";
+  ASSERT_TRUE(game_.PlayPeg(0, 1, -1, 0, 2, false));
+  EXPECT_FALSE(state_.IsGameOver()) << "the person's first peg";
+}

@@ -271,7 +271,11 @@ TEST_F(MasterTest, SnapshotRoundTripAndDamagedBlobs) {
   MasterState state;
   state.Reset();
   SetCode(state, 1, {2, 3, 4, 5, -1});
+  const int8_t guess[5] = {1, 1, 2, 2, -1};
+  std::memcpy(state.Data().computerGuess, guess, 5);
   state.Data().nextGuessPeg = 2;
+  state.Data().boards[1].guess[0][0] = 1; // the computer's guess, two pegs played
+  state.Data().boards[1].guess[0][1] = 1;
   state.TakeSnapshot();
   uint8_t blob[kMasterSnapshotSize];
   state.CopySnapshot(blob);
@@ -293,6 +297,26 @@ TEST_F(MasterTest, SnapshotRoundTripAndDamagedBlobs) {
     const int before = target.Data().gameCount;
     EXPECT_FALSE(target.Restore(bad, sizeof bad)) << "offset " << d.offset;
     EXPECT_EQ(target.Data().gameCount, before);
+  }
+  // Each field in range, the whole no game's: guesses with no code handed over or outside the
+  // code's pegs, a handed-in row with a hole, an event for nobody, a guess played without pegs.
+  const std::vector<std::pair<const char *, std::function<void(uint8_t *)>>> inconsistent = {
+      {"a guess on a board whose code is not set", [](uint8_t *b) { b[13] = 3; }},
+      {"a guess with the code not handed over", [](uint8_t *b) { b[184] = 0; }},
+      {"a guess peg past the code's four", [](uint8_t *b) { b[109 + 4] = 2; }},
+      {"a code of two pegs with a guess", [](uint8_t *b) { b[106] = 0xFF, b[107] = 0xFF; }},
+      {"a code with a gap", [](uint8_t *b) { b[105] = 0xFF; }},
+      {"a handed-in row with a hole", [](uint8_t *b) { b[185] = 1; }},
+      {"an event for no player", [](uint8_t *b) { b[208] = 3, b[209] = b[210] = b[211] = 0, std::memset(b + 212, 0xFF, 4); }},
+      {"a computer guess being played without its pegs", [](uint8_t *b) { b[220] = 0xFF; }},
+  };
+  for (const auto &[what, damage] : inconsistent) {
+    uint8_t bad[kMasterSnapshotSize];
+    std::memcpy(bad, blob, sizeof bad);
+    damage(bad);
+    MasterState target;
+    target.Reset();
+    EXPECT_FALSE(target.Restore(bad, sizeof bad)) << what;
   }
   EXPECT_FALSE(restored.Restore(blob, kMasterSnapshotSize - 1));
   // The turn flow holds 5 between a 5-peg guess's last peg and its hand-in.

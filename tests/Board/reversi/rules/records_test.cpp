@@ -33,14 +33,17 @@ TEST(ReversiRecords, DefaultsAndClampedOptions) {
 }
 
 namespace {
-// The discs of a game that made the snapshot's moves: the four middle ones and one on each
-// move's square.
+// The discs after the moves (2, 3) by seat 0 playing colour 2, which turns (3, 3), then
+// (2, 2) by seat 1, which turns it back: worked out by hand from the start position.
 void LayDiscs(ReversiSnapshot &s) {
   std::memset(s.position.cells, 0, sizeof s.position.cells);
-  s.position.cells[3 * 8 + 3] = s.position.cells[4 * 8 + 4] = 1;
-  s.position.cells[4 * 8 + 3] = s.position.cells[3 * 8 + 4] = 2;
-  for (int i = 0; i < s.moveCount; ++i)
-    s.position.cells[s.history[i].x * 8 + s.history[i].y] = static_cast<int8_t>(1 + s.history[i].seat);
+  auto at = [&](int x, int y) -> int8_t & { return s.position.cells[x * 8 + y]; };
+  at(3, 3) = at(4, 4) = 1;
+  at(4, 3) = at(3, 4) = 2;
+  if (s.moveCount >= 1)
+    at(2, 3) = at(3, 3) = 2;
+  if (s.moveCount >= 2)
+    at(2, 2) = at(3, 3) = 1;
 }
 } // namespace
 
@@ -48,21 +51,22 @@ TEST(ReversiRecords, SnapshotRoundTrip) {
   ReversiSnapshot s;
   s.noGameInProgress = 0;
   s.humanInput = 1;
-  s.position.side = 1;
+  s.position.side = 0; // seat 0 moves again after seat 1's reply
   s.moveCount = 2;
   s.history[0] = {2, 3, 0};
   s.history[1] = {2, 2, 1};
   LayDiscs(s);
   uint8_t blob[kReversiSnapshotSize];
   WriteReversiSnapshot(s, blob);
-  EXPECT_EQ(blob[68], 1);
+  EXPECT_EQ(blob[68], 0);
+  EXPECT_EQ(blob[69], 0);
   EXPECT_EQ(blob[70], 2);
   EXPECT_EQ(blob[72], 2);
   EXPECT_EQ(blob[75], 2);
   ReversiSnapshot read;
   ASSERT_TRUE(ReadReversiSnapshot(blob, sizeof blob, read));
   EXPECT_EQ(read.moveCount, 2);
-  EXPECT_EQ(read.position.side, 1);
+  EXPECT_EQ(read.position.side, 0);
   EXPECT_EQ(std::memcmp(read.position.cells, s.position.cells, 64), 0);
   EXPECT_EQ(read.history[1].y, 2);
 }
@@ -70,6 +74,7 @@ TEST(ReversiRecords, SnapshotRoundTrip) {
 TEST(ReversiRecords, DamagedSnapshotsAreRefused) {
   ReversiSnapshot good;
   good.moveCount = 1;
+  good.position.side = 1;
   good.history[0] = {2, 3, 0};
   LayDiscs(good);
   uint8_t base[kReversiSnapshotSize];
@@ -89,6 +94,10 @@ TEST(ReversiRecords, DamagedSnapshotsAreRefused) {
       [](uint8_t *b) { b[4 + 3 * 8 + 3] = 0; }, // a middle square empty
       [](uint8_t *b) { b[72] = 3, b[73] = 4; }, // a move on a middle square
       [](uint8_t *b) { b[70] = 2, b[75] = 2, b[76] = 3, b[77] = 1; }, // one square taken twice
+      [](uint8_t *b) { b[4 + 2 * 8 + 3] = 1; }, // the placed disc in the other colour
+      [](uint8_t *b) { b[4 + 3 * 8 + 3] = 1; }, // the disc the move turned left as it was
+      [](uint8_t *b) { b[72] = 5, b[73] = 5, b[4 + 2 * 8 + 3] = 0, b[4 + 5 * 8 + 5] = 2; }, // a move that turns nothing
+      [](uint8_t *b) { b[68] = 0; }, // the turn with the seat that just moved
   };
   for (size_t i = 0; i < damage.size(); ++i) {
     uint8_t blob[kReversiSnapshotSize];
