@@ -10,10 +10,11 @@
 #include <unistd.h>
 
 namespace discbuilder {
-// The builder's own name for a file it is still writing in place of TARGET.
+// The builder's own name for a file it is still writing in place of TARGET: of this run
+// alone, so two runs over one folder never write into one file.
 inline std::filesystem::path PartialPath(const std::filesystem::path &target) {
   std::filesystem::path partial = target;
-  partial += ".discbuilder-part";
+  partial += ".discbuilder-" + std::to_string(getpid()) + "-part";
   return partial;
 }
 
