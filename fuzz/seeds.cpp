@@ -200,6 +200,12 @@ void Proxy() {
 }
 } // namespace
 
+// The head of the data-set builder's list of excluded words: comments, words, a name.
+void ExcludedWords() {
+  const std::string text = "# Words the lists leave out\n#\n# Racial\nzorp\nzorps\nblip name   # a people\r\nqoph\n";
+  Put("excluded_words", text.data(), text.size());
+}
+
 int main(int argc, char **argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: fuzz_seeds FOLDER\n");
@@ -214,5 +220,6 @@ int main(int argc, char **argv) {
   RestarterSettings();
   Tokens();
   Proxy();
+  ExcludedWords();
   return 0;
 }

@@ -172,7 +172,8 @@ uint32_t OnlineDictionary::FindWord(const char *given, WordBlock *matches, int c
   }
   last[0] = 0;
   int taken = 0;
-  for (int64_t r = start; r <= static_cast<int64_t>(records_) && taken < count; ++r) {
+  // Forward up to the last record but one: the last is never listed.
+  for (int64_t r = start; r < static_cast<int64_t>(records_) && taken < count; ++r) {
     if (!ReadWord(static_cast<uint32_t>(r), buffer) || buffer[0] == 0 || strcmp(buffer, last) == 0)
       continue;
     memcpy(last, buffer, kWordSlot);

@@ -84,6 +84,30 @@ TEST(ExcludedWords, ReadsWordsNamesAndCommentsAndRefusesAnythingElse) {
   EXPECT_NE(discbuilder::ReadExcludedWords(Folder("missing") / "excluded.txt", none), "");
 }
 
+// What makes a list unreadable is said: a folder, lines that end in CR alone (a list of
+// words, its header comments first, would otherwise read as one comment line), and a bad
+// line by its start only, however long it is.
+TEST(ExcludedWords, ErrorsSayWhyAndShowABadLineCut) {
+  discbuilder::ExcludedWords excluded;
+  const fs::path folder = Folder("a-folder");
+  EXPECT_NE(discbuilder::ReadExcludedWords(folder, excluded).find("is a folder"), std::string::npos);
+
+  const fs::path file = Folder("cr") / "excluded.txt";
+  WriteText(file, "# Words left out\r# more comment\rzorp\rblip\r");
+  EXPECT_NE(discbuilder::ReadExcludedWords(file, excluded).find("CR only"), std::string::npos);
+  WriteText(file, "# Words left out\r\nzorp\r\nblip\r\n");
+  EXPECT_EQ(discbuilder::ReadExcludedWords(file, excluded), "") << "CR LF lines";
+
+  std::string line(10 * 1000 * 1000, 'Q');
+  line[5] = '\x01';
+  WriteText(file, "zorp\n" + line + "\nblip\n");
+  const std::string error = discbuilder::ReadExcludedWords(file, excluded);
+  EXPECT_EQ(error.rfind("excluded.txt line 2: ", 0), 0u) << error.substr(0, 200);
+  EXPECT_LT(error.size(), 200u);
+  EXPECT_NE(error.find("QQQQQ?QQQ"), std::string::npos) << error.substr(0, 200);
+  EXPECT_NE(error.find("10000000 bytes"), std::string::npos) << error.substr(0, 200);
+}
+
 // "planet" makes 21 words of the list, one more than a puzzle's 20 slots; without the
 // excluded "plan" it makes 20, so it becomes a puzzle word. An excluded word of the large
 // list is no obscure word either.
@@ -166,6 +190,20 @@ private:
   std::map<std::string, std::vector<size_t>> senses_;
 };
 
+// Every record of a definitions file, word and text, through the look-up's reader.
+std::vector<std::pair<std::string, std::string>> Records(const fs::path &file) {
+  OnlineDictionary reader(compat::WindowsPath(file.string()).c_str());
+  EXPECT_TRUE(reader.IsOpen()) << file;
+  std::vector<std::pair<std::string, std::string>> records;
+  for (uint32_t i = 1; i <= reader.GetRecordCount(); ++i) {
+    char word[21] = {};
+    std::unique_ptr<char[]> text;
+    EXPECT_TRUE(reader.ReadWord(i, word) && reader.ReadDefinition(i, &text)) << i;
+    records.emplace_back(word, text ? text.get() : "");
+  }
+  return records;
+}
+
 TEST(ExcludedWords, DefinitionsLoseTheWordsTheirSensesAndExamplesButKeepNamesAndCompounds) {
   const fs::path wordnet = Folder("wordnet");
   PlantedWordNet net(wordnet);
@@ -180,26 +218,106 @@ TEST(ExcludedWords, DefinitionsLoseTheWordsTheirSensesAndExamplesButKeepNamesAnd
   net.Synset({"hill"}, "where the Blip live; \"a blip on the screen\"");
   net.Write();
   const fs::path out = Folder("definitions") / "dictol.dat";
-  size_t left = 0, cut = 0;
-  ASSERT_EQ(discbuilder::WriteDefinitions(wordnet, out, Excluded("zorp\nblip name\n"), left, cut), "");
-  EXPECT_EQ(left, 5u); // zorp; kind; blip's spot and its marked sense; odd
-  EXPECT_EQ(cut, 2u);  // nice's and hill's examples
+  size_t left = 0, cut = 0, marked = 0;
+  ASSERT_EQ(discbuilder::WriteDefinitions(wordnet, out, Excluded("zorp\nblip name\n"), left, cut, marked), "");
+  EXPECT_EQ(left, 5u);   // zorp; kind; blip's spot and its marked sense; odd
+  EXPECT_EQ(marked, 1u); // blop's sense, marked but of no listed word
+  EXPECT_EQ(cut, 2u);    // nice's and hill's examples
 
-  OnlineDictionary reader(compat::WindowsPath(out.string()).c_str());
-  ASSERT_TRUE(reader.IsOpen());
-  std::vector<std::pair<std::string, std::string>> records;
-  for (uint32_t i = 1; i <= reader.GetRecordCount(); ++i) {
-    char word[21] = {};
-    std::unique_ptr<char[]> text;
-    ASSERT_TRUE(reader.ReadWord(i, word) && reader.ReadDefinition(i, &text));
-    records.emplace_back(word, text.get());
-  }
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"blip", "(noun) a people of the hills"},
-      {"blop", "(noun) an offensive term for a person"}, // no listed word: the mark alone keeps it
       {"hill", "(noun) where the Blip live"},
       {"land", "(noun) a country; its own name is Han-Zorp"},
       {"nice", "(noun) pleasant; \"a nice day\""},
   };
+  EXPECT_EQ(Records(out), expected);
+}
+
+// The senses WordNet marks as a slur or an offensive, obscene, vulgar, disparaging or
+// derogatory term or name leave the look-up, each as WordNet words its mark; a word left
+// with no sense is no record. Senses that only speak of offence, or quote a mark in an
+// example, stay.
+TEST(ExcludedWords, DefinitionsLoseTheSensesWordNetMarksAsSlursOrOffensiveTerms) {
+  const struct {
+    const char *gloss;
+    bool marked;
+  } cases[] = {
+      {"(ethnic slur) offensive term for a person of Chinese descent", true},
+      {"(ethnic slur) extremely offensive name for a Black person; \"only a Black can say it\"", true},
+      {"(offensive slang) offensive term for a person of Japanese descent", true},
+      {"(offensive British slang) term used by the British to refer to people of color", true},
+      {"(slang) offensive term for a lesbian who is noticeably masculine", true},
+      {"offensive term for an openly homosexual man", true},
+      {"(slang) offensive names for a White man", true},
+      {"an offensive and insulting term for any Black African", true},
+      {"(ethnic slur) offensive and derogatory name for a Black man", true},
+      {"obscene terms for penis", true},
+      {"obscene words for unacceptable behavior; \"I put up with a lot of it\"", true},
+      {"vulgar slang for anus", true},
+      {"vulgar expression for a bout of heavy drinking", true},
+      {"disparaging terms for small people", true},
+      {"a Latin American (disparaging) term for foreigners", true},
+      {"a humorous but derogatory term for an official of a large organization", true},
+      {"a derogatory term used by Jews to refer to non-Jewish women", true},
+      {"a derogatory reference to priests who use their influence", true},
+      {"an often derogatory term for a member of the Unification Church", true},
+      {"the trait of being effeminate (derogatory of a man)", true},
+      {"(sometimes offensive) a homeless boy who has been abandoned", true},
+      {"a United States term for Blacks that is now considered offensive", true},
+      {"a member of an Oriental race; the term is regarded as offensive by Asians", true},
+      {"(American football) a play by the offensive team", false},
+      {"(military) an offensive against an enemy (using weapons)", false},
+      {"a state of decay usually accompanied by an offensive odor", false},
+      {"a vulgar person (especially someone who makes a vulgar display of wealth)", false},
+      {"an offensive or disparaging expression that is substituted for an inoffensive one", false},
+      {"an inoffensive or indirect expression that is substituted for one that is considered offensive", false},
+      {"an offensive or indecent word or phrase", false},
+      {"a person who edits a text by removing obscene or offensive words or passages", false},
+      {"speak disparagingly of; \"make a racial slur\"", false},
+      {"(music) a group of notes connected by a slur", false},
+      {"external female sex organs; \"in England `fanny' is vulgar slang for female genitals\"", false},
+  };
+  const fs::path wordnet = Folder("marked");
+  PlantedWordNet net(wordnet);
+  std::string lemma = "aa";
+  std::vector<std::pair<std::string, std::string>> expected;
+  size_t marks = 0;
+  for (const auto &c : cases) {
+    // One lemma a case, in the order the file sorts them.
+    net.Synset({lemma}, c.gloss);
+    if (c.marked)
+      ++marks;
+    else
+      expected.emplace_back(lemma, std::string("(noun) ") + c.gloss);
+    lemma[1] = lemma[1] == 'z' ? 'a' : static_cast<char>(lemma[1] + 1);
+    if (lemma[1] == 'a')
+      ++lemma[0];
+  }
+  // A word whose first sense is marked shows its others, in their order; one whose only
+  // sense is marked is no word of the look-up.
+  net.Synset({"zchink"}, "(ethnic slur) offensive term for a person of Chinese descent");
+  net.Synset({"zchink"}, "a narrow opening as e.g. between planks in a wall");
+  net.Synset({"zchink"}, "a short light metallic sound");
+  net.Synset({"zrunt"}, "disparaging terms for small people");
+  net.Write();
+  expected.emplace_back("zchink", "(noun) a narrow opening as e.g. between planks in a wall");
+  expected.emplace_back("zchink", "(noun) a short light metallic sound");
+
+  const fs::path out = Folder("marked-definitions") / "dictol.dat";
+  size_t left = 0, cut = 0, marked = 0;
+  ASSERT_EQ(discbuilder::WriteDefinitions(wordnet, out, Excluded("zorp\n"), left, cut, marked), "");
+  EXPECT_EQ(marked, marks + 2);
+  EXPECT_EQ(left, 0u);
+  const auto records = Records(out);
   EXPECT_EQ(records, expected);
+  for (size_t i = 0; i < records.size() && i < expected.size(); ++i)
+    EXPECT_EQ(records[i], expected[i]) << i;
+
+  OnlineDictionary reader(compat::WindowsPath(out.string()).c_str());
+  std::string chink = "zchink", runt = "zrunt";
+  const uint32_t first = reader.FindWord(chink.data(), nullptr, 0);
+  std::unique_ptr<char[]> text;
+  ASSERT_TRUE(first != 0 && reader.ReadDefinition(first, &text));
+  EXPECT_STREQ(text.get(), "(noun) a narrow opening as e.g. between planks in a wall") << "the first sense shown";
+  EXPECT_EQ(reader.FindWord(runt.data(), nullptr, 0), 0u);
 }

@@ -38,6 +38,7 @@ TEST(FacePictures, TheFigureOfAPersonsFaceCarriesNoLabel) {
   {
     discbuilder::Packages packages;
     ASSERT_EQ(discbuilder::BuildFacePictures(packages, package, 1012000, 3), "");
+    ASSERT_EQ(packages.Finish(), "");
   }
   PRF prf;
   ASSERT_TRUE(prf.Open(compat::WindowsPath(package.string()).c_str(), "rb"));

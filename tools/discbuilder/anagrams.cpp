@@ -1,5 +1,6 @@
 #include "anagrams.h"
 #include "voices.h"
+#include "writefile.h"
 #include "platform/restype.h"
 #include "drawing.h"
 
@@ -84,11 +85,7 @@ std::vector<uint8_t> MonoWave(const std::vector<int16_t> &samples) {
 }
 
 std::string Write(const fs::path &out, const std::vector<uint8_t> &bytes) {
-  std::error_code ignored;
-  fs::create_directories(out.parent_path(), ignored);
-  std::ofstream file(out, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return file.flush() ? "" : "cannot write " + out.string();
+  return WriteWholeFile(out, bytes.data(), bytes.size());
 }
 } // namespace
 

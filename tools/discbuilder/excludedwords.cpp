@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace discbuilder {
@@ -12,13 +13,32 @@ bool ExcludedWords::Has(std::string word) const {
   return words.count(word) != 0;
 }
 
+namespace {
+// LINE as an error shows it: control bytes as '?', and no more than its start.
+std::string Shown(const std::string &line) {
+  const size_t kShown = 60;
+  std::string shown = line.substr(0, kShown);
+  for (char &c : shown)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+      c = '?';
+  return line.size() > kShown ? shown + "... (" + std::to_string(line.size()) + " bytes)" : shown;
+}
+} // namespace
+
 std::string ReadExcludedWords(const std::filesystem::path &file, ExcludedWords &out) {
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error))
+    return file.string() + " is a folder, not a list of words";
   std::ifstream in(file, std::ios::binary);
   if (!in)
     return "cannot read " + file.string();
+  const std::string text(std::istreambuf_iterator<char>(in), {});
+  if (text.find('\r') != std::string::npos && text.find('\n') == std::string::npos)
+    return file.string() + ": its lines end in CR only; a line ends in LF or CR LF";
   out = {};
+  std::istringstream lines(text);
   int number = 0;
-  for (std::string line; std::getline(in, line);) {
+  for (std::string line; std::getline(lines, line);) {
     ++number;
     if (auto hash = line.find('#'); hash != std::string::npos)
       line.erase(hash);
@@ -30,7 +50,7 @@ std::string ReadExcludedWords(const std::filesystem::path &file, ExcludedWords &
     const bool plain = std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
     if (!plain || (!tag.empty() && tag != "name") || !extra.empty())
       return file.filename().string() + " line " + std::to_string(number) +
-             ": not a lower-case word, optionally followed by \"name\": " + line;
+             ": not a lower-case word, optionally followed by \"name\": " + Shown(line);
     out.words.insert(word);
     if (!tag.empty())
       out.names.insert(word);

@@ -1,6 +1,6 @@
 // The words the data set's word lists leave out (data/excluded-words.txt): one lower-case
 // word a line, "#" comments; a word followed by "name" keeps its capitalised senses that
-// the definitions do not mark as offensive (a people's name) in the look-up.
+// the definitions do not mark as offensive (a people's or a person's name) in the look-up.
 #pragma once
 #include <filesystem>
 #include <set>

@@ -1,5 +1,6 @@
 #include "kelvo.h"
 #include "drawing.h"
+#include "writefile.h"
 #include "platform/restype.h"
 
 #include <cstdio>
@@ -462,11 +463,7 @@ std::string KelvoCatalogue() {
 std::string BuildKelvoFile(Packages &packages, const fs::path &out) {
   const std::string name = out.filename().string();
   if (name == "kelvo.ini") {
-    std::error_code ignored;
-    fs::create_directories(out.parent_path(), ignored);
-    std::ofstream file(out, std::ios::binary | std::ios::trunc);
-    file << KelvoCatalogue();
-    return file.flush() ? "" : "cannot write " + out.string();
+    return WriteWholeFile(out, KelvoCatalogue());
   }
   int number = 0;
   char rest[8] = "";

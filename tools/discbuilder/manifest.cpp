@@ -1,4 +1,5 @@
 #include "manifest.h"
+#include "writefile.h"
 #include "anagrams.h"
 #include "battleships.h"
 #include "characters.h"
@@ -50,34 +51,6 @@ std::string MakeFolder(const Context &c, const std::vector<std::string> &args) {
   return error ? "cannot make " + folder.string() + ": " + error.message() : "";
 }
 
-std::string CopyFile(const Context &c, const std::vector<std::string> &args) {
-  fs::path from = Inside(c.data, args[0]), to = Inside(c.out, args[1]);
-  if (from.empty() || to.empty())
-    return "path outside its folder: " + args[0] + " -> " + args[1];
-  std::error_code error;
-  fs::create_directories(to.parent_path(), error);
-  fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
-  return error ? "cannot copy " + from.string() + ": " + error.message() : "";
-}
-
-// The file whose presence in a drive's root marks the data.
-std::string WriteMarker(const Context &c, const std::vector<std::string> &args) {
-  fs::path to = Inside(c.out, args[0]);
-  if (to.empty())
-    return "marker outside the data set: " + args[0];
-  std::error_code error;
-  fs::create_directories(to.parent_path(), error);
-  std::ofstream(to, std::ios::binary) << "Placeholder data set\r\n";
-  return fs::exists(to) ? "" : "cannot write " + to.string();
-}
-
-bool ReadNumber(const std::string &text, uint32_t &number) {
-  char *end = nullptr;
-  unsigned long value = std::strtoul(text.c_str(), &end, 10);
-  number = static_cast<uint32_t>(value);
-  return !text.empty() && *end == 0 && value > 0 && value <= 0xFFFFFFFFul;
-}
-
 // The bytes of a source file, or why there are none.
 std::string ReadSource(const fs::path &source, std::vector<uint8_t> &bytes) {
   std::ifstream in(source, std::ios::binary);
@@ -85,6 +58,32 @@ std::string ReadSource(const fs::path &source, std::vector<uint8_t> &bytes) {
     return "cannot read " + source.string();
   bytes.assign(std::istreambuf_iterator<char>(in), {});
   return "";
+}
+
+std::string CopyFile(const Context &c, const std::vector<std::string> &args) {
+  fs::path from = Inside(c.data, args[0]), to = Inside(c.out, args[1]);
+  if (from.empty() || to.empty())
+    return "path outside its folder: " + args[0] + " -> " + args[1];
+  std::vector<uint8_t> bytes;
+  std::error_code error;
+  if (!fs::is_regular_file(from, error) || !ReadSource(from, bytes).empty())
+    return "cannot copy " + from.string();
+  return WriteWholeFile(to, bytes.data(), bytes.size());
+}
+
+// The file whose presence in a drive's root marks the data.
+std::string WriteMarker(const Context &c, const std::vector<std::string> &args) {
+  fs::path to = Inside(c.out, args[0]);
+  if (to.empty())
+    return "marker outside the data set: " + args[0];
+  return WriteWholeFile(to, std::string("Placeholder data set\r\n"));
+}
+
+bool ReadNumber(const std::string &text, uint32_t &number) {
+  char *end = nullptr;
+  unsigned long value = std::strtoul(text.c_str(), &end, 10);
+  number = static_cast<uint32_t>(value);
+  return !text.empty() && *end == 0 && value > 0 && value <= 0xFFFFFFFFul;
 }
 
 // PACKAGE NUMBER DATA: the package, the number and the bytes of the text source; an error
@@ -374,11 +373,7 @@ std::string WriteMovie(const Context &c, const std::vector<std::string> &args) {
   std::vector<uint8_t> movie = MakeMovie(still, frames, ink);
   if (movie.empty())
     return "movie out of range: " + args[2] + ", " + args[1] + " frames";
-  std::error_code error;
-  fs::create_directories(to.parent_path(), error);
-  std::ofstream out(to, std::ios::binary);
-  out.write(reinterpret_cast<const char *>(movie.data()), static_cast<std::streamsize>(movie.size()));
-  return out ? "" : "cannot write " + to.string();
+  return WriteWholeFile(to, movie.data(), movie.size());
 }
 
 // PACKAGE DATA: a computer character's pictures, blinks, habits and spoken lines.
@@ -450,11 +445,7 @@ std::string WriteMahjongLayout(const Context &c, const std::vector<std::string> 
   std::vector<uint8_t> record = MakeMahjongLayoutFile(std::string(text.begin(), text.end()), int(index), error);
   if (record.empty())
     return args[1] + ": " + error;
-  std::error_code made;
-  fs::create_directories(to.parent_path(), made);
-  std::ofstream out(to, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char *>(record.data()), static_cast<std::streamsize>(record.size()));
-  return out ? "" : "cannot write " + to.string();
+  return WriteWholeFile(to, record.data(), record.size());
 }
 
 // PACKAGE: Battling Ships' views drawn from the game's geometry.
@@ -499,12 +490,13 @@ std::string AddDefinitions(const Context &c, const std::vector<std::string> &arg
   if (out.empty())
     return "definitions outside the data set: " + args[0];
   ExcludedWords excluded;
-  size_t left = 0, cut = 0;
+  size_t left = 0, cut = 0, marked = 0;
   std::string error = ReadExcluded(c, args[1], excluded);
   if (error.empty())
-    error = WriteDefinitions("/usr/share/wordnet", out, excluded, left, cut);
+    error = WriteDefinitions("/usr/share/wordnet", out, excluded, left, cut, marked);
   if (error.empty()) {
     ReportLeftOut(out, left, "senses");
+    ReportLeftOut(out, marked, "senses marked offensive");
     ReportLeftOut(out, cut, "examples");
   }
   return error;
@@ -685,6 +677,8 @@ std::string RunSteps(const std::vector<Step> &steps, const fs::path &data, const
     if (std::string error = found->action(context, step.arguments); !error.empty())
       return where + error;
   }
+  if (std::string error = packages.Finish(); !error.empty())
+    return error;
   return WriteShippedList(steps, out);
 }
 
@@ -697,11 +691,9 @@ std::string WriteShippedList(const std::vector<Step> &steps, const fs::path &out
       files.push_back(fs::path(step.arguments[step.command == "copy" ? 1 : 0]).lexically_normal().generic_string());
   std::sort(files.begin(), files.end());
   files.erase(std::unique(files.begin(), files.end()), files.end());
-  std::error_code ignored;
-  fs::create_directories(out, ignored);
-  std::ofstream list(out / "shipped.txt", std::ios::binary | std::ios::trunc);
+  std::string list;
   for (const std::string &file : files)
-    list << file << "\n";
-  return list.flush() ? "" : "cannot write " + (out / "shipped.txt").string();
+    list += file + "\n";
+  return WriteWholeFile(out / "shipped.txt", list);
 }
 } // namespace discbuilder

@@ -1,4 +1,5 @@
 #include "packages.h"
+#include "writefile.h"
 #include "platform/prf.h"
 #include "platform/restype.h"
 #include "platform/texbuilder.h"
@@ -11,7 +12,32 @@
 
 namespace discbuilder {
 Packages::Packages() = default;
-Packages::~Packages() = default;
+
+Packages::~Packages() {
+  for (auto &[package, prf] : open_) {
+    prf->Close();
+    std::error_code ignored;
+    std::filesystem::remove(PartialPath(package), ignored);
+  }
+}
+
+std::string Packages::Finish() {
+  std::string error;
+  std::error_code ignored;
+  for (auto &[package, prf] : open_) {
+    const bool whole = prf->IsOpen();
+    prf->Close();
+    std::string committed = "cannot write " + package.string();
+    if (whole)
+      committed = CommitPartial(PartialPath(package), package);
+    else
+      std::filesystem::remove(PartialPath(package), ignored);
+    if (error.empty())
+      error = committed;
+  }
+  open_.clear();
+  return error;
+}
 
 std::string Packages::Add(const std::filesystem::path &package, uint32_t type, uint32_t number,
                           const std::vector<uint8_t> &data) {
@@ -21,7 +47,7 @@ std::string Packages::Add(const std::filesystem::path &package, uint32_t type, u
            package.filename().string();
   }
   auto &prf = open_[package];
-  std::string windowsPath = compat::WindowsPath(package.string());
+  std::string windowsPath = compat::WindowsPath(PartialPath(package).string());
   if (!prf) {
     std::error_code error;
     std::filesystem::create_directories(package.parent_path(), error);

@@ -1,5 +1,7 @@
 // The data set's resource packages, written with the framework's own package and sprite
-// code. A package is made anew the first time a run names it; later steps add to it.
+// code. A package is made anew the first time a run names it, as a file of the builder's
+// own beside it; later steps add to it, and Finish puts every package in place. Packages
+// not finished are dropped, so a failed run leaves the packages of the last good one.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -22,6 +24,8 @@ public:
   // number in one package is refused (the package would keep only one of them).
   std::string Add(const std::filesystem::path &package, uint32_t type, uint32_t number,
                   const std::vector<uint8_t> &data);
+  // Closes every package and renames it over the old one; an error text or "".
+  std::string Finish();
 
 private:
   std::map<std::filesystem::path, std::unique_ptr<PRF>> open_;

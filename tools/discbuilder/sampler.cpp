@@ -1,5 +1,6 @@
 #include "sampler.h"
 #include "drawing.h"
+#include "writefile.h"
 #include "Demo/shell/shelltextnumbers.h"
 #include "platform/restype.h"
 
@@ -97,11 +98,7 @@ std::string WriteNumberedTexts(const std::vector<fs::path> &sources, const fs::p
       text << name << " " << number << " " << (start == std::string::npos ? "" : line.substr(start)) << "\r\n";
     }
   }
-  std::error_code ignored;
-  fs::create_directories(out.parent_path(), ignored);
-  std::ofstream file(out, std::ios::binary | std::ios::trunc);
-  file << text.str();
-  return file.flush() ? "" : "cannot write " + out.string();
+  return WriteWholeFile(out, text.str());
 }
 
 std::string BuildSamplerCards(Packages &packages, const fs::path &package) {

@@ -1,4 +1,5 @@
 #include "wordlists.h"
+#include "writefile.h"
 #include "dictionary/DictionaryFiles.h"
 #include "dictionary/OnlineDictionary.h"
 
@@ -82,11 +83,64 @@ bool GlossShowsExcluded(const std::string &gloss, const ExcludedWords &excluded)
   return false;
 }
 
-// Whether a gloss calls its sense a slur or offensive, as WordNet marks them.
-bool MarkedOffensive(const std::string &gloss) {
-  for (const char *mark : {"slur", "offensive", "disparaging", "derogatory", "obscene", "vulgar"})
-    if (gloss.find(mark) != std::string::npos)
+bool IsMarkWord(const std::string &word) {
+  for (const char *mark : {"offensive", "obscene", "vulgar", "disparaging", "derogatory"})
+    if (word == mark)
       return true;
+  return false;
+}
+
+// Whether WordNet's gloss marks its sense as a slur or an offensive, obscene, vulgar,
+// disparaging or derogatory term or name: a label opening brackets ("(ethnic slur)",
+// "(offensive slang)", "(derogatory of a man)"; not "(who makes a vulgar display)"), such a word before "term for", "names for",
+// "slang for" and the like ("offensive and insulting term for"), or a term "now considered
+// offensive". Only the definition counts: an example may quote one of the marks.
+bool MarkedOffensive(const std::string &gloss) {
+  struct Token {
+    std::string word;
+    int inBracket; // its place in the brackets around it, -1 outside
+  };
+  std::vector<Token> tokens;
+  std::string word;
+  int depth = 0, inBracket = 0;
+  for (char c : gloss.substr(0, gloss.find("; \"")) + " ") {
+    if (std::isalpha(static_cast<unsigned char>(c))) {
+      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      continue;
+    }
+    if (!word.empty())
+      tokens.push_back({word, depth > 0 ? inBracket++ : -1});
+    word.clear();
+    if (c == '(' || (c == ')' && depth > 0)) {
+      depth += c == '(' ? 1 : -1;
+      inBracket = 0;
+    }
+  }
+  auto is = [&tokens](size_t at, std::initializer_list<const char *> words) {
+    return at < tokens.size() && std::any_of(words.begin(), words.end(), [&](const char *w) { return tokens[at].word == w; });
+  };
+  bool term = false;
+  for (size_t at = 0; at < tokens.size(); ++at) {
+    // A label opens its brackets: "(offensive slang)", "(often derogatory)", "(ethnic slur)".
+    const bool label = tokens[at].inBracket == 0 ||
+                       (tokens[at].inBracket == 1 && is(at - 1, {"ethnic", "often", "sometimes", "extremely"}));
+    if (label && (IsMarkWord(tokens[at].word) || tokens[at].word == "slur"))
+      return true;
+    if (term && tokens[at].word == "offensive" && (is(at - 1, {"considered"}) || (is(at - 1, {"as"}) && is(at - 2, {"regarded"}))))
+      return true;
+    term = term || tokens[at].word == "term";
+    if (!IsMarkWord(tokens[at].word))
+      continue;
+    size_t next = at + 1;
+    if (is(next, {"and", "or", "but"}))
+      next += 2; // "offensive and insulting term"
+    const std::initializer_list<const char *> kNouns = {"term", "terms", "name",        "names",      "word",
+                                                        "words", "slang", "expression", "expressions", "reference"};
+    if (is(next, {"slang"}) && is(next + 1, kNouns))
+      ++next;
+    if (is(next, kNouns) && is(next + 1, {"for", "used", "to"}))
+      return true;
+  }
   return false;
 }
 
@@ -111,13 +165,6 @@ bool CutExamples(std::string &gloss, const ExcludedWords &excluded, size_t &cut)
   return true;
 }
 
-bool Write(const fs::path &out, const std::vector<uint8_t> &bytes) {
-  std::error_code ignored;
-  fs::create_directories(out.parent_path(), ignored);
-  std::ofstream file(out, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(file.flush());
-}
 } // namespace
 
 std::map<std::string, int> ScowlWords(const fs::path &scowl, std::string &error) {
@@ -155,11 +202,11 @@ std::string WriteWordList(const fs::path &scowl, const fs::path &out, const Excl
   std::vector<uint8_t> bytes = BuildListFile(length, ListRecordsOfWords(words, length));
   if (bytes.empty())
     return "too many records for " + out.string();
-  return Write(out, bytes) ? "" : "cannot write " + out.string();
+  return WriteWholeFile(out, bytes.data(), bytes.size());
 }
 
 std::string WriteDefinitions(const fs::path &wordnet, const fs::path &out, const ExcludedWords &excluded,
-                             size_t &left, size_t &cut) {
+                             size_t &left, size_t &cut, size_t &marked) {
   struct Sense {
     std::string lemma;
     int part;
@@ -198,7 +245,7 @@ std::string WriteDefinitions(const fs::path &wordnet, const fs::path &out, const
   });
   std::vector<DefinitionRecord> records;
   records.reserve(senses.size());
-  left = cut = 0;
+  left = cut = marked = 0;
   for (const Sense &sense : senses) {
     const std::string &file = data[static_cast<size_t>(sense.part)];
     if (sense.offset >= file.size())
@@ -209,9 +256,14 @@ std::string WriteDefinitions(const fs::path &wordnet, const fs::path &out, const
     std::string gloss = bar == std::string::npos ? "" : line.substr(bar + 3);
     while (!gloss.empty() && (gloss.back() == ' ' || gloss.back() == '\r'))
       gloss.pop_back();
-    const bool name = excluded.names.count(sense.lemma) && CapitalisedIn(line, sense.lemma) && !MarkedOffensive(gloss);
+    const bool offensive = MarkedOffensive(gloss);
+    const bool name = excluded.names.count(sense.lemma) && CapitalisedIn(line, sense.lemma) && !offensive;
     if (excluded.Has(sense.lemma) && !name) {
       ++left;
+      continue;
+    }
+    if (offensive) {
+      ++marked;
       continue;
     }
     if (!CutExamples(gloss, excluded, cut)) {
@@ -220,6 +272,7 @@ std::string WriteDefinitions(const fs::path &wordnet, const fs::path &out, const
     }
     records.push_back({sense.lemma, "(" + std::string(kParts[sense.part]) + ") " + gloss});
   }
-  return Write(out, BuildDefinitionsFile(records)) ? "" : "cannot write " + out.string();
+  const std::vector<uint8_t> bytes = BuildDefinitionsFile(records);
+  return WriteWholeFile(out, bytes.data(), bytes.size());
 }
 } // namespace discbuilder

@@ -18,8 +18,10 @@ std::string WriteWordList(const std::filesystem::path &scowl, const std::filesys
                           const ExcludedWords &excluded, size_t &left);
 // "dictol.dat": a record per sense of each single-word lemma of 2 to 20 letters, less the
 // senses of excluded lemmas (but a name's unmarked capitalised ones) and those whose
-// definition shows an excluded word (LEFT: how many senses were left out), and less the
-// quoted examples that show one (CUT: how many).
+// definition shows an excluded word (LEFT: how many senses were left out), less the senses
+// that WordNet marks as a slur or an offensive, obscene, vulgar, disparaging or derogatory
+// term (MARKED: how many of the others), and less the quoted examples that show an excluded
+// word (CUT: how many). A lemma left with no sense is no record.
 std::string WriteDefinitions(const std::filesystem::path &wordnet, const std::filesystem::path &out,
-                             const ExcludedWords &excluded, size_t &left, size_t &cut);
+                             const ExcludedWords &excluded, size_t &left, size_t &cut, size_t &marked);
 } // namespace discbuilder

@@ -12,11 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -61,6 +64,94 @@ void ReadExcluded(std::set<std::string> &excluded, std::set<std::string> &names)
     }
   }
 }
+
+// Whether WordNet's gloss marks its sense as a slur or an offensive, obscene, vulgar,
+// disparaging or derogatory term or name: a label opening brackets ("(ethnic slur)",
+// "(offensive slang)", "(often derogatory)"), "offensive term for", "obscene words for",
+// "vulgar slang for" and the like, or a term "now considered offensive". Its definition
+// only: an example may quote a mark.
+bool MarkedInWordNet(const std::string &gloss) {
+  static const std::regex kMarks[] = {
+      std::regex(R"(\((ethnic slur|((often|sometimes|extremely) )?(offensive|obscene|vulgar|disparaging|derogatory)\b))",
+                 std::regex::icase),
+      std::regex(R"(\b(offensive|obscene|vulgar|disparaging|derogatory)( (and|or|but) [a-z]+)? (slang )?)"
+                 R"((terms?|names?|words?|slang|expressions?|reference) (for|used|to)\b)",
+                 std::regex::icase),
+      std::regex(R"(\bterm\b.*\b(considered|regarded as) offensive\b)", std::regex::icase)};
+  const std::string definition = Lower(gloss.substr(0, gloss.find("; \"")));
+  if (definition.find("offensive") == std::string::npos && definition.find("obscene") == std::string::npos &&
+      definition.find("vulgar") == std::string::npos && definition.find("disparaging") == std::string::npos &&
+      definition.find("derogatory") == std::string::npos && definition.find("slur") == std::string::npos)
+    return false;
+  for (const std::regex &mark : kMarks)
+    if (std::regex_search(definition, mark))
+      return true;
+  return false;
+}
+
+// WordNet as installed: the glosses of each lemma by part of speech, and the senses of a
+// word as WordNet's own look-up finds them (the word itself, its listed irregular forms,
+// and its regular endings taken off: "butches" has butch's noun senses only).
+class InstalledWordNet {
+public:
+  InstalledWordNet() {
+    for (int part = 0; part < 4; ++part) {
+      std::ifstream dataFile(std::string(kWordNet) + "data." + kParts[part], std::ios::binary);
+      const std::string data(std::istreambuf_iterator<char>(dataFile), {});
+      std::ifstream index(std::string(kWordNet) + "index." + kParts[part]);
+      for (std::string line; std::getline(index, line);) {
+        if (line.empty() || line[0] == ' ')
+          continue;
+        std::istringstream fields(line);
+        std::string lemma, pos, skip;
+        int synsets = 0, pointers = 0;
+        fields >> lemma >> pos >> synsets >> pointers;
+        for (int i = 0; i < pointers + 2; ++i)
+          fields >> skip;
+        for (size_t offset; synsets-- > 0 && fields >> offset;) {
+          const std::string record = data.substr(offset, data.find('\n', offset) - offset);
+          const size_t bar = record.find(" | ");
+          glosses_[part][lemma].push_back(bar == std::string::npos ? "" : record.substr(bar + 3));
+        }
+      }
+      std::ifstream exceptions(std::string(kWordNet) + kParts[part] + ".exc");
+      for (std::string line; std::getline(exceptions, line);) {
+        std::istringstream fields(line);
+        std::string form, base;
+        fields >> form;
+        while (fields >> base)
+          irregular_[part].emplace(form, base);
+      }
+    }
+  }
+  size_t Lemmas() const { return glosses_[0].size(); }
+  std::vector<std::string> Glosses(const std::string &word) const {
+    static const std::vector<std::pair<std::string, std::string>> kEndings[4] = {
+        {{"s", ""}, {"ses", "s"}, {"xes", "x"}, {"zes", "z"}, {"ches", "ch"}, {"shes", "sh"}, {"men", "man"}, {"ies", "y"}},
+        {{"s", ""}, {"ies", "y"}, {"es", "e"}, {"es", ""}, {"ed", "e"}, {"ed", ""}, {"ing", "e"}, {"ing", ""}},
+        {{"er", ""}, {"est", ""}, {"er", "e"}, {"est", "e"}},
+        {}};
+    std::vector<std::string> out;
+    for (int part = 0; part < 4; ++part) {
+      std::set<std::string> bases = {word};
+      for (auto [it, end] = irregular_[part].equal_range(word); it != end; ++it)
+        bases.insert(it->second);
+      for (const auto &[ending, replacement] : kEndings[part])
+        if (word.size() > ending.size() && word.compare(word.size() - ending.size(), ending.size(), ending) == 0)
+          bases.insert(word.substr(0, word.size() - ending.size()) + replacement);
+      for (const std::string &base : bases)
+        if (auto found = glosses_[part].find(base); found != glosses_[part].end())
+          out.insert(out.end(), found->second.begin(), found->second.end());
+    }
+    return out;
+  }
+
+private:
+  static constexpr const char *kWordNet = "/usr/share/wordnet/";
+  static constexpr const char *kParts[4] = {"noun", "verb", "adj", "adv"};
+  std::map<std::string, std::vector<std::string>> glosses_[4];
+  std::multimap<std::string, std::string> irregular_[4];
+};
 
 class DataSetWordLists : public testing::Test {
 protected:
@@ -124,8 +215,8 @@ TEST_F(DataSetWordLists, EveryWordAtExactlyItsVocabularies) {
   EXPECT_EQ(sizes[0], 10897);
   EXPECT_EQ(sizes[0] + sizes[1], 39051);
   EXPECT_EQ(sizes[0] + sizes[1] + sizes[2], 61232);
-  EXPECT_EQ(removed[0] + removed[1] + removed[2] + removed[3], 170);
-  ASSERT_EQ(words->size(), 110334u - 170u);
+  EXPECT_EQ(removed[0] + removed[1] + removed[2] + removed[3], 204);
+  ASSERT_EQ(words->size(), 110334u - 204u);
   int counts[4] = {}, unplayable = 0;
   for (const auto &[word, v] : *words) {
     std::string w = Upper(word);
@@ -142,7 +233,7 @@ TEST_F(DataSetWordLists, EveryWordAtExactlyItsVocabularies) {
   }
   for (int v = 0; v < 4; ++v)
     EXPECT_EQ(counts[v], sizes[v] - removed[v]) << v;
-  EXPECT_EQ(unplayable, 1238); // 1240 of SCOWL's, less two that began only excluded words
+  EXPECT_EQ(unplayable, 1236); // 1240 of SCOWL's, less four that began only excluded words
 }
 
 TEST_F(DataSetWordLists, SampledWordsByGrepTheirBeginningsRunsAndNeighbours) {
@@ -238,6 +329,78 @@ TEST_F(DataSetWordLists, NoExcludedWordIsAWordOrARandomWord) {
         ASSERT_NE(got, nullptr);
         ASSERT_EQ(excluded->count(Lower(got)), 0u) << got << " with filter " << filter;
       }
+}
+
+// No word of the games' lists (SCOWL's for the word games, american-english and its large
+// list for Anagrams) is one whose every WordNet sense is marked as a slur or an offensive
+// or disparaging term: such a word is on the excluded list, and no word of any vocabulary.
+TEST_F(DataSetWordLists, NoWordWhoseEveryWordNetSenseIsMarked) {
+  ASSERT_TRUE(loaded);
+  const InstalledWordNet wordnet;
+  ASSERT_GT(wordnet.Lemmas(), 100000u);
+  std::set<std::string> candidates;
+  for (const auto &entry : *scowl)
+    candidates.insert(entry.first);
+  for (const char *list : {"/usr/share/dict/american-english", "/usr/share/dict/american-english-large"}) {
+    std::ifstream in(list);
+    for (std::string line; std::getline(in, line);)
+      if (line.size() >= 2 && line.size() <= 20 && std::all_of(line.begin(), line.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+        candidates.insert(line);
+  }
+  std::set<std::string> onlyMarked;
+  for (const std::string &word : candidates) {
+    const std::vector<std::string> glosses = wordnet.Glosses(word);
+    if (!glosses.empty() && std::all_of(glosses.begin(), glosses.end(), MarkedInWordNet))
+      onlyMarked.insert(word);
+  }
+  // A plural of a noun whose senses are all marked is found through its singular.
+  for (const char *word : {"butches", "poofs", "krauts", "greasers", "kikes"})
+    EXPECT_EQ(onlyMarked.count(word), 1u) << word;
+  for (const std::string &word : onlyMarked) {
+    EXPECT_EQ(excluded->count(word), 1u) << word << ": " << wordnet.Glosses(word)[0];
+    if (word.size() > 15)
+      continue;
+    for (int voc = 0; voc < 3; ++voc) {
+      EXPECT_FALSE(dictionary->IsWord(word.c_str(), 2, true, static_cast<uint8_t>(voc))) << word;
+      EXPECT_FALSE(dictionary->IsWord(Upper(word).c_str(), 2, false, static_cast<uint8_t>(voc))) << word;
+    }
+  }
+}
+
+// No record of the look-up carries WordNet's marks of a slur or an offensive, obscene,
+// vulgar, disparaging or derogatory term or name: a word's other senses are what it shows,
+// the first of them highlighted.
+TEST(DataSetDefinitions, NoRecordCarriesWordNetsOffensiveMarks) {
+  OnlineDictionary reader(compat::WindowsPath((DataSetFolder() / "dictol.dat").string()).c_str());
+  ASSERT_TRUE(reader.IsOpen());
+  ASSERT_GT(reader.GetRecordCount(), 130000u);
+  for (uint32_t record = 1; record <= reader.GetRecordCount(); ++record) {
+    char word[21] = {};
+    std::unique_ptr<char[]> text;
+    ASSERT_TRUE(reader.ReadWord(record, word) && reader.ReadDefinition(record, &text)) << record;
+    EXPECT_FALSE(MarkedInWordNet(text.get())) << word << ": " << text.get();
+  }
+  // The gap and the raccoon: WordNet's six and three senses less the slur.
+  const struct {
+    const char *word, *first;
+    int senses;
+  } kept[] = {
+      {"chink", "(noun) a narrow opening as e.g. between planks in a wall", 5},
+      {"coon", "(noun) an eccentric or undignified rustic; \"I'll be a gone coon when the battle starts\"", 2},
+  };
+  for (const auto &c : kept) {
+    std::string query = c.word;
+    const uint32_t first = reader.FindWord(query.data(), nullptr, 0);
+    ASSERT_NE(first, 0u) << c.word;
+    std::unique_ptr<char[]> text;
+    ASSERT_TRUE(reader.ReadDefinition(first, &text));
+    EXPECT_STREQ(text.get(), c.first) << c.word;
+    int senses = 0;
+    char word[21] = {};
+    for (uint32_t r = first; reader.ReadWord(r, word) && std::string(word) == c.word; ++r)
+      ++senses;
+    EXPECT_EQ(senses, c.senses) << c.word;
+  }
 }
 
 // The look-up's definitions: no record is an excluded word (but a name's proper-name
