@@ -279,3 +279,27 @@ TEST(DblCrossRules, ABombFromAMysterySpaceOnlyScoresWhenBothSlotsAreFull) {
   EXPECT_STREQ(Game::Steps(g.Drain())[1].text, "Directional Bomb: two bomb limit!");
   EXPECT_EQ(g.S().score[0], 6);
 }
+
+// Both words are read before the first stabilises: GIT's trim takes the l after T off, the
+// check of the words beside it makes UNTO, and UNTO's trim takes the l of GLIA off (LUNTO is no
+// partial word). GLIA is no longer on the board, so it is neither reported nor scored: a
+// person laying L then I there in seed 78's turn 29 (3 seats, skill 1) meets this board.
+TEST(DblCrossRules, ADownWordWhoseLetterTheAcrossWordTookOffIsNotMade) {
+  Game g(2, {{"GIT", 0}, {"GLIA", 0}, {"UNTO", 0}});
+  g.SetBoard({".......G", ".......lUntO", "......g.Tla", ".......A"});
+  g.SetRack(0, "I");
+  g.client.PlayTile('I', 7, 2, 0, 0);
+  ExpectSteps(Game::Steps(g.Drain()), {{DCS_PLACE, 7, 2, "GIT, GLIA are legal partial words."},
+                                       {DCS_WORD, 6, 2, "Made Word: GIT."},
+                                       {DCS_STABILIZE, 6, 2, "Stabilizing: G."},
+                                       {DCS_STABILIZE, 7, 2, "Stabilizing: I."},
+                                       {DCS_REMOVE, 9, 2, "GITLA, NL are not legal partial words."},
+                                       {DCS_REMOVE, 10, 2, "Removing orphaned tiles."},
+                                       {DCS_WORD, 8, 1, "Made Word: UNTO."},
+                                       {DCS_STABILIZE, 9, 1, "Stabilizing: N."},
+                                       {DCS_STABILIZE, 10, 1, "Stabilizing: T."},
+                                       {DCS_REMOVE, 7, 1, "LUNTO is not a legal partial word."}});
+  EXPECT_EQ(g.S().Cell(7, 1), 0);
+  // GIT 3, G 3, I 3 + 4, two tiles off -8, UNTO 4, N 4, T 4, the l off -4: every tile is seat 0's.
+  EXPECT_EQ(g.S().score[0], 13);
+}
