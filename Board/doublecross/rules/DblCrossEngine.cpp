@@ -208,17 +208,29 @@ bool DblCrossEngine::IsOrphan(int x, int y, int dir) const {
   return true;
 }
 
+// An excluded word left inside a kept word is a partial word: the text says it by its
+// direction instead of naming it.
 std::string DblCrossEngine::PartWordComment(bool legal) {
-  WordDictionary *dict = server_->host->Dictionary();
+  DblCrossHost *host = server_->host;
+  WordDictionary *dict = host->Dictionary();
   std::vector<std::string> kept;
+  int unnamed = 0;
   for (int dir : {2, 1}) {
     const DblCrossPartWord *w = FindShortest(placementWords_, dir);
-    if (w && (dict && dict->IsEntry(w->text, 0, 2)) == legal)
-      kept.push_back(w->text);
+    if (!w || (dict && dict->IsEntry(w->text, 0, 2)) != legal)
+      continue;
+    const bool excluded = host->IsExcludedWord(w->text);
+    kept.push_back(!excluded ? w->text : dir == 2 ? "the word across" : "the word down");
+    unnamed += excluded;
   }
   const char *negation = legal ? "" : "not ";
+  if (!kept.empty() && kept[0][0] == 't')
+    kept[0][0] = 'T';
+  if (kept.size() == 2 && unnamed == 2)
+    return Format("The words across and down are %slegal partial words.", negation);
   if (kept.size() == 2)
-    return Format("%s, %s are %slegal partial words.", kept[0].c_str(), kept[1].c_str(), negation);
+    return Format(unnamed ? "%s and %s are %slegal partial words." : "%s, %s are %slegal partial words.",
+                  kept[0].c_str(), kept[1].c_str(), negation);
   if (kept.size() == 1)
     return Format("%s is %sa legal partial word.", kept[0].c_str(), negation);
   return "";

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 struct Expected {
@@ -302,4 +304,43 @@ TEST(DblCrossRules, ADownWordWhoseLetterTheAcrossWordTookOffIsNotMade) {
   EXPECT_EQ(g.S().Cell(7, 1), 0);
   // GIT 3, G 3, I 3 + 4, two tiles off -8, UNTO 4, N 4, T 4, the l off -4: every tile is seat 0's.
   EXPECT_EQ(g.S().score[0], 13);
+}
+
+// A partial word that is an excluded word (CAT left inside SCAT, TEA inside STEAK, ZCAT in no
+// word) is said by its direction: no text of the play names an excluded word, and the board
+// keeps the letters.
+TEST(DblCrossRules, TheCommentNamesNoExcludedPartialWord) {
+  const std::map<std::string, int> words = {{"SCAT", 0}, {"TEA", 0}}, noTea = {{"SCAT", 0}, {"STEAK", 0}};
+  struct Case {
+    std::set<std::string> excluded;
+    const std::map<std::string, int> &words;
+    std::vector<std::string> rows; // from row 5
+    char letter;
+    int x;
+    const char *text;
+  } cases[] = {
+      {{"CAT"}, words, {"", "", "CA"}, 'T', 2, "The word across is a legal partial word."},
+      {{"CAT"}, words, {"", "", "CA", "..E", "..A"}, 'T', 2, "The word across and TEA are legal partial words."},
+      {{"CAT"}, words, {"..C", "..A", "...EA"}, 'T', 2, "TEA and the word down are legal partial words."},
+      {{"CAT", "TEA"}, noTea, {"", "", "CA", "..E", "..A"}, 'T', 2,
+       "The words across and down are legal partial words."},
+      {{"ZCAT"}, words, {"", "", ".CAT"}, 'Z', 0, "The word across is not a legal partial word."},
+  };
+  for (const Case &c : cases) {
+    Game g(2, c.words);
+    g.host.excluded = c.excluded;
+    std::vector<std::string> rows(5, "");
+    rows.insert(rows.end(), c.rows.begin(), c.rows.end());
+    g.SetBoard(rows);
+    g.SetRack(0, std::string(1, c.letter));
+    g.client.PlayTile(c.letter, c.x, 7, 0, 0);
+    bool said = false;
+    for (const DblCrossStep &step : Game::Steps(g.Drain())) {
+      said = said || std::string(step.text) == c.text;
+      for (const std::string &word : c.excluded)
+        EXPECT_EQ(std::string(step.text).find(word), std::string::npos) << step.text;
+    }
+    EXPECT_TRUE(said) << c.text;
+    EXPECT_EQ(g.S().Letter(c.x, 7) != 0, c.letter != 'Z') << "a legal tile stays on the board";
+  }
 }
