@@ -188,6 +188,14 @@ DoubleCrossMatchResult PlayDoubleCrossGame(const std::string &dataFolder, const 
     while (auto m = client->PopMessage()) {
       const int type = m->GetType();
       server = client->GetServer();
+      if (o.checkEverySave && server->GetState()) {
+        uint8_t blob[DBLCROSS_SAVED_SIZE] = {};
+        blob[22] = 1; // the room's phase: in progress
+        client->SaveGame(blob, 0);
+        if (!DblCrossSavedState::Check(blob, DBLCROSS_SAVED_SIZE))
+          host.asserts += "saved game refused after message " + std::to_string(type) + " in turn " +
+                          std::to_string(result.turns) + "\n";
+      }
       switch (type) {
       case DCM_GAME_STARTED:
       case DCM_TURN_STARTED:
