@@ -227,7 +227,7 @@ std::string DblCrossEngine::PartWordComment(bool legal) {
   if (!kept.empty() && kept[0][0] == 't')
     kept[0][0] = 'T';
   if (kept.size() == 2 && unnamed == 2)
-    return Format("The words across and down are %slegal partial words.", negation);
+    return legal ? "Both words are legal partial words." : "Neither word is a legal partial word.";
   if (kept.size() == 2)
     return Format(unnamed ? "%s and %s are %slegal partial words." : "%s, %s are %slegal partial words.",
                   kept[0].c_str(), kept[1].c_str(), negation);
