@@ -320,8 +320,8 @@ TEST(DblCrossRules, TheCommentNamesNoExcludedPartialWord) {
     const char *text;
   } cases[] = {
       {{"CAT"}, words, {"", "", "CA"}, 'T', 2, "The word across is a legal partial word."},
-      {{"CAT"}, words, {"", "", "CA", "..E", "..A"}, 'T', 2, "The word across and TEA are legal partial words."},
-      {{"CAT"}, words, {"..C", "..A", "...EA"}, 'T', 2, "TEA and the word down are legal partial words."},
+      {{"CAT"}, words, {"", "", "CA", "..E", "..A"}, 'T', 2, "Across and TEA are legal partial words."},
+      {{"CAT"}, words, {"..C", "..A", "...EA"}, 'T', 2, "TEA and down are legal partial words."},
       {{"CAT", "TEA"}, noTea, {"", "", "CA", "..E", "..A"}, 'T', 2, "Both words are legal partial words."},
       {{"ZCAT"}, words, {"", "", ".CAT", "C", "A", "T"}, 'Z', 0, "Neither word is a legal partial word."},
       {{"ZCAT"}, words, {"", "", ".CAT"}, 'Z', 0, "The word across is not a legal partial word."},
