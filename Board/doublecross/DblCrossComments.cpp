@@ -72,6 +72,11 @@ void DblCrossComments::Refresh() {
   Show();
 }
 
+std::string DblCrossComments::ShownLine(int line) const {
+  const vokText *text = lines_[line == 1 ? 1 : 0];
+  return text && text->GetText() ? text->GetText() : "";
+}
+
 void DblCrossComments::Clear() {
   HideLines(false);
   pinned_ = false;

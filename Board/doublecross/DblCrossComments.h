@@ -29,6 +29,7 @@ public:
   // Whether step texts other than the critical ones are shown; the room follows the option.
   void SetVerbose(bool on) { verbose_ = on; }
   const std::string &Line(int line) const { return text_[line == 1 ? 1 : 0]; }
+  std::string ShownLine(int line) const; // as drawn, cut to the line's width
   int LinePriority(int line) const { return priority_[line == 1 ? 1 : 0]; }
   bool IsPinned() const { return pinned_; }
   bool IsExpanded() const { return expanded_; }

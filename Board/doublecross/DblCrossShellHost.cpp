@@ -5,11 +5,14 @@
 #include "platform/trace.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
+#include "win32/files.h"
 #include "win32/time.h"
 
 namespace {
 const int kGameId = 8;
-}
+// Where the word lists are looked for, in their order.
+const char *const kExcludedFiles[] = {"data\\excluded-words.txt", ".\\excluded-words.txt"};
+} // namespace
 
 DblCrossShellHost::DblCrossShellHost() : random_(GetTickCount()) {}
 
@@ -50,3 +53,19 @@ void DblCrossShellHost::Assert(const char *expression, const char *unit, int lin
 }
 
 void DblCrossShellHost::Trace(const char *text) { DebugPrintf("%s", text); }
+
+bool DblCrossShellHost::IsExcludedWord(const std::string &upper) {
+  if (excludedRead_ == 0) {
+    excludedRead_ = -1;
+    for (const char *name : kExcludedFiles)
+      if (FILE *file = compat::OpenFile(name, "rb")) {
+        const bool read = excluded_.Read(file);
+        fclose(file);
+        excludedRead_ = read ? 1 : -1;
+        break;
+      }
+    if (excludedRead_ < 0)
+      Trace("Double Cross: excluded-words.txt unreadable: no partial word is named\n");
+  }
+  return excludedRead_ < 0 || excluded_.Has(upper);
+}

@@ -5,6 +5,7 @@
 #include "dictionary/wgdict.h"
 #include "doublecross/rules/DblCrossClient.h"
 #include "doublecross/rules/DblCrossEngine.h"
+#include "doublecross/rules/DblCrossExcludedWords.h"
 #include "doublecross/rules/DblCrossHost.h"
 #include "doublecross/rules/DblCrossReport.h"
 #include "doublecross/rules/DblCrossServer.h"
@@ -12,6 +13,7 @@
 #include "doublecross/rules/DblCrossState.h"
 #include "win32/files.h"
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -34,8 +36,10 @@ public:
     asserts += std::string(unit) + ": " + expression + " (" + std::to_string(line) + ")\n";
   }
   uint32_t Seed() override { return seed_++; }
+  bool IsExcludedWord(const std::string &upper) override { return excluded.Has(upper); }
 
   Random random;
+  DblCrossExcludedWords excluded; // the data folder's list, when it has one
   WordDictionary dictionary{&random};
   uint8_t main[DBLCROSS_SETTINGS_SIZE] = {};
   uint8_t seatZero[DBLCROSS_SETTINGS_SIZE] = {};
@@ -130,6 +134,11 @@ DoubleCrossMatchResult PlayDoubleCrossGame(const std::string &dataFolder, const 
   DoubleCrossMatchResult result;
   MatchHost host(o.seed);
   host.ticksPerRead = o.ticksPerRead;
+  if (FILE *file = compat::OpenFile(".\\excluded-words.txt", "rb")) {
+    if (!host.excluded.Read(file))
+      host.asserts += "excluded-words.txt unreadable\n";
+    std::fclose(file);
+  }
   DblCrossSettings settings;
   settings.skill = static_cast<uint8_t>(o.skill);
   settings.timeLimit = static_cast<uint16_t>(o.timeLimit);
@@ -179,6 +188,14 @@ DoubleCrossMatchResult PlayDoubleCrossGame(const std::string &dataFolder, const 
     while (auto m = client->PopMessage()) {
       const int type = m->GetType();
       server = client->GetServer();
+      if (o.checkEverySave && server->GetState()) {
+        uint8_t blob[DBLCROSS_SAVED_SIZE] = {};
+        blob[22] = 1; // the room's phase: in progress
+        client->SaveGame(blob, 0);
+        if (!DblCrossSavedState::Check(blob, DBLCROSS_SAVED_SIZE))
+          host.asserts += "saved game refused after message " + std::to_string(type) + " in turn " +
+                          std::to_string(result.turns) + "\n";
+      }
       switch (type) {
       case DCM_GAME_STARTED:
       case DCM_TURN_STARTED:

@@ -26,6 +26,9 @@ struct DoubleCrossMatchOptions {
   int trace = kTraceNone;
   static const int kTraceNone = -1, kTraceAll = -2, kTracePasses = -3;
   bool findHeldPlays = false; // at every pass, the plays the seat held (HELD lines)
+  // After every message the game is saved and the restore's check asked: a refusal is an
+  // assertion of the result.
+  bool checkEverySave = false;
 };
 
 struct DoubleCrossMatchResult {

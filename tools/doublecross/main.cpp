@@ -1,8 +1,9 @@
 // Plays a seeded computer-only Double Cross game and prints its boards and decoded reports,
 // the plays each passing seat held and how the game ended.
-//   doublecrossplay DATAFOLDER [SEED [SEATS [SKILL [all|grid]]]] [--trace[=TURN|passes]]
+//   doublecrossplay DATAFOLDER [SEED [SEATS [SKILL [all|grid]]]] [--trace[=TURN|passes]] [--save=TURN]
 //   (default 1 2 2); --trace tells the computer's search step by step, on every turn, on one
-//   turn (0 the first) or on the turns that end without a play.
+//   turn (0 the first) or on the turns that end without a play; --save prints the saved game
+//   at the start of a turn (a SAVED line) and goes on from it restored.
 #include "tools/doublecross/DoubleCrossMatch.h"
 
 #include <cstdlib>
@@ -14,7 +15,7 @@
 namespace {
 
 const char *const kUsage = "usage: doublecrossplay DATAFOLDER [SEED [SEATS [SKILL [all|grid]]]] "
-                           "[--trace[=TURN|passes]]\n";
+                           "[--trace[=TURN|passes]] [--save=TURN]\n";
 
 // The --trace switch's value, or false when it is not one.
 bool ReadTrace(const std::string &arg, int *trace) {
@@ -37,6 +38,19 @@ bool ReadTrace(const std::string &arg, int *trace) {
   return true;
 }
 
+// The --save switch's turn, or false when it is not one.
+bool ReadSave(const std::string &arg, int *turn) {
+  const std::string head = "--save=";
+  if (arg.compare(0, head.size(), head) != 0 || arg.size() == head.size())
+    return false;
+  char *end = nullptr;
+  const long value = std::strtol(arg.c_str() + head.size(), &end, 10);
+  if (*end != 0 || value < 0 || value > 100000)
+    return false;
+  *turn = static_cast<int>(value);
+  return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -47,7 +61,7 @@ int main(int argc, char **argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg.compare(0, 2, "--") == 0) {
-      if (!ReadTrace(arg, &o.trace)) {
+      if (!ReadTrace(arg, &o.trace) && !ReadSave(arg, &o.saveRestoreAtTurn)) {
         std::cerr << kUsage;
         return 2;
       }

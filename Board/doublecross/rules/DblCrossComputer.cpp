@@ -374,10 +374,11 @@ bool DblCrossEngine::TryWordOnBoard(const char *word, int x, int y, int anchorOf
 }
 
 // Lays the word on the board as PlaceNextLetter and the server will lay it, letter by letter,
-// each judged by the placement test and followed by what the server does next on the board:
-// the words it makes stabilise their letters and trim their ends, and a coloured bomb goes
-// off. A letter judged on the bare board alone could pass where the server, after an earlier
-// letter's word stabilised the line, refuses it. The game is put back as it was.
+// each judged by the placement test and followed by what the server does next on the board
+// and the rack: the words it makes stabilise their letters and trim their ends, a coloured
+// bomb goes off, a rack filler refills the rack from the bag. A letter judged on the bare
+// board alone could pass where the server, after an earlier letter's word stabilised the
+// line, refuses it. The game is put back as it was.
 DblCrossEngine::LayResult DblCrossEngine::LayAsServerWould(const char *word, int x0, int y0, int dir,
                                                            int anchorOffset, int16_t colourMask) {
   DblCrossState &s = S();
@@ -388,6 +389,7 @@ DblCrossEngine::LayResult DblCrossEngine::LayAsServerWould(const char *word, int
   const int16_t savedSpecial = srv.lastSpecial;
   const int32_t savedBomb[4] = {bombCode_, bombX_, bombY_, colourBombed_};
   std::unique_ptr<DblCrossReport> report = std::move(report_); // no steps are written meanwhile
+  std::string bag = srv.GetBag() ? srv.GetBag()->Letters() : std::string();
   LayResult result;
   while (!(colourBombed_ && (colourMask & (1 << (colourBombed_ - 1))) && colourBombed_ != s.colour[cur])) {
     const int at = NextSquareToLay(s, x0, y0, dx, dy, anchorOffset, len);
@@ -401,7 +403,7 @@ DblCrossEngine::LayResult DblCrossEngine::LayAsServerWould(const char *word, int
     srv.lastSpecial = static_cast<int16_t>(FindSpecial(s, cx, cy));
     s.SetCell(cx, cy, static_cast<uint8_t>((word[at] - 'A' + 1) | DblCrossServer::colourBits[cur]));
     bool turnOver = false;
-    if (!SettleLaidTile(cx, cy, &turnOver)) {
+    if (!SettleLaidTile(cx, cy, bag, &turnOver)) {
       result.refusedAt = at;
       result.why = PartWordComment(false);
       break;
@@ -420,10 +422,10 @@ DblCrossEngine::LayResult DblCrossEngine::LayAsServerWould(const char *word, int
   return result;
 }
 
-// EvaluatePlacement's judgement and its changes to the board, for a tile just set at (x, y) on
-// the special space srv.lastSpecial (or none): false when the tile is refused; turnOver when
-// the tile ends the turn (a black hole).
-bool DblCrossEngine::SettleLaidTile(int x, int y, bool *turnOver) {
+// EvaluatePlacement's judgement and its changes to the board and the rack, for a tile just set
+// at (x, y) on the special space srv.lastSpecial (or none), BAG the letters the bag still
+// gives: false when the tile is refused; turnOver when the tile ends the turn (a black hole).
+bool DblCrossEngine::SettleLaidTile(int x, int y, std::string &bag, bool *turnOver) {
   DblCrossState &s = S();
   DblCrossServer &srv = *server_;
   const int cur = s.curPlayer;
@@ -451,6 +453,8 @@ bool DblCrossEngine::SettleLaidTile(int x, int y, bool *turnOver) {
   }
   if (!s.IsLetter(x, y))
     return true;
+  if (kind == '&' && srv.valueTable.Outcome(srv.MysteryOutcome(k - 21)) == 300)
+    bag.erase(0, static_cast<size_t>(DblCrossServer::FillRack(s.rack[cur], bag)));
   const std::optional<DblCrossPartWord> h = FindLongestWord(2, placementWords_), v = FindLongestWord(1, placementWords_);
   const int playedPoints = h && v ? h->Length() + v->Length() : 0;
   if (h)

@@ -208,17 +208,32 @@ bool DblCrossEngine::IsOrphan(int x, int y, int dir) const {
   return true;
 }
 
+// An excluded word left inside a kept word is a partial word: the text says it by its
+// direction instead of naming it, in as few letters as the Part's own texts take.
 std::string DblCrossEngine::PartWordComment(bool legal) {
-  WordDictionary *dict = server_->host->Dictionary();
+  DblCrossHost *host = server_->host;
+  WordDictionary *dict = host->Dictionary();
   std::vector<std::string> kept;
+  std::vector<const char *> direction;
   for (int dir : {2, 1}) {
     const DblCrossPartWord *w = FindShortest(placementWords_, dir);
-    if (w && (dict && dict->IsEntry(w->text, 0, 2)) == legal)
-      kept.push_back(w->text);
+    if (!w || (dict && dict->IsEntry(w->text, 0, 2)) != legal)
+      continue;
+    const bool excluded = host->IsExcludedWord(w->text);
+    kept.push_back(excluded ? "" : w->text);
+    direction.push_back(!excluded ? nullptr : dir == 2 ? "across" : "down");
   }
   const char *negation = legal ? "" : "not ";
+  if (kept.size() == 2 && direction[0] && direction[1])
+    return legal ? "Both words are legal partial words." : "Neither word is a legal partial word.";
+  if (kept.size() == 2 && direction[0])
+    return Format("Across and %s are %slegal partial words.", kept[1].c_str(), negation);
+  if (kept.size() == 2 && direction[1])
+    return Format("%s and down are %slegal partial words.", kept[0].c_str(), negation);
   if (kept.size() == 2)
     return Format("%s, %s are %slegal partial words.", kept[0].c_str(), kept[1].c_str(), negation);
+  if (kept.size() == 1 && direction[0])
+    return Format("The word %s is %sa legal partial word.", direction[0], negation);
   if (kept.size() == 1)
     return Format("%s is %sa legal partial word.", kept[0].c_str(), negation);
   return "";

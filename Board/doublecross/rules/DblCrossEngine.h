@@ -89,7 +89,7 @@ private:
     std::string why;
   };
   LayResult LayAsServerWould(const char *word, int x0, int y0, int dir, int anchorOffset, int16_t colourMask);
-  bool SettleLaidTile(int x, int y, bool *turnOver);
+  bool SettleLaidTile(int x, int y, std::string &bag, bool *turnOver);
 
   void StartSearch(const DblCrossAnalysis &a);
   // Runs the search until it is exhausted (true) or the slice is over (false).

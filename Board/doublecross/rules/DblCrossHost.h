@@ -3,6 +3,7 @@
 // lines. The room implements it on the shell; tests and the driver implement their own.
 #pragma once
 #include <cstdint>
+#include <string>
 
 class Random;
 class WordDictionary;
@@ -21,6 +22,9 @@ public:
   virtual int Speed() { return 0; } // the shell's raw speed setting
   virtual void Assert(const char * /*expression*/, const char * /*unit*/, int /*line*/) {}
   virtual void Trace(const char *) {}
+  // Whether a text (upper case) is a word of the data set's excluded-words list, which no text
+  // of the rules names.
+  virtual bool IsExcludedWord(const std::string & /*upper*/) { return false; }
   // The seed of a bag or a board: the clock in milliseconds, so two games dealt within one
   // second differ.
   virtual uint32_t Seed();

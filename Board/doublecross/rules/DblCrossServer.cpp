@@ -346,33 +346,33 @@ void DblCrossServer::RefillRack(int p) {
   DblCrossState &s = *state;
   if (p < 0 || p >= 4)
     return;
-  s.drawn[p] = 0;
   bool hadLetters = s.RackCount(p) > 0;
-  if (bag->Size() > 0) {
-    char letters[6];
-    int n = 0;
-    for (char c : s.rack[p])
-      if (c != '-')
-        letters[n++] = c;
-    for (int slot = 0; slot < 6; ++slot)
-      s.rack[p][slot] = slot < 6 - n ? '-' : letters[slot - (6 - n)];
-    for (int slot = 5; slot >= 0; --slot) {
-      if (s.rack[p][slot] != '-')
-        continue;
-      DblCrossTile *t = bag->DrawTile();
-      if (!t)
-        break;
-      ++s.drawn[p];
-      s.rack[p][slot] = t->GetLetter();
-      delete t;
-    }
-  }
+  s.drawn[p] = FillRack(s.rack[p], bag->Letters());
+  for (int i = 0; i < s.drawn[p]; ++i)
+    delete bag->DrawTile();
   if (outOfTiles < 0) {
     if (!hadLetters && s.drawn[p] == 0)
       outOfTiles = static_cast<int16_t>(p);
   } else if (outOfTiles == s.curPlayer) {
     serverState = DSS_END_GAME;
   }
+}
+
+int DblCrossServer::FillRack(char rack[6], const std::string &bagLetters) {
+  if (bagLetters.empty())
+    return 0;
+  char letters[6];
+  int n = 0;
+  for (int slot = 0; slot < 6; ++slot)
+    if (rack[slot] != '-')
+      letters[n++] = rack[slot];
+  for (int slot = 0; slot < 6; ++slot)
+    rack[slot] = slot < 6 - n ? '-' : letters[slot - (6 - n)];
+  int drawn = 0;
+  for (int slot = 5; slot >= 0 && drawn < static_cast<int>(bagLetters.size()); --slot)
+    if (rack[slot] == '-')
+      rack[slot] = bagLetters[static_cast<size_t>(drawn++)];
+  return drawn;
 }
 
 void DblCrossServer::NextTurn() {

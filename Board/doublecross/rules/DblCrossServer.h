@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class DblCrossClient;
 class DblCrossEngine;
@@ -73,6 +74,9 @@ public:
   // Refills a player's rack from the bag (turn change, rack filler, new players); may start
   // the end of the game.
   void RefillRack(int p);
+  // A refill of RACK from the bag's letters in draw order (none): its letters packed to the
+  // right, its free slots filled from slot 5 down; gives the count drawn.
+  static int FillRack(char rack[6], const std::string &bagLetters);
   void Post(int32_t type, const void *payload);
   void PostState(int32_t type);
   void PostReport(DblCrossReport *report);

@@ -1,6 +1,8 @@
 #include "doublecross/rules/DblCrossState.h"
 
 #include "doublecross/rules/DblCrossBytes.h"
+#include "doublecross/rules/DblCrossServer.h"
+#include "doublecross/rules/DblCrossTile.h"
 
 #include <cstring>
 
@@ -144,6 +146,29 @@ int BoardLetters(const DblCrossState &s) {
   return n;
 }
 
+// Above what a game can score: at most 116 tiles are laid and made stable, each play making
+// two words of at most 15 letters and each removal's check a few more, doubled at most.
+const int32_t kMostScore = 99999;
+// The end of the game takes a point for each unstable letter, with no floor.
+const int32_t kLeastScore = -DBLCROSS_TILES;
+
+const int kCorners[4][2] = {{0, 0}, {14, 0}, {14, 14}, {0, 14}};
+
+// The kinds the deal puts at special index k: the coloured bombs in the corners, directional
+// bombs, blocks, bonuses, mysteries, then the grid's blocks.
+bool KindFitsIndex(int k, const DblCrossSpecial &sp) {
+  const char kind = sp.kind;
+  if (k < 4)
+    return kind >= '+' && kind <= '.' && sp.x == kCorners[k][0] && sp.y == kCorners[k][1];
+  if (k <= 8)
+    return kind == '/' || kind == '0' || kind == '1';
+  if (k <= 12 || k >= 27)
+    return kind == '\'';
+  if (k <= 20)
+    return kind == '$';
+  return kind == '&';
+}
+
 } // namespace
 
 bool DblCrossState::Check(const uint8_t *b) {
@@ -158,16 +183,22 @@ bool DblCrossState::Check(const uint8_t *b) {
     return false;
   if (s.bagCount < 0 || s.bagCount > DBLCROSS_TILES || (s.multiplier != 1 && s.multiplier != 2))
     return false;
+  if (s.gamePhase > 2) // dealt, in progress, ended
+    return false;
   unsigned colours = 0;
   for (int p = 0; p < 4; ++p) {
     bool seated = p < n;
+    if (s.colour[p] < 1 || s.colour[p] > 4 || s.drawn[p] < 0 || s.drawn[p] > 6)
+      return false;
+    if (s.score[p] < kLeastScore || s.score[p] > kMostScore)
+      return false;
     if (seated) {
-      if (s.colour[p] < 1 || s.colour[p] > 4 || (colours & (1u << s.colour[p])))
+      if (colours & (1u << s.colour[p]))
         return false;
       colours |= 1u << s.colour[p];
       if (s.playerKind[p] > 1 || s.skill[p] < 1 || s.skill[p] > 3)
         return false;
-    } else if (s.playerKind[p] != 0xFF) {
+    } else if (s.playerKind[p] != 0xFF || !((s.skill[p] >= 1 && s.skill[p] <= 3) || s.skill[p] == 0xFF)) {
       return false;
     }
     for (char c : s.rack[p])
@@ -184,14 +215,23 @@ bool DblCrossState::Check(const uint8_t *b) {
     if (!CellIsLetter(c) || (high != DBL_START_WORD_BITS && (high >> 5) >= n))
       return false;
   }
-  for (int i = 0; i < DBLCROSS_CELLS; ++i)
-    if (s.IsStable(i % 15, i / 15) && !CellIsLetter(s.board[i]))
+  // Stable bits only on letters, and on every letter of the start word; none past the board.
+  for (int i = 0; i < DBLCROSS_CELLS; ++i) {
+    const bool stable = s.IsStable(i % 15, i / 15);
+    if ((stable && !CellIsLetter(s.board[i])) ||
+        (!stable && CellIsLetter(s.board[i]) && (s.board[i] & 0xE0) == DBL_START_WORD_BITS))
       return false;
-  for (const DblCrossSpecial &sp : s.special) {
+  }
+  if (s.stable[28] & 0x7F)
+    return false;
+  bool taken[DBLCROSS_CELLS] = {};
+  for (int k = 0; k < DBLCROSS_SPECIALS; ++k) {
+    const DblCrossSpecial &sp = s.special[k];
     if (sp.x == 255 && sp.y == 255 && static_cast<uint8_t>(sp.kind) == 255)
       continue;
-    if (!OnBoard(sp.x, sp.y) || !ValidKind(sp.kind))
+    if (!OnBoard(sp.x, sp.y) || !ValidKind(sp.kind) || !KindFitsIndex(k, sp) || taken[sp.y * DBLCROSS_SIZE + sp.x])
       return false;
+    taken[sp.y * DBLCROSS_SIZE + sp.x] = true;
   }
   // Every special cell is listed with its kind.
   for (int i = 0; i < DBLCROSS_CELLS; ++i) {
@@ -202,7 +242,8 @@ bool DblCrossState::Check(const uint8_t *b) {
     if (k < 0 || CellOfKind(s.special[k].kind) != c)
       return false;
   }
-  if (s.stabX < -1 || s.stabX > 14 || s.stabY < -1 || s.stabY > 14)
+  // The square a play stabilised with both its words is reported and cleared within the play.
+  if (s.stabX != -1 || s.stabY != -1)
     return false;
   int tiles = BoardLetters(s);
   for (int p = 0; p < n; ++p)
@@ -250,9 +291,17 @@ bool DblCrossSavedState::Check(const uint8_t *blob, int size) {
     return false;
   if (s.outOfTiles < -1 || s.outOfTiles >= s.state.numPlayers)
     return false;
+  if (s.bonusValue != DblCrossValueTable().Bonus(s.bonusIndex) || s.timeLeft > 60 * 60)
+    return false;
   for (uint16_t o : s.mysteryOutcome)
     if (o > 19 && o != 0xFFFF)
       return false;
+  // A mystery space still on the board has the outcome drawn for it at the deal.
+  for (int k = 21; k <= 26; ++k) {
+    const DblCrossSpecial &sp = s.state.special[k];
+    if (!sp.Empty() && s.state.Cell(sp.x, sp.y) == DBL_MYSTERY_SPACE && s.mysteryOutcome[k - 21] > 19)
+      return false;
+  }
   const uint8_t *bag = blob + 586;
   int letters = 0;
   while (letters < 118 && bag[letters] != 0) {
@@ -262,10 +311,19 @@ bool DblCrossSavedState::Check(const uint8_t *blob, int size) {
   }
   if (letters > DBLCROSS_TILES)
     return false;
-  int tiles = letters;
+  // No letter more often on the board, the racks and in the bag than the game has tiles of it.
+  int counts[26] = {};
+  for (int i = 0; i < letters; ++i)
+    ++counts[bag[i] - 'A'];
   for (uint8_t c : s.state.board)
-    tiles += CellIsLetter(c);
+    if (CellIsLetter(c))
+      ++counts[(c & 0x1F) - 1];
   for (int p = 0; p < s.state.numPlayers; ++p)
-    tiles += s.state.RackCount(p);
-  return tiles <= DBLCROSS_TILES;
+    for (char c : s.state.rack[p])
+      if (c >= 'A' && c <= 'Z')
+        ++counts[c - 'A'];
+  for (int l = 0; l < 26; ++l)
+    if (counts[l] > DblCrossTileStore::kLetterCounts[l])
+      return false;
+  return true;
 }

@@ -16,7 +16,11 @@
 #include "platform/VWindow.h"
 #include "platform/WinOS/Window.h"
 #include "shell/GameSettings.h"
+#include "shell/GameSaver.h"
 #include "shell/Player.h"
+#include "shell/SaveRestoreDialog.h"
+#include "shell/roomdialogs.h"
+#include "shell/savedgamefile.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
 #include "voklib/vokbutton.h"
@@ -27,6 +31,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -620,6 +627,75 @@ TEST_F(DoubleCrossInGamehall, SavedGamesComeBackPausedOrEndedAndADamagedOneChang
   EXPECT_TRUE(Room()->IsGameOver());
   EXPECT_TRUE(Room()->IsFinished());
   EXPECT_EQ(start->GetCel(), 12) << "a restored ended game shows the end face";
+}
+
+// Through the shell's restore: a file whose state has one field the game cannot reach is
+// refused with the damaged-save box and changes nothing; the file as it was restores.
+TEST_F(DoubleCrossInGamehall, ASavedFileWithAnUnreachableFieldShowsTheDamagedSaveBox) {
+  Open(2, 1);
+  ASSERT_TRUE(RunUntilPersonOrOver());
+  ASSERT_TRUE(PersonToMove());
+  Room()->OpenSaveRestoreDialog(true);
+  ASSERT_NE(gSaveRestoreDialog, nullptr);
+  gSaveRestoreDialog->SetEditBoxText(0, "Damaged");
+  gSaveRestoreDialog->ButtonPressed(SaveRestoreDialog::kOkButton);
+  program_.RunFrames(2);
+  std::filesystem::path file;
+  for (const auto &entry : std::filesystem::directory_iterator(program_.ProgramFolder() / "user0"))
+    if (entry.path().extension() == ".sav")
+      file = entry.path();
+  ASSERT_FALSE(file.empty());
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  in.close();
+  const int seats = program_.shell()->GetNumSeats();
+  SavedGame saved;
+  ASSERT_TRUE(DecodeSavedGame(bytes.data(), bytes.size(), seats, saved));
+  ASSERT_EQ(saved.blob.size(), size_t(DBLCROSS_SAVED_SIZE));
+  Room()->ButtonPressed(DblCrossRoom::kPassButton); // the game moves on from the saved one
+  ASSERT_TRUE(RunUntilPersonOrOver());
+  struct Case {
+    const char *what;
+    void (*damage)(DblCrossSavedState &);
+  } cases[] = {
+      {"the room's game phase", [](DblCrossSavedState &s) { s.state.gamePhase = 7; }},
+      {"a stabilised square left from a play", [](DblCrossSavedState &s) { s.state.stabX = s.state.stabY = 7; }},
+      {"tiles drawn", [](DblCrossSavedState &s) { s.state.drawn[1] = 40; }},
+      {"a score", [](DblCrossSavedState &s) { s.state.score[0] = 2000000000; }},
+  };
+  for (const Case &c : cases) {
+    DblCrossSavedState s;
+    s.Read(saved.blob.data());
+    c.damage(s);
+    SavedGame damaged = saved;
+    s.Write(damaged.blob.data());
+    const std::vector<uint8_t> encoded = EncodeSavedGame(damaged);
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char *>(encoded.data()), std::streamsize(encoded.size()));
+    const DblCrossState before = State();
+    Room()->OpenSaveRestoreDialog(false);
+    ASSERT_TRUE(gSaveRestoreDialog && gSaveRestoreDialog->GetSelectedEntry()) << c.what;
+    compat::ScriptMessageBoxAnswers({IDYES});
+    EXPECT_FALSE(program_.shell()->GetGameSaver()->RestoreSelected()) << c.what;
+    Room()->CloseSaveRestoreDialog();
+    bool told = false;
+    for (const auto &box : compat::ShownMessageBoxes())
+      told = told || box.text == program_.shell()->GetString("SID_SHELL_SAVEDGAMEDAMAGED");
+    EXPECT_TRUE(told) << c.what;
+    EXPECT_EQ(std::memcmp(State().board, before.board, sizeof before.board), 0) << c.what;
+    EXPECT_EQ(State().curPlayer, before.curPlayer) << c.what;
+    EXPECT_EQ(std::memcmp(State().score, before.score, sizeof before.score), 0) << c.what;
+  }
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
+  Room()->OpenSaveRestoreDialog(false);
+  ASSERT_TRUE(gSaveRestoreDialog && gSaveRestoreDialog->GetSelectedEntry());
+  compat::ScriptMessageBoxAnswers({IDYES});
+  EXPECT_TRUE(program_.shell()->GetGameSaver()->RestoreSelected());
+  Room()->CloseSaveRestoreDialog();
+  DblCrossSavedState intact;
+  intact.Read(saved.blob.data());
+  EXPECT_EQ(std::memcmp(State().board, intact.state.board, sizeof intact.state.board), 0);
 }
 
 // A restored game goes on from a later turn: the seat before had the last one, so nobody

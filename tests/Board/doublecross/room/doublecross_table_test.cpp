@@ -1413,4 +1413,20 @@ TEST_F(DoubleCrossTable, AWonBombRestsInItsSlotOnTheRacksLayer) {
   RunReport();
 }
 
+// The comments that say an excluded partial word by its direction stand whole on their line
+// beside four-letter words.
+TEST_F(DoubleCrossTable, ACommentWithoutItsExcludedWordFitsItsLine) {
+  Open(2);
+  DblCrossComments *comments = Display().Comments();
+  ASSERT_NE(comments, nullptr);
+  for (const char *text :
+       {"The word across is not a legal partial word.", "The word down is not a legal partial word.",
+        "Across and HISS are not legal partial words.", "HISS and down are not legal partial words.",
+        "Neither word is a legal partial word.", "Both words are legal partial words."}) {
+    comments->Clear();
+    comments->AddComment(DCS_PLACE, text);
+    EXPECT_EQ(comments->ShownLine(0), text);
+  }
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 namespace {
@@ -402,6 +403,26 @@ const char kSeedSixTurnTwelve[] =
     "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
     "0000000000000000000000000000000000000000000000000000000000000000";
 
+// Saved at the start of seed 87's ninth turn (2 seats, skill 1), seat 0 to move with A and S
+// for SAW down from (5,5); then O O on the mystery space at (4,5), whose outcome is the rack
+// filler, and the one before it make OOSA across.
+const char kSeedEightySevenTurnEight[] =
+    "190003000100ffff000000000200000000000300000000004400011b000000000000000000000000001b000000001c00"
+    "000000000000000000000000001d0000000000001c0000000000000000000000000000000000001c0000000000000000"
+    "000000001d00000000001d00001001390f260000000000000000002c09232500000000000000000000d7c5ccccd30000"
+    "000000001c0000000024050000001d000000000000000000000001090d000000000000000000232f290e003528000000"
+    "001d000000000401390024292d0000000000000000000000000030322f2a0000000000001c00000000000000001b1d00"
+    "00000000000000000000001b000000000000000000002800d003e0010001c01e8005c0014000000000534f4f55414149"
+    "49464253582d2d2d2d2d2d2d2d2d2d2d2d00000000000000050000000000000000000000310000005e00000000000000"
+    "00000000010000000200000003000000040000000100ffff01010101ffffffffffffffff00002b0e002c0e0e2b000e2c"
+    "ffffffffffffffffffffffffffffffffffffffffffffffffffffff000424060b240b0224010824060d240b05240e0c24"
+    "0401240d0426010b260402260b0826010e26040526ffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+    "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+    "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff2d2d2d2d2d2d2d2d00000000000000"
+    "0900130006000800090059444f544e4c45564e544b4d5252414241544e435a57484554524753414f454e494f54454552"
+    "5453495148554545414149474542524e4d4b535650454549445447554752000000000000000000000000000000000000"
+    "0000000000000000000000000000000000000000000000000000000000000000";
+
 } // namespace
 
 // From those turns the play the search passes is laid whole: the word whose later letter the
@@ -429,4 +450,49 @@ TEST(DblCrossComputer, FromTheSavedTurnsNoTileIsRefused) {
     EXPECT_EQ(RefusedTiles(m), 0) << c.seed;
     EXPECT_EQ(g.host.asserts, "") << c.seed;
   }
+}
+
+// The letter test refills the rack where the server does: the first O of OOSA lands on the rack
+// filler, the A makes SAP and its trim takes both O tiles off, so the next square to lay is the
+// emptied (4,5) again and the refilled rack holds an O for it, which reads OSAP, no partial
+// word. The letter test gives what the server then does with the word.
+TEST(DblCrossComputer, TheLetterTestLaysTheRackFillersRefill) {
+  Game g(2, std::string(VOK_BINARY_DIR) + "/disc/Gamehall/data", 87);
+  const std::vector<uint8_t> saved = Bytes(kSeedEightySevenTurnEight);
+  ASSERT_EQ(saved.size(), static_cast<size_t>(DBLCROSS_SAVED_SIZE));
+  ASSERT_TRUE(g.client.RestoreGame(saved.data(), static_cast<int>(saved.size())));
+  g.Drain();
+  const int cur = g.S().curPlayer;
+  ASSERT_EQ(g.S().Cell(4, 5), DBL_MYSTERY_SPACE);
+  const int k = FindSpecial(g.S(), 4, 5);
+  ASSERT_EQ(g.Srv().valueTable.Outcome(g.Srv().MysteryOutcome(k - 21)), 300) << "the rack filler";
+  for (const auto &[letter, y] : {std::pair{'A', 6}, std::pair{'S', 5}}) {
+    const char *slot = static_cast<const char *>(std::memchr(g.S().rack[cur], letter, 6));
+    ASSERT_NE(slot, nullptr) << letter;
+    g.client.PlayTile(letter, 5, y, static_cast<int16_t>(cur), static_cast<int16_t>(slot - g.S().rack[cur]));
+  }
+  g.Drain();
+  ASSERT_TRUE(g.S().IsStable(5, 5)) << "SAW made";
+  const std::string bag = g.Srv().GetBag()->Letters();
+  std::ostringstream trace;
+  DblCrossEngine *engine = g.Srv().GetEngine();
+  engine->SetTrace(&trace);
+  int16_t mask = 0;
+  const bool passed = engine->TryWordOnBoard("OOSA", 5, 5, 2, 2, &mask);
+  engine->SetTrace(nullptr);
+  EXPECT_EQ(g.Srv().GetBag()->Letters(), bag) << "the trial draws nothing";
+  EXPECT_EQ(g.S().Cell(4, 5), DBL_MYSTERY_SPACE);
+  std::vector<std::unique_ptr<DblCrossMessage>> laid;
+  for (int n = 0; n < 8 && g.Srv().GetServerState() != DSS_NEXT_TURN &&
+                  engine->PlaceNextLetter(cur, 5, 5, 2, 2, mask, "OOSA");
+       ++n)
+    for (auto &m : g.Drain())
+      laid.push_back(std::move(m));
+  const int refused = RefusedTiles(laid);
+  EXPECT_EQ(refused, 1) << "the server refuses the refilled O";
+  EXPECT_EQ(passed, refused == 0);
+  EXPECT_NE(trace.str().find("OOSA refused: its letter O at (4,5): OSAP is not a legal partial word."),
+            std::string::npos)
+      << trace.str();
+  EXPECT_EQ(g.host.asserts, "");
 }

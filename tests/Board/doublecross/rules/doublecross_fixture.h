@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ public:
     asserts += std::string(unit) + ": " + expression + "\n";
   }
   uint32_t Seed() override { return seed++; }
+  bool IsExcludedWord(const std::string &upper) override { return excluded.count(upper) > 0; }
 
   DblCrossSettings Options() const;
   void SetOptions(const DblCrossSettings &s) { s.Write(main.data()); }
@@ -55,6 +57,7 @@ public:
   std::vector<uint8_t> main = std::vector<uint8_t>(DBLCROSS_SETTINGS_SIZE);
   std::vector<uint8_t> seats[4];
   std::vector<int> written;
+  std::set<std::string> excluded; // upper case
   std::string asserts;
   uint32_t ticks = 0, ticksPerRead = 0, seed = 1000;
 };

@@ -32,6 +32,7 @@ std::string RunChecker(const std::string &transcript, bool whole = false) {
 
 } // namespace
 
+// Saved after every message, each game passes the restore's check.
 TEST(DoubleCrossGames, EverySkillAndSeatCountPlaysToTheEndAndChecksOut) {
   ScratchFile scratch("doublecross_games.txt");
   const std::string path = scratch.path();
@@ -45,6 +46,7 @@ TEST(DoubleCrossGames, EverySkillAndSeatCountPlaysToTheEndAndChecksOut) {
       o.skill = skill;
       o.allOptions = (seed % 2) == 0;
       o.gridMode = (seed % 4) == 0;
+      o.checkEverySave = true;
       DoubleCrossMatchResult r = PlayDoubleCrossGame(kData, o, out);
       EXPECT_EQ(r.gameOvers, 1) << skill << "/" << seats;
       EXPECT_EQ(r.asserts, "") << skill << "/" << seats;

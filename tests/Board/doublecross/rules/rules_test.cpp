@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 struct Expected {
@@ -278,4 +280,67 @@ TEST(DblCrossRules, ABombFromAMysterySpaceOnlyScoresWhenBothSlotsAreFull) {
   g.client.PlayTile('E', 2, 0, 0, 1);
   EXPECT_STREQ(Game::Steps(g.Drain())[1].text, "Directional Bomb: two bomb limit!");
   EXPECT_EQ(g.S().score[0], 6);
+}
+
+// Both words are read before the first stabilises: GIT's trim takes the l after T off, the
+// check of the words beside it makes UNTO, and UNTO's trim takes the l of GLIA off (LUNTO is no
+// partial word). GLIA is no longer on the board, so it is neither reported nor scored: a
+// person laying L then I there in seed 78's turn 29 (3 seats, skill 1) meets this board.
+TEST(DblCrossRules, ADownWordWhoseLetterTheAcrossWordTookOffIsNotMade) {
+  Game g(2, {{"GIT", 0}, {"GLIA", 0}, {"UNTO", 0}});
+  g.SetBoard({".......G", ".......lUntO", "......g.Tla", ".......A"});
+  g.SetRack(0, "I");
+  g.client.PlayTile('I', 7, 2, 0, 0);
+  ExpectSteps(Game::Steps(g.Drain()), {{DCS_PLACE, 7, 2, "GIT, GLIA are legal partial words."},
+                                       {DCS_WORD, 6, 2, "Made Word: GIT."},
+                                       {DCS_STABILIZE, 6, 2, "Stabilizing: G."},
+                                       {DCS_STABILIZE, 7, 2, "Stabilizing: I."},
+                                       {DCS_REMOVE, 9, 2, "GITLA, NL are not legal partial words."},
+                                       {DCS_REMOVE, 10, 2, "Removing orphaned tiles."},
+                                       {DCS_WORD, 8, 1, "Made Word: UNTO."},
+                                       {DCS_STABILIZE, 9, 1, "Stabilizing: N."},
+                                       {DCS_STABILIZE, 10, 1, "Stabilizing: T."},
+                                       {DCS_REMOVE, 7, 1, "LUNTO is not a legal partial word."}});
+  EXPECT_EQ(g.S().Cell(7, 1), 0);
+  // GIT 3, G 3, I 3 + 4, two tiles off -8, UNTO 4, N 4, T 4, the l off -4: every tile is seat 0's.
+  EXPECT_EQ(g.S().score[0], 13);
+}
+
+// A partial word that is an excluded word (CAT left inside SCAT, TEA inside STEAK, ZCAT in no
+// word) is said by its direction: no text of the play names an excluded word, and the board
+// keeps the letters.
+TEST(DblCrossRules, TheCommentNamesNoExcludedPartialWord) {
+  const std::map<std::string, int> words = {{"SCAT", 0}, {"TEA", 0}}, noTea = {{"SCAT", 0}, {"STEAK", 0}};
+  struct Case {
+    std::set<std::string> excluded;
+    const std::map<std::string, int> &words;
+    std::vector<std::string> rows; // from row 5
+    char letter;
+    int x;
+    const char *text;
+  } cases[] = {
+      {{"CAT"}, words, {"", "", "CA"}, 'T', 2, "The word across is a legal partial word."},
+      {{"CAT"}, words, {"", "", "CA", "..E", "..A"}, 'T', 2, "Across and TEA are legal partial words."},
+      {{"CAT"}, words, {"..C", "..A", "...EA"}, 'T', 2, "TEA and down are legal partial words."},
+      {{"CAT", "TEA"}, noTea, {"", "", "CA", "..E", "..A"}, 'T', 2, "Both words are legal partial words."},
+      {{"ZCAT"}, words, {"", "", ".CAT", "C", "A", "T"}, 'Z', 0, "Neither word is a legal partial word."},
+      {{"ZCAT"}, words, {"", "", ".CAT"}, 'Z', 0, "The word across is not a legal partial word."},
+  };
+  for (const Case &c : cases) {
+    Game g(2, c.words);
+    g.host.excluded = c.excluded;
+    std::vector<std::string> rows(5, "");
+    rows.insert(rows.end(), c.rows.begin(), c.rows.end());
+    g.SetBoard(rows);
+    g.SetRack(0, std::string(1, c.letter));
+    g.client.PlayTile(c.letter, c.x, 7, 0, 0);
+    bool said = false;
+    for (const DblCrossStep &step : Game::Steps(g.Drain())) {
+      said = said || std::string(step.text) == c.text;
+      for (const std::string &word : c.excluded)
+        EXPECT_EQ(std::string(step.text).find(word), std::string::npos) << step.text;
+    }
+    EXPECT_TRUE(said) << c.text;
+    EXPECT_EQ(g.S().Letter(c.x, 7) != 0, c.letter != 'Z') << "a legal tile stays on the board";
+  }
 }

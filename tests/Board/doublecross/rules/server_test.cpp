@@ -240,10 +240,10 @@ TEST(DblCrossSave, RoundTripsAndPlayGoesOnAlike) {
   g.S().score[1] = 17;
   uint8_t blob[DBLCROSS_SAVED_SIZE];
   std::memset(blob, 0, sizeof blob);
-  dblbytes::Put16(blob, 22, 3); // the room's game phase
+  dblbytes::Put16(blob, 22, 2); // the room's game phase: ended
   g.client.SaveGame(blob, 444);
   EXPECT_EQ(dblbytes::U16(blob, 572), 444);
-  EXPECT_EQ(dblbytes::U16(blob, 22), 3);
+  EXPECT_EQ(dblbytes::U16(blob, 22), 2);
   EXPECT_EQ(std::string(reinterpret_cast<char *>(blob + 586)), g.Srv().GetBag()->Letters());
 
   Game other(2, kFive, 99);
@@ -305,6 +305,83 @@ TEST(DblCrossSave, DamagedBlobsAreRefusedAndChangeNothing) {
   EXPECT_EQ(g.Drain().size(), 0u);
   EXPECT_EQ(g.S().numPlayers, 2);
   EXPECT_EQ(g.Srv().GetBag()->Letters(), bag);
+}
+
+// A restored state is one the game can reach: each field out of its range, or at odds with the
+// rest of the record, is refused. The good record has a corner bomb, a mystery space with its
+// drawn outcome, a bonus space and a directional bomb space.
+TEST(DblCrossSave, EveryFieldOutOfRangeOrAtOddsWithTheRestIsRefused) {
+  Game g(2, kFive);
+  g.SetBoard({"*..|", "", "...?", "", ".$", "", "", ".STONE"});
+  g.Srv().mysteryOutcome[0] = 8;
+  g.S().score[1] = 17;
+  uint8_t good[DBLCROSS_SAVED_SIZE] = {};
+  dblbytes::Put16(good, 22, 1);
+  g.client.SaveGame(good, 600);
+  ASSERT_TRUE(DblCrossSavedState::Check(good, sizeof good));
+  DblCrossSavedState base;
+  base.Read(good);
+  ASSERT_EQ(base.state.special[21].kind, '&');
+  ASSERT_EQ(base.state.special[13].kind, '$');
+  struct Case {
+    const char *what;
+    void (*damage)(DblCrossSavedState &);
+    bool accepted;
+  } cases[] = {
+      {"the room's game phase past ended", [](DblCrossSavedState &s) { s.state.gamePhase = 3; }, false},
+      {"seven tiles drawn", [](DblCrossSavedState &s) { s.state.drawn[0] = 7; }, false},
+      {"tiles drawn below none", [](DblCrossSavedState &s) { s.state.drawn[3] = -1; }, false},
+      {"a score no game makes", [](DblCrossSavedState &s) { s.state.score[1] = 100000; }, false},
+      {"a score below the end's penalties", [](DblCrossSavedState &s) { s.state.score[0] = -117; }, false},
+      {"the end's penalties at most", [](DblCrossSavedState &s) { s.state.score[0] = -116; }, true},
+      {"an empty seat's colour", [](DblCrossSavedState &s) { s.state.colour[3] = 0; }, false},
+      {"an empty seat's skill", [](DblCrossSavedState &s) { s.state.skill[2] = 9; }, false},
+      {"an empty seat's skill cleared", [](DblCrossSavedState &s) { s.state.skill[2] = 0xFF; }, true},
+      {"a stabilised square left from a play", [](DblCrossSavedState &s) { s.state.stabX = s.state.stabY = 5; }, false},
+      {"half a stabilised square", [](DblCrossSavedState &s) { s.state.stabY = 3; }, false},
+      {"a start-word letter unstable", [](DblCrossSavedState &s) { s.state.SetStable(1, 7, false); }, false},
+      {"a stable bit past the board", [](DblCrossSavedState &s) { s.state.stable[28] |= 0x01; }, false},
+      {"a mystery space at a bomb's index",
+       [](DblCrossSavedState &s) {
+         s.state.special[5] = s.state.special[21];
+         s.state.special[21] = DblCrossSpecial();
+       },
+       false},
+      {"a coloured bomb off its corner",
+       [](DblCrossSavedState &s) {
+         s.state.special[0].x = 1;
+         s.state.SetCell(0, 0, 0);
+         s.state.SetCell(1, 0, DBL_BOMB_SPACE);
+       },
+       false},
+      {"two specials on one square", [](DblCrossSavedState &s) { s.state.special[14] = s.state.special[13]; }, false},
+      {"a mystery space without its outcome", [](DblCrossSavedState &s) { s.mysteryOutcome[0] = 0xFFFF; }, false},
+      {"an outcome whose space is gone",
+       [](DblCrossSavedState &s) {
+         s.state.SetCell(3, 2, 0);
+         s.mysteryOutcome[0] = 0xFFFF;
+       },
+       true},
+      {"a bonus value off the ladder", [](DblCrossSavedState &s) { s.bonusValue = 7; }, false},
+      {"more time left than a turn has", [](DblCrossSavedState &s) { s.timeLeft = 3601; }, false},
+      {"two Z tiles", [](DblCrossSavedState &s) { std::memcpy(s.bag, "ZZ", 3); }, false},
+  };
+  for (const Case &c : cases) {
+    DblCrossSavedState s = base;
+    c.damage(s);
+    uint8_t bad[DBLCROSS_SAVED_SIZE];
+    s.Write(bad);
+    EXPECT_EQ(DblCrossSavedState::Check(bad, sizeof bad), c.accepted) << c.what;
+    Game other(2, kFive, 99);
+    uint8_t before[DBLCROSS_STATE_SIZE];
+    other.S().Write(before);
+    EXPECT_EQ(other.client.RestoreGame(bad, sizeof bad), c.accepted) << c.what;
+    if (!c.accepted) {
+      uint8_t after[DBLCROSS_STATE_SIZE];
+      other.S().Write(after);
+      EXPECT_EQ(std::memcmp(before, after, sizeof after), 0) << c.what;
+    }
+  }
 }
 
 TEST(DblCrossPlays, BadSeatSlotCellOrLetterAssertsAndChangesNothing) {
