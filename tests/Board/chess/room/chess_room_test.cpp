@@ -63,6 +63,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -1402,6 +1403,140 @@ TEST_F(ChessOptionsPage, AGameSavedThroughTheDialogComesBackAfterARestart) {
   for (const std::string &line : program_.DebugLines())
     named = named || line.find("chess record refused: board letters") != std::string::npos;
   EXPECT_TRUE(named);
+}
+
+// Which of leaving for another game, New Game and restoring a saved game ask first. Each
+// question is answered No, so the game stays as it was.
+struct Questions {
+  bool leave = false, restart = false, restore = false;
+  bool operator==(const Questions &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &out, const Questions &q) {
+  return out << "leave " << q.leave << ", new " << q.restart << ", restore " << q.restore;
+}
+
+// A game in progress is asked about before it is left, restarted or replaced: after a
+// person's move, after a restore of a game in progress, and after taking moves back to that
+// restored position (still the game in progress, not a new one). A game the person has not
+// moved in yet, or one taken back to its real start, is not asked about.
+TEST_F(ChessOptionsPage, AGameInProgressIsAskedAboutBeforeItIsLeftRestartedOrReplaced) {
+  const auto ask = [this] {
+    Questions q;
+    const auto asked = [](const char *words) {
+      for (const compat::MessageBoxRecord &box : compat::ShownMessageBoxes())
+        if (box.text.find(words) != std::string::npos)
+          return true;
+      return false;
+    };
+    int32_t before[64];
+    for (int s = 0; s < 64; ++s)
+      before[s] = gChessGame->GetEngine()->GetSquare(s);
+    compat::ScriptMessageBoxAnswers({IDNO});
+    const int otherGame = 6; // Chinese Checkers, from the Games menu
+    program_.shell()->StartGame(otherGame, -1);
+    program_.RunFrames(2);
+    q.leave = asked("Do you really want to leave it?");
+    EXPECT_EQ(program_.shell()->GetCurrentRoomNum(), q.leave ? kChessGameId : otherGame);
+    if (!q.leave)
+      return q;
+    compat::ScriptMessageBoxAnswers({IDNO});
+    gChessRoom->HandleMenuCommand(shellmenu::kNew, shellmenu::kGameFileMenu);
+    program_.RunFrames(2);
+    q.restart = asked("Do you want to start a new game?");
+    compat::ScriptMessageBoxAnswers({IDNO});
+    gChessRoom->HandleMenuCommand(shellmenu::kRestore, shellmenu::kGameFileMenu);
+    if (gSaveRestoreDialog) {
+      gSaveRestoreDialog->ButtonPressed(SaveRestoreDialog::kOkButton);
+      program_.RunFrames(2);
+    }
+    q.restore = asked("restore the saved game?");
+    if (gSaveRestoreDialog) {
+      gSaveRestoreDialog->ButtonPressed(SaveRestoreDialog::kCancelButton);
+      program_.RunFrames(2);
+    }
+    if (q.restart && q.restore) {
+      for (int s = 0; s < 64; ++s)
+        EXPECT_EQ(gChessGame->GetEngine()->GetSquare(s), before[s]) << "answered No, the game stays: " << s;
+    }
+    return q;
+  };
+  const Questions all{true, true, true}, none{};
+  for (const int white : {1, 0}) {
+    SCOPED_TRACE(white ? "the person plays White" : "the person plays Black");
+    SetOptions(1, 1, 0, white);
+    OpenChess();
+    ASSERT_TRUE(RunUntilPersonMoves());
+    EXPECT_EQ(ask(), none) << "a fresh game" << (white ? "" : " after the engine's opening move");
+    OpenChess();
+    std::mt19937 random(11u + static_cast<unsigned>(white));
+    ChessCore *core = gChessGame->GetEngine()->GetCore();
+    while (core->moveNumber < 9) {
+      ASSERT_TRUE(RunUntilPersonMoves());
+      const auto moves = LegalMoves(gChessGame->CurrentColour());
+      const auto [from, to] = moves[random() % moves.size()];
+      PlayByClicks(from, to);
+    }
+    ASSERT_TRUE(RunUntilPersonMoves());
+    ASSERT_FALSE(GameOverShown());
+    gChessRoom->HandleMenuCommand(shellmenu::kSave, shellmenu::kGameFileMenu);
+    ASSERT_NE(gSaveRestoreDialog, nullptr);
+    gSaveRestoreDialog->SetEditBoxText(0, white ? "as White" : "as Black");
+    gSaveRestoreDialog->ButtonPressed(SaveRestoreDialog::kOkButton);
+    program_.RunFrames(2);
+    ASSERT_EQ(gSaveRestoreDialog, nullptr);
+    EXPECT_EQ(ask(), all) << "after the person's moves";
+    int32_t saved[64];
+    for (int s = 0; s < 64; ++s)
+      saved[s] = gChessGame->GetEngine()->GetSquare(s);
+    // Restored in a room entered anew, where the game was fresh: the restored game is in
+    // progress at once.
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(5);
+    OpenChess();
+    ASSERT_TRUE(RunUntilPersonMoves());
+    compat::ScriptMessageBoxAnswers({});
+    gChessRoom->HandleMenuCommand(shellmenu::kRestore, shellmenu::kGameFileMenu);
+    ASSERT_NE(gSaveRestoreDialog, nullptr);
+    gSaveRestoreDialog->ButtonPressed(SaveRestoreDialog::kOkButton);
+    program_.RunFrames(3);
+    ASSERT_TRUE(RunUntilPersonMoves());
+    for (int s = 0; s < 64; ++s)
+      ASSERT_EQ(gChessGame->GetEngine()->GetSquare(s), saved[s]) << s;
+    EXPECT_EQ(ask(), all) << "after the restore";
+    // A move and its reply taken back: the restored position again, still a game in progress.
+    core = gChessGame->GetEngine()->GetCore();
+    const auto moves = LegalMoves(gChessGame->CurrentColour());
+    PlayByClicks(moves[0].first, moves[0].second);
+    ASSERT_TRUE(RunUntilPersonMoves());
+    ASSERT_EQ(core->moveNumber, 2);
+    gChessGame->Undo();
+    program_.RunFrames(2);
+    ASSERT_EQ(core->moveNumber, 0);
+    for (int s = 0; s < 64; ++s)
+      ASSERT_EQ(gChessGame->GetEngine()->GetSquare(s), saved[s]) << s;
+    EXPECT_EQ(ask(), all) << "taken back to the restored position";
+    // Taken back to the real start of a game (White's first move taken back): no game in
+    // progress. Against an engine playing White its opening move is never taken back.
+    if (white) {
+      gChessRoom->NewGame(true);
+      ASSERT_TRUE(RunUntilPersonMoves());
+      for (int turn = 0; turn < 2; ++turn) {
+        const auto first = LegalMoves(CHSWHITE);
+        PlayByClicks(first[0].first, first[0].second);
+        ASSERT_TRUE(RunUntilPersonMoves());
+      }
+      ASSERT_EQ(core->moveNumber, 4);
+      gChessGame->Undo();
+      program_.RunFrames(2);
+      gChessGame->Undo();
+      program_.RunFrames(2);
+      ASSERT_EQ(core->moveNumber, 0);
+      EXPECT_EQ(ask(), none) << "taken back to the start";
+    }
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(5);
+  }
 }
 
 // Two people at one computer: the second seated on the players page, the colours chosen
