@@ -62,6 +62,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <fstream>
 #include <ostream>
 #include <random>
@@ -1839,6 +1840,74 @@ TEST_F(ChessInGamehall, The3DPiecesStandAtTheirKindsOrigins) {
     program_.shell()->NewRoom(1000);
     program_.RunFrames(5);
   }
+}
+
+// The captured pieces of both rows are drawn alike, as the 2D board draws its pieces: each
+// kind the same picture in both rows (the same pixels drawn, only the colours differ), its
+// lines in one colour and its inside filled in another, whole inside its 13 x 16 place.
+TEST_F(ChessInGamehall, TheCapturedPiecesOfBothRowsAreDrawnAlike) {
+  SetOptions(1, 1);
+  OpenChess();
+  ASSERT_TRUE(RunUntilPersonMoves());
+  ChessCore *core = gChessGame->GetEngine()->GetCore();
+  for (int type : {CHESS_PAWN, CHESS_KNIGHT, CHESS_BISHOP, CHESS_QUEEN, CHESS_ROOK}) {
+    core->SetWhiteCaptured(type, 1);
+    core->SetBlackCaptured(type, 1);
+  }
+  gChessRoom->ShowCaptures();
+  program_.RunFrames(2);
+  ChessCapturesDialog *dialog = gChessGame->capturesDialog;
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->WhiteLossCount(), 5);
+  ASSERT_EQ(dialog->BlackLossCount(), 5);
+  gApplication->GetWindow()->RedrawAll();
+  const FrameBuffer &frame = *gApplication->GetWindow()->GetFrameBuffer();
+  Snap("chess-captures-rows");
+  const uint32_t paper = frame.GetPixel(dialog->GetLeft() + 5 + 13 * 12 + 6, dialog->GetTop() + 82 + 8);
+  struct Cell {
+    std::vector<bool> drawn;
+    std::map<uint32_t, int> colours;
+    bool touchesEdge = false;
+  };
+  const auto read = [&](vokView *view) {
+    Cell cell;
+    const int left = dialog->GetLeft() + view->GetX(), top = dialog->GetTop() + view->GetY();
+    for (int y = -1; y <= 16; ++y)
+      for (int x = -1; x <= 13; ++x) {
+        const uint32_t pixel = frame.GetPixel(left + x, top + y);
+        const bool inside = x >= 0 && x < 13 && y >= 0 && y < 16;
+        if (!inside) {
+          EXPECT_EQ(pixel, paper) << "a piece's picture runs past its place";
+          continue;
+        }
+        cell.drawn.push_back(pixel != paper);
+        if (pixel != paper) {
+          ++cell.colours[pixel];
+          cell.touchesEdge = cell.touchesEdge || x == 0 || x == 12 || y == 0 || y == 15;
+        }
+      }
+    return cell;
+  };
+  const char *const names[] = {"pawn", "knight", "bishop", "queen", "rook"};
+  std::set<uint32_t> rowColours[2];
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(names[i]);
+    const Cell white = read(dialog->WhiteLoss(i)), black = read(dialog->BlackLoss(i));
+    EXPECT_EQ(white.drawn, black.drawn) << "the same picture in both rows";
+    for (const Cell *cell : {&white, &black}) {
+      EXPECT_FALSE(cell->touchesEdge) << "cut at its place's edge";
+      ASSERT_EQ(cell->colours.size(), 2u) << "lines and inside, nothing blended";
+      int drawn = 0;
+      for (const auto &[colour, count] : cell->colours)
+        drawn += count;
+      for (const auto &[colour, count] : cell->colours) {
+        EXPECT_GE(count * 5, drawn) << "each colour a fifth of the picture at least: lines and a filled inside";
+        rowColours[cell == &white ? 0 : 1].insert(colour);
+      }
+    }
+  }
+  EXPECT_EQ(rowColours[0].size(), 2u) << "White's pieces all in the same two colours";
+  EXPECT_EQ(rowColours[1].size(), 2u) << "Black's pieces all in the same two colours";
 }
 
 // A name of the full 18 characters: on both boards each seat's plate stays inside the
