@@ -738,8 +738,8 @@ void ChessGame::StoreState(uint8_t *blob) {
   r.epSquare = static_cast<int8_t>(core->GetEpSquare());
   const int order[5] = {CHESS_PAWN, CHESS_KNIGHT, CHESS_ROOK, CHESS_BISHOP, CHESS_QUEEN};
   for (int i = 0; i < 5; ++i) {
-    r.whiteCaptured[i] = static_cast<uint8_t>(core->GetWhiteCaptured(order[i]));
-    r.blackCaptured[i] = static_cast<uint8_t>(core->GetBlackCaptured(order[i]));
+    r.whiteCaptured[i] = static_cast<int8_t>(core->GetWhiteCaptured(order[i]));
+    r.blackCaptured[i] = static_cast<int8_t>(core->GetBlackCaptured(order[i]));
   }
   r.gamesFinished = gChessRoom ? gChessRoom->gamesFinished : 0;
   r.currentSeat = static_cast<uint8_t>(currentSeat);
@@ -776,7 +776,7 @@ bool ChessGame::AfterRestore() {
 bool ChessGame::RestoreState(const uint8_t *blob) {
   ChessRecord r;
   const char *field = "";
-  if (!ReadChessRecord(blob, kChessRecordSize, r, &field)) {
+  if (!ReadChessRecord(blob, kChessRecordSize, r, &field) || !CheckChessSave(r, &field)) {
     DebugPrintf("chess record refused: %s\n", field);
     return false;
   }

@@ -267,6 +267,9 @@ TEST_F(ChessInGamehall, APersonPlaysTheEngineToTheEndOnTheMarbleBoard) {
         break;
       ChessCore *core = gChessGame->GetEngine()->GetCore();
       const int before = core->moveNumber;
+      std::vector<uint8_t> saved(kChessRecordSize);
+      gChessRoom->GetSaveData(saved.data());
+      EXPECT_TRUE(gChessRoom->CheckSaveData(saved.data())) << "a save of the game under way, move " << before;
       const auto moves = LegalMoves(gChessGame->CurrentColour());
       ASSERT_FALSE(moves.empty()) << "the person to move has a move while the game goes on";
       const auto [from, to] = moves[random() % moves.size()];
@@ -1908,6 +1911,48 @@ TEST_F(ChessInGamehall, TheCapturedPiecesOfBothRowsAreDrawnAlike) {
   }
   EXPECT_EQ(rowColours[0].size(), 2u) << "White's pieces all in the same two colours";
   EXPECT_EQ(rowColours[1].size(), 2u) << "Black's pieces all in the same two colours";
+}
+
+// A game set up with more pieces of a kind than the start's (three knights) is saved with
+// that kind's lost count below 0, as the set-up derives it, and comes back; a saved game no
+// game reaches (its current seat not the side's to move, or a side castled on both wings) is
+// refused before the restore changes anything.
+TEST_F(ChessInGamehall, ASetUpWithAnExtraKnightComesBackAndAnUnreachableSaveIsRefused) {
+  SetOptions(1, 1);
+  OpenChess();
+  ASSERT_TRUE(RunUntilPersonMoves());
+  ChessRecord setUp;
+  setUp.board[4] = BKING, setUp.board[60] = WKING, setUp.board[12] = BPAWN;
+  setUp.board[41] = WKNIGHT, setUp.board[42] = WKNIGHT, setUp.board[43] = WKNIGHT, setUp.board[50] = WPAWN;
+  setUp.sideToMove = CHSWHITE;
+  std::vector<uint8_t> blob(kChessRecordSize);
+  WriteChessRecord(setUp, blob.data());
+  ASSERT_TRUE(gChessGame->SetPosition(blob.data()));
+  ASSERT_TRUE(RunUntilPersonMoves());
+  EXPECT_EQ(gChessGame->GetEngine()->GetCore()->GetWhiteCaptured(CHESS_KNIGHT), -1);
+  gChessRoom->GetSaveData(blob.data());
+  EXPECT_TRUE(gChessRoom->CheckSaveData(blob.data())) << "a set-up game's save";
+  gChessRoom->NewGame(true);
+  ASSERT_TRUE(RunUntilPersonMoves());
+  gChessRoom->SetSaveData(blob.data());
+  ASSERT_TRUE(RunUntilPersonMoves());
+  EXPECT_EQ(gChessGame->GetEngine()->GetSquare(41), WKNIGHT) << "the set-up game is back";
+  EXPECT_EQ(gChessGame->GetEngine()->GetSquare(43), WKNIGHT);
+  EXPECT_FALSE(gChessRoom->IsGameOver());
+
+  const int before = gChessGame->GetEngine()->GetCore()->moveNumber;
+  PlayByClicks(41, 24);
+  ASSERT_TRUE(RunUntilPersonMoves());
+  ASSERT_EQ(gChessGame->GetEngine()->GetCore()->moveNumber, before + 2) << "Nb3-a5 and the reply";
+  gChessRoom->GetSaveData(blob.data());
+  ASSERT_TRUE(gChessRoom->CheckSaveData(blob.data()));
+  for (const auto &[offset, value] : std::vector<std::pair<int, uint8_t>>{{172, 1}, {149, 1}}) {
+    std::vector<uint8_t> bad = blob;
+    bad[static_cast<size_t>(offset)] = value;
+    if (offset == 149)
+      bad[150] = 1; // both of White's wings
+    EXPECT_FALSE(gChessRoom->CheckSaveData(bad.data())) << "byte " << offset;
+  }
 }
 
 // A name of the full 18 characters: on both boards each seat's plate stays inside the
