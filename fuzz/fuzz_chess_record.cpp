@@ -12,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size) {
   ChessRecord record;
   if (!ReadChessRecord(bytes, size, record, nullptr))
     return 0;
+  (void)CheckChessSave(record, nullptr);
   uint8_t again[kChessRecordSize];
   WriteChessRecord(record, again);
   ChessRecord reread;

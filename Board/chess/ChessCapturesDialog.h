@@ -27,6 +27,7 @@ public:
   int BlackLossCount() const { return blackLossCount_; }
   int WhiteLossCount() const { return whiteLossCount_; }
   vokView *BlackLoss(int i) const { return i >= 0 && i < 15 ? blackLosses_[i] : nullptr; }
+  vokView *WhiteLoss(int i) const { return i >= 0 && i < 15 ? whiteLosses_[i] : nullptr; }
   ChessOkayButton *GetOkButton() const { return ok_; }
   bool closed = false;
   bool gameOverMode = false;

@@ -86,7 +86,7 @@ void ChessGame::RequestState(int state, int ticks) {
 }
 
 void ChessGame::Init() {
-  gameOver = 1;
+  gameOver = overAtStart_ = 1;
   busy = 0;
   if (!engine) {
     engine = new ChessEngine;
@@ -240,7 +240,7 @@ void ChessGame::NewGame() {
   HideMoveMarkers();
   drawOffered = 0;
   applyingSettings = 1;
-  gameOver = 1;
+  gameOver = overAtStart_ = 1;
   busy = 0;
   ApplySettings();
   applyingSettings = 0;
@@ -610,7 +610,8 @@ void ChessGame::Undo() {
   board->UpdateCheckMarker();
   if (!core->HasTakeBack()) {
     core->SetUpPosition();
-    gameOver = 1;
+    // Back at a restored or set-up position the game is still the one in progress.
+    gameOver = overAtStart_;
     core->GetStartSide() == CHSWHITE ? SetCurrentToWhite() : SetCurrentToBlack();
     if (BothHuman() || core->GetStartSide() == personSide) {
       EnableInput(true);
@@ -737,8 +738,8 @@ void ChessGame::StoreState(uint8_t *blob) {
   r.epSquare = static_cast<int8_t>(core->GetEpSquare());
   const int order[5] = {CHESS_PAWN, CHESS_KNIGHT, CHESS_ROOK, CHESS_BISHOP, CHESS_QUEEN};
   for (int i = 0; i < 5; ++i) {
-    r.whiteCaptured[i] = static_cast<uint8_t>(core->GetWhiteCaptured(order[i]));
-    r.blackCaptured[i] = static_cast<uint8_t>(core->GetBlackCaptured(order[i]));
+    r.whiteCaptured[i] = static_cast<int8_t>(core->GetWhiteCaptured(order[i]));
+    r.blackCaptured[i] = static_cast<int8_t>(core->GetBlackCaptured(order[i]));
   }
   r.gamesFinished = gChessRoom ? gChessRoom->gamesFinished : 0;
   r.currentSeat = static_cast<uint8_t>(currentSeat);
@@ -775,7 +776,7 @@ bool ChessGame::AfterRestore() {
 bool ChessGame::RestoreState(const uint8_t *blob) {
   ChessRecord r;
   const char *field = "";
-  if (!ReadChessRecord(blob, kChessRecordSize, r, &field)) {
+  if (!ReadChessRecord(blob, kChessRecordSize, r, &field) || !CheckChessSave(r, &field)) {
     DebugPrintf("chess record refused: %s\n", field);
     return false;
   }
@@ -801,7 +802,7 @@ bool ChessGame::RestoreState(const uint8_t *blob) {
   if (gChessRoom)
     gChessRoom->gamesFinished = r.gamesFinished;
   currentSeat = r.currentSeat;
-  gameOver = r.gameOver;
+  gameOver = overAtStart_ = r.gameOver;
   for (int seat = 0; seat < 2; ++seat)
     players[seat]->SetUp(seat, r.seatColour[seat]);
   ChessPlayer *person = players[0]->IsHuman() ? players[0] : players[1];
@@ -835,7 +836,7 @@ bool ChessGame::SetPosition(const uint8_t *blob) {
     DebugPrintf("chess position refused: %s\n", field);
     return false;
   }
-  gameOver = 0;
+  gameOver = overAtStart_ = 0;
   restoredFrom_ = restoredTo_ = -1; // a set-up position has no last move
   LoadBoard(r);
   ChessCore *core = engine->GetCore();

@@ -150,6 +150,9 @@ private:
   ChessPlayer *players[2] = {};
   ChessPlayer *currentPlayer = nullptr;
   int32_t restoredFrom_ = -1, restoredTo_ = -1;
+  // The game-over flag of the position the core's moves start from: a new game's 1, a
+  // restored record's own, a set-up position's 0. An undo of every move brings it back.
+  uint8_t overAtStart_ = 1;
 };
 
 class ChessPDA;

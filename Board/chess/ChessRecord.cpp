@@ -2,7 +2,9 @@
 #include "chess/ChessTypes.h"
 #include "common/LittleEndian.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 const char kLetters[] = " pnbrqk";
@@ -103,8 +105,9 @@ bool ReadChessRecord(const uint8_t *blob, size_t size, ChessRecord &out, const c
   std::memcpy(r.whiteCaptured, blob + kWhiteLost, 5);
   std::memcpy(r.blackCaptured, blob + kBlackLost, 5);
   for (int i = 0; i < 5; ++i)
-    if (r.whiteCaptured[i] > 15 || r.blackCaptured[i] > 15)
-      return fail("captured pieces");
+    for (int8_t n : {r.whiteCaptured[i], r.blackCaptured[i]})
+      if (n > 15 || n < (i == 0 ? 0 : -8))
+        return fail("captured pieces");
   r.personIsBlack = blob[kPersonBlack];
   if (!IsFlag(r.personIsBlack))
     return fail("person's side");
@@ -122,5 +125,92 @@ bool ReadChessRecord(const uint8_t *blob, size_t size, ChessRecord &out, const c
   if (!IsFlag(r.seatColour[0]) || r.seatColour[0] == r.seatColour[1] || !IsFlag(r.seatColour[1]))
     return fail("seat colours");
   out = r;
+  return true;
+}
+
+namespace {
+int Row(int square) { return square / 8; }
+int Column(int square) { return square % 8; }
+
+// Whether a piece of `by` attacks `square` on the record's board (square 0 = a8).
+bool Attacked(const int32_t board[64], int square, int by) {
+  const int r = Row(square), c = Column(square);
+  const auto at = [&](int dr, int dc) -> int32_t {
+    const int rr = r + dr, cc = c + dc;
+    return rr < 0 || rr > 7 || cc < 0 || cc > 7 ? -99 : board[rr * 8 + cc];
+  };
+  const auto is = [&](int32_t code, int type) { return code != -99 && code != EMPTY && SideOf(code) == by && PieceType(code) == type; };
+  // White's pawns attack toward rank 8 (lower rows), Black's toward rank 1.
+  const int pawnRow = by == CHSWHITE ? 1 : -1;
+  if (is(at(pawnRow, -1), CHESS_PAWN) || is(at(pawnRow, 1), CHESS_PAWN))
+    return true;
+  for (const auto &[dr, dc] : {std::pair{1, 2}, {2, 1}, {-1, 2}, {-2, 1}, {1, -2}, {2, -1}, {-1, -2}, {-2, -1}})
+    if (is(at(dr, dc), CHESS_KNIGHT))
+      return true;
+  for (int dr = -1; dr <= 1; ++dr)
+    for (int dc = -1; dc <= 1; ++dc) {
+      if (!dr && !dc)
+        continue;
+      if (is(at(dr, dc), CHESS_KING))
+        return true;
+      const int slider = dr && dc ? CHESS_BISHOP : CHESS_ROOK;
+      for (int k = 1; k < 8; ++k) {
+        const int32_t code = at(dr * k, dc * k);
+        if (code == -99)
+          break;
+        if (code == EMPTY)
+          continue;
+        if (is(code, slider) || is(code, CHESS_QUEEN))
+          return true;
+        break;
+      }
+    }
+  return false;
+}
+} // namespace
+
+bool CheckChessSave(const ChessRecord &r, const char **field) {
+  auto fail = [&](const char *name) {
+    if (field)
+      *field = name;
+    return false;
+  };
+  const int moved = 1 - r.sideToMove;
+  if (r.lastFrom >= 0 && (r.lastFrom == r.lastTo || r.board[r.lastFrom] != EMPTY || r.board[r.lastTo] == EMPTY ||
+                          SideOf(r.board[r.lastTo]) != moved))
+    return fail("last move");
+  for (int s = 0; s < 64; ++s)
+    if (r.board[s] == (moved == CHSWHITE ? WKING : BKING) && Attacked(r.board, s, r.sideToMove))
+      return fail("the side that moved in check");
+  if ((r.castled[0] && r.castled[1]) || (r.castled[2] && r.castled[3]))
+    return fail("castled flags");
+  if (r.epSquare != -1) {
+    // Behind a pawn the side that moved pushed two squares: rank 6 after Black's push.
+    const int ahead = moved == CHSBLACK ? 8 : -8;
+    const int pawn = r.epSquare + ahead, origin = r.epSquare - ahead;
+    const bool rankFits = moved == CHSBLACK ? Row(r.epSquare) == 2 : Row(r.epSquare) == 5;
+    if (!rankFits || r.board[pawn] != (moved == CHSBLACK ? BPAWN : WPAWN) || r.board[r.epSquare] != EMPTY ||
+        r.board[origin] != EMPTY || (r.lastFrom >= 0 && (r.lastFrom != origin || r.lastTo != pawn)))
+      return fail("en passant square");
+  }
+  const int normal[7] = {0, 8, 2, 2, 2, 1, 1};
+  const int order[5] = {CHESS_PAWN, CHESS_KNIGHT, CHESS_ROOK, CHESS_BISHOP, CHESS_QUEEN};
+  for (int side = 0; side < 2; ++side) {
+    int onBoard[7] = {};
+    for (int32_t code : r.board)
+      if (code != EMPTY && SideOf(code) == side)
+        ++onBoard[PieceType(code)];
+    const int8_t *lost = side == CHSWHITE ? r.whiteCaptured : r.blackCaptured;
+    int all = 0, pawns = 0;
+    for (int i = 0; i < 5; ++i) {
+      const int type = order[i], here = onBoard[type] + lost[i];
+      all += here;
+      pawns += type == CHESS_PAWN ? here : std::max(here - normal[type], 0);
+    }
+    if (all > 15 || pawns > 8)
+      return fail("captured pieces");
+  }
+  if (r.seatColour[r.currentSeat] != r.sideToMove)
+    return fail("current seat");
   return true;
 }

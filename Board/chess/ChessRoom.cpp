@@ -248,7 +248,7 @@ void ChessRoom::SetSaveData(const uint8_t *blob) {
 bool ChessRoom::CheckSaveData(const uint8_t *blob) {
   ChessRecord record;
   const char *field = "";
-  if (ReadChessRecord(blob, kChessRecordSize, record, &field))
+  if (ReadChessRecord(blob, kChessRecordSize, record, &field) && CheckChessSave(record, &field))
     return true;
   DebugPrintf("chess record refused: %s\n", field);
   return false;

@@ -91,6 +91,23 @@ void CheckersAI::BuildSquares() {
   }
 }
 
+int CheckersAI::ScoreLeaf(const Leaf &leaf) {
+  BuildSquares();
+  for (int n = 1; n <= 32; ++n)
+    squares_[n].contents = leaf.board[n];
+  level_ = leaf.level;
+  m_ = leaf.moveNumber;
+  redMen_ = leaf.menAtRoot;
+  kingsBothSides_ = twoKings_ = threeKings_ = false;
+  penalty_ = kingStep_ = 0;
+  m1_ = &leaf.m1;
+  m2_ = &leaf.m2;
+  m3_ = &leaf.m3;
+  const int v = EvaluateLeaf();
+  m1_ = m2_ = m3_ = nullptr;
+  return v;
+}
+
 std::vector<Tree> CheckersAI::RootMoves(int player) {
   SetRequest(player, 2);
   BuildSquares();

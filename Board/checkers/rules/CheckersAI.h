@@ -57,6 +57,15 @@ public:
   // The root moves of the search board for the player to move, as generated.
   std::vector<Tree> RootMoves(int player);
   uint64_t NodesSearched() const { return nodes_; }
+  // One leaf scored as the search scores it: the search board's squares 1..32 (index 0
+  // unused) after the reply, the branch's first three moves, the move number, the level and
+  // the computer's men at the root; no king ending and no kings on both sides at the root.
+  struct Leaf {
+    int32_t board[33] = {};
+    Tree m1, m2, m3;
+    int moveNumber = 0, level = 2, menAtRoot = 0;
+  };
+  int ScoreLeaf(const Leaf &leaf);
   int OpeningLine() const { return openingLine_; }
   // The last search's scripted ending move in search squares, 0 for none.
   int ScriptedFrom() const { return scriptFrom_; }

@@ -1,7 +1,10 @@
 #include "chinesecheckers/rules/ChineseRecords.h"
 #include "common/AverageAsRead.h"
 #include "common/SaturatingAdd.h"
+#include "chinesecheckers/rules/ChineseBoard.h"
+#include "chinesecheckers/rules/ChineseState.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -13,6 +16,77 @@ uint32_t Get32(const uint8_t *at) {
   return uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
 }
 const size_t kSeatOffset = 8, kSeatSize = 20;
+
+bool InTarget(const ChineseSeatRecord &seat, int point) {
+  return ChineseBoard::GetTriangleIndex((seat.position + 3) % 6, point) != -1;
+}
+
+bool Finished(const ChineseSeatRecord &seat) {
+  for (int8_t c : seat.checkers)
+    if (!InTarget(seat, c))
+      return false;
+  return true;
+}
+
+// The seats in the game set up as a game is, and their moves and checkers as turns in
+// clockwise order from the first player leave them; the flags as the turn driver sets them.
+bool IsReachable(const ChineseStateRecord &r) {
+  int positions[CHINESE_MAX_PLAYERS], n = 0;
+  for (const ChineseSeatRecord &seat : r.seats)
+    if (seat.position != -1)
+      positions[n++] = seat.position;
+  for (int i = n; i < CHINESE_MAX_PLAYERS; ++i)
+    positions[i] = -1;
+  if (!IsChineseLayout(positions))
+    return false;
+  const bool begun = r.seats[r.firstPlayer].moves >= 0;
+  bool allFinished = true;
+  for (const ChineseSeatRecord &seat : r.seats) {
+    if (seat.position == -1)
+      continue;
+    if ((seat.moves >= 0) != begun)
+      return false;
+    int moved = 0;
+    for (int i = 0; i < CHINESE_NUM_CHECKERS; ++i) {
+      moved += seat.checkers[i] != ChineseBoard::GetStartPoint(seat.position, i);
+      if (InTarget(seat, seat.checkers[i]) && !seat.enteredTarget)
+        return false;
+    }
+    if (moved > (seat.moves > 0 ? seat.moves : 0) || (seat.enteredTarget && seat.moves < 1))
+      return false;
+    allFinished = allFinished && Finished(seat);
+  }
+  if ((r.startWaited && begun) || (r.computerWaited && (!begun || allFinished)) ||
+      (r.gameOverShown && !allFinished) || (r.standingsShown && !r.gameOverShown))
+    return false;
+  // Clockwise from the first player the unfinished seats have made one move more, then one
+  // less; a finished seat stopped at most one move ahead of them.
+  int seat = r.firstPlayer, previous = INT32_MAX, most = INT32_MIN, least = INT32_MAX;
+  for (int k = 0; k < n; ++k) {
+    const ChineseSeatRecord &s = r.seats[seat];
+    if (!Finished(s)) {
+      if (s.moves > previous)
+        return false;
+      previous = s.moves;
+      most = s.moves > most ? s.moves : most;
+      least = s.moves < least ? s.moves : least;
+    }
+    int next = -1;
+    for (int step = 1; step <= 5 && next == -1; ++step)
+      for (int t = 0; t < CHINESE_MAX_PLAYERS; ++t)
+        if (r.seats[t].position == (s.position + step) % 6)
+          next = t;
+    if (next == -1)
+      return false;
+    seat = next;
+  }
+  if (least != INT32_MAX && most - least > 1)
+    return false;
+  for (const ChineseSeatRecord &s : r.seats)
+    if (s.position != -1 && Finished(s) && least != INT32_MAX && s.moves > most + 1)
+      return false;
+  return true;
+}
 } // namespace
 
 void WriteChineseRecord(const ChineseStateRecord &r, uint8_t *blob) {
@@ -73,7 +147,7 @@ bool ReadChineseRecord(const uint8_t *blob, size_t size, ChineseStateRecord &out
       pointUsed[c] = true;
     }
   }
-  if (r.firstPlayer != -1 && r.seats[r.firstPlayer].position == -1)
+  if (r.firstPlayer == -1 || r.seats[r.firstPlayer].position == -1 || !IsReachable(r))
     return false;
   // The seats outside the game take the free colours, so all six stay distinct.
   int next = 0;

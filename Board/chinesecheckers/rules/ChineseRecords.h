@@ -10,10 +10,14 @@ constexpr size_t kChineseBlobSize = 128;
 constexpr size_t kChineseBlockSize = 24;
 
 void WriteChineseRecord(const ChineseStateRecord &record, uint8_t *blob);
-// Checks the blob first and refuses a damaged one: the first player -1 or a seat in the game,
+// Checks the blob first and refuses a damaged one: the first player a seat in the game,
 // flags 0/1, every seat in the game on a distinct position 0..5 with a distinct colour
 // 0..5, moves -1 or more and ten checkers, all of them on distinct points 0..120. A seat
 // outside the game has position -1. `seated`, when given, must match the seats in the game.
+// And what no game reaches: the seats' triangles not those a game is set up with, some seats
+// begun and others not, more checkers off their start points than moves, a checker in its
+// target with the entered flag clear (or the flag set before a move), moves that clockwise
+// turns from the first player do not leave, or a flag the turn driver does not set there.
 bool ReadChineseRecord(const uint8_t *blob, size_t size, ChineseStateRecord &record,
                        const bool *seated = nullptr);
 

@@ -3,6 +3,8 @@
 #include "chinesecheckers/rules/ChineseHost.h"
 #include "common/SaturatingAdd.h"
 
+#include <algorithm>
+
 namespace {
 const char *const kSource = "Board/chinesestate";
 void Fail(const char *expression, int line) { ChineseHost::Assert(expression, kSource, line); }
@@ -16,6 +18,8 @@ const int kLayout6Two[6] = {0, 3, 1, 2, 4, 5};
 const int kLayout6Three[6] = {0, 2, 4, 1, 3, 5};
 const int kLayout6Four[6] = {0, 1, 3, 4, 2, 5};
 const int kLayout6[6] = {0, 1, 2, 3, 4, 5};
+
+const int *const kLayouts[] = {kLayout2, kLayout3, kLayout4Two, kLayout4, kLayout6Two, kLayout6Three, kLayout6Four, kLayout6};
 
 const int *LayoutFor(int players, int humans) {
   switch (players) {
@@ -43,6 +47,13 @@ const int *LayoutFor(int players, int humans) {
   }
 }
 } // namespace
+
+bool IsChineseLayout(const int positions[CHINESE_MAX_PLAYERS]) {
+  for (const int *layout : kLayouts)
+    if (std::equal(layout, layout + CHINESE_MAX_PLAYERS, positions))
+      return true;
+  return false;
+}
 
 void ChineseState::Init() {
   const int rotation = ChineseHost::Random(CHINESE_NUM_COLOURS);

@@ -61,3 +61,7 @@ public:
   void MakeMove(int seat, ChineseMove move);
   void Pass(int seat); // a seat without a legal move: one more move, nothing moves
 };
+
+// Whether the start triangles of the seats in a game, in seat order (then -1), are those a
+// game is set up with for some number of players and people.
+bool IsChineseLayout(const int positions[CHINESE_MAX_PLAYERS]);

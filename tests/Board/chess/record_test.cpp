@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 namespace {
@@ -135,4 +136,73 @@ TEST(ChessSettings, DefaultsStatisticsAndLevelsOfTheBlock) {
   const int levels[][2] = {{1, 0}, {2, 1}, {3, 2}, {0, 1}, {4, 1}, {-7, 1}};
   for (const auto &l : levels)
     EXPECT_EQ(ChessLevelOfSkill(l[0]), l[1]) << l[0];
+}
+
+namespace {
+// The record of a game after 1. e4: Black to move, e3 the en passant square.
+ChessRecord AfterE4() {
+  ChessRecord r;
+  std::memcpy(r.board, initialBoard, sizeof r.board);
+  r.board[36] = r.board[52];
+  r.board[52] = EMPTY;
+  r.lastFrom = 52;
+  r.lastTo = 36;
+  r.sideToMove = CHSBLACK;
+  r.epSquare = 44;
+  r.currentSeat = 1;
+  r.seatColour[0] = CHSWHITE;
+  r.seatColour[1] = CHSBLACK;
+  return r;
+}
+} // namespace
+
+// A saved game is one a game reaches: each case changes one thing of a record that passes,
+// and the check names what it refuses.
+TEST(ChessRecord, ASavedGameNoGameReachesIsRefused) {
+  const char *field = nullptr;
+  ASSERT_TRUE(CheckChessSave(AfterE4(), &field)) << field;
+  // Set up with three White knights: the knights' lost count is -1, as the set-up derives it.
+  ChessRecord setUp = AfterE4();
+  std::memset(setUp.board, 0, sizeof setUp.board);
+  setUp.board[4] = BKING, setUp.board[60] = WKING, setUp.board[41] = WKNIGHT, setUp.board[42] = WKNIGHT,
+  setUp.board[43] = WKNIGHT, setUp.board[50] = WPAWN;
+  setUp.lastFrom = setUp.lastTo = -1;
+  setUp.epSquare = -1;
+  const int8_t whiteLost[5] = {6, -1, 2, 2, 1}; // pawns 8 - 1 - 1, knights 2 - 3
+  std::memcpy(setUp.whiteCaptured, whiteLost, 5);
+  setUp.sideToMove = CHSWHITE;
+  setUp.currentSeat = 0;
+  ASSERT_TRUE(CheckChessSave(setUp, &field)) << field;
+  uint8_t blob[kChessRecordSize];
+  WriteChessRecord(setUp, blob);
+  ChessRecord back;
+  ASSERT_TRUE(ReadChessRecord(blob, sizeof blob, back, &field)) << "a count below 0 is read back: " << field;
+  EXPECT_EQ(back.whiteCaptured[1], -1);
+
+  const struct {
+    const char *what, *field;
+    std::function<void(ChessRecord &)> change;
+  } cases[] = {
+      {"a last move onto its own square", "last move", [](ChessRecord &r) { r.lastFrom = 36; }},
+      {"the last move's square still held", "last move", [](ChessRecord &r) { r.lastFrom = 51; }},
+      {"the last move's piece the side's to move", "last move", [](ChessRecord &r) { r.lastTo = 12; }},
+      {"the side that moved in check", "the side that moved in check",
+       [](ChessRecord &r) { r.board[1] = EMPTY, r.board[43] = BKNIGHT; }},
+      {"castled on both wings", "castled flags", [](ChessRecord &r) { r.castled[0] = r.castled[1] = 1; }},
+      {"en passant behind the side to move", "en passant square", [](ChessRecord &r) { r.epSquare = 20; }},
+      {"en passant behind no pawn", "en passant square", [](ChessRecord &r) { r.epSquare = 42; }},
+      {"en passant after another last move", "en passant square",
+       [](ChessRecord &r) { r.board[45] = r.board[62], r.board[62] = EMPTY, r.lastFrom = 62, r.lastTo = 45; }},
+      {"a pawn lost beside eight", "captured pieces", [](ChessRecord &r) { r.whiteCaptured[0] = 1; }},
+      {"a promoted queen's pawn still on the board", "captured pieces",
+       [](ChessRecord &r) { r.board[40] = WQUEEN, r.board[48] = EMPTY, r.whiteCaptured[0] = 1; }},
+      {"the current seat the side's that moved", "current seat", [](ChessRecord &r) { r.currentSeat = 0; }},
+  };
+  for (const auto &c : cases) {
+    ChessRecord r = AfterE4();
+    c.change(r);
+    field = nullptr;
+    EXPECT_FALSE(CheckChessSave(r, &field)) << c.what;
+    EXPECT_STREQ(field, c.field) << c.what;
+  }
 }

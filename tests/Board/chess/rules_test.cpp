@@ -102,6 +102,25 @@ TEST_F(ChessRulesTest, FiftyMoveRuleAtOneHundredHalfMoves) {
   EXPECT_EQ(core.GetGameState(), CHESS_DRAW_FIFTY);
 }
 
+// A pawn move taken back leaves the fifty-move count where it stood before the move: after
+// 98 quiet half-moves, h2-h3 and its take-back, two more quiet half-moves make the hundredth
+// and draw. Were the base left at the taken-back move, the draw would come 99 half-moves late.
+TEST_F(ChessRulesTest, ATakenBackPawnMoveDoesNotPutOffTheFiftyMoveDraw) {
+  Load("r3k3/8/8/8/8/8/7P/R3K3 w - - 0 1");
+  PlayWithoutRepeating(core, 98);
+  ASSERT_EQ(core.GetWhoseTurn(), CHSWHITE);
+  Play({"h2h3"});
+  EXPECT_EQ(core.moveNumber - core.fiftyBase, 0);
+  core.TakeBack();
+  core.SetWhoseTurn(CHSWHITE);
+  ASSERT_EQ(core.moveNumber, 98);
+  EXPECT_EQ(chessPos.gameBoard[55], WPAWN) << "the pawn is back on h2";
+  PlayWithoutRepeating(core, 1);
+  EXPECT_EQ(core.GetGameState(), CHESS_IN_PROGRESS);
+  PlayWithoutRepeating(core, 1);
+  EXPECT_EQ(core.GetGameState(), CHESS_DRAW_FIFTY);
+}
+
 TEST_F(ChessRulesTest, MatesAndStalemateThroughPlayedMoves) {
   Play({"f2f3", "e7e5", "g2g4", "d8h4"});
   EXPECT_EQ(core.lastMove.flags & (MOVE_MATE | MOVE_CHECK), MOVE_MATE);

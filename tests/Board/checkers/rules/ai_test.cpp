@@ -444,3 +444,63 @@ TEST(CheckersAI, TheBookFollowsItsLinePastTheFirstReply) {
     }
   CheckersHost::SetHuman(nullptr);
 }
+
+// Leaves of the search scored by hand from the evaluation's terms (search squares: red, the
+// computer, moves up toward 1..4; rows of four, squares 1..4 the top row).
+TEST(CheckersAI, LeafScoresFollowTheEvaluationTerms) {
+  const Tree step{20, 16}, jump{22, 15, 18}, advance{29, 25}, other{28, 24};
+  const std::vector<int> fullRed = {21, 22, 23, 24, 25, 26, 27, 28, 30, 31, 32};
+  struct Case {
+    const char *what;
+    std::vector<int> red, black, redKings, blackKings;
+    int level, m, menAtRoot;
+    Tree m1, m2, m3;
+    int expected;
+  } cases[] = {
+      // A man on the top row counts as a king does, since the search never crowns.
+      {"a lone red man on 3", {3}, {}, {}, {}, 2, 5, 1, {7, 3}, step, step, 60},
+      // -40 at level 2; at level 3 the man's -4 on 25..28 and -2 as neither M2 nor M3 jumps.
+      {"a black man on 25, level 2", {}, {25}, {}, {}, 2, 5, 1, step, step, step, -40},
+      {"a black man on 25, level 3", {}, {25}, {}, {}, 3, 5, 1, step, step, step, -46},
+      // Red man on 16: 40, +1 on 13..16. Level 3 adds -2 (no M2/M3 jumps), +999 for black's
+      // empty board and +3 for the odd opposition count (one man on row 3) under 24 material.
+      {"black has nothing left, level 2", {16}, {}, {}, {}, 2, 5, 1, step, step, step, 41},
+      {"black has nothing left, level 3", {16}, {}, {}, {}, 3, 5, 1, step, step, step, 1041},
+      // Black's capture at ply 2 left unanswered: -200; it needs M1 and M3 to be steps.
+      {"M2 a jump", {16}, {}, {}, {}, 2, 5, 1, step, jump, step, -159},
+      {"M2 answered by a jump", {16}, {}, {}, {}, 2, 5, 1, step, jump, jump, 41},
+      {"M1 a jump itself", {16}, {}, {}, {}, 2, 5, 1, jump, jump, step, 41},
+      // Eleven red men after 29-25 and a black man on 1, m = 5, level 3: the men's terms sum
+      // to 485 with +3 each from the 29-25 rule; -40 for the black man; +3 for red's whole
+      // guard, -2 (no M2/M3 jumps), +2 for the man on 26 with no king about, and the
+      // development bonus +1. The same leaf under 28-24 lacks the 33 and the 1.
+      {"M1 29-25 at m = 5", fullRed, {1}, {}, {}, 3, 5, 11, advance, step, step, 449},
+      {"M1 28-24 at m = 5", fullRed, {1}, {}, {}, 3, 5, 11, other, step, step, 415},
+      // Kings only: red's on 13 (60, +1 on 9..32), black's on 3 (-60, -2 on 1..28); -2 (no
+      // M2/M3 jumps), +8 for the odd opposition count with no man on the board, +4 for the
+      // black king's square weight. At level 2 only the two kings' 60s, and no bonus.
+      {"kings only, level 3", {}, {}, {13}, {3}, 3, 5, 0, step, step, step, 9},
+      {"kings only, level 2", {}, {}, {13}, {3}, 2, 5, 0, step, step, step, 0},
+  };
+  CheckersState s;
+  s.Init();
+  CheckersAI ai(s);
+  for (const Case &c : cases) {
+    CheckersAI::Leaf leaf;
+    for (int n : c.red)
+      leaf.board[n] = REDMAN;
+    for (int n : c.black)
+      leaf.board[n] = BLACKMAN;
+    for (int n : c.redKings)
+      leaf.board[n] = REDKING;
+    for (int n : c.blackKings)
+      leaf.board[n] = BLACKING;
+    leaf.m1 = c.m1;
+    leaf.m2 = c.m2;
+    leaf.m3 = c.m3;
+    leaf.moveNumber = c.m;
+    leaf.level = c.level;
+    leaf.menAtRoot = c.menAtRoot;
+    EXPECT_EQ(ai.ScoreLeaf(leaf), c.expected) << c.what;
+  }
+}

@@ -1,6 +1,8 @@
 // The settings block and the saved-game blob: defaults, options read as their defaults,
 // round trips, refused blobs.
 #include "checkerstest.h"
+#include "checkers/rules/CheckersAI.h"
+#include "checkers/rules/CheckersHost.h"
 #include "checkers/rules/CheckersMoves.h"
 #include "checkers/rules/CheckersRecords.h"
 #include "tests/testshell/scratchfile.h"
@@ -146,4 +148,84 @@ TEST(CheckersRecords, PythonStructReadsTheBlob) {
   EXPECT_EQ(pclose(pipe), 0);
   const std::string expected = "552 " + std::to_string(s.position.gameNumber) + " 10 0 0 1 2 3 0 5 2 3 -2 -1\n";
   EXPECT_EQ(std::string(line), expected);
+}
+
+// Each field a restore takes must hold what a game can reach: a saved blob changed in one
+// field (or two that must agree) is refused; the positions a game reaches are taken, from the
+// start, through a multiple jump, to a game the computer plays on both sides.
+TEST(CheckersRecords, ABlobNoGameReachesIsRefusedFieldByField) {
+  CheckersHost::SetHuman([](int) { return false; });
+  CheckersState start;
+  start.Init();
+  const CheckersState midJump = MidJump();
+  // After a step: player 1 (+1) to move, the last move black's (-1) man (0,5) to (1,4).
+  CheckersState afterStep;
+  {
+    const char *rows[8] = {"........", "........", "...w....", "........", "........", "b.......", "........", "......b."};
+    SetBoard(afterStep, rows, 0);
+    afterStep.position.moveCount = 5;
+    afterStep.MakeMove(0, P(0, 5), P(1, 4));
+  }
+  // A longer game with kings: random play on both sides.
+  CheckersState played;
+  played.Init();
+  CheckersHost::SeedRandom(5);
+  CheckersAI ai(played);
+  for (int turn = 0; turn < 300 && !played.IsGameFinished(); ++turn) {
+    CheckersPoint from, to;
+    ASSERT_TRUE(ai.GetMove(played.GetCurrentPlayer(), 1, &from, &to));
+    played.MakeMove(played.GetCurrentPlayer(), from, to);
+    if (played.position.kingsMade[0] + played.position.kingsMade[1] >= 2 && played.position.jumper == kNoSquare)
+      break;
+  }
+  const auto reads = [](const CheckersPosition &p) {
+    uint8_t blob[kCheckersBlobSize];
+    WriteCheckersBlob(p, blob);
+    CheckersPosition out;
+    return ReadCheckersBlob(blob, sizeof blob, -1, out);
+  };
+  for (const CheckersState *good : std::initializer_list<const CheckersState *>{&start, &midJump, &afterStep, &played})
+    EXPECT_TRUE(reads(good->position)) << "a reachable position, move " << good->position.moveCount;
+  ASSERT_EQ(start.position.moveCount, 1u);
+  ASSERT_EQ(afterStep.position.currentPlayer, 1);
+  const struct {
+    const char *what;
+    const CheckersState &base;
+    std::function<void(CheckersPosition &)> damage;
+  } cases[] = {
+      {"move count 0", start, [](CheckersPosition &p) { p.moveCount = 0; }},
+      {"event 7", afterStep, [](CheckersPosition &p) { p.event = 7; }},
+      {"event -2", afterStep, [](CheckersPosition &p) { p.event = -2; }},
+      {"last move a jump 2", afterStep, [](CheckersPosition &p) { p.lastWasJump = 2; }},
+      {"result shown 2", afterStep, [](CheckersPosition &p) { p.resultShown = 2; }},
+      {"computer waited 2", afterStep, [](CheckersPosition &p) { p.computerWaited = 2; }},
+      {"result shown in a game in progress", afterStep, [](CheckersPosition &p) { p.resultShown = 1; }},
+      {"computer waiting after the end", afterStep, [](CheckersPosition &p) { p.result = 5, p.computerWaited = 1; }},
+      {"a man of player 1 on its crowning row", afterStep, [](CheckersPosition &p) { p.board[7 * 8 + 0] = 1; }},
+      {"a man of player 0 on its crowning row", afterStep, [](CheckersPosition &p) { p.board[0 * 8 + 1] = -1; }},
+      {"a king without a direction", afterStep,
+       [](CheckersPosition &p) { p.board[7 * 8 + 6] = -2, p.kingsMade[0] = 1; }},
+      {"a king never made", afterStep, [](CheckersPosition &p) { p.board[7 * 8 + 6] = -2, p.kingDirection[7 * 8 + 6] = 1; }},
+      {"kings made 13", afterStep, [](CheckersPosition &p) { p.kingsMade[1] = 13; }},
+      {"more kings made than men lost", afterStep, [](CheckersPosition &p) { p.kingsMade[0] = 11; }},
+      {"moved, but no last move", afterStep, [](CheckersPosition &p) { p.lastFrom = p.lastTo = kNoSquare; }},
+      {"a last move before the first", start, [](CheckersPosition &p) { p.lastFrom = {0, 5}, p.lastTo = {1, 4}; }},
+      {"a last start without an end", afterStep, [](CheckersPosition &p) { p.lastFrom = kNoSquare; }},
+      {"the first move's board not the start", start, [](CheckersPosition &p) { std::swap(p.board[5 * 8], p.board[4 * 8 + 1]); }},
+      {"the last move's square empty", afterStep, [](CheckersPosition &p) { p.lastTo = {3, 4}; }},
+      {"the last move's piece the mover's", afterStep, [](CheckersPosition &p) { p.lastTo = {3, 2}; }},
+      {"jumps counted without a jumper", afterStep, [](CheckersPosition &p) { p.jumpCount = 1; }},
+      {"a jumper without a jump", midJump, [](CheckersPosition &p) { p.jumpCount = 0; }},
+      {"more jumps than pieces taken", midJump, [](CheckersPosition &p) { p.jumpCount = 12; }},
+      {"a jumper after a step", midJump, [](CheckersPosition &p) { p.lastWasJump = 0; }},
+      {"a jumper that did not move last", midJump, [](CheckersPosition &p) { p.lastTo = {6, 7}; }},
+      {"the player to move has no move", afterStep, [](CheckersPosition &p) { p.board[2 * 8 + 3] = 0; }},
+  };
+  for (const auto &c : cases) {
+    CheckersPosition bad = c.base.position;
+    c.damage(bad);
+    EXPECT_FALSE(reads(bad)) << c.what;
+  }
+  EXPECT_GE(played.position.kingsMade[0] + played.position.kingsMade[1], 1) << "the played game made kings";
+  CheckersHost::SetHuman(nullptr);
 }

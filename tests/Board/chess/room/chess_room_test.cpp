@@ -62,7 +62,9 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <fstream>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -265,6 +267,9 @@ TEST_F(ChessInGamehall, APersonPlaysTheEngineToTheEndOnTheMarbleBoard) {
         break;
       ChessCore *core = gChessGame->GetEngine()->GetCore();
       const int before = core->moveNumber;
+      std::vector<uint8_t> saved(kChessRecordSize);
+      gChessRoom->GetSaveData(saved.data());
+      EXPECT_TRUE(gChessRoom->CheckSaveData(saved.data())) << "a save of the game under way, move " << before;
       const auto moves = LegalMoves(gChessGame->CurrentColour());
       ASSERT_FALSE(moves.empty()) << "the person to move has a move while the game goes on";
       const auto [from, to] = moves[random() % moves.size()];
@@ -1404,6 +1409,140 @@ TEST_F(ChessOptionsPage, AGameSavedThroughTheDialogComesBackAfterARestart) {
   EXPECT_TRUE(named);
 }
 
+// Which of leaving for another game, New Game and restoring a saved game ask first. Each
+// question is answered No, so the game stays as it was.
+struct Questions {
+  bool leave = false, restart = false, restore = false;
+  bool operator==(const Questions &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &out, const Questions &q) {
+  return out << "leave " << q.leave << ", new " << q.restart << ", restore " << q.restore;
+}
+
+// A game in progress is asked about before it is left, restarted or replaced: after a
+// person's move, after a restore of a game in progress, and after taking moves back to that
+// restored position (still the game in progress, not a new one). A game the person has not
+// moved in yet, or one taken back to its real start, is not asked about.
+TEST_F(ChessOptionsPage, AGameInProgressIsAskedAboutBeforeItIsLeftRestartedOrReplaced) {
+  const auto ask = [this] {
+    Questions q;
+    const auto asked = [](const char *words) {
+      for (const compat::MessageBoxRecord &box : compat::ShownMessageBoxes())
+        if (box.text.find(words) != std::string::npos)
+          return true;
+      return false;
+    };
+    int32_t before[64];
+    for (int s = 0; s < 64; ++s)
+      before[s] = gChessGame->GetEngine()->GetSquare(s);
+    compat::ScriptMessageBoxAnswers({IDNO});
+    const int otherGame = 6; // Chinese Checkers, from the Games menu
+    program_.shell()->StartGame(otherGame, -1);
+    program_.RunFrames(2);
+    q.leave = asked("Do you really want to leave it?");
+    EXPECT_EQ(program_.shell()->GetCurrentRoomNum(), q.leave ? kChessGameId : otherGame);
+    if (!q.leave)
+      return q;
+    compat::ScriptMessageBoxAnswers({IDNO});
+    gChessRoom->HandleMenuCommand(shellmenu::kNew, shellmenu::kGameFileMenu);
+    program_.RunFrames(2);
+    q.restart = asked("Do you want to start a new game?");
+    compat::ScriptMessageBoxAnswers({IDNO});
+    gChessRoom->HandleMenuCommand(shellmenu::kRestore, shellmenu::kGameFileMenu);
+    if (gSaveRestoreDialog) {
+      gSaveRestoreDialog->ButtonPressed(SaveRestoreDialog::kOkButton);
+      program_.RunFrames(2);
+    }
+    q.restore = asked("restore the saved game?");
+    if (gSaveRestoreDialog) {
+      gSaveRestoreDialog->ButtonPressed(SaveRestoreDialog::kCancelButton);
+      program_.RunFrames(2);
+    }
+    if (q.restart && q.restore) {
+      for (int s = 0; s < 64; ++s)
+        EXPECT_EQ(gChessGame->GetEngine()->GetSquare(s), before[s]) << "answered No, the game stays: " << s;
+    }
+    return q;
+  };
+  const Questions all{true, true, true}, none{};
+  for (const int white : {1, 0}) {
+    SCOPED_TRACE(white ? "the person plays White" : "the person plays Black");
+    SetOptions(1, 1, 0, white);
+    OpenChess();
+    ASSERT_TRUE(RunUntilPersonMoves());
+    EXPECT_EQ(ask(), none) << "a fresh game" << (white ? "" : " after the engine's opening move");
+    OpenChess();
+    std::mt19937 random(11u + static_cast<unsigned>(white));
+    ChessCore *core = gChessGame->GetEngine()->GetCore();
+    while (core->moveNumber < 9) {
+      ASSERT_TRUE(RunUntilPersonMoves());
+      const auto moves = LegalMoves(gChessGame->CurrentColour());
+      const auto [from, to] = moves[random() % moves.size()];
+      PlayByClicks(from, to);
+    }
+    ASSERT_TRUE(RunUntilPersonMoves());
+    ASSERT_FALSE(GameOverShown());
+    gChessRoom->HandleMenuCommand(shellmenu::kSave, shellmenu::kGameFileMenu);
+    ASSERT_NE(gSaveRestoreDialog, nullptr);
+    gSaveRestoreDialog->SetEditBoxText(0, white ? "as White" : "as Black");
+    gSaveRestoreDialog->ButtonPressed(SaveRestoreDialog::kOkButton);
+    program_.RunFrames(2);
+    ASSERT_EQ(gSaveRestoreDialog, nullptr);
+    EXPECT_EQ(ask(), all) << "after the person's moves";
+    int32_t saved[64];
+    for (int s = 0; s < 64; ++s)
+      saved[s] = gChessGame->GetEngine()->GetSquare(s);
+    // Restored in a room entered anew, where the game was fresh: the restored game is in
+    // progress at once.
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(5);
+    OpenChess();
+    ASSERT_TRUE(RunUntilPersonMoves());
+    compat::ScriptMessageBoxAnswers({});
+    gChessRoom->HandleMenuCommand(shellmenu::kRestore, shellmenu::kGameFileMenu);
+    ASSERT_NE(gSaveRestoreDialog, nullptr);
+    gSaveRestoreDialog->ButtonPressed(SaveRestoreDialog::kOkButton);
+    program_.RunFrames(3);
+    ASSERT_TRUE(RunUntilPersonMoves());
+    for (int s = 0; s < 64; ++s)
+      ASSERT_EQ(gChessGame->GetEngine()->GetSquare(s), saved[s]) << s;
+    EXPECT_EQ(ask(), all) << "after the restore";
+    // A move and its reply taken back: the restored position again, still a game in progress.
+    core = gChessGame->GetEngine()->GetCore();
+    const auto moves = LegalMoves(gChessGame->CurrentColour());
+    PlayByClicks(moves[0].first, moves[0].second);
+    ASSERT_TRUE(RunUntilPersonMoves());
+    ASSERT_EQ(core->moveNumber, 2);
+    gChessGame->Undo();
+    program_.RunFrames(2);
+    ASSERT_EQ(core->moveNumber, 0);
+    for (int s = 0; s < 64; ++s)
+      ASSERT_EQ(gChessGame->GetEngine()->GetSquare(s), saved[s]) << s;
+    EXPECT_EQ(ask(), all) << "taken back to the restored position";
+    // Taken back to the real start of a game (White's first move taken back): no game in
+    // progress. Against an engine playing White its opening move is never taken back.
+    if (white) {
+      gChessRoom->NewGame(true);
+      ASSERT_TRUE(RunUntilPersonMoves());
+      for (int turn = 0; turn < 2; ++turn) {
+        const auto first = LegalMoves(CHSWHITE);
+        PlayByClicks(first[0].first, first[0].second);
+        ASSERT_TRUE(RunUntilPersonMoves());
+      }
+      ASSERT_EQ(core->moveNumber, 4);
+      gChessGame->Undo();
+      program_.RunFrames(2);
+      gChessGame->Undo();
+      program_.RunFrames(2);
+      ASSERT_EQ(core->moveNumber, 0);
+      EXPECT_EQ(ask(), none) << "taken back to the start";
+    }
+    program_.shell()->NewRoom(1000);
+    program_.RunFrames(5);
+  }
+}
+
 // Two people at one computer: the second seated on the players page, the colours chosen
 // there, and each moving in turn by clicks; no engine move is fetched.
 TEST_F(ChessOptionsPage, TwoPeopleSeatedOnThePlayersPagePlayWithTheirColours) {
@@ -1703,6 +1842,116 @@ TEST_F(ChessInGamehall, The3DPiecesStandAtTheirKindsOrigins) {
       }
     program_.shell()->NewRoom(1000);
     program_.RunFrames(5);
+  }
+}
+
+// The captured pieces of both rows are drawn alike, as the 2D board draws its pieces: each
+// kind the same picture in both rows (the same pixels drawn, only the colours differ), its
+// lines in one colour and its inside filled in another, whole inside its 13 x 16 place.
+TEST_F(ChessInGamehall, TheCapturedPiecesOfBothRowsAreDrawnAlike) {
+  SetOptions(1, 1);
+  OpenChess();
+  ASSERT_TRUE(RunUntilPersonMoves());
+  ChessCore *core = gChessGame->GetEngine()->GetCore();
+  for (int type : {CHESS_PAWN, CHESS_KNIGHT, CHESS_BISHOP, CHESS_QUEEN, CHESS_ROOK}) {
+    core->SetWhiteCaptured(type, 1);
+    core->SetBlackCaptured(type, 1);
+  }
+  gChessRoom->ShowCaptures();
+  program_.RunFrames(2);
+  ChessCapturesDialog *dialog = gChessGame->capturesDialog;
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->WhiteLossCount(), 5);
+  ASSERT_EQ(dialog->BlackLossCount(), 5);
+  gApplication->GetWindow()->RedrawAll();
+  const FrameBuffer &frame = *gApplication->GetWindow()->GetFrameBuffer();
+  Snap("chess-captures-rows");
+  const uint32_t paper = frame.GetPixel(dialog->GetLeft() + 5 + 13 * 12 + 6, dialog->GetTop() + 82 + 8);
+  struct Cell {
+    std::vector<bool> drawn;
+    std::map<uint32_t, int> colours;
+    bool touchesEdge = false;
+  };
+  const auto read = [&](vokView *view) {
+    Cell cell;
+    const int left = dialog->GetLeft() + view->GetX(), top = dialog->GetTop() + view->GetY();
+    for (int y = -1; y <= 16; ++y)
+      for (int x = -1; x <= 13; ++x) {
+        const uint32_t pixel = frame.GetPixel(left + x, top + y);
+        const bool inside = x >= 0 && x < 13 && y >= 0 && y < 16;
+        if (!inside) {
+          EXPECT_EQ(pixel, paper) << "a piece's picture runs past its place";
+          continue;
+        }
+        cell.drawn.push_back(pixel != paper);
+        if (pixel != paper) {
+          ++cell.colours[pixel];
+          cell.touchesEdge = cell.touchesEdge || x == 0 || x == 12 || y == 0 || y == 15;
+        }
+      }
+    return cell;
+  };
+  const char *const names[] = {"pawn", "knight", "bishop", "queen", "rook"};
+  std::set<uint32_t> rowColours[2];
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(names[i]);
+    const Cell white = read(dialog->WhiteLoss(i)), black = read(dialog->BlackLoss(i));
+    EXPECT_EQ(white.drawn, black.drawn) << "the same picture in both rows";
+    for (const Cell *cell : {&white, &black}) {
+      EXPECT_FALSE(cell->touchesEdge) << "cut at its place's edge";
+      ASSERT_EQ(cell->colours.size(), 2u) << "lines and inside, nothing blended";
+      int drawn = 0;
+      for (const auto &[colour, count] : cell->colours)
+        drawn += count;
+      for (const auto &[colour, count] : cell->colours) {
+        EXPECT_GE(count * 5, drawn) << "each colour a fifth of the picture at least: lines and a filled inside";
+        rowColours[cell == &white ? 0 : 1].insert(colour);
+      }
+    }
+  }
+  EXPECT_EQ(rowColours[0].size(), 2u) << "White's pieces all in the same two colours";
+  EXPECT_EQ(rowColours[1].size(), 2u) << "Black's pieces all in the same two colours";
+}
+
+// A game set up with more pieces of a kind than the start's (three knights) is saved with
+// that kind's lost count below 0, as the set-up derives it, and comes back; a saved game no
+// game reaches (its current seat not the side's to move, or a side castled on both wings) is
+// refused before the restore changes anything.
+TEST_F(ChessInGamehall, ASetUpWithAnExtraKnightComesBackAndAnUnreachableSaveIsRefused) {
+  SetOptions(1, 1);
+  OpenChess();
+  ASSERT_TRUE(RunUntilPersonMoves());
+  ChessRecord setUp;
+  setUp.board[4] = BKING, setUp.board[60] = WKING, setUp.board[12] = BPAWN;
+  setUp.board[41] = WKNIGHT, setUp.board[42] = WKNIGHT, setUp.board[43] = WKNIGHT, setUp.board[50] = WPAWN;
+  setUp.sideToMove = CHSWHITE;
+  std::vector<uint8_t> blob(kChessRecordSize);
+  WriteChessRecord(setUp, blob.data());
+  ASSERT_TRUE(gChessGame->SetPosition(blob.data()));
+  ASSERT_TRUE(RunUntilPersonMoves());
+  EXPECT_EQ(gChessGame->GetEngine()->GetCore()->GetWhiteCaptured(CHESS_KNIGHT), -1);
+  gChessRoom->GetSaveData(blob.data());
+  EXPECT_TRUE(gChessRoom->CheckSaveData(blob.data())) << "a set-up game's save";
+  gChessRoom->NewGame(true);
+  ASSERT_TRUE(RunUntilPersonMoves());
+  gChessRoom->SetSaveData(blob.data());
+  ASSERT_TRUE(RunUntilPersonMoves());
+  EXPECT_EQ(gChessGame->GetEngine()->GetSquare(41), WKNIGHT) << "the set-up game is back";
+  EXPECT_EQ(gChessGame->GetEngine()->GetSquare(43), WKNIGHT);
+  EXPECT_FALSE(gChessRoom->IsGameOver());
+
+  const int before = gChessGame->GetEngine()->GetCore()->moveNumber;
+  PlayByClicks(41, 24);
+  ASSERT_TRUE(RunUntilPersonMoves());
+  ASSERT_EQ(gChessGame->GetEngine()->GetCore()->moveNumber, before + 2) << "Nb3-a5 and the reply";
+  gChessRoom->GetSaveData(blob.data());
+  ASSERT_TRUE(gChessRoom->CheckSaveData(blob.data()));
+  for (const auto &[offset, value] : std::vector<std::pair<int, uint8_t>>{{172, 1}, {149, 1}}) {
+    std::vector<uint8_t> bad = blob;
+    bad[static_cast<size_t>(offset)] = value;
+    if (offset == 149)
+      bad[150] = 1; // both of White's wings
+    EXPECT_FALSE(gChessRoom->CheckSaveData(bad.data())) << "byte " << offset;
   }
 }
 

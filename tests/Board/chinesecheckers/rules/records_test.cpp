@@ -143,3 +143,129 @@ TEST(ChineseRecords, SavedMovesAtTheTopOfTheirFieldStayThere) {
   EXPECT_EQ(state.current.seats[0].moves, INT32_MAX);
   EXPECT_EQ(state.current.seats[1].moves, INT32_MAX);
 }
+
+namespace {
+// Plays `turns` turns for the seats in turn, each the first step found, as the rules take it.
+void PlayTurns(ChineseState &state, int turns) {
+  for (int t = 0; t < turns; ++t) {
+    const int seat = state.GetPlayerToMove();
+    ASSERT_NE(seat, -1);
+    bool moved = false;
+    for (int8_t c : state.current.seats[seat].checkers) {
+      for (int d = 0; d < 6 && !moved; ++d) {
+        const int to = ChineseBoard::GetNeighbour(c, d);
+        if (to != -1 && state.IsLegalMove(c, to)) {
+          state.MakeMove(seat, {c, to});
+          moved = true;
+        }
+      }
+      if (moved)
+        break;
+    }
+    if (!moved)
+      state.Pass(seat);
+  }
+}
+
+// A point beside `point` that no checker of the game stands on.
+int8_t FreeBeside(const ChineseStateRecord &record, int point) {
+  int32_t occupancy[CHINESE_NUM_POINTS];
+  ChineseState::FillBoard(record, occupancy);
+  for (int d = 0; d < 6; ++d) {
+    const int next = ChineseBoard::GetNeighbour(point, d);
+    if (next != -1 && occupancy[next] == -1)
+      return static_cast<int8_t>(next);
+  }
+  return -1;
+}
+
+std::vector<uint8_t> BlobOf(const ChineseStateRecord &record) {
+  std::vector<uint8_t> blob(kChineseBlobSize);
+  WriteChineseRecord(record, blob.data());
+  return blob;
+}
+} // namespace
+
+// A restored game is one a game reaches: the layouts the set-up gives, moves as turns in
+// clockwise order leave them, checkers moved only by moves, the entered flag with the first
+// checker in the target, and the turn driver's flags in their places. Each damage changes one
+// such thing of a record that is read whole before it.
+TEST(ChineseRecords, ARecordNoGameReachesIsRefused) {
+  using Damage = std::function<void(ChineseStateRecord &)>;
+  Seat(3, 1);
+  ChineseState three;
+  three.Init();
+  StartGame(three);
+  const ChineseStateRecord begun3 = three.current;
+  three.SetUpGame();
+  const ChineseStateRecord notBegun3 = three.current;
+  StartGame(three);
+  PlayTurns(three, 40);
+  const ChineseStateRecord played3 = three.current;
+  Seat(6, 2);
+  ChineseState six;
+  six.Init();
+  StartGame(six);
+  PlayTurns(six, 13);
+  const ChineseStateRecord played6 = six.current;
+  ChineseStateRecord read;
+  for (const ChineseStateRecord *good : {&begun3, &notBegun3, &played3, &played6})
+    ASSERT_TRUE(ReadChineseRecord(BlobOf(*good).data(), kChineseBlobSize, read)) << "a record a game reaches";
+  ASSERT_EQ(begun3.firstPlayer, 0);
+  ASSERT_EQ(played6.seats[played6.firstPlayer].moves, 3) << "13 turns of six seats: the first seat is a move ahead";
+  // Seat 0's checker 9 moved to a free point beside it, seat 0's first move.
+  const auto firstMove = [](ChineseStateRecord &r) {
+    r.seats[0].checkers[9] = FreeBeside(r, r.seats[0].checkers[9]);
+    r.seats[0].moves = 1;
+  };
+  {
+    ChineseStateRecord control = begun3;
+    firstMove(control);
+    ASSERT_TRUE(ReadChineseRecord(BlobOf(control).data(), kChineseBlobSize, read)) << "one move of the first player";
+    control.seats[0].checkers[9] = 9; // into the empty north triangle, seat 0's target
+    control.seats[0].enteredTarget = 1;
+    ASSERT_TRUE(ReadChineseRecord(BlobOf(control).data(), kChineseBlobSize, read)) << "a first move into the target";
+  }
+  const struct {
+    const char *what;
+    const ChineseStateRecord &base;
+    Damage damage;
+  } cases[] = {
+      {"the first player -1", begun3, [](auto &r) { r.firstPlayer = -1; }},
+      {"triangles no set-up gives", begun3,
+       [](auto &r) {
+         std::swap(r.seats[1].position, r.seats[2].position);
+         std::swap(r.seats[1].checkers, r.seats[2].checkers);
+       }},
+      {"five players", played6, [](auto &r) { r.seats[5].position = -1; }},
+      {"one seat begun, another not", notBegun3, [](auto &r) { r.seats[1].moves = 0; }},
+      {"a checker off its start without a move", begun3,
+       [](auto &r) { r.seats[0].checkers[9] = FreeBeside(r, r.seats[0].checkers[9]); }},
+      {"two checkers moved in one move", begun3,
+       [&firstMove](auto &r) {
+         firstMove(r);
+         r.seats[0].checkers[7] = FreeBeside(r, r.seats[0].checkers[7]);
+       }},
+      {"a checker in the target, the flag clear", begun3,
+       [&firstMove](auto &r) {
+         firstMove(r);
+         r.seats[0].checkers[9] = 9;
+       }},
+      {"the entered flag before a move", begun3, [](auto &r) { r.seats[0].enteredTarget = 1; }},
+      {"a later seat a move ahead", begun3,
+       [](auto &r) {
+         r.seats[1].checkers[9] = FreeBeside(r, r.seats[1].checkers[9]);
+         r.seats[1].moves = 1;
+       }},
+      {"two moves apart", played3, [](auto &r) { r.seats[r.firstPlayer].moves += 2; }},
+      {"the start pause after the start", begun3, [](auto &r) { r.startWaited = 1; }},
+      {"the computer's pause before the start", notBegun3, [](auto &r) { r.computerWaited = 1; }},
+      {"the game over shown in a game", played3, [](auto &r) { r.gameOverShown = 1; }},
+      {"the standings without the game over", played3, [](auto &r) { r.standingsShown = 1; }},
+  };
+  for (const auto &c : cases) {
+    ChineseStateRecord bad = c.base;
+    c.damage(bad);
+    EXPECT_FALSE(ReadChineseRecord(BlobOf(bad).data(), kChineseBlobSize, read)) << c.what;
+  }
+}
