@@ -110,6 +110,12 @@ bool CheckPlay(const HeartsRecord &r, std::string *why) {
   if ((onTable > 0 && (r.trick < 1 || r.trick > HEARTS_NUM_TRICKS)) || (f[kTrickPauseDone] && onTable < 4) ||
       (f[kSweepStarted] && !f[kTrickPauseDone]))
     return Fail(why, "the trick's flags belong to no step");
+  // A think delay is waited out by a seat still to pass or play; a claim is offered from
+  // trick 6 on.
+  const bool inPlay = f[kPassExchangeStarted] && r.trick >= 1 && r.trick <= HEARTS_NUM_TRICKS && onTable < 4;
+  if ((f[kPassDelayDone] && (everyPassed || r.trick != 1)) || (f[kPlayDelayDone] && !inPlay) ||
+      (f[kClaimOffered] && r.trick < 6))
+    return Fail(why, "a turn's flags belong to no step");
   // Finished tricks are whole, each led by the winner of the one before; the rest are empty.
   for (int t = 0; t < HEARTS_NUM_TRICKS; t++) {
     const HeartsTrickRecord &k = r.tricks[t];

@@ -278,56 +278,67 @@ TEST(HeartsRecord, ARecordNoPlayLeavesIsRefused) {
   }
   const std::vector<uint8_t> trickThree = Blob(later);
   ASSERT_TRUE(CheckHeartsSaveData(trickThree.data(), trickThree.size(), &why)) << why;
+  // A first hand played out and scored.
+  HeartsState ended(&host);
+  HeartsAI endedAI(&ended);
+  ended.SetAI(&endedAI);
+  PlayComputerHand(ended, endedAI, host, true, nullptr);
+  ended.SetFlag(kHandScored, true);
+  const std::vector<uint8_t> handEnd = Blob(ended);
+  ASSERT_TRUE(CheckHeartsSaveData(handEnd.data(), handEnd.size(), &why)) << why;
 
   auto get16 = [](const uint8_t *p) { return static_cast<uint16_t>(p[0] | p[1] << 8); };
   auto seat = [](uint8_t *record, int p) { return record + 204 + 44 * p; };
   const int leader = good[10], other = (leader + 1) % 4;
   const struct {
     const char *name;
-    bool atTrickThree;
+    const std::vector<uint8_t> &base;
     std::function<void(uint8_t *live, uint8_t *copy)> change;
   } cases[] = {
-      {"no game begun", false, [](uint8_t *l, uint8_t *c) { Put32(l, 0), Put32(c, 0); }},
-      {"hand 0", false, [](uint8_t *l, uint8_t *c) { Put32(l + 4, 0), Put32(c + 4, 0); }},
-      {"hand 5 with the points of one", false, [](uint8_t *l, uint8_t *c) { Put32(l + 4, 5), Put32(c + 4, 5); }},
-      {"a point more than the hands give", false,
+      {"no game begun", good, [](uint8_t *l, uint8_t *c) { Put32(l, 0), Put32(c, 0); }},
+      {"hand 0", good, [](uint8_t *l, uint8_t *c) { Put32(l + 4, 0), Put32(c + 4, 0); }},
+      {"hand 5 with the points of one", good, [](uint8_t *l, uint8_t *c) { Put32(l + 4, 5), Put32(c + 4, 5); }},
+      {"a point more than the hands give", good,
        [&](uint8_t *l, uint8_t *c) {
          for (uint8_t *r : {l, c})
            Put32(seat(r, 0), static_cast<int32_t>(good[204] + 1));
        }},
-      {"the hand scored in its first trick", false, [](uint8_t *l, uint8_t *) { l[13] = 1; }},
-      {"the standings before the hand is scored", false, [](uint8_t *l, uint8_t *) { l[15] = 1; }},
-      {"a card played before the pass", false, [](uint8_t *l, uint8_t *) { l[16] = 0; }},
-      {"the trick's pause with one card down", false, [](uint8_t *l, uint8_t *) { l[17] = 1; }},
-      {"the sweep before the pause", false, [](uint8_t *l, uint8_t *) { l[18] = 1; }},
-      {"a seat that has not passed after the exchange", false, [&](uint8_t *l, uint8_t *) { seat(l, other)[10] = 0; }},
-      {"a passed card gone", false, [](uint8_t *l, uint8_t *) { Put16(l + 24, EMPTY_CARD); }},
-      {"a card passed twice", false, [&](uint8_t *l, uint8_t *) { Put16(l + 24 + 6, get16(l + 24)); }},
-      {"a card still to pass after the pass", false,
+      {"the hand scored in its first trick", good, [](uint8_t *l, uint8_t *) { l[13] = 1; }},
+      {"the standings before the hand is scored", good, [](uint8_t *l, uint8_t *) { l[15] = 1; }},
+      {"a card played before the pass", good, [](uint8_t *l, uint8_t *) { l[16] = 0; }},
+      {"the trick's pause with one card down", good, [](uint8_t *l, uint8_t *) { l[17] = 1; }},
+      {"the sweep before the pause", good, [](uint8_t *l, uint8_t *) { l[18] = 1; }},
+      {"a pass delay with every seat passed", good, [](uint8_t *l, uint8_t *) { l[19] = 1; }},
+      {"a play delay once the hand is over", handEnd, [](uint8_t *l, uint8_t *) { l[20] = 1; }},
+      {"a claim offered at trick 1", good, [](uint8_t *l, uint8_t *) { l[12] = 1; }},
+      {"a seat that has not passed after the exchange", good, [&](uint8_t *l, uint8_t *) { seat(l, other)[10] = 0; }},
+      {"a passed card gone", good, [](uint8_t *l, uint8_t *) { Put16(l + 24, EMPTY_CARD); }},
+      {"a card passed twice", good, [&](uint8_t *l, uint8_t *) { Put16(l + 24 + 6, get16(l + 24)); }},
+      {"a card still to pass after the pass", good,
        [&](uint8_t *l, uint8_t *) {
          uint8_t *q = seat(l, other);
          Put16(q + 4, get16(q + 14 + 2 * 12));
          Put16(q + 14 + 2 * 12, EMPTY_CARD);
        }},
-      {"the card on the table played out of turn", false,
+      {"the card on the table played out of turn", good,
        [&](uint8_t *l, uint8_t *) {
          Put16(seat(l, (leader + 2) % 4) + 12, get16(seat(l, leader) + 12));
          Put16(seat(l, leader) + 12, EMPTY_CARD);
        }},
-      {"a trick recorded before it is played", false, [](uint8_t *l, uint8_t *) { Put32(l + 48 + 12 * 5, 0); }},
-      {"a finished trick led by a seat that did not take the one before", true,
+      {"a trick recorded before it is played", good, [](uint8_t *l, uint8_t *) { Put32(l + 48 + 12 * 5, 0); }},
+      {"a finished trick led by a seat that did not take the one before", trickThree,
        [](uint8_t *l, uint8_t *) { Put32(l + 48 + 12, static_cast<int32_t>((l[48 + 12] + 1) % 4)); }},
-      {"the copy of another game", false, [](uint8_t *, uint8_t *c) { Put32(c, 7); }},
-      {"two dealt cards swapped between seats in the copy", false,
+      {"the copy of another game", good, [](uint8_t *, uint8_t *c) { Put32(c, 7); }},
+      {"two dealt cards swapped between seats in the copy", good,
        [&](uint8_t *, uint8_t *c) {
          const uint16_t a = get16(seat(c, 0) + 14), b = get16(seat(c, 1) + 14);
          Put16(seat(c, 0) + 14, b), Put16(seat(c, 1) + 14, a);
        }},
   };
   for (const auto &c : cases) {
-    std::vector<uint8_t> bad = c.atTrickThree ? trickThree : good;
+    std::vector<uint8_t> bad = c.base;
     c.change(bad.data(), bad.data() + kHeartsRecordSize);
-    ASSERT_NE(bad, c.atTrickThree ? trickThree : good) << c.name;
+    ASSERT_NE(bad, c.base) << c.name;
     EXPECT_FALSE(CheckHeartsSaveData(bad.data(), bad.size(), &why)) << c.name;
     const std::vector<uint8_t> before = Blob(s);
     EXPECT_FALSE(s.SetSaveData(bad.data(), bad.size(), nullptr)) << c.name;
