@@ -32,6 +32,8 @@ public:
   void RefreshDisplay() override;
   bool IsGameOver() override;
   void NewGame(bool skipConfirmation) override;
+  // New Game's question for a game in progress is the shell's; NewGame asks nothing.
+  bool ConfirmsOwnRestart() override { return false; }
   int32_t GetSaveDataSize() override { return kSaveSize; }
   void GetSaveData(uint8_t *blob) override;
   void SetSaveData(const uint8_t *blob) override;

@@ -475,11 +475,16 @@ void PRRoom::GetSaveData(uint8_t *block) {
   WritePRSaveState(s, block);
 }
 
-bool PRRoom::CheckSaveData(const uint8_t *block) { return CheckPRSaveState(block); }
+bool PRRoom::CheckSaveData(const uint8_t *block) { return CheckPRSaveState(block, CountSeatedPlayers()); }
+
+// The seats the restore sets: the state must be one of a game with that many players.
+bool PRRoom::CheckSaveDataFor(const uint8_t *block, const SavedTable &table) {
+  return CheckPRSaveState(block, table.SeatedCount());
+}
 
 void PRRoom::SetSaveData(const uint8_t *block) {
   PRSaveState s;
-  if (!ReadPRSaveState(block, s)) {
+  if (!ReadPRSaveState(block, s, CountSeatedPlayers())) {
     ShowMessageBox(GetStringById(3014050), GetStringById(3014000), 0);
     return; // play goes on
   }

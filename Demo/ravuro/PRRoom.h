@@ -33,6 +33,7 @@ public:
   void GetSaveData(uint8_t *block) override;
   void SetSaveData(const uint8_t *block) override;
   bool CheckSaveData(const uint8_t *block) override;
+  bool CheckSaveDataFor(const uint8_t *block, const SavedTable &table) override;
   bool WantsNoMusic() override { return true; } // the round song is the room's own
   // A saved game whose person's file is gone or holds another name is refused (and deleted).
   bool RefusesSubstitutePlayer(const uint8_t *) override { return true; }

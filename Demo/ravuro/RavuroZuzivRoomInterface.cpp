@@ -21,7 +21,8 @@ const MenuDefinition kMenus[] = {{PRRoom::kGameMenu, {PRRoom::kPauseItem, -1}},
                                  {PRRoom::kFirstControlMenu, {3014008, 3014009, 3014010, -1}},
                                  {PRRoom::kFirstControlMenu + 1, {3014008, 3014009, 3014010, -1}},
                                  {-1, {-1}}};
-const MenuItemRecord kGameItems[] = {{PRRoom::kOnePlayerItem, "600031", -1, 0},
+const MenuItemRecord kGameItems[] = {{kBase, "3014000", kBase, 0}, // the game's entry
+                                     {PRRoom::kOnePlayerItem, "600031", -1, 0},
                                      {PRRoom::kTwoPlayersItem, "600032", -1, 0},
                                      {PRRoom::kPauseItem, "600036", -1, 27},
                                      {3014008, "3014001", -1, 0}, // the control choices 0 to 2

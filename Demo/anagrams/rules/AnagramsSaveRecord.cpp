@@ -1,4 +1,5 @@
 #include "Demo/anagrams/rules/AnagramsSaveRecord.h"
+#include "Demo/anagrams/rules/AnagramsPuzzle.h"
 #include "common/LittleEndian.h"
 
 #include <cmath>
@@ -24,6 +25,56 @@ bool ReadRow(const uint8_t *p, char (&to)[7], bool dashes, bool needsLetters) {
   std::memset(to, 0, 7);
   std::memcpy(to, p, length);
   return true;
+}
+
+// How many of each letter a row holds; a dash is counted apart.
+struct LetterCount {
+  int n[27] = {};
+  explicit LetterCount(const char *row) {
+    for (; *row; ++row)
+      ++n[*row == '-' ? 26 : *row - 'a'];
+  }
+  bool Within(const LetterCount &other) const {
+    for (int i = 0; i < 26; ++i)
+      if (n[i] > other.n[i])
+        return false;
+    return true;
+  }
+};
+
+// How the record's parts agree while a puzzle is on the screen: its six letters give every
+// listed word (each once) and the pool with the entry; total and score are the words'
+// points; the kinds and end flags are those of a puzzle played, ended or solved.
+const char *CheckPuzzle(const AnagramsSaveRecord &r) {
+  const LetterCount letters(r.letters);
+  if (std::strlen(r.letters) != 6 || r.wordCount < 1)
+    return "the puzzle has no six letters or no words";
+  int total = 0, score = 0;
+  bool hidden = false, revealed = false, allFound = true;
+  for (int i = 0; i < r.wordCount; ++i) {
+    if (!LetterCount(r.words[i]).Within(letters))
+      return "a listed word is not made of the puzzle's letters";
+    for (int j = 0; j < i; ++j)
+      if (std::strcmp(r.words[i], r.words[j]) == 0)
+        return "a word is listed twice";
+    const int points = static_cast<int>(std::strlen(r.words[i])) - 1;
+    total += points;
+    score += r.kinds[i] == Found ? points : 0;
+    hidden = hidden || r.kinds[i] == Hidden, revealed = revealed || r.kinds[i] == Revealed;
+    allFound = allFound && r.kinds[i] == Found;
+  }
+  const LetterCount pool(r.pool), entry(r.entry);
+  LetterCount both(r.pool);
+  for (int i = 0; i < 26; ++i)
+    both.n[i] += entry.n[i];
+  if (std::strlen(r.pool) != 6 || pool.n[26] != static_cast<int>(std::strlen(r.entry)) || !both.Within(letters) ||
+      !letters.Within(both))
+    return "the pool and the entry are not the puzzle's letters";
+  if (r.total != total || r.score != score || r.target > r.total || (r.goalReached && r.score < r.target))
+    return "the scores are not the listed words' points";
+  if ((revealed && !r.stopped) || (hidden && r.stopped) || (r.finished && (!r.stopped || !allFound)))
+    return "the words' kinds and the puzzle's end do not agree";
+  return nullptr;
 }
 
 void WriteRow(uint8_t *p, const char (&row)[7]) {
@@ -117,5 +168,8 @@ bool AnagramsSaveRecord::Read(const uint8_t *b, size_t size, AnagramsSaveRecord 
   std::memcpy(&r.stepSize, &bits, 4);
   if (!std::isfinite(r.stepSize) || r.stepSize < 0 || r.stepSize > 100)
     return fail("the figures' step size is out of range");
+  // A record with the room's game-over flag shows no puzzle.
+  if (const char *why = r.gameOver ? nullptr : CheckPuzzle(r))
+    return fail(why);
   return true;
 }

@@ -222,11 +222,12 @@ int HeartsState::CheckSeatQuietly(int p) {
   return 0;
 }
 
+// A hold hand sets every passed flag at the deal, so there only a card played counts.
 bool HeartsState::IsNothingPlayedYet() {
-  if ((host_ && host_->IsReviewing()) || r_.handNumber != 1)
+  if ((host_ && host_->IsReviewing()) || r_.handNumber != 1 || r_.trick > 1)
     return false;
   for (int p = 0; p < HEARTS_NUM_PLAYERS; p++)
-    if (IsPlayerHuman(p) && r_.seats[p].passed && r_.passDirection != 3)
+    if (r_.seats[p].played != EMPTY_CARD || (IsPlayerHuman(p) && r_.seats[p].passed && r_.passDirection != 3))
       return false;
   return true;
 }

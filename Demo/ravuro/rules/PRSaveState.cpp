@@ -22,6 +22,14 @@ bool CheckPRSaveState(const uint8_t *block) {
   return true;
 }
 
+bool CheckPRSaveState(const uint8_t *block, int players) {
+  if (!CheckPRSaveState(block))
+    return false;
+  if (players >= 2)
+    return Field(block, 1) == 1;
+  return Field(block, 3) == 0 && Field(block, 4) == 0;
+}
+
 bool ReadPRSaveState(const uint8_t *block, PRSaveState &state) {
   if (!CheckPRSaveState(block))
     return false;
@@ -37,4 +45,8 @@ void WritePRSaveState(const PRSaveState &s, uint8_t *block) {
   const int32_t values[5] = {s.credits, s.round0, s.round1, s.matchWins[0], s.matchWins[1]};
   for (int i = 0; i < 5; i++)
     PutLE32(block + 4 * i, uint32_t(values[i]));
+}
+
+bool ReadPRSaveState(const uint8_t *block, PRSaveState &state, int players) {
+  return CheckPRSaveState(block, players) && ReadPRSaveState(block, state);
 }

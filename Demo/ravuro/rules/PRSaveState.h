@@ -16,5 +16,9 @@ struct PRSaveState {
 };
 
 bool CheckPRSaveState(const uint8_t *block); // false for a damaged state
+// The same for the number of seated players it is restored with: a one-player game has won
+// no match rounds, and a match saves board 0's round as 1.
+bool CheckPRSaveState(const uint8_t *block, int players);
+bool ReadPRSaveState(const uint8_t *block, PRSaveState &state, int players);
 bool ReadPRSaveState(const uint8_t *block, PRSaveState &state);
 void WritePRSaveState(const PRSaveState &state, uint8_t *block);

@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -295,13 +297,13 @@ AnagramsSaveRecord SampleRecord() {
   std::strcpy(r.words[0], "tee");
   std::strcpy(r.words[1], "seat");
   std::strcpy(r.words[2], "eaters");
-  r.kinds[0] = Hidden, r.kinds[1] = Found, r.kinds[2] = Revealed;
+  r.kinds[0] = Revealed, r.kinds[1] = Found, r.kinds[2] = Found;
   std::strcpy(r.letters, "tesaer");
   std::strcpy(r.pool, "t-saer");
   std::strcpy(r.entry, "e");
-  r.target = 5, r.total = 10, r.score = 3;
+  r.target = 6, r.total = 10, r.score = 8;
   r.timerTicks = 4000, r.bananaTicks = 1200;
-  r.goalReached = true, r.fractionPercent = 55;
+  r.goalReached = true, r.stopped = true, r.fractionPercent = 55;
   r.nativeState[0] = 2, r.nativeState[1] = 5, r.nativeSteps[0] = 1, r.nativeSteps[1] = 0;
   r.monkeyState = 1, r.stepsPassed = 2, r.stepSize = 1.25f;
   return r;
@@ -322,10 +324,10 @@ TEST(AnagramsSaveRecord, RoundTripsEveryField) {
   std::string error;
   ASSERT_TRUE(AnagramsSaveRecord::Read(bytes, sizeof bytes, back, error)) << error;
   EXPECT_STREQ(back.words[2], "eaters");
-  EXPECT_EQ(back.kinds[2], Revealed);
+  EXPECT_EQ(back.kinds[0], Revealed);
   EXPECT_STREQ(back.pool, "t-saer");
   EXPECT_STREQ(back.entry, "e");
-  EXPECT_EQ(back.score, 3);
+  EXPECT_EQ(back.score, 8);
   EXPECT_EQ(back.bananaTicks, 1200);
   EXPECT_TRUE(back.goalReached);
   EXPECT_EQ(back.nativeState[1], 5);
@@ -375,6 +377,59 @@ TEST(AnagramsSaveRecord, DamagedRecordsAreRefused) {
   std::string error;
   EXPECT_FALSE(AnagramsSaveRecord::Read(good, kAnagramsSaveSize - 1, record, error)) << "short";
   EXPECT_FALSE(AnagramsSaveRecord::Read(nullptr, kAnagramsSaveSize, record, error));
+}
+
+// Each field in range, the parts at odds: the record is none a puzzle leaves, and refused.
+TEST(AnagramsSaveRecord, ARecordNoPuzzleLeavesIsRefused) {
+  AnagramsSaveRecord playing = SampleRecord();
+  playing.kinds[0] = Hidden, playing.kinds[2] = Hidden;
+  playing.score = 3, playing.goalReached = false, playing.stopped = false;
+  const AnagramsSaveRecord stopped = SampleRecord();
+  struct Case {
+    const char *what;
+    const AnagramsSaveRecord &base;
+    std::function<void(AnagramsSaveRecord &)> change;
+  } const cases[] = {
+      {"five letters", playing, [](AnagramsSaveRecord &r) { std::strcpy(r.letters, "tesae"), std::strcpy(r.pool, "t-sae"); }},
+      {"no words", playing, [](AnagramsSaveRecord &r) { r.wordCount = 0, r.total = 0, r.score = 0, r.target = 0; }},
+      {"a word not of the letters", playing, [](AnagramsSaveRecord &r) { std::strcpy(r.words[0], "zee"); }},
+      {"a word with a letter more than the puzzle has", playing, [](AnagramsSaveRecord &r) { std::strcpy(r.words[0], "ttee"), r.total = 11; }},
+      {"a word listed twice", playing, [](AnagramsSaveRecord &r) { std::strcpy(r.words[0], "seat"), r.total = 11; }},
+      {"a pool letter the puzzle lacks", playing, [](AnagramsSaveRecord &r) { std::strcpy(r.pool, "x-saer"); }},
+      {"a dash whose letter is not in the entry", playing, [](AnagramsSaveRecord &r) { std::strcpy(r.entry, ""); }},
+      {"an entry letter still in the pool", playing, [](AnagramsSaveRecord &r) { std::strcpy(r.entry, "t"); }},
+      {"a total other than the words' points", playing, [](AnagramsSaveRecord &r) { r.total = 9; }},
+      {"a score other than the found words' points", playing, [](AnagramsSaveRecord &r) { r.score = 2; }},
+      {"a target above the total", playing, [](AnagramsSaveRecord &r) { r.target = 11; }},
+      {"the bananas below the target", playing, [](AnagramsSaveRecord &r) { r.goalReached = true; }},
+      {"a revealed word in a puzzle still played", playing, [](AnagramsSaveRecord &r) { r.kinds[0] = Revealed; }},
+      {"a hidden word in a stopped puzzle", stopped, [](AnagramsSaveRecord &r) { r.kinds[0] = Hidden; }},
+      {"finished with a word not found", stopped, [](AnagramsSaveRecord &r) { r.finished = true; }},
+  };
+  for (const AnagramsSaveRecord *base : {&std::as_const(playing), &stopped}) {
+    uint8_t bytes[kAnagramsSaveSize] = {};
+    base->Write(bytes);
+    AnagramsSaveRecord record;
+    std::string error;
+    ASSERT_TRUE(AnagramsSaveRecord::Read(bytes, sizeof bytes, record, error)) << error;
+  }
+  for (const Case &c : cases) {
+    AnagramsSaveRecord r = c.base;
+    c.change(r);
+    uint8_t bytes[kAnagramsSaveSize] = {};
+    r.Write(bytes);
+    AnagramsSaveRecord record;
+    std::string error;
+    EXPECT_FALSE(AnagramsSaveRecord::Read(bytes, sizeof bytes, record, error)) << c.what;
+  }
+  // With the room's game-over flag the record shows no puzzle, and none is asked of it.
+  AnagramsSaveRecord over;
+  over.gameOver = true;
+  uint8_t bytes[kAnagramsSaveSize] = {};
+  over.Write(bytes);
+  AnagramsSaveRecord record;
+  std::string error;
+  EXPECT_TRUE(AnagramsSaveRecord::Read(bytes, sizeof bytes, record, error)) << error;
 }
 
 TEST(AnagramsSettings, DefaultsDifficultiesAndBananaTimes) {

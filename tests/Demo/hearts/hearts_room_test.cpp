@@ -7,7 +7,10 @@
 #include "Demo/hearts/HeartsGame.h"
 #include "Demo/hearts/rules/HeartsOptions.h"
 #include "shell/GameSettings.h"
+#include "shell/SaveRestoreDialog.h"
 #include "shell/SettingsDialog.h"
+#include "shell/Shell.h"
+#include "shell/samplermenutables.h"
 #include "voklib/vokcheckbox.h"
 
 #include <cstdio>
@@ -310,5 +313,82 @@ TEST_F(HeartsRoomTest, AReplayOfAHandWithoutPassingStartsFromTheDealtHands) {
   ASSERT_TRUE(PlayUntil([&] { return s().GetTrickNumber() >= 4; }));
   heartsDisplay->ReturnFromReplay(false);
   EXPECT_EQ(Saved(), live);
+  EXPECT_TRUE(Asserts().empty()) << Asserts().front();
+}
+
+// New, Leave and Restore ask while a game is in progress, in every pass mode: once the
+// person has passed, and in a hand without passing once a card is on the table; before
+// that they ask nothing. A No keeps the game as it was.
+TEST_F(HeartsRoomTest, NewLeaveAndRestoreAskOnceAGameIsInProgressInEveryPassMode) {
+  SetSpeed(2);
+  Shell &shell = *GetProductShell();
+  const std::string restartQuestion = shell.GetString("76"), restoreQuestion = shell.GetString("SID_SHELL_CONFIRMRESTORE");
+  auto anyCardPlayed = [&] {
+    for (int p = 0; p < 4; p++)
+      if (s().GetPlayerCardPlayed(p) != EMPTY_CARD)
+        return true;
+    return s().GetTrickNumber() > 1;
+  };
+  for (int mode : {0, 1, 2}) {
+    SCOPED_TRACE("pass mode " + std::to_string(mode));
+    WriteOptionInt(program.shell()->GetMainPlayerGameSettings(HeartsRoom::kGameId), kPassModeAt, mode);
+    heartsRoom->NewGame(true);
+    // Before anything a person would lose: the person to pass, or no card played yet.
+    ASSERT_TRUE(RunUntil([&] {
+      return !heartsRoom->HasChildScript() && s().GetTrickNumber() == 1 &&
+             (mode == 2 ? s().GetFlag(kPassExchangeStarted) && !anyCardPlayed() : s().GetNextPlayerToPass() == 0);
+    }));
+    ASSERT_EQ(s().GetPassDirection(), mode == 2 ? 3 : 0);
+    EXPECT_TRUE(heartsRoom->IsGameOver());
+    compat::ScriptMessageBoxAnswers({});
+    uint32_t games = s().Record().gamesStarted;
+    heartsRoom->HandleMenuCommand(samplermenu::kNew, samplermenu::kGameFileMenu);
+    EXPECT_TRUE(compat::ShownMessageBoxes().empty()) << "nothing asked before the game is under way";
+    EXPECT_EQ(s().Record().gamesStarted, games + 1);
+    EXPECT_TRUE(heartsRoom->ConfirmLeave());
+
+    // Under way: the person passed, or a card is on the table.
+    ASSERT_TRUE(PlayUntil([&] { return StepKind(s()) == 5 && anyCardPlayed(); }));
+    EXPECT_FALSE(heartsRoom->IsGameOver());
+    heartsRoom->HandleMenuCommand(samplermenu::kSave, samplermenu::kGameFileMenu);
+    ASSERT_NE(gSaveRestoreDialog, nullptr);
+    gSaveRestoreDialog->SetEditBoxText(0, ("mode " + std::to_string(mode)).c_str());
+    program.RunFrames(2);
+    gSaveRestoreDialog->ButtonPressed(SaveRestoreDialog::kOkButton);
+    program.RunFrames(2);
+    ASSERT_EQ(gSaveRestoreDialog, nullptr);
+    const std::vector<uint8_t> before = Saved();
+    games = s().Record().gamesStarted;
+
+    compat::ScriptMessageBoxAnswers({IDNO});
+    heartsRoom->HandleMenuCommand(samplermenu::kNew, samplermenu::kGameFileMenu);
+    program.RunFrames(2);
+    ASSERT_EQ(compat::ShownMessageBoxes().size(), 1u) << "New asks once";
+    EXPECT_EQ(compat::ShownMessageBoxes()[0].text, restartQuestion);
+    EXPECT_EQ(Saved(), before) << "No keeps the hand";
+
+    compat::ScriptMessageBoxAnswers({IDNO});
+    EXPECT_FALSE(heartsRoom->ConfirmLeave());
+    EXPECT_EQ(compat::ShownMessageBoxes().size(), 1u) << "leaving asks";
+
+    compat::ScriptMessageBoxAnswers({IDNO});
+    heartsRoom->HandleMenuCommand(samplermenu::kRestore, samplermenu::kGameFileMenu);
+    ASSERT_NE(gSaveRestoreDialog, nullptr);
+    ASSERT_NE(gSaveRestoreDialog->GetSelectedEntry(), nullptr);
+    gSaveRestoreDialog->ButtonPressed(SaveRestoreDialog::kOkButton);
+    program.RunFrames(2);
+    ASSERT_EQ(compat::ShownMessageBoxes().size(), 1u) << "the restore asks";
+    EXPECT_EQ(compat::ShownMessageBoxes()[0].text, restoreQuestion);
+    EXPECT_EQ(Saved(), before) << "No keeps the hand";
+    if (gSaveRestoreDialog)
+      gSaveRestoreDialog->ButtonPressed(SaveRestoreDialog::kCancelButton);
+    program.RunFrames(2);
+
+    compat::ScriptMessageBoxAnswers({IDYES});
+    heartsRoom->HandleMenuCommand(samplermenu::kNew, samplermenu::kGameFileMenu);
+    program.RunFrames(2);
+    EXPECT_EQ(compat::ShownMessageBoxes().size(), 1u);
+    EXPECT_EQ(s().Record().gamesStarted, games + 1) << "Yes deals a new game";
+  }
   EXPECT_TRUE(Asserts().empty()) << Asserts().front();
 }

@@ -204,3 +204,25 @@ TEST(RavuroGame, SavedStatesMatchPythonsStructAndDamagedOnesAreRefused) {
     EXPECT_EQ(ReadPRSaveState(block, r), c.ok);
   }
 }
+
+// What a game of one player or two writes: one player wins no match rounds, a match
+// writes board 0's round as 1. Another state is refused for the seats it is restored with.
+TEST(RavuroGame, ASavedStateMustBeOfAGameWithItsSeats) {
+  struct Case {
+    int players;
+    int32_t round0, wins0, wins1;
+    bool ok;
+  } const cases[] = {
+      {1, 7, 0, 0, true},  {1, 7, 1, 0, false}, {1, 7, 0, 2, false},
+      {2, 1, 1, 1, true},  {2, 1, 2, 0, true},  {2, 7, 0, 0, false}, {2, 0, 1, 0, false},
+  };
+  for (const Case &c : cases) {
+    PRSaveState s;
+    s.credits = 2, s.round0 = c.round0, s.matchWins[0] = c.wins0, s.matchWins[1] = c.wins1;
+    uint8_t block[PRSaveState::kSize];
+    WritePRSaveState(s, block);
+    PRSaveState r;
+    EXPECT_EQ(CheckPRSaveState(block, c.players), c.ok) << c.players << " players, round " << c.round0;
+    EXPECT_EQ(ReadPRSaveState(block, r, c.players), c.ok) << c.players << " players, round " << c.round0;
+  }
+}

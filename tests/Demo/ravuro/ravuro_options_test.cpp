@@ -220,5 +220,18 @@ TEST_F(RavuroOptionsTest, TheGameMenuStartsTheOtherNumberAndPausesByItsItem) {
   EXPECT_TRUE(startsInEntryMenu);
   EXPECT_TRUE(pauseAlone);
   EXPECT_FALSE(descriptor->HandleMenuCommand(PRRoom::kOnePlayerItem, PRRoom::kGameMenu)) << "starts come from the entry's menu";
+  // The game's entry has its own command record too: the game's name, its own number as the
+  // sub-menu, which no table defines, so an item made from the record opens none.
+  const MenuItemRecord *own = descriptor->GetGameMenuItems();
+  while (own->command != -1 && own->command != 3014000)
+    ++own;
+  ASSERT_EQ(own->command, 3014000);
+  EXPECT_STREQ(own->labelKey, "3014000");
+  EXPECT_EQ(own->submenuId, 3014000);
+  EXPECT_EQ(own->shortcutKey, 0);
+  vokMenuItemRecord record{};
+  ASSERT_TRUE(room_->GetMenuItemRecord(3014000, &record));
+  EXPECT_STREQ(GetProductShell()->GetString(record.textKey), "Ravuro Zuziv");
+  EXPECT_EQ(record.submenuId, -1);
   EXPECT_TRUE(room_->HidesMouse()) << "no \"DontHideMouse\" in the settings file";
 }

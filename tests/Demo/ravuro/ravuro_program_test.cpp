@@ -144,6 +144,22 @@ TEST(RavuroProgram, ARoundSavedByTheShellComesBackAfterALostRound) {
   room->SetSaveData(state);
   EXPECT_EQ(compat::ShownMessageBoxes().size(), boxes + 1);
   EXPECT_EQ(room->GetCredits(), 2);
+
+  // A one-player game with a match round won (each field in range) is none this game
+  // leaves: refused for one seat, taken for two, whose match it could be.
+  room->GetSaveData(state);
+  PutLE32(state + 8, 1);
+  PutLE32(state + 4, 1);
+  PutLE32(state + 12, 1);
+  SavedTable one, two;
+  one.seated[0] = true;
+  two.seated[0] = two.seated[1] = true;
+  EXPECT_FALSE(room->CheckSaveDataFor(state, one));
+  EXPECT_TRUE(room->CheckSaveDataFor(state, two));
+  state[0] = 7; // credits 7, so a taken state would show
+  room->SetSaveData(state);
+  EXPECT_EQ(compat::ShownMessageBoxes().size(), boxes + 2);
+  EXPECT_EQ(room->GetCredits(), 2);
 }
 
 // Saved games are named from the short name "dizor"; one whose person's file is gone is

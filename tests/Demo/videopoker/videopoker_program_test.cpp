@@ -442,6 +442,30 @@ TEST_F(VideoPokerProgramTest, MenusHoldOnlyWhatTheMachineUses) {
   game->Close();
 }
 
+// The Tutor item's check mark stands at the item's origin + (1, 5), the label's text 10 in:
+// the mark's ink ends a column before the text and lies inside the item, clear of its
+// frame's top and left edges.
+TEST_F(VideoPokerProgramTest, TheTutorsCheckMarkStandsClearOfItsLabel) {
+  me().SetTutorialOptionOn(true, DemoShell::kVideoPoker);
+  WalkUpTo(0, 0);
+  vokMenu *help = gCurrentShellRoom->OpenMenu(samplermenu::kGameHelpMenu, 0, 0, 0, nullptr, false);
+  ASSERT_NE(help, nullptr);
+  vokMenuItem *tutor = help->GetItem(DemoShell::kTutorialCommand);
+  ASSERT_NE(tutor, nullptr);
+  tutor->Check();
+  program_.RunFrames(2);
+  ASSERT_NE(tutor->GetCheckMark(), nullptr);
+  const RECT mark = tutor->GetCheckMark()->GetRect(), item = tutor->GetRect();
+  const int textLeft = tutor->GetLabel()->GetLeft() + 10;
+  EXPECT_GT(mark.right - mark.left, 0) << "the mark is drawn";
+  EXPECT_LT(mark.right, textLeft) << "a column clear between the mark and the text";
+  EXPECT_GT(mark.left, item.left + 1);
+  EXPECT_GT(mark.top, item.top + 1);
+  EXPECT_LE(mark.bottom, item.bottom);
+  Picture("videopoker_tutor_check");
+  help->Close();
+}
+
 TEST_F(VideoPokerProgramTest, LeavingCashesOutRecordsTheNetOnceAndKeepsTheBank) {
   WalkUpTo(3, 1); // five dollars a credit
   gVideoPokerRoom->AddCredits(10);

@@ -82,6 +82,7 @@ inline void PlayComputerHand(HeartsState &s, HeartsAI &ai, TestHeartsHost &host,
     r.dealer = static_cast<int8_t>(HeartsState::GetNextPlayer(r.dealer));
   }
   DealRandom(s, host);
+  s.SetTrickNumber(1); // as the deal does
   s.SetLeader(s.GetFirstLeader());
   s.SaveHandStart();
   auto say = [log](const std::string &line) {
@@ -92,6 +93,7 @@ inline void PlayComputerHand(HeartsState &s, HeartsAI &ai, TestHeartsHost &host,
   for (int p = 0; p < 4; p++)
     say("D " + std::to_string(p) + CardsText(s.GetHand(p), 13));
   const int skill = s.GetSkillLevel();
+  s.SetFlag(kPassExchangeStarted, true);
   if (s.GetPassDirection() != 3) {
     for (int p = 0; p < 4; p++) {
       Card pass[3];

@@ -56,6 +56,49 @@ TEST(HeartsState, PassDirectionRotatesHoldsOrStaysByMode) {
   EXPECT_EQ(t.host.asserts.back(), "Demo/heartsstate: FALSE");
 }
 
+// The room's "no game in progress": the first hand until the person has passed, and in a
+// hand without passing (every seat passed at the deal) until a card is played, by anyone.
+TEST(HeartsState, NothingIsPlayedUntilThePersonPassesOrACardIsOnTheTable) {
+  for (int mode : {0, 1, 2}) {
+    SCOPED_TRACE("pass mode " + std::to_string(mode));
+    TestHeartsHost host;
+    host.human[0] = true;
+    HeartsState s{&host};
+    HeartsAI ai{&s};
+    s.SetAI(&ai);
+    s.SetPassMode(mode);
+    s.NewGame();
+    DealRandom(s, host);
+    s.SetTrickNumber(1);
+    EXPECT_TRUE(s.IsNothingPlayedYet()) << "as dealt";
+    if (mode != 2) {
+      s.SetPassed(1, true);
+      EXPECT_TRUE(s.IsNothingPlayedYet()) << "a computer's pass";
+      s.SetPassed(0, true);
+      EXPECT_FALSE(s.IsNothingPlayedYet()) << "the person's pass";
+      for (int p = 0; p < 4; p++)
+        s.SetPassed(p, true);
+    }
+    s.SetLeader(s.GetFirstLeader());
+    const int p = s.GetCurrentPlayer();
+    ASSERT_NE(p, -1);
+    Card card = EMPTY_CARD;
+    int reason = 0;
+    for (int i = 0; i < HEARTS_HAND_SIZE && card == EMPTY_CARD; i++)
+      if (s.IsLegalPlay(p, s.GetHand(p)[i], &reason))
+        card = s.GetHand(p)[i];
+    s.PlayCard(p, card);
+    EXPECT_FALSE(s.IsNothingPlayedYet()) << "seat " << p << " played";
+    s.ClearTrick();
+    s.SetTrickNumber(2);
+    EXPECT_FALSE(s.IsNothingPlayedYet()) << "a trick taken";
+    s.SetTrickNumber(1);
+    s.Record().handNumber = 2;
+    EXPECT_FALSE(s.IsNothingPlayedYet()) << "a later hand";
+    EXPECT_TRUE(host.asserts.empty()) << host.asserts.front();
+  }
+}
+
 TEST(HeartsState, LegalityAndItsReasons) {
   struct Case {
     const char *name;
