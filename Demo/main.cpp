@@ -4,23 +4,13 @@
 #include "Demo/shell/util.h"
 #include "platform/WinOS/startup.h"
 #include "shell/startphases.h"
-#include "win32/exceptions.h"
 #include "win32/process.h"
-
-namespace {
-// The sampler writes no crash report: the frame WinMain puts around the program is taken
-// away as the sampler's shell is made, before any of the program's own code runs.
-Shell *CreateSamplerShell() {
-  SetUnhandledExceptionFilter(nullptr);
-  return CreateDemoShell();
-}
-} // namespace
 
 int main() {
   if (!LoadStringsFile())
     return 1;
   InitSampleDescriptors();
-  SetShellFactory(&CreateSamplerShell);
+  SetShellFactory(&CreateDemoShell);
   int result = WinMain(reinterpret_cast<HINSTANCE>(1), nullptr, nullptr, SW_SHOW);
   DeleteSampleDescriptors();
   FreeStringsFile();

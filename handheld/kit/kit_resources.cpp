@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kit {
 
@@ -17,7 +18,8 @@ struct CacheEntry {
   KitBitmap *bitmap = nullptr;
 };
 CacheEntry cache[kBitmapCacheEntries];
-KitBitmap *uncached = nullptr; // the latest bitmap built past the cache's end
+// The bitmaps built past the cache's end: never found again, freed with the cache.
+std::vector<KitBitmap *> uncached;
 
 KitBitmap *BuildBitmap(uint16_t id) {
   int16_t width = 0, height = 0;
@@ -65,13 +67,10 @@ KitBitmap *GetBitmapResource(uint16_t id) {
   KitBitmap *bitmap = BuildBitmap(id);
   if (!bitmap)
     return nullptr;
-  if (free >= 0) {
+  if (free >= 0)
     cache[free] = {id, bitmap};
-  } else {
-    // The cache is full: the caller uses the bitmap at once; keep only the newest one.
-    DeleteBitmap(uncached);
-    uncached = bitmap;
-  }
+  else
+    uncached.push_back(bitmap);
   return bitmap;
 }
 
@@ -105,8 +104,9 @@ void ReleaseBitmapCache() {
     DeleteBitmap(entry.bitmap);
     entry = {};
   }
-  DeleteBitmap(uncached);
-  uncached = nullptr;
+  for (KitBitmap *bitmap : uncached)
+    DeleteBitmap(bitmap);
+  uncached.clear();
 }
 
 int16_t GetLineHeight() {

@@ -96,3 +96,44 @@ TEST(FacePictures, EveryHabitCaptionFitsItsBandWithAMarginOnBothSides) {
       }
     }
 }
+
+// The caption's font is large enough that a letter keeps its top: the topmost inked row of
+// "YAWN"'s Y holds the two arms apart (at too small a size they merge, and it reads "TAWN"),
+// and the caption's ink stays inside its band with a row of yellow above and below.
+TEST(FacePictures, AHabitCaptionKeepsTheTopsOfItsLetters) {
+  std::string error;
+  std::vector<uint8_t> tex =
+      discbuilder::MakeDrawnSprite(discbuilder::HabitDrawing("3070B0 F4D0B0 C09040", "", "YAWN", false), error);
+  ASSERT_FALSE(tex.empty()) << error;
+  TSprite sprite(kResTEX, 1, tex.data(), static_cast<uint32_t>(tex.size()));
+  auto isInk = [&](int x, int y) {
+    uint8_t rgba[4];
+    int kind = 0;
+    sprite.GetPixel(0, 0, x, y, rgba, kind);
+    return rgba[3] == 255 && rgba[0] < 120 && rgba[1] < 120 && rgba[2] < 120;
+  };
+  int top = -1, bottom = -1;
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 100; ++x)
+      if (isInk(x, y)) {
+        top = top < 0 ? y : top, bottom = y;
+        break;
+      }
+  ASSERT_GE(top, 0) << "the caption is written";
+  EXPECT_GE(top, 1);
+  EXPECT_LE(bottom, 10);
+  // The Y is the leftmost letter: its top row holds two runs of ink (the arms), and between
+  // the arms' outer edges its stem, lower down, is one run.
+  std::vector<std::pair<int, int>> runs;
+  for (int x = 0; x < 100; ++x)
+    if (isInk(x, top) && (x == 0 || !isInk(x - 1, top)))
+      runs.push_back({x, x});
+    else if (isInk(x, top))
+      runs.back().second = x;
+  ASSERT_GE(runs.size(), 2u);
+  const int stemRow = top + (bottom - top) * 2 / 3;
+  int stemRuns = 0;
+  for (int x = runs[0].first; x <= runs[1].second; ++x)
+    stemRuns += isInk(x, stemRow) && (x == runs[0].first || !isInk(x - 1, stemRow));
+  EXPECT_EQ(stemRuns, 1) << "the Y's arms in its top row are its own, over one stem";
+}

@@ -74,7 +74,7 @@ std::string Figure(const Colours &c, const std::string &name, bool mirrored) {
 }
 
 // The habit's caption spans the picture's whole width in a small font, so the longest
-// habit name reads whole instead of being cut on both sides.
+// habit name reads whole; 9 px, as at 8 the letters lose their tops (a Y reads as a T).
 std::string Habit(const Colours &c, const std::string &name, const std::string &habit, bool mirrored) {
   std::string caption = habit;
   std::replace(caption.begin(), caption.end(), '_', ' ');
@@ -82,7 +82,7 @@ std::string Habit(const Colours &c, const std::string &name, const std::string &
   for (int cel = 0; cel < 4; ++cel) {
     s += "cel\n" + Face(c, cel == 2 ? 2 : 0, cel % 2, mirrored) + Figure(c, name, mirrored);
     s += Shape("rect", {0, 0, kWidth, 12}, "FFF0A0", mirrored);
-    s += Shape("text", {0, 0, kWidth, 12}, "302010", mirrored, "8 " + caption);
+    s += Shape("text", {0, 0, kWidth, 12}, "302010", mirrored, "9 " + caption);
   }
   return s;
 }

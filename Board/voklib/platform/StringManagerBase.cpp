@@ -177,8 +177,8 @@ bool StringManagerBase::CopyString(const char *key, char *buffer, size_t maxLen)
   const char *keyName = key ? key : "";
   const char *text = Find(keyName);
   if (!text) {
-    // The key shows in place of the text; say so when even the key does not fit.
-    VOK_ASSERT(strlen(keyName) < maxLen);
+    // The key shows in place of the text, reported unless the key itself is cut.
+    VOK_ASSERT(maxLen <= strlen(keyName));
     text = keyName;
   }
   size_t n = std::min(std::strlen(text), maxLen - 1);

@@ -70,18 +70,26 @@ TEST_F(StringTableTest, TheTableLoadedLastWins) {
   EXPECT_STREQ(table.GetString("SID_ONE"), "one");
 }
 
-TEST_F(StringTableTest, CopyStringCutsAndReportsOnlyAKeyThatDoesNotFit) {
+// A missing key is copied in place of its text; the assertion is reported for a key that
+// fits the buffer, and a key cut to the buffer passes without one.
+TEST_F(StringTableTest, CopyStringCutsAndReportsAMissingKeyThatFits) {
   table.Load("SID_LONG a long text\n");
-  char buffer[8];
-  EXPECT_TRUE(table.CopyString("SID_LONG", buffer, sizeof buffer));
-  EXPECT_STREQ(buffer, "a long ");
-  log.clear();
-  table.CopyString("SID_X", buffer, sizeof buffer);
-  EXPECT_STREQ(buffer, "SID_X");
-  EXPECT_EQ(log.find("Assert"), std::string::npos);
-  table.CopyString("SID_MUCH_TOO_LONG", buffer, sizeof buffer);
-  EXPECT_STREQ(buffer, "SID_MUC");
-  EXPECT_NE(log.find("Assert: strlen(keyName) < maxLen"), std::string::npos);
+  const struct {
+    const char *key, *copied;
+    bool reported;
+  } cases[] = {
+      {"SID_LONG", "a long ", false},         // a text is cut without a report
+      {"SID_X", "SID_X", true},               // missing, 5 characters in 8
+      {"SID_SEVN", "SID_SEV", false},         // missing, exactly as long as the buffer
+      {"SID_MUCH_TOO_LONG", "SID_MUC", false}, // missing and cut
+  };
+  for (const auto &c : cases) {
+    char buffer[8];
+    log.clear();
+    EXPECT_TRUE(table.CopyString(c.key, buffer, sizeof buffer));
+    EXPECT_STREQ(buffer, c.copied) << c.key;
+    EXPECT_EQ(log.find("Assert: maxLen <= strlen(keyName)") != std::string::npos, c.reported) << c.key << log;
+  }
 }
 
 TEST_F(StringTableTest, OverlongTokensEndInDots) {

@@ -1,7 +1,10 @@
 #include "platform/VApplication.h"
+#include "platform/WinOS/ExceptionReport.h"
+#include "platform/globals.h"
 #include "platform/blockalloc.h"
 #include "tests/testshell/headless.h"
 #include "win32/debug.h"
+#include "win32/exceptions.h"
 #include "win32/process.h"
 #include "win32/sync.h"
 #include "voklib/vokobject.h"
@@ -62,6 +65,39 @@ TEST(WinMain, ShowMemoryStatsReportsADeliberateLeak) {
                 reinterpret_cast<unsigned long>(leak));
   EXPECT_NE(report.find(expected), std::string::npos) << report.substr(0, 2000);
   BlockFree(leak);
+}
+
+namespace {
+// The sampler's shell, as its own does, says at its making that the program is the sampler.
+class SamplerLikeShell : public TestShell {
+public:
+  SamplerLikeShell() : TestShell(nextOptions) { gFramework.sampleEdition = true; }
+  static Shell *Create() { return new SamplerLikeShell; }
+};
+
+LPTOP_LEVEL_EXCEPTION_FILTER filterWhileRunning = nullptr;
+void NoteFilter() {
+  filterWhileRunning = SetUnhandledExceptionFilter(nullptr);
+  SetUnhandledExceptionFilter(filterWhileRunning);
+}
+} // namespace
+
+// Gamehall runs inside the crash report's frame; the sampler's WinMain has none.
+TEST(WinMain, OnlyTheFullProgramRunsInsideTheCrashReportsFrame) {
+  for (bool sampler : {false, true}) {
+    LPTOP_LEVEL_EXCEPTION_FILTER before = SetUnhandledExceptionFilter(nullptr);
+    HeadlessProgram program;
+    program.PutMarkerOnDisc();
+    program.options().quitAfterTicks = 2;
+    if (sampler)
+      program.options().factory = &SamplerLikeShell::Create;
+    filterWhileRunning = nullptr;
+    program.options().onInit = &NoteFilter;
+    EXPECT_EQ(program.RunWinMain(), 0);
+    SetUnhandledExceptionFilter(before);
+    gFramework.sampleEdition = false;
+    EXPECT_EQ(filterWhileRunning, sampler ? nullptr : &ReportUnhandledException) << (sampler ? "sampler" : "full");
+  }
 }
 
 // The second copy: started by the test below while the first holds the mutex.

@@ -49,6 +49,7 @@ TEST_F(Surfaces, CacheKeepsFourHundredBitmapsAndBuildsTheRestEachTime) {
   SetPixel(beyond->dc, 0, 0, RGB(1, 2, 3));
   kit::KitBitmap *again = kit::GetBitmapResource(3000 + kit::kBitmapCacheEntries);
   EXPECT_EQ(GetPixel(again->dc, 0, 0), RGB(0xE0, 0xE0, 0x40)) << "built afresh, not found in the cache";
+  EXPECT_EQ(GetPixel(beyond->dc, 0, 0), RGB(1, 2, 3)) << "a bitmap answered past the cache stays as its caller left it";
   EXPECT_EQ(kit::GetBitmapResource(999), nullptr);
 }
 

@@ -191,8 +191,12 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   InitFrameworkGlobals();
   gFramework.instance = instance;
   SetUnhandledExceptionFilter(ReportUnhandledException); // the frame around the whole program
-  if (!StoreProgramFolder() || !Host().CreateApplicationAndShell() || !Host().RegisterResourceFolders() ||
-      !FindDataDisc() || !Host().RegisterPackageFiles())
+  if (!StoreProgramFolder() || !Host().CreateApplicationAndShell())
+    return 0;
+  // The sampler's WinMain has no exception frame; its shell says it is the sampler.
+  if (gFramework.sampleEdition)
+    SetUnhandledExceptionFilter(nullptr);
+  if (!Host().RegisterResourceFolders() || !FindDataDisc() || !Host().RegisterPackageFiles())
     return 0;
   HANDLE mutex = nullptr;
   if (Host().UsesSingleInstanceMutex()) {
