@@ -60,7 +60,8 @@ TEST(DoubleCrossGames, EverySkillAndSeatCountPlaysToTheEndAndChecksOut) {
 // Seed 9, 2 seats, skill 3: everybody passes with 13 tiles in the bag while seat 1 holds
 // Y J L M G C beside ".....DRONE.S", and the S's windows never start on the S: the line's
 // windows start at 0 to 5, and the one on the stable D of DRONE ends the starts, so SLY never
-// comes up.
+// comes up. Laid for real on a copy, seven words of its own skill are made (ICY, SLY, DAY, DAM,
+// GLUM, LUG, MUG).
 TEST(DoubleCrossGames, TheSeedNineGameEndsAllPassedWithTheWordsItsLastPasserHeld) {
   ScratchFile scratch("doublecross_seed9.txt");
   std::ofstream out(scratch.path());
@@ -92,7 +93,7 @@ TEST(DoubleCrossGames, TheSeedNineGameEndsAllPassedWithTheWordsItsLastPasserHeld
                                "own among them",
                                line);
   EXPECT_LT(starts, next);
-  EXPECT_NE(t.find("ENDED all-passed tiles=13 turns=28 last=1 held="), std::string::npos);
+  EXPECT_NE(t.find("ENDED all-passed tiles=13 turns=28 last=1 held=7 own=7\n"), std::string::npos);
   const std::string report = RunChecker(scratch.path(), true);
   EXPECT_NE(report.find("\n3 2 plain | 1 | 0 | 0, 1 (13, 13) | 1 (1) | 0 | "), std::string::npos) << report;
   EXPECT_NE(report.find("1 games, 0 errors, 0 tiles refused"), std::string::npos) << report;
