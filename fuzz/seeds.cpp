@@ -200,10 +200,12 @@ void Proxy() {
 }
 } // namespace
 
-// The head of the data-set builder's list of excluded words: comments, words, a name.
+// The head of the list of excluded words: comments, words, a name.
 void ExcludedWords() {
   const std::string text = "# Words the lists leave out\n#\n# Racial\nzorp\nzorps\nblip name   # a people\r\nqoph\n";
   Put("excluded_words", text.data(), text.size());
+  // The same file as Double Cross reads it from its data folder.
+  Put("dblcross_excluded_words", text.data(), text.size());
 }
 
 int main(int argc, char **argv) {

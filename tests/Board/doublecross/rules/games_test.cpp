@@ -57,14 +57,16 @@ TEST(DoubleCrossGames, EverySkillAndSeatCountPlaysToTheEndAndChecksOut) {
   EXPECT_EQ(RunChecker(path), "");
 }
 
-// Seed 2, 2 seats, skill 3: everybody passes with 22 tiles in the bag while seat 1 holds
-// A M I I O N beside "JAWED", and the D's windows never start on the D: the line's windows
-// start at 0 and on the stable J, which ends the starts.
-TEST(DoubleCrossGames, TheSeedTwoGameEndsAllPassedWithTheWordsItsLastPasserHeld) {
-  ScratchFile scratch("doublecross_seed2.txt");
+// Seed 9, 2 seats, skill 3: everybody passes with 13 tiles in the bag while seat 1 holds
+// Y J L M G C beside ".....DRONE.S", and the S's windows never start on the S: the line's
+// windows start at 0 to 5, and the one on the stable D of DRONE ends the starts, so SLY never
+// comes up. Laid for real on a copy, seven words of its own skill are made (ICY, SLY, DAY, DAM,
+// GLUM, LUG, MUG).
+TEST(DoubleCrossGames, TheSeedNineGameEndsAllPassedWithTheWordsItsLastPasserHeld) {
+  ScratchFile scratch("doublecross_seed9.txt");
   std::ofstream out(scratch.path());
   DoubleCrossMatchOptions o;
-  o.seed = 2;
+  o.seed = 9;
   o.seats = 2;
   o.skill = 3;
   o.findHeldPlays = true;
@@ -74,24 +76,26 @@ TEST(DoubleCrossGames, TheSeedTwoGameEndsAllPassedWithTheWordsItsLastPasserHeld)
   out << text.str();
   out.close();
   EXPECT_EQ(r.ending, "all-passed");
-  EXPECT_EQ(r.tilesLeft, 22);
+  EXPECT_EQ(r.tilesLeft, 13);
   EXPECT_EQ(r.lastPasser, 1);
   EXPECT_GT(r.lastPasserOwn, 0);
   EXPECT_GE(r.lastPasserHeld, r.lastPasserOwn);
   const std::string t = text.str();
-  const size_t held = t.rfind("HELD seat=1 rack=AMIION ");
+  const size_t held = t.rfind("HELD seat=1 rack=YJLMGC ");
   ASSERT_NE(held, std::string::npos);
-  EXPECT_NE(t.find(" DOMAIN(5,1)a ", held), std::string::npos);
-  const size_t line = t.rfind("TRACE line across D(5,1): walk from 0, squares 0..11, run 1..5", held);
+  EXPECT_NE(t.find(" SLY(11,6)a ", held), std::string::npos);
+  const size_t line = t.rfind("TRACE line across S(11,6): walk from 0, squares 0..14, run 11..11", held);
   ASSERT_NE(line, std::string::npos);
   const size_t next = t.find("TRACE line", line + 1);
-  const size_t starts = t.find("TRACE   starts 5..5 not tried (this window starts on a stable letter), the anchor's "
+  const size_t lastStart = t.find("TRACE   start 5 \"DRONE-S---\" [SSSSSESEEE]", line);
+  EXPECT_LT(lastStart, next);
+  const size_t starts = t.find("TRACE   starts 6..11 not tried (this window starts on a stable letter), the anchor's "
                                "own among them",
                                line);
   EXPECT_LT(starts, next);
-  EXPECT_NE(t.find("ENDED all-passed tiles=22 turns=26 last=1 held="), std::string::npos);
+  EXPECT_NE(t.find("ENDED all-passed tiles=13 turns=28 last=1 held=7 own=7\n"), std::string::npos);
   const std::string report = RunChecker(scratch.path(), true);
-  EXPECT_NE(report.find("\n3 2 plain | 1 | 0 | 0, 1 (22, 22) | 1 (1) | 0 | "), std::string::npos) << report;
+  EXPECT_NE(report.find("\n3 2 plain | 1 | 0 | 0, 1 (13, 13) | 1 (1) | 0 | "), std::string::npos) << report;
   EXPECT_NE(report.find("1 games, 0 errors, 0 tiles refused"), std::string::npos) << report;
 }
 

@@ -285,7 +285,7 @@ TEST(DblCrossRules, ABombFromAMysterySpaceOnlyScoresWhenBothSlotsAreFull) {
 // Both words are read before the first stabilises: GIT's trim takes the l after T off, the
 // check of the words beside it makes UNTO, and UNTO's trim takes the l of GLIA off (LUNTO is no
 // partial word). GLIA is no longer on the board, so it is neither reported nor scored: a
-// person laying L then I there in seed 78's turn 29 (3 seats, skill 1) meets this board.
+// person who laid the l under the stable G and then lays the I meets it.
 TEST(DblCrossRules, ADownWordWhoseLetterTheAcrossWordTookOffIsNotMade) {
   Game g(2, {{"GIT", 0}, {"GLIA", 0}, {"UNTO", 0}});
   g.SetBoard({".......G", ".......lUntO", "......g.Tla", ".......A"});
