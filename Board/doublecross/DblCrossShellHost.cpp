@@ -10,7 +10,7 @@
 
 namespace {
 const int kGameId = 8;
-// Where the word lists are looked for, in their order.
+// Where the excluded-words list is looked for, in this order.
 const char *const kExcludedFiles[] = {"data\\excluded-words.txt", ".\\excluded-words.txt"};
 } // namespace
 

@@ -54,8 +54,10 @@ bool ListSound(const DomBoneListRecord &r, int seen[28], bool rootShared, int &r
 // layout's branches rooted as the root bone roots them and each bone joined to the open end
 // before it, and the spinner a doublet of the layout (with its four sides before there is one).
 bool IsLayoutSound(const DominoesRecord &r, int root, int gameType) {
+  // A counter in use grows by the turn's draws so far at each of the person's draws: no
+  // small top bounds it.
   for (int32_t m : r.memory)
-    if (m < -1 || m > 28)
+    if (m < -1)
       return false;
   if (r.firstPlay > 1 || r.firstDoublet > 1)
     return false;

@@ -146,6 +146,9 @@ TEST(SavedGame, ARestoreStartsWithNoPassesAndDealerOne) {
 class SavedGameEveryTurn : public ::testing::TestWithParam<int> {};
 
 TEST_P(SavedGameEveryTurn, AWholeMatchSurvivesASaveAtEveryPersonsTurn) {
+  // The pile seeds itself from the calendar clock: a stepping one makes the deals the same at
+  // every run (this base's match lets a computer's counter grow past 28).
+  SteppingCalendar calendar(1700000035);
   FakeHost host(11);
   DominoesSettings s = ReadDominoesSettings(host.block);
   s.variation = static_cast<int16_t>(GetParam());
@@ -205,7 +208,7 @@ TEST(SavedGame, DamagedRecordsAreRefused) {
          r.boneyard.count = 1;
          r.boneyard.bones[0] = r.shufflerList.bones[--r.shufflerList.count];
        }},
-      {"computer's counter 29", [](DominoesRecord &r) { r.memory[0] = 29; }},
+      {"computer's counter -2", [](DominoesRecord &r) { r.memory[0] = -2; }},
       {"first-play byte 2", [](DominoesRecord &r) { r.firstPlay = 2; }},
       {"a doublet root without its flag", [](DominoesRecord &r) { r.firstDoublet = 0; }},
       {"a third branch in Block", [](DominoesRecord &r) { r.branches[2].count = 1, r.branches[2].bones[0] = r.branches[0].bones[0]; }},
