@@ -15,6 +15,7 @@
 #include "shell/Player.h"
 #include "shell/RoomInterface.h"
 #include "shell/SavedTable.h"
+#include "shell/Shell.h"
 #include "shell/StatisticsDialog.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
@@ -261,23 +262,28 @@ TEST_F(PachisiInGamehall, WholeGamesToTheStandingsAndOnForThePlaces) {
     EXPECT_EQ(ReadPachisiSettings(program_.shell()->GetMainPlayerGameSettings(kPachisi)).played, played + 1);
     if (c.players == 4)
       Snap("pachisi-standings");
-    // Play on for the places: every later finisher brings the standings up again.
+    // Play on for the places while two or more are still out: every later finisher brings
+    // the standings up again, and the question comes each time.
     int dialogs = 1;
-    while (roomPachisi->GetScoreDialog() && Table().CountFinishedPlayers() < c.players && dialogs < 8) {
+    while (roomPachisi->GetScoreDialog() && Table().CountFinishedPlayers() < c.players - 1 && dialogs < 8) {
       compat::ScriptMessageBoxAnswers({IDYES});
       roomPachisi->GetScoreDialog()->ButtonPressed(1);
+      const auto asked = compat::ShownMessageBoxes();
+      ASSERT_EQ(asked.size(), 1u);
+      EXPECT_EQ(asked[0].text, GetProductShellString("SID_PACHISI_FINISH_QUERY"));
       program_.RunFrames(2);
       ASSERT_EQ(roomPachisi->GetScoreDialog(), nullptr);
       ASSERT_TRUE(PlayToStandings());
       ++dialogs;
     }
-    EXPECT_EQ(Table().CountFinishedPlayers(), c.players);
-    EXPECT_EQ(dialogs, c.players) << "the standings after each finisher";
+    EXPECT_EQ(Table().CountFinishedPlayers(), c.players - 1);
+    EXPECT_EQ(dialogs, c.players - 1) << "the standings after each finisher";
     EXPECT_EQ(ReadPachisiSettings(program_.shell()->GetMainPlayerGameSettings(kPachisi)).played, played + 1)
         << "counted once";
-    // OK once everyone is home (or No) starts a new game.
-    compat::ScriptMessageBoxAnswers({IDNO});
+    // With one player left nobody plays on for a place: OK starts a new game unasked.
+    compat::ScriptMessageBoxAnswers({IDYES});
     roomPachisi->GetScoreDialog()->ButtonPressed(1);
+    EXPECT_TRUE(compat::ShownMessageBoxes().empty()) << c.players << " players, one left";
     program_.RunFrames(5);
     EXPECT_TRUE(roomPachisi->IsGameOver() || Table().CountFinishedPlayers() == 0);
     program_.shell()->NewRoom(1000);
