@@ -8,6 +8,7 @@
 #include "pachisi/PachisiDisplay.h"
 #include "pachisi/PachisiRoom.h"
 #include "pachisi/rules/PachisiTable.h"
+#include "platform/FrameBuffer.h"
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
 #include "platform/WinOS/Window.h"
@@ -540,4 +541,25 @@ TEST_F(PachisiInGamehall, GlidesHomeAnimationAndTheHomeMarkerAsTheyAreGiven) {
   }
   EXPECT_TRUE(anim->IsShown()) << "it stays";
   EXPECT_EQ(anim->GetCel(), last);
+  // Its last cel stays until the game ends, so it leaves the centre's "HOME" as it is:
+  // the text's box at (53, 50), 57 x 30 in the centre at (244, 144) reads the same with
+  // and without it, while the star shows round it.
+  Snap("pachisi-home-animation");
+  const FrameBuffer &frame = *gApplication->GetWindow()->GetFrameBuffer();
+  std::vector<uint32_t> with(size_t(640) * 480);
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x)
+      with[size_t(y) * 640 + x] = frame.GetPixel(x, y);
+  anim->Hide();
+  gApplication->GetWindow()->RedrawAll();
+  int inText = 0, round = 0;
+  for (int y = 144; y < 144 + 118; ++y)
+    for (int x = 244; x < 244 + 132; ++x)
+      if (frame.GetPixel(x, y) != with[size_t(y) * 640 + x]) {
+        const bool text = x >= 244 + 53 && x < 244 + 110 && y >= 144 + 50 && y < 144 + 80;
+        (text ? inText : round) += 1;
+      }
+  anim->Show();
+  EXPECT_EQ(inText, 0) << "pixels of the HOME box covered";
+  EXPECT_GT(round, 200) << "the star is seen";
 }
