@@ -57,6 +57,10 @@ bool PachisiTable::ValidBlock(const PachisiSaveBlock &b, int seated, int seatZer
       if (!IsValidSquare(b.squares[s * 4 + k], colour, k))
         return false;
   }
+  // A game not yet started has every piece in its nest.
+  for (int i = 0; i < 16 && b.freshGame; ++i)
+    if (active(i / 4) && b.squares[i] >= 0)
+      return false;
   // At most two pieces a square and one a home slot, among the seats that play.
   for (int i = 0; i < 16; ++i) {
     if (!active(i / 4))

@@ -142,6 +142,11 @@ TEST(PachisiSave, DamagedBlocksAreRefusedAndPlayGoesOn) {
       {"a split to no square", set16(set16(good, 54, 0), 56, -5)},
       {"a split to a square past the slots", set16(set16(good, 54, 0), 56, 1500)},
       {"the undo's split to no square", set16(set16(good, 76, 1), 78, 2000)},
+      {"a game not started with a piece out", [&] {
+         std::vector<uint8_t> b = good;
+         b[0] = 1;
+         return b;
+       }()},
   };
   for (const auto &c : cases) {
     Game h;
