@@ -517,3 +517,11 @@ TEST_F(YachtInGamehall, ANewTurnAndTheEndOfAGameRedrawTheWholeWindow) {
   Game().EndGame();
   EXPECT_TRUE(wholeWindowQueued()) << "the end of the game";
 }
+
+// A room that has not made its game yet has no game in progress, and none over either.
+TEST_F(YachtInGamehall, WithNoGameYetNoGameIsOver) {
+  YachtRoom *room = new YachtRoom;
+  ASSERT_EQ(room->GetGame(), nullptr);
+  EXPECT_FALSE(room->IsGameOver());
+  delete room;
+}
