@@ -132,10 +132,5 @@ bool IsPlayableBumperRecord(const uint8_t *record, int numPlayers, const int32_t
       (p.splitPieceSpace != -1 && !boardSpace(p.splitPieceSpace)) || !trackOrNone(p.pendingSwapFrom) ||
       !trackOrNone(p.pendingSwapTo))
     return false;
-  // No more cards of a value than the deck was built with.
-  int copies[14] = {};
-  for (int i = 0; i <= p.deckTop; ++i)
-    if (++copies[p.deck[i]] > (p.deck[i] == 1 || p.deck[i] == 12 ? 5 : 4))
-      return false;
   return p.gamesStarted >= 0;
 }

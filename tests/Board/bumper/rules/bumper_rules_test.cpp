@@ -3,7 +3,6 @@
 #include "bumper_fixture.h"
 #include "bumper/rules/BumperTrack.h"
 
-#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -302,7 +301,7 @@ TEST(BumperTrack, EveryTrackPointKeepsACarsLengthFromThePits) {
 
 // A saved record holds only what play can reach: one car a space (a player's own cars may
 // share a turbo space; pits and finishes hold any number), picked and swap spaces on the
-// board, counts not below 0 and a deck with no more of a card than it was built with.
+// board and counts not below 0.
 TEST_F(BumperTest, ARecordPlayCannotReachIsRefused) {
   host.SetOptions(2, 4, true);
   state.NewGame();
@@ -334,12 +333,6 @@ TEST_F(BumperTest, ARecordPlayCannotReachIsRefused) {
       {"a swap to no space", [](BumperPosition &p) { p.pendingSwapTo = 60; }},
       {"a turbo count below 0", [](BumperPosition &p) { p.players[1].turboCount = -1; }},
       {"a slick count below 0", [](BumperPosition &p) { p.players[0].slickCount = -3; }},
-      {"six sevens in the deck",
-       [](BumperPosition &p) {
-         p.deckTop = std::max(p.deckTop, 5);
-         for (int i = 0; i < 6; ++i)
-           p.deck[i] = 7;
-       }},
       {"games started below 0", [](BumperPosition &p) { p.gamesStarted = -1; }},
   };
   for (const auto &c : cases) {
