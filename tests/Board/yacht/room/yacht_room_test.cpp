@@ -525,3 +525,29 @@ TEST_F(YachtInGamehall, WithNoGameYetNoGameIsOver) {
   EXPECT_FALSE(room->IsGameOver());
   delete room;
 }
+
+// During play the big sheet and the computers' buttons stand apart: the upper right seat's
+// button is nearest, over the sheet's right column; their inks come no nearer than 2 pixels.
+TEST_F(YachtInGamehall, TheBigSheetKeepsClearOfTheSeatsButtons) {
+  Configure(4, 2, false);
+  Open();
+  ASSERT_TRUE(RunUntilPerson());
+  vokView *sheet = roomYacht->GetDisplay()->GetSheetView();
+  ASSERT_TRUE(sheet && sheet->IsShown());
+  const std::vector<std::pair<int, int>> paper = InkOf(sheet);
+  ASSERT_FALSE(paper.empty());
+  int buttons = 0;
+  for (int s = 0; s < 4; ++s) {
+    vokButton *button = program_.shell()->GetCharacter(s)->GetRevengeButton();
+    if (!button || !button->IsShown())
+      continue;
+    ++buttons;
+    int nearest = 1 << 20;
+    for (const auto &a : InkOf(button))
+      for (const auto &b : paper)
+        nearest = std::min(nearest, std::max(std::abs(a.first - b.first), std::abs(a.second - b.second)));
+    EXPECT_GE(nearest, 2) << "seat " << s << "'s button touches the sheet";
+  }
+  EXPECT_EQ(buttons, 3);
+  Snap("yacht-play-buttons");
+}
