@@ -70,7 +70,8 @@ void PScoreDialog::ButtonPressed(int id) {
     return;
   Hide();
   bool playOn = false;
-  if (table->CountFinishedPlayers() < table->CountActive())
+  // Places are played for only while two or more are still out.
+  if (table->CountActive() - table->CountFinishedPlayers() >= 2)
     playOn = ShowMessageBox(Text("SID_PACHISI_FINISH_QUERY"), Text("SID_PACHISI_PACHISI"), MB_YESNO) == IDYES;
   table->ScoreDialogClosed(playOn);
   room->CloseScoreDialog();

@@ -19,6 +19,7 @@ public:
   void Sync();
   YachtCupIcon *GetCupIcon() const { return icon_; }
   vokView *GetDieView(int die) const;
+  vokView *GetSheetView() const { return sheet_; }
 
 private:
   void SyncView(vokView *view, const YachtSprite &sprite, bool cel = true);

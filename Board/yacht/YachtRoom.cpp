@@ -103,8 +103,8 @@ void YachtRoom::HandleMenuCommand(int command, int menuId) {
 void YachtRoom::MarkCurrentGame() { DisableMenuItem(kThisGameItem); }
 
 // Nothing is in progress before the first roll, nor once the game has ended: leaving or a
-// new game then loses nothing and asks nothing.
-bool YachtRoom::IsGameOver() { return !game_ || game_->IsGameUnstarted() || game_->IsGameOver(); }
+// new game then loses nothing and asks nothing. Without a game there is none to be over.
+bool YachtRoom::IsGameOver() { return game_ && (game_->IsGameUnstarted() || game_->IsGameOver()); }
 
 void YachtRoom::NewGame(bool skipConfirmation) {
   if (!skipConfirmation && !IsGameOver() &&

@@ -191,15 +191,20 @@ std::string CentreText() {
   return d.out.str();
 }
 
-// A growing star of the colour over the centre, eight cels.
+// A growing star of the colour over the centre, eight cels: an eight-pointed outline, a
+// square and a diamond round the centre's middle. The last cel stays until the game ends,
+// so it stands clear round the "HOME" text (53..110 x 50..80).
 std::string HomeAnimationText(int colour) {
   Drawing d;
   d.Size(132, 118);
+  const int cx = 81, cy = 65;
   for (int cel = 0; cel < 8; ++cel) {
     d.Cel();
-    const int r = 8 + cel * 6;
-    d.Shape("disc", 81 - r, 66 - r, 2 * r, 2 * r, kStrong[colour]);
-    d.Shape("disc", 81 - r / 2, 66 - r / 2, r, r, "FFFFFF");
+    const int r = 11 + cel * 5, s = r * 68 / 100; // diamond radius, square half side: 46 and 31 at the last
+    d.out << "quadline " << cx - s << " " << cy - s << " " << cx + s << " " << cy - s << " " << cx + s << " " << cy + s
+          << " " << cx - s << " " << cy + s << " " << kStrong[colour] << "\n";
+    d.out << "quadline " << cx << " " << cy - r << " " << cx + r << " " << cy << " " << cx << " " << cy + r << " "
+          << cx - r << " " << cy << " " << kStrong[colour] << "\n";
   }
   return d.out.str();
 }

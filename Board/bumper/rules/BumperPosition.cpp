@@ -99,9 +99,38 @@ bool IsPlayableBumperRecord(const uint8_t *record, int numPlayers, const int32_t
     return false;
   if (p.eventPlayer < -1 || p.eventPlayer >= numPlayers || p.selectedPiece < -1 || p.selectedPiece >= pieces)
     return false;
-  for (int player = 0; player < numPlayers; ++player)
+  for (int player = 0; player < numPlayers; ++player) {
+    if (p.players[player].turboCount < 0 || p.players[player].slickCount < 0)
+      return false;
     for (int k = 0; k < pieces; ++k)
       if (!OnTrackOrOwn(p.players[player].pieceSpace[k], colours[player]))
         return false;
-  return true;
+  }
+  // One car a space, but a player's own cars may share a turbo space; pits and finishes
+  // hold any number.
+  for (int a = 0; a < numPlayers * pieces; ++a)
+    for (int b = a + 1; b < numPlayers * pieces; ++b) {
+      const int32_t space = p.players[a / pieces].pieceSpace[a % pieces];
+      if (space != p.players[b / pieces].pieceSpace[b % pieces])
+        continue;
+      const int kind = space >= bumper::kTrackSpaces ? space % 100 : bumper::kTrack;
+      if (kind == bumper::kPit || kind == bumper::kFinish)
+        continue;
+      if (kind == bumper::kTrack && space % bumper::kSideSpaces == bumper::kTurboPosition && a / pieces == b / pieces)
+        continue;
+      return false;
+    }
+  // The spaces a turn has picked are spaces of the board; a swap is between track spaces.
+  auto boardSpace = [](int32_t space) {
+    for (int colour = 0; colour < bumper::kMaxPlayers; ++colour)
+      if (OnTrackOrOwn(space, colour))
+        return true;
+    return false;
+  };
+  auto trackOrNone = [](int32_t space) { return space == -1 || (space >= 0 && space < bumper::kTrackSpaces); };
+  if ((p.selectedSpace != -1 && !boardSpace(p.selectedSpace)) ||
+      (p.splitPieceSpace != -1 && !boardSpace(p.splitPieceSpace)) || !trackOrNone(p.pendingSwapFrom) ||
+      !trackOrNone(p.pendingSwapTo))
+    return false;
+  return p.gamesStarted >= 0;
 }

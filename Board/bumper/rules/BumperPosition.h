@@ -45,6 +45,8 @@ BumperPosition ReadBumperRecord(const uint8_t *record);
 
 // What a record must hold to be played on: the given seats seated, the deck top -1..53 with
 // cards 1..13 below it, a current card 0..13, a split rest 0..7, every used piece of a seated
-// player on the track or on its own colour's spaces, an event 0..13. `colours` are the
-// players' colours, `pieces` the pieces per player.
+// player on the track or on its own colour's spaces and no two on a space but a player's own
+// on a turbo space (or in a pit or on a finish), picked spaces on the board, counts not
+// below 0, an event 0..13 (the deck may hold any cards: the developer's ini keys set some).
+// `colours` are the players' colours, `pieces` the pieces per player.
 bool IsPlayableBumperRecord(const uint8_t *record, int numPlayers, const int32_t *colours, int pieces);

@@ -89,16 +89,10 @@ bool MancalaPiece::NudgeNeighbours(MancalaGame &game) {
     MancalaPiece &other = game.stones[k];
     if (&other == this || other.pit != pit || Distance(other.offsetX, other.offsetY, offsetX, offsetY) >= 20)
       continue;
-    // A nudge never pushes a stone out of its pit.
-    const int ox = OriginX(pit), oy = OriginY(pit);
     const int dx = Draw(game, 3);
-    const int nx = other.offsetX < offsetX ? other.offsetX - dx : other.offsetX + dx;
-    if (IsInPit(22, ox + nx, oy + other.offsetY, pit))
-      other.offsetX = static_cast<uint8_t>(nx);
+    other.offsetX = static_cast<uint8_t>(other.offsetX < offsetX ? other.offsetX - dx : other.offsetX + dx);
     const int dy = Draw(game, 3);
-    const int ny = other.offsetY < offsetY ? other.offsetY - dy : other.offsetY + dy;
-    if (IsInPit(22, ox + other.offsetX, oy + ny, pit))
-      other.offsetY = static_cast<uint8_t>(ny);
+    other.offsetY = static_cast<uint8_t>(other.offsetY < offsetY ? other.offsetY - dy : other.offsetY + dy);
     other.celVariant = static_cast<uint8_t>(Draw(game, 8));
     moved = true;
   }

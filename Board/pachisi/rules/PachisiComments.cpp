@@ -84,7 +84,7 @@ void PachisiTable::ReportEvent(int event) {
   }
   case 2: {
     PachisiPiece *moved = undo_.piece;
-    if (moved && moved->square < 100 && moved->square >= 0 && CountPiecesOn(moved->square, mover->seat) == 2 &&
+    if (moved && CountPiecesOn(moved->square, mover->seat) == 2 &&
         (human || (d1 == 0 && d2 == 0)))
       pick("GENERIC_I_MAKE_MULTI_PIECE_BLOCK", "GENERIC_YOU_MAKE_MULTI_PIECE_BLOCK", "GENERIC_GOOD_RESULT_FOR_ME",
            "GENERIC_GOOD_RESULT_FOR_OPPONENT_HUMAN", 0.2, 0.5);

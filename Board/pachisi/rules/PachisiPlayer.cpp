@@ -68,5 +68,6 @@ int PachisiPlayer::GetNextHomeSlot() const {
   for (int k = 0; k < 4; ++k)
     if (table.IsSquareEmpty(pach::HomeSlot(colour, k)))
       return pach::HomeSlot(colour, k);
+  table.Host().Assert("false", __LINE__);
   return -1;
 }

@@ -34,7 +34,7 @@ public:
   int CountInNest() const;
   int CountFinished() const;
   int GetStepsToHome() const;
-  int GetNextHomeSlot() const; // -1 when all four are taken
+  int GetNextHomeSlot() const; // -1 (and the assertion) when all four are taken
   void ClearMoves();
 
   PachisiTable &table;

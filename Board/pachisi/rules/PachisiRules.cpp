@@ -78,9 +78,9 @@ bool PachisiTable::CanMove(int from, int steps, int colour, bool pass, int *to, 
   for (int step = 1; step <= steps; ++step) {
     const int next = NextSquare(square, colour, pass);
     if (next == kHome) {
-      // Home takes the exact count and a free slot.
+      // Home takes the exact count.
       out = PlayerOfColour(colour)->GetNextHomeSlot();
-      return step == steps && out >= 0;
+      return step == steps;
     }
     if (CountPiecesOn(next) >= 2)
       return false;

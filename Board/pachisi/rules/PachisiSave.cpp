@@ -57,6 +57,10 @@ bool PachisiTable::ValidBlock(const PachisiSaveBlock &b, int seated, int seatZer
       if (!IsValidSquare(b.squares[s * 4 + k], colour, k))
         return false;
   }
+  // A game not yet started has every piece in its nest.
+  for (int i = 0; i < 16 && b.freshGame; ++i)
+    if (active(i / 4) && b.squares[i] >= 0)
+      return false;
   // At most two pieces a square and one a home slot, among the seats that play.
   for (int i = 0; i < 16; ++i) {
     if (!active(i / 4))
@@ -69,15 +73,37 @@ bool PachisiTable::ValidBlock(const PachisiSaveBlock &b, int seated, int seatZer
   }
   if (b.splitPartner < -1 || b.splitPartner > 3 || b.undoSplitPartner < -1 || b.undoSplitPartner > 3)
     return false;
-  if (b.firstFinisher < -1 || b.firstFinisher > 3)
+  // Only a seat in play with its four pieces home finishes, and places fill in order.
+  auto finished = [&](int seat) {
+    if (!active(seat))
+      return false;
+    for (int k = 0; k < 4; ++k)
+      if (b.squares[seat * 4 + k] < kHome)
+        return false;
+    return true;
+  };
+  if (b.firstFinisher < -1 || b.firstFinisher > 3 || (b.firstFinisher >= 0 && !finished(b.firstFinisher)))
     return false;
   for (int i = 0; i < 4; ++i) {
     if (b.finishingOrder[i] < -1 || b.finishingOrder[i] > 3)
+      return false;
+    if (b.finishingOrder[i] >= 0 && (!finished(b.finishingOrder[i]) || (i > 0 && b.finishingOrder[i - 1] < 0)))
       return false;
     for (int j = 0; j < i; ++j)
       if (b.finishingOrder[i] >= 0 && b.finishingOrder[i] == b.finishingOrder[j])
         return false;
   }
+  // A split names the square (on the track, in a home column or a home slot) the other
+  // piece of the pair went to.
+  auto boardSquare = [](int square) {
+    for (int c = 0; c < 4; ++c)
+      if (square >= 0 && IsValidSquare(square, c, 0))
+        return true;
+    return false;
+  };
+  if ((b.splitPartner >= 0 && !boardSquare(b.splitDestination)) ||
+      (b.undoSplitPartner >= 0 && !boardSquare(b.undoSplitDestination)))
+    return false;
   if (b.undoPiece > 16 || b.undoCaptured > 16)
     return false;
   return true;

@@ -96,9 +96,18 @@ const char *CheckRecord(const YachtSaveRecord &r, const RecordContext &context) 
       continue;
     if (r.sumOfTotals[s] < 0) // totals are never negative
       return "sum of totals";
-    for (int c = 0; c < kNumCategories; ++c)
+    int used = 0;
+    for (int c = 0; c < kNumCategories; ++c) {
       if (!IsPossibleScore(c, r.scores[s][c]))
         return "score";
+      used += r.scores[s][c] != -1;
+    }
+    // One category a round: the seats before the current one have scored this round, the
+    // others not yet; an ended game has every category scored.
+    const int round = r.round > kLastRound ? kLastRound + 1 : r.round;
+    const int expected = round == 0 ? 0 : round > kLastRound ? kNumCategories : round - 1 + (s < r.currentSeat);
+    if (used != expected)
+      return "categories scored";
   }
   return "";
 }

@@ -368,6 +368,23 @@ TEST_F(BumperInGamehall, AClickOnALegalSpaceUnderThePickedCarsPictureMovesTheCar
   compat::InjectMouseMove(Handle(), x, y);
   program_.RunFrames(1);
   EXPECT_TRUE(gBumperDisplay->GetHighlight(state->GetDisplayIndex(105))->IsShown());
+  // Exactly the picked space and the legal destination under the pointer are lit; over a
+  // space the 1 cannot reach only the picked one stays.
+  auto lit = [] {
+    int n = 0;
+    for (int i = 0; i < 80; ++i)
+      n += gBumperDisplay->GetHighlight(i)->IsShown();
+    return n;
+  };
+  EXPECT_EQ(lit(), 2);
+  EXPECT_TRUE(gBumperDisplay->GetHighlight(state->GetDisplayIndex(104))->IsShown());
+  const BumperPoint far = BumperDisplay::GetPiecePoint(0, 0, 30, 1, 1);
+  compat::InjectMouseMove(Handle(), far.x, far.y);
+  program_.RunFrames(1);
+  EXPECT_EQ(lit(), 1);
+  EXPECT_TRUE(gBumperDisplay->GetHighlight(state->GetDisplayIndex(104))->IsShown());
+  compat::InjectMouseMove(Handle(), x, y);
+  program_.RunFrames(1);
   Click(x, y);
   ASSERT_TRUE(RunUntilPersonActs());
   EXPECT_EQ(state->live.players[0].pieceSpace[0], 105);

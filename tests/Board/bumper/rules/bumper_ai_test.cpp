@@ -14,6 +14,11 @@ protected:
     for (int steps = 0; steps < limit; ++steps) {
       if (state.IsGameOver())
         return true;
+      // Every position play reaches is one a saved game may hold.
+      uint8_t record[kBumperRecordSize];
+      WriteBumperRecord(state.live, record);
+      if (!state.IsPlayableRecord(record))
+        return ADD_FAILURE() << "step " << steps << ": the position's record is refused", false;
       const int p = state.live.currentPlayer;
       state.live.turnPlayer = p;
       if (state.live.currentCard == 0 && state.live.splitRemainder == 0) {

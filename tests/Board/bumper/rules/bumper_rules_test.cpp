@@ -4,6 +4,7 @@
 #include "bumper/rules/BumperTrack.h"
 
 #include <cmath>
+#include <functional>
 
 using namespace bumper;
 
@@ -295,5 +296,48 @@ TEST(BumperTrack, EveryTrackPointKeepsACarsLengthFromThePits) {
                                << p.y << " near the pit place " << pit[0] + 26 * piece << "," << pit[1];
           }
       }
+  }
+}
+
+// A saved record holds only what play can reach: one car a space (a player's own cars may
+// share a turbo space; pits and finishes hold any number), picked and swap spaces on the
+// board and counts not below 0.
+TEST_F(BumperTest, ARecordPlayCannotReachIsRefused) {
+  host.SetOptions(2, 4, true);
+  state.NewGame();
+  Place(0, {20, 0, 0});
+  Place(1, {33});
+  Give(0, 5);
+  const int home1 = state.GetPlayerSpace(0, kHome1), pit = state.GetPlayerSpace(0, kPit);
+  auto playable = [&](const BumperPosition &p) {
+    uint8_t record[kBumperRecordSize];
+    WriteBumperRecord(p, record);
+    return state.IsPlayableRecord(record);
+  };
+  const BumperPosition good = state.live;
+  ASSERT_TRUE(playable(good)) << "own cars on a turbo space, the rest in the pit";
+  BumperPosition finish = good;
+  finish.players[0].pieceSpace[0] = finish.players[0].pieceSpace[3] = state.GetPlayerSpace(0, kFinish);
+  EXPECT_TRUE(playable(finish)) << "two cars on the finish";
+  const struct {
+    const char *what;
+    std::function<void(BumperPosition &)> spoil;
+  } cases[] = {
+      {"two players' cars on one space", [](BumperPosition &p) { p.players[1].pieceSpace[0] = 20; }},
+      {"two of one player's cars off a turbo space", [](BumperPosition &p) { p.players[0].pieceSpace[1] = 20; }},
+      {"two cars on a home-stretch space",
+       [&](BumperPosition &p) { p.players[0].pieceSpace[0] = p.players[0].pieceSpace[1] = home1; }},
+      {"a picked space off the board", [](BumperPosition &p) { p.selectedSpace = 99; }},
+      {"a split car's space off the board", [](BumperPosition &p) { p.splitPieceSpace = 7777; }},
+      {"a swap from a pit", [&](BumperPosition &p) { p.pendingSwapFrom = pit; }},
+      {"a swap to no space", [](BumperPosition &p) { p.pendingSwapTo = 60; }},
+      {"a turbo count below 0", [](BumperPosition &p) { p.players[1].turboCount = -1; }},
+      {"a slick count below 0", [](BumperPosition &p) { p.players[0].slickCount = -3; }},
+      {"games started below 0", [](BumperPosition &p) { p.gamesStarted = -1; }},
+  };
+  for (const auto &c : cases) {
+    BumperPosition bad = good;
+    c.spoil(bad);
+    EXPECT_FALSE(playable(bad)) << c.what;
   }
 }

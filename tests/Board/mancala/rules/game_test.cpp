@@ -66,6 +66,36 @@ TEST_F(Game, TheLayoutFollowsTheSeedAndOptions) {
   EXPECT_EQ(LooksOf(other), first);
 }
 
+// A nudge moves a neighbour within 20 away from the dropped stone by 0, 1 or 2 in x and in
+// y, wherever it lies: a stone on the pit's left edge (22 left of its middle line) beside
+// one dropped 7 to its right goes left, off the spot grid, as often as elsewhere.
+TEST_F(Game, ANudgeMovesANeighbourAwayByUpToTwoEvenAtThePitsEdge) {
+  Start();
+  for (MancalaPiece &stone : game.stones)
+    stone.pit = MancalaPiece::kNotPlaced;
+  MancalaPiece &edge = game.stones[0], &dropped = game.stones[1];
+  edge.pit = dropped.pit = 3;
+  int steps[3] = {};
+  for (int trial = 0; trial < 60; ++trial) {
+    edge.offsetX = 18, edge.offsetY = 50;
+    dropped.offsetX = 25, dropped.offsetY = 52;
+    ASSERT_TRUE(dropped.NudgeNeighbours(game));
+    const int dx = 18 - edge.offsetX, dy = 50 - edge.offsetY;
+    ASSERT_GE(dx, 0);
+    ASSERT_LE(dx, 2);
+    ASSERT_GE(dy, 0) << "away from the dropped stone, which lies lower";
+    ASSERT_LE(dy, 2);
+    ++steps[dx];
+  }
+  for (int dx = 0; dx < 3; ++dx)
+    EXPECT_GT(steps[dx], 5) << "a step of " << dx << " left";
+  // A stone 20 or more away stays.
+  edge.offsetX = 18, edge.offsetY = 50;
+  dropped.offsetX = 38, dropped.offsetY = 50;
+  EXPECT_FALSE(dropped.NudgeNeighbours(game));
+  EXPECT_EQ(edge.offsetX, 18);
+}
+
 TEST_F(Game, StonesSpreadOverTheirPitAndNudgeTheirNeighbours) {
   Start();
   for (MancalaPiece &stone : game.stones)
@@ -84,8 +114,9 @@ TEST_F(Game, StonesSpreadOverTheirPitAndNudgeTheirNeighbours) {
   EXPECT_EQ(game.stones[29].priority, 10 + 29);
   // A crowded pit nudges: sound 5001 in place of the drop.
   EXPECT_EQ(host.sounds.back(), 5001);
+  // Nudged on, they still lie in the pit's bowl, drawn 29 round its middle line.
   for (int k = 0; k < 30; ++k)
-    EXPECT_TRUE(mancala::IsInPit(22, mancala::OriginX(3) + game.stones[k].offsetX,
+    EXPECT_TRUE(mancala::IsInPit(29, mancala::OriginX(3) + game.stones[k].offsetX,
                                  mancala::OriginY(3) + game.stones[k].offsetY, 3))
         << k;
   // A store's grid runs its whole height.

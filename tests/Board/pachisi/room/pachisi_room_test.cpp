@@ -8,6 +8,7 @@
 #include "pachisi/PachisiDisplay.h"
 #include "pachisi/PachisiRoom.h"
 #include "pachisi/rules/PachisiTable.h"
+#include "platform/FrameBuffer.h"
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
 #include "platform/WinOS/Window.h"
@@ -15,6 +16,7 @@
 #include "shell/Player.h"
 #include "shell/RoomInterface.h"
 #include "shell/SavedTable.h"
+#include "shell/Shell.h"
 #include "shell/StatisticsDialog.h"
 #include "tests/Board/boardshell/gamehall_sandbox.h"
 #include "tests/testshell/png.h"
@@ -261,23 +263,28 @@ TEST_F(PachisiInGamehall, WholeGamesToTheStandingsAndOnForThePlaces) {
     EXPECT_EQ(ReadPachisiSettings(program_.shell()->GetMainPlayerGameSettings(kPachisi)).played, played + 1);
     if (c.players == 4)
       Snap("pachisi-standings");
-    // Play on for the places: every later finisher brings the standings up again.
+    // Play on for the places while two or more are still out: every later finisher brings
+    // the standings up again, and the question comes each time.
     int dialogs = 1;
-    while (roomPachisi->GetScoreDialog() && Table().CountFinishedPlayers() < c.players && dialogs < 8) {
+    while (roomPachisi->GetScoreDialog() && Table().CountFinishedPlayers() < c.players - 1 && dialogs < 8) {
       compat::ScriptMessageBoxAnswers({IDYES});
       roomPachisi->GetScoreDialog()->ButtonPressed(1);
+      const auto asked = compat::ShownMessageBoxes();
+      ASSERT_EQ(asked.size(), 1u);
+      EXPECT_EQ(asked[0].text, GetProductShellString("SID_PACHISI_FINISH_QUERY"));
       program_.RunFrames(2);
       ASSERT_EQ(roomPachisi->GetScoreDialog(), nullptr);
       ASSERT_TRUE(PlayToStandings());
       ++dialogs;
     }
-    EXPECT_EQ(Table().CountFinishedPlayers(), c.players);
-    EXPECT_EQ(dialogs, c.players) << "the standings after each finisher";
+    EXPECT_EQ(Table().CountFinishedPlayers(), c.players - 1);
+    EXPECT_EQ(dialogs, c.players - 1) << "the standings after each finisher";
     EXPECT_EQ(ReadPachisiSettings(program_.shell()->GetMainPlayerGameSettings(kPachisi)).played, played + 1)
         << "counted once";
-    // OK once everyone is home (or No) starts a new game.
-    compat::ScriptMessageBoxAnswers({IDNO});
+    // With one player left nobody plays on for a place: OK starts a new game unasked.
+    compat::ScriptMessageBoxAnswers({IDYES});
     roomPachisi->GetScoreDialog()->ButtonPressed(1);
+    EXPECT_TRUE(compat::ShownMessageBoxes().empty()) << c.players << " players, one left";
     program_.RunFrames(5);
     EXPECT_TRUE(roomPachisi->IsGameOver() || Table().CountFinishedPlayers() == 0);
     program_.shell()->NewRoom(1000);
@@ -534,4 +541,25 @@ TEST_F(PachisiInGamehall, GlidesHomeAnimationAndTheHomeMarkerAsTheyAreGiven) {
   }
   EXPECT_TRUE(anim->IsShown()) << "it stays";
   EXPECT_EQ(anim->GetCel(), last);
+  // Its last cel stays until the game ends, so it leaves the centre's "HOME" as it is:
+  // the text's box at (53, 50), 57 x 30 in the centre at (244, 144) reads the same with
+  // and without it, while the star shows round it.
+  Snap("pachisi-home-animation");
+  const FrameBuffer &frame = *gApplication->GetWindow()->GetFrameBuffer();
+  std::vector<uint32_t> with(size_t(640) * 480);
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x)
+      with[size_t(y) * 640 + x] = frame.GetPixel(x, y);
+  anim->Hide();
+  gApplication->GetWindow()->RedrawAll();
+  int inText = 0, round = 0;
+  for (int y = 144; y < 144 + 118; ++y)
+    for (int x = 244; x < 244 + 132; ++x)
+      if (frame.GetPixel(x, y) != with[size_t(y) * 640 + x]) {
+        const bool text = x >= 244 + 53 && x < 244 + 110 && y >= 144 + 50 && y < 144 + 80;
+        (text ? inText : round) += 1;
+      }
+  anim->Show();
+  EXPECT_EQ(inText, 0) << "pixels of the HOME box covered";
+  EXPECT_GT(round, 200) << "the star is seen";
 }

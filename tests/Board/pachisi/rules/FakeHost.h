@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ struct FakeHost : PachisiHost {
   std::vector<std::string> comments;
   std::vector<std::string> assertTexts;
   int played[4] = {}, won[4] = {};
+  std::map<int, bool> enabled; // menu items as last set
 
   uint8_t *Settings() override { return block; }
   bool IsSeatOccupied(int seat) override { return kinds[seat & 3] != 0; }
@@ -67,6 +69,7 @@ struct FakeHost : PachisiHost {
     comments.push_back(std::to_string(seat) + ":" + (situation ? situation : "-") + "/" + (general ? general : "-"));
     Wake(0);
   }
+  void EnableMenuItem(int item, bool on) override { enabled[item] = on; }
   void ShowSplitMessage() override { ++splitMessages; }
   void RecordGame(int seat, bool win) override {
     ++played[seat & 3];

@@ -100,9 +100,10 @@ TEST(PachisiRules, LegalMovesOfARoll) {
   }
 }
 
-TEST(PachisiRules, NoHomeMoveWithoutAFreeSlot) {
+TEST(PachisiRules, AHomeMoveTakesTheNextFreeSlotAndAFullRowIsAnAssertion) {
   Board b;
-  // A damaged position: every home slot taken while a fifth piece could reach home.
+  // A position play cannot reach (a saved one holding it is refused): every home slot
+  // taken while a fifth piece could reach home.
   b.Put(0, 0, 677);
   b.Put(1, 0, 1100);
   b.table.SetDiceForTest(1, 0);
@@ -113,8 +114,11 @@ TEST(PachisiRules, NoHomeMoveWithoutAFreeSlot) {
   EXPECT_EQ(to, 1101);
   b.Put(0, 1, 1101), b.Put(0, 2, 1102), b.Put(0, 3, 1103);
   to = 0;
-  EXPECT_FALSE(b.table.CanMove(677, 1, 0, false, &to, false, false));
-  EXPECT_TRUE(b.Moves(0).empty());
+  const int asserts = b.host.asserts;
+  b.table.CanMove(677, 1, 0, false, &to, false, false);
+  EXPECT_EQ(to, -1) << "no slot left";
+  EXPECT_EQ(b.host.asserts, asserts + 1);
+  EXPECT_EQ(b.host.assertTexts.back(), "false");
 }
 
 TEST(PachisiRules, SplitBlockadeAndDrops) {

@@ -110,6 +110,12 @@ TEST(PachisiSave, DamagedBlocksAreRefusedAndPlayGoesOn) {
     b[at] = uint8_t(v), b[at + 1] = uint8_t(v >> 8);
     return b;
   };
+  // A seat's four pieces in its home slots (colour = seat here: seat 0 plays colour 0).
+  auto allHome = [&](std::vector<uint8_t> b, int seat) {
+    for (int k = 0; k < 4; ++k)
+      b = set16(b, 22 + 2 * (seat * 4 + k), 1100 + 100 * g.table.Player(seat)->colour + k);
+    return b;
+  };
   const struct {
     const char *what;
     std::vector<uint8_t> bytes;
@@ -128,6 +134,19 @@ TEST(PachisiSave, DamagedBlocksAreRefusedAndPlayGoesOn) {
       {"finisher 5", set16(good, 84, 5)},
       {"a finisher twice", set16(set16(good, 84, 1), 86, 1)},
       {"undo piece 17", set16(good, 60, 17)},
+      // Finishers are seats in play with all four pieces home, in places filled in order.
+      {"a finisher with pieces out", set16(good, 84, 0)},
+      {"a first finisher with pieces out", set16(good, 82, 1)},
+      {"a finisher of a seat not in play", set16(allHome(good, 3), 84, 3)},
+      {"a second place before a first", set16(allHome(good, 0), 86, 0)},
+      {"a split to no square", set16(set16(good, 54, 0), 56, -5)},
+      {"a split to a square past the slots", set16(set16(good, 54, 0), 56, 1500)},
+      {"the undo's split to no square", set16(set16(good, 76, 1), 78, 2000)},
+      {"a game not started with a piece out", [&] {
+         std::vector<uint8_t> b = good;
+         b[0] = 1;
+         return b;
+       }()},
   };
   for (const auto &c : cases) {
     Game h;
@@ -138,6 +157,13 @@ TEST(PachisiSave, DamagedBlocksAreRefusedAndPlayGoesOn) {
   }
   Game h;
   EXPECT_TRUE(h.Restore(good));
+  // The same fields as play writes them are taken.
+  std::vector<uint8_t> finished = set16(allHome(good, 1), 84, 1);
+  finished = set16(finished, 82, 1);
+  Game f;
+  EXPECT_TRUE(f.Restore(finished));
+  Game split;
+  EXPECT_TRUE(split.Restore(set16(set16(good, 54, 0), 56, 1101)));
 }
 
 TEST(PachisiSettingsBlock, DefaultsAndOutOfRangeFields) {

@@ -126,6 +126,39 @@ TEST(PachisiTurns, CaptureBonusAndUndo) {
   EXPECT_EQ(g.Piece(1, 0).square, NestPlace(g.table.Player(1)->colour, 0));
 }
 
+// Undo is offered only while there is a move to take back. After a capture's bonus and a
+// second move, taking that move back leaves the 20 waiting (not both dice fresh), yet the one
+// level is used up: Undo stays grey, so Ctrl+Z or the menu cannot reach the empty record.
+TEST(PachisiTurns, UndoIsGreyOnceNothingIsLeftToUndo) {
+  Game g({2, 1});
+  g.table.SetFreshGame(false);
+  g.table.SetCurrentPlayer(0);
+  g.Put(0, 0, 20);
+  g.Put(0, 1, 40);
+  g.Put(1, 0, 23);
+  g.table.SetDiceForTest(3, 4);
+  g.table.FindLegalMoves(g.table.Player(0));
+  g.table.PostMove(GMPA_MOVEPIECE, 20, 23); // die 1 takes the piece: 20 on die 1
+  g.table.SetInputState(3, false);
+  g.table.PostMove(GMPA_MOVEPIECE, 40, 44); // die 2
+  g.table.SetInputState(3, false);
+  EXPECT_TRUE(g.host.enabled[kUndoItem]) << "the second move can be taken back";
+  g.table.Undo();
+  EXPECT_EQ(g.Piece(0, 1).square, 40);
+  EXPECT_EQ(g.table.Die(0).value, 20);
+  EXPECT_EQ(g.table.Die(1).value, 4);
+  EXPECT_TRUE(g.host.enabled[kPassItem]) << "the bonus may still be passed";
+  EXPECT_FALSE(g.host.enabled[kUndoItem]) << "nothing is left to undo";
+  // The same position saved and restored.
+  g.table.SaveState();
+  ASSERT_TRUE(g.table.RestoreState());
+  EXPECT_EQ(g.table.GetInputState(), 3);
+  EXPECT_EQ(g.table.Die(0).value, 20);
+  EXPECT_FALSE(g.table.CanUndo());
+  EXPECT_FALSE(g.host.enabled[kUndoItem]);
+  EXPECT_EQ(g.host.asserts, 0);
+}
+
 TEST(PachisiTurns, HomeBonusAndTheFinishingOrder) {
   Game g({2, 1, 1, 1});
   g.table.SetFreshGame(false);

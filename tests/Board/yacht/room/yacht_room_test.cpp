@@ -3,6 +3,7 @@
 // digit key, sees a preview, scores by clicking the sheet and plays to the end layout; a
 // saved game resumes and a damaged one is refused. Pictures mid-turn and at the end go to
 // build/test-pictures/.
+#include "platform/FrameBuffer.h"
 #include "platform/VApplication.h"
 #include "platform/VWindow.h"
 #include "platform/WinOS/Window.h"
@@ -17,7 +18,9 @@
 #include "tests/Board/boardshell/page_checks.h"
 #include "shell/Plaque.h"
 #include "tests/testshell/png.h"
+#include "voklib/vokbutton.h"
 #include "voklib/vokscript.h"
+#include "voklib/voktext.h"
 #include "win32/msgbox.h"
 #include "Board/demoroom.h"
 #include "yacht/YachtControls.h"
@@ -30,7 +33,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -93,6 +98,26 @@ protected:
     program_.RunFrames(2);
   }
   void ClickSprite(const YachtSprite &s, int dx = 20, int dy = 12) { Click(s.x + dx, s.y + dy); }
+
+  // The pixels a feature adds to the screen: those that change when it is hidden.
+  template <class Feature> std::vector<std::pair<int, int>> InkOf(Feature *feature) {
+    const FrameBuffer &frame = *gApplication->GetWindow()->GetFrameBuffer();
+    gApplication->GetWindow()->RedrawAll();
+    std::vector<uint32_t> with(size_t(640) * 480);
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x)
+        with[size_t(y) * 640 + x] = frame.GetPixel(x, y);
+    feature->Hide();
+    gApplication->GetWindow()->RedrawAll();
+    std::vector<std::pair<int, int>> ink;
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x)
+        if (frame.GetPixel(x, y) != with[size_t(y) * 640 + x])
+          ink.emplace_back(x, y);
+    feature->Show();
+    gApplication->GetWindow()->RedrawAll();
+    return ink;
+  }
 
   void Snap(const char *name) {
     program_.RunFrames(1);
@@ -187,6 +212,24 @@ TEST_F(YachtInGamehall, AGameOfFourPlaysToTheEndLayoutAndCountsThePerson) {
     EXPECT_TRUE(roomYacht->GetSheets()->FinalSheet(s)->IsShown());
   }
   Snap("yacht-end");
+  // Each plaque's total and its character's button (a computer's) stand apart: the inks (what each adds
+  // to the screen) come no nearer than 2 pixels, and the total fits its box.
+  for (int s = 0; s < 4; ++s) {
+    vokText *total = roomYacht->GetSheets()->TotalText(s);
+    vokButton *button = program_.shell()->GetCharacter(s)->GetRevengeButton();
+    ASSERT_TRUE(total && total->IsShown()) << "seat " << s;
+    if (!button || !button->IsShown())
+      continue; // a person's seat has no button
+    EXPECT_LE(total->GetSingleLineWidth(), total->GetWidth()) << "seat " << s << ": " << total->GetText();
+    const std::vector<std::pair<int, int>> text = InkOf(total), ink = InkOf(button);
+    ASSERT_FALSE(text.empty());
+    ASSERT_FALSE(ink.empty());
+    int nearest = 1 << 20;
+    for (const auto &a : text)
+      for (const auto &b : ink)
+        nearest = std::min(nearest, std::max(std::abs(a.first - b.first), std::abs(a.second - b.second)));
+    EXPECT_GE(nearest, 2) << "seat " << s << ": \"" << total->GetText() << "\" touches its button" << " text " << total->GetLeft() << "+" << total->GetWidth() << " line " << total->GetSingleLineWidth() << " button " << button->GetLeft() << "+" << button->GetWidth() << "," << button->GetTop();
+  }
   const YachtSettings s = ReadSettings(program_.shell()->GetMainPlayerGameSettings(kYachtId));
   EXPECT_EQ(s.played, 1);
   EXPECT_EQ(s.withOpponent, 1);
@@ -473,4 +516,38 @@ TEST_F(YachtInGamehall, ANewTurnAndTheEndOfAGameRedrawTheWholeWindow) {
   window->ClearDirtyRects();
   Game().EndGame();
   EXPECT_TRUE(wholeWindowQueued()) << "the end of the game";
+}
+
+// A room that has not made its game yet has no game in progress, and none over either.
+TEST_F(YachtInGamehall, WithNoGameYetNoGameIsOver) {
+  YachtRoom *room = new YachtRoom;
+  ASSERT_EQ(room->GetGame(), nullptr);
+  EXPECT_FALSE(room->IsGameOver());
+  delete room;
+}
+
+// During play the big sheet and the computers' buttons stand apart: the upper right seat's
+// button is nearest, over the sheet's right column; their inks come no nearer than 2 pixels.
+TEST_F(YachtInGamehall, TheBigSheetKeepsClearOfTheSeatsButtons) {
+  Configure(4, 2, false);
+  Open();
+  ASSERT_TRUE(RunUntilPerson());
+  vokView *sheet = roomYacht->GetDisplay()->GetSheetView();
+  ASSERT_TRUE(sheet && sheet->IsShown());
+  const std::vector<std::pair<int, int>> paper = InkOf(sheet);
+  ASSERT_FALSE(paper.empty());
+  int buttons = 0;
+  for (int s = 0; s < 4; ++s) {
+    vokButton *button = program_.shell()->GetCharacter(s)->GetRevengeButton();
+    if (!button || !button->IsShown())
+      continue;
+    ++buttons;
+    int nearest = 1 << 20;
+    for (const auto &a : InkOf(button))
+      for (const auto &b : paper)
+        nearest = std::min(nearest, std::max(std::abs(a.first - b.first), std::abs(a.second - b.second)));
+    EXPECT_GE(nearest, 2) << "seat " << s << "'s button touches the sheet";
+  }
+  EXPECT_EQ(buttons, 3);
+  Snap("yacht-play-buttons");
 }

@@ -120,6 +120,7 @@ TEST(Record, ARestoreBeforeTheFirstRollShowsNoDiceAndAComputerRollsOn) {
     EXPECT_FALSE(t.game.Die(d).shown);
   EXPECT_TRUE(t.game.AcceptsInput());
   saved.currentSeat = 1; // the computer's turn: it rolls on its own
+  saved.scores[0][0] = 2; // once seat 0 has scored its round
   ASSERT_TRUE(t.Restore(saved));
   EXPECT_EQ(t.game.GetCurrentSeat(), 0);
   EXPECT_EQ(t.game.GetRound(), 2);
@@ -148,6 +149,14 @@ TEST(Record, DamagedRecordsAreRefusedAndThePlayGoesOn) {
       {"ones 6", [](YachtSaveRecord &r) { r.scores[0][kOnes] = 6; }},
       {"yacht 40", [](YachtSaveRecord &r) { r.scores[1][kYacht] = 40; }},
       {"choice 3", [](YachtSaveRecord &r) { r.scores[0][kChoice] = 3; }},
+      // One category a seat a round: in round 1, seat 0 to move, nobody has scored yet.
+      {"the mover scored before its turn", [](YachtSaveRecord &r) { r.scores[0][kTwos] = 4; }},
+      {"a later seat scored ahead", [](YachtSaveRecord &r) { r.scores[1][kFives] = 10; }},
+      {"an ended game with open categories", [](YachtSaveRecord &r) { r.round = 13; }},
+      {"round 5 with one category scored", [](YachtSaveRecord &r) {
+         r.round = 5;
+         r.scores[0][kOnes] = 2, r.scores[1][kOnes] = 3;
+       }},
   };
   for (const Case &c : cases) {
     YachtSaveRecord bad = good;
@@ -159,6 +168,12 @@ TEST(Record, DamagedRecordsAreRefusedAndThePlayGoesOn) {
     EXPECT_TRUE(t.game.AcceptsInput()) << c.name;
   }
   EXPECT_STREQ(CheckRecord(good, t.game.Context()), "");
+  // Round 3, seat 1 to move: seat 0 has scored three categories, seat 1 two.
+  YachtSaveRecord third = good;
+  third.round = 3, third.currentSeat = 1;
+  third.scores[0][kOnes] = 2, third.scores[0][kTwos] = 4, third.scores[0][kSixes] = 12;
+  third.scores[1][kOnes] = 1, third.scores[1][kChoice] = 20;
+  EXPECT_STREQ(CheckRecord(third, t.game.Context()), "");
   // An empty seat's fields are anything: they are not read.
   YachtSaveRecord other = good;
   other.scores[3][kOnes] = 100;
@@ -286,4 +301,34 @@ TEST(Settings, ThePlaquesTotalUsesTheFormatOnlyWithExactlyOneIntegerConversion) 
   };
   for (const Case &c : cases)
     EXPECT_EQ(FormatTotal(c.format, 42), c.text) << (c.format ? c.format : "(null)");
+}
+
+// Every record a person can save passes the check: seat 0 a person, seat 1 empty, two
+// computers; saved whenever the game takes input (before a roll, after each roll), round by
+// round to the end.
+TEST(Record, EveryRecordAPersonCanSaveIsTaken) {
+  Table t({2, 0, 1, 1}, 11);
+  int saves = 0;
+  auto check = [&] {
+    t.game.SaveState();
+    EXPECT_STREQ(CheckRecord(t.game.saveRecord, t.game.Context()), "") << "round " << t.game.GetRound();
+    EXPECT_STREQ(CheckRecord(t.game.saveRecord, InferContext(t.game.saveRecord)), "") << "round " << t.game.GetRound();
+    ++saves;
+  };
+  for (int turns = 0; turns < 100 && !t.game.IsGameOver() && t.game.AcceptsInput(); ++turns) {
+    for (int roll = 0; roll < 3 && t.game.AcceptsInput(); ++roll) {
+      check();
+      t.Roll();
+    }
+    check();
+    for (int c = 0; c < kNumCategories; ++c)
+      if (t.game.IsCategoryOpen(c)) {
+        t.game.EnableInput(false);
+        t.game.MakeMove(kMoveScore, c, t.game.GetOpenCategoryScore(c));
+        break;
+      }
+    t.host.RunUntilIdle(t.game);
+  }
+  EXPECT_TRUE(t.game.IsGameOver());
+  EXPECT_EQ(saves, 12 * 4);
 }
