@@ -127,6 +127,80 @@ LRESULT PageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     ++freshEscapesBeneath;
   return MenuOwnerProc(window, message, wParam, lParam);
 }
+
+// A page of the class, shown and holding the focus, with a second connection that watches
+// the windows mapped on the screen.
+struct FocusedPage {
+  HWND window = nullptr;
+  Window xid = None;
+  Display *watch = nullptr;
+};
+
+bool OpenFocusedPage(const char *className, FocusedPage &page) {
+  page.window = CreateWindowA(className, "Page", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300, nullptr,
+                              nullptr, nullptr, nullptr);
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!page.window || !SDL_GetWindowWMInfo(compat::SdlWindowOf(page.window), &info))
+    return false;
+  page.xid = info.info.x11.window;
+  page.watch = XOpenDisplay(nullptr);
+  if (!page.watch)
+    return false;
+  SetForegroundWindow(page.window);
+  for (int i = 0; i < 500 && FocusOf(page.watch) != page.xid; ++i) {
+    Pump();
+    SDL_Delay(10);
+  }
+  if (FocusOf(page.watch) != page.xid)
+    return false;
+  Pump();
+  XSelectInput(page.watch, DefaultRootWindow(page.watch), SubstructureNotifyMask);
+  XSync(page.watch, False);
+  return true;
+}
+
+void ClosePage(FocusedPage &page) {
+  XCloseDisplay(page.watch);
+  DestroyWindow(page.window);
+  Pump();
+}
+
+// Alt+Space as a person types it, then the window menu's box once it is mapped and has the
+// focus (on the person's thread, while the test's pumps the program).
+Window OpenWindowMenuBox(const FocusedPage &page) {
+  Keys("key alt+space");
+  Window box = None;
+  for (int i = 0; i < 500 && box == None; ++i) {
+    while (XPending(page.watch)) {
+      XEvent event;
+      XNextEvent(page.watch, &event);
+      if (event.type == MapNotify && event.xmap.window != page.xid)
+        box = event.xmap.window;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  for (int i = 0; i < 200 && FocusOf(page.watch) != box; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  return box;
+}
+
+void PumpUntilTheMenuReturns() {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!menuReturned && std::chrono::steady_clock::now() < deadline) {
+    Pump();
+    SDL_Delay(5);
+  }
+}
+
+void PumpFor(std::chrono::milliseconds time) {
+  const auto end = std::chrono::steady_clock::now() + time;
+  while (std::chrono::steady_clock::now() < end) {
+    Pump();
+    SDL_Delay(5);
+  }
+}
 } // namespace
 
 // An Escape for the window menu's box acts on the box alone: neither its press (sent to the
@@ -145,67 +219,25 @@ TEST(X11Input, AnEscapeForTheWindowMenuBoxLeavesTheWindowBeneathUntouched) {
   ASSERT_NE(RegisterClassA(&wc), 0);
   for (bool toTheBox : {true, false}) {
     SCOPED_TRACE(toTheBox ? "sent to the box's window" : "typed");
-    HWND owner = CreateWindowA("PageBeneath", "Page", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300, nullptr,
-                               nullptr, nullptr, nullptr);
-    ASSERT_NE(owner, nullptr);
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    ASSERT_TRUE(SDL_GetWindowWMInfo(compat::SdlWindowOf(owner), &info));
-    const Window xid = info.info.x11.window;
-    Display *watch = XOpenDisplay(nullptr);
-    ASSERT_NE(watch, nullptr);
-    SetForegroundWindow(owner);
-    for (int i = 0; i < 500 && FocusOf(watch) != xid; ++i) {
-      Pump();
-      SDL_Delay(10);
-    }
-    ASSERT_EQ(FocusOf(watch), xid);
-    Pump();
-    XSelectInput(watch, DefaultRootWindow(watch), SubstructureNotifyMask);
-    XSync(watch, False);
+    FocusedPage page;
+    ASSERT_TRUE(OpenFocusedPage("PageBeneath", page));
     menuReturned = false;
     escapesBeneath = 0;
     std::thread person([&] {
-      Keys("key alt+space");
-      Window box = None;
-      for (int i = 0; i < 500 && box == None; ++i) {
-        while (XPending(watch)) {
-          XEvent event;
-          XNextEvent(watch, &event);
-          if (event.type == MapNotify && event.xmap.window != xid)
-            box = event.xmap.window;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      }
-      for (int i = 0; i < 200 && FocusOf(watch) != box; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      const Window box = OpenWindowMenuBox(page);
       Keys(toTheBox ? ("key --window " + std::to_string(box) + " Escape").c_str() : "key Escape");
     });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!menuReturned && std::chrono::steady_clock::now() < deadline) {
-      Pump();
-      SDL_Delay(5);
-    }
+    PumpUntilTheMenuReturns();
     person.join();
     EXPECT_TRUE(menuReturned);
     // What comes after the box: its key's release, the host's report of the focus back.
-    const auto after = std::chrono::steady_clock::now() + std::chrono::milliseconds(700);
-    while (std::chrono::steady_clock::now() < after) {
-      Pump();
-      SDL_Delay(5);
-    }
+    PumpFor(std::chrono::milliseconds(700));
     EXPECT_EQ(escapesBeneath, 0) << "the Escape reached the window beneath";
-    EXPECT_TRUE(IsWindow(owner)) << "Escape chose nothing";
+    EXPECT_TRUE(IsWindow(page.window)) << "Escape chose nothing";
     Keys("keyup Escape"); // a key sent to a window that is gone stays down on the server
-    for (int i = 0; i < 20; ++i) {
-      Pump();
-      SDL_Delay(5);
-    }
+    PumpFor(std::chrono::milliseconds(100));
     EXPECT_EQ(escapesBeneath, 0) << "the release of the box's Escape reached the window beneath";
-    XCloseDisplay(watch);
-    DestroyWindow(owner);
-    Pump();
+    ClosePage(page);
   }
 }
 
@@ -221,56 +253,19 @@ TEST(X11Input, AnEscapeTypedSoonAfterTheBoxsReachesTheWindowBeneath) {
   wc.lpfnWndProc = PageProc;
   wc.lpszClassName = "PageAfterBox";
   ASSERT_NE(RegisterClassA(&wc), 0);
-  HWND owner = CreateWindowA("PageAfterBox", "Page", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300, nullptr,
-                             nullptr, nullptr, nullptr);
-  ASSERT_NE(owner, nullptr);
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  ASSERT_TRUE(SDL_GetWindowWMInfo(compat::SdlWindowOf(owner), &info));
-  const Window xid = info.info.x11.window;
-  Display *watch = XOpenDisplay(nullptr);
-  ASSERT_NE(watch, nullptr);
-  SetForegroundWindow(owner);
-  for (int i = 0; i < 500 && FocusOf(watch) != xid; ++i) {
-    Pump();
-    SDL_Delay(10);
-  }
-  ASSERT_EQ(FocusOf(watch), xid);
-  Pump();
-  XSelectInput(watch, DefaultRootWindow(watch), SubstructureNotifyMask);
-  XSync(watch, False);
+  FocusedPage page;
+  ASSERT_TRUE(OpenFocusedPage("PageAfterBox", page));
   menuReturned = false;
   escapesBeneath = 0;
   freshEscapesBeneath = 0;
   std::thread person([&] {
-    Keys("key alt+space");
-    Window box = None;
-    for (int i = 0; i < 500 && box == None; ++i) {
-      while (XPending(watch)) {
-        XEvent event;
-        XNextEvent(watch, &event);
-        if (event.type == MapNotify && event.xmap.window != xid)
-          box = event.xmap.window;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    for (int i = 0; i < 200 && FocusOf(watch) != box; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    OpenWindowMenuBox(page);
     Keys("key Escape");
   });
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!menuReturned && std::chrono::steady_clock::now() < deadline) {
-    Pump();
-    SDL_Delay(5);
-  }
+  PumpUntilTheMenuReturns();
   person.join();
   ASSERT_TRUE(menuReturned);
-  const auto after = std::chrono::steady_clock::now() + std::chrono::milliseconds(300); // a person's next key
-  while (std::chrono::steady_clock::now() < after) {
-    Pump();
-    SDL_Delay(5);
-  }
+  PumpFor(std::chrono::milliseconds(300)); // a person's next key
   EXPECT_EQ(escapesBeneath, 0) << "the box's Escape reached the window beneath";
   Keys("key Escape");
   for (int i = 0; i < 100 && escapesBeneath == 0; ++i) {
@@ -278,9 +273,7 @@ TEST(X11Input, AnEscapeTypedSoonAfterTheBoxsReachesTheWindowBeneath) {
     SDL_Delay(10);
   }
   EXPECT_EQ(freshEscapesBeneath, 1) << "the next Escape reached the page as a repeat, or not at all";
-  XCloseDisplay(watch);
-  DestroyWindow(owner);
-  Pump();
+  ClosePage(page);
 }
 
 // A key the server has down as the program's first window appears was pressed before the
