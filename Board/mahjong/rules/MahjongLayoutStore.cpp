@@ -3,6 +3,7 @@
 #include "win32/files.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -44,6 +45,7 @@ long ReadHead(const std::string &relative, uint8_t *out, size_t size) {
 
 void Expand(MJMahjongState *state, const MJLayoutBuffer &b, bool setFaces, int *count) {
   int tile = 0;
+  std::array<bool, 31 * 17 * 7> taken{};
   for (int e = 0; e < kMaxEntries && tile < MAHJONG_MAXTILES; ++e) {
     const uint8_t *run = b.data() + kHeadBytes + 4 * e;
     if (run[0] == 0 && run[1] == 0 && run[2] == 0 && run[3] == 0)
@@ -51,10 +53,17 @@ void Expand(MJMahjongState *state, const MJLayoutBuffer &b, bool setFaces, int *
     const int x = run[0], y = run[1], z = run[2], n = run[3];
     if (n == 0 || x + 2 * (n - 1) > 30 || y > 16 || z > 6)
       continue; // a run that leaves the grid places nothing
-    for (int k = 0; k < n && tile < MAHJONG_MAXTILES; ++k, ++tile) {
-      if (!state)
+    for (int k = 0; k < n && tile < MAHJONG_MAXTILES; ++k) {
+      // Runs of a damaged file that overlap place each place once.
+      bool &place = taken[static_cast<size_t>((z * 17 + y) * 31 + x + 2 * k)];
+      if (place)
         continue;
-      MJTileRecord &t = state->GetTiles()[tile];
+      place = true;
+      if (!state) {
+        ++tile;
+        continue;
+      }
+      MJTileRecord &t = state->GetTiles()[tile++];
       t.x = static_cast<int8_t>(x + 2 * k);
       t.y = static_cast<int8_t>(y);
       t.z = static_cast<int8_t>(z);

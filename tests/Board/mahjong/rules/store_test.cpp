@@ -99,6 +99,7 @@ TEST_F(MahjongStore, ExpansionRules) {
       {"a count-0 entry adds nothing and does not end", {{4, 4, 0, 0}, {2, 2, 6, 1}}, 1, 2},
       {"a run past column 30 is skipped", {{28, 0, 6, 3}, {0, 0, 6, 1}}, 1, 0},
       {"rows past 16 and layers past 6 are skipped", {{0, 17, 6, 1}, {0, 0, 7, 1}, {4, 0, 6, 1}}, 1, 4},
+      {"overlapping runs of a damaged file place each place once", {{0, 0, 6, 3}, {2, 0, 6, 2}, {4, 0, 6, 2}}, 4, 0},
       {"never more than 144", {{0, 0, 6, 16}, {0, 2, 6, 16}, {0, 4, 6, 16}, {0, 6, 6, 16}, {0, 8, 6, 16},
                                {0, 10, 6, 16}, {0, 12, 6, 16}, {0, 14, 6, 16}, {0, 16, 6, 16}, {0, 0, 5, 16}},
        144, 0},
@@ -114,6 +115,9 @@ TEST_F(MahjongStore, ExpansionRules) {
     }
     MJMahjongState counted;
     EXPECT_EQ(CountLayoutTiles(counted, b), c.tiles) << c.what;
+    uint8_t blob[kMahjongSaveSize];
+    s.Save(blob);
+    EXPECT_TRUE(MJMahjongState::IsValidBlob(std::span<const uint8_t>(blob, sizeof blob))) << c.what;
   }
 }
 
