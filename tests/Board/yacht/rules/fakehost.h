@@ -151,3 +151,13 @@ inline void SetDice(YachtGame &game, std::initializer_list<int> faces, std::init
   for (int k : kept)
     game.Die(d++).kept = int16_t(k);
 }
+
+// The person's move as a quick player makes it: the first open category, for its score.
+inline void ScoreFirstOpenCategory(YachtGame &game) {
+  for (int c = 0; c < yacht::kNumCategories; ++c)
+    if (game.IsCategoryOpen(c)) {
+      game.EnableInput(false);
+      game.MakeMove(yacht::kMoveScore, c, game.GetOpenCategoryScore(c));
+      return;
+    }
+}

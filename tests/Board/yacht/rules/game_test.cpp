@@ -170,12 +170,7 @@ void PlayToTheEnd(Table &t) {
       break;
     if (t.game.GetRollNumber() == 1)
       t.RollAndWait();
-    for (int c = 0; c < kNumCategories; ++c)
-      if (t.game.IsCategoryOpen(c)) {
-        t.game.EnableInput(false);
-        t.game.MakeMove(kMoveScore, c, t.game.GetOpenCategoryScore(c));
-        break;
-      }
+    ScoreFirstOpenCategory(t.game);
     t.host.RunUntilIdle(t.game);
   }
 }

@@ -321,12 +321,7 @@ TEST(Record, EveryRecordAPersonCanSaveIsTaken) {
       t.Roll();
     }
     check();
-    for (int c = 0; c < kNumCategories; ++c)
-      if (t.game.IsCategoryOpen(c)) {
-        t.game.EnableInput(false);
-        t.game.MakeMove(kMoveScore, c, t.game.GetOpenCategoryScore(c));
-        break;
-      }
+    ScoreFirstOpenCategory(t.game);
     t.host.RunUntilIdle(t.game);
   }
   EXPECT_TRUE(t.game.IsGameOver());
